@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test (GUI tests under Xvfb).
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps
+
+jobs=$(nproc)
+build=${VQ_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$jobs"
+
+export NO_AT_BRIDGE=1
+xvfb-run -a ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The readers of outside data also run under AddressSanitizer and UBSan.
+if [[ "${VQ_SKIP_ASAN:-0}" != "1" ]]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQ_SANITIZE=ON -DVQ_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-asan -j "$jobs" --target test_core
+  ASAN_OPTIONS=detect_leaks=1 build-asan/tests/test_core --gtest_brief=1
+fi
+
+# A bounded run of each fuzz target (clang/libFuzzer).
+if [[ -x tools/run-fuzz && "${VQ_SKIP_FUZZ:-0}" != "1" ]]; then
+  tools/run-fuzz
+fi

@@ -1,0 +1,39 @@
+#include "tests/support/test_env.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace vq::test {
+namespace {
+
+std::filesystem::path make_sandbox() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vqtest-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create test sandbox");
+  std::filesystem::path root(pattern);
+  const char* subdirs[] = {"home", "home/Documents", "config", "data", "cache", "runtime", "tmp"};
+  for (const char* s : subdirs) std::filesystem::create_directories(root / s);
+  std::filesystem::permissions(root / "runtime", std::filesystem::perms::owner_all);
+  ::setenv("HOME", (root / "home").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+  ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+  ::setenv("XDG_DOCUMENTS_DIR", (root / "home/Documents").c_str(), 1);
+  ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
+  ::setenv("NO_AT_BRIDGE", "1", 1);
+  return root;
+}
+
+}  // namespace
+
+const std::filesystem::path& sandbox_dir() {
+  static const std::filesystem::path root = make_sandbox();
+  return root;
+}
+
+std::filesystem::path data_dir() { return VQ_TEST_DATA_DIR; }
+
+std::filesystem::path font_build_dir() { return VQ_FONT_BUILD_DIR; }
+
+}  // namespace vq::test
