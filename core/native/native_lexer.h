@@ -1,0 +1,80 @@
+#pragma once
+// Token level of the native equation text: blanks, keywords, argument lists,
+// groups and numbers over a byte buffer the lexer does not own.
+//
+// Errors are thrown as vq_error: 2 malformed text, 4 end of data, 5 malformed
+// number. Blanks are TAB, LF, CR and SPACE.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class native_lexer {
+ public:
+  native_lexer() = default;
+  explicit native_lexer(std::string_view bytes) : text_(bytes) {}
+
+  void reset(std::string_view bytes) {
+    text_ = bytes;
+    pos_ = 0;
+  }
+  size_t position() const { return pos_; }
+  bool at_end() const { return pos_ >= text_.size(); }
+  // Next byte (0..255) without taking it; -1 at the end of the data.
+  int peek() const { return at_end() ? -1 : static_cast<uint8_t>(text_[pos_]); }
+  // Takes the next byte; throws 4 at the end of the data.
+  uint8_t get();
+
+  // Consumes blanks and returns their count; throws 4 when the data ends
+  // before any byte was skipped.
+  size_t skip_blanks();
+  // Skips blanks without ever throwing.
+  void skip_blanks_quiet();
+  // Skips blanks; true when the next byte is c (not taken).
+  bool next_is(char c);
+  // Skips blanks and takes the next byte, which must be c (else 2, or 4 at the end).
+  void expect(char c);
+
+  // Skips blanks and reads "\" plus the ASCII letters after it into out
+  // (backslash included). At the end of the data out is left empty.
+  // Any other next byte throws 2.
+  void read_keyword(std::string& out);
+
+  // Skips blanks; the next byte must be `open` (else 2). Appends the
+  // comma-separated, unescaped arguments up to the matching `close` to out and
+  // returns how many were read (at least 1: "()" holds one empty argument).
+  // Unescaped `open`/`close` pairs nest. Arguments keep NUL bytes.
+  size_t read_arguments(char open, char close, std::vector<std::string>& out);
+
+  // Skips blanks; when the next byte is not `open` returns false and consumes
+  // nothing. Otherwise reads the raw text up to the matching `close`,
+  // unescaping as read_arguments does and counting braces for nesting; a byte
+  // of 0x80 or above keeps a following backslash or brace with it as the
+  // trail byte of a double-byte character.
+  bool read_group_text(char open, char close, std::string& out);
+
+  // Skips blanks; the next byte must be `open` (else 2); skips to the
+  // matching `close`, counting only braces for nesting and honouring escapes.
+  void skip_group(char open, char close);
+
+  // Skips an optional bracket group, parenthesis group and brace group.
+  void skip_element_args();
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+};
+
+// True when the text holds only NUL, TAB, LF, CR and SPACE bytes.
+bool is_blank_text(std::string_view text);
+
+// Copies a number: blanks are skipped anywhere, digits copied, one '-' and one
+// '.' allowed anywhere (the sign is moved to the front); anything else, a
+// second '-' or '.', or no digit throws 5.
+std::string parse_number(std::string_view text);
+// The number as a decimal integer (the fraction is cut off); throws 5 when it
+// does not fit in int32.
+int32_t parse_int(std::string_view text);
+// The number as a float; throws 5 when it is not finite.
+double parse_double(std::string_view text);

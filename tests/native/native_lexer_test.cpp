@@ -1,0 +1,156 @@
+#include "core/native/native_lexer.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/vq_error.h"
+#include "core/native/native_escape.h"
+
+namespace {
+
+uint32_t error_of(auto&& fn) {
+  try {
+    fn();
+  } catch (const vq_error& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+std::vector<std::string> args_of(std::string_view text) {
+  native_lexer lex(text);
+  std::vector<std::string> out;
+  lex.read_arguments('(', ')', out);
+  return out;
+}
+
+TEST(NativeEscape, EscapesEverySpecialByteAndNothingElse) {
+  for (int c = 0; c < 256; ++c) {
+    bool special = std::string_view("(),[\\]{}").find(static_cast<char>(c)) != std::string_view::npos;
+    EXPECT_EQ(needs_native_escape(c), special) << c;
+  }
+  EXPECT_FALSE(needs_native_escape(0x128));  // codes above a byte are never special as a whole
+  EXPECT_EQ(native_escaped("a(b),c{d}"), "a\\(b\\)\\,c\\{d\\}");
+}
+
+TEST(NativeEscape, SixteenBitCodeEscapesEachByte) {
+  std::string out;
+  append_native_code16(out, 0x815C);  // trail byte is the backslash
+  EXPECT_EQ(out, "\x81\\\\");
+  out.clear();
+  append_native_code16(out, 0x007D);  // high byte 0 stays a byte of its own
+  EXPECT_EQ(out, std::string("\0\\}", 3));
+}
+
+TEST(NativeLexer, EscapedTextRoundTripsThroughArguments) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
+  all.push_back('\0');
+  std::vector<std::string> out = args_of("(" + native_escaped(all) + "," + native_escaped("x,y") + ")");
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0], all);
+  EXPECT_EQ(out[1], "x,y");
+}
+
+TEST(NativeLexer, ArgumentsSplitAndUnescape) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"()", {""}},
+      {" \r\n(1,2 , 3)", {"1", "2 ", " 3"}},
+      {"(a\\,b)", {"a,b"}},
+      {"(a\\qb)", {"a\\qb"}},  // backslash before an ordinary byte stays
+      {"(f(x),y)", {"f(x)", "y"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(args_of(c.text), c.want) << c.text;
+}
+
+TEST(NativeLexer, MalformedArgumentsThrow) {
+  EXPECT_EQ(error_of([] { args_of("x(1)"); }), vq_err_malformed_text);
+  EXPECT_EQ(error_of([] { args_of("(1,2"); }), vq_err_end_of_data);
+  EXPECT_EQ(error_of([] { args_of("(1\\"); }), vq_err_end_of_data);
+  EXPECT_EQ(error_of([] { args_of(""); }), vq_err_end_of_data);
+}
+
+TEST(NativeLexer, KeywordsAndBlanks) {
+  native_lexer lex(" \t\\CONTENT{ \\B");
+  std::string kw;
+  lex.read_keyword(kw);
+  EXPECT_EQ(kw, "\\CONTENT");
+  EXPECT_TRUE(lex.next_is('{'));
+  lex.expect('{');
+  lex.read_keyword(kw);
+  EXPECT_EQ(kw, "\\B");
+  lex.read_keyword(kw);
+  EXPECT_EQ(kw, "");  // end of data
+  EXPECT_EQ(error_of([&] { lex.skip_blanks(); }), vq_err_end_of_data);
+
+  native_lexer bad("x");
+  EXPECT_EQ(error_of([&] { bad.read_keyword(kw); }), vq_err_malformed_text);
+}
+
+TEST(NativeLexer, SkipBlanksCountsAndEndsCleanly) {
+  native_lexer lex("  ");
+  EXPECT_EQ(lex.skip_blanks(), 2u);
+  EXPECT_TRUE(lex.at_end());
+}
+
+TEST(NativeLexer, SkipGroupHonoursBracesAndEscapes) {
+  native_lexer lex("(a{)}\\)b) {x{y}\\}} [1] rest");
+  lex.skip_group('(', ')');
+  lex.skip_group('{', '}');
+  lex.skip_element_args();
+  std::string kw;
+  EXPECT_TRUE(lex.next_is('r'));
+}
+
+TEST(NativeLexer, SkipElementArgsTakesAllThreeOptionalGroups) {
+  native_lexer lex("[1,2](a{)}){\\C(x)}\\B");
+  lex.skip_element_args();
+  std::string kw;
+  lex.read_keyword(kw);
+  EXPECT_EQ(kw, "\\B");
+}
+
+TEST(NativeLexer, GroupTextKeepsDoubleByteTrailBytes) {
+  native_lexer lex("(Pro \\(x\\) \x81\\ {b})");
+  std::string out;
+  ASSERT_TRUE(lex.read_group_text('(', ')', out));
+  EXPECT_EQ(out, "Pro (x) \x81\\ {b}");
+  native_lexer none("x");
+  EXPECT_FALSE(none.read_group_text('(', ')', out));
+  EXPECT_EQ(none.position(), 0u);
+}
+
+TEST(NativeNumbers, ParseTable) {
+  struct Case {
+    const char* text;
+    int32_t i;
+    double d;
+  };
+  const Case cases[] = {
+      {"12", 12, 12},       {" -3 ", -3, -3},   {"2.5", 2, 2.5},
+      {"1 0", 10, 10},      {".5", 0, 0.5},     {"7-", -7, -7},
+      {"2147483647", 2147483647, 2147483647.0}, {"10.75", 10, 10.75},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(parse_int(c.text), c.i) << c.text;
+    EXPECT_DOUBLE_EQ(parse_double(c.text), c.d) << c.text;
+  }
+}
+
+TEST(NativeNumbers, MalformedNumbersThrowFive) {
+  for (const char* text : {"", " ", "-", ".", "1e3", "1.2.3", "--1", "x", "2147483648", "99999999999"}) {
+    EXPECT_EQ(error_of([&] { parse_int(text); }), vq_err_malformed_number) << text;
+  }
+  EXPECT_EQ(error_of([] { parse_double("1e+03"); }), vq_err_malformed_number);
+}
+
+TEST(NativeNumbers, BlankText) {
+  EXPECT_TRUE(is_blank_text(std::string(" \t\r\n\0", 5)));
+  EXPECT_TRUE(is_blank_text(""));
+  EXPECT_FALSE(is_blank_text(" 0"));
+}
+
+}  // namespace
