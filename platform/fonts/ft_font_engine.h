@@ -1,0 +1,27 @@
+#pragma once
+// The real font back-end: faces found through fontconfig (a private
+// configuration holding the system fonts plus the folders added here), glyphs
+// measured and outlined with FreeType, unhinted, so that measuring and drawing
+// agree at every size.
+#include <memory>
+
+#include "platform/fonts/font_engine.h"
+
+namespace vq::platform {
+
+class ft_font_engine : public font_engine {
+ public:
+  ft_font_engine();
+  ~ft_font_engine() override;
+
+  font_handle create_font(const font_request& request) override;
+  std::vector<std::string> font_families() override;
+  bool is_font_installed(std::string_view face) override;
+  bool add_font_dir(const std::filesystem::path& dir) override;
+
+ private:
+  struct impl;
+  std::unique_ptr<impl> impl_;
+};
+
+}  // namespace vq::platform
