@@ -1,0 +1,65 @@
+#pragma once
+// The user settings the engine reads, loaded from the process profile store
+// (section "VQSetting"; the style-set folder option from "ImpExpOptions").
+// Member names are the profile keys.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vq::platform {
+class profile_store;
+}
+
+struct user_settings {
+  std::int32_t AntiAliasingOFF = 2;     // font quality of measuring fonts
+  std::int32_t CheckMissingFont = 1;    // reader lists "\FONT" faces not installed
+  std::int32_t AlertDiffFormat = 0;     // reader's version alert
+  std::int32_t SInsBaseLine = 0;        // written as "\SHOWBASE"
+  std::int32_t AutoStyle_Function = 1;  // automatic-style switches
+  std::int32_t AutoStyle_Variable = 1;
+  std::int32_t AutoStyle_Number = 1;
+  std::int32_t Western = 1;             // box order of find_first_box/find_last_box
+  std::int32_t ralign = 0;              // default vertical alignment of new templates
+  std::int32_t lopalign = 0;            // operator and integral templates with an operand
+  std::int32_t valign = 2;              // fences
+  std::int32_t sbalign = 0;             // script templates and their companions
+  std::int32_t sbalignval = 0;
+  std::int32_t sbalign1 = 0;
+  std::int32_t sbalign1val = 0;
+  std::int32_t sbalign2 = 0;
+  std::int32_t sbalign2val = 0;
+  std::int32_t KeepSelection = 1;       // a template inserted over a selection wraps it
+  std::int32_t SNestingLevel = 0;
+  std::int32_t SNudgedParts = 0;
+  std::int32_t SColorInGray = 0;        // filter_display_color shows grey
+  // Section "ImpExpOptions": style sets live in DefaultPathStyleSet when this switch is
+  // on (it is on only when the stored number is exactly 1).
+  std::int32_t UseDefaultPathStyleSet = 0;
+  std::string DefaultPathStyleSet;      // default: the Documents folder
+
+  // Every value from the store, with the defaults above for what is missing.
+  void load(const vq::platform::profile_store& store);
+};
+
+using user_setting_field = std::int32_t user_settings::*;
+
+// The process record, loaded from the process profile store at first use.
+user_settings& get_user_settings();
+
+// Sets one integer setting and writes it back to the profile store. False when the
+// field is not a stored setting or the store cannot be written (the value in memory
+// still changes).
+bool set_user_setting(user_setting_field field, std::int32_t value);
+// Turns a 0/1 setting over (non-zero becomes 0) and writes it back; returns the new value.
+std::int32_t toggle_user_setting(user_setting_field field);
+// Reads one setting from the profile store now (for values taken each time a template
+// is built) and keeps it in the record.
+std::int32_t read_user_setting(user_setting_field field);
+
+// The profile key of a field ("valign"), or empty when the field is not stored.
+std::string_view user_setting_key(user_setting_field field);
+
+// Loads the record again from the current profile store.
+void reload_user_settings();
+// For tests: forgets the record; the next get_user_settings() loads it again.
+void reset_user_settings();

@@ -1,0 +1,27 @@
+#pragma once
+// Modal messages and the beep. The GUI installs its own notifier; until then the
+// process notifier is a stderr_notifier, which prints and answers the default.
+#include <memory>
+#include <string_view>
+
+namespace vq::platform {
+
+enum class message_style { information, warning, error, question };
+
+class notifier {
+ public:
+  virtual ~notifier() = default;
+  // A box with one OK button. Text is UTF-8.
+  virtual void show_ok(std::string_view text, message_style style) = 0;
+  // A box with Yes and No; true for Yes.
+  virtual bool ask_yes_no(std::string_view text, message_style style) = 0;
+  virtual void beep() = 0;
+};
+
+notifier& get_notifier();
+// Installs a notifier (tests: a recording_notifier) and returns it.
+notifier& set_notifier(std::unique_ptr<notifier> n);
+// Back to the default stderr_notifier.
+void reset_notifier();
+
+}  // namespace vq::platform
