@@ -176,3 +176,10 @@ double parse_double(std::string_view text) {
     throw_vq_error(vq_err_malformed_number);
   return value;
 }
+
+float parse_float(std::string_view text) {
+  double value = parse_double(text);
+  if (value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max())
+    throw_vq_error(vq_err_malformed_number);
+  return static_cast<float>(value);
+}

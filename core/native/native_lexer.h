@@ -76,5 +76,7 @@ std::string parse_number(std::string_view text);
 // The number as a decimal integer (the fraction is cut off); throws 5 when it
 // does not fit in int32.
 int32_t parse_int(std::string_view text);
-// The number as a float; throws 5 when it is not finite.
+// The number as a double; throws 5 when it is not finite.
 double parse_double(std::string_view text);
+// The number as a float; throws 5 when it does not fit in a float.
+float parse_float(std::string_view text);

@@ -1,0 +1,49 @@
+#pragma once
+// Writer of the native equation text: whole documents, the header and
+// settings alone, the editor's selection and colour lists. Element classes
+// write their own bodies (slot 7) and call write_attributes / write_node /
+// write_children / intern_font from here.
+//
+// Lines end with CR alone. Every text argument is escaped byte by byte
+// (native_escape.h); numbers never use exponent notation.
+#include <cstdint>
+#include <string>
+
+class ceq;
+class ceqn;
+class ceqn_editor;
+class mystring;
+
+class ceqn_export_mgr {
+ public:
+  // The whole text: information, settings (with the "\FONT" lines of every
+  // face the content uses) and content.
+  static bool write_document(ceqn& doc, mystring& out);
+  // Information and setting blocks only, no "\FONT" lines and no content.
+  static bool write_header_and_settings(ceqn& doc, mystring& out);
+  // Information, settings and a content block holding the editor's
+  // selection; false when nothing usable is selected.
+  static bool write_selection(ceqn_editor& editor, mystring& out);
+  // Information, then a setting block with the colour lines only.
+  static bool write_color_list(ceqn& doc, mystring& out);
+
+  static void write_information(ceqn& doc, mystring& out);
+  static void write_setting(ceqn& doc, mystring& out, bool colors_only = false);
+  static void write_content(ceqn& doc, mystring& out);
+
+  // Writes one node through its behaviour class; returns the next sibling to
+  // write, or null at the end of the list or when `end`'s next sibling is reached.
+  static ceq* write_node(ceqn& doc, mystring& out, ceq* node, ceq* end = nullptr);
+  // Writes every child of the node in order.
+  static void write_children(ceqn& doc, mystring& out, ceq* node);
+  // The attribute block "[...]" of the node for the kind's field mask; false
+  // when it was omitted.
+  static bool write_attributes(ceqn& doc, mystring& out, const ceq* node, uint32_t mask);
+  // Index of a face name in the current text's font dictionary; a new face
+  // gets the next index (0, 1, 2, ... in order of first use).
+  static int32_t intern_font(const std::string& face);
+  // The "\FONT" lines of the faces interned so far.
+  static void write_font_lines(mystring& out);
+  // Empties the font dictionary (start and end of every write).
+  static void reset_fonts();
+};

@@ -1,0 +1,98 @@
+#pragma once
+// Reader of the native equation text: collects the settings of a text into
+// its own working tables and builds the equation tree through the element,
+// template and glyph behaviour objects.
+//
+// Element readers call the token helpers below; every helper throws vq_error
+// (2 malformed text, 4 end of data, 5 malformed number). The two entry points
+// catch every code: `read` then returns null and leaves no partial tree.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/model/ceqn_element.h"
+#include "core/native/ceq_attrib.h"
+#include "core/native/native_lexer.h"
+
+class ceq;
+class mybufferinputstream;
+struct ceqn_native_settings;
+
+class ceqn_import_mgr {
+ public:
+  ceqn_import_mgr();
+  virtual ~ceqn_import_mgr();
+  ceqn_import_mgr(const ceqn_import_mgr&) = delete;
+  ceqn_import_mgr& operator=(const ceqn_import_mgr&) = delete;
+
+  // Whole text: the root node (owned by the caller) or null on any error.
+  // `level` is the root's size level.
+  ceq* read(mybufferinputstream* stream, int32_t level);
+  ceq* read(std::string_view text, int32_t level);
+  // Information and setting blocks only; errors are swallowed and the tables
+  // keep what was read before them. False when something was refused.
+  bool read_settings(mybufferinputstream* stream);
+  bool read_settings(std::string_view text);
+
+  // The settings read (starting from the built-in defaults).
+  ceqn_native_settings& settings() { return *settings_; }
+  const ceqn_native_settings& settings() const { return *settings_; }
+
+  // --- Token level, for the element readers ---------------------------------
+  size_t skip_blanks() { return lex_.skip_blanks(); }
+  int peek() const { return lex_.peek(); }  // -1 at the end of the data
+  uint8_t get() { return lex_.get(); }
+  bool next_is(char c) { return lex_.next_is(c); }
+  void expect(char c) { lex_.expect(c); }
+  void read_keyword(std::string& out) { lex_.read_keyword(out); }
+  size_t read_arguments(char open, char close, ceqn_args& out) {
+    return lex_.read_arguments(open, close, out);
+  }
+  void skip_group(char open, char close) { lex_.skip_group(open, close); }
+  void skip_element_args() { lex_.skip_element_args(); }
+  size_t position() const { return lex_.position(); }
+
+  // Reads the attribute block when the next byte is "[" (else all fields 0).
+  // Fields outside `accepted_mask` stay 0 and not present. A level outside
+  // 0..10, a style outside 0..37 or a spacing class outside 0..10 throws 2.
+  void read_attributes(ceq_attrib& out, uint32_t accepted_mask);
+
+  // --- Element level ----------------------------------------------------------
+  // One element at the given level: a node (possibly the first of a list of
+  // siblings), or null for a token that makes no node (skipped unknown
+  // keywords). Nesting deeper than k_max_depth throws 2.
+  ceq* read_element(int32_t level);
+  // The loop step every body reader uses: skips blanks; when the next byte is
+  // "}" takes it and returns false; otherwise reads one element into `out`
+  // (null when the token made no node) and returns true. Testing for "}"
+  // before every element keeps a body's closing brace in its place.
+  bool read_next_element(int32_t level, ceq*& out);
+  // After "\T" and "\V": the template or glyph with its attribute block applied.
+  // A template whose class is unknown or not built has its brace body skipped
+  // and gives null; an unsupported glyph is replaced by the unknown glyph.
+  ceq* read_template(int32_t level);
+  ceq* read_variable(int32_t level);
+
+  // Face name of a "\FONT" index, or null when the text did not define it.
+  const std::string* font_name(int32_t index) const;
+
+  // Around the reads an editing command performs: no version alert.
+  void set_quiet(bool quiet) { quiet_ = quiet; }
+
+  static constexpr int32_t k_max_depth = 256;
+
+ private:
+  void attach(std::string_view text);
+  void read_information();
+  void read_setting_block();
+  ceq* read_content(int32_t level);
+  void finish_settings();
+
+  native_lexer lex_;
+  std::unique_ptr<ceqn_native_settings> settings_;
+  int32_t depth_ = 0;
+  bool quiet_ = false;
+  friend class native_settings_reader;
+  friend class native_element_reader;
+};

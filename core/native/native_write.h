@@ -1,0 +1,19 @@
+#pragma once
+// Appending to the native text: raw tokens, escaped arguments and numbers.
+// Numbers never use exponent notation and carry enough digits to read back.
+#include <cstdint>
+#include <string_view>
+
+class mystring;
+
+void native_put(mystring& out, std::string_view raw);
+void native_put(mystring& out, char c);
+// Every special byte preceded by a backslash.
+void native_put_escaped(mystring& out, std::string_view text);
+// One byte, escaped when special; and a 16-bit code as two such bytes (high, low).
+void native_put_byte(mystring& out, uint8_t byte);
+void native_put_code16(mystring& out, uint16_t code);
+void native_put_int(mystring& out, int64_t value);    // "%d"
+void native_put_uint(mystring& out, uint64_t value);  // "%u"
+// Shortest plain decimal that reads back as the same float ("12", "10.75").
+void native_put_float(mystring& out, float value);
