@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+// Parsed attribute block of the native text ("[...]"). `present` uses the
+// node-flag bits of ceq_flag; nudges are 1/32 pt at 100 % zoom.
+class ceq_attrib {
+ public:
+  ceq_attrib() = default;
+  virtual ~ceq_attrib() = default;
+
+  int32_t nudge_x = 0;
+  int32_t nudge_y = 0;
+  int32_t level = 0;
+  int32_t style = 0;
+  int32_t spacing_class = 0;
+  int32_t font_index = 0;
+  int32_t face = 0;  // 1 bold, 2 italic, up to 0x10
+  float size = 0.0f;
+  int32_t color = 0;
+  int32_t frame_color = 0;
+  uint32_t present = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "core/model/ceq_info.h"
+
+// Stretchy glyph (kind 7).
+class cinfo_stretch : public ceq_info {
+ public:
+  static constexpr const char* class_name = "cinfo_stretch";
+  bool is_a(const char* name) const override { return name_is(name, class_name) || ceq_info::is_a(name); }
+  void copy_from(const cinfo_stretch* src) {
+    if (!src) return;
+    whole_glyph = src->whole_glyph;
+    variant = src->variant;
+  }
+
+  uint8_t whole_glyph = 0;
+  int32_t variant = 0;  // 0..9
+};
