@@ -63,6 +63,8 @@ class mystring : public myhash {
   bool sync_length();
   // Terminated text; shortens the string at an embedded NUL.
   const char* c_str();
+  // Terminated text without shortening (stops at an embedded NUL).
+  const char* c_str() const;
   // Hands the buffer (release with std::free) to the caller; string left empty.
   char* detach(uint32_t& out_length);
   // out = bytes [from, min(to, length)).

@@ -1,0 +1,179 @@
+#include "core/base/compressed_block.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr uint8_t k_magic0 = 0x1F;
+constexpr uint8_t k_magic1 = 0x8B;
+constexpr size_t k_header = 6;   // magic + length field
+constexpr size_t k_trailer = 4;  // CRC-32
+constexpr uint32_t k_length_bias = 10;
+constexpr size_t k_first_chunk = 64 * 1024;  // initial expansion buffer (bytes)
+
+// Running register of crc32_update, in zlib's convention (already inverted).
+uint32_t g_crc_register = 0;
+
+void put_le32(uint8_t* p, uint32_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+  p[2] = static_cast<uint8_t>(v >> 16);
+  p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+uint32_t get_le32(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// Holder whose buffer has size + 1 zero-filled bytes; null when out of memory.
+block_holder* new_holder(size_t size) {
+  auto* h = static_cast<block_holder*>(std::calloc(1, sizeof(block_holder)));
+  if (!h) return nullptr;
+  h->data = static_cast<uint8_t*>(std::calloc(size + 1, 1));
+  if (!h->data) {
+    std::free(h);
+    return nullptr;
+  }
+  h->size = size;
+  return h;
+}
+
+// Reallocates the holder's buffer to size + 1 bytes, zeroing any new bytes.
+bool resize_holder(block_holder* h, size_t size) {
+  auto* p = static_cast<uint8_t*>(std::realloc(h->data, size + 1));
+  if (!p) return false;
+  if (size > h->size) std::memset(p + h->size + 1, 0, size - h->size);
+  h->data = p;
+  h->size = size;
+  return true;
+}
+
+struct deflater {
+  z_stream s{};
+  bool live = false;
+  ~deflater() {
+    if (live) deflateEnd(&s);
+  }
+};
+
+struct inflater {
+  z_stream s{};
+  bool live = false;
+  ~inflater() {
+    if (live) inflateEnd(&s);
+  }
+};
+
+}  // namespace
+
+uint32_t crc32_update(const void* bytes, uint32_t n) {
+  if (!bytes) {
+    g_crc_register = 0;
+    return 0;
+  }
+  g_crc_register = static_cast<uint32_t>(crc32(g_crc_register, static_cast<const Bytef*>(bytes), n));
+  return g_crc_register;
+}
+
+void free_block(block_holder* holder) {
+  if (!holder) return;
+  std::free(holder->data);
+  std::free(holder);
+}
+
+block_holder* compress_block(const void* data, int32_t length, int32_t& out_length) {
+  out_length = 0;
+  if (length < 0 || (length > 0 && !data) || static_cast<uint32_t>(length) > k_block_max_text) return nullptr;
+  const uint32_t n = static_cast<uint32_t>(length);
+
+  deflater d;
+  // Raw deflate (negative window bits: no zlib or gzip wrapper), 32 KiB window.
+  if (deflateInit2(&d.s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return nullptr;
+  d.live = true;
+  const size_t bound = k_header + deflateBound(&d.s, n) + k_trailer;
+  block_holder* h = new_holder(bound);
+  if (!h) return nullptr;
+
+  h->data[0] = k_magic0;
+  h->data[1] = k_magic1;
+  put_le32(h->data + 2, n + k_length_bias);
+  static const uint8_t empty = 0;
+  d.s.next_in = const_cast<Bytef*>(n ? static_cast<const Bytef*>(data) : &empty);
+  d.s.avail_in = n;
+  d.s.next_out = h->data + k_header;
+  d.s.avail_out = static_cast<uInt>(bound - k_header - k_trailer);
+  if (deflate(&d.s, Z_FINISH) != Z_STREAM_END) {
+    free_block(h);
+    return nullptr;
+  }
+  const size_t written = k_header + d.s.total_out;
+  const uint32_t crc = static_cast<uint32_t>(crc32(0, n ? static_cast<const Bytef*>(data) : &empty, n));
+  put_le32(h->data + written, crc);
+  const size_t total = written + k_trailer;
+  if (!resize_holder(h, total)) {
+    free_block(h);
+    return nullptr;
+  }
+  out_length = static_cast<int32_t>(total);
+  return h;
+}
+
+// The length field is checked before anything is allocated, the buffer grows
+// only as data actually inflates (never beyond the claimed size + 1), and the
+// stream, the CRC and the length must all agree.
+block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t& out_length) {
+  out_length = 0;
+  if (!block || block_length < k_header) return nullptr;
+  const auto* in = static_cast<const uint8_t*>(block);
+  if (in[0] != k_magic0 || in[1] != k_magic1) return nullptr;
+  const uint32_t field = get_le32(in + 2);
+  if (field < k_length_bias || field - k_length_bias > k_block_max_text) return nullptr;
+  const size_t expected = field - k_length_bias;
+
+  inflater inf;
+  if (inflateInit2(&inf.s, -15) != Z_OK) return nullptr;
+  inf.live = true;
+  // One byte beyond the claim lets an over-long stream show itself.
+  const size_t limit = expected + 1;
+  block_holder* h = new_holder(std::min(limit, k_first_chunk));
+  if (!h) return nullptr;
+  inf.s.next_in = const_cast<Bytef*>(in + k_header);
+  inf.s.avail_in = static_cast<uInt>(block_length - k_header);
+  inf.s.next_out = h->data;
+  inf.s.avail_out = static_cast<uInt>(h->size);
+
+  bool ok = false;
+  for (;;) {
+    if (inf.s.avail_out == 0) {
+      const size_t produced = inf.s.total_out;
+      if (h->size >= limit) break;  // more output than the length field claims
+      if (!resize_holder(h, std::min(limit, h->size * 2))) break;
+      inf.s.next_out = h->data + produced;
+      inf.s.avail_out = static_cast<uInt>(h->size - produced);
+    }
+    const int r = inflate(&inf.s, Z_NO_FLUSH);
+    if (r == Z_STREAM_END) {
+      ok = true;
+      break;
+    }
+    if (r == Z_BUF_ERROR && inf.s.avail_out == 0) continue;
+    if (r != Z_OK) break;  // data error, or input ended before the stream did
+  }
+
+  const size_t produced = ok ? inf.s.total_out : 0;
+  const size_t consumed = k_header + inf.s.total_in;
+  ok = ok && produced == expected && block_length - consumed >= k_trailer &&
+       get_le32(in + consumed) == static_cast<uint32_t>(crc32(0, h->data, static_cast<uInt>(produced)));
+  // Expanded text followed by eleven zero bytes (size = field, one more in the buffer).
+  if (!ok || !resize_holder(h, field)) {
+    free_block(h);
+    return nullptr;
+  }
+  std::memset(h->data + expected, 0, field + 1 - expected);
+  out_length = static_cast<int32_t>(field);
+  return h;
+}

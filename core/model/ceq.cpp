@@ -1,0 +1,59 @@
+#include "core/model/ceq.h"
+
+#include <new>
+
+#include "core/model/ceq_info.h"
+
+namespace {
+// Serial number of the next node; its id and hash.
+int32_t g_node_counter = 0;
+}  // namespace
+
+int32_t ceq::next_id() { return g_node_counter; }
+void ceq::reset_id_counter(int32_t value) { g_node_counter = value; }
+
+ceq* ceq::create(int32_t kind, int32_t subtype, int32_t value) { return new (std::nothrow) ceq(kind, subtype, value); }
+
+ceq::ceq(int32_t kind_, int32_t subtype_, int32_t value_) : id(g_node_counter++), kind(kind_), subtype(subtype_), value(value_) {}
+
+ceq::~ceq() {
+  delete info;
+  info = nullptr;
+}
+
+bool ceq::is_a(const char* name) const { return name_is(name, class_name) || myobj::is_a(name); }
+
+bool ceq::equals(const myobj* other) const { return other && other->is_a(class_name); }
+
+uint32_t ceq::set_flags(uint32_t bits, bool set) {
+  if (set) {
+    flags |= bits;
+  } else {
+    flags &= ~bits;
+  }
+  return flags;
+}
+
+int32_t ceq::get_size_level() const {
+  if (kind == ceq_kind_integral) {
+    if (level == 3) return 8;
+    if (level == 4) return 9;
+  }
+  return level;
+}
+
+// Styles with bit 0x20 (32 and up: the fixed faces) survive, and keep their
+// explicit-style flag.
+void ceq::reset_format(int32_t new_level) {
+  spacing_class = 0;
+  spacing_value = 0.0f;
+  level = new_level;
+  const bool keep_style = (style & 0x20) != 0;
+  if (!keep_style) {
+    style = 0;
+    font.face.clear();
+    font.face_flags = 0;
+  }
+  flags = (flags & ~ceq_flags_format_mask) | ceq_flags_initial;
+  if (keep_style) flags |= ceq_flag_style;
+}

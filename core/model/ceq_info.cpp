@@ -1,0 +1,5 @@
+#include "core/model/ceq_info.h"
+
+bool ceq_info::is_a(const char* name) const { return name_is(name, class_name) || myobj::is_a(name); }
+
+bool ceq_info::equals(const myobj*) const { return false; }
