@@ -3,6 +3,7 @@
 // strings. Section and key names match case-insensitively (ASCII), as registry names do.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ class profile_store {
   virtual bool write_string(std::string_view section, std::string_view key,
                             std::string_view value) = 0;
 };
+
+// The integer a stored text stands for: a whole decimal int32, else def.
+std::int32_t profile_int_from_text(const std::optional<std::string>& text, std::int32_t def);
 
 // The process profile. Until one is installed this is a file store for the normal-mode
 // key path (ini_profile_store); the application installs the host-mode one at start-up.
