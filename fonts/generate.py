@@ -24,12 +24,15 @@ def main():
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--only", help="comma list of families (for development)")
     ap.add_argument("--check", action="store_true")
+    ap.add_argument("--list-files", action="store_true", help="print the face file names")
     args = ap.parse_args()
     here = os.path.dirname(os.path.abspath(__file__))
     try:
         symbols, extras, faces = codetable.load(here)
     except (codetable.TableError, ValueError) as e:
         sys.exit("code table: %s" % e)
+    if args.list_files:
+        print("\n".join(f.file_name for f in faces))
     if args.inc:
         codetable.write_incs(symbols, faces, args.inc)
     if args.fonts:
