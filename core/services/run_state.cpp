@@ -1,0 +1,21 @@
+#include "core/services/run_state.h"
+
+void app_run_state::add_missing_font(std::string_view face_name) {
+  if (!missing_fonts.empty()) missing_fonts += ", ";
+  missing_fonts += face_name;
+}
+
+std::string app_run_state::take_missing_fonts() {
+  std::string list;
+  list.swap(missing_fonts);
+  return list;
+}
+
+app_run_state& get_run_state() {
+  static app_run_state state;
+  return state;
+}
+
+void reset_run_state() { get_run_state() = app_run_state(); }
+
+bool is_ole_launch() { return get_run_state().ole_launch; }
