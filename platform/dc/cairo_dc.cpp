@@ -1,0 +1,414 @@
+#include "platform/dc/cairo_dc.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <cairo.h>
+
+#include "platform/dc/cairo_shapes.h"
+#include "platform/fonts/ft_font.h"
+
+namespace vq::platform {
+namespace {
+
+void set_source(cairo_t* cr, vq_colorref c) {
+  cairo_set_source_rgb(cr, red_of(c) / 255.0, green_of(c) / 255.0, blue_of(c) / 255.0);
+}
+
+std::uint32_t to_pixel(vq_colorref c) {
+  return (std::uint32_t(red_of(c)) << 16) | (std::uint32_t(green_of(c)) << 8) | blue_of(c);
+}
+
+}  // namespace
+
+// A figure adds itself to a cairo path in the fill form or the stroke form.
+using figure = std::function<void(cairo_t*, bool fill_form, double o)>;
+
+struct cairo_dc::state {
+  cairo_surface_t* surface = nullptr;  // owned only for image DCs
+  cairo_t* cr = nullptr;
+  bool owns = false;
+  std::vector<figure> path;  // the figures of the open or last closed path bracket
+};
+
+cairo_dc::cairo_dc(std::int32_t width, std::int32_t height) : s_(std::make_unique<state>()) {
+  s_->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+  s_->cr = cairo_create(s_->surface);
+  s_->owns = true;
+  cairo_set_source_rgb(s_->cr, 1, 1, 1);
+  cairo_paint(s_->cr);
+  cairo_save(s_->cr);
+}
+
+cairo_dc::cairo_dc(cairo_t* target) : s_(std::make_unique<state>()) {
+  s_->cr = target;
+  s_->surface = cairo_get_target(target);
+  cairo_save(s_->cr);
+}
+
+cairo_dc::~cairo_dc() {
+  cairo_restore(s_->cr);
+  if (s_->owns) {
+    cairo_destroy(s_->cr);
+    cairo_surface_destroy(s_->surface);
+  }
+}
+
+cairo_surface_t* cairo_dc::surface() const { return s_->surface; }
+
+std::int32_t cairo_dc::width() const {
+  return cairo_surface_get_type(s_->surface) == CAIRO_SURFACE_TYPE_IMAGE
+             ? cairo_image_surface_get_width(s_->surface) : 0;
+}
+
+std::int32_t cairo_dc::height() const {
+  return cairo_surface_get_type(s_->surface) == CAIRO_SURFACE_TYPE_IMAGE
+             ? cairo_image_surface_get_height(s_->surface) : 0;
+}
+
+std::optional<vq_colorref> cairo_dc::pixel(std::int32_t x, std::int32_t y) const {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return std::nullopt;
+  cairo_surface_flush(s_->surface);
+  const unsigned char* data = cairo_image_surface_get_data(s_->surface);
+  const int stride = cairo_image_surface_get_stride(s_->surface);
+  const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+  return rgb(std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p));
+}
+
+bool cairo_dc::write_png(const std::filesystem::path& path) const {
+  if (cairo_surface_get_type(s_->surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  cairo_surface_flush(s_->surface);
+  return cairo_surface_write_to_png(s_->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+// Paints one figure set: filled with `fill` (unless hollow/none), then stroked
+// with `stroke` (unless none), honouring the not-xor mix on image surfaces.
+namespace {
+
+struct paint_job {
+  const std::vector<figure>* figures;
+  const brush* fill = nullptr;
+  const pen* stroke = nullptr;
+};
+
+double pen_offset(const pen& p) { return (std::max(1, p.width) % 2 == 1) ? 0.5 : 0.0; }
+
+void build(cairo_t* cr, const std::vector<figure>& figures, bool fill_form, double o) {
+  cairo_new_path(cr);
+  for (const auto& f : figures) f(cr, fill_form, o);
+}
+
+void apply_pen(cairo_t* cr, const pen& p) {
+  cairo_set_line_width(cr, std::max(1, p.width));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  if (p.style == pen_style::dotted) {
+    const double dash[] = {1.0, 1.0};
+    cairo_set_dash(cr, dash, 2, 0);
+  } else {
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+}
+
+// ~(colour ^ pixel) on every pixel the figure covers; drawn twice it restores them.
+void not_xor(cairo_t* cr, cairo_surface_t* surface, const std::vector<figure>& figures,
+             bool fill_form, const pen* p, vq_colorref colour) {
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* m = cairo_create(mask);
+  // Same clip as the target: copy its clip rectangles.
+  if (cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+      clip->status == CAIRO_STATUS_SUCCESS) {
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+      const auto& r = clip->rectangles[i];
+      cairo_rectangle(m, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(m);
+    cairo_rectangle_list_destroy(clip);
+  } else {
+    cairo_rectangle_list_destroy(clip);
+  }
+  cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
+  build(m, figures, fill_form, p != nullptr ? pen_offset(*p) : 0.0);
+  if (p != nullptr) {
+    apply_pen(m, *p);
+    cairo_stroke(m);
+  } else {
+    cairo_fill(m);
+  }
+  cairo_destroy(m);
+  cairo_surface_flush(mask);
+  cairo_surface_flush(surface);
+  const unsigned char* mdata = cairo_image_surface_get_data(mask);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int mstride = cairo_image_surface_get_stride(mask), stride = cairo_image_surface_get_stride(surface);
+  const std::uint32_t src = to_pixel(colour);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x)
+      if (mdata[y * mstride + x] >= 128) row[x] = ~(src ^ row[x]) & 0xFFFFFFu;
+  }
+  cairo_surface_mark_dirty(surface);
+  cairo_surface_destroy(mask);
+}
+
+}  // namespace
+
+namespace {
+
+void paint(cairo_t* cr, cairo_surface_t* surface, bool xor_mix, const paint_job& job) {
+  const bool can_xor = xor_mix && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+                       cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+  if (job.fill != nullptr && job.fill->style == brush_style::solid) {
+    if (can_xor) {
+      not_xor(cr, surface, *job.figures, true, nullptr, job.fill->color);
+    } else {
+      build(cr, *job.figures, true, 0);
+      set_source(cr, job.fill->color);
+      cairo_fill(cr);
+    }
+  }
+  if (job.stroke != nullptr && job.stroke->style != pen_style::none) {
+    if (can_xor) {
+      not_xor(cr, surface, *job.figures, false, job.stroke, job.stroke->color);
+    } else {
+      build(cr, *job.figures, false, pen_offset(*job.stroke));
+      apply_pen(cr, *job.stroke);
+      set_source(cr, job.stroke->color);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_new_path(cr);
+}
+
+}  // namespace
+
+#define VQ_FIGURE(...) figure([=](cairo_t* c, bool fill_form, double o) { __VA_ARGS__; })
+
+void cairo_dc::do_line(ipoint from, ipoint to) {
+  const ipoint a = to_device(from), b = to_device(to);
+  figure f = VQ_FIGURE((void)fill_form; const ipoint pts[] = {a, b}; add_points(c, pts, o, false));
+  if (in_path()) {
+    // Continue the current figure: only the end point is new.
+    s_->path.push_back(VQ_FIGURE((void)fill_form;
+                                 if (!cairo_has_current_point(c)) cairo_move_to(c, a.x + o, a.y + o);
+                                 cairo_line_to(c, b.x + o, b.y + o)));
+    return;
+  }
+  const std::vector<figure> figs{f};
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+}
+
+void cairo_dc::do_move_in_path(ipoint to) {
+  const ipoint p = to_device(to);
+  s_->path.push_back(VQ_FIGURE((void)fill_form; cairo_move_to(c, p.x + o, p.y + o)));
+}
+
+void cairo_dc::do_polyline(std::span<const ipoint> points) {
+  std::vector<ipoint> pts;
+  for (const ipoint& p : points) pts.push_back(to_device(p));
+  figure f = VQ_FIGURE((void)fill_form; add_points(c, pts, o, false));
+  if (in_path()) {
+    s_->path.push_back(std::move(f));
+    return;
+  }
+  const std::vector<figure> figs{f};
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+}
+
+void cairo_dc::do_polygon(std::span<const ipoint> points) {
+  std::vector<ipoint> pts;
+  for (const ipoint& p : points) pts.push_back(to_device(p));
+  figure f = VQ_FIGURE(add_points(c, pts, fill_form ? 0.0 : o, true));
+  if (in_path()) {
+    s_->path.push_back(std::move(f));
+    return;
+  }
+  const std::vector<figure> figs{f};
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+}
+
+namespace {
+
+irect device_rect(const dc& d, const irect& r) {
+  const ipoint a = d.to_device({r.left, r.top}), b = d.to_device({r.right, r.bottom});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+}  // namespace
+
+void cairo_dc::do_rectangle(const irect& r) {
+  const irect d = device_rect(*this, r);
+  figure f = VQ_FIGURE(add_box(c, shape_box(d, fill_form, o)));
+  if (in_path()) {
+    s_->path.push_back(std::move(f));
+    return;
+  }
+  const std::vector<figure> figs{f};
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+}
+
+void cairo_dc::do_ellipse(const irect& r) {
+  const irect d = device_rect(*this, r);
+  figure f = VQ_FIGURE(add_ellipse(c, shape_box(d, fill_form, o)));
+  if (in_path()) {
+    s_->path.push_back(std::move(f));
+    return;
+  }
+  const std::vector<figure> figs{f};
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+}
+
+void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
+  const irect d = device_rect(*this, r);
+  figure f = VQ_FIGURE(add_round_rect(c, shape_box(d, fill_form, o), cw, ch));
+  if (in_path()) {
+    s_->path.push_back(std::move(f));
+    return;
+  }
+  const std::vector<figure> figs{f};
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+}
+
+void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
+  const irect d = device_rect(*this, r);
+  const ipoint a = to_device(start), b = to_device(end);
+  figure f = VQ_FIGURE(add_arc(c, shape_box(d, fill_form, o), a, b, fill_form ? 0.0 : o));
+  if (in_path()) {
+    s_->path.push_back(std::move(f));
+    return;
+  }
+  const std::vector<figure> figs{f};
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+}
+
+void cairo_dc::do_fill_rect(const irect& r, const brush& b) {
+  const irect d = device_rect(*this, r);
+  cairo_new_path(s_->cr);
+  add_box(s_->cr, shape_box(d, true, 0));
+  set_source(s_->cr, b.color);
+  cairo_fill(s_->cr);
+}
+
+void cairo_dc::do_begin_path() { s_->path.clear(); }
+void cairo_dc::do_end_path() {}
+
+void cairo_dc::do_fill_path() {
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, &current_brush(), nullptr});
+  s_->path.clear();
+}
+
+void cairo_dc::do_stroke_path() {
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, nullptr, &current_pen()});
+  s_->path.clear();
+}
+
+void cairo_dc::do_stroke_and_fill_path() {
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor,
+        {&s_->path, &current_brush(), &current_pen()});
+  s_->path.clear();
+}
+
+#undef VQ_FIGURE
+
+void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, std::string_view) {
+  const font_handle& f = current_font();
+  const text_metrics tm = f->metrics();
+  const auto gm = f->glyph_metrics_for(code);
+  const ipoint top_left = to_device({x, y});
+  const double baseline = top_left.y + tm.ascent;
+  cairo_t* cr = s_->cr;
+  if (bk_mode() == background_mode::opaque) {
+    const int advance = gm ? gm->cell_inc_x : tm.ave_char_width;
+    cairo_rectangle(cr, top_left.x, top_left.y, advance, tm.height);
+    set_source(cr, bk_color());
+    cairo_fill(cr);
+  }
+  set_source(cr, text_color());
+  const auto* ft = dynamic_cast<const ft_font*>(f.get());
+  if (ft != nullptr && ft->cairo_face() != nullptr) {
+    // Unknown codes show the face's .notdef glyph (index 0), as Windows does.
+    const auto index = f->glyph_index(code);
+    cairo_set_font_face(cr, ft->cairo_face());
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, ft->x_ppem(), 0, -ft->slant() * ft->y_ppem(), ft->y_ppem(), 0, 0);
+    cairo_set_font_matrix(cr, &m);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    const cairo_glyph_t glyph{index.value_or(0), double(top_left.x), baseline};
+    cairo_show_glyphs(cr, &glyph, 1);
+    return;
+  }
+  // Back-ends without a cairo face (the fake fonts) draw the glyph outline.
+  const auto outline = f->outline(code);
+  if (!outline) return;
+  cairo_new_path(cr);
+  for (const auto& contour : outline->contours) {
+    cairo_move_to(cr, top_left.x + contour.start.x, baseline + contour.start.y);
+    for (const auto& s : contour.segments) {
+      const double ox = top_left.x, oy = baseline;
+      if (s.kind == segment_kind::cubic) {
+        cairo_curve_to(cr, ox + s.p[0].x, oy + s.p[0].y, ox + s.p[1].x, oy + s.p[1].y, ox + s.p[2].x,
+                       oy + s.p[2].y);
+      } else if (s.kind == segment_kind::quadratic) {
+        double cx, cy;
+        cairo_get_current_point(cr, &cx, &cy);
+        const double qx = ox + s.p[0].x, qy = oy + s.p[0].y, ex = ox + s.p[1].x, ey = oy + s.p[1].y;
+        cairo_curve_to(cr, cx + 2.0 / 3 * (qx - cx), cy + 2.0 / 3 * (qy - cy), ex + 2.0 / 3 * (qx - ex),
+                       ey + 2.0 / 3 * (qy - ey), ex, ey);
+      } else {
+        cairo_line_to(cr, ox + s.p[0].x, oy + s.p[0].y);
+      }
+    }
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+}
+
+void cairo_dc::do_fill_region(const region& r, const brush& b) {
+  std::vector<figure> figs;
+  for (const irect& rc : r.rects()) {
+    const irect d = device_rect(*this, rc);
+    figs.push_back([d](cairo_t* c, bool, double) { add_box(c, shape_box(d, true, 0)); });
+  }
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &b, nullptr});
+}
+
+void cairo_dc::do_clip(const region* r) {
+  // Back to the state saved at construction (the caller's own clip), then clip.
+  cairo_restore(s_->cr);
+  cairo_save(s_->cr);
+  if (r == nullptr) return;
+  cairo_new_path(s_->cr);
+  for (const irect& rc : r->rects()) add_box(s_->cr, shape_box(rc, true, 0));
+  cairo_clip(s_->cr);
+}
+
+bool cairo_dc::do_bit_blt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, dc& source,
+                          std::int32_t sx, std::int32_t sy) {
+  auto* src = dynamic_cast<cairo_dc*>(&source);
+  if (src == nullptr) return false;
+  const ipoint from = src->to_device({sx, sy}), to = to_device({x, y});
+  // Through a copy, so that a DC may copy from itself (scrolling).
+  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* c = cairo_create(copy);
+  cairo_set_source_surface(c, src->surface(), -from.x, -from.y);
+  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(c);
+  cairo_destroy(c);
+  cairo_t* cr = s_->cr;
+  cairo_save(cr);
+  cairo_set_source_surface(cr, copy, to.x, to.y);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_rectangle(cr, to.x, to.y, w, h);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(copy);
+  return true;
+}
+
+}  // namespace vq::platform

@@ -1,0 +1,159 @@
+#include "platform/fonts/ft_font_engine.h"
+
+#include <algorithm>
+#include <fontconfig/fontconfig.h>
+#include <set>
+#include <strings.h>
+
+#include "platform/fonts/ft_font.h"
+
+namespace vq::platform {
+namespace {
+
+// Faces the drawing code names that Debian replaces by metric-compatible ones.
+struct metric_alias {
+  const char* name;
+  const char* target;
+};
+// clang-format off
+constexpr metric_alias metric_aliases[] = {
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial",           "Liberation Sans"},
+    {"Courier New",     "Liberation Mono"},
+};
+// clang-format on
+
+bool same_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+struct pattern_ptr {
+  FcPattern* p;
+  explicit pattern_ptr(FcPattern* pattern) : p(pattern) {}
+  ~pattern_ptr() {
+    if (p != nullptr) FcPatternDestroy(p);
+  }
+  pattern_ptr(const pattern_ptr&) = delete;
+  pattern_ptr& operator=(const pattern_ptr&) = delete;
+};
+
+struct font_set_ptr {
+  FcFontSet* s;
+  explicit font_set_ptr(FcFontSet* set) : s(set) {}
+  ~font_set_ptr() {
+    if (s != nullptr) FcFontSetDestroy(s);
+  }
+  font_set_ptr(const font_set_ptr&) = delete;
+  font_set_ptr& operator=(const font_set_ptr&) = delete;
+};
+
+// Every family name of the listed faces of `pattern`.
+std::vector<std::string> list_families(FcConfig* config, FcPattern* pattern) {
+  std::vector<std::string> names;
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  font_set_ptr set(FcFontList(config, pattern, objects));
+  FcObjectSetDestroy(objects);
+  if (set.s == nullptr) return names;
+  for (int i = 0; i < set.s->nfont; ++i) {
+    FcChar8* family = nullptr;
+    for (int n = 0; FcPatternGetString(set.s->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+      names.emplace_back(reinterpret_cast<const char*>(family));
+  }
+  return names;
+}
+
+bool family_listed(FcConfig* config, std::string_view face) {
+  if (face.empty()) return false;
+  const std::string name(face);
+  pattern_ptr pattern(FcPatternCreate());
+  FcPatternAddString(pattern.p, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  // fontconfig lists loosely (blanks ignored): keep exact names only.
+  const auto names = list_families(config, pattern.p);
+  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return same_name(n, face); });
+}
+
+}  // namespace
+
+struct ft_font_engine::impl {
+  FcConfig* config = nullptr;
+  std::shared_ptr<ft_library> library = std::make_shared<ft_library>();
+
+  ~impl() {
+    if (config != nullptr) FcConfigDestroy(config);
+  }
+
+  // A private configuration: the system's fonts and rules plus what this
+  // process adds; made at first use, not when the engine is built.
+  FcConfig* cfg() {
+    if (config == nullptr) config = FcInitLoadConfigAndFonts();
+    return config;
+  }
+
+  std::optional<ft_face_source> match(const font_request& request) {
+    FcConfig* c = cfg();
+    if (c == nullptr) return std::nullopt;
+    const bool bold = request.weight >= 600;
+    pattern_ptr pattern(FcPatternCreate());
+    const std::string family = request.face.empty() ? std::string("serif") : request.face;
+    FcPatternAddString(pattern.p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.p, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern.p, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(c, pattern.p, FcMatchPattern);
+    FcDefaultSubstitute(pattern.p);
+    FcResult result = FcResultNoMatch;
+    pattern_ptr found(FcFontMatch(c, pattern.p, &result));
+    if (found.p == nullptr) return std::nullopt;
+
+    ft_face_source source;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(found.p, FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+    source.file = reinterpret_cast<const char*>(file);
+    int index = 0;
+    FcPatternGetInteger(found.p, FC_INDEX, 0, &index);
+    source.index = index;
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(found.p, FC_FAMILY, 0, &name) == FcResultMatch)
+      source.family = reinterpret_cast<const char*>(name);
+    return source;
+  }
+};
+
+ft_font_engine::ft_font_engine() : impl_(std::make_unique<impl>()) {}
+ft_font_engine::~ft_font_engine() = default;
+
+font_handle ft_font_engine::create_font(const font_request& request) {
+  font_request r = request;
+  if (!normalise_font_request(r)) return nullptr;
+  const auto source = impl_->match(r);
+  if (!source) return nullptr;
+  return ft_font::open(impl_->library, r, *source);
+}
+
+std::vector<std::string> ft_font_engine::font_families() {
+  FcConfig* c = impl_->cfg();
+  if (c == nullptr) return {};
+  pattern_ptr all(FcPatternCreate());
+  auto names = list_families(c, all.p);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+bool ft_font_engine::is_font_installed(std::string_view face) {
+  FcConfig* c = impl_->cfg();
+  if (c == nullptr) return false;
+  if (family_listed(c, face)) return true;
+  for (const auto& alias : metric_aliases)
+    if (same_name(face, alias.name)) return family_listed(c, alias.target);
+  return false;
+}
+
+bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
+  FcConfig* c = impl_->cfg();
+  std::error_code ec;
+  if (c == nullptr || !std::filesystem::is_directory(dir, ec)) return false;
+  return FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcTrue;
+}
+
+}  // namespace vq::platform

@@ -1,0 +1,185 @@
+#include "platform/dc/cairo_dc.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "platform/fonts/fake_font_engine.h"
+#include "platform/fonts/ft_font_engine.h"
+#include "tests/support/test_env.h"
+
+namespace vq::platform {
+namespace {
+
+constexpr vq_colorref white = 0xFFFFFF;
+constexpr vq_colorref black = 0;
+
+// Pixels of the image that are not white.
+int inked(const cairo_dc& d, irect area) {
+  int n = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) n += d.pixel(x, y) != white ? 1 : 0;
+  return n;
+}
+
+TEST(CairoDc, FillRectCoversExactlyItsPixels) {
+  cairo_dc d(20, 20);
+  d.fill_rect({2, 3, 6, 8}, solid_brush(rgb(255, 0, 0)));
+  EXPECT_EQ(d.pixel(2, 3), rgb(255, 0, 0));
+  EXPECT_EQ(d.pixel(5, 7), rgb(255, 0, 0));
+  EXPECT_EQ(d.pixel(6, 7), white);  // right and bottom edges excluded
+  EXPECT_EQ(d.pixel(5, 8), white);
+  EXPECT_EQ(inked(d, {0, 0, 20, 20}), 4 * 5);
+  EXPECT_FALSE(d.pixel(20, 0).has_value());
+}
+
+TEST(CairoDc, OriginsMoveTheDrawing) {
+  cairo_dc d(20, 20);
+  d.set_window_origin({10, 10});
+  d.set_viewport_origin({2, 0});
+  d.fill_rect({10, 10, 11, 11}, solid_brush(black));
+  EXPECT_EQ(d.pixel(2, 0), black);
+  EXPECT_EQ(inked(d, {0, 0, 20, 20}), 1);
+}
+
+TEST(CairoDc, HairlineCoversOnePixelRow) {
+  cairo_dc d(20, 20);
+  d.select_pen(solid_pen(black, 0));
+  d.move_to(2, 5);
+  d.line_to(12, 5);
+  EXPECT_EQ(d.pixel(6, 5), black);
+  EXPECT_EQ(d.pixel(6, 4), white);
+  EXPECT_EQ(d.pixel(6, 6), white);
+}
+
+TEST(CairoDc, StrokeAndFillPath) {
+  cairo_dc d(30, 30);
+  selected_pen p(d, solid_pen(rgb(0, 0, 255)));
+  selected_brush b(d, solid_brush(rgb(0, 255, 0)));
+  d.begin_path();
+  d.move_to(5, 5);
+  d.line_to(25, 5);
+  d.line_to(25, 25);
+  d.line_to(5, 25);
+  d.line_to(5, 5);
+  d.end_path();
+  EXPECT_EQ(inked(d, {0, 0, 30, 30}), 0);  // a path bracket paints nothing by itself
+  d.stroke_and_fill_path();
+  EXPECT_EQ(d.pixel(15, 15), rgb(0, 255, 0));
+  EXPECT_EQ(d.pixel(15, 5), rgb(0, 0, 255));
+  EXPECT_EQ(d.pixel(2, 2), white);
+}
+
+TEST(CairoDc, HollowBrushOutlinesOnly) {
+  cairo_dc d(30, 30);
+  selected_brush b(d, hollow_brush());
+  d.ellipse({2, 2, 28, 28});
+  EXPECT_EQ(d.pixel(15, 15), white);
+  EXPECT_GT(inked(d, {0, 0, 30, 30}), 40);
+}
+
+TEST(CairoDc, NotXorTwiceRestoresThePixels) {
+  cairo_dc d(10, 10);
+  d.fill_rect({0, 0, 5, 10}, solid_brush(rgb(10, 200, 30)));
+  d.set_mix_mode(mix_mode::not_xor);
+  const region sel(irect{2, 2, 8, 8});
+  d.fill_region(sel, solid_brush(black));
+  // Black under not-xor inverts.
+  EXPECT_EQ(d.pixel(3, 3), rgb(245, 55, 225));
+  EXPECT_EQ(d.pixel(6, 3), black);
+  EXPECT_EQ(d.pixel(1, 1), rgb(10, 200, 30));
+  d.fill_region(sel, solid_brush(black));
+  EXPECT_EQ(d.pixel(3, 3), rgb(10, 200, 30));
+  EXPECT_EQ(d.pixel(6, 3), white);
+}
+
+TEST(CairoDc, ClipRegionLimitsDrawing) {
+  cairo_dc d(10, 10);
+  region clip(irect{0, 0, 10, 10});
+  clip.subtract(region(irect{0, 0, 5, 10}));
+  d.select_clip_region(&clip);
+  d.fill_rect({0, 0, 10, 10}, solid_brush(black));
+  EXPECT_EQ(d.pixel(2, 2), white);
+  EXPECT_EQ(d.pixel(7, 2), black);
+  d.select_clip_region(nullptr);
+  d.fill_rect({0, 0, 10, 10}, solid_brush(black));
+  EXPECT_EQ(d.pixel(2, 2), black);
+}
+
+TEST(CairoDc, BitBltCopiesBetweenImages) {
+  cairo_dc src(10, 10), dst(10, 10);
+  src.fill_rect({1, 1, 3, 3}, solid_brush(rgb(1, 2, 3)));
+  EXPECT_TRUE(dst.bit_blt(5, 5, 4, 4, src, 0, 0));
+  EXPECT_EQ(dst.pixel(6, 6), rgb(1, 2, 3));
+  EXPECT_EQ(dst.pixel(8, 8), white);
+  EXPECT_EQ(inked(dst, {0, 0, 10, 10}), 4);
+}
+
+TEST(CairoDc, FakeFontTextDrawsItsInkBoxBelowTheTop) {
+  fake_font_engine fonts;
+  cairo_dc d(40, 40);
+  selected_font f(d, fonts.create_font({"VQFake", 20}));
+  d.set_bk_mode(background_mode::transparent);
+  d.text_out(10, 5, "M");
+  // Ascent 16: baseline at 21; ink x 11..19, y 21 - 14 .. 21.
+  EXPECT_EQ(d.pixel(15, 15), black);
+  EXPECT_EQ(d.pixel(15, 6), white);
+  EXPECT_EQ(d.pixel(15, 22), white);
+  EXPECT_EQ(inked(d, {0, 0, 40, 40}), 8 * 14);
+}
+
+TEST(CairoDc, SymbolByteCodeDrawsItsGlyph) {
+  ft_font_engine fonts;
+  ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
+  cairo_dc d(100, 100);
+  selected_font f(d, fonts.create_font({"VQSymbolTest", 50}));
+  d.set_bk_mode(background_mode::transparent);
+  d.text_out(10, 10, "A");
+  // Ascent 40: baseline 50; glyph 0x41 is x 5..10, y 15..50 at em 50.
+  EXPECT_EQ(d.pixel(17, 30), black);
+  EXPECT_EQ(d.pixel(13, 30), white);
+  EXPECT_EQ(d.pixel(22, 30), white);
+  EXPECT_EQ(inked(d, {0, 0, 100, 100}), 5 * 35);
+}
+
+TEST(CairoDc, StretchedTextIsWider) {
+  ft_font_engine fonts;
+  ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
+  const auto natural = fonts.create_font({"VQSymbolTest", 50});
+  cairo_dc d(200, 100);
+  selected_font f(d, fonts.create_font({"VQSymbolTest", 50, 3 * natural->metrics().ave_char_width}));
+  d.set_bk_mode(background_mode::transparent);
+  d.text_out(0, 0, "a");
+  // Glyph 0x61 is 600 x 300 units: 30 x 15 at em 50, three times as wide here.
+  const auto gm = d.get_glyph_metrics('a');
+  ASSERT_TRUE(gm);
+  EXPECT_NEAR(double(gm->black_box_x), 90.0, 1.0);
+  EXPECT_NEAR(double(inked(d, {0, 0, 200, 100})), 90.0 * 15, 90.0);
+}
+
+TEST(CairoDc, WritesAPngThatReadsBack) {
+  ft_font_engine fonts;
+  cairo_dc d(80, 60);
+  {
+    selected_font f(d, fonts.create_font({"Liberation Serif", 40}));
+    d.text_out(10, 5, "M");
+  }
+  const auto path = vq::test::sandbox_dir() / "tmp" / "m.png";
+  ASSERT_TRUE(d.write_png(path));
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 80);
+  // Count dark pixels in the file itself.
+  const unsigned char* data = cairo_image_surface_get_data(png);
+  const int stride = cairo_image_surface_get_stride(png);
+  int dark = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 80; ++x)
+      dark += (*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFF) < 128 ? 1 : 0;
+  cairo_surface_destroy(png);
+  EXPECT_GT(dark, 100);
+  EXPECT_FALSE(d.write_png("/no/such/folder/x.png"));
+}
+
+}  // namespace
+}  // namespace vq::platform

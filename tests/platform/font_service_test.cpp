@@ -1,0 +1,63 @@
+#include "platform/fonts/font_service.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/services/font_installed.h"
+#include "platform/dc/dc.h"
+#include "platform/fonts/fake_font_engine.h"
+#include "tests/support/test_env.h"
+
+namespace vq::platform {
+namespace {
+
+class FontService : public testing::Test {
+ protected:
+  void TearDown() override {
+    ::unsetenv("VQ_FONT_DIR");
+    reset_font_service();
+  }
+};
+
+TEST_F(FontService, TestsInstallTheirOwnBackEnd) {
+  auto fake = std::make_unique<fake_font_engine>();
+  fake_font_engine* raw = fake.get();
+  set_font_service_for_tests(std::move(fake));
+  EXPECT_EQ(&font_service(), raw);
+  EXPECT_TRUE(::is_font_installed("VQFake"));
+  EXPECT_FALSE(::is_font_installed(nullptr));
+  EXPECT_FALSE(::is_font_installed(""));
+  reset_font_service();
+  EXPECT_NE(dynamic_cast<fake_font_engine*>(&font_service()), raw);
+}
+
+TEST_F(FontService, RegistersTheFolderNamedByTheEnvironment) {
+  ::setenv("VQ_FONT_DIR", VQ_TEST_FONT_DIR, 1);
+  reset_font_service();
+  EXPECT_TRUE(::is_font_installed("VQSymbolTest"));
+  ::unsetenv("VQ_FONT_DIR");
+  reset_font_service();
+  EXPECT_FALSE(::is_font_installed("VQSymbolTest"));
+}
+
+TEST_F(FontService, ScreenDcMeasuresTheSelectedFont) {
+  set_font_service_for_tests(std::make_unique<fake_font_engine>());
+  dc& screen = font_service().screen_dc();
+  EXPECT_EQ(&screen, &font_service().screen_dc());
+  selected_font f(screen, font_service().create_font({"VQFake", 100}));
+  EXPECT_EQ(screen.get_text_metrics()->ascent, 80);
+}
+
+TEST_F(FontService, ProjectFontSetIsInstalled) {
+  const auto dir = vq::test::font_build_dir();
+  std::error_code ec;
+  if (!std::filesystem::exists(dir / "VQTimes.ttf", ec)) GTEST_SKIP() << "font set not generated yet";
+  ::setenv("VQ_FONT_DIR", dir.c_str(), 1);
+  reset_font_service();
+  EXPECT_TRUE(::is_font_installed("VQTimes"));
+}
+
+}  // namespace
+}  // namespace vq::platform
