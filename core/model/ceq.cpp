@@ -7,16 +7,21 @@
 namespace {
 // Serial number of the next node; its id and hash.
 int32_t g_node_counter = 0;
+int64_t g_live_nodes = 0;
 }  // namespace
 
 int32_t ceq::next_id() { return g_node_counter; }
 void ceq::reset_id_counter(int32_t value) { g_node_counter = value; }
+int64_t ceq::live_count() { return g_live_nodes; }
 
 ceq* ceq::create(int32_t kind, int32_t subtype, int32_t value) { return new (std::nothrow) ceq(kind, subtype, value); }
 
-ceq::ceq(int32_t kind_, int32_t subtype_, int32_t value_) : id(g_node_counter++), kind(kind_), subtype(subtype_), value(value_) {}
+ceq::ceq(int32_t kind_, int32_t subtype_, int32_t value_) : id(g_node_counter++), kind(kind_), subtype(subtype_), value(value_) {
+  ++g_live_nodes;
+}
 
 ceq::~ceq() {
+  --g_live_nodes;
   delete info;
   info = nullptr;
 }

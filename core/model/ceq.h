@@ -93,6 +93,8 @@ class ceq : public myhash {
   // Process-wide node counter: the id the next node gets. Tests reset it.
   static int32_t next_id();
   static void reset_id_counter(int32_t value = 0);
+  // Nodes constructed and not yet destroyed (leak checks in tests).
+  static int64_t live_count();
 
   int32_t id = 0;
   int32_t kind = 0;

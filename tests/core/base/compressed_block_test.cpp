@@ -1,0 +1,161 @@
+#include "core/base/compressed_block.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+uint32_t le32(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24; }
+void put_le32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+std::vector<uint8_t> pack(const std::string& text) {
+  int32_t n = -1;
+  block_ptr b(compress_block(text.data(), static_cast<int32_t>(text.size()), n));
+  EXPECT_TRUE(b);
+  if (!b) return {};
+  EXPECT_EQ(static_cast<size_t>(n), b->size);
+  return std::vector<uint8_t>(b->data, b->data + n);
+}
+
+// Expands and checks the terminated-buffer contract; returns null on refusal.
+block_ptr unpack(const std::vector<uint8_t>& block, int32_t& out) {
+  out = -1;
+  return block_ptr(uncompress_block(block.data(), static_cast<uint32_t>(block.size()), out));
+}
+
+// Pseudo-random letters: compressible, but not to almost nothing.
+std::string sample_text(size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::string s(n, ' ');
+  for (char& c : s) c = static_cast<char>('a' + rng() % 26);
+  return s;
+}
+
+void expect_round_trip(const std::string& text) {
+  const std::vector<uint8_t> block = pack(text);
+  ASSERT_GE(block.size(), 12u);
+  EXPECT_EQ(block[0], 0x1F);
+  EXPECT_EQ(block[1], 0x8B);
+  EXPECT_EQ(le32(block.data() + 2), text.size() + 10);
+  EXPECT_EQ(le32(block.data() + block.size() - 4),
+            crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+  int32_t out = 0;
+  block_ptr back = unpack(block, out);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(out, static_cast<int32_t>(text.size() + 10));
+  ASSERT_EQ(back->size, static_cast<size_t>(out));
+  EXPECT_EQ(std::memcmp(back->data, text.data(), text.size()), 0);
+  for (size_t i = text.size(); i <= back->size; ++i) ASSERT_EQ(back->data[i], 0) << "at " << i;  // 11 zero bytes
+}
+
+TEST(CompressedBlock, EmptyInputMakesMinimalBlock) {
+  int32_t n = -1;
+  block_ptr b(compress_block(nullptr, 0, n));
+  ASSERT_TRUE(b);
+  ASSERT_EQ(n, 12);  // header, the empty final deflate block (2 bytes), CRC
+  EXPECT_EQ(le32(b->data + 2), 10u);
+  EXPECT_EQ(le32(b->data + 8), 0u);
+  EXPECT_EQ(b->data[12], 0);  // the extra byte
+  expect_round_trip("");
+}
+
+TEST(CompressedBlock, RoundTripsOneByteAndOneMegabyte) {
+  expect_round_trip("x");
+  const std::string big = sample_text(1000000, 3);
+  const std::vector<uint8_t> block = pack(big);
+  EXPECT_GT(block.size(), 32u * 1024u);  // larger than one deflate window
+  expect_round_trip(big);
+  expect_round_trip(std::string(1000000, '\0'));  // highly compressible, inflates far past the first chunk
+}
+
+TEST(CompressedBlock, CompressRefusesBadArguments) {
+  int32_t n = 5;
+  EXPECT_EQ(compress_block(nullptr, 4, n), nullptr);
+  EXPECT_EQ(compress_block("abc", -1, n), nullptr);
+  EXPECT_EQ(compress_block("abc", static_cast<int32_t>(k_block_max_text) + 1, n), nullptr);
+  EXPECT_EQ(n, 0);
+  free_block(nullptr);
+}
+
+TEST(CompressedBlock, CorruptBlocksAreRefused) {
+  const std::string text = sample_text(5000, 9) + std::string(3000, 'q');
+  const std::vector<uint8_t> good = pack(text);
+  const size_t size = good.size();
+  struct Case {
+    const char* what;
+    void (*edit)(std::vector<uint8_t>&);
+  };
+  const Case cases[] = {
+      {"magic 0", [](std::vector<uint8_t>& b) { b[0] = 0x1E; }},
+      {"magic 1", [](std::vector<uint8_t>& b) { b[1] = 0x8C; }},
+      {"length + 1", [](std::vector<uint8_t>& b) { put_le32(&b[2], le32(&b[2]) + 1); }},
+      {"length - 1", [](std::vector<uint8_t>& b) { put_le32(&b[2], le32(&b[2]) - 1); }},
+      {"length 0xFFFFFFFF", [](std::vector<uint8_t>& b) { put_le32(&b[2], 0xFFFFFFFFu); }},
+      {"length 0x7FFFFFFF", [](std::vector<uint8_t>& b) { put_le32(&b[2], 0x7FFFFFFFu); }},
+      {"length 9", [](std::vector<uint8_t>& b) { put_le32(&b[2], 9); }},
+      {"length 0", [](std::vector<uint8_t>& b) { put_le32(&b[2], 0); }},
+      {"length 10", [](std::vector<uint8_t>& b) { put_le32(&b[2], 10); }},
+      {"last byte (CRC)", [](std::vector<uint8_t>& b) { b.back() ^= 0x01; }},
+      {"first CRC byte", [](std::vector<uint8_t>& b) { b[b.size() - 4] ^= 0x80; }},
+      {"deflate middle", [](std::vector<uint8_t>& b) { b[b.size() / 2] ^= 0x55; }},
+      {"deflate first", [](std::vector<uint8_t>& b) { b[6] = 0xFF; }},
+      {"CRC missing", [](std::vector<uint8_t>& b) { b.resize(b.size() - 4); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bad = good;
+    c.edit(bad);
+    int32_t out = 0;
+    block_ptr r = unpack(bad, out);
+    EXPECT_FALSE(r) << c.what;
+    EXPECT_EQ(out, 0) << c.what;
+  }
+  for (size_t cut = 0; cut < size; ++cut) {
+    std::vector<uint8_t> part(good.begin(), good.begin() + static_cast<long>(cut));
+    int32_t out = 0;
+    ASSERT_FALSE(unpack(part, out)) << "cut at " << cut;
+    ASSERT_EQ(out, 0);
+  }
+  int32_t out = 1;
+  EXPECT_EQ(uncompress_block(nullptr, 100, out), nullptr);
+  EXPECT_EQ(out, 0);
+  int32_t ok = 0;
+  EXPECT_TRUE(unpack(good, ok));
+}
+
+TEST(CompressedBlock, StreamLongerThanClaimedStopsEarly) {
+  // 8 MB of zeros deflate to a few kilobytes; a block claiming 20 bytes must
+  // be refused without expanding them all.
+  std::vector<uint8_t> block = pack(std::string(8u << 20, '\0'));
+  put_le32(&block[2], 30);
+  int32_t out = 0;
+  EXPECT_FALSE(unpack(block, out));
+}
+
+TEST(CompressedBlock, TrailingBytesAfterTheCrcAreIgnored) {
+  std::vector<uint8_t> block = pack("hello");
+  block.push_back(0xAA);
+  int32_t out = 0;
+  block_ptr r = unpack(block, out);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(out, 15);
+  EXPECT_STREQ(reinterpret_cast<const char*>(r->data), "hello");
+}
+
+TEST(Crc32, RunningRegisterMatchesOneShot) {
+  EXPECT_EQ(crc32_update(nullptr, 0), 0u);
+  EXPECT_EQ(crc32_update("123456789", 9), 0xCBF43926u);
+  crc32_update(nullptr, 0);
+  crc32_update("1234", 4);
+  EXPECT_EQ(crc32_update("56789", 5), 0xCBF43926u);
+  crc32_update(nullptr, 0);
+  EXPECT_EQ(crc32_update("", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Pasting an equation brings its colours into the document's table and
+// renumbers the pasted nodes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "core/model/ceqn.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_matrix.h"
+
+namespace {
+
+color_unit_t rgb_color(int32_t id, const char* name, uint16_t r, uint16_t g, uint16_t b) {
+  color_unit_t c = make_color(id, name);
+  c.model = color_unit_t::model_rgb;
+  c.component[0] = r;
+  c.component[1] = g;
+  c.component[2] = b;
+  c.tint = 1.0f;
+  c.extra = 1;
+  return c;
+}
+
+// A pasted equation: box { char(colour a) with accent(colour b), matrix with a
+// row line glyph (colour c) }, the box framed with colour d.
+struct pasted_tree {
+  pasted_tree(int32_t a, int32_t b, int32_t c, int32_t d) {
+    root = ceq::create(ceq_kind_box, 0, 0);
+    root->frame_color = d;
+    ch = ceq::create(ceq_kind_char, 0, 'x');
+    ch->color = a;
+    auto* info = new cinfo_char();
+    ch->info = info;
+    accent = ceq::create(ceq_kind_accent, 0, 0);
+    accent->color = b;
+    accent->parent = ch;
+    info->accent_slot[2] = accent;
+    info->accents = accent;
+    matrix = ceq::create(ceq_kind_template, ceq_subtype_matrix, 0);
+    auto* m = new cinfo_matrix();
+    matrix->info = m;
+    line = ceq::create(ceq_kind_variable, 23, 0);
+    line->color = c;
+    m->rows = 2;
+    m->set_row_line(0, 0, 1, line);
+    root->child = ch;
+    ch->parent = root;
+    ch->next = matrix;
+    matrix->prev = ch;
+    matrix->parent = root;
+  }
+  ~pasted_tree() { delete_node_tree(root); }
+  ceq* root;
+  ceq* ch;
+  ceq* accent;
+  ceq* matrix;
+  ceq* line;
+};
+
+TEST(ColorMerge, CollectsEveryUsedId) {
+  pasted_tree t(130, 131, 132, 133);
+  std::vector<uint32_t> ids;
+  ceqn::collect_color_ids(t.root, ids);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<uint32_t>{0, 130, 131, 132, 133}));
+}
+
+TEST(ColorMerge, RemapsNodesAccentsAndLines) {
+  pasted_tree t(130, 130, 130, 130);
+  ceqn::remap_color_ids(t.root, 130, 7);
+  EXPECT_EQ(t.ch->color, 7);
+  EXPECT_EQ(t.accent->color, 7);
+  EXPECT_EQ(t.line->color, 7);
+  EXPECT_EQ(t.root->frame_color, 7);
+}
+
+TEST(ColorMerge, SameNameOtherRgbGetsNumberedName) {
+  ceqn doc;
+  int32_t red_id = -1;
+  ASSERT_TRUE(doc.colors.add_entry(rgb_color(0, "Red", 65535, 0, 0), &red_id));
+  for (const char* expected : {"Red - 2", "Red - 3"}) {
+    ceqn_color_table pasted;
+    ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(128, "Red", 60000, 0, 0)));
+    ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(140, "Unused", 1, 1, 1)));
+    ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(4, "RGB-Blue", 0, 0, 65535)));
+    pasted_tree t(128, 4, 0, 0);
+    const uint32_t before = doc.colors.get_count();
+    doc.merge_color_table(pasted, t.root);
+    ASSERT_EQ(doc.colors.get_count(), before + 1) << "only the renamed red is added";
+    color_unit_t added;
+    ASSERT_TRUE(doc.colors.get_entry(before, added));
+    EXPECT_STREQ(added.name, expected);
+    EXPECT_EQ(t.ch->color, added.id);
+    EXPECT_EQ(t.accent->color, 4) << "a matching entry keeps the document's id";
+    EXPECT_EQ(t.line->color, 0);
+    int32_t found = -1;
+    EXPECT_FALSE(doc.colors.find_match(rgb_color(0, "Unused", 1, 1, 1), &found, ceqn_color_table::match_name));
+  }
+}
+
+TEST(ColorMerge, PastedIdsCollidingWithDocumentIdsStayApart) {
+  ceqn doc;
+  int32_t teal = -1;
+  ASSERT_TRUE(doc.colors.add_entry(rgb_color(0, "Teal", 0, 30000, 30000), &teal));
+  ASSERT_EQ(teal, 128);
+  // The pasted table uses 128 for another colour and 129 for the teal.
+  ceqn_color_table pasted;
+  ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(128, "Plum", 40000, 10000, 40000)));
+  ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(129, "teal", 0, 30000, 30000)));
+  pasted_tree t(128, 129, 0, 0);
+  doc.merge_color_table(pasted, t.root);
+  color_unit_t plum;
+  ASSERT_TRUE(doc.find_color(t.ch->color, plum));
+  EXPECT_STREQ(plum.name, "Plum");
+  EXPECT_NE(t.ch->color, 128);
+  EXPECT_EQ(t.accent->color, 128) << "same name (any case) and RGB: the document's teal";
+}
+
+TEST(ColorMerge, ReplaceWithEmptyTableRestoresDefaults) {
+  ceqn doc;
+  ceqn_color_table other;
+  ASSERT_TRUE(other.add_entry_with_id(rgb_color(300, "Only", 1, 2, 3)));
+  ASSERT_TRUE(doc.replace_color_table(&other));
+  EXPECT_EQ(doc.colors.get_count(), 1u);
+  color_unit_t e;
+  EXPECT_TRUE(doc.find_color(300, e));
+  ceqn_color_table empty;
+  ASSERT_TRUE(doc.replace_color_table(&empty));
+  EXPECT_EQ(doc.colors.get_count(), 9u);
+  EXPECT_FALSE(doc.replace_color_table(nullptr));
+}
+
+}  // namespace
