@@ -13,27 +13,30 @@ bool same_name(std::string_view a, std::string_view b) {
          });
 }
 
-// Bytes that would change the meaning of a line, written as escapes.
+// Bytes that would change the meaning of a line, and spaces at either end (which the
+// reader trims), written as escapes.
 void append_escaped(std::string& out, std::string_view text) {
   static constexpr char k_hex[] = "0123456789ABCDEF";
-  for (char c : text) {
+  static constexpr std::string_view k_syntax = "=[];#";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto b = static_cast<unsigned char>(c);
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '=': case '[': case ']': case ';': case '#':
-        out += '\\';
-        out += c;
-        break;
-      default:
-        if (b < 0x20 || b == 0x7F) {
-          out += "\\x";
-          out += k_hex[b >> 4];
-          out += k_hex[b & 0xF];
-        } else {
-          out += c;
-        }
+    const bool edge_space = c == ' ' && (i == 0 || i + 1 == text.size());
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (k_syntax.find(c) != std::string_view::npos) {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20 || b == 0x7F || edge_space) {
+      out += "\\x";
+      out += k_hex[b >> 4];
+      out += k_hex[b & 0xF];
+    } else {
+      out += c;
     }
   }
 }
@@ -70,6 +73,13 @@ std::string unescape(std::string_view text) {
     }
   }
   return out;
+}
+
+// The text without the spaces and tabs around it (hand-edited files write "key = value").
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
 }
 
 // Position of the first unescaped c at or after from, or npos.
@@ -156,7 +166,7 @@ profile_data profile_data::from_ini(std::string_view text, std::size_t* bad_line
         in_section = false;
         continue;
       }
-      current = unescape(line.substr(1, line.size() - 2));
+      current = unescape(trim(line.substr(1, line.size() - 2)));
       in_section = true;
       if (data.find_section(current) == nullptr) data.sections_.push_back({current, {}});
       continue;
@@ -166,7 +176,7 @@ profile_data profile_data::from_ini(std::string_view text, std::size_t* bad_line
       ++bad;
       continue;
     }
-    data.set(current, unescape(line.substr(0, eq)), unescape(line.substr(eq + 1)));
+    data.set(current, unescape(trim(line.substr(0, eq))), unescape(trim(line.substr(eq + 1))));
   }
   if (bad_lines != nullptr) *bad_lines = bad;
   return data;

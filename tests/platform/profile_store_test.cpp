@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <tuple>
+#include <vector>
 
 #include "platform/ini_profile_store.h"
 #include "platform/memory_profile_store.h"
@@ -49,6 +52,40 @@ TEST(ProfileData, IniRoundTripKeepsAnyBytes) {
     EXPECT_EQ(back.get(text.empty() ? "s" : text, "k" + std::to_string(i)), text);
     EXPECT_EQ(back.get("S", text.empty() ? "empty" : text), "v" + std::to_string(i++));
   }
+}
+
+TEST(ProfileData, RandomContentRoundTrips) {
+  std::mt19937 rng(20261212);
+  auto random_text = [&rng](bool allow_empty) {
+    std::string text(rng() % 12 + (allow_empty ? 0 : 1), ' ');
+    for (char& c : text) c = char(rng() % 256);
+    return text;
+  };
+  for (int round = 0; round < 200; ++round) {
+    profile_data data;
+    std::vector<std::tuple<std::string, std::string, std::string>> written;
+    for (int i = 0; i < 8; ++i) {
+      written.emplace_back(random_text(false), random_text(false), random_text(true));
+      const auto& [section, key, value] = written.back();
+      data.set(section, key, value);
+    }
+    std::size_t bad = 0;
+    const profile_data back = profile_data::from_ini(data.to_ini(), &bad);
+    ASSERT_EQ(bad, 0u);
+    EXPECT_EQ(back.to_ini(), data.to_ini());
+    for (const auto& [section, key, value] : written) {
+      EXPECT_EQ(back.get(section, key), data.get(section, key));
+    }
+  }
+}
+
+TEST(ProfileData, HandEditedSpacingIsAccepted) {
+  const profile_data data = profile_data::from_ini("[ VQSetting ]\n  valign = 1 \n\tWestern\t=0\n");
+  EXPECT_EQ(data.get("VQSetting", "valign"), "1");
+  EXPECT_EQ(data.get("VQSetting", "Western"), "0");
+  profile_data spaced;
+  spaced.set(" s ", " k ", "  two spaces  ");
+  EXPECT_EQ(profile_data::from_ini(spaced.to_ini()).get(" s ", " k "), "  two spaces  ");
 }
 
 TEST(ProfileData, NamesMatchWithoutCase) {
