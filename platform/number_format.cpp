@@ -2,7 +2,6 @@
 
 #include <locale.h>
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -75,6 +74,11 @@ bool starts_like_number(std::string_view text) {
   return !text.empty() && !std::isspace(static_cast<unsigned char>(text[0]));
 }
 
+bool number_char(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' ||
+         c == '-' || c == '.' || c == '_' || c == '(' || c == ')';
+}
+
 }  // namespace
 
 std::string format_int(std::int64_t v) { return integer_text(v); }
@@ -134,16 +138,16 @@ std::optional<float> parse_float(std::string_view text) { return parse_whole<flo
 
 std::size_t parse_double_prefix(std::string_view text, double& value) {
   if (!starts_like_number(text)) return 0;
-  // strtod_l needs a terminated string; numbers longer than this are not ours to read.
-  char buf[512];
-  const std::size_t len = std::min(text.size(), sizeof buf - 1);
-  text.copy(buf, len);
-  buf[len] = '\0';
+  // strtod_l needs a terminated string: copy the run of characters a number can be made
+  // of (digits, signs, point, exponent, hex digits, "inf", "nan(...)"), however long.
+  std::size_t n = 0;
+  while (n < text.size() && number_char(text[n])) ++n;
+  const std::string buf(text.substr(0, n));
   char* end = nullptr;
-  const double v = strtod_l(buf, &end, c_locale());
-  if (end == buf) return 0;
+  const double v = strtod_l(buf.c_str(), &end, c_locale());
+  if (end == buf.c_str()) return 0;
   value = v;  // out of range: +-HUGE_VAL or 0, as strtod gives
-  return std::size_t(end - buf);
+  return std::size_t(end - buf.c_str());
 }
 
 std::size_t parse_int64_prefix(std::string_view text, std::int64_t& value) {

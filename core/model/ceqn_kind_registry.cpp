@@ -7,6 +7,10 @@
 // static singleton (`static const class_name instance;`).
 
 #include "core/model/ceqn_kind_registry.h"
+#include "elements/celem_align.h"
+#include "elements/celem_linespace.h"
+#include "elements/celem_multibox.h"
+#include "elements/celem_tab.h"
 
 // clang-format off
 namespace {

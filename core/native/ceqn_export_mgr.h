@@ -11,7 +11,6 @@
 
 class ceq;
 class ceqn;
-class ceqn_editor;
 class mystring;
 
 class ceqn_export_mgr {
@@ -21,9 +20,6 @@ class ceqn_export_mgr {
   static bool write_document(ceqn& doc, mystring& out);
   // Information and setting blocks only, no "\FONT" lines and no content.
   static bool write_header_and_settings(ceqn& doc, mystring& out);
-  // Information, settings and a content block holding the editor's
-  // selection; false when nothing usable is selected.
-  static bool write_selection(ceqn_editor& editor, mystring& out);
   // Information, then a setting block with the colour lines only.
   static bool write_color_list(ceqn& doc, mystring& out);
 
@@ -46,4 +42,10 @@ class ceqn_export_mgr {
   static void write_font_lines(mystring& out);
   // Empties the font dictionary (start and end of every write).
   static void reset_fonts();
+
+  // The import/export option "CompactFormat": short setting keywords
+  // "\st(", "\sz(", "\sp(", "\mf(". Process-wide; off after reset.
+  static void set_compact_format(bool on);
+  static bool compact_format();
+  static void reset_options() { set_compact_format(false); }
 };

@@ -10,18 +10,27 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/model/ceqn_element.h"
-#include "core/native/ceq_attrib.h"
+#include "core/model/ceq_attrib.h"
 #include "core/native/native_lexer.h"
 
 class ceq;
 class mybufferinputstream;
-struct ceqn_native_settings;
+struct ceqn_document_settings;
+
+// Largest values an attribute may carry: they index the size, style and gap tables.
+inline constexpr int32_t k_max_size_level = 10;
+inline constexpr int32_t k_max_style = 37;
+inline constexpr int32_t k_max_spacing_class = 10;
 
 class ceqn_import_mgr {
  public:
   ceqn_import_mgr();
+  // Reads settings into `target` (which should hold the built-in defaults)
+  // instead of a table of its own.
+  explicit ceqn_import_mgr(ceqn_document_settings& target);
   virtual ~ceqn_import_mgr();
   ceqn_import_mgr(const ceqn_import_mgr&) = delete;
   ceqn_import_mgr& operator=(const ceqn_import_mgr&) = delete;
@@ -36,8 +45,8 @@ class ceqn_import_mgr {
   bool read_settings(std::string_view text);
 
   // The settings read (starting from the built-in defaults).
-  ceqn_native_settings& settings() { return *settings_; }
-  const ceqn_native_settings& settings() const { return *settings_; }
+  ceqn_document_settings& settings() { return *settings_; }
+  const ceqn_document_settings& settings() const { return *settings_; }
 
   // --- Token level, for the element readers ---------------------------------
   size_t skip_blanks() { return lex_.skip_blanks(); }
@@ -84,15 +93,16 @@ class ceqn_import_mgr {
 
  private:
   void attach(std::string_view text);
-  void read_information();
-  void read_setting_block();
   ceq* read_content(int32_t level);
-  void finish_settings();
 
   native_lexer lex_;
-  std::unique_ptr<ceqn_native_settings> settings_;
+  std::unique_ptr<ceqn_document_settings> owned_settings_;
+  ceqn_document_settings* settings_;
+  std::unordered_map<int32_t, std::string> fonts_;  // "\FONT" index -> face
   int32_t depth_ = 0;
   bool quiet_ = false;
+  friend class native_information_reader;
   friend class native_settings_reader;
   friend class native_element_reader;
+  friend struct native_settings_access;
 };

@@ -132,6 +132,11 @@ TEST(NumberParse, Prefix) {
     EXPECT_EQ(parse_double_prefix(c.text, v), c.used) << c.text;
     if (c.used != 0) EXPECT_EQ(v, c.value) << c.text;
   }
+  // A number longer than any buffer is still read whole.
+  const std::string long_number = "1" + std::string(600, '0') + "e-600 rest";
+  double one = 0;
+  EXPECT_EQ(parse_double_prefix(long_number, one), 606u);
+  EXPECT_EQ(one, 1.0);
   double huge = 0;
   EXPECT_EQ(parse_double_prefix("1e999;", huge), 5u);
   EXPECT_TRUE(std::isinf(huge));

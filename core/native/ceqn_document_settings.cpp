@@ -1,0 +1,38 @@
+#include "core/native/ceqn_document_settings.h"
+
+#include "core/model/ceqn.h"
+#include "core/model/ceqn_table.h"
+
+ceqn_document_settings::ceqn_document_settings() { load_defaults(); }
+
+void ceqn_document_settings::load_defaults() {
+  for (int32_t i = 0; i < style_count; ++i) styles[i] = ceqn_table::get_default_style(i);
+  for (int32_t i = 0; i < size_count; ++i) sizes[i] = ceqn_table::get_default_size(i);
+  for (int32_t i = 0; i < spacing_count; ++i) spacings[i] = ceqn_table::get_default_spacing(i);
+  for (int32_t i = 0; i < font_name_count; ++i) {
+    std::string name = ceqn::set_variable_font_letter(ceqn_table::get_default_font_name(i), i);
+    font_names[i].assign_bytes(name.data(), static_cast<uint32_t>(name.size()));
+  }
+  for (int32_t r = 0; r < gap_rows; ++r)
+    for (int32_t c = 0; c < gap_columns; ++c) gaps[r][c] = ceqn_table::get_default_gap(r, c);
+  for (float& f : root_constants) f = 0;
+  colors.clear();
+  sum_variant = 2;
+  integral_variant = 1;
+  background_color = 0;
+  left_arrowhead = ceqn_table::get_default_left_arrowhead();
+  right_arrowhead = ceqn_table::get_default_right_arrowhead();
+  creator.clear();
+  version_major = version_minor = version_patch = 0;
+  creator_is_mac = false;
+  clr_seen = false;
+}
+
+int32_t style_table_index_of_file_index(int32_t f) {
+  if (f < 10) return f;
+  if (f < 20) return f + 1;
+  if (f < 30) return f + 2;
+  if (f == 30) return 10;
+  if (f == 31) return 21;
+  return f;
+}

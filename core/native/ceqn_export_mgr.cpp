@@ -1,0 +1,169 @@
+#include "core/native/ceqn_export_mgr.h"
+
+#include <string>
+
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+#include "core/model/ceqn_kind_table.h"
+#include "core/native/native_font_dictionary.h"
+#include "core/native/native_format.h"
+#include "core/native/native_write.h"
+#if __has_include("elements/celem_char.h")
+#include "elements/celem_char.h"
+#define VQ_HAVE_CHAR_WRITER 1
+#endif
+
+namespace {
+
+bool& compact_flag() {
+  static bool compact = false;
+  return compact;
+}
+
+// Empties the dictionary when a write ends, however it ends.
+struct font_scope {
+  font_scope() { writer_font_dictionary().clear(); }
+  ~font_scope() { writer_font_dictionary().clear(); }
+};
+
+std::string text_of(const mystring& s) { return std::string(s.data() ? s.data() : "", s.length()); }
+
+}  // namespace
+
+void ceqn_export_mgr::set_compact_format(bool on) { compact_flag() = on; }
+bool ceqn_export_mgr::compact_format() { return compact_flag(); }
+
+int32_t ceqn_export_mgr::intern_font(const std::string& face) {
+  return writer_font_dictionary().intern(face);
+}
+
+void ceqn_export_mgr::reset_fonts() { writer_font_dictionary().clear(); }
+
+void ceqn_export_mgr::write_font_lines(mystring& out) {
+  for (const auto& [index, face] : writer_font_dictionary().lines()) {
+    native_put(out, "\\FONT(");
+    native_put_int(out, index);
+    native_put(out, ',');
+    native_put_escaped(out, face);
+    native_put(out, ')');
+    native_put(out, k_native_eol);
+  }
+}
+
+bool ceqn_export_mgr::write_document(ceqn& doc, mystring& out) {
+  font_scope fonts;
+  out.clear();
+  write_information(doc, out);
+  mystring content;  // first, so that every face it uses is interned
+  write_content(doc, content);
+  write_setting(doc, out);
+  out.append(content);
+  return true;
+}
+
+bool ceqn_export_mgr::write_header_and_settings(ceqn& doc, mystring& out) {
+  font_scope fonts;
+  out.clear();
+  write_information(doc, out);
+  write_setting(doc, out);
+  return true;
+}
+
+bool ceqn_export_mgr::write_color_list(ceqn& doc, mystring& out) {
+  font_scope fonts;
+  out.clear();
+  write_information(doc, out);
+  write_setting(doc, out, true);
+  native_put(out, k_native_eol);
+  return true;
+}
+
+void ceqn_export_mgr::write_content(ceqn& doc, mystring& out) {
+  native_put(out, "\\CONTENT");
+  native_put(out, k_native_eol);
+  native_put(out, '{');
+  native_put(out, k_native_eol);
+  if (doc.root) write_node(doc, out, doc.root, doc.root);
+  native_put(out, k_native_eol);
+  native_put(out, '}');
+  native_put(out, k_native_eol);
+}
+
+ceq* ceqn_export_mgr::write_node(ceqn& doc, mystring& out, ceq* node, ceq* end) {
+  if (!node || node->kind < 1 || node->kind > k_node_kind_count) return nullptr;
+  ceq* next = node->next;
+  const ceqn_element* element = get_node_element(node);
+  if (node->kind == ceq_kind_char) {
+#ifdef VQ_HAVE_CHAR_WRITER
+    next = celem_char::instance.write_run(doc, out, node, end);
+#endif
+  } else if (node->kind == ceq_kind_template) {
+    native_put(out, "\\T");
+    write_attributes(doc, out, node, ceq_flag_level);
+    if (element) next = element->write_native(doc, out, node);
+  } else if (node->kind == ceq_kind_variable) {
+    native_put(out, "\\V");
+    write_attributes(doc, out, node, 0x400862);
+    if (element) next = element->write_native(doc, out, node);
+  } else if (element) {
+    next = element->write_native(doc, out, node);
+  }
+  if (end && next == end->next) return nullptr;
+  return next;
+}
+
+void ceqn_export_mgr::write_children(ceqn& doc, mystring& out, ceq* node) {
+  if (!node) return;
+  for (ceq* child = node->child; child;) child = write_node(doc, out, child);
+}
+
+bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, uint32_t mask) {
+  if (!node) return false;
+  bool box_frames = (mask & 0x3C0000) != 0;
+  bool frame_color = (mask & ceq_flag_frame_color) && node->frame_color > 1;
+  // Omitted only when nothing at all would be written (a box's colour and a
+  // frame colour are kept too).
+  if ((node->flags & mask) == 0 && node->nudge.x == 0 && node->nudge.y == 0 && node->color == 0 &&
+      !frame_color)
+    return false;
+  auto on = [&](uint32_t bit) { return (mask & bit) && (node->flags & bit); };
+  native_put(out, '[');
+  if (node->nudge.x) native_put_int(out, node->nudge.x);
+  native_put(out, ',');
+  if (node->nudge.y) native_put_int(out, node->nudge.y);
+  native_put(out, ',');
+  if (on(ceq_flag_level)) native_put_int(out, node->get_size_level());
+  native_put(out, ',');
+  if (on(ceq_flag_style)) native_put_int(out, node->style);
+  native_put(out, ',');
+  if (on(ceq_flag_spacing_class)) native_put_int(out, node->spacing_class);
+  native_put(out, ',');
+  if (on(ceq_flag_face)) native_put_int(out, intern_font(text_of(node->font.face)));
+  native_put(out, ',');
+  if (on(ceq_flag_size)) native_put_float(out, node->font.size);
+  native_put(out, ',');
+  if (on(ceq_flag_face_flags)) {
+    int32_t face = node->font.face_flags & 0x1F;
+    native_put_int(out, face ? face * 2 : 1);
+  }
+  native_put(out, ',');
+  if (node->color) native_put_int(out, node->color);
+  native_put(out, ',');
+  if (box_frames) {
+    int32_t bits = 0;
+    if (on(ceq_flag_frame_line_1)) bits |= 1;
+    if (on(ceq_flag_frame_line_2)) bits |= 2;
+    if (on(ceq_flag_frame_4))
+      bits |= 4;
+    else if (on(ceq_flag_frame_8))
+      bits |= 8;
+    if (bits) native_put_int(out, bits);
+    native_put(out, ',');
+    if (frame_color) native_put_int(out, node->frame_color);
+  } else if (frame_color) {
+    native_put(out, ',');
+    native_put_int(out, node->frame_color);
+  }
+  native_put(out, ']');
+  return true;
+}

@@ -1,0 +1,136 @@
+#include "core/native/ceqn_import_mgr.h"
+
+#include <string>
+
+#include "core/base/mybufferinputstream.h"
+#include "core/base/vq_error.h"
+#include "core/layout/auto_styles.h"
+#include "core/model/ceq.h"
+#include "core/native/ceq_ptr.h"
+#include "core/native/ceqn_document_settings.h"
+#include "core/native/native_element_reader.h"
+#include "core/native/native_information_reader.h"
+#include "core/native/native_settings_reader.h"
+
+namespace {
+
+// Remaining bytes of a stream, taken out of it.
+std::string drain(mybufferinputstream* stream) {
+  std::string bytes;
+  if (!stream || !stream->is_open()) return bytes;
+  int32_t n = stream->available();
+  if (n <= 0) return bytes;
+  bytes.resize(static_cast<size_t>(n));
+  bytes.resize(stream->read(bytes.data(), static_cast<uint32_t>(n)));
+  return bytes;
+}
+
+}  // namespace
+
+ceqn_import_mgr::ceqn_import_mgr()
+    : owned_settings_(std::make_unique<ceqn_document_settings>()), settings_(owned_settings_.get()) {}
+
+ceqn_import_mgr::ceqn_import_mgr(ceqn_document_settings& target) : settings_(&target) {}
+
+ceqn_import_mgr::~ceqn_import_mgr() = default;
+
+void ceqn_import_mgr::attach(std::string_view text) {
+  lex_.reset(text);
+  depth_ = 0;
+  fonts_.clear();
+}
+
+ceq* ceqn_import_mgr::read(mybufferinputstream* stream, int32_t level) {
+  if (!stream || !stream->is_open()) return nullptr;
+  std::string bytes = drain(stream);
+  return read(std::string_view(bytes), level);
+}
+
+ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
+  attach(text);
+  try {
+    native_information_reader::read(*this);
+    native_information_reader::version_alert(*this);
+    native_settings_reader::read_block(*this);
+    native_settings_reader::finish(*this);
+    ceq_ptr root(read_content(level));
+    if (root->kind == ceq_kind_box) apply_auto_styles(root.get());
+    lex_.reset({});
+    return root.release();
+  } catch (const vq_error&) {
+    lex_.reset({});
+    return nullptr;
+  }
+}
+
+bool ceqn_import_mgr::read_settings(mybufferinputstream* stream) {
+  std::string bytes = drain(stream);
+  return read_settings(std::string_view(bytes));
+}
+
+bool ceqn_import_mgr::read_settings(std::string_view text) {
+  attach(text);
+  bool ok = true;
+  try {
+    native_information_reader::read(*this);
+    native_settings_reader::read_block(*this);
+  } catch (const vq_error&) {
+    ok = false;  // what was read before the error stays
+  }
+  native_settings_reader::finish(*this);
+  lex_.reset({});
+  return ok;
+}
+
+ceq* ceqn_import_mgr::read_content(int32_t level) {
+  std::string keyword;
+  read_keyword(keyword);
+  if (keyword != "\\CONTENT") throw_vq_error(vq_err_malformed_text);
+  expect('{');
+  ceq_ptr root(read_element(level));
+  // One root: a box, a multi-line box or a row box, alone.
+  if (!root || root->next ||
+      (root->kind != ceq_kind_box && root->kind != ceq_kind_multibox &&
+       root->kind != ceq_kind_rowbox))
+    throw_vq_error(vq_err_malformed_text);
+  expect('}');
+  return root.release();
+}
+
+ceq* ceqn_import_mgr::read_element(int32_t level) {
+  if (depth_ >= k_max_depth) throw_vq_error(vq_err_malformed_text);
+  ++depth_;
+  struct leave {
+    int32_t& depth;
+    ~leave() { --depth; }
+  } guard{depth_};
+  return native_element_reader::read_element(*this, level);
+}
+
+bool ceqn_import_mgr::read_next_element(int32_t level, ceq*& out) {
+  out = nullptr;
+  skip_blanks();
+  if (peek() == '}') {
+    get();
+    return false;
+  }
+  out = read_element(level);
+  return true;
+}
+
+ceq* ceqn_import_mgr::read_template(int32_t level) {
+  return native_element_reader::read_template(*this, level);
+}
+
+ceq* ceqn_import_mgr::read_variable(int32_t level) {
+  return native_element_reader::read_variable(*this, level);
+}
+
+void ceqn_import_mgr::read_attributes(ceq_attrib& out, uint32_t accepted_mask) {
+  native_element_reader::read_attributes(*this, out, accepted_mask);
+}
+
+const std::string* ceqn_import_mgr::font_name(int32_t index) const {
+  auto it = fonts_.find(index);
+  return it == fonts_.end() ? nullptr : &it->second;
+}

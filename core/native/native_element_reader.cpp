@@ -1,0 +1,285 @@
+#include "core/native/native_element_reader.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/base/vq_error.h"
+#include "core/model/ceq.h"
+#include "core/model/ceq_attrib.h"
+#include "core/model/ceqn_kind_table.h"
+#include "core/native/ceq_ptr.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/services/message_box.h"
+#include "elements/celem_align.h"
+#include "elements/celem_tab.h"
+#if __has_include("elements/celem_box.h")
+#include "elements/celem_box.h"
+#define VQ_HAVE_BOX_READER 1
+#endif
+#if __has_include("elements/celem_char.h")
+#include "elements/celem_char.h"
+#define VQ_HAVE_CHAR_READER 1
+#endif
+
+namespace {
+
+enum class token_action { element, box, chars, templ, variable };
+
+struct token_row {
+  std::string_view keyword;
+  token_action action;
+  int32_t kind;     // node kind whose class reads the element
+  int32_t variant;  // character variant for "\C", "\u", "\W", "\S"
+};
+
+// clang-format off
+constexpr token_row k_token_rows[] = {
+    {"\\B",   token_action::box,      ceq_kind_box,               0},
+    {"\\M",   token_action::element,  ceq_kind_multibox,          0},
+    {"\\R",   token_action::element,  ceq_kind_rowbox,            0},
+    {"\\T",   token_action::templ,    ceq_kind_template,          0},
+    {"\\V",   token_action::variable, ceq_kind_variable,          0},
+    {"\\C",   token_action::chars,    ceq_kind_char,              0},  // plain run
+    {"\\u",   token_action::chars,    ceq_kind_char,              4},  // code points
+    {"\\W",   token_action::chars,    ceq_kind_char,              3},  // double-byte codes
+    {"\\S",   token_action::chars,    ceq_kind_char,              2},  // symbol ids
+    {"\\A",   token_action::element,  ceq_kind_accent,            0},
+    {"\\L",   token_action::element,  ceq_kind_largeop,           0},
+    {"\\VS",  token_action::element,  ceq_kind_widesymbol,        0},
+    {"\\I",   token_action::element,  ceq_kind_integral,          0},
+    {"\\MS",  token_action::element,  ceq_kind_mathstrut,         0},
+    {"\\VP",  token_action::element,  ceq_kind_vphantom,          0},
+    {"\\HP",  token_action::element,  ceq_kind_hphantom,          0},
+    {"\\SP",  token_action::element,  ceq_kind_space,             0},
+    {"\\HF",  token_action::element,  ceq_kind_hfill,             0},
+    {"\\MSA", token_action::element,  ceq_kind_mathstrut_ascent,  0},
+    {"\\MSD", token_action::element,  ceq_kind_mathstrut_descent, 0},
+    {"\\MSH", token_action::element,  ceq_kind_mathstrut_h,       0},
+    {"\\LS",  token_action::element,  ceq_kind_linespace,         0},
+};
+// clang-format on
+
+const token_row* find_token(std::string_view keyword) {
+  for (const token_row& row : k_token_rows)
+    if (row.keyword == keyword) return &row;
+  return nullptr;
+}
+
+// Codes 5 leave the element readers as 2.
+[[noreturn]] void rethrow_as_text(const vq_error& e) {
+  throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+}
+
+int32_t subtype_of(const ceqn_args& args) {
+  try {
+    return parse_int(args[0]);
+  } catch (const vq_error& e) {
+    rethrow_as_text(e);
+  }
+}
+
+ceq* read_by_class(ceqn_import_mgr& reader, const token_row& row, int32_t level) {
+  switch (row.action) {
+    case token_action::templ:
+      return reader.read_template(level);
+    case token_action::variable:
+      return reader.read_variable(level);
+    case token_action::box:
+#ifdef VQ_HAVE_BOX_READER
+      return celem_box::read_box(reader, 0, level);
+#else
+      break;
+#endif
+    case token_action::chars:
+#ifdef VQ_HAVE_CHAR_READER
+      if (auto* chars = static_cast<const celem_char*>(get_kind_element(ceq_kind_char)))
+        return chars->read_char(reader, level, row.variant);
+#endif
+      break;
+    case token_action::element:
+      if (const ceqn_element* element = get_kind_element(row.kind))
+        return element->read_element(reader, level);
+      break;
+  }
+  // A kind whose class is not available: keep the structure, make nothing.
+  reader.skip_element_args();
+  return nullptr;
+}
+
+}  // namespace
+
+ceq* native_element_reader::read_element(ceqn_import_mgr& reader, int32_t level) {
+  reader.skip_blanks();
+  switch (reader.peek()) {
+    case '#':
+      reader.get();
+      return celem_tab::make_node(level);
+    case '&':
+      reader.get();
+      return celem_align::make_node(level);
+    case '|':
+      reader.get();
+      if (const ceqn_element* strut = get_kind_element(ceq_kind_mathstrut))
+        return strut->read_element(reader, level);
+      return nullptr;
+    case '\\':
+      break;
+    default:
+      reader.get();  // a stray byte makes no node
+      return nullptr;
+  }
+  std::string keyword;
+  reader.read_keyword(keyword);
+  const token_row* row = find_token(keyword);
+  if (!row) {
+    reader.skip_element_args();
+    return nullptr;
+  }
+  return read_by_class(reader, *row, level);
+}
+
+ceq* native_element_reader::read_template(ceqn_import_mgr& reader, int32_t level) {
+  ceq_attrib attr;
+  reader.read_attributes(attr, ceq_flag_level | ceq_flag_color);
+  ceqn_args args;
+  reader.read_arguments('(', ')', args);
+  int32_t subtype = subtype_of(args);
+  const ceqn_element* element =
+      static_cast<uint32_t>(subtype) < static_cast<uint32_t>(k_template_count)
+          ? get_template_element(subtype)
+          : nullptr;
+  if (!element) {
+    // Unknown or not built: its body is skipped whole, so reading stays in step.
+    reader.skip_group('{', '}');
+    return nullptr;
+  }
+  ceq_ptr node;
+  try {
+    node.reset(element->read_native(reader, args, level));
+  } catch (const vq_error& e) {
+    rethrow_as_text(e);
+  }
+  if (!node) return nullptr;
+  node->nudge = mypoint(attr.nudge_x, attr.nudge_y);
+  bool has_level = (attr.present & ceq_flag_level) != 0;
+  node->level = has_level ? attr.level : level;
+  node->set_flags(ceq_flag_level, has_level);
+  bool has_color = (attr.present & ceq_flag_color) != 0;
+  node->color = has_color ? attr.color : 0;
+  node->set_flags(ceq_flag_color, has_color);
+  return node.release();
+}
+
+ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level) {
+  ceq_attrib attr;
+  reader.read_attributes(attr, 0x400862);
+  ceqn_args args;
+  reader.read_arguments('(', ')', args);
+  int32_t subtype = subtype_of(args);
+  const ceqn_element* element = nullptr;
+  if (static_cast<uint32_t>(subtype) < static_cast<uint32_t>(k_unknown_glyph_subtype - 1)) {
+    element = get_variable_element(subtype);
+  } else {
+    show_message_printf("%s",
+                        "Found a Variable template that is not supported in this version. "
+                        "Please use a newer version.");
+  }
+  // A template never goes without its glyph: the placeholder stands in.
+  if (!element) element = get_variable_element(k_unknown_glyph_subtype);
+  if (!element) throw_vq_error(vq_err_malformed_text);
+  ceq_ptr node;
+  try {
+    node.reset(element->read_native(reader, args, level));
+  } catch (const vq_error& e) {
+    rethrow_as_text(e);
+  }
+  if (!node) throw_vq_error(vq_err_malformed_text);
+  node->nudge = mypoint(attr.nudge_x, attr.nudge_y);
+  node->level = (attr.present & ceq_flag_level) ? attr.level : level;
+  uint32_t present = attr.present;
+  if (present & ceq_flag_face_flags) {
+    node->font.face_flags = attr.face & myfont::face_bold;
+    if (!(attr.face & myfont::face_bold)) present &= ~static_cast<uint32_t>(ceq_flag_face_flags);
+  }
+  if ((attr.present & ceq_flag_size) && attr.size > 0) node->font.size = attr.size;
+  if (attr.present & ceq_flag_color) node->color = attr.color;
+  if (attr.present & ceq_flag_frame_color) node->frame_color = attr.frame_color;
+  node->flags |= present;
+  return node.release();
+}
+
+namespace {
+
+// Field i of a block (empty when the block has fewer fields).
+std::string_view field(const ceqn_args& fields, size_t i) {
+  return i < fields.size() ? std::string_view(fields[i]) : std::string_view();
+}
+
+// A field that indexes a table must lie in 0..max.
+int32_t checked(int32_t value, int32_t max) {
+  if (value < 0 || value > max) throw_vq_error(vq_err_malformed_text);
+  return value;
+}
+
+}  // namespace
+
+void native_element_reader::read_attributes(ceqn_import_mgr& reader, ceq_attrib& out,
+                                            uint32_t accepted) {
+  out = ceq_attrib();
+  if (!reader.next_is('[')) return;
+  ceqn_args fields;
+  reader.read_arguments('[', ']', fields);
+  try {
+    // Field numbers are 1-based in the text; index = number - 1.
+    auto given = [&](size_t i) { return !is_blank_text(field(fields, i)); };
+    auto number = [&](size_t i) { return parse_int(field(fields, i)); };
+    if (given(0)) out.nudge_x = number(0);
+    if (given(1)) out.nudge_y = number(1);
+    if ((accepted & ceq_flag_level) && given(2)) {
+      out.level = checked(number(2), k_max_size_level);
+      out.present |= ceq_flag_level;
+    }
+    if ((accepted & ceq_flag_style) && given(3)) {
+      out.style = checked(number(3), k_max_style);
+      out.present |= ceq_flag_style;
+    }
+    if ((accepted & ceq_flag_spacing_class) && given(4)) {
+      out.spacing_class = checked(number(4), k_max_spacing_class);
+      out.present |= ceq_flag_spacing_class;
+    }
+    if ((accepted & ceq_flag_face) && given(5)) {
+      out.font_index = number(5);
+      out.present |= ceq_flag_face;
+    }
+    if ((accepted & ceq_flag_size) && given(6)) {
+      out.size = parse_float(field(fields, 6));
+      out.present |= ceq_flag_size;
+    }
+    if ((accepted & ceq_flag_face_flags) && given(7)) {
+      // Written doubled so that 1 can mean plain: bits 0x2..0x20 are face bits 1..0x10.
+      out.face = (number(7) >> 1) & 0x1F;
+      out.present |= ceq_flag_face_flags;
+    }
+    if ((accepted & ceq_flag_color) && given(8)) {
+      out.color = number(8);
+      out.present |= ceq_flag_color;
+    }
+    if ((accepted & 0x3C0000) && given(9)) {
+      int32_t v = number(9);
+      static constexpr uint32_t k_side_bits[4] = {0, ceq_flag_frame_line_1, ceq_flag_frame_line_2,
+                                                  ceq_flag_frame_line_1 | ceq_flag_frame_line_2};
+      out.present |= k_side_bits[v & 3] & accepted;
+      if ((v & 0xC) == 4) out.present |= ceq_flag_frame_4 & accepted;
+      if ((v & 0xC) == 8) out.present |= ceq_flag_frame_8 & accepted;
+    }
+    if ((accepted & ceq_flag_frame_color) && given(10)) {
+      int32_t v = number(10);
+      if (v >= 2) {
+        out.frame_color = v;
+        out.present |= ceq_flag_frame_color;
+      }
+    }
+  } catch (const vq_error& e) {
+    rethrow_as_text(e);
+  }
+}

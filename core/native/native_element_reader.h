@@ -1,0 +1,16 @@
+#pragma once
+// Element dispatch of the native reader: single-character tokens, keywords
+// through the kind tables, templates and glyphs, and attribute blocks.
+#include <cstdint>
+
+class ceq;
+class ceq_attrib;
+class ceqn_import_mgr;
+
+class native_element_reader {
+ public:
+  static ceq* read_element(ceqn_import_mgr& reader, int32_t level);
+  static ceq* read_template(ceqn_import_mgr& reader, int32_t level);
+  static ceq* read_variable(ceqn_import_mgr& reader, int32_t level);
+  static void read_attributes(ceqn_import_mgr& reader, ceq_attrib& out, uint32_t accepted_mask);
+};

@@ -1,0 +1,274 @@
+#include "core/native/native_settings_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/base/vq_error.h"
+#include "core/model/ceqn.h"
+#include "core/model/ceqn_color_math.h"
+#include "core/native/ceqn_document_settings.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/native/native_format.h"
+#include "core/services/run_state.h"
+#include "core/services/user_settings.h"
+#if __has_include("core/services/font_installed.h")
+#include "core/services/font_installed.h"
+#define VQ_HAVE_FONT_INSTALLED 1
+#endif
+
+// Gives the keyword handlers below the reader's font dictionary.
+struct native_settings_access {
+  static void add_font(ceqn_import_mgr& r, int32_t index, const std::string& face) {
+    r.fonts_[index] = face;
+  }
+};
+
+namespace {
+
+using args_t = ceqn_args;
+using handler_t = void (*)(ceqn_import_mgr&, ceqn_document_settings&, const args_t&);
+
+int32_t int_of(const std::string& text) { return parse_int(text); }
+float float_of(const std::string& text) { return parse_float(text); }
+
+// An index in 0..count-1, or -1 (negative and too large alike are ignored).
+int32_t index_in(const std::string& text, int32_t count) {
+  int32_t i = int_of(text);
+  return static_cast<uint32_t>(i) < static_cast<uint32_t>(count) ? i : -1;
+}
+
+void assign(mystring& out, const std::string& text) {
+  out.assign_bytes(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+void read_style(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  int32_t i = index_in(a[0], ceqn_document_settings::style_count);
+  if (i < 0) return;
+  std::string name = a[1];
+  int32_t face = int_of(a[2]);
+  if (s.creator_is_mac && name.find("VQa ") != std::string::npos) {
+    static constexpr struct {
+      const char* suffix;
+      int32_t face;
+    } k_mac_suffixes[] = {{" Bold Italic", 3}, {" Bold", 1}, {" Italic", 2}};
+    for (const auto& m : k_mac_suffixes) {
+      size_t at = name.find(m.suffix);
+      if (at != std::string::npos) {
+        name.erase(at, std::strlen(m.suffix));
+        face = m.face;
+        break;
+      }
+    }
+  }
+  assign(s.styles[i].name, name);
+  s.styles[i].face = face;
+}
+
+void read_size(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  int32_t i = index_in(a[0], ceqn_document_settings::size_count);
+  if (i >= 0) s.sizes[i] = cunit(int_of(a[1]), float_of(a[2]));
+}
+
+void read_spacing(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  int32_t i = index_in(a[0], ceqn_document_settings::spacing_count);
+  if (i < 0) return;
+  s.spacings[i] = cunit(int_of(a[1]), float_of(a[2]));
+  if (i == 129 && s.version_major != 0 && s.version() <= k_spacing_129_version)
+    s.spacings[i] = cunit(cunit::percent, 0.0f);
+}
+
+void read_gap(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  if (a.size() != 1 + ceqn_document_settings::gap_columns) throw_vq_error(vq_err_malformed_text);
+  int32_t row = index_in(a[0], ceqn_document_settings::gap_rows);
+  int32_t values[ceqn_document_settings::gap_columns];
+  for (int32_t c = 0; c < ceqn_document_settings::gap_columns; ++c) values[c] = int_of(a[1 + c]);
+  if (row >= 0) std::copy(std::begin(values), std::end(values), s.gaps[row]);
+}
+
+void read_font(ceqn_import_mgr& r, ceqn_document_settings&, const args_t& a) {
+  int32_t index = int_of(a[0]);
+  if (index < 0) return;
+  native_settings_access::add_font(r, index, a[1]);
+#ifdef VQ_HAVE_FONT_INSTALLED
+  if (get_user_settings().CheckMissingFont && !is_font_installed(a[1].c_str()))
+    get_run_state().add_missing_font(a[1]);
+#endif
+}
+
+void read_font_name(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  int32_t i = index_in(a[0], ceqn_document_settings::font_name_count);
+  if (i >= 0) assign(s.font_names[i], ceqn::set_variable_font_letter(a[1], i));
+}
+
+// A colour component: a fraction when the text holds a '.', else 0..255.
+uint16_t component_of(const std::string& text) {
+  double v = text.find('.') != std::string::npos ? parse_double(text) * 65535.0
+                                                 : parse_double(text) * 257.0;
+  return static_cast<uint16_t>(std::clamp(std::floor(v + 0.5), 0.0, 65535.0));
+}
+
+uint32_t screen_of(const color_unit_t& c) {
+  int32_t r = 0, g = 0, b = 0;
+  if (c.model >= color_unit_t::model_rgb && c.model <= color_unit_t::model_rgb2)  // 1..4
+    color_to_rgb8(c, r, g, b);
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
+}
+
+void set_name(color_unit_t& c, const std::string& name) {
+  size_t n = std::min<size_t>(name.size(), sizeof c.name - 1);
+  std::memcpy(c.name, name.data(), n);
+  c.name[n] = '\0';
+}
+
+void read_clr(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  color_unit_t c = {};
+  c.id = int_of(a[0]);
+  set_name(c, a[1]);
+  c.model = static_cast<uint16_t>(int_of(a[2]));
+  c.flag = static_cast<uint16_t>(int_of(a[3]));
+  for (int i = 0; i < 4; ++i) c.component[i] = static_cast<uint16_t>(std::clamp(int_of(a[4 + i]), 0, 65535));
+  c.tint = float_of(a[8]);
+  c.extra = a.size() > 9 ? static_cast<uint32_t>(int_of(a[9])) : 1;
+  c.screen = screen_of(c);
+  s.colors.add_entry_with_id(c);
+  s.clr_seen = true;
+}
+
+void read_color(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  if (s.clr_seen) return;
+  color_unit_t c = {};
+  c.id = int_of(a[0]);
+  set_name(c, a[1]);
+  for (int i = 0; i < 3; ++i) c.component[i] = component_of(a[2 + i]);
+  c.tint = float_of(a[5]);
+  c.model = color_unit_t::model_rgb;
+  c.flag = 1;
+  c.extra = 1;
+  c.screen = screen_of(c);
+  s.colors.add_entry_with_id(c);
+}
+
+void read_background(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  int32_t id = int_of(a[0]);
+  s.background_color = id > 1 ? id : 0;
+}
+
+void read_sum(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) { s.sum_variant = int_of(a[0]); }
+void read_int(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  s.integral_variant = int_of(a[0]);
+}
+
+void read_root(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  for (int i = 0; i < 5; ++i) s.root_constants[i] = float_of(a[i]);
+}
+
+// Arrowheads: n, scale, length, height, then n points. An outline of fewer
+// than 2 points, more points than the text supplies, or a scale below 1
+// (the arrow sizing divides by it) keeps the current arrowhead.
+void read_arrowhead(const args_t& a, ceqn_glyph& out) {
+  int32_t n = int_of(a[0]);
+  int32_t scale = int_of(a[1]);
+  int32_t length = int_of(a[2]);
+  int32_t height = int_of(a[3]);
+  size_t pairs = (a.size() - 4) / 2;
+  if (n < 2 || static_cast<size_t>(n) > pairs || scale < 1) return;
+  std::vector<mypoint> pts(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) pts[i] = mypoint(int_of(a[4 + 2 * i]), int_of(a[5 + 2 * i]));
+  out.set(n, scale, length, height, pts.data(), pts.size());
+}
+
+void read_arrow_left(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  read_arrowhead(a, s.left_arrowhead);
+}
+void read_arrow_right(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+  read_arrowhead(a, s.right_arrowhead);
+}
+
+void read_glyph(ceqn_import_mgr&, ceqn_document_settings&, const args_t& a) {
+  for (int i = 0; i < 7; ++i) parse_double(a[i]);
+}
+
+struct setting_row {
+  std::string_view keyword;
+  size_t min_args;
+  handler_t handler;
+  bool errors_skip;  // a bad line is skipped instead of ending the read
+};
+
+// clang-format off
+constexpr setting_row k_setting_rows[] = {
+    {"\\STYLE",      3,  read_style,       false},
+    {"\\st",         3,  read_style,       false},
+    {"\\SIZE",       3,  read_size,        false},
+    {"\\sz",         3,  read_size,        false},
+    {"\\SPACING",    3,  read_spacing,     true},
+    {"\\sp",         3,  read_spacing,     true},
+    {"\\GAP",        12, read_gap,         false},
+    {"\\FONT",       2,  read_font,        false},
+    {"\\VQFONTS",    2,  read_font_name,   false},
+    {"\\mf",         2,  read_font_name,   false},
+    {"\\CLR",        9,  read_clr,         false},
+    {"\\COLOR",      6,  read_color,       false},
+    {"\\BKCLR",      1,  read_background,  false},
+    {"\\SUM",        1,  read_sum,         false},
+    {"\\INT",        1,  read_int,         false},
+    {"\\ROOT",       5,  read_root,        false},
+    {"\\ARROWLEFT",  4,  read_arrow_left,  false},
+    {"\\al",         4,  read_arrow_left,  false},
+    {"\\ARROWRIGHT", 4,  read_arrow_right, false},
+    {"\\ar",         4,  read_arrow_right, false},
+    {"\\GLYPH",      7,  read_glyph,       false},
+};
+// clang-format on
+
+const setting_row* find_row(std::string_view keyword) {
+  for (const setting_row& row : k_setting_rows)
+    if (row.keyword == keyword) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+void native_settings_reader::read_block(ceqn_import_mgr& reader) {
+  native_lexer& lex = reader.lex_;
+  std::string keyword;
+  lex.read_keyword(keyword);
+  if (keyword != native_token::setting) throw_vq_error(vq_err_malformed_text);
+  lex.expect('{');
+  for (;;) {
+    if (lex.next_is('}')) {
+      lex.get();
+      return;
+    }
+    lex.read_keyword(keyword);
+    if (keyword.empty()) throw_vq_error(vq_err_end_of_data);
+    const setting_row* row = find_row(keyword);
+    if (!row) {
+      lex.skip_element_args();
+      continue;
+    }
+    args_t args;
+    lex.read_arguments('(', ')', args);
+    try {
+      if (args.size() < row->min_args) throw_vq_error(vq_err_malformed_text);
+      row->handler(reader, reader.settings(), args);
+    } catch (const vq_error& e) {
+      if (row->errors_skip && (e.code() == vq_err_malformed_text || e.code() == vq_err_malformed_number))
+        continue;
+      throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+    }
+  }
+}
+
+void native_settings_reader::finish(ceqn_import_mgr& reader) {
+  ceqn_document_settings& s = reader.settings();
+  if (s.version() > k_style_order_version) {
+    ceqn_style file_order[ceqn_document_settings::style_count];
+    for (int32_t f = 0; f < ceqn_document_settings::style_count; ++f) file_order[f] = s.styles[f];
+    for (int32_t f = 0; f < ceqn_document_settings::style_count; ++f)
+      s.styles[style_table_index_of_file_index(f)] = file_order[f];
+  }
+  if (s.colors.get_count() == 0) s.colors.ensure_default();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The "\SETTING" block of a native text: styles, sizes, spacings, gap table,
+// fonts, colours, variants, radical constants and arrowheads, into the
+// reader's settings. Keywords come in any order; a later line overrides an
+// earlier one; indices out of range (negative ones too) are ignored.
+class ceqn_import_mgr;
+
+class native_settings_reader {
+ public:
+  // Reads "\SETTING" "{" keywords "}". Throws 2 (5 turned into 2) or 4.
+  static void read_block(ceqn_import_mgr& reader);
+  // After the block: styles back to table order for texts above version 388;
+  // one default colour when the text named none.
+  static void finish(ceqn_import_mgr& reader);
+};
