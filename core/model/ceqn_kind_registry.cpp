@@ -18,6 +18,10 @@ namespace {
 // Element classes by node kind (kinds 4 and 7 go through the subtype tables).
 constexpr ceqn_kind_row element_rows[] = {
     {0, nullptr},  // keeps the array non-empty; index 0 is no kind
+    {2,  &celem_multibox::instance},
+    {14, &celem_align::instance},
+    {15, &celem_tab::instance},
+    {21, &celem_linespace::instance},
 };
 
 // Template classes by template subtype 0..63.
