@@ -15,7 +15,7 @@ namespace {
 using vq::platform::memory_profile_store;
 
 // Every test starts from an empty in-memory profile and an unloaded settings record.
-class Settings : public ::testing::Test {
+class UserSettings : public ::testing::Test {
  protected:
   void SetUp() override {
     store_ = &static_cast<memory_profile_store&>(
@@ -62,7 +62,7 @@ const setting_default k_defaults[] = {
 };
 // clang-format on
 
-TEST_F(Settings, DefaultsWhenNothingIsStored) {
+TEST_F(UserSettings, DefaultsWhenNothingIsStored) {
   const user_settings& s = get_user_settings();
   for (const auto& d : k_defaults) {
     EXPECT_EQ(s.*d.field, d.value) << d.key;
@@ -71,7 +71,7 @@ TEST_F(Settings, DefaultsWhenNothingIsStored) {
   EXPECT_EQ(s.DefaultPathStyleSet, vq::platform::documents_dir().string());
 }
 
-TEST_F(Settings, StoredValuesAreLoaded) {
+TEST_F(UserSettings, StoredValuesAreLoaded) {
   for (const auto& d : k_defaults) {
     const char* section = d.field == &user_settings::UseDefaultPathStyleSet ? "ImpExpOptions"
                                                                            : "VQSetting";
@@ -83,7 +83,7 @@ TEST_F(Settings, StoredValuesAreLoaded) {
   EXPECT_EQ(s.DefaultPathStyleSet, "/srv/styles");
 }
 
-TEST_F(Settings, StyleSetSwitchIsOnOnlyForOne) {
+TEST_F(UserSettings, StyleSetSwitchIsOnOnlyForOne) {
   const std::pair<std::int32_t, std::int32_t> cases[] = {{1, 1}, {2, 0}, {-1, 0}, {0, 0}};
   for (const auto& [stored, on] : cases) {
     store_->write_int("ImpExpOptions", "UseDefaultPathStyleSet", stored);
@@ -92,7 +92,7 @@ TEST_F(Settings, StyleSetSwitchIsOnOnlyForOne) {
   }
 }
 
-TEST_F(Settings, TogglesWriteBack) {
+TEST_F(UserSettings, TogglesWriteBack) {
   EXPECT_EQ(toggle_user_setting(&user_settings::SNestingLevel), 1);
   EXPECT_EQ(store_->get_int("VQSetting", "SNestingLevel", -1), 1);
   EXPECT_EQ(toggle_user_setting(&user_settings::AutoStyle_Number), 0);
@@ -103,13 +103,13 @@ TEST_F(Settings, TogglesWriteBack) {
   EXPECT_EQ(get_user_settings().SNestingLevel, 1);
 }
 
-TEST_F(Settings, FailedWriteIsReportedButValueApplies) {
+TEST_F(UserSettings, FailedWriteIsReportedButValueApplies) {
   store_->set_read_only(true);
   EXPECT_FALSE(set_user_setting(&user_settings::KeepSelection, 0));
   EXPECT_EQ(get_user_settings().KeepSelection, 0);
 }
 
-TEST_F(Settings, ReadNowSeesChangedStore) {
+TEST_F(UserSettings, ReadNowSeesChangedStore) {
   EXPECT_EQ(get_user_settings().valign, 2);
   store_->write_int("VQSetting", "valign", 0);
   EXPECT_EQ(get_user_settings().valign, 2);  // loaded once
@@ -117,7 +117,7 @@ TEST_F(Settings, ReadNowSeesChangedStore) {
   EXPECT_EQ(get_user_settings().valign, 0);
 }
 
-TEST_F(Settings, GreyFollowsTheSetting) {
+TEST_F(UserSettings, GreyFollowsTheSetting) {
   const vq_colorref red = vq_rgb(255, 0, 0);
   EXPECT_EQ(filter_display_color(red), red);
   set_user_setting(&user_settings::SColorInGray, 1);
@@ -137,14 +137,14 @@ TEST_F(Settings, GreyFollowsTheSetting) {
   }
 }
 
-TEST_F(Settings, StyleSetsFolderIsCreatedInUserData) {
+TEST_F(UserSettings, StyleSetsFolderIsCreatedInUserData) {
   const auto folder = get_style_sets_folder();
   EXPECT_EQ(folder, vq::platform::documents_dir() / "Velmorant Equation Editor" / "VelmorantPro" /
                         "Velmorant User Data v7" / "StyleSets");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
-TEST_F(Settings, StyleSetsFolderOption) {
+TEST_F(UserSettings, StyleSetsFolderOption) {
   const auto own = vq::test::sandbox_dir() / "my style sets";
   std::filesystem::create_directories(own);
   const auto user_data = get_user_data_folder() / "StyleSets";
@@ -167,7 +167,7 @@ TEST_F(Settings, StyleSetsFolderOption) {
   }
 }
 
-TEST_F(Settings, StyleSetsFolderEmptyWhenItCannotBeMade) {
+TEST_F(UserSettings, StyleSetsFolderEmptyWhenItCannotBeMade) {
   // The Documents "folder" is a file: nothing can be created below it.
   const auto blocker = vq::test::sandbox_dir() / "not a folder";
   std::ofstream(blocker) << "x";
