@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
-#include <set>
+#include <map>
+#include <tuple>
 #include <strings.h>
 
 #include "platform/fonts/ft_font.h"
@@ -78,6 +79,14 @@ struct ft_font_engine::impl {
   FcConfig* config = nullptr;
   std::shared_ptr<ft_library> library = std::make_shared<ft_library>();
 
+  // Measuring makes a font for every character: fonts are immutable, so equal
+  // requests share one, and fontconfig is asked once per face and style.
+  using font_key = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, bool>;
+  using match_key = std::tuple<std::string, bool, bool>;
+  static constexpr std::size_t max_cached_fonts = 256;
+  std::map<font_key, font_handle> fonts;
+  std::map<match_key, std::optional<ft_face_source>> matches;
+
   ~impl() {
     if (config != nullptr) FcConfigDestroy(config);
   }
@@ -125,9 +134,18 @@ ft_font_engine::~ft_font_engine() = default;
 font_handle ft_font_engine::create_font(const font_request& request) {
   font_request r = request;
   if (!normalise_font_request(r)) return nullptr;
-  const auto source = impl_->match(r);
-  if (!source) return nullptr;
-  return ft_font::open(impl_->library, r, *source);
+  const impl::font_key key{r.face, r.height, r.width, r.weight, r.italic};
+  if (auto it = impl_->fonts.find(key); it != impl_->fonts.end()) return it->second;
+
+  const impl::match_key mkey{r.face, r.weight >= 600, r.italic};
+  auto m = impl_->matches.find(mkey);
+  if (m == impl_->matches.end()) m = impl_->matches.emplace(mkey, impl_->match(r)).first;
+  if (!m->second) return nullptr;
+  font_handle f = ft_font::open(impl_->library, r, *m->second);
+  if (!f) return nullptr;
+  if (impl_->fonts.size() >= impl::max_cached_fonts) impl_->fonts.clear();
+  impl_->fonts.emplace(key, f);
+  return f;
 }
 
 std::vector<std::string> ft_font_engine::font_families() {
@@ -153,6 +171,9 @@ bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
   FcConfig* c = impl_->cfg();
   std::error_code ec;
   if (c == nullptr || !std::filesystem::is_directory(dir, ec)) return false;
+  // New faces may answer requests that found a substitute before.
+  impl_->fonts.clear();
+  impl_->matches.clear();
   return FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcTrue;
 }
 

@@ -57,6 +57,15 @@ TEST_F(FontService, ProjectFontSetIsInstalled) {
   ::setenv("VQ_FONT_DIR", dir.c_str(), 1);
   reset_font_service();
   EXPECT_TRUE(::is_font_installed("VQTimes"));
+  // Its symbol faces map byte codes through their own symbol cmap.
+  const auto variable = font_service().create_font({"VQVariable2", 100});
+  ASSERT_TRUE(variable);
+  EXPECT_EQ(variable->family(), "VQVariable2");
+  EXPECT_TRUE(variable->is_symbol_encoded());
+  int glyphs = 0;
+  for (std::uint16_t code = 32; code < 256; ++code) glyphs += variable->glyph_metrics_for(code) ? 1 : 0;
+  EXPECT_GT(glyphs, 0);
+  EXPECT_FALSE(font_service().create_font({"VQTimes", 100})->is_symbol_encoded());
 }
 
 }  // namespace

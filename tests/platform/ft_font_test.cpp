@@ -161,9 +161,14 @@ TEST(FtFont, IsInstalledNeedsAnExactFamily) {
 TEST(FtFont, AddedFolderMakesItsFacesInstalled) {
   ft_font_engine fonts;
   EXPECT_FALSE(fonts.is_font_installed("VQSymbolTest"));
+  const auto before = fonts.create_font({"VQSymbolTest", 30});
+  ASSERT_TRUE(before);
+  EXPECT_NE(before->family(), "VQSymbolTest");  // a substitute, as GDI gives
+  EXPECT_EQ(fonts.create_font({"VQSymbolTest", 30}), before);  // equal requests share a font
   EXPECT_FALSE(fonts.add_font_dir("/no/such/folder"));
   ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
   EXPECT_TRUE(fonts.is_font_installed("VQSymbolTest"));
+  EXPECT_EQ(fonts.create_font({"VQSymbolTest", 30})->family(), "VQSymbolTest");
 }
 
 TEST(FtFont, AliasesResolveToLiberation) {

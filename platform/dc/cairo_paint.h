@@ -1,0 +1,30 @@
+#pragma once
+// Painting for the cairo DC: figures (path builders) filled with a brush and
+// stroked with a pen, under the copy or the not-xor mix.
+#include <functional>
+#include <vector>
+
+#include <cairo.h>
+
+#include "platform/dc/dc_types.h"
+
+namespace vq::platform {
+
+// A figure adds itself to a cairo path in the fill form or the stroke form
+// (see cairo_shapes.h); `o` is the stroke form's offset to pixel centres.
+using figure = std::function<void(cairo_t*, bool fill_form, double o)>;
+
+struct paint_job {
+  const std::vector<figure>* figures = nullptr;
+  const brush* fill = nullptr;   // null or hollow: no fill
+  const pen* stroke = nullptr;   // null or pen_style::none: no outline
+};
+
+void set_source(cairo_t* cr, vq_colorref c);
+
+// Fills, then strokes. Not-xor (~(colour ^ pixel)) applies on RGB image
+// surfaces, aliased so that painting twice restores the pixels exactly; other
+// surfaces paint with copy.
+void paint(cairo_t* cr, cairo_surface_t* surface, bool not_xor_mix, const paint_job& job);
+
+}  // namespace vq::platform
