@@ -20,6 +20,7 @@
 #include "core/model/ceqn_style.h"
 #include "core/model/cunit.h"
 #include "core/tables/ceqn_symbol.h"
+#include "core/tables/spacing_index.h"
 
 class ceq;
 class myfont;

@@ -197,28 +197,41 @@ std::array<const ceqn_element*, N> fill(std::span<const ceqn_kind_row> rows) {
   return table;
 }
 
-const std::array<const ceqn_element*, k_node_kind_count + 1>& kind_table() {
-  static const auto table = fill<k_node_kind_count + 1>(registered_element_rows());
+const kind_table_t& kind_table() {
+  static const kind_table_t table = make_kind_table(registered_element_rows());
   return table;
 }
 
-const std::array<const ceqn_element*, k_template_count>& template_table() {
-  static const auto table = fill<k_template_count>(registered_template_rows());
+const template_table_t& template_table() {
+  static const template_table_t table = make_template_table(registered_template_rows());
   return table;
 }
 
-const std::array<const ceqn_element*, k_variable_count>& variable_table() {
-  static const auto table = [] {
-    auto t = fill<k_variable_count>(registered_variable_rows());
-    for (const alias_row& a : k_variable_aliases) t[a.subtype] = t[a.same_as];
-    return t;
-  }();
+const variable_table_t& variable_table() {
+  static const variable_table_t table = make_variable_table(registered_variable_rows());
   return table;
 }
 
 bool in_range(int32_t i, int32_t count) { return i >= 0 && i < count; }
 
 }  // namespace
+
+template_table_t make_template_table(std::span<const ceqn_kind_row> rows) {
+  return fill<k_template_count>(rows);
+}
+
+variable_table_t make_variable_table(std::span<const ceqn_kind_row> rows) {
+  variable_table_t t = fill<k_variable_count>(rows);
+  for (const alias_row& a : k_variable_aliases) t[a.subtype] = t[a.same_as];
+  return t;
+}
+
+kind_table_t make_kind_table(std::span<const ceqn_kind_row> rows) {
+  kind_table_t t = fill<k_node_kind_count + 1>(rows);
+  t[ceq_kind_template] = nullptr;  // reached through the subtype tables
+  t[ceq_kind_variable] = nullptr;
+  return t;
+}
 
 const ceqn_element* get_template_element(int32_t subtype) {
   return in_range(subtype, k_template_count) ? template_table()[subtype] : nullptr;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/model/ceq.h"
 #include "core/model/ceqn_element.h"
@@ -50,3 +51,12 @@ int32_t template_right_spacing_class(int32_t subtype);
 // Glyph subtypes that behave exactly as another one (60, 61 as 25; 69 as 63);
 // the subtype itself otherwise.
 int32_t variable_alias_of(int32_t subtype);
+
+// The tables as built from registration rows (rows outside the table are
+// ignored; the glyph aliases copy their originals).
+using template_table_t = std::array<const ceqn_element*, k_template_count>;
+using variable_table_t = std::array<const ceqn_element*, k_variable_count>;
+using kind_table_t = std::array<const ceqn_element*, k_node_kind_count + 1>;
+template_table_t make_template_table(std::span<const ceqn_kind_row> rows);
+variable_table_t make_variable_table(std::span<const ceqn_kind_row> rows);
+kind_table_t make_kind_table(std::span<const ceqn_kind_row> rows);

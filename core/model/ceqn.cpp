@@ -1,0 +1,212 @@
+#include "core/model/ceqn.h"
+
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <system_error>
+
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "core/model/ceqn_settings_hook.h"
+#include "core/model/ceqn_table.h"
+#include "core/native/ceqn_document_settings.h"
+#include "core/services/style_sets_folder.h"
+
+namespace {
+
+// The one `ceqn_table` all documents share, with its user count.
+struct shared_table_state {
+  ceqn_table* table = nullptr;
+  int32_t users = 0;
+};
+
+shared_table_state& shared_table() {
+  static shared_table_state state;
+  return state;
+}
+
+bool in_range(int32_t i, int32_t n) { return i >= 0 && i < n; }
+
+// Path of the settings file; the bare file name (current folder) when the
+// style-set folder cannot be had.
+std::filesystem::path settings_path() {
+  const std::filesystem::path folder = get_style_sets_folder();
+  if (folder.empty()) return std::filesystem::path(k_settings_file_name);
+  return folder / k_settings_file_name;
+}
+
+// Whole file content; false when the file does not exist or cannot be read.
+bool read_file(const std::filesystem::path& path, std::string& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+const char* text_of(const mystring& s) { return s.data() ? s.data() : ""; }
+
+}  // namespace
+
+ceqn::ceqn() {
+  shared_table_state& shared = shared_table();
+  if (shared.users == 0) shared.table = new ceqn_table();
+  ++shared.users;
+  background_color = 0;
+
+  bool loaded = false;
+  if (ceqn_settings_reader reader = get_ceqn_settings_reader()) {
+    try {
+      std::string content;
+      if (read_file(settings_path(), content)) {
+        ceqn_document_settings settings;
+        reader(content, settings);  // keeps what it read before an error
+        load_defaults();
+        apply_settings(settings);
+        loaded = true;
+      }
+    } catch (const std::bad_alloc&) {
+      loaded = false;  // no memory for the content: built-in defaults
+    }
+  }
+  if (!loaded) load_defaults();
+
+  if (colors.get_count() == 0) colors.install_defaults();
+  if (colors.get_count() == 0) colors.ensure_default();
+  editor_word = 0;
+}
+
+ceqn::~ceqn() {
+  delete_node_tree(root);
+  root = nullptr;
+  shared_table_state& shared = shared_table();
+  if (--shared.users == 0) {
+    delete shared.table;
+    shared.table = nullptr;
+  }
+}
+
+int32_t ceqn::shared_table_users() { return shared_table().users; }
+
+void ceqn::load_defaults() {
+  for (int32_t i = 0; i < k_style_count; ++i) styles[i] = ceqn_table::get_default_style(i);
+  for (int32_t i = 0; i < k_size_count; ++i) sizes[i] = ceqn_table::get_default_size(i);
+  for (int32_t i = 0; i < k_spacing_count; ++i) spacings[i] = ceqn_table::get_default_spacing(i);
+  for (int32_t i = 0; i < k_font_name_count; ++i) {
+    font_names[i].assign_text(ceqn_table::get_default_font_name(i));
+  }
+  for (int32_t r = 0; r < k_gap_rows; ++r) {
+    for (int32_t c = 0; c < k_gap_columns; ++c) gap_table[r][c] = ceqn_table::get_default_gap(r, c);
+  }
+  background_color = 0;
+  sum_variant = 2;
+  integral_variant = 1;
+  left_arrowhead = ceqn_table::get_default_left_arrowhead();
+  right_arrowhead = ceqn_table::get_default_right_arrowhead();
+}
+
+void ceqn::apply_settings(const ceqn_document_settings& s) {
+  for (int32_t i = 0; i < k_style_count; ++i) styles[i] = s.styles[i];
+  for (int32_t i = 0; i < k_size_count; ++i) sizes[i] = s.sizes[i];
+  for (int32_t i = 0; i < k_spacing_count; ++i) spacings[i] = s.spacings[i];
+  for (int32_t i = 0; i < k_font_name_count; ++i) {
+    const mystring& name = s.font_names[i];
+    const std::string fixed = set_variable_font_letter(
+        std::string_view(text_of(name), name.length()), i);
+    font_names[i].assign_bytes(fixed.data(), static_cast<uint32_t>(fixed.size()));
+  }
+  set_sum_variant(s.sum_variant);
+  set_integral_variant(s.integral_variant);
+  background_color = s.background_color;
+  left_arrowhead = s.left_arrowhead;
+  right_arrowhead = s.right_arrowhead;
+  for (int32_t r = 0; r < k_gap_rows; ++r) {
+    for (int32_t c = 0; c < k_gap_columns; ++c) gap_table[r][c] = s.gaps[r][c];
+  }
+}
+
+std::string ceqn::set_variable_font_letter(std::string_view name, int32_t slot) {
+  std::string out(name);
+  if (slot < 0 || slot >= k_font_name_count) return out;
+  const int32_t piece = slot % 16 - 12;  // 0..3 for the stretchy-piece slots
+  if (piece < 0) return out;
+  const size_t at = out.find("VariableF");
+  if (at == std::string::npos) return out;
+  out[at + 8] = static_cast<char>('A' + piece);
+  return out;
+}
+
+const cunit& ceqn::get_size(int32_t level) const {
+  if (!(get_option_bits() & option_integral_sizes)) {
+    if (level == 8) return sizes[3];
+    if (level == 9) return sizes[4];
+  }
+  return sizes[in_range(level, k_size_count) ? level : 0];
+}
+
+cunit& ceqn::get_size_entry(int32_t index) { return sizes[in_range(index, k_size_count) ? index : 0]; }
+const cunit& ceqn::get_size_entry(int32_t index) const {
+  return sizes[in_range(index, k_size_count) ? index : 0];
+}
+
+cunit& ceqn::get_spacing(int32_t index) {
+  return spacings[in_range(index, k_spacing_count) ? index : 0];
+}
+const cunit& ceqn::get_spacing(int32_t index) const {
+  return spacings[in_range(index, k_spacing_count) ? index : 0];
+}
+
+ceqn_style& ceqn::get_style(int32_t index) { return styles[in_range(index, k_style_count) ? index : 0]; }
+const ceqn_style& ceqn::get_style(int32_t index) const {
+  return styles[in_range(index, k_style_count) ? index : 0];
+}
+
+mystring& ceqn::get_font_name(int32_t index) {
+  return font_names[in_range(index, k_font_name_count) ? index : 0];
+}
+const mystring& ceqn::get_font_name(int32_t index) const {
+  return font_names[in_range(index, k_font_name_count) ? index : 0];
+}
+
+float ceqn::get_full_size() const {
+  constexpr float fallback = 12.0f;  // points
+  const cunit& full = sizes[0];
+  // A percent full size has no base of its own: take it against 12 pt.
+  const float pts = full.unit == cunit::percent ? full.convert(cunit::points, 0.0f)
+                                                : full.to_points_at(0.0f);
+  return pts > 0.0f ? pts : fallback;
+}
+
+bool ceqn::set_sum_variant(int32_t v) {
+  if (v < 1 || v > ceqn_table::sum_variant_count) return false;
+  sum_variant = v;
+  return true;
+}
+
+bool ceqn::set_integral_variant(int32_t v) {
+  if (v < 1 || v > 3) return false;
+  integral_variant = v;
+  return true;
+}
+
+const ceqn_symbol& ceqn::get_variant_symbol(int32_t symbol_id) const {
+  switch (symbol_id) {
+    case k_sum_symbol:
+      return ceqn_table::get_sum_variant(sum_variant - 1);
+    case k_int_symbol:
+      return ceqn_table::get_integral_variant(integral_variant - 1);
+    case k_oint_symbol:
+      return ceqn_table::get_integral_variant(integral_variant + 2);
+    case k_xint_symbol:
+      return ceqn_table::get_integral_variant(integral_variant + 5);
+    default:
+      return ceqn_table::get_symbol(symbol_id);
+  }
+}
+
+float ceqn::unit_to_device(const cunit& length, float base) const {
+  return length.convert(cunit::points, base) * static_cast<float>(zoom) / 100.0f;
+}
+
+float ceqn::scale_by_size(float size, float value) const { return value * size / get_full_size(); }

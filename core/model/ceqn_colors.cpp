@@ -1,0 +1,126 @@
+// The document's colour helpers: lookup, replacement of the table, and the
+// merge of a pasted equation's colours with renumbering of its nodes.
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_matrix.h"
+
+namespace {
+
+bool is_matrix(const ceq* node) {
+  return node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix;
+}
+
+// Calls fn(int32_t& id, bool is_frame) for every colour field the merge
+// renumbers: the node's colour, a box's or glyph's frame colour above 1,
+// the accents of a character and the line glyphs of a matrix.
+template <class Fn>
+void visit_color_fields(ceq* first, bool frame_of_glyphs, Fn&& fn, int depth = 0) {
+  constexpr int k_max_depth = 4096;  // trees from outside data are bounded by the reader
+  if (depth > k_max_depth) return;
+  for (ceq* node = first; node; node = node->next) {
+    fn(node->color, false);
+    if (node->kind == ceq_kind_box || (frame_of_glyphs && node->kind == ceq_kind_variable)) {
+      if (node->frame_color > 1) fn(node->frame_color, true);
+    }
+    if (node->kind == ceq_kind_char) {
+      if (auto* info = dynamic_cast<cinfo_char*>(node->info)) {
+        int guard = 0;
+        for (ceq* a = info->accents; a && guard < 1024; a = a->next_accent, ++guard) fn(a->color, false);
+      }
+    }
+    if (is_matrix(node)) {
+      if (auto* m = dynamic_cast<cinfo_matrix*>(node->info)) {
+        for (const cmatrix_line& line : m->row_line) {
+          if (line.glyph) fn(line.glyph->color, false);
+        }
+        for (const cmatrix_line& line : m->column_line) {
+          if (line.glyph) fn(line.glyph->color, false);
+        }
+      }
+    }
+    if (node->kind == ceq_kind_template && node->subtype == 57 && node->child && node->child->next &&
+        !frame_of_glyphs && node->child->next->frame_color > 1) {
+      fn(node->child->next->frame_color, true);  // box template: the frame glyph's fill
+    }
+    visit_color_fields(node->child, frame_of_glyphs, fn, depth + 1);
+  }
+}
+
+int32_t toggle_top_byte(int32_t id) {
+  const uint32_t u = static_cast<uint32_t>(id);
+  return static_cast<int32_t>((u & 0xFF000000u) ? (u & 0x00FFFFFFu) : (u | 0xFF000000u));
+}
+
+}  // namespace
+
+bool ceqn::find_color(int32_t id, color_unit_t& out) const { return colors.find_entry(id, out, nullptr); }
+
+bool ceqn::replace_color_table(const ceqn_color_table* other) {
+  if (!other) return false;
+  while (colors.get_count() > 0) colors.remove_at(colors.get_count() - 1);
+  for (uint32_t i = 0; i < other->get_count(); ++i) {
+    color_unit_t e;
+    if (other->get_entry(i, e)) colors.entries.append(&e, 1);
+  }
+  if (colors.get_count() == 0) colors.install_defaults();
+  return true;
+}
+
+void ceqn::remap_color_ids(ceq* first, int32_t old_id, int32_t new_id) {
+  visit_color_fields(first, true, [&](int32_t& id, bool) {
+    if (id == old_id) id = new_id;
+  });
+}
+
+void ceqn::collect_color_ids(ceq* first, std::vector<uint32_t>& ids) {
+  visit_color_fields(first, false, [&](int32_t& id, bool) {
+    const auto u = static_cast<uint32_t>(id);
+    if (std::find(ids.begin(), ids.end(), u) == ids.end()) ids.push_back(u);
+  });
+}
+
+void ceqn::merge_color_table(ceqn_color_table& pasted, ceq* pasted_root) {
+  // 1. Mark: move the pasted ids out of the way of the document's ids.
+  for (uint32_t i = 0; i < pasted.get_count(); ++i) {
+    color_unit_t& e = pasted.entries[i];
+    const int32_t marked = toggle_top_byte(e.id);
+    remap_color_ids(pasted_root, e.id, marked);
+    e.id = marked;
+  }
+  // 2. The ids the pasted nodes use.
+  std::vector<uint32_t> used;
+  collect_color_ids(pasted_root, used);
+  // 3. Map each used pasted colour onto the document's table.
+  for (uint32_t u : used) {
+    const int32_t marked = static_cast<int32_t>(u);
+    color_unit_t entry;
+    uint32_t index = 0;
+    if (!pasted.find_entry(marked, entry, &index)) continue;
+    int32_t result = 0;
+    if (!colors.find_match(entry, &result,
+                           ceqn_color_table::match_name | ceqn_color_table::match_rgb)) {
+      color_unit_t renamed = entry;
+      if (colors.find_match(entry, nullptr, ceqn_color_table::match_name)) {
+        // "%s - %d" from 2 up until the name is free (cut to 63 bytes).
+        for (int32_t n = 2;; ++n) {
+          const std::string name = std::string(entry.name, strnlen(entry.name, sizeof(entry.name))) + " - " + std::to_string(n);
+          color_unit_t probe = make_color(0, name.c_str());  // cut to 63 bytes
+          if (!colors.find_match(probe, nullptr, ceqn_color_table::match_name)) {
+            std::memcpy(renamed.name, probe.name, sizeof(renamed.name));
+            break;
+          }
+        }
+      }
+      // A refused add leaves the nodes on the document's default colour.
+      if (!colors.add_entry(renamed, &result)) result = 0;
+    }
+    remap_color_ids(pasted_root, marked, result);
+    pasted.entries[index].id = result;
+  }
+}

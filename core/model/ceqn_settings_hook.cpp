@@ -1,0 +1,12 @@
+#include "core/model/ceqn_settings_hook.h"
+
+namespace {
+ceqn_settings_reader& slot() {
+  static ceqn_settings_reader reader = nullptr;
+  return reader;
+}
+}  // namespace
+
+ceqn_settings_reader get_ceqn_settings_reader() { return slot(); }
+void set_ceqn_settings_reader(ceqn_settings_reader reader) { slot() = reader; }
+void reset_ceqn_settings_reader() { slot() = nullptr; }
