@@ -8,6 +8,19 @@
 
 #include "core/model/ceqn_kind_registry.h"
 #include "elements/celem_align.h"
+#include "elements/celem_accent.h"
+#include "elements/celem_char.h"
+#include "elements/celem_hfill.h"
+#include "elements/celem_hphantom.h"
+#include "elements/celem_integral.h"
+#include "elements/celem_largeop.h"
+#include "elements/celem_mathstrut.h"
+#include "elements/celem_mathstrut_ascent.h"
+#include "elements/celem_mathstrut_descent.h"
+#include "elements/celem_mathstrut_h.h"
+#include "elements/celem_space.h"
+#include "elements/celem_vphantom.h"
+#include "elements/celem_widesymbol.h"
 #include "elements/celem_linespace.h"
 #include "elements/celem_multibox.h"
 #include "elements/celem_tab.h"
@@ -19,8 +32,21 @@ namespace {
 constexpr ceqn_kind_row element_rows[] = {
     {0, nullptr},  // keeps the array non-empty; index 0 is no kind
     {2,  &celem_multibox::instance},
+    {5,  &celem_char::instance},
+    {6,  &celem_accent::instance},
+    {8,  &celem_largeop::instance},
+    {9,  &celem_widesymbol::instance},
+    {10, &celem_integral::instance},
+    {11, &celem_mathstrut::instance},
+    {12, &celem_vphantom::instance},
+    {13, &celem_hphantom::instance},
     {14, &celem_align::instance},
     {15, &celem_tab::instance},
+    {16, &celem_space::instance},
+    {17, &celem_hfill::instance},
+    {18, &celem_mathstrut_ascent::instance},
+    {19, &celem_mathstrut_descent::instance},
+    {20, &celem_mathstrut_h::instance},
     {21, &celem_linespace::instance},
 };
 

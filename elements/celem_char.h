@@ -1,0 +1,54 @@
+#pragma once
+// Character element (node kind 5): letters, digits, signs and symbols.
+// Variants (`subtype`): 0 plain (code 0..255, or a special code 256..1279),
+// 2 symbol (`value` = symbol id 0..715), 3 wide (double-byte code); 4 is only
+// the reader's variant for "\u" and yields plain characters. Variant 1 (one
+// byte per character in "\W") is not made: "\W" always reads two bytes per
+// character, so nothing could read such a node back.
+#include <cstdint>
+
+#include "core/model/ceqn_element.h"
+
+class ceq;
+class mystring;
+
+class celem_char final : public ceqn_element {
+ public:
+  static const celem_char instance;
+
+  enum variant : int32_t { plain = 0, single_byte = 1, symbol = 2, wide = 3, unicode_run = 4 };
+
+  // Measures the character and hangs its accents around it. Null: nothing.
+  void layout(ceqn& doc, ceq* node) const override;
+  // Writes nothing: characters are written in runs by write_run.
+  ceq* write_native(ceqn& doc, mystring& out, ceq* node) const override;
+  void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
+
+  // Slot 9: the characters after "\C" (variant 0), "\u" (4), "\W" (3) or
+  // "\S" (2): the first of a sibling list, or null when the run holds none.
+  ceq* read_char(ceqn_import_mgr& reader, int32_t level, int32_t variant) const;
+
+  // Writes the node, the following characters that can share its token and
+  // the node's accents; returns the next node to write, or null at the end
+  // (or when `end`'s next sibling is reached).
+  ceq* write_run(ceqn& doc, mystring& out, ceq* node, ceq* end) const;
+
+  // A character node with an empty cinfo_char; null when allocation fails.
+  static ceq* make_node(int32_t variant, int32_t code);
+
+  static bool is_capital_greek(int32_t symbol_id);
+  static bool is_small_greek(int32_t symbol_id);
+  // Plain codes measured and drawn as a '-' widened to a digit, 'n' or 'M'.
+  static bool is_dash_code(int32_t code, bool vq_face);
+
+  // Glyph code a symbol character is measured and drawn with in this document
+  // (sum and integral variants looked up per document, Greek remap applied).
+  static uint16_t symbol_glyph_code(const ceqn& doc, const ceq* node);
+
+  void measure_plain(ceqn& doc, ceq* node) const;
+  void measure_symbol(ceqn& doc, ceq* node) const;
+  void measure_wide(ceqn& doc, ceq* node) const;
+
+ private:
+  celem_char() = default;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Ascent strut (node kind 18, token "\MSA"): no width, the ascent part of the
+// parent's font size above the baseline.
+#include <cstdint>
+
+#include "core/model/ceqn_element.h"
+
+class celem_mathstrut_ascent final : public ceqn_element {
+ public:
+  static const celem_mathstrut_ascent instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+  ceq* read_element(ceqn_import_mgr& reader, int32_t level) const override;
+  ceq* write_native(ceqn& doc, mystring& out, ceq* node) const override;
+  void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
+
+  static ceq* make_node();
+
+ private:
+  celem_mathstrut_ascent() = default;
+};

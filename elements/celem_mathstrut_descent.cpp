@@ -1,0 +1,49 @@
+#include "elements/celem_mathstrut_descent.h"
+
+#include "core/base/mystring.h"
+#include "core/base/vq_error.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/native/native_write.h"
+#include "editor/ceqn_editor.h"
+#include "elements/element_measures.h"
+#include "elements/element_paint.h"
+
+const celem_mathstrut_descent celem_mathstrut_descent::instance;
+
+ceq* celem_mathstrut_descent::make_node() { return ceq::create(ceq_kind_mathstrut_descent, 0, 0); }
+
+void celem_mathstrut_descent::layout(ceqn& doc, ceq* n) const {
+  if (!n) return;
+  const element_measures m = element_measures::of_parent(doc, n);
+  n->box.set(0, 0, 0, m.descent);
+  n->extent = n->box;
+  n->baseline = 0;
+}
+
+ceq* celem_mathstrut_descent::read_element(ceqn_import_mgr& /*reader*/, int32_t level) const {
+  ceq* n = make_node();
+  if (!n) throw_vq_error(vq_err_out_of_memory);
+  n->level = level;
+  return n;
+}
+
+ceq* celem_mathstrut_descent::write_native(ceqn& /*doc*/, mystring& out, ceq* n) const {
+  if (!n) return nullptr;
+  native_put(out, "\\MSD");
+  return n->next;
+}
+
+void celem_mathstrut_descent::draw(vq::platform::dc& d, ceqn_draw& /*renderer*/, ceqn_editor& doc,
+                                  ceq* n) const {
+  if (!n || !doc.screen_marks) return;
+  const auto [l, t, r, b] = mark_rect_of(n);
+  const float p1 = doc.to_device(1.0f);
+  const auto left = static_cast<int32_t>(static_cast<float>(l) - p1);
+  const auto right = static_cast<int32_t>(static_cast<float>(l) + p1);
+  vq::platform::selected_pen pen(d, vq::platform::solid_pen(k_mark_grey));
+  stroke(d, {{left, t}, {right, t}});
+  stroke(d, {{l, t}, {l, b}});
+  stroke(d, {{left, b}, {right, b}});
+}

@@ -1,0 +1,130 @@
+#include "elements/char_run_writer.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "core/base/mystring.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn_table.h"
+#include "core/model/cinfo_char.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/native/native_write.h"
+#include "core/services/code_page.h"
+#include "elements/celem_accent.h"
+#include "elements/celem_char.h"
+
+namespace {
+
+constexpr uint32_t k_char_mask = 0x1087E;    // "\C", "\u", "\W"
+constexpr uint32_t k_symbol_mask = 0x87A;    // "\S": no style
+constexpr int32_t k_symbol_ids = 716;        // ids 0..715; the rest write the fallback row
+
+enum class run_kind { text, unicode, symbol, wide, none };
+
+// Plain characters (and the single-byte variant, which is written as plain
+// so that it reads back) go to "\u" when their code is 128..255.
+run_kind kind_of(const ceq* n) {
+  switch (n->subtype) {
+    case celem_char::plain:
+    case celem_char::single_byte:
+      return n->value >= 128 && n->value <= 255 ? run_kind::unicode : run_kind::text;
+    case celem_char::symbol: return run_kind::symbol;
+    case celem_char::wide: return run_kind::wide;
+    default: return run_kind::none;
+  }
+}
+
+bool is_plain(const ceq* n) { return n->subtype == celem_char::plain || n->subtype == celem_char::single_byte; }
+
+bool joins(run_kind k, const ceq* p) {
+  if (p->kind != ceq_kind_char) return false;
+  switch (k) {
+    case run_kind::text: return is_plain(p);
+    case run_kind::unicode: return is_plain(p) && p->value >= 128 && p->value <= 255;
+    case run_kind::symbol: return p->subtype == celem_char::symbol;
+    case run_kind::wide: return p->subtype == celem_char::wide;
+    default: return false;
+  }
+}
+
+bool same_format(const ceq* a, const ceq* b) {
+  return (a->flags & k_char_mask) == (b->flags & k_char_mask) && a->nudge.equals_point(b->nudge) &&
+         a->get_size_level() == b->get_size_level() && a->style == b->style && a->color == b->color &&
+         a->spacing_class == b->spacing_class && strings_equal(a->font.face, b->font.face) &&
+         a->font.face_flags == b->font.face_flags && a->font.size == b->font.size;
+}
+
+bool has_accents(const ceq* n) {
+  const auto* info = dynamic_cast<const cinfo_char*>(n->info);
+  return info && info->accents;
+}
+
+void put_entry(mystring& out, run_kind k, const ceq* n, bool first) {
+  const auto code = static_cast<uint16_t>(n->value);
+  switch (k) {
+    case run_kind::text:
+      // Codes below 5 and from 256 up travel as two bytes (high, low): the
+      // reader takes a byte below 5 as the high byte of a pair.
+      if (code < 5 || code > 255) native_put_code16(out, code);
+      else native_put_byte(out, static_cast<uint8_t>(code));
+      return;
+    case run_kind::unicode: {
+      if (!first) native_put(out, ',');
+      // Positions the code page leaves undefined keep their own number (a
+      // code point of 0 would read back as "?").
+      const uint16_t cp = cp1252_to_unicode(code);
+      native_put_uint(out, cp != 0 ? cp : code);
+      return;
+    }
+    case run_kind::symbol:
+      if (!first) native_put(out, ',');
+      native_put_int(out, n->value >= 0 && n->value < k_symbol_ids ? n->value : ceqn_table::get_symbol(-1).id);
+      return;
+    case run_kind::wide: native_put_code16(out, code); return;
+    default: return;
+  }
+}
+
+const char* token_of(run_kind k) {
+  switch (k) {
+    case run_kind::text: return "\\C";
+    case run_kind::unicode: return "\\u";
+    case run_kind::symbol: return "\\S";
+    default: return "\\W";
+  }
+}
+
+}  // namespace
+
+ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
+  if (!n || !dynamic_cast<const cinfo_char*>(n->info)) return nullptr;
+  const ceq* stop = end ? end->next : nullptr;
+  const run_kind k = kind_of(n);
+  if (k == run_kind::none) {
+    // Nothing to write for an unknown variant; the rest of the row still is.
+    return n->next == stop ? nullptr : n->next;
+  }
+
+  // Every accent, the most recently attached outermost.
+  std::vector<const ceq*> accents;
+  for (const ceq* a = static_cast<const cinfo_char*>(n->info)->accents; a; a = a->next_accent) {
+    accents.push_back(a);
+  }
+  for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
+    celem_accent::write_header(doc, out, *it);
+    native_put(out, '{');
+  }
+
+  native_put(out, token_of(k));
+  ceqn_export_mgr::write_attributes(doc, out, n, k == run_kind::symbol ? k_symbol_mask : k_char_mask);
+  native_put(out, '(');
+  put_entry(out, k, n, true);
+  ceq* p = n->next;
+  while (p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p)) {
+    put_entry(out, k, p, false);
+    p = p->next;
+  }
+  native_put(out, ')');
+  for (size_t i = 0; i < accents.size(); ++i) native_put(out, '}');
+  return p == stop ? nullptr : p;
+}

@@ -1,0 +1,51 @@
+#include "elements/largeop_native.h"
+
+#include <algorithm>
+
+#include "core/base/mystring.h"
+#include "core/base/vq_error.h"
+#include "core/model/ceq.h"
+#include "core/model/ceq_attrib.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/native/native_lexer.h"
+#include "core/native/native_write.h"
+#include "core/tables/ceqn_symbol.h"
+
+int32_t largeop_native::clamp_limits(int32_t limits) { return std::clamp(limits, 1, max_limits); }
+
+int32_t largeop_native::checked_symbol(int32_t id) {
+  return id >= 0 && id < k_unknown_symbol ? id : k_unknown_symbol;
+}
+
+void largeop_native::write(ceqn& doc, mystring& out, const ceq* node, const char* token,
+                           const std::vector<int32_t>& numbers) {
+  native_put(out, token);
+  ceqn_export_mgr::write_attributes(doc, out, node, attribute_mask);
+  native_put(out, '(');
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    if (i) native_put(out, ',');
+    native_put_int(out, numbers[i]);
+  }
+  native_put(out, ')');
+}
+
+largeop_native::header largeop_native::read(ceqn_import_mgr& reader, size_t count) {
+  header h;
+  try {
+    reader.skip_blanks();
+    ceq_attrib a;
+    reader.read_attributes(a, attribute_mask);
+    ceqn_args args;
+    if (reader.read_arguments('(', ')', args) < count) throw_vq_error(vq_err_malformed_text);
+    for (size_t i = 0; i < count; ++i) h.numbers.push_back(parse_int(args[i]));
+    h.nudge_x = a.nudge_x;
+    h.nudge_y = a.nudge_y;
+    h.has_color = (a.present & ceq_flag_color) != 0;
+    h.color = a.color;
+  } catch (const vq_error& e) {
+    if (e.code() == vq_err_malformed_number) throw_vq_error(vq_err_malformed_text);
+    throw;
+  }
+  return h;
+}
