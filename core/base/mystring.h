@@ -95,3 +95,6 @@ bool string_equals_text(const mystring& a, const char* text);
 bool string_differs_from_text(const mystring& a, const char* text);
 bool string_less(const mystring& a, const mystring& b);
 bool string_greater(const mystring& a, const mystring& b);
+
+inline bool operator==(const mystring& a, const mystring& b) { return strings_equal(a, b); }
+inline bool operator==(const mystring& a, const char* text) { return string_equals_text(a, text); }

@@ -78,6 +78,9 @@ TEST(MyString, CompareIsUnsignedBytewiseWithPrefixSmaller) {
   EXPECT_TRUE(string_equals_text(mystring(), nullptr));
   EXPECT_TRUE(string_differs_from_text(mystring("x"), "y"));
   EXPECT_TRUE(strings_differ(mystring("x"), mystring("xy")));
+  EXPECT_TRUE(mystring("x") == "x");
+  EXPECT_TRUE("x" != mystring("xy"));
+  EXPECT_TRUE(mystring("x") == mystring("x"));
 }
 
 TEST(MyString, FindUsesFailureTable) {
