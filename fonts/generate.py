@@ -34,7 +34,7 @@ def main():
     if args.list_files:
         print("\n".join(f.file_name for f in faces))
     if args.inc:
-        codetable.write_incs(symbols, faces, args.inc)
+        codetable.write_incs(symbols, extras, faces, args.inc)
     if args.fonts:
         import fontbuild
         if args.only:

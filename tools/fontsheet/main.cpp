@@ -27,10 +27,11 @@ struct face_entry {
   const char* ps_name;
   const char* file;
   int symbol_cmap;
+  const char* layout;
 };
 
 constexpr face_entry k_faces[] = {
-#define VQ_FONT_FACE(family, style, ps, file, symbol) {family, style, ps, file, symbol},
+#define VQ_FONT_FACE(family, style, ps, file, symbol, layout) {family, style, ps, file, symbol, layout},
 #include "vq/font_faces.inc"
 #undef VQ_FONT_FACE
 };
