@@ -1,0 +1,31 @@
+#pragma once
+// Automatic styles: letters become variables, digits numbers, runs of letters
+// that spell a built-in function name get the function style, capitals under
+// a vector arrow the vector style, dashes and text characters the text style,
+// a few operators the operator style. Nodes with a format flag keep theirs.
+#include <cstdint>
+#include <string_view>
+
+class ceq;
+
+struct function_match {
+  bool found = false;
+  int32_t index = 0;   // 0..48 in the function-name table
+  int32_t length = 0;  // characters of the name
+};
+
+// The longest built-in function name that is a prefix of the text. A name
+// starting with a capital is refused when the text goes on with a small letter.
+function_match match_function_prefix(std::string_view text);
+// The same over the run of plain letters starting at the node (at most
+// `function_max_length` of them; a letter carrying accents ends the run).
+function_match match_function_name(const ceq* node);
+
+// Restyles every child of the box; returns the box's first child.
+ceq* apply_auto_styles(ceq* box);
+// Typing pass: restyles the run of letters around a changed child of the box;
+// returns the first restyled node (the start of the changed range).
+ceq* restyle_around(ceq* box, ceq* node);
+// Restyles the run of letters containing the node (null: the box's first
+// child); returns the start of the run, or null when the node is not a character.
+ceq* restyle_run(ceq* box, ceq* node);

@@ -1,0 +1,317 @@
+// Automatic styles and function-name recognition.
+#include "core/layout/auto_styles.h"
+
+#include <string>
+
+#include "core/layout/node_info.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn_table.h"
+#include "core/model/cinfo_char.h"
+#include "core/services/user_settings.h"
+#include "elements/celem_char.h"
+
+namespace {
+
+// Style rows chosen here (index = size group x 11 + row; only the row is set).
+enum style_row_index : int32_t {
+  style_math = 0,
+  style_function = 1,
+  style_variable = 2,
+  style_small_greek = 3,
+  style_capital_greek = 4,
+  style_vector = 5,
+  style_number = 6,
+  style_text = 7,
+  style_operator = 10,
+};
+constexpr int32_t k_user_fixed_style = 0x20;
+constexpr int32_t k_over_arrow_template = 44;
+constexpr int32_t k_variant_plain = 0;
+constexpr int32_t k_variant_symbol = 2;
+
+constexpr uint32_t k_format_flags = ceq_flag_level | ceq_flag_style | ceq_flag_spacing_class |
+                                    ceq_flag_face | ceq_flag_size | ceq_flag_face_flags |
+                                    ceq_flag_format;
+
+// Plain codes that take the text style: '-', the dashes and their variants.
+constexpr int32_t k_text_codes[] = {45, 208, 209, 301, 464, 465};
+// Symbols that take the operator style: "\equal", "\minus", "\plus".
+constexpr int32_t k_operator_symbols[] = {187, 291, 378};
+
+struct switches {
+  bool function;
+  bool variable;
+  bool number;
+};
+
+switches current_switches() {
+  const user_settings& s = get_user_settings();
+  return {s.AutoStyle_Function != 0, s.AutoStyle_Variable != 0, s.AutoStyle_Number != 0};
+}
+
+bool has_format(const ceq* n) { return (n->flags & k_format_flags) != 0; }
+
+bool is_char(const ceq* n, int32_t variant) {
+  return n && n->kind == ceq_kind_char && n->subtype == variant;
+}
+
+// Codes of 256 and above are special characters (dashes and the like), never
+// letters or digits.
+bool is_ascii_letter(int32_t code) {
+  return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
+bool is_ascii_digit(int32_t code) { return code >= '0' && code <= '9'; }
+
+bool is_plain_letter(const ceq* n) {
+  return is_char(n, k_variant_plain) && is_ascii_letter(n->value) && !has_format(n);
+}
+
+cinfo_char* char_info(const ceq* n) { return node_info_as<cinfo_char>(n); }
+
+int32_t function_index_of(const ceq* n) {
+  const cinfo_char* ci = char_info(n);
+  return ci ? ci->function_index : -1;
+}
+
+void set_function_index(ceq* n, int32_t index) {
+  if (cinfo_char* ci = char_info(n)) ci->function_index = index;
+}
+
+bool has_accents(const ceq* n) {
+  const cinfo_char* ci = char_info(n);
+  return ci && ci->accents;
+}
+
+void mark_for_layout(ceq* n) {
+  n->flags = (n->flags | ceq_flag_needs_layout) & ~static_cast<uint32_t>(ceq_flag_drawn);
+}
+
+bool is_marked(const ceq* n) {
+  return (n->flags & (ceq_flag_needs_layout | ceq_flag_drawn)) == ceq_flag_needs_layout;
+}
+
+bool under_over_arrow(const ceq* n) {
+  const ceq* gp = n->parent ? n->parent->parent : nullptr;
+  return gp && gp->kind == ceq_kind_template && gp->subtype == k_over_arrow_template;
+}
+
+bool is_upper(int32_t code) { return code >= 'A' && code <= 'Z'; }
+
+// Gives n nodes from `n` the function style and the name's index; returns the
+// node after them.
+ceq* style_function_run(ceq* n, const function_match& m) {
+  for (int32_t i = 0; i < m.length && n; ++i, n = n->next) {
+    n->style = style_function;
+    set_function_index(n, m.index);
+    mark_for_layout(n);
+  }
+  return n;
+}
+
+// The letter rule of the typing pass for one letter outside a function name.
+void style_letter(ceq* n, const switches& sw) {
+  if (under_over_arrow(n) && is_upper(n->value)) {
+    n->flags |= ceq_flag_style;
+    n->style = style_vector;
+    return;
+  }
+  n->style = sw.variable ? style_variable : style_math;
+  mark_for_layout(n);
+  set_function_index(n, -1);
+}
+
+template <std::size_t N>
+bool contains(const int32_t (&list)[N], int32_t v) {
+  for (int32_t x : list) {
+    if (x == v) return true;
+  }
+  return false;
+}
+
+// Style of a node that is not a plain letter or digit; nothing is marked.
+void style_other(ceq* n) {
+  if (is_char(n, k_variant_plain) && contains(k_text_codes, n->value)) {
+    n->style = style_text;
+  } else if (is_char(n, k_variant_plain) && (n->value == '<' || n->value == '>')) {
+    n->style = style_operator;
+  } else if (is_char(n, k_variant_symbol)) {
+    if (contains(k_operator_symbols, n->value)) {
+      n->style = style_operator;
+    } else if (celem_char::is_small_greek(n->value)) {
+      n->style = style_small_greek;
+    } else if (celem_char::is_capital_greek(n->value)) {
+      n->style = style_capital_greek;
+    } else {
+      n->style = style_math;
+    }
+  } else if (is_char(n, 1) || is_char(n, 3)) {
+    n->style = style_text;
+  } else if (!(n->style & k_user_fixed_style)) {
+    n->style = style_math;
+  }
+}
+
+}  // namespace
+
+function_match match_function_prefix(std::string_view text) {
+  function_match result;
+  if (text.empty()) return result;
+  const auto first = static_cast<uint8_t>(text[0]);
+  size_t pos = 0;
+  bool matched_once = false;
+  for (int32_t j = ceqn_table::get_function_first_index(first);
+       j < ceqn_table::function_count && pos < text.size(); ++j) {
+    const mystring& name = ceqn_table::get_function(j).name;
+    const std::string_view nm(name.data() ? name.data() : "", name.length());
+    if (nm.empty() || nm[0] != text[0] || pos >= nm.size()) break;
+    bool differs = false;
+    for (; pos < nm.size() && pos < text.size(); ++pos) {
+      if (text[pos] != nm[pos]) {
+        differs = true;
+        break;
+      }
+    }
+    if (differs) {
+      pos = 0;
+      continue;
+    }
+    if (pos != nm.size()) continue;
+    const auto len = static_cast<int32_t>(nm.size());
+    if (!matched_once) {
+      matched_once = true;
+      const bool capital = nm[0] >= 'A' && nm[0] <= 'Z';
+      const bool small_follows = text.size() > nm.size() && text[nm.size()] >= 'a' &&
+                                 text[nm.size()] <= 'z';
+      if (!(capital && small_follows)) result = {true, j, len};
+    } else if (len > result.length) {
+      result = {true, j, len};
+    }
+  }
+  return result;
+}
+
+function_match match_function_name(const ceq* node) {
+  std::string text;
+  const auto max_len = static_cast<size_t>(ceqn_table::function_max_length());
+  for (const ceq* n = node; n && text.size() < max_len; n = n->next) {
+    if (!is_plain_letter(n)) break;
+    text += static_cast<char>(n->value & 0xFF);
+    if (has_accents(n)) break;
+  }
+  if (text.empty()) return {};
+  return match_function_prefix(text);
+}
+
+ceq* apply_auto_styles(ceq* box) {
+  if (!box) return nullptr;
+  const switches sw = current_switches();
+  ceq* n = box->child;
+  while (n) {
+    if (has_format(n)) {
+      n = n->next;
+      continue;
+    }
+    const bool letter = is_char(n, k_variant_plain) && is_ascii_letter(n->value);
+    const bool digit = is_char(n, k_variant_plain) && is_ascii_digit(n->value);
+    if (!letter && !digit) {
+      style_other(n);
+      n = n->next;
+      continue;
+    }
+    if (n->style & k_user_fixed_style) {
+      n->flags |= ceq_flag_style;
+      n = n->next;
+      continue;
+    }
+    if (sw.function) {
+      const function_match m = match_function_name(n);
+      if (m.found) {
+        n = style_function_run(n, m);
+        continue;
+      }
+    }
+    if (under_over_arrow(n) && is_upper(n->value)) {
+      n->flags |= ceq_flag_style;
+      n->style = style_vector;
+      mark_for_layout(n);
+    } else {
+      if (letter) {
+        n->style = sw.variable ? style_variable : style_math;
+      } else {
+        n->style = sw.number ? style_number : style_math;
+      }
+      mark_for_layout(n);
+      set_function_index(n, -1);
+    }
+    n = n->next;
+  }
+  return box->child;
+}
+
+ceq* restyle_run(ceq* box, ceq* node) {
+  if (!node) node = box ? box->child : nullptr;
+  if (!node) return nullptr;
+  const switches sw = current_switches();
+  const auto max_back = ceqn_table::function_max_length();
+
+  if (node->flags & ceq_flag_new) {
+    while (is_plain_letter(node->prev) && (node->prev->flags & ceq_flag_new)) {
+      node = node->prev;
+      mark_for_layout(node);
+    }
+  } else if (node->kind == ceq_kind_char && function_index_of(node) != -1 && has_format(node)) {
+    for (ceq* n = node->next; is_plain_letter(n); n = n->next) style_letter(n, sw);
+  }
+  if (node->kind != ceq_kind_char) return nullptr;
+
+  ceq* start = node;
+  if (!has_format(node) && node->style == style_function) {
+    const int32_t index = function_index_of(node);
+    while (is_plain_letter(start->prev) && start->prev->style == style_function &&
+           function_index_of(start->prev) == index) {
+      start = start->prev;
+      mark_for_layout(start);
+    }
+  } else {
+    for (int32_t i = 0; i < max_back && is_plain_letter(start->prev) &&
+                        start->prev->style != style_function;
+         ++i) {
+      start = start->prev;
+      mark_for_layout(start);
+    }
+    if (is_plain_letter(start->prev) && start->prev->style == style_function) {
+      const int32_t index = function_index_of(start->prev);
+      while (is_plain_letter(start->prev) && start->prev->style == style_function &&
+             function_index_of(start->prev) == index) {
+        start = start->prev;
+        mark_for_layout(start);
+      }
+    }
+  }
+
+  ceq* n = start;
+  while (is_plain_letter(n)) {
+    if (sw.function) {
+      const function_match m = match_function_name(n);
+      if (m.found) {
+        if (function_index_of(n) == m.index && !is_marked(n)) break;
+        n = style_function_run(n, m);
+        continue;
+      }
+    }
+    style_letter(n, sw);
+    n = n->next;
+  }
+  return start;
+}
+
+ceq* restyle_around(ceq* box, ceq* node) {
+  if (!node) return nullptr;
+  if (is_plain_letter(node)) return restyle_run(box, node);
+  ceq* result = node;
+  if (is_plain_letter(node->prev)) {
+    if (ceq* s = restyle_run(box, node->prev)) result = s;
+  }
+  if (node->next) restyle_run(box, node->next);
+  return result;
+}

@@ -1,0 +1,112 @@
+// The flag passes after an edit: marking a changed node and its ancestors for
+// layout, and changing flag bits over a whole subtree.
+#include "core/layout/auto_styles.h"
+#include "core/layout/node_info.h"
+#include "core/layout/relayout.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+#include "core/model/cinfo_box.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_matrix.h"
+#include "core/model/cinfo_phantom.h"
+
+namespace {
+
+constexpr uint32_t k_drawn = ceq_flag_drawn;
+
+void clear(ceq* node, uint32_t bits) { node->flags &= ~bits; }
+
+// Italic ink that reaches beyond the character's advance must be redrawn when
+// something is inserted after it.
+bool ink_overhangs(const ceq* node) {
+  return node->kind == ceq_kind_char &&
+         node->font.ink.width() + node->font.bearing > node->font.advance;
+}
+
+}  // namespace
+
+void invalidate_upwards(ceq* node) {
+  bool carry = false;
+  bool first_step = true;
+  for (ceq* p = node; p; p = p->parent, first_step = false) {
+    ceq* q = p->parent;
+    if (q && q->kind == ceq_kind_box) {
+      ceq* start = p;
+      if (first_step || has_flags(p, ceq_flag_new)) {
+        if (ceq* restyled = restyle_around(q, p)) start = restyled;
+      }
+      ceq* s = start->prev;
+      while (s && s->kind == ceq_kind_hfill) {
+        clear(s, k_drawn);
+        start = s;
+        s = s->prev;
+      }
+      if (s && ink_overhangs(s)) {
+        clear(s, k_drawn);
+        s->flags |= ceq_flag_needs_layout;
+        start = s;
+        carry = true;
+      }
+      if (s && (!is_laid_out(s) || has_flags(s, ceq_flag_new | ceq_flag_needs_layout))) {
+        clear(s, k_drawn);
+        start = s;
+      }
+      ceq* n = p->next;
+      while (n && n->kind == ceq_kind_hfill) {
+        clear(n, k_drawn);
+        n->flags |= ceq_flag_needs_layout;
+        n = n->next;
+      }
+      if (n && is_laid_out(n) && n->kind == ceq_kind_char && (carry || n->font.bearing < 0)) {
+        clear(n, k_drawn);
+      }
+      auto* info = node_info_as<cinfo_box>(q);
+      if (!info) return;
+      info->relayout_from = start;
+    }
+    clear(p, k_drawn);
+    p->flags |= ceq_flag_needs_layout;
+  }
+}
+
+void ceqn::mark_subtree(ceq* node, uint32_t bits, bool set) {
+  if (!node) return;
+  auto apply = [bits, set](ceq* n) {
+    if (!n) return;
+    if (set) {
+      n->flags |= bits;
+    } else {
+      n->flags &= ~bits;
+    }
+  };
+  switch (node->kind) {
+    case ceq_kind_vphantom:
+    case ceq_kind_hphantom: {
+      auto* ph = node_info_as<cinfo_phantom>(node);
+      if (!ph) return;
+      mark_subtree(ph->content, bits, set);
+      break;
+    }
+    case ceq_kind_template:
+      if (node->subtype == ceq_subtype_matrix) {
+        auto* m = node_info_as<cinfo_matrix>(node);
+        if (!m) return;
+        for (int32_t i = 0; i < 32; ++i) {
+          apply(m->get_row_line_glyph(i));
+          apply(m->get_column_line_glyph(i));
+        }
+      }
+      break;
+    case ceq_kind_char: {
+      auto* ci = node_info_as<cinfo_char>(node);
+      if (!ci) return;
+      for (ceq* a = ci->accents; a; a = a->next_accent) apply(a);
+      break;
+    }
+    default:
+      break;
+  }
+  for (ceq* c = node->child; c; c = c->next) mark_subtree(c, bits, set);
+  if (!set && (bits & ceq_flag_laid_out)) node->flags |= ceq_flag_needs_layout;
+  apply(node);
+}

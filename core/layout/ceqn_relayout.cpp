@@ -1,0 +1,179 @@
+// Layout driver: laying out one node, the partial and the full relayout
+// passes, and the flag pass that runs after an edit.
+#include "core/layout/relayout.h"
+
+#include "core/layout/auto_styles.h"
+#include "core/layout/node_info.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+#include "core/model/ceqn_kind_table.h"
+#include "core/model/cinfo_box.h"
+#include "core/model/cinfo_phantom.h"
+#include "elements/celem_box.h"
+
+namespace {
+
+bool is_phantom(const ceq* node) {
+  return node->kind == ceq_kind_vphantom || node->kind == ceq_kind_hphantom;
+}
+
+// Kinds laid out by their own element class when they have no children and
+// have not been laid out yet; every other childless kind gets nothing here.
+bool lays_out_alone(int32_t kind) {
+  switch (kind) {
+    case ceq_kind_char:
+    case ceq_kind_accent:
+    case ceq_kind_largeop:
+    case ceq_kind_integral:
+    case ceq_kind_mathstrut:
+    case ceq_kind_align:
+    case ceq_kind_space:
+    case ceq_kind_hfill:
+    case ceq_kind_mathstrut_ascent:
+    case ceq_kind_mathstrut_descent:
+    case ceq_kind_mathstrut_h:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void element_layout(ceqn& doc, ceq* node) {
+  if (const ceqn_element* e = get_kind_element(node->kind)) e->layout(doc, node);
+}
+
+void layout_with_children(ceqn& doc, ceq* node) {
+  switch (node->kind) {
+    case ceq_kind_box:
+      celem_box::instance.layout(doc, node);
+      break;
+    case ceq_kind_multibox:
+      element_layout(doc, node);
+      break;
+    case ceq_kind_template: {
+      // Each child arrives at the origin; the template moves only their boxes.
+      for (ceq* c = node->child; c; c = c->next) {
+        c->box.set(0, 0, c->box.width(), c->box.height());
+      }
+      if (const ceqn_element* e = get_template_element(node->subtype)) e->layout(doc, node);
+      for (ceq* c = node->child; c; c = c->next) mark_laid_out(c);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void layout_again(ceqn& doc, ceq* node) {
+  myrect& b = node->box;
+  switch (node->kind) {
+    case ceq_kind_box:
+      celem_box::instance.layout(doc, node);
+      node->flags &= ~static_cast<uint32_t>(ceq_flag_needs_layout);
+      break;
+    case ceq_kind_hfill:
+      b.set(b.left, b.top, b.left, b.bottom);
+      break;
+    case ceq_kind_variable:
+      b.set(0, 0, 0, 0);
+      break;
+    case ceq_kind_char:
+      element_layout(doc, node);
+      break;
+    default:
+      b.set(0, 0, b.width(), b.height());
+      break;
+  }
+}
+
+}  // namespace
+
+void layout_node(ceqn& doc, ceq* node) {
+  if (!node) return;
+  if (node->child) {
+    layout_with_children(doc, node);
+  } else if (is_laid_out(node)) {
+    layout_again(doc, node);
+  } else if (node->kind == ceq_kind_box) {
+    celem_box::instance.layout(doc, node);
+    mark_laid_out(node);
+  } else if (lays_out_alone(node->kind)) {
+    element_layout(doc, node);
+  }
+  node->visited = 1;
+}
+
+void relayout_partial(ceqn& doc, ceq* node) {
+  if (!node) return;
+  if (is_phantom(node)) {
+    auto* ph = node_info_as<cinfo_phantom>(node);
+    if (!ph) return;
+    if (ph->content && !is_laid_out(ph->content)) relayout_partial(doc, ph->content);
+  } else {
+    ceq* first = node->child;
+    if (node->kind == ceq_kind_box) {
+      auto* info = node_info_as<cinfo_box>(node);
+      if (!info) return;
+      if (info->relayout_from) first = info->relayout_from;
+    }
+    for (ceq* c = first; c; c = c->next) c->visited = 0;
+    for (ceq* c = first; c; c = c->next) {
+      if (!c->visited && (!is_laid_out(c) || has_flags(c, ceq_flag_needs_layout))) {
+        relayout_partial(doc, c);
+      }
+    }
+  }
+  if (!is_laid_out(node) || has_flags(node, ceq_flag_new | ceq_flag_needs_layout)) {
+    layout_node(doc, node);
+  }
+  node->flags = (node->flags & ~static_cast<uint32_t>(ceq_flag_new)) | ceq_flag_laid_out;
+}
+
+void relayout_full(ceqn& doc, ceq* node) {
+  if (!node) return;
+  constexpr uint32_t fresh = ceq_flag_new | ceq_flag_needs_layout;
+  node->flags = (node->flags & ~static_cast<uint32_t>(ceq_flag_laid_out)) | fresh;
+  if (node->kind == ceq_kind_box) {
+    auto* info = node_info_as<cinfo_box>(node);
+    if (!info) return;
+    info->relayout_from = nullptr;
+  }
+  for (ceq* c = node->child; c; c = c->next) {
+    c->flags = (c->flags & ~static_cast<uint32_t>(ceq_flag_laid_out)) | fresh;
+    c->visited = 0;
+  }
+  // A phantom's content is laid out by the phantom's own layout.
+  if (!is_phantom(node)) {
+    for (ceq* c = node->child; c; c = c->next) {
+      if (!c->visited) relayout_full(doc, c);
+    }
+  }
+  layout_node(doc, node);
+  if (node->kind == ceq_kind_box || node->kind == ceq_kind_template) {
+    for (ceq* c = node->child; c; c = c->next) {
+      c->flags &= ~static_cast<uint32_t>(ceq_flag_needs_layout);
+    }
+  }
+  node->flags = (node->flags & ~static_cast<uint32_t>(ceq_flag_new)) | ceq_flag_laid_out;
+}
+
+namespace {
+// The free full pass, out of reach of the member of the same name.
+void relayout_full_pass(ceqn& doc, ceq* node) { relayout_full(doc, node); }
+}  // namespace
+
+void ceqn::relayout(ceq* node) {
+  if (!node) return;
+  if (zoom == layout_zoom) {
+    relayout_partial(*this, node);
+  } else {
+    relayout_full_pass(*this, node);
+  }
+  mark_laid_out(node);
+}
+
+void ceqn::relayout_full(ceq* node) {
+  if (!node) return;
+  relayout_full_pass(*this, node);
+  mark_laid_out(node);
+}

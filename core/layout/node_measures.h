@@ -1,0 +1,23 @@
+#pragma once
+// Shared layout measures that are not members of the document: space types
+// by context and the union of children's rectangles.
+#include <cstdint>
+
+class ceq;
+
+// Space type 8 (quarter em) inside fractions, for templates 7 and 9 and for
+// script-level nodes in a box; 7 (eighth em) otherwise.
+int32_t get_context_space_type(const ceq* node);
+// 8 when the node or an ancestor is a fraction template (subtypes 6..10), else 7.
+int32_t get_fraction_space_type(const ceq* node);
+
+// The node's box becomes (0, 0, greatest child right, greatest child bottom).
+void update_box_from_children(ceq* node);
+// The node's extent becomes the union of its children's ink (an empty box
+// child counts with its whole box), in the node's box coordinates.
+void update_extent_from_children(ceq* node);
+
+// Index into a document's 33 styles for a style row seen at the size group
+// whose first index is `group_offset` (0, 11 or 22). A style that would run
+// past the table keeps its row within that group.
+int32_t clamp_style_index(int32_t group_offset, int32_t style);

@@ -1,0 +1,238 @@
+// Box element: row layout, empty slots, size levels, factory, drawing and
+// writing. The advance rules live in celem_box_pairs.cpp and
+// celem_box_template_pairs.cpp, reading in celem_box_read.cpp.
+#include "elements/celem_box.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/base/vq_error.h"
+#include "core/layout/auto_styles.h"
+#include "core/layout/node_info.h"
+#include "core/layout/node_measures.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+#include "core/model/ceqn_kind_table.h"
+#include "core/model/cinfo_box.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_phantom.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/native/native_write.h"
+#include "core/services/display_color.h"
+#include "core/services/user_settings.h"
+#include "core/tables/spacing_index.h"
+#include "editor/ceqn_editor.h"
+#include "platform/dc/dc.h"
+
+const celem_box celem_box::instance;
+
+namespace {
+
+// Field mask of a box's attribute block: level, colour, frame bits and value.
+constexpr uint32_t k_box_attributes = 0x7C0802;
+// Grey of the empty-slot frame.
+constexpr vq_colorref k_slot_frame = vq::platform::rgb(150, 150, 150);
+
+// Ascent part of the row's size: the least distance from the top of a row
+// to its baseline (device units, float). Computed in double and stored as a
+// float, as the layout always held it.
+struct row_metrics {
+  float ascent;   // size x (100 - bd) / 100
+  float descent;  // size x bd / 100
+};
+
+row_metrics row_metrics_of(const ceqn& doc, const ceq* box) {
+  const float full = doc.get_full_size();
+  const float s = cunit::to_points(doc.get_size(box->get_size_level()), full);
+  const double dev = doc.to_device(s);
+  // The baseline displacement is used by its bare value, whatever its unit.
+  const double bd = doc.get_spacing(baseline_displacement).value;
+  return {static_cast<float>(dev * (100.0 - bd) / 100.0), static_cast<float>(dev * bd / 100.0)};
+}
+
+void place_top(ceq* c, int32_t top) { c->box.offset(0, top - c->box.top); }
+void place_left(ceq* c, int32_t left) { c->box.offset(left - c->box.left, 0); }
+
+// Horizontal walk from `from` to the end of the row; returns the right end.
+int32_t place_from(const ceqn& doc, ceq* from, int32_t x) {
+  for (ceq* c = from; c; c = c->next) {
+    place_left(c, x);
+    x = c->box.left + celem_box::advance(&doc, c);
+  }
+  return x;
+}
+
+// Baseline of the row: the ascent part of its size or the lowest child baseline.
+int32_t row_baseline(ceq* box, int32_t least) {
+  int32_t t = least;
+  for (const ceq* c = box->child; c; c = c->next) t = std::max(t, c->baseline);
+  return t;
+}
+
+int32_t row_bottom(ceq* box) {
+  int32_t bottom = 0;
+  for (const ceq* c = box->child; c; c = c->next) bottom = std::max(bottom, c->box.bottom);
+  return bottom;
+}
+
+}  // namespace
+
+void celem_box::layout(ceqn& doc, ceq* node) const {
+  if (!node) return;
+  if (node->child) {
+    layout_row(doc, node);
+  } else {
+    layout_empty(doc, node);
+  }
+}
+
+// First layout: every child placed from the left. Later layouts re-place
+// only from the child before the first changed one; the prefix keeps its
+// positions. The baseline and height are always taken over all children, so
+// a row whose tallest child was replaced shrinks as a full layout would.
+void celem_box::layout_row(ceqn& doc, ceq* box) {
+  if (!box || !box->child) return;
+  auto* info = node_info_as<cinfo_box>(box);
+  const auto least = static_cast<int32_t>(row_metrics_of(doc, box).ascent);
+  ceq* start = box->child;
+  int32_t x = 0;
+  if (!is_laid_out(box)) {
+    const int32_t t = row_baseline(box, least);
+    x = place_from(doc, box->child, 0);
+    for (ceq* c = box->child; c; c = c->next) place_top(c, t - c->baseline);
+    box->baseline = t;
+  } else {
+    if (info && info->relayout_from && info->relayout_from->parent == box) {
+      start = info->relayout_from;
+    }
+    const int32_t t0 = box->baseline;
+    const int32_t t = row_baseline(box, least);
+    ceq* p = start->prev ? start->prev : start;
+    while (is_clean(p) && p->next && is_clean(p->next)) p = p->next;
+    x = place_from(doc, p, p->box.left);
+    // A moved baseline moves every child; otherwise only the re-placed run.
+    for (ceq* c = (t != t0) ? box->child : start; c; c = c->next) place_top(c, t - c->baseline);
+    box->baseline = t;
+  }
+  for (ceq* c = start; c && !(is_clean(c) && !has_flags(c, ceq_flag_new)); c = c->next) {
+    mark_laid_out(c);
+  }
+  mark_laid_out(box);
+  if (info) info->relayout_from = nullptr;
+  box->box.set(0, 0, std::max(x, 0), row_bottom(box));
+  update_extent_from_children(box);
+}
+
+// An empty slot is half as wide as the ascent part of its size and exactly
+// one size tall.
+void celem_box::layout_empty(ceqn& doc, ceq* box) {
+  if (!box) return;
+  const row_metrics m = row_metrics_of(doc, box);
+  doc.get_node_font_name(box, box->font.face);
+  box->font.face_flags = doc.get_node_face_flags(box);
+  box->font.set_size(doc.get_node_font_size(box), false);
+  box->font.myfont::measure(static_cast<float>(doc.zoom));
+  const auto w = static_cast<int32_t>(static_cast<double>(m.ascent) * 0.5);
+  const auto h = static_cast<int32_t>(static_cast<double>(m.ascent) + static_cast<double>(m.descent));
+  box->box.set(0, 0, w, h);
+  box->extent.set(1, 0, box->box.width(), box->box.height() - 1);
+  box->baseline = static_cast<int32_t>(m.ascent);
+}
+
+void celem_box::set_size_level(ceq* node, int32_t level) const {
+  if (!node) return;
+  node->reset_format(level);
+  for (ceq* c = node->child; c; c = c->next) {
+    c->reset_format(level);
+    switch (c->kind) {
+      case ceq_kind_box:
+        set_size_level(c, level);
+        break;
+      case ceq_kind_template:
+        if (const ceqn_element* e = get_template_element(c->subtype)) e->set_size_level(c, level);
+        break;
+      case ceq_kind_char:
+        if (auto* ci = node_info_as<cinfo_char>(c)) {
+          for (ceq* a = ci->accents; a; a = a->next_accent) a->reset_format(level);
+        }
+        break;
+      case ceq_kind_vphantom:
+      case ceq_kind_hphantom:
+        if (auto* ph = node_info_as<cinfo_phantom>(c); ph && ph->content &&
+                                                        !has_flags(ph->content, ceq_flag_level)) {
+          ph->content->reset_format(level);
+          set_size_level(ph->content, level);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  apply_auto_styles(node);
+}
+
+ceq* celem_box::make_node(int32_t subtype, int32_t level) {
+  ceq* node = ceq::create(ceq_kind_box, subtype, 0);
+  if (!node) return nullptr;
+  auto* info = new (std::nothrow) cinfo_box;
+  if (!info) {
+    delete node;
+    return nullptr;
+  }
+  node->info = info;
+  node->level = level;
+  return node;
+}
+
+ceq* celem_box::write_native(ceqn& doc, mystring& out, ceq* node) const {
+  if (!node) return nullptr;
+  native_put(out, "\\B");
+  ceqn_export_mgr::write_attributes(doc, out, node, k_box_attributes);
+  native_put(out, '{');
+  if (const auto* info = node_info_as<cinfo_box>(node)) {
+    const cunit* spacings[] = {&info->line_spacing_1, &info->line_spacing_2};
+    for (int32_t i = 0; i < 2; ++i) {
+      if (spacings[i]->value == 0.0f) continue;
+      native_put(out, "\\LS(");
+      native_put_int(out, i + 1);
+      native_put(out, ',');
+      native_put_int(out, spacings[i]->unit);
+      native_put(out, ',');
+      native_put_float(out, spacings[i]->value);
+      native_put(out, ')');
+    }
+  }
+  ceqn_export_mgr::write_children(doc, out, node);
+  native_put(out, '}');
+  return node->next;
+}
+
+void celem_box::fill_background(vq::platform::dc& dc, const void* /*unused*/, const ceqn& doc,
+                                const ceq* node) {
+  if (!node || node->frame_color < 2) return;
+  color_unit_t color{};
+  if (!doc.find_color(node->frame_color, color)) return;
+  const myrect& b = node->box;
+  const vq::platform::brush brush{vq::platform::brush_style::solid,
+                                  filter_display_color(color.screen)};
+  dc.fill_rect({b.left, b.top, b.right, b.bottom}, brush);
+}
+
+void celem_box::draw_empty(vq::platform::dc& dc, const ceqn& doc, const ceq* node,
+                           bool show_frame) {
+  if (!node || node->child) return;
+  fill_background(dc, nullptr, doc, node);
+  if (!show_frame || get_user_settings().SNestingLevel) return;
+  const myrect& b = node->box;
+  vq::platform::selected_pen pen(dc, {vq::platform::pen_style::solid, 1, k_slot_frame});
+  dc.move_to(b.left, b.top);
+  dc.line_to(b.right - 1, b.top);
+  dc.line_to(b.right - 1, b.bottom - 1);
+  dc.line_to(b.left, b.bottom - 1);
+  dc.line_to(b.left, b.top);
+}
+
+void celem_box::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/, ceqn_editor& doc,
+                     ceq* node) const {
+  draw_empty(dc, doc, node, doc.show_empty_slots != 0);
+}
