@@ -1,10 +1,12 @@
 #include "elements/celem_multibox.h"
 
+#include <new>
 #include <string>
 
 #include "core/base/vq_error.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_attrib.h"
+#include "core/layout/tree_helpers.h"
 #include "core/model/cinfo_multibox.h"
 #include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_export_mgr.h"
@@ -29,17 +31,6 @@ int32_t header_number(const std::string& text) {
   }
 }
 
-void append_child(ceq* parent, ceq* child) {
-  child->parent = parent;
-  if (!parent->child) {
-    parent->child = child;
-    return;
-  }
-  ceq* last = parent->child;
-  while (last->next) last = last->next;
-  last->next = child;
-  child->prev = last;
-}
 
 }  // namespace
 
@@ -84,7 +75,10 @@ ceq* celem_multibox::read_element(ceqn_import_mgr& reader, int32_t level) const 
 #ifdef VQ_HAVE_BOX_READER
       ceq* line = celem_box::read_box(reader, 0, level);
       if (!line) break;
-      append_child(node.get(), line);
+      if (node->child)
+        append_siblings(node->child, line);
+      else
+        set_children(node.get(), line);
 #else
       reader.skip_element_args();
 #endif
@@ -98,7 +92,9 @@ ceq* celem_multibox::read_element(ceqn_import_mgr& reader, int32_t level) const 
 
 ceq* celem_multibox::write_native(ceqn& doc, mystring& out, ceq* node) const {
   if (!node) return nullptr;
-  const auto* info = static_cast<const cinfo_multibox*>(node->info);
+  const auto* info = node->info && node->info->is_a("cinfo_multibox")
+                         ? static_cast<const cinfo_multibox*>(node->info)
+                         : nullptr;
   native_put(out, "\\M");
   ceqn_export_mgr::write_attributes(doc, out, node, ceq_flag_level);
   native_put(out, '(');

@@ -46,6 +46,10 @@ void assign(mystring& out, const std::string& text) {
 void read_style(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   int32_t i = index_in(a[0], ceqn_document_settings::style_count);
   if (i < 0) return;
+  // Texts after version 388 list the styles in file order. Mapping each line
+  // (rather than the whole table afterwards) keeps the defaults of styles the
+  // text leaves out where they belong.
+  if (s.version() > k_style_order_version) i = style_table_index_of_file_index(i);
   std::string name = a[1];
   int32_t face = int_of(a[2]);
   if (s.creator_is_mac && name.find("VQa ") != std::string::npos) {
@@ -264,11 +268,5 @@ void native_settings_reader::read_block(ceqn_import_mgr& reader) {
 
 void native_settings_reader::finish(ceqn_import_mgr& reader) {
   ceqn_document_settings& s = reader.settings();
-  if (s.version() > k_style_order_version) {
-    ceqn_style file_order[ceqn_document_settings::style_count];
-    for (int32_t f = 0; f < ceqn_document_settings::style_count; ++f) file_order[f] = s.styles[f];
-    for (int32_t f = 0; f < ceqn_document_settings::style_count; ++f)
-      s.styles[style_table_index_of_file_index(f)] = file_order[f];
-  }
   if (s.colors.get_count() == 0) s.colors.ensure_default();
 }

@@ -9,7 +9,6 @@ class native_settings_reader {
  public:
   // Reads "\SETTING" "{" keywords "}". Throws 2 (5 turned into 2) or 4.
   static void read_block(ceqn_import_mgr& reader);
-  // After the block: styles back to table order for texts above version 388;
-  // one default colour when the text named none.
+  // After the block: one default colour when the text named none.
   static void finish(ceqn_import_mgr& reader);
 };

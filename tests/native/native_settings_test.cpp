@@ -1,0 +1,194 @@
+// The information and setting blocks: version rules, colours, fonts,
+// arrowheads and the version alert.
+#include <gtest/gtest.h>
+
+#include "core/native/ceqn_document_settings.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/services/run_state.h"
+#include "core/services/user_settings.h"
+#include "tests/native/native_fixture.h"
+
+namespace {
+
+using vq::platform::recording_notifier;
+
+class NativeSettings : public NativeTest {
+ protected:
+  // Reads settings only; the reader keeps the tables.
+  bool read_settings(std::string_view settings, std::string_view version = "5, 7, 0") {
+    return reader.read_settings(native_text("\\B{}", settings, version));
+  }
+  const ceqn_document_settings& s() { return reader.settings(); }
+  ceqn_import_mgr reader;
+};
+
+std::string_view name_of(const mystring& m) { return {m.data() ? m.data() : "", m.length()}; }
+
+TEST_F(NativeSettings, StylesReorderedOnlyAboveVersion388) {
+  const std::string line = "\\STYLE(10,Moved, 1)\r";
+  ceqn_import_mgr v389, v388;
+  ASSERT_TRUE(v389.read_settings(native_text("\\B{}", line, "3, 8, 9")));
+  ASSERT_TRUE(v388.read_settings(native_text("\\B{}", line, "3, 8, 8")));
+  EXPECT_EQ(name_of(v389.settings().styles[11].name), "Moved");  // file 10 = table 11
+  EXPECT_EQ(v389.settings().styles[11].face, 1);
+  EXPECT_EQ(name_of(v388.settings().styles[10].name), "Moved");
+}
+
+TEST_F(NativeSettings, StyleFileOrderMapsEveryIndexOnce) {
+  bool seen[33] = {};
+  for (int f = 0; f < 33; ++f) {
+    int t = style_table_index_of_file_index(f);
+    ASSERT_GE(t, 0);
+    ASSERT_LT(t, 33);
+    EXPECT_FALSE(seen[t]) << t;
+    seen[t] = true;
+  }
+  EXPECT_EQ(style_table_index_of_file_index(30), 10);
+  EXPECT_EQ(style_table_index_of_file_index(31), 21);
+}
+
+TEST_F(NativeSettings, Spacing129IsZeroPercentUpToVersion510) {
+  ceqn_import_mgr old_text, new_text;
+  ASSERT_TRUE(old_text.read_settings(native_text("\\B{}", "\\SPACING(129,2,3.5)\r", "5, 1, 0")));
+  ASSERT_TRUE(new_text.read_settings(native_text("\\B{}", "\\SPACING(129,2,3.5)\r", "5, 2, 0")));
+  EXPECT_EQ(old_text.settings().spacings[129], cunit(cunit::percent, 0));
+  EXPECT_EQ(new_text.settings().spacings[129], cunit(cunit::points, 3.5f));
+}
+
+TEST_F(NativeSettings, OutOfRangeIndicesChangeNothing) {
+  ceqn_document_settings defaults;
+  ASSERT_TRUE(read_settings("\\SIZE(11,2,99)\r\\STYLE(-1,X, 0)\r\\VQFONTS(48,X)\r\\GAP(12,1,1,1,1,1,1,1,1,1,1,1)\r"));
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(s().sizes[i], defaults.sizes[i]);
+  for (int i = 0; i < 33; ++i) EXPECT_EQ(name_of(s().styles[i].name), name_of(defaults.styles[i].name));
+}
+
+TEST_F(NativeSettings, BadSpacingLineIsSkippedButBadSizeEndsTheRead) {
+  EXPECT_TRUE(read_settings("\\SPACING(3,2,x)\r\\SPACING(4,2,7.25)\r"));
+  EXPECT_EQ(s().spacings[4], cunit(cunit::points, 7.25f));
+  ceqn_import_mgr other;
+  EXPECT_FALSE(other.read_settings(native_text("\\B{}", "\\SIZE(0,2,x)\r")));
+}
+
+TEST_F(NativeSettings, UnknownKeywordSkippedWithBracedGroup) {
+  ASSERT_TRUE(read_settings("\\NEWTHING(a,{b)c},d)\r\\SUM(4)\r"));
+  EXPECT_EQ(s().sum_variant, 4);
+}
+
+TEST_F(NativeSettings, ClrLinesWinOverColorLines) {
+  ASSERT_TRUE(read_settings("\\CLR(130,Teal,1,1,0,32896,32896,0,1.0,1)\r"
+                            "\\COLOR(131,Other,0.5,0.5,0.5,1.0)\r"));
+  ASSERT_EQ(s().colors.get_count(), 1u);
+  color_unit_t c;
+  ASSERT_TRUE(s().colors.find_entry(130, c, nullptr));
+  EXPECT_EQ(c.screen, 0x808000u);  // red 0, green 128, blue 128
+}
+
+TEST_F(NativeSettings, ColorLinesScaleIntegersBy257AndFractionsBy65535) {
+  ASSERT_TRUE(read_settings("\\COLOR(130,A,255,0,128,1.0)\r\\COLOR(131,B,1.0,0.5,0.0,1.0)\r"));
+  color_unit_t a, b;
+  ASSERT_TRUE(s().colors.find_entry(130, a, nullptr));
+  ASSERT_TRUE(s().colors.find_entry(131, b, nullptr));
+  EXPECT_EQ(a.component[0], 65535);
+  EXPECT_EQ(a.component[2], 128 * 257);
+  EXPECT_EQ(b.component[0], 65535);
+  EXPECT_EQ(b.component[1], 32768);
+  EXPECT_EQ(a.model, color_unit_t::model_rgb);
+}
+
+TEST_F(NativeSettings, NoColourLinesGiveOneEntry) {
+  ASSERT_TRUE(read_settings(""));
+  EXPECT_EQ(s().colors.get_count(), 1u);
+}
+
+TEST_F(NativeSettings, FontLinesFillTheDictionaryAndRefuseNegativeIndices) {
+  ASSERT_TRUE(read_settings("\\FONT(0,VQTimes)\r\\FONT(107,Other\\, Face)\r\\FONT(-3,Bad)\r"));
+  ASSERT_NE(reader.font_name(0), nullptr);
+  EXPECT_EQ(*reader.font_name(0), "VQTimes");
+  ASSERT_NE(reader.font_name(107), nullptr);
+  EXPECT_EQ(*reader.font_name(107), "Other, Face");
+  EXPECT_EQ(reader.font_name(-3), nullptr);
+}
+
+TEST_F(NativeSettings, ArrowheadsNeedEnoughPointsAndAPositiveScale) {
+  ceqn_document_settings defaults;
+  struct Case {
+    const char* line;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"\\al(3,10,20,30,0,0,5,5,9,9)\r", true},
+      {"\\al(0,10,20,30)\r", false},             // no outline
+      {"\\al(5,10,20,30,0,0,5,5)\r", false},     // fewer pairs than points
+      {"\\al(2,0,20,30,0,0,5,5)\r", false},      // scale 0 would divide by zero
+      {"\\al(1,10,20,30,0,0)\r", false},         // a single point
+  };
+  for (const Case& c : cases) {
+    ceqn_import_mgr r;
+    ASSERT_TRUE(r.read_settings(native_text("\\B{}", c.line)));
+    EXPECT_EQ(!(r.settings().left_arrowhead == defaults.left_arrowhead), c.taken) << c.line;
+  }
+  ceqn_import_mgr r;
+  ASSERT_TRUE(r.read_settings(native_text("\\B{}", cases[0].line)));
+  EXPECT_EQ(r.settings().left_arrowhead.point_count, 3);
+  EXPECT_EQ(r.settings().left_arrowhead.points[2].x, 9);
+}
+
+TEST_F(NativeSettings, NonNumberInVersionRefusesTheText) {
+  EXPECT_EQ(read(native_text("\\B{}", "", "5, x, 0")), nullptr);
+  EXPECT_NE(read(native_text("\\B{}", "", "5, 7, 0")), nullptr);
+}
+
+TEST_F(NativeSettings, MissingCreatorParenthesisShowsInvalidFormatAndGoesOn) {
+  std::string text = native_text("\\B{}");
+  text.replace(text.find("\\CREATOR("), 33, "\\CREATOR");
+  EXPECT_NE(read(text), nullptr);
+  ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "Invalid File Format!");
+}
+
+class NativeVersionAlert : public NativeTest {
+ protected:
+  void SetUp() override {
+    NativeTest::SetUp();
+    get_user_settings().AlertDiffFormat = 1;
+  }
+};
+
+TEST_F(NativeVersionAlert, CurrentVersionNeverAsks) {
+  EXPECT_NE(read(native_text("\\B{}")), nullptr);
+  EXPECT_EQ(notes->count(recording_notifier::kind::yes_no), 0u);
+}
+
+TEST_F(NativeVersionAlert, OlderVersionAsksUntilAnsweredNo) {
+  notes->script_answers({false});
+  EXPECT_NE(read(native_text("\\B{}", "", "5, 6, 0")), nullptr);
+  ASSERT_EQ(notes->count(recording_notifier::kind::yes_no), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "This equation is created by an older version of Velmorant \n   Velmorant Pro Win v8.42"
+            "\n\nEquation may not look the same as the original.\n\nWould you like Velmorant to "
+            "check older formats continuously?\n ");
+  EXPECT_FALSE(get_run_state().alert_older_format);
+  EXPECT_NE(read(native_text("\\B{}", "", "5, 6, 0")), nullptr);
+  EXPECT_EQ(notes->count(recording_notifier::kind::yes_no), 1u);  // not asked again
+  EXPECT_NE(read(native_text("\\B{}", "", "6, 0, 0")), nullptr);  // newer: its own flag
+  EXPECT_EQ(notes->count(recording_notifier::kind::yes_no), 2u);
+}
+
+TEST_F(NativeVersionAlert, QuietReadsAndVersionZeroNeverAsk) {
+  ceqn_import_mgr quiet;
+  quiet.set_quiet(true);
+  EXPECT_NE(ceq_ptr(quiet.read(native_text("\\B{}", "", "4, 0, 0"), 0)), nullptr);
+  EXPECT_NE(read(native_text("\\B{}", "", "0, 1, 0")), nullptr);
+  EXPECT_EQ(notes->count(recording_notifier::kind::yes_no), 0u);
+}
+
+TEST_F(NativeVersionAlert, LongCreatorTextIsShownWhole) {
+  std::string text = native_text("\\B{}", "", "5, 0, 0");
+  std::string creator(5000, 'c');
+  text.replace(text.find("Velmorant Pro Win v8.42"), 23, creator);
+  EXPECT_NE(read(text), nullptr);
+  ASSERT_EQ(notes->count(recording_notifier::kind::yes_no), 1u);
+  EXPECT_NE(notes->entries()[0].text.find(creator), std::string::npos);
+}
+
+}  // namespace
