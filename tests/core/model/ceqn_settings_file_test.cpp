@@ -1,0 +1,76 @@
+// A new document reads "DefaultSetting7.5.vqd" through the native reader's
+// settings-only entry: settings written by one document reach the next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/base/mystring.h"
+#include "core/model/ceqn.h"
+#include "core/model/ceqn_settings_hook.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/native/native_document_io.h"
+#include "core/services/style_sets_folder.h"
+
+namespace {
+
+std::string text(const mystring& s) { return std::string(s.data() ? s.data() : "", s.length()); }
+
+class SettingsFileRoundTrip : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path folder = get_style_sets_folder();
+    ASSERT_FALSE(folder.empty());
+    path_ = folder / k_settings_file_name;
+    set_ceqn_settings_reader(&read_native_settings);
+  }
+  void TearDown() override {
+    std::filesystem::remove(path_);
+    reset_ceqn_settings_reader();
+  }
+  void write_settings_of(ceqn& doc) {
+    mystring out;
+    ASSERT_TRUE(ceqn_export_mgr::write_header_and_settings(doc, out));
+    std::ofstream(path_, std::ios::binary) << text(out);
+  }
+  std::filesystem::path path_;
+};
+
+TEST_F(SettingsFileRoundTrip, NewDocumentTakesTheFile) {
+  {
+    ceqn source;
+    source.sizes[0] = cunit(2, 14.0f);
+    source.sizes[5] = cunit(1, 110.0f);
+    source.get_spacing(fence_gap) = cunit(2, 1.5f);
+    source.get_style(2).name.assign_text("VQTimes");
+    source.get_font_name(13).assign_text("VQVariableF");
+    source.set_sum_variant(4);
+    source.set_integral_variant(2);
+    source.gap_table[11][10] = option_letter_digit;
+    source.gap_table[0][4] = 5;
+    write_settings_of(source);
+  }
+  ceqn doc;
+  EXPECT_EQ(doc.sizes[0], cunit(2, 14.0f));
+  EXPECT_EQ(doc.sizes[5], cunit(1, 110.0f));
+  EXPECT_EQ(doc.get_spacing(fence_gap), cunit(2, 1.5f));
+  EXPECT_EQ(text(doc.get_style(2).name), "VQTimes");
+  EXPECT_EQ(text(doc.get_font_name(13)), "VQVariableB");
+  EXPECT_EQ(doc.sum_variant, 4);
+  EXPECT_EQ(doc.integral_variant, 2);
+  EXPECT_EQ(doc.get_option_bits(), option_letter_digit);
+  EXPECT_EQ(doc.gap_table[0][4], 5);
+  EXPECT_EQ(doc.colors.get_count(), 9u);
+}
+
+TEST_F(SettingsFileRoundTrip, BrokenFileKeepsDefaultsUnderWhatWasRead) {
+  std::ofstream(path_, std::ios::binary) << "\\SETTING\r{\r\\SUM(9)\r\\INT(0)\r\\SIZE(0,1,100)\r\\GARBAGE(";
+  ceqn doc;
+  EXPECT_EQ(doc.sum_variant, 2) << "out-of-range sum variant refused";
+  EXPECT_EQ(doc.integral_variant, 1) << "out-of-range integral variant refused";
+  EXPECT_GT(doc.get_full_size(), 0.0f);
+  EXPECT_EQ(text(doc.get_font_name(9)), "VQVariable2");
+}
+
+}  // namespace
