@@ -1,0 +1,165 @@
+// Structure of the element stream: tabs, marks, closing braces after tokens
+// that make no node, template bodies skipped whole, glyph subtypes, attribute
+// checks, multi-line boxes and line spacings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/ceq.h"
+#include "core/model/ceqn_kind_table.h"
+#include "core/model/cinfo_box.h"
+#include "core/model/cinfo_multibox.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "tests/native/native_fixture.h"
+
+namespace {
+
+using vq::platform::recording_notifier;
+
+int count_children(const ceq* n) {
+  int c = 0;
+  for (const ceq* k = n ? n->child : nullptr; k; k = k->next) ++c;
+  return c;
+}
+
+std::string kinds_of(const ceq* n) {
+  std::string out;
+  for (const ceq* k = n->child; k; k = k->next) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(k->kind);
+  }
+  return out;
+}
+
+class NativeStructure : public NativeTest {};
+
+TEST_F(NativeStructure, TabsAndMarksBecomeNodes) {
+  ceq_ptr root = read(native_text("\\B{\\C(a)#\\C(b)&\\C(c)}"));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(kinds_of(root.get()), "5 15 5 14 5");
+}
+
+// Each body ends in a token that makes no node; its "}" must stay its own.
+TEST_F(NativeStructure, ClosingBraceFollowsTokensWithoutNode) {
+  const char* endings[] = {"#", "\\NEWTOKEN", "\\NEWTOKEN(1,2)", "\\NEWTOKEN[1]{x}", "~",
+                           "\\T(64){\\B{\\C(x)}}"};
+  for (const char* ending : endings) {
+    std::string body = std::string("\\M(0,0){\\B{\\C(a)") + ending + "}\\B{\\C(b)}}";
+    ceq_ptr root = read(native_text(body));
+    ASSERT_NE(root, nullptr) << ending;
+    ASSERT_EQ(count_children(root.get()), 2) << ending;
+    EXPECT_EQ(root->child->next->child->kind, ceq_kind_char) << ending;
+  }
+}
+
+TEST_F(NativeStructure, UnknownTemplateBodiesAreSkippedWhole) {
+  for (const char* subtype : {"64", "-1", "4294967295", "1000"}) {
+    std::string body = std::string("\\B{\\T(") + subtype + "){\\B{\\C(x)}\\V(3)}\\C(y)}";
+    ceq_ptr root = read(native_text(body));
+    if (std::string_view(subtype) == "4294967295") {
+      EXPECT_EQ(root, nullptr);  // not a number of 32 bits
+      continue;
+    }
+    ASSERT_NE(root, nullptr) << subtype;
+    ASSERT_EQ(count_children(root.get()), 1) << subtype;
+    EXPECT_EQ(root->child->kind, ceq_kind_char);
+  }
+}
+
+TEST_F(NativeStructure, UnsupportedGlyphShowsMessageAndNeverLeavesAHole) {
+  ceq_ptr root = read(native_text("\\B{\\V(69)}"));
+  ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "Found a Variable template that is not supported in this version. Please use a newer "
+            "version.");
+  if (get_variable_element(k_unknown_glyph_subtype)) {
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->child->subtype, k_unknown_glyph_subtype);
+  } else {
+    EXPECT_EQ(root, nullptr);  // nothing could stand in for it
+  }
+}
+
+TEST_F(NativeStructure, AttributeValuesThatIndexTablesAreChecked) {
+  struct Case {
+    const char* body;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"\\B[,,10,]{}", true},         {"\\B[,,11,]{}", false},
+      {"\\B[,,-1,]{}", false},        {"\\B{\\C[,,,37,](x)}", true},
+      {"\\B{\\C[,,,38,](x)}", false}, {"\\B{\\C[,,,,10,](x)}", true},
+      {"\\B{\\C[,,,,11,](x)}", false}, {"\\B{\\C[,,,,,,x,](x)}", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(native_text(c.body)) != nullptr, c.accepted) << c.body;
+}
+
+TEST_F(NativeStructure, AttributeFieldsReadBack) {
+  ceq_ptr root = read(native_text("\\B[3,-4,1,,,,,,5,1,7]{}"));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->nudge.x, 3);
+  EXPECT_EQ(root->nudge.y, -4);
+  EXPECT_EQ(root->level, 1);
+  EXPECT_EQ(root->color, 5);
+  EXPECT_EQ(root->frame_color, 7);
+  EXPECT_TRUE(root->flags & ceq_flag_frame_line_1);
+}
+
+TEST_F(NativeStructure, MultiLineBoxHeader) {
+  struct Case {
+    const char* body;
+    bool accepted;
+    int32_t align, value, lines;
+  };
+  const Case cases[] = {
+      {"\\M(3,0){\\B{\\C(a)}\\B{\\C(b)}}", true, 3, 0, 2},
+      {"\\M(x,5){\\B{}}", true, 0, 5, 1},
+      {"\\M(0,0){}", true, 0, 0, 0},
+      {"\\M(1){\\B{}}", false, 0, 0, 0},
+      {"\\M(1,0){\\C(a)}", false, 0, 0, 0},
+      {"\\M(1,0)\\B{}", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ceq_ptr root = read(native_text(c.body));
+    ASSERT_EQ(root != nullptr, c.accepted) << c.body;
+    if (!root) continue;
+    auto* info = static_cast<cinfo_multibox*>(root->info);
+    EXPECT_EQ(info->align, c.align) << c.body;
+    EXPECT_EQ(info->align_value, c.value) << c.body;
+    EXPECT_EQ(count_children(root.get()), c.lines) << c.body;
+  }
+}
+
+TEST_F(NativeStructure, LineSpacingsMoveIntoTheBox) {
+  ceq_ptr root = read(native_text("\\B{\\LS(1,2,3)\\LS(2,1,-50)\\C(a)}"));
+  ASSERT_NE(root, nullptr);
+  auto* info = static_cast<cinfo_box*>(root->info);
+  EXPECT_EQ(info->line_spacing_1, cunit(2, 3));
+  EXPECT_EQ(info->line_spacing_2, cunit(1, -50));
+  EXPECT_EQ(kinds_of(root.get()), "5");
+  for (const char* bad : {"\\B{\\LS(4,2,3)}", "\\B{\\LS(1,2)}", "\\B{\\LS(1,9,3)}", "\\B{\\LS(1,2,x)}"})
+    EXPECT_EQ(read(native_text(bad)), nullptr) << bad;
+}
+
+TEST_F(NativeStructure, RootMustBeOneBox) {
+  EXPECT_EQ(read(native_text("\\C(a)")), nullptr);
+  EXPECT_EQ(read(native_text("\\B{}\\B{}")), nullptr);
+  EXPECT_EQ(read(native_text("")), nullptr);
+}
+
+TEST_F(NativeStructure, DeepNestingIsRefusedNotOverflowed) {
+  std::string open, close;
+  for (int i = 0; i < 5000; ++i) {
+    open += "\\B{";
+    close += "}";
+  }
+  EXPECT_EQ(read(native_text(open + close)), nullptr);
+  std::string ok_open, ok_close;
+  for (int i = 0; i < 100; ++i) {
+    ok_open += "\\B{";
+    ok_close += "}";
+  }
+  EXPECT_NE(read(native_text(ok_open + ok_close)), nullptr);
+}
+
+}  // namespace
