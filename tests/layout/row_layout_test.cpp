@@ -48,5 +48,84 @@ TEST_F(row_layout, ChildPositionsFollowTheGapTable) {
   }
 }
 
+// "sin" styled as a function name before the variable x: the gap after the
+// name is the wider of the table gap (0) and cell (11,0) (sixth em, 17); the
+// name's own letters take cell (11,1) (0).
+TEST_F(row_layout, FunctionNameSpacing) {
+  struct fn_case {
+    const char* text;
+    bool function_switch;
+    int32_t options;
+    int32_t level;
+    std::vector<int32_t> lefts;
+  };
+  // clang-format off
+  const fn_case cases[] = {
+      {"sinx", true,  0, 0, {0, 50, 100, 167}},
+      {"xsin", true,  0, 0, {0, 67, 117, 167}},  // before the name as well
+      {"sinx", false, 0, 0, {0, 50, 100, 150}},  // switch off: four variables
+      {"sinx", true,  8, 1, {0, 25, 50, 75}},    // scripts, option 8: no function gap
+  };
+  // clang-format on
+  for (const fn_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " switch " << c.function_switch << " level "
+                                    << c.level);
+    get_user_settings().AutoStyle_Function = c.function_switch ? 1 : 0;
+    doc.gap_table[11][10] = c.options;
+    ceq* box = make_row(c.text);
+    if (c.level != 0) doc.set_size_level(box, c.level);
+    doc.relayout(box);
+    EXPECT_EQ(lefts(box), c.lefts);
+  }
+}
+
+// 12 pt at zoom 100 with the default baseline displacement of 15: the ascent
+// part 10.2 and descent part 1.8 (as floats) sum to just under 12.
+TEST_F(row_layout, EmptySlotGeometry) {
+  struct slot_case {
+    float full_pt;
+    int32_t zoom;
+    int32_t level;
+    myrect box;
+    int32_t baseline;
+  };
+  // clang-format off
+  const slot_case cases[] = {
+      {12.0f, 100, 0, {0, 0, 5, 11},  10},
+      {12.0f, 200, 0, {0, 0, 10, 23}, 20},
+      {12.0f, 100, 1, {0, 0, 2, 5},   5},   // subscript: 6 pt
+      {10.0f, 1000, 0, {0, 0, 42, 100}, 85},
+  };
+  // clang-format on
+  for (const slot_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.full_pt << " pt zoom " << c.zoom << " level " << c.level);
+    doc.sizes[0] = cunit(cunit::points, c.full_pt);
+    doc.zoom = doc.layout_zoom = c.zoom;
+    ceq* box = make_row("");
+    box->level = c.level;
+    doc.relayout(box);
+    EXPECT_TRUE(box->box.equals_rect(c.box))
+        << box->box.left << "," << box->box.top << "," << box->box.right << "," << box->box.bottom;
+    EXPECT_EQ(box->baseline, c.baseline);
+    EXPECT_TRUE(box->extent.equals_rect(myrect(1, 0, c.box.right, c.box.bottom - 1)));
+  }
+}
+
+// The row's baseline is the lowest child baseline (at least the ascent part
+// of its size); every child hangs from it.
+TEST_F(row_layout, ChildrenShareTheBaseline) {
+  ceq* box = make_row("ab");
+  doc.relayout(box);
+  ceq* a = box->child;
+  ceq* b = a->next;
+  EXPECT_EQ(box->baseline, 85);
+  EXPECT_EQ(a->box.top + a->baseline, 85);
+  EXPECT_EQ(b->box.top + b->baseline, 85);
+  EXPECT_EQ(box->box.height(), 105);  // ascent part 85 + descent 20
+  // The extent is the union of the ink: 70 above the baseline.
+  EXPECT_EQ(box->extent.top, 15);
+  EXPECT_EQ(box->extent.bottom, 85);
+}
+
 }  // namespace
 }  // namespace vq::test
