@@ -326,6 +326,10 @@ def resolve(face, files, source, k, runs):
         font, name = find(files, uni)
         if font is None and uni != ref:
             font, name = find(files, ref)
+        if font is not None and face.layout == "greek" and face.italic and uni == ref and 0x370 <= ref <= 0x3FF:
+            shape = Shape.of(font, name)  # no mathematical italic letter: slant the upright one
+            shape.layer.transform(SLANT)
+            return shape
     return Shape.of(font, name) if font is not None else None
 
 

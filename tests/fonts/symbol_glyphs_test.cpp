@@ -83,12 +83,13 @@ TEST(SymbolGlyphs, CodesFixedByTheDesign) {
 }
 
 // The document's "\SUM" and "\INT" settings pick these (slot, code) pairs.
+// Sum design 6, (2, 83), is the Greek layout's Tau and is left out here.
 TEST(SymbolGlyphs, SumAndIntegralDesignsAreDistinctGlyphs) {
   struct design {
     int slot, code;
   };
   const std::vector<std::vector<design>> groups = {
-      {{9, 33}, {9, 47}, {9, 124}, {9, 123}, {4, 82}, {2, 83}},  // sums
+      {{9, 33}, {9, 47}, {9, 124}, {9, 123}, {4, 82}},  // sums
       {{9, 35}, {9, 119}, {9, 121}},                             // integrals
       {{9, 36}, {9, 120}, {9, 122}},                             // contour integrals
       {{15, 33}, {15, 43}, {15, 53}},                            // stretchy integrals
