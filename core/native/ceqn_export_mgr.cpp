@@ -83,7 +83,11 @@ void ceqn_export_mgr::write_content(ceqn& doc, mystring& out) {
   native_put(out, k_native_eol);
   native_put(out, '{');
   native_put(out, k_native_eol);
-  if (doc.root) write_node(doc, out, doc.root, doc.root);
+  // A document without a tree still writes a readable text: one empty box.
+  if (doc.root)
+    write_node(doc, out, doc.root, doc.root);
+  else
+    native_put(out, "\\B{}");
   native_put(out, k_native_eol);
   native_put(out, '}');
   native_put(out, k_native_eol);

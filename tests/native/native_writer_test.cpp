@@ -1,0 +1,191 @@
+// The writer: information block, attribute blocks, numbers, escaped names,
+// font dictionary and the partial writers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "core/model/ceqn.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/native/native_document_io.h"
+#include "core/native/native_font_dictionary.h"
+#include "elements/celem_box.h"
+#include "elements/celem_char.h"
+#include "tests/native/native_fixture.h"
+
+namespace {
+
+std::string str(const mystring& m) { return std::string(m.data() ? m.data() : "", m.length()); }
+
+std::string attributes_of(ceq* node, uint32_t mask) {
+  ceqn doc;
+  mystring out;
+  ceqn_export_mgr::write_attributes(doc, out, node, mask);
+  return str(out);
+}
+
+// The argument of the first line starting with `keyword`.
+std::string line_of(const std::string& text, const std::string& keyword) {
+  size_t at = text.find("\r" + keyword);
+  if (at == std::string::npos) return "";
+  size_t end = text.find('\r', at + 1);
+  return text.substr(at + 1, end - at - 1);
+}
+
+class NativeWriter : public NativeTest {};
+
+TEST_F(NativeWriter, TitleIsEscapedAndCleaned) {
+  struct Case {
+    std::string title, written;
+  };
+  const Case cases[] = {
+      {"", "\\TITLE(Velmorant Document)"},
+      {"a,b (c)", "\\TITLE(a\\,b \\(c\\))"},
+      {"x\ty{z}\x85", "\\TITLE(x y\\{z\\} )"},
+  };
+  for (const Case& c : cases) {
+    ceqn doc;
+    doc.set_title(c.title.c_str());
+    mystring out;
+    ceqn_export_mgr::write_information(doc, out);
+    EXPECT_EQ(line_of(str(out), "\\TITLE"), c.written) << c.title;
+  }
+}
+
+TEST_F(NativeWriter, InformationBlockIsExact) {
+  ceqn doc;
+  doc.set_title("T");
+  mystring out;
+  ceqn_export_mgr::write_information(doc, out);
+  EXPECT_EQ(str(out),
+            "\\INFORMATION\r{\r\\CREATOR(Velmorant Pro Win v8.42)\r\\TITLE(T)\r\\VERSION(5, 7, 0)\r"
+            "\\DATE(12, 12, 2026, 04:05:06)\r\\EXPLAIN()\r}\r\r");
+}
+
+TEST_F(NativeWriter, AttributeBlocks) {
+  ceq_ptr plain(ceq::create(ceq_kind_char, 0, 'x'));
+  EXPECT_EQ(attributes_of(plain.get(), 0x1087E), "");
+  plain->color = 3;
+  EXPECT_EQ(attributes_of(plain.get(), 0x1087E), "[,,,,,,,,3,]");
+
+  ceq_ptr box(ceq::create(ceq_kind_box, 0, 0));
+  box->flags |= ceq_flag_frame_line_1;
+  EXPECT_EQ(attributes_of(box.get(), 0x7C0802), "[,,,,,,,,,1,]");
+  box->flags |= ceq_flag_frame_8 | ceq_flag_level;
+  box->level = 2;
+  box->nudge = mypoint(-5, 7);
+  EXPECT_EQ(attributes_of(box.get(), 0x7C0802), "[-5,7,2,,,,,,,9,]");
+
+  // A frame colour alone is not dropped.
+  ceq_ptr row(ceq::create(ceq_kind_rowbox, 0, 0));
+  row->frame_color = 5;
+  EXPECT_EQ(attributes_of(row.get(), 0x400862), "[,,,,,,,,,,5]");
+}
+
+TEST_F(NativeWriter, SizesAndFacesNeverUseExponents) {
+  struct Case {
+    float size;
+    const char* written;
+  };
+  const Case cases[] = {{12, "12"}, {10.75f, "10.75"}, {1000, "1000"}, {0.0001f, "0.0001"}};
+  for (const Case& c : cases) {
+    ceq_ptr node(ceq::create(ceq_kind_char, 0, 'x'));
+    node->flags |= ceq_flag_size | ceq_flag_face_flags;
+    node->font.size = c.size;
+    node->font.face_flags = myfont::face_italic;
+    EXPECT_EQ(attributes_of(node.get(), 0x1087E), std::string("[,,,,,,") + c.written + ",4,,]");
+  }
+}
+
+TEST_F(NativeWriter, FacesGetIndicesInOrderOfUse) {
+  native_font_dictionary d;
+  EXPECT_EQ(d.intern("VQTimes"), 0);
+  EXPECT_EQ(d.intern("Arial"), 1);
+  EXPECT_EQ(d.intern("VQTimes"), 0);
+  auto lines = d.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].second, lines[1].second);
+}
+
+TEST_F(NativeWriter, CompactFormatUsesShortKeywords) {
+  ceqn doc;
+  mystring full, compact;
+  ceqn_export_mgr::write_header_and_settings(doc, full);
+  ceqn_export_mgr::set_compact_format(true);
+  ceqn_export_mgr::write_header_and_settings(doc, compact);
+  for (const char* k : {"\\st(", "\\sz(", "\\sp(", "\\mf("}) {
+    EXPECT_NE(str(compact).find(std::string("\r") + k), std::string::npos) << k;
+    EXPECT_EQ(str(full).find(std::string("\r") + k), std::string::npos) << k;
+  }
+  EXPECT_NE(str(compact).find("\r\\al("), std::string::npos);
+  EXPECT_NE(str(compact).find("\r\\ar("), std::string::npos);
+}
+
+TEST_F(NativeWriter, HeaderAndSettingsHaveNoFontsAndNoContent) {
+  ceqn doc;
+  mystring out;
+  ASSERT_TRUE(ceqn_export_mgr::write_header_and_settings(doc, out));
+  EXPECT_EQ(str(out).find("\\FONT("), std::string::npos);
+  EXPECT_EQ(str(out).find("\\CONTENT"), std::string::npos);
+  EXPECT_EQ(str(out).substr(str(out).size() - 2), "}\r");
+}
+
+TEST_F(NativeWriter, ColorListHoldsOnlyColourLines) {
+  ceqn doc;
+  mystring out;
+  ASSERT_TRUE(ceqn_export_mgr::write_color_list(doc, out));
+  std::string text = str(out);
+  std::string setting = text.substr(text.find("\\SETTING"));
+  for (size_t at = setting.find("\r\\"); at != std::string::npos; at = setting.find("\r\\", at + 1)) {
+    std::string kw = setting.substr(at + 1, setting.find('(', at) - at - 1);
+    EXPECT_TRUE(kw == "\\CLR" || kw == "\\COLOR" || kw == "\\BKCLR") << kw;
+  }
+  EXPECT_EQ(text.substr(text.size() - 3), "}\r\r");
+}
+
+// Names carrying the special bytes survive a write and a read.
+TEST_F(NativeWriter, NamesWithSpecialBytesRoundTrip) {
+  ceqn doc;
+  const char* odd = "A,(B)[c]{d}\\e";
+  doc.styles[5].name.assign_text(odd);
+  doc.font_names[7].assign_text(odd);
+  color_unit_t c = make_color(140, odd);
+  c.model = color_unit_t::model_rgb;
+  c.tint = 1;
+  ASSERT_TRUE(doc.colors.add_entry_with_id(c));
+  delete_node_tree(doc.root);
+  doc.set_root(celem_box::make_node(0, 0));
+  doc.set_title(odd);
+  std::string text = write_native_document(doc);
+
+  ceqn back;
+  ASSERT_TRUE(read_native_document(back, text));
+  EXPECT_EQ(str(back.styles[5].name), odd);
+  EXPECT_EQ(str(back.font_names[7]), odd);
+  color_unit_t got;
+  ASSERT_TRUE(back.colors.find_entry(140, got, nullptr));
+  EXPECT_STREQ(got.name, odd);
+  std::string again = write_native_document(back);  // the title is not read back
+  EXPECT_EQ(again.substr(again.find("\\SETTING")), text.substr(text.find("\\SETTING")));
+}
+
+TEST_F(NativeWriter, DocumentRoundTripIsStable) {
+  ceqn doc;
+  ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\C(ab)#&\\C[,,,,,,14.5,2,](c)}")));
+  std::string once = write_native_document(doc);
+  ceqn again;
+  ASSERT_TRUE(read_native_document(again, once));
+  EXPECT_EQ(write_native_document(again), once);
+  EXPECT_NE(once.find("#&"), std::string::npos);
+}
+
+TEST_F(NativeWriter, FailedReadLeavesTheDocumentAlone) {
+  ceqn doc;
+  ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\C(a)}")));
+  std::string before = write_native_document(doc);
+  EXPECT_FALSE(read_native_document(doc, native_text("\\B{\\C(a)", "\\SIZE(0,2,30)\r")));
+  EXPECT_EQ(write_native_document(doc), before);
+}
+
+}  // namespace
