@@ -211,6 +211,7 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
     cairo_fill(cr);
   }
   set_source(cr, text_color());
+  const bool aliased = f->request().quality == nonantialiased_quality;
   const auto* ft = dynamic_cast<const ft_font*>(f.get());
   if (ft != nullptr && ft->cairo_face() != nullptr) {
     // Unknown codes show the face's .notdef glyph (index 0), as Windows does.
@@ -222,6 +223,7 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     const cairo_glyph_t glyph{index.value_or(0), double(top_left.x), baseline};
@@ -251,7 +253,10 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
     }
     cairo_close_path(cr);
   }
+  cairo_save(cr);
+  cairo_set_antialias(cr, aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
   cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void cairo_dc::do_fill_region(const region& r, const brush& b) {

@@ -43,7 +43,8 @@ font_handle dc::select_font(font_handle f) {
   if (wants_calls()) {
     if (f) {
       const font_request& r = f->request();
-      on_call(make_record(dc_op::select_font, {r.height, r.width, r.weight, r.italic ? 1 : 0}, r.face));
+      on_call(make_record(dc_op::select_font,
+                          {r.height, r.width, r.weight, r.italic ? 1 : 0, r.quality}, r.face));
     } else {
       on_call(make_record(dc_op::select_font, {}));
     }

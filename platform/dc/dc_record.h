@@ -11,7 +11,7 @@ namespace vq::platform {
 enum class dc_op : std::uint8_t {
   select_pen,        // style (0 solid, 1 dotted, 2 none), width, colour
   select_brush,      // style (0 solid, 1 hollow), colour
-  select_font,       // height, width, weight, italic; text = face (empty: no font)
+  select_font,       // height, width, weight, italic, quality; text = face (none: no font)
   set_text_color,    // colour
   set_bk_color,      // colour
   set_bk_mode,       // 0 opaque, 1 transparent

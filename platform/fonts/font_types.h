@@ -15,14 +15,19 @@ enum class font_charset : std::uint8_t { ansi = 0, default_set = 1, symbol = 2, 
 constexpr std::size_t max_face_name_bytes = 31;
 
 struct font_request {
-  std::string face;             // family name; cut to 31 bytes when the font is made
+  std::string face;             // family name as stored (Windows-1252 bytes, or UTF-8);
+                                // cut to 31 bytes when the font is made
   std::int32_t height = 0;      // em height in device units (GDI's negative lfHeight): 1..32767
   std::int32_t width = 0;       // 0: natural; else the forced average character width
                                 // in device units (stretches glyphs horizontally)
   std::int32_t weight = 400;    // 400 normal, 700 bold (anything >= 600 counts as bold)
   bool italic = false;
   font_charset charset = font_charset::default_set;
+  std::uint8_t quality = 0;     // GDI's lfQuality: 3 draws without antialiasing; metrics never change
 };
+
+// lfQuality value that turns antialiasing off.
+constexpr std::uint8_t nonantialiased_quality = 3;
 
 // Font-wide metrics, as a text-metrics query answers them.
 struct text_metrics {

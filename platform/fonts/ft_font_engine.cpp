@@ -6,6 +6,7 @@
 #include <tuple>
 #include <strings.h>
 
+#include "platform/codepage.h"
 #include "platform/fonts/ft_font.h"
 
 namespace vq::platform {
@@ -23,6 +24,13 @@ constexpr metric_alias metric_aliases[] = {
     {"Courier New",     "Liberation Mono"},
 };
 // clang-format on
+
+// Stored face names are Windows-1252 bytes; fontconfig takes UTF-8. Names that
+// already are valid UTF-8 (plain ASCII included) pass unchanged.
+std::string face_utf8(std::string_view face) {
+  if (utf16_to_utf8(utf8_to_utf16(face)) == face) return std::string(face);
+  return cp1252_to_utf8(face);
+}
 
 bool same_name(std::string_view a, std::string_view b) {
   return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
@@ -81,7 +89,8 @@ struct ft_font_engine::impl {
 
   // Measuring makes a font for every character: fonts are immutable, so equal
   // requests share one, and fontconfig is asked once per face and style.
-  using font_key = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, bool>;
+  using font_key =
+      std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, bool, std::uint8_t>;
   using match_key = std::tuple<std::string, bool, bool>;
   static constexpr std::size_t max_cached_fonts = 256;
   std::map<font_key, font_handle> fonts;
@@ -103,7 +112,7 @@ struct ft_font_engine::impl {
     if (c == nullptr) return std::nullopt;
     const bool bold = request.weight >= 600;
     pattern_ptr pattern(FcPatternCreate());
-    const std::string family = request.face.empty() ? std::string("serif") : request.face;
+    const std::string family = request.face.empty() ? std::string("serif") : face_utf8(request.face);
     FcPatternAddString(pattern.p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern.p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.p, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -134,7 +143,7 @@ ft_font_engine::~ft_font_engine() = default;
 font_handle ft_font_engine::create_font(const font_request& request) {
   font_request r = request;
   if (!normalise_font_request(r)) return nullptr;
-  const impl::font_key key{r.face, r.height, r.width, r.weight, r.italic};
+  const impl::font_key key{r.face, r.height, r.width, r.weight, r.italic, r.quality};
   if (auto it = impl_->fonts.find(key); it != impl_->fonts.end()) return it->second;
 
   const impl::match_key mkey{r.face, r.weight >= 600, r.italic};
@@ -161,7 +170,8 @@ std::vector<std::string> ft_font_engine::font_families() {
 bool ft_font_engine::is_font_installed(std::string_view face) {
   FcConfig* c = impl_->cfg();
   if (c == nullptr) return false;
-  if (family_listed(c, face)) return true;
+  const std::string name = face_utf8(face);
+  if (family_listed(c, name)) return true;
   for (const auto& alias : metric_aliases)
     if (same_name(face, alias.name)) return family_listed(c, alias.target);
   return false;

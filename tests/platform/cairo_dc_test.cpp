@@ -142,6 +142,26 @@ TEST(CairoDc, SymbolByteCodeDrawsItsGlyph) {
   EXPECT_EQ(inked(d, {0, 0, 100, 100}), 5 * 35);
 }
 
+TEST(CairoDc, NonAntialiasedQualityDrawsOnlyTwoColours) {
+  ft_font_engine fonts;
+  for (const std::uint8_t quality : {std::uint8_t(0), nonantialiased_quality}) {
+    cairo_dc d(60, 60);
+    font_request r{"Liberation Serif", 40};
+    r.quality = quality;
+    selected_font f(d, fonts.create_font(r));
+    d.set_bk_mode(background_mode::transparent);
+    d.text_out(5, 5, "O");
+    int grey = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x) grey += (d.pixel(x, y) != white && d.pixel(x, y) != black) ? 1 : 0;
+    if (quality == nonantialiased_quality) {
+      EXPECT_EQ(grey, 0);
+    } else {
+      EXPECT_GT(grey, 0);
+    }
+  }
+}
+
 TEST(CairoDc, StretchedTextIsWider) {
   ft_font_engine fonts;
   ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));

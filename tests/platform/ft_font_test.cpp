@@ -1,5 +1,5 @@
 // The real back-end on Debian's fonts and on a symbol-encoded test font made
-// at build time (tests/data/fonts/make_symbol_test_font.py).
+// at build time (tests/data/fonts/make_test_font.py).
 #include "platform/fonts/ft_font_engine.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +169,19 @@ TEST(FtFont, AddedFolderMakesItsFacesInstalled) {
   ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
   EXPECT_TRUE(fonts.is_font_installed("VQSymbolTest"));
   EXPECT_EQ(fonts.create_font({"VQSymbolTest", 30})->family(), "VQSymbolTest");
+}
+
+TEST(FtFont, StoredFaceNamesAreWindows1252OrUtf8) {
+  ft_font_engine fonts;
+  ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
+  EXPECT_TRUE(fonts.is_font_installed("VQT\xEBst"));    // Windows-1252 e-diaeresis
+  EXPECT_TRUE(fonts.is_font_installed("VQT\xC3\xABst"));  // the same name in UTF-8
+  EXPECT_FALSE(fonts.is_font_installed("VQTest"));
+  const auto f = fonts.create_font({"VQT\xEBst", 100});
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->family(), "VQT\xC3\xABst");
+  EXPECT_FALSE(f->is_symbol_encoded());
+  EXPECT_EQ(f->glyph_metrics_for('A'), (glyph_metrics{10, 70, 10, 70, 30, 0}));
 }
 
 TEST(FtFont, AliasesResolveToLiberation) {

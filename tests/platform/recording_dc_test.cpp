@@ -54,7 +54,7 @@ TEST(RecordingDc, FontSelectionAndTextOut) {
   }
   EXPECT_FALSE(d.current_font());
   EXPECT_EQ(d.record_texts(),
-            (texts{"text_out 0 0 65 'A'", "select_font 1000 0 700 1 'VQFake'", "text_out 3 4 65 'A'",
+            (texts{"text_out 0 0 65 'A'", "select_font 1000 0 700 1 0 'VQFake'", "text_out 3 4 65 'A'",
                    "text_out 5 6 33440 '\\x82\\xA0'", "select_font"}));
 }
 

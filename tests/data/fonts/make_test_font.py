@@ -5,7 +5,11 @@
 #   0x41  box x 100..200, y 0..700,   advance 300
 #   0x61  box x 50..650,  y -100..200, advance 700
 #   0x20  empty,                        advance 250
-# Usage: make_symbol_test_font.py OUT.ttf   (Debian's /usr/bin/python3 with python3-fontforge)
+# With --family NAME it makes a Unicode-encoded face of that family instead,
+# with the same boxes at U+0041, U+0061 and U+0020 (a family name outside
+# ASCII tests how stored face names reach fontconfig).
+# Usage: make_test_font.py OUT.ttf [--family NAME]
+# (Debian's /usr/bin/python3 with python3-fontforge)
 import sys
 
 import fontforge
@@ -17,10 +21,15 @@ BOXES = {
 }
 
 
-def main(out):
+def main(out, family=None):
     f = fontforge.font()
-    f.encoding = "Symbol"  # written as the (3,0) symbol cmap: slot c -> U+F000 + c
-    f.familyname = f.fontname = f.fullname = "VQSymbolTest"
+    if family is None:
+        f.encoding = "Symbol"  # written as the (3,0) symbol cmap: slot c -> U+F000 + c
+        f.familyname = f.fontname = f.fullname = "VQSymbolTest"
+    else:
+        f.encoding = "UnicodeBmp"
+        f.familyname = f.fullname = family
+        f.fontname = "VQUnicodeTest"
     f.em = 1000
     f.ascent, f.descent = 800, 200
     f.os2_winascent_add = f.os2_windescent_add = 0
@@ -28,8 +37,11 @@ def main(out):
     f.hhea_ascent_add = f.hhea_descent_add = 0
     f.hhea_ascent, f.hhea_descent, f.hhea_linegap = 800, -200, 90
     for code, (box, advance) in sorted(BOXES.items()):
-        g = f.createMappedChar(code)
-        g.unicode = -1
+        if family is None:
+            g = f.createMappedChar(code)
+            g.unicode = -1
+        else:
+            g = f.createChar(code)
         if box:
             x0, y0, x1, y1 = box
             pen = g.glyphPen()
@@ -44,4 +56,7 @@ def main(out):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if len(sys.argv) == 4 and sys.argv[2] == "--family":
+        main(sys.argv[1], sys.argv[3])
+    else:
+        main(sys.argv[1])
