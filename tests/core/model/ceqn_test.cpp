@@ -212,3 +212,40 @@ TEST(CeqnSettingsMissing, ReaderNotCalledWithoutFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The document's rectangles grow to include nudged nodes.
+TEST(CeqnRects, NudgedNodesWidenTheDocument) {
+  ceqn doc;
+  doc.zoom = 100;
+  myrect box, extent;
+  doc.get_document_rects(box, extent);
+  EXPECT_TRUE(box.equals_rect(myrect()));
+
+  ceq* root = ceq::create(ceq_kind_box, 0, 0);
+  root->box = myrect(10, 20, 110, 70);
+  root->extent = myrect(0, -5, 100, 55);
+  ceq* ch = ceq::create(ceq_kind_char, 0, 'x');
+  ch->parent = root;
+  root->child = ch;
+  ch->box = myrect(90, 0, 100, 50);
+  ch->extent = myrect(0, 0, 10, 50);
+  doc.set_root(root);
+
+  doc.get_document_rects(box, extent);
+  EXPECT_TRUE(box.equals_rect(myrect(10, 20, 110, 70)));
+  EXPECT_TRUE(extent.equals_rect(myrect(10, 15, 110, 75)));
+
+  ch->nudge = mypoint(32 * 30, 32 * 40);  // 30 pt right, 40 pt down at 100 %
+  doc.nudges.add(ch);
+  doc.get_document_rects(box, extent);
+  EXPECT_EQ(box.right, 10 + 100 + 30);
+  EXPECT_EQ(box.bottom, 20 + 50 + 40);
+  EXPECT_EQ(box.top, 20);
+  EXPECT_EQ(extent.bottom, 20 + 50 + 40);
+  EXPECT_EQ(extent.top, 15);
+  doc.nudges.remove(ch);  // the list refers to nodes the document deletes
+}
+
+}  // namespace
