@@ -58,7 +58,8 @@ def _symbol_cmap(glyph_of_code):
     body += struct.pack(">HH", 4, 0) + struct.pack(">256H", *ids)
     f4 = head + body
     f4 = f4[:2] + struct.pack(">H", len(f4)) + f4[4:]
-    f0 = struct.pack(">HHH", 0, 262, 0) + bytes(min(i, 255) for i in ids)
+    # The byte table holds glyph ids up to 255 only; larger ones stay unmapped there.
+    f0 = struct.pack(">HHH", 0, 262, 0) + bytes(i if i <= 255 else 0 for i in ids)
     header = struct.pack(">HH", 0, 2)
     off0 = 4 + 2 * 8
     header += struct.pack(">HHI", 1, 0, off0) + struct.pack(">HHI", 3, 0, off0 + len(f0))
