@@ -8,6 +8,8 @@
 
 #include "core/model/ceqn_kind_registry.h"
 #include "elements/celem_align.h"
+#include "elements/celem_box.h"
+#include "elements/celem_rowbox.h"
 #include "elements/celem_accent.h"
 #include "elements/celem_char.h"
 #include "elements/celem_hfill.h"
@@ -31,7 +33,9 @@ namespace {
 // Element classes by node kind (kinds 4 and 7 go through the subtype tables).
 constexpr ceqn_kind_row element_rows[] = {
     {0, nullptr},  // keeps the array non-empty; index 0 is no kind
+    {1,  &celem_box::instance},
     {2,  &celem_multibox::instance},
+    {3,  &celem_rowbox::instance},
     {5,  &celem_char::instance},
     {6,  &celem_accent::instance},
     {8,  &celem_largeop::instance},

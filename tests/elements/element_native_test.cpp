@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/ceqn_table.h"
+#include "core/model/cinfo_accent.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_largeop.h"
+#include "core/model/cinfo_phantom.h"
+#include "core/services/user_settings.h"
+#include "elements/celem_accent.h"
+#include "elements/celem_char.h"
+#include "tests/elements/element_fixture.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const cinfo_char* char_info(const ceq* n) { return dynamic_cast<const cinfo_char*>(n->info); }
+
+int count(const ceq* first) {
+  int n = 0;
+  for (; first; first = first->next) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Texts the writer produces read back into the same text.
+TEST_F(ElementTest, ElementTokensRoundTrip) {
+  const std::string bodies[] = {
+      "\\C(\\(\\)\\,\\[\\\\\\]\\{\\})",  // every escaped byte, one style
+      "\\C(\x01-)",                          // figure dash: the two bytes 1 and 45
+      "\\C(\0\x02)"s,                       // a code below 5 travels as two bytes
+      "\\u(8364,233)",                        // euro and e-acute
+      "\\S(450,389)",
+      "\\W(\x82\\\\\x81\\})",          // trail bytes 0x5C and 0x7D escaped
+      "\\W(\0A)"s,                           // a lead byte of 0 is kept, not cut
+      "\\SP(0)\\SP(31)\\HF\\MS\\MSA\\MSD\\MSH(4)",
+      "\\L(450,2)\\I(1,3)\\VS(523)",
+      "\\L[,,,,,,,,2,](389,1)\\VS[3,-2,,,,,,,,](524)",
+      "\\A(2,2){\\C(x)}",
+      "\\A(1,5){\\A(2,2){\\C(x)}}",
+      "\\VP{\\B{\\C(x)}}\\HP{\\B{\\S(57)}}",
+  };
+  for (const std::string& body : bodies) {
+    ceq_ptr root = read_content("\\B{" + body + "}");
+    ASSERT_TRUE(root) << body;
+    EXPECT_EQ(write_children(root.get()), body);
+  }
+}
+
+TEST_F(ElementTest, CharacterRunsReadWithTheirStyles) {
+  struct row {
+    const char* body;
+    int nodes;
+    int32_t variant0, value0, style0;  // style after the reading's automatic styles; -1: not checked
+  };
+  const row rows[] = {
+      {"\\C(a+b)", 3, 0, 'a', 2},
+      {"\\C(\x01-)", 1, 0, 301, 7},
+      {"\\u(8364)", 1, 0, 128, -1},
+      {"\\u(0)", 1, 0, '?', -1},
+      {"\\S(57,716)", 2, 2, 57, 3},
+      {"\\S(-4)", 1, 0, '?', 0},
+      {"\\W(\x82\xA0z)", 1, 3, 0x82A0, 7},  // the odd third byte is dropped
+  };
+  for (const row& r : rows) {
+    ceq_ptr root = read_content(std::string("\\B{") + r.body + "}");
+    ASSERT_TRUE(root) << r.body;
+    const ceq* c = root->child;
+    EXPECT_EQ(count(c), r.nodes) << r.body;
+    EXPECT_EQ(c->subtype, r.variant0) << r.body;
+    EXPECT_EQ(c->value, r.value0) << r.body;
+    if (r.style0 >= 0) EXPECT_EQ(c->style, r.style0) << r.body;
+  }
+  ceq_ptr plus = read_content("\\B{\\C(a+b)}");
+  EXPECT_EQ(plus->child->next->subtype, celem_char::symbol);
+  EXPECT_EQ(plus->child->next->value, 378);
+  EXPECT_EQ(plus->child->next->style, 10);
+}
+
+TEST_F(ElementTest, FunctionNamesAreRecognisedUnlessItalicOrSwitchedOff) {
+  ceq_ptr sin = read_content("\\B{\\C(sin)}");
+  ASSERT_TRUE(sin);
+  for (const ceq* c = sin->child; c; c = c->next) {
+    EXPECT_EQ(c->style, 1);
+    EXPECT_EQ(char_info(c)->function_index, 40);
+  }
+  ceq_ptr italic = read_content("\\B{\\C[,,,,,,,4,,,](sin)}");
+  ASSERT_TRUE(italic);
+  EXPECT_EQ(italic->child->style, 2);
+  set_user_setting(&user_settings::AutoStyle_Function, 0);
+  ceq_ptr off = read_content("\\B{\\C(sin)}");
+  EXPECT_EQ(off->child->style, 2);
+}
+
+TEST_F(ElementTest, WritesEveryAccentOfAHeavilyAccentedCharacter) {
+  std::string body = "\\C(x)";
+  for (int i = 0; i < 40; ++i) body = "\\A(1,5){" + body + "}";
+  ceq_ptr root = read_content("\\B{" + body + "}");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(celem_accent::chain_length(root->child), 40);
+  EXPECT_EQ(write_children(root.get()), body);
+}
+
+TEST_F(ElementTest, AccentsThatCannotBeHungAreDroppedAndTheirContentKept) {
+  for (const char* body : {"\\A(3,2){\\C(x)}", "\\A(2,2){\\SP(1)}", "\\A(9,2){\\C(x)}"}) {
+    ceq_ptr root = read_content(std::string("\\B{") + body + "}");
+    ASSERT_TRUE(root) << body;
+    ASSERT_TRUE(root->child) << body;
+    EXPECT_EQ(root->child->next, nullptr);
+    if (root->child->kind == ceq_kind_char) EXPECT_EQ(celem_accent::chain_length(root->child), 0) << body;
+  }
+  // A type outside 0..29 is refused as malformed.
+  EXPECT_FALSE(read_content("\\B{\\A(2,30){\\C(x)}}"));
+  EXPECT_FALSE(read_content("\\B{\\A(2,-1){\\C(x)}}"));
+}
+
+TEST_F(ElementTest, BadOperatorNumbersAreKeptInRange) {
+  ceq_ptr root = read_content("\\B{\\L(-3,0)\\L(99999,1000000)\\VS(716)\\I(0,-5)}");
+  ASSERT_TRUE(root);
+  const ceq* op = root->child;
+  EXPECT_EQ(dynamic_cast<const cinfo_largeop*>(op->info)->symbol, 716);
+  EXPECT_EQ(dynamic_cast<const cinfo_largeop*>(op->info)->limits, 1);
+  EXPECT_EQ(dynamic_cast<const cinfo_largeop*>(op->next->info)->symbol, 716);
+  EXPECT_EQ(dynamic_cast<const cinfo_largeop*>(op->next->info)->limits, 4);
+  EXPECT_EQ(op->next->next->subtype, 716);
+  EXPECT_EQ(dynamic_cast<const cinfo_largeop*>(op->next->next->next->info)->limits, 1);
+}
+
+TEST_F(ElementTest, SimpleElementsKeepTheFollowingBytes) {
+  // Nothing after "\HF" belongs to it: the brace and the next element stay.
+  ceq_ptr root = read_content("\\B{\\C(a)\\HF}");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(count(root->child), 2);
+  ceq_ptr next = read_content("\\B{\\HF\\C(x)}");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(count(next->child), 2);
+  ceq_ptr strut = read_content("\\B{|\\C(x)}");
+  ASSERT_TRUE(strut);
+  EXPECT_EQ(strut->child->kind, ceq_kind_mathstrut);
+}
+
+TEST_F(ElementTest, RefusesMalformedElementHeaders) {
+  for (const char* body : {"\\SP()", "\\SP(x)", "\\MSH(7)", "\\MSH(a)", "\\L(1)", "\\I(a,1)", "\\VS()",
+                           "\\A(1){\\C(x)}", "\\C(x", "\\S(1,b)", "\\VP{\\C(x)}", "\\VP{\\B{}\\B{}}"}) {
+    EXPECT_FALSE(read_content(std::string("\\B{") + body + "}")) << body;
+  }
+  ceq_ptr dropped = read_content("\\B{\\SP(40)\\C(x)}");
+  ASSERT_TRUE(dropped);
+  EXPECT_EQ(count(dropped->child), 1);
+}
+
+TEST_F(ElementTest, PhantomsKeepTheirContentBox) {
+  ceq_ptr root = read_content("\\B{\\VP{\\B{\\C(xy)}}}");
+  ASSERT_TRUE(root);
+  const ceq* p = root->child;
+  ASSERT_EQ(p->kind, ceq_kind_vphantom);
+  const ceq* content = dynamic_cast<const cinfo_phantom*>(p->info)->content;
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->kind, ceq_kind_box);
+  EXPECT_EQ(count(content->child), 2);
+}
