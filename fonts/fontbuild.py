@@ -13,11 +13,26 @@ import multiprocessing
 import os
 import shutil
 
-import fontforge
-import psMat
-
 import codetable
 import sfntpatch
+
+
+def _quiet(fn, *args, **kw):
+    """Runs fn with stderr closed: fontforge reports its install folder and
+    harmless naming quirks of the source fonts there."""
+    saved = os.dup(2)
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(devnull, 2)
+    try:
+        return fn(*args, **kw)
+    finally:
+        os.dup2(saved, 2)
+        os.close(saved)
+        os.close(devnull)
+
+
+fontforge = _quiet(__import__, "fontforge")
+psMat = __import__("psMat")
 
 TEXMF = "/usr/share/texmf/fonts/opentype/public/"
 STIX = "/usr/share/fonts/opentype/stix/"
@@ -75,20 +90,6 @@ def source_font(path):
                 cmap.setdefault(alt[0], g.glyphname)
         _open[path] = (f, cmap)
     return _open[path]
-
-
-def _quiet(fn, *args, **kw):
-    """Runs fn with stderr closed: fontforge reports harmless naming quirks of
-    the source fonts there on every open and generate."""
-    saved = os.dup(2)
-    devnull = os.open(os.devnull, os.O_WRONLY)
-    os.dup2(devnull, 2)
-    try:
-        return fn(*args, **kw)
-    finally:
-        os.dup2(saved, 2)
-        os.close(saved)
-        os.close(devnull)
 
 
 def cut_index(face):
