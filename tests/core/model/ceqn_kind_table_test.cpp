@@ -109,3 +109,43 @@ TEST(KindTables, LookupsGuardTheirIndex) {
 }
 
 }  // namespace
+
+#include "core/base/mystring.h"
+#include "core/model/ceqn.h"
+
+namespace {
+
+// Every registered behaviour class keeps the interface's contracts: a null
+// node writes nothing, templates answer the spacing classes of their subtype,
+// glyphs and elements are ordinary on both sides.
+TEST(KindTables, RegisteredClassesKeepContracts) {
+  ceqn doc;
+  auto check_null_write = [&](const ceqn_element* e, const std::string& what) {
+    mystring out;
+    EXPECT_EQ(e->write_native(doc, out, nullptr), nullptr) << what;
+    EXPECT_EQ(out.length(), 0u) << what;
+  };
+  for (int32_t s = 0; s < k_template_count; ++s) {
+    const ceqn_element* e = get_template_element(s);
+    if (!e) continue;
+    check_null_write(e, template_class_name(s));
+    EXPECT_EQ(e->left_spacing_class(), template_left_spacing_class(s)) << template_class_name(s);
+    EXPECT_EQ(e->right_spacing_class(), template_right_spacing_class(s)) << template_class_name(s);
+  }
+  for (int32_t s = 0; s < k_variable_count; ++s) {
+    const ceqn_element* e = get_variable_element(s);
+    if (!e) continue;
+    check_null_write(e, variable_class_name(s));
+    EXPECT_EQ(e->left_spacing_class(), ordinary) << variable_class_name(s);
+    EXPECT_EQ(e->right_spacing_class(), ordinary) << variable_class_name(s);
+  }
+  for (int32_t k = 1; k <= k_node_kind_count; ++k) {
+    const ceqn_element* e = get_kind_element(k);
+    if (!e) continue;
+    check_null_write(e, kind_class_name(k));
+    EXPECT_EQ(e->left_spacing_class(), ordinary) << kind_class_name(k);
+    EXPECT_EQ(e->right_spacing_class(), ordinary) << kind_class_name(k);
+  }
+}
+
+}  // namespace
