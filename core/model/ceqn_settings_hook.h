@@ -1,7 +1,8 @@
 #pragma once
 // The narrow way in which a new document reads "DefaultSetting7.5.vqd": the
-// native reader's settings-only entry, installed at start-up (and by tests).
-// Without a reader installed, documents take the built-in defaults.
+// native reader's settings-only entry (`read_native_settings`) unless a test
+// installs another reader. With no reader (null), documents take the
+// built-in defaults.
 
 #include <string_view>
 
@@ -15,5 +16,5 @@ inline constexpr const char* k_settings_file_name = "DefaultSetting7.5.vqd";
 using ceqn_settings_reader = bool (*)(std::string_view content, ceqn_document_settings& out);
 
 ceqn_settings_reader get_ceqn_settings_reader();
-void set_ceqn_settings_reader(ceqn_settings_reader reader);
-void reset_ceqn_settings_reader();
+void set_ceqn_settings_reader(ceqn_settings_reader reader);  // null: never read the file
+void reset_ceqn_settings_reader();  // back to the native reader

@@ -23,7 +23,7 @@ class SettingsFileRoundTrip : public ::testing::Test {
     const std::filesystem::path folder = get_style_sets_folder();
     ASSERT_FALSE(folder.empty());
     path_ = folder / k_settings_file_name;
-    set_ceqn_settings_reader(&read_native_settings);
+    reset_ceqn_settings_reader();  // the native reader
   }
   void TearDown() override {
     std::filesystem::remove(path_);

@@ -20,6 +20,7 @@ std::string text(const mystring& s) { return std::string(s.data() ? s.data() : "
 
 TEST(Ceqn, BuiltWithoutSettingsFileTakesDefaults) {
   reset_ceqn_settings_reader();
+  ASSERT_NE(get_ceqn_settings_reader(), nullptr) << "documents read the settings file by default";
   ceqn doc;
   EXPECT_EQ(doc.root, nullptr);
   EXPECT_EQ(doc.sizes[0], cunit(2, 12.0f));
@@ -194,7 +195,7 @@ TEST_F(CeqnSettingsFile, ReaderFillsTheDocument) {
 }
 
 TEST_F(CeqnSettingsFile, WithoutReaderTheFileIsIgnored) {
-  reset_ceqn_settings_reader();
+  set_ceqn_settings_reader(nullptr);
   ceqn doc;
   EXPECT_TRUE(last_content().empty());
   EXPECT_EQ(text(doc.get_font_name(13)), "VQVariableB");
