@@ -18,8 +18,9 @@ class font_engine {
   virtual ~font_engine();
 
   // A font for the request; a missing face gets the back-end's substitute (as
-  // GDI does: check family()). Null only for a height outside 1..32767, a
-  // negative width or a width above 32767.
+  // GDI does: check family()). Equal requests may share one font. Null for a
+  // height outside 1..32767, a width outside 0..32767, or when not even a
+  // substitute face can be opened.
   virtual font_handle create_font(const font_request& request) = 0;
 
   // Family names of every installed face, sorted, without duplicates.
