@@ -20,6 +20,8 @@ from layouts import face_plan, math_greek
 from variants import variant_run
 
 SLANT = psMat.skew(math.radians(12))
+STRETCHY_LAYOUTS = ("variable2", "varA", "varB", "varC", "varD")
+BOLD_STEM_ADD = 40  # font units (1000 per em) added to stems of emboldened cuts
 
 
 def resolve(face, files, source, k, runs):
@@ -80,6 +82,13 @@ def write_face(face, glyphs, metrics_from, out_dir):
             layer.transform(SLANT)
         g.foreground = layer
         g.width = max(0, int(round(shape.width)))
+    if face.layout in STRETCHY_LAYOUTS:
+        # Assembled variants overlap their pieces: merge them, then embolden
+        # the bold cut (the sources have these signs in one weight only).
+        f.selection.all()
+        f.removeOverlap()
+        if face.bold:
+            f.changeWeight(BOLD_STEM_ADD, "auto", 0, 0, "auto")
     if not face.symbol_cmap and 45 in dict(glyphs):
         f.createChar(0x2212, "uni2212").addReference("uni002D")
         f["uni2212"].width = f["uni002D"].width
