@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "core/model/ceqn_table.h"
+#include "editor/ceqn_draw.h"
+#include "elements/celem_integral.h"
+#include "elements/celem_largeop.h"
+#include "elements/celem_widesymbol.h"
+#include "platform/dc/recording_dc.h"
+#include "tests/elements/element_fixture.h"
+
+namespace {
+
+int text_outs(const vq::platform::recording_dc& dc) {
+  int n = 0;
+  for (const auto& r : dc.records()) n += r.op == vq::platform::dc_op::text_out;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(ElementTest, LargeOperatorIsOneUnitNarrowerThanItsSigns) {
+  const uint16_t prod = ceqn_table::get_symbol(389).code;
+  glyph(prod, 1000, 0, 750, 0, 1000);  // ink 9 x 12, advance 12
+  install_fonts();
+  struct row {
+    int32_t limits, width;
+  };
+  for (const row& r : {row{1, 8}, row{2, 20}, row{3, 32}}) {
+    ceq_ptr box = boxed(celem_largeop::make_node(389, r.limits));
+    layout(box->child);
+    EXPECT_EQ(box->child->box.width(), r.width) << r.limits;
+    EXPECT_EQ(box->child->box.height(), 12);
+    // Half the ink above the axis: 12 / 2 + (10 - 11 / 2).
+    EXPECT_EQ(box->child->baseline, 11);
+  }
+}
+
+TEST_F(ElementTest, SumAndIntegralSizesFollowEachDocumentsVariants) {
+  glyph(33, 1000, 0, 1000, 0, 1000);  // sum variant 1: 12 wide
+  glyph(47, 500, 0, 500, 0, 1000);    // sum variant 2: 6 wide
+  glyph(35, 250, 0, 250, 0, 1000);    // integral variant 1: 12 high
+  glyph(119, 250, 0, 250, 0, 1500);   // integral variant 2: 18 high
+  install_fonts();
+  ceqn_editor other;
+  other.zoom = 100;
+  ASSERT_TRUE(other.set_sum_variant(1));
+  ASSERT_TRUE(other.set_integral_variant(2));
+  ASSERT_TRUE(doc.set_sum_variant(2));
+  ASSERT_TRUE(doc.set_integral_variant(1));
+
+  ceq_ptr sum_here = boxed(celem_largeop::make_node(450, 1));
+  ceq_ptr sum_there = boxed(celem_largeop::make_node(450, 1));
+  ceq_ptr int_here = boxed(celem_integral::make_node(0, 1));
+  ceq_ptr int_there = boxed(celem_integral::make_node(0, 1));
+  celem_largeop::instance.layout(doc, sum_here->child);
+  celem_largeop::instance.layout(other, sum_there->child);
+  celem_integral::instance.layout(doc, int_here->child);
+  celem_integral::instance.layout(other, int_there->child);
+  EXPECT_EQ(sum_here->child->box.width(), 5);
+  EXPECT_EQ(sum_there->child->box.width(), 11);
+  EXPECT_EQ(int_here->child->box.height(), 12);
+  EXPECT_EQ(int_there->child->box.height(), 18);
+}
+
+TEST_F(ElementTest, IntegralIsAtLeastTheIntegralAdvanceWide) {
+  glyph(35, 500, 0, 250, 0, 1000);  // narrow ink (3), advance 6
+  install_fonts();
+  ceq_ptr single = boxed(celem_integral::make_node(0, 1));
+  ceq_ptr twice = boxed(celem_integral::make_node(0, 2));
+  layout(single->child);
+  layout(twice->child);
+  const int32_t w0 = doc.get_integral_advance(single->child);
+  ASSERT_GT(w0, 3);
+  EXPECT_EQ(single->child->box.width(), w0);
+  EXPECT_EQ(twice->child->box.width(), w0 + 6);  // one sign advance more
+}
+
+TEST_F(ElementTest, OperatorsDrawEachSignOneAdvanceApart) {
+  const uint16_t prod = ceqn_table::get_symbol(389).code;
+  glyph(prod, 1000, 0, 750, 0, 1000);
+  install_fonts();
+  ceq_ptr box = boxed(celem_largeop::make_node(389, 3));
+  layout(box->child);
+  vq::platform::recording_dc dc;
+  ceqn_draw renderer;
+  celem_largeop::instance.draw(dc, renderer, doc, box->child);
+  std::vector<int64_t> xs;
+  for (const auto& r : dc.records())
+    if (r.op == vq::platform::dc_op::text_out) xs.push_back(r.args[0]);
+  EXPECT_EQ(xs, (std::vector<int64_t>{0, 12, 24}));
+}
+
+TEST_F(ElementTest, ContourIntegralDrawsARingOverItsSigns) {
+  glyph(35, 500, 0, 500, 0, 1000);
+  install_fonts();
+  ceq_ptr box = boxed(celem_integral::make_node(1, 1));
+  layout(box->child);
+  vq::platform::recording_dc dc;
+  ceqn_draw renderer;
+  celem_integral::instance.draw(dc, renderer, doc, box->child);
+  EXPECT_EQ(text_outs(dc), 1);
+  const int32_t h = doc.get_integral_advance(box->child);
+  bool ring = false;
+  for (const auto& r : dc.records()) {
+    if (r.op != vq::platform::dc_op::ellipse) continue;
+    ring = true;
+    EXPECT_EQ(r.args[2] - r.args[0], h);
+    EXPECT_EQ(r.args[3] - r.args[1], h);
+  }
+  EXPECT_TRUE(ring);
+}
+
+TEST_F(ElementTest, WideSymbolSitsOnItsInkBottom) {
+  const uint16_t hat = ceqn_table::get_symbol(523).code;
+  glyph(hat, 1000, 0, 1000, 500, 750);  // 12 x 3
+  install_fonts();
+  ceq_ptr box = boxed(celem_widesymbol::make_node(523));
+  layout(box->child);
+  EXPECT_EQ(box->child->box.width(), 12);
+  EXPECT_EQ(box->child->box.height(), 3);
+  EXPECT_EQ(box->child->baseline, 3);
+}
