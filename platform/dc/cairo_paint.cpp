@@ -28,7 +28,8 @@ void apply_pen(cairo_t* cr, const pen& p) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   if (p.style == pen_style::dotted) {
-    const double dash[] = {1.0, 1.0};
+    // GDI's dotted cosmetic pen: 3 pixels on, 3 off, from the first pixel.
+    const double dash[] = {3.0, 3.0};
     cairo_set_dash(cr, dash, 2, 0);
   } else {
     cairo_set_dash(cr, nullptr, 0, 0);

@@ -35,8 +35,25 @@ device_box shape_box(const irect& r, bool fill_form, double o) {
 
 void add_points(cairo_t* cr, std::span<const ipoint> points, double o, bool close) {
   if (points.empty()) return;
-  cairo_move_to(cr, points[0].x + o, points[0].y + o);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x + o, points[i].y + o);
+  const std::size_t n = points.size();
+  double first_x = points[0].x + o, first_y = points[0].y + o;
+  double last_x = points[n - 1].x + o, last_y = points[n - 1].y + o;
+  if (!close && o != 0 && n >= 2) {
+    // GDI paints the first pixel of an open line and leaves out the last: move
+    // both ends back by half a pixel along their segment, so the stroke runs
+    // from the first pixel's edge to the last pixel's edge.
+    auto back = [o](double& x, double& y, const ipoint& from, const ipoint& to) {
+      const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+      if (len == 0) return;
+      x -= o * dx / len;
+      y -= o * dy / len;
+    };
+    back(first_x, first_y, points[0], points[1]);
+    back(last_x, last_y, points[n - 2], points[n - 1]);
+  }
+  cairo_move_to(cr, first_x, first_y);
+  for (std::size_t i = 1; i + 1 < n; ++i) cairo_line_to(cr, points[i].x + o, points[i].y + o);
+  if (n >= 2) cairo_line_to(cr, last_x, last_y);
   if (close) cairo_close_path(cr);
 }
 

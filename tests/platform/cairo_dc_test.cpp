@@ -47,9 +47,16 @@ TEST(CairoDc, HairlineCoversOnePixelRow) {
   d.select_pen(solid_pen(black, 0));
   d.move_to(2, 5);
   d.line_to(12, 5);
-  EXPECT_EQ(d.pixel(6, 5), black);
-  EXPECT_EQ(d.pixel(6, 4), white);
-  EXPECT_EQ(d.pixel(6, 6), white);
+  // The first pixel is painted, the last one left out, as GDI draws.
+  for (int x = 0; x < 20; ++x) EXPECT_EQ(d.pixel(x, 5), x >= 2 && x < 12 ? black : white) << x;
+  EXPECT_EQ(inked(d, {0, 0, 20, 20}), 10);
+
+  d.move_to(15, 2);  // vertical: rows 2..8
+  d.line_to(15, 9);
+  EXPECT_EQ(d.pixel(15, 2), black);
+  EXPECT_EQ(d.pixel(15, 8), black);
+  EXPECT_EQ(d.pixel(15, 9), white);
+  EXPECT_EQ(inked(d, {0, 0, 20, 20}), 17);
 }
 
 TEST(CairoDc, StrokeAndFillPath) {
@@ -68,6 +75,24 @@ TEST(CairoDc, StrokeAndFillPath) {
   EXPECT_EQ(d.pixel(15, 15), rgb(0, 255, 0));
   EXPECT_EQ(d.pixel(15, 5), rgb(0, 0, 255));
   EXPECT_EQ(d.pixel(2, 2), white);
+}
+
+TEST(CairoDc, ArcRunsCounterClockwiseOnScreen) {
+  cairo_dc d(41, 41);
+  // From the rightmost point to the leftmost one, counter-clockwise: over the top.
+  d.arc({0, 0, 41, 41}, {40, 20}, {0, 20});
+  EXPECT_GT(inked(d, {0, 0, 41, 10}), 10);
+  EXPECT_EQ(inked(d, {0, 31, 41, 41}), 0);
+}
+
+TEST(CairoDc, DottedPenLeavesGaps) {
+  cairo_dc d(40, 10);
+  d.select_pen(dotted_pen(black));
+  d.move_to(0, 5);
+  d.line_to(40, 5);
+  // Three pixels on, three off, on whole pixels.
+  for (int x = 0; x < 36; ++x) EXPECT_EQ(d.pixel(x, 5), (x % 6) < 3 ? black : white) << x;
+  EXPECT_EQ(inked(d, {0, 0, 40, 5}), 0);
 }
 
 TEST(CairoDc, HollowBrushOutlinesOnly) {
