@@ -26,9 +26,26 @@ def _rows(path):
             yield lineno, line.split("\t")
 
 
+def source_scale(source):
+    """'SOURCE*F' -> (SOURCE, F): the glyph enlarged by F about its ink centre;
+    a source without '*' has the factor 1."""
+    base, star, factor = source.partition("*")
+    if not star:
+        return source, 1.0
+    try:
+        value = float(factor)
+    except ValueError:
+        raise TableError("bad scale in source " + source) from None
+    if not 0.1 <= value <= 10:
+        raise TableError("scale out of range in source " + source)
+    return base, value
+
+
 def parse_source(source):
-    """'[@font:]kind:ref' or 'U+XXXX' -> (font id or None, kind, ref); kind is
-    'u' (a character), 'g' (a glyph name), 'v' or 'h' (a run of ten size variants)."""
+    """'[@font:]kind:ref[*F]' or 'U+XXXX[*F]' -> (font id or None, kind, ref);
+    kind is 'u' (a character), 'g' (a glyph name), 'v' or 'h' (a run of ten
+    size variants). The scale factor is read by source_scale."""
+    source = source_scale(source)[0]
     font = None
     if source.startswith("@"):
         font, source = source[1:].split(":", 1)

@@ -25,6 +25,21 @@ BOLD_STEM_ADD = 40  # font units (1000 per em) added to stems of emboldened cuts
 
 
 def resolve(face, files, source, k, runs):
+    shape = _resolve(face, files, source, k, runs)
+    factor = codetable.source_scale(source)[1]
+    if shape is None or factor == 1.0:
+        return shape
+    xmin, ymin, xmax, ymax = shape.bounds()
+    cx, cy = (xmin + xmax) / 2.0, (ymin + ymax) / 2.0
+    layer = shape.layer.dup()
+    # Grow about the ink centre's height, keep the left side bearing, widen the advance.
+    shift = cx + (cx - xmin) * (factor - 1)
+    layer.transform(psMat.compose(psMat.translate(-cx, -cy),
+                                  psMat.compose(psMat.scale(factor), psMat.translate(shift, cy))))
+    return Shape(layer, int(round(shape.width + (xmax - xmin) * (factor - 1))))
+
+
+def _resolve(face, files, source, k, runs):
     font_id, kind, ref = codetable.parse_source(source)
     if font_id:
         files = [SOURCES[font_id][0]]

@@ -123,6 +123,19 @@ TEST(SymbolGlyphs, NoTwoGlyphsShareACodeOfASymbolFace) {
   }
 }
 
+// The "...L" shapes (ids 643-656) are the large forms of ids 588-601.
+TEST(SymbolGlyphs, LargeShapesAreLargerThanTheirSmallForms) {
+  for (int small = 588; small <= 601; ++small) {
+    const int large = small + 55;
+    ASSERT_EQ(symbol_codes()[small].slot, symbol_codes()[large].slot);
+    ft_font font(default_face(symbol_codes()[small].slot));
+    const auto a = font.ink(symbol_codes()[small].code), b = font.ink(symbol_codes()[large].code);
+    ASSERT_TRUE(a && b) << "ids " << small << ", " << large;
+    EXPECT_GT(b->height(), a->height()) << "ids " << small << ", " << large;
+    EXPECT_GT(b->width(), a->width()) << "ids " << small << ", " << large;
+  }
+}
+
 TEST(SymbolGlyphs, MathAlphabetsHoldTheirLetters) {
   for (const auto& face : font_faces()) {
     const std::string layout = face.layout;
