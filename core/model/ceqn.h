@@ -55,7 +55,7 @@ class ceqn {
   // background, variants and arrowheads; colours, root, zoom, title untouched.
   void load_defaults();
   // Copies read settings (font names pass through set_variable_font_letter;
-  // variants outside their ranges keep the defaults). Colours are not taken.
+  // variants outside their ranges keep the current ones). Colours are not taken.
   void apply_settings(const ceqn_document_settings& s);
   // A name containing "VariableF" gets the letter A..D of its stretchy-piece
   // slot (12..15 of each group of 16); other names and slots are unchanged.
