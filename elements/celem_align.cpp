@@ -4,6 +4,9 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/native/native_write.h"
+#include "editor/ceqn_editor.h"
+#include "platform/dc/dc.h"
+#include "platform/dc/dc_selection.h"
 
 const celem_align celem_align::instance;
 
@@ -31,4 +34,15 @@ ceq* celem_align::write_native(ceqn&, mystring& out, ceq* node) const {
   if (!node) return nullptr;
   native_put(out, '&');
   return node->next;
+}
+
+void celem_align::draw(vq::platform::dc& dc, ceqn_draw&, ceqn_editor& doc, ceq* node) const {
+  if (!node || !doc.screen_marks) return;
+  const int32_t z = doc.zoom;
+  const int32_t l = node->box.left + node->extent.left;
+  const int32_t r = node->box.left + node->extent.right;
+  const int32_t bottom = node->box.top + node->extent.bottom;
+  vq::platform::selected_pen pen(dc, vq::platform::solid_pen(vq::platform::rgb(150, 150, 150)));
+  const vq::platform::ipoint triangle[] = {{l, bottom}, {r, bottom}, {(l + r) / 2, bottom - z / 50}, {l, bottom}};
+  dc.polyline(triangle);
 }

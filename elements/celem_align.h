@@ -17,4 +17,6 @@ class celem_align : public ceqn_element {
   void layout(ceqn& doc, ceq* node) const override;
   ceq* read_element(ceqn_import_mgr& reader, int32_t level) const override;
   ceq* write_native(ceqn& doc, mystring& out, ceq* node) const override;
+  // A grey triangle at the foot of the mark, on the screen only.
+  void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
 };

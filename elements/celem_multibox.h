@@ -19,4 +19,7 @@ class celem_multibox : public ceqn_element {
   // After "\M": [attributes] "(" align "," align_value ")" "{" "\B" lines "}".
   ceq* read_element(ceqn_import_mgr& reader, int32_t level) const override;
   ceq* write_native(ceqn& doc, mystring& out, ceq* node) const override;
+  // The rules under lines flagged 0x100000 (as wide as the line) or 0x200000
+  // (as wide as the box), after the lines are drawn.
+  void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
 };

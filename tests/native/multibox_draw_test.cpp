@@ -1,0 +1,68 @@
+// Drawing of multi-line box rules and alignment marks on a recording DC.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/layout/tree_helpers.h"
+#include "core/model/ceq.h"
+#include "core/native/ceq_ptr.h"
+#include "editor/ceqn_draw.h"
+#include "editor/ceqn_editor.h"
+#include "elements/celem_align.h"
+#include "elements/celem_box.h"
+#include "elements/celem_multibox.h"
+#include "platform/dc/recording_dc.h"
+
+namespace {
+
+int count_of(const std::vector<std::string>& texts, const std::string& prefix) {
+  return static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                        [&](const std::string& t) { return t.rfind(prefix, 0) == 0; }));
+}
+
+ceq* line_at(int32_t top, int32_t width, uint32_t flags) {
+  ceq* line = celem_box::make_node(0, 0);
+  line->box.set(0, top, width, top + 10);
+  line->extent.set(0, 0, width, 10);
+  line->flags |= flags;
+  return line;
+}
+
+TEST(MultiboxDraw, RulesOnlyUnderRuledLinesThatHaveANextLine) {
+  ceqn_editor doc;
+  doc.zoom = 100;
+  ceq_ptr mb(celem_multibox::make_node(0, 0));
+  set_children(mb.get(), line_at(0, 40, ceq_flag_frame_8));
+  append_siblings(mb->child, line_at(20, 60, ceq_flag_frame_4));  // last line: no rule
+  mb->box.set(5, 0, 65, 30);
+  vq::platform::recording_dc dc;
+  ceqn_draw renderer;
+  celem_multibox::instance.draw(dc, renderer, doc, mb.get());
+  std::vector<std::string> calls = dc.record_texts();
+  ASSERT_EQ(count_of(calls, "line_to"), 1);
+  // As wide as the box, half way between the ink of the two lines.
+  auto move = std::find_if(calls.begin(), calls.end(), [](const std::string& t) { return t.rfind("move_to", 0) == 0; });
+  ASSERT_NE(move, calls.end());
+  EXPECT_EQ(move->substr(0, 10), "move_to 5 ");
+  EXPECT_NE(std::find_if(calls.begin(), calls.end(), [](const std::string& t) { return t.rfind("line_to 65 ", 0) == 0; }),
+            calls.end());
+}
+
+TEST(AlignDraw, TriangleOnlyWithScreenMarks) {
+  ceqn_editor doc;
+  doc.zoom = 100;
+  ceq_ptr mark(celem_align::make_node(0));
+  celem_align::instance.layout(doc, mark.get());
+  vq::platform::recording_dc dc;
+  ceqn_draw renderer;
+  celem_align::instance.draw(dc, renderer, doc, mark.get());
+  EXPECT_EQ(count_of(dc.record_texts(), "polyline"), 1);
+  dc.clear();
+  doc.screen_marks = 0;
+  celem_align::instance.draw(dc, renderer, doc, mark.get());
+  EXPECT_EQ(count_of(dc.record_texts(), "polyline"), 0);
+}
+
+}  // namespace
