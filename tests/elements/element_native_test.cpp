@@ -162,3 +162,14 @@ TEST_F(ElementTest, PhantomsKeepTheirContentBox) {
   EXPECT_EQ(content->kind, ceq_kind_box);
   EXPECT_EQ(count(content->child), 2);
 }
+
+TEST_F(ElementTest, DeeplyNestedAccentsAndPhantomsAreRefusedWithoutCrashing) {
+  std::string accents = "\\C(x)";
+  std::string phantoms = "\\C(x)";
+  for (int i = 0; i < 2000; ++i) {
+    accents = "\\A(2,2){" + accents + "}";
+    phantoms = "\\VP{\\B{" + phantoms + "}}";
+  }
+  EXPECT_FALSE(read_content("\\B{" + accents + "}"));
+  EXPECT_FALSE(read_content("\\B{" + phantoms + "}"));
+}
