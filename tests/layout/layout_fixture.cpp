@@ -17,6 +17,9 @@ namespace vq::test {
 void layout_test::SetUp() {
   platform::fake_face face = platform::default_fake_face();
   face.glyphs['M'] = platform::fake_glyph{1000, 0, 1000, 0, 700};
+  // Parentheses reach above the ascent part of the size and below the baseline.
+  face.glyphs['('] = platform::fake_glyph{300, 50, 250, -250, 950};
+  face.glyphs[')'] = platform::fake_glyph{300, 50, 250, -250, 950};
   platform::set_font_service_for_tests(
       std::make_unique<platform::fake_font_engine>(std::vector<platform::fake_face>{face}));
   reset_user_settings();

@@ -3,7 +3,8 @@
 // face whose glyphs are boxes of round sizes. The document is set to a full
 // size of 10 pt at zoom 1000 %, so one em is 100 device units and the table's
 // thousandths divide by 10: a default glyph advances 50, its ink runs 5..45
-// (width 40) and reaches 70 above the baseline; "M" is one em wide (100).
+// (width 40) and reaches 70 above the baseline; "M" is one em wide (100);
+// parentheses reach 95 above and 25 below the baseline.
 #include <gtest/gtest.h>
 
 #include <string_view>

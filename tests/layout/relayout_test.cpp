@@ -68,23 +68,31 @@ std::vector<int32_t> geometry(const ceq* box) {
   return g;
 }
 
-// Scripted edits: inserts and deletes at random places, each followed by the
-// flag pass and a partial relayout, must leave the same geometry as a full
-// relayout of the same tree.
+// Scripted edits: inserts, deletes and replacements at random places, each
+// followed by the flag pass and a partial relayout, must leave the same
+// geometry as a full relayout of the same tree. Parentheses are taller than
+// the other glyphs, so edits move the row's baseline and bottom both ways.
 TEST_F(relayout, PartialMatchesFullAfterEdits) {
   ceq* box = make_row("x+sin2=y,1");
   doc.relayout(box);
   std::mt19937 rng(7);
-  const char alphabet[] = "abnsi+=-,12(";
+  const char alphabet[] = "abnsi+=-,12()";
   for (int step = 0; step < 200; ++step) {
     SCOPED_TRACE(step);
     std::vector<ceq*> kids = children(box);
     const size_t at = rng() % kids.size();
-    if (kids.size() > 1 && rng() % 3 == 0) {
+    const unsigned op = rng() % 4;
+    if (kids.size() > 1 && op == 0) {
       ceq* gone = kids[at];
       ceq* neighbour = gone->next ? gone->next : gone->prev;
       remove_node_tree(gone);
       invalidate_upwards(neighbour);
+    } else if (op == 1) {  // typing over a one-character selection
+      ceq* typed = celem_char::make_node(celem_char::plain,
+                                         alphabet[rng() % (sizeof(alphabet) - 1)]);
+      insert_after(kids[at], typed);
+      remove_node_tree(kids[at]);
+      invalidate_upwards(typed);
     } else {
       ceq* ch = celem_char::make_node(celem_char::plain,
                                       alphabet[rng() % (sizeof(alphabet) - 1)]);
