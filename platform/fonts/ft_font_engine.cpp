@@ -184,7 +184,12 @@ bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
   // New faces may answer requests that found a substitute before.
   impl_->fonts.clear();
   impl_->matches.clear();
-  return FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcTrue;
+  const auto* path = reinterpret_cast<const FcChar8*>(dir.c_str());
+  if (FcConfigAppFontAddDir(c, path) != FcTrue) return false;
+  // The process's own configuration too, so that the GUI toolkit's text
+  // (palettes, font menus) finds the same faces.
+  FcConfigAppFontAddDir(nullptr, path);
+  return true;
 }
 
 }  // namespace vq::platform

@@ -1,8 +1,9 @@
 #pragma once
 // The real font back-end: faces found through fontconfig (a private
-// configuration holding the system fonts plus the folders added here), glyphs
-// measured and outlined with FreeType, unhinted, so that measuring and drawing
-// agree at every size.
+// configuration holding the system fonts plus the folders added here; added
+// folders also go into the process's current configuration for the GUI
+// toolkit), glyphs measured and outlined with FreeType, unhinted, so that
+// measuring and drawing agree at every size.
 #include <memory>
 
 #include "platform/fonts/font_engine.h"

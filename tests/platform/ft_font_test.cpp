@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <string>
 
 namespace vq::platform {
 namespace {
@@ -169,6 +171,28 @@ TEST(FtFont, AddedFolderMakesItsFacesInstalled) {
   ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
   EXPECT_TRUE(fonts.is_font_installed("VQSymbolTest"));
   EXPECT_EQ(fonts.create_font({"VQSymbolTest", 30})->family(), "VQSymbolTest");
+}
+
+// The GUI toolkit asks the process's own fontconfig configuration.
+std::string process_match(const char* family) {
+  FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  FcConfigSubstitute(nullptr, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult result;
+  FcPattern* m = FcFontMatch(nullptr, p, &result);
+  std::string name;
+  FcChar8* found = nullptr;
+  if (m != nullptr && FcPatternGetString(m, FC_FAMILY, 0, &found) == FcResultMatch)
+    name = reinterpret_cast<const char*>(found);
+  if (m != nullptr) FcPatternDestroy(m);
+  FcPatternDestroy(p);
+  return name;
+}
+
+TEST(FtFont, AddedFolderReachesTheProcessConfiguration) {
+  ft_font_engine fonts;
+  ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
+  EXPECT_EQ(process_match("VQSymbolTest"), "VQSymbolTest");
 }
 
 TEST(FtFont, StoredFaceNamesAreWindows1252OrUtf8) {
