@@ -31,7 +31,8 @@ constexpr ceqn_symbol k_sum_variants[6] = {
     {450, 9, ordinary, 124, "\\sum"},
     {450, 9, ordinary, 123, "\\sum"},
     {450, 4, ordinary, 82, "\\sum"},
-    {450, 2, ordinary, 83, "\\sum"},
+    // The Greek faces hold Sigma at 82 ("R"); 83 is their Tau, never a sum sign.
+    {450, 2, ordinary, 82, "\\sum"},
 };
 
 constexpr ceqn_symbol k_integral_variants[9] = {

@@ -83,7 +83,8 @@ TEST(SymbolGlyphs, CodesFixedByTheDesign) {
 }
 
 // The document's "\SUM" and "\INT" settings pick these (slot, code) pairs.
-// Sum design 6, (2, 83), is the Greek layout's Tau and is left out here.
+// Sum design 6, (2, 82), is the Sigma of the slot-2 Greek face, the same face as
+// slot 4 in the default set, so it is left out of the distinctness check.
 TEST(SymbolGlyphs, SumAndIntegralDesignsAreDistinctGlyphs) {
   struct design {
     int slot, code;

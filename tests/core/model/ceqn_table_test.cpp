@@ -108,6 +108,7 @@ TEST(SymbolTable, VariantCodesFreeInTheirFace) {
 TEST(Variants, RowsAndGuards) {
   EXPECT_EQ(ceqn_table::get_sum_variant(0).code, 33);
   EXPECT_EQ(ceqn_table::get_sum_variant(5).font_slot, 2);
+  EXPECT_EQ(ceqn_table::get_sum_variant(5).code, 82) << "the Greek faces' Sigma, not their Tau at 83";
   EXPECT_EQ(ceqn_table::get_sum_variant(6).code, 47) << "out of range: the default row";
   EXPECT_EQ(ceqn_table::get_sum_variant(-1).code, 47);
   EXPECT_STREQ(ceqn_table::get_integral_variant(4).name, "\\oint");

@@ -108,7 +108,7 @@ TEST(Ceqn, VariantsArePerDocumentAndChecked) {
   ASSERT_TRUE(a.set_sum_variant(6));
   ASSERT_TRUE(a.set_integral_variant(3));
 
-  EXPECT_EQ(a.get_variant_symbol(k_sum_symbol).code, 83);
+  EXPECT_EQ(a.get_variant_symbol(k_sum_symbol).code, 82);
   EXPECT_EQ(a.get_variant_symbol(k_sum_symbol).font_slot, 2);
   EXPECT_EQ(b.get_variant_symbol(k_sum_symbol).code, 47);
   EXPECT_EQ(a.get_variant_symbol(k_int_symbol).code, 121);
