@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   vq::platform::cairo_dc dc(width, height);
+  // Glyph cells overlap (accents above their character): text must not
+  // paint its cell background over what was drawn before.
+  dc.set_bk_mode(vq::platform::background_mode::transparent);
   paint_tree(dc, doc, root, o.margin - left, o.margin - top);
   if (!dc.write_png(o.output)) {
     std::fprintf(stderr, "render: cannot write %s\n", o.output.c_str());
