@@ -7,7 +7,9 @@
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn.h"
 #include "core/services/user_settings.h"
+#include "core/layout/tree_helpers.h"
 #include "elements/celem_box.h"
+#include "elements/celem_char.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace vq::test {
@@ -125,6 +127,25 @@ TEST_F(row_layout, ChildrenShareTheBaseline) {
   // The extent is the union of the ink: 70 above the baseline.
   EXPECT_EQ(box->extent.top, 15);
   EXPECT_EQ(box->extent.bottom, 85);
+}
+
+// A typed minus (symbol 291) first in a superscript shows class 0: no gap
+// before the digit; first in a full-size row it is a unary sign, followed by
+// gap_table[2][0] ("1 pt", 10 units at zoom 1000 %).
+TEST_F(row_layout, SignFirstInAScript) {
+  struct sign_case {
+    int32_t level;
+    int32_t digit_left;
+  };
+  for (const sign_case& c : {sign_case{1, 25}, sign_case{0, 60}}) {
+    SCOPED_TRACE(c.level);
+    ceq* box = make_row("1");
+    ceq* minus = celem_char::make_node(celem_char::symbol, 291);
+    insert_before(box->child, minus);
+    doc.set_size_level(box, c.level);
+    doc.relayout(box);
+    EXPECT_EQ(lefts(box), (std::vector<int32_t>{0, c.digit_left}));
+  }
 }
 
 }  // namespace
