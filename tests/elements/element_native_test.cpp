@@ -173,3 +173,13 @@ TEST_F(ElementTest, DeeplyNestedAccentsAndPhantomsAreRefusedWithoutCrashing) {
   EXPECT_FALSE(read_content("\\B{" + accents + "}"));
   EXPECT_FALSE(read_content("\\B{" + phantoms + "}"));
 }
+
+TEST_F(ElementTest, EveryTruncationOfElementTextIsRefused) {
+  const std::string full =
+      "\\B{\\A(1,5){\\A(2,2){\\C[,,1,,,,,,2,](x\\))}}\\u(8364)\\W(\x82\\})\\S(57)\\SP(3)\\HF"
+      "\\MSH(5)\\L[,,,,,,,,2,](450,2)\\I(1,2)\\VS[,,,,,,,,3,](523)\\VP{\\B{\\C(y)}}}";
+  ASSERT_TRUE(read_content(full));
+  for (size_t n = 0; n < full.size(); ++n) {
+    EXPECT_FALSE(read_content(full.substr(0, n))) << n;
+  }
+}
