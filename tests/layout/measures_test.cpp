@@ -137,5 +137,39 @@ TEST_F(measures, ContextSpaceTypes) {
   EXPECT_EQ(get_fraction_space_type(nullptr), 7);
 }
 
+// Over-bar templates (44, 46) in a row: the highest line wins when no other
+// child's ink reaches above the templates' ink.
+TEST_F(measures, OverlineTopOfARow) {
+  ceq* box = make_row("a");
+  ceq* a = box->child;
+  a->box.set(0, 10, 10, 40);
+  a->extent.set(0, 5, 10, 30);  // ink top 15
+  auto add_bar = [&](int32_t subtype, int32_t top, int32_t ink_top, int32_t line_baseline) {
+    ceq* t = ceq::create(ceq_kind_template, subtype, 0);
+    t->box.set(0, top, 20, top + 40);
+    t->extent.set(0, ink_top, 20, 40);
+    ceq* slot = celem_box::make_node(0, 0);
+    ceq* line = ceq::create(ceq_kind_variable, 23, 0);
+    line->box.set(0, 2, 20, 4);
+    line->baseline = line_baseline;
+    set_children(t, slot);
+    append_siblings(slot, line);
+    append_siblings(box->child, t);
+    return t;
+  };
+  int32_t y = 0;
+  EXPECT_FALSE(doc.find_overline_top(box, y));  // no bar template
+  add_bar(44, 5, 0, 1);                          // line at 1 + 2 + 5 = 8, ink top 5
+  ASSERT_TRUE(doc.find_overline_top(box, y));
+  EXPECT_EQ(y, 8);
+  add_bar(46, 0, 2, 1);  // line at 3, ink top 2
+  ASSERT_TRUE(doc.find_overline_top(box, y));
+  EXPECT_EQ(y, 3);
+  a->extent.top = -20;  // the letter's ink now reaches above the bars
+  EXPECT_FALSE(doc.find_overline_top(box, y));
+  EXPECT_FALSE(doc.find_underline_bottom(box, y));  // no under templates
+  EXPECT_FALSE(doc.find_overline_top(a, y));        // not a box
+}
+
 }  // namespace
 }  // namespace vq::test
