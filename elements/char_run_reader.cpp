@@ -136,7 +136,9 @@ void read_run(node_list& list, const ceqn_args& args, const ceq_attrib& a, int32
       case celem_char::plain: read_text(list, arg, a, seek_functions); break;
       case celem_char::unicode_run: {
         if (arg.empty()) break;
-        const auto code = unicode_to_cp1252(static_cast<uint16_t>(parse_int(arg)));
+        // A code point outside 16 bits has no character here: "?" as for 0.
+        const int32_t cp = parse_int(arg);
+        const uint16_t code = cp > 0 && cp <= 0xFFFF ? unicode_to_cp1252(static_cast<uint16_t>(cp)) : 0;
         ceq* n = list.add(celem_char::plain, code != 0 ? code : k_question_mark);
         n->style = has_style ? a.style : k_style_text;
         break;

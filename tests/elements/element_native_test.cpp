@@ -61,6 +61,7 @@ TEST_F(ElementTest, CharacterRunsReadWithTheirStyles) {
       {"\\C(\x01-)", 1, 0, 301, 7},
       {"\\u(8364)", 1, 0, 128, -1},
       {"\\u(0)", 1, 0, '?', -1},
+      {"\\u(65601)", 1, 0, '?', -1},  // beyond 16 bits: not cut down to 'A'
       {"\\S(57,716)", 2, 2, 57, 3},
       {"\\S(-4)", 1, 0, '?', 0},
       {"\\W(\x82\xA0z)", 1, 3, 0x82A0, 7},  // the odd third byte is dropped
