@@ -171,7 +171,8 @@ int32_t char_before_template(const pair_ctx& c) {
   const bool script = in(st, 15, 20);
   int32_t g = 0;
   if (is_plain(l)) {
-    const int32_t b = first_in_row_unary(l, explicit_or(l, table_class(l)));
+    const int32_t b = (l->flags & ceq_flag_spacing_class) ? l->spacing_class
+                                                          : first_in_row_unary(l, table_class(l));
     if (script && ordinary_like(b)) {
       const float w1 = script_weight(c, l, 1, false);
       const float w2 = script_weight(c, l, 2, false);
