@@ -47,8 +47,9 @@ constexpr int32_t k_first_fixed_style = 33;
 
 int32_t clamp_style_index(int32_t group_offset, int32_t style) {
   if (style < 0) return group_offset;
-  const int32_t index = group_offset + style;
-  if (index < k_style_count) return index;
+  // Full size reads the style as given; a script level keeps the row within
+  // its own group of 11 styles.
+  if (group_offset == 0) return style < k_style_count ? style : style % 11;
   return group_offset + style % 11;
 }
 

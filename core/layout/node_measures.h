@@ -17,7 +17,8 @@ void update_box_from_children(ceq* node);
 // child counts with its whole box), in the node's box coordinates.
 void update_extent_from_children(ceq* node);
 
-// Index into a document's 33 styles for a style row seen at the size group
-// whose first index is `group_offset` (0, 11 or 22). A style that would run
-// past the table keeps its row within that group.
+// Index into a document's 33 styles for a style seen at the size group whose
+// first index is `group_offset` (0, 11 or 22): at full size the style itself,
+// at a script level the style's row (style mod 11) within that group, so an
+// explicit style of 11 or more never reads past the table.
 int32_t clamp_style_index(int32_t group_offset, int32_t style);

@@ -89,8 +89,14 @@ TEST_F(measures, NodeFontNames) {
   a->level = 1;
   a->style = 2;
   EXPECT_EQ(font_of(doc, a), "Script Variables");
-  a->style = 25;  // 11 + 25 would be 36
+  a->style = 25;  // 11 + 25 would be 36: row 3 of the script group
   EXPECT_EQ(font_of(doc, a), "Script Greek");
+  a->style = 13;  // an explicit script-group style keeps its row too
+  EXPECT_EQ(font_of(doc, a), "Script Variables");
+  a->level = 0;
+  a->style = 14;  // at full size the style index is used as given
+  EXPECT_EQ(font_of(doc, a), "Script Greek");
+  a->level = 1;
   a->value = 200;  // beyond ASCII: the text style of the group
   EXPECT_EQ(font_of(doc, a), "Script Text");
   a->value = 'a';
