@@ -12,10 +12,7 @@
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_write.h"
-#if __has_include("elements/celem_box.h")
 #include "elements/celem_box.h"
-#define VQ_HAVE_BOX_READER 1
-#endif
 
 const celem_multibox celem_multibox::instance;
 
@@ -51,9 +48,7 @@ ceq* celem_multibox::make_node(int32_t align, int32_t align_value) {
 void celem_multibox::set_size_level(ceq* node, int32_t level) const {
   if (!node) return;
   node->reset_format(level);
-#ifdef VQ_HAVE_BOX_READER
   for (ceq* line = node->child; line; line = line->next) celem_box::instance.set_size_level(line, level);
-#endif
 }
 
 ceq* celem_multibox::read_element(ceqn_import_mgr& reader, int32_t level) const {
@@ -72,16 +67,12 @@ ceq* celem_multibox::read_element(ceqn_import_mgr& reader, int32_t level) const 
     while (!reader.next_is('}')) {
       reader.read_keyword(keyword);
       if (keyword != "\\B") throw_vq_error(vq_err_malformed_text);
-#ifdef VQ_HAVE_BOX_READER
       ceq* line = celem_box::read_box(reader, 0, level);
       if (!line) break;
       if (node->child)
         append_siblings(node->child, line);
       else
         set_children(node.get(), line);
-#else
-      reader.skip_element_args();
-#endif
     }
     reader.expect('}');
     return node.release();

@@ -8,10 +8,7 @@
 #include "core/native/native_font_dictionary.h"
 #include "core/native/native_format.h"
 #include "core/native/native_write.h"
-#if __has_include("elements/celem_char.h")
 #include "elements/celem_char.h"
-#define VQ_HAVE_CHAR_WRITER 1
-#endif
 
 namespace {
 
@@ -98,9 +95,7 @@ ceq* ceqn_export_mgr::write_node(ceqn& doc, mystring& out, ceq* node, ceq* end) 
   ceq* next = node->next;
   const ceqn_element* element = get_node_element(node);
   if (node->kind == ceq_kind_char) {
-#ifdef VQ_HAVE_CHAR_WRITER
     next = celem_char::instance.write_run(doc, out, node, end);
-#endif
   } else if (node->kind == ceq_kind_template) {
     native_put(out, "\\T");
     write_attributes(doc, out, node, ceq_flag_level);

@@ -12,14 +12,8 @@
 #include "core/services/message_box.h"
 #include "elements/celem_align.h"
 #include "elements/celem_tab.h"
-#if __has_include("elements/celem_box.h")
 #include "elements/celem_box.h"
-#define VQ_HAVE_BOX_READER 1
-#endif
-#if __has_include("elements/celem_char.h")
 #include "elements/celem_char.h"
-#define VQ_HAVE_CHAR_READER 1
-#endif
 
 namespace {
 
@@ -85,17 +79,9 @@ ceq* read_by_class(ceqn_import_mgr& reader, const token_row& row, int32_t level)
     case token_action::variable:
       return reader.read_variable(level);
     case token_action::box:
-#ifdef VQ_HAVE_BOX_READER
       return celem_box::read_box(reader, 0, level);
-#else
-      break;
-#endif
     case token_action::chars:
-#ifdef VQ_HAVE_CHAR_READER
-      if (auto* chars = static_cast<const celem_char*>(get_kind_element(ceq_kind_char)))
-        return chars->read_char(reader, level, row.variant);
-#endif
-      break;
+      return celem_char::instance.read_char(reader, level, row.variant);
     case token_action::element:
       if (const ceqn_element* element = get_kind_element(row.kind))
         return element->read_element(reader, level);

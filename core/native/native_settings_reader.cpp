@@ -13,10 +13,7 @@
 #include "core/native/native_format.h"
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
-#if __has_include("core/services/font_installed.h")
 #include "core/services/font_installed.h"
-#define VQ_HAVE_FONT_INSTALLED 1
-#endif
 
 // Gives the keyword handlers below the reader's font dictionary.
 struct native_settings_access {
@@ -95,10 +92,8 @@ void read_font(ceqn_import_mgr& r, ceqn_document_settings&, const args_t& a) {
   int32_t index = int_of(a[0]);
   if (index < 0) return;
   native_settings_access::add_font(r, index, a[1]);
-#ifdef VQ_HAVE_FONT_INSTALLED
   if (get_user_settings().CheckMissingFont && !is_font_installed(a[1].c_str()))
     get_run_state().add_missing_font(a[1]);
-#endif
 }
 
 void read_font_name(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {

@@ -192,3 +192,17 @@ TEST_F(NativeVersionAlert, LongCreatorTextIsShownWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NativeSettings, FacesThatAreNotInstalledAreListed) {
+  get_user_settings().CheckMissingFont = 1;
+  ASSERT_TRUE(read_settings("\\FONT(0,NoSuchFaceAnywhere1)\r\\FONT(1,NoSuchFaceAnywhere2)\r"));
+  EXPECT_EQ(get_run_state().take_missing_fonts(), "NoSuchFaceAnywhere1, NoSuchFaceAnywhere2");
+  get_user_settings().CheckMissingFont = 0;
+  ceqn_import_mgr quiet;
+  ASSERT_TRUE(quiet.read_settings(native_text("\\B{}", "\\FONT(0,NoSuchFaceAnywhere1)\r")));
+  EXPECT_EQ(get_run_state().take_missing_fonts(), "");
+}
+
+}  // namespace
