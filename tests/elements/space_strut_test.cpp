@@ -140,3 +140,25 @@ TEST_F(ElementTest, MarkerSpaceIsDrawnAsACaret) {
   const std::vector<std::string> expected = {"move_to 10 23", "line_to 10 24", "move_to 10 23", "line_to 11 24"};
   EXPECT_EQ(lines, expected);
 }
+
+// Every element kind of this folder in one row: laid out by the driver, placed
+// left to right, drawn without the draw routines measuring anything new.
+TEST_F(ElementTest, RowOfCharacterLevelElementsLaysOutAndDraws) {
+  ceq_ptr root = read_content(
+      "\\B{\\A(2,2){\\C(a)}\\S(378)\\C(b)\\SP(3)\\MS\\MSA\\MSD\\MSH(3)\\C(c)\\HF\\L(450,1)\\I(1,2)"
+      "\\VS(523)\\VP{\\B{\\C(y)}}\\HP{\\B{\\C(z)}}}");
+  ASSERT_TRUE(root);
+  doc.relayout_full(root.get());
+  int32_t last_left = -1;
+  int nodes = 0;
+  vq::platform::recording_dc dc;
+  ceqn_draw renderer;
+  for (ceq* n = root->child; n; n = n->next, ++nodes) {
+    EXPECT_GE(n->box.left, last_left) << n->kind;
+    last_left = n->box.left;
+    EXPECT_NE(n->flags & ceq_flag_laid_out, 0u) << n->kind;
+    if (const ceqn_element* e = get_node_element(n)) e->draw(dc, renderer, doc, n);
+  }
+  EXPECT_EQ(nodes, 15);
+  EXPECT_GT(root->box.width(), 0);
+}
