@@ -54,7 +54,11 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     native_settings_reader::read_block(*this);
     native_settings_reader::finish(*this);
     ceq_ptr root(read_content(level));
-    if (root->kind == ceq_kind_box) apply_auto_styles(root.get());
+    if (root->kind == ceq_kind_box) {
+      apply_auto_styles(root.get());
+    } else if (root->kind == ceq_kind_multibox) {
+      for (ceq* line = root->child; line; line = line->next) apply_auto_styles(line);
+    }
     lex_.reset({});
     return root.release();
   } catch (const vq_error&) {
