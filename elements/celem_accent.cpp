@@ -13,6 +13,7 @@
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_import_mgr.h"
+#include "core/layout/tree_helpers.h"
 #include "core/native/native_write.h"
 #include "core/services/layout_numbers.h"
 #include "core/services/metafile_state.h"
@@ -122,25 +123,9 @@ bool celem_accent::attach_or_delete(ceq* accent, ceq* character) {
     delete_node_tree(accent);
     return false;
   }
-  accent->parent = character;
   accent->next = accent->prev = nullptr;
   accent->next_accent = nullptr;
-  ceq*& slot = info->accent_slot[accent->subtype];
-  if (!slot) {
-    slot = accent;
-  } else {
-    ceq* last = slot;
-    while (last->next) last = last->next;
-    last->next = accent;
-    accent->prev = last;
-  }
-  if (!info->accents) {
-    info->accents = accent;
-  } else {
-    ceq* last = info->accents;
-    while (last->next_accent) last = last->next_accent;
-    last->next_accent = accent;
-  }
+  add_char_accent(character, accent, accent->subtype);
   return true;
 }
 
