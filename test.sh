@@ -15,9 +15,12 @@ xvfb-run -a ctest --test-dir "$build" --output-on-failure -j "$jobs"
 # The readers of outside data also run under AddressSanitizer and UBSan.
 if [[ "${VQ_SKIP_ASAN:-0}" != "1" ]]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQ_SANITIZE=ON -DVQ_BUILD_BENCH=OFF >/dev/null
-  cmake --build build-asan -j "$jobs" --target test_core test_native
-  ASAN_OPTIONS=detect_leaks=1 build-asan/tests/test_core --gtest_brief=1
-  ASAN_OPTIONS=detect_leaks=1 build-asan/tests/test_native --gtest_brief=1
+  asan_tests=(test_core test_native test_elements test_layout)
+  cmake --build build-asan -j "$jobs" --target "${asan_tests[@]}"
+  export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
+  for t in "${asan_tests[@]}"; do
+    build-asan/tests/"$t" --gtest_brief=1
+  done
 fi
 
 # A bounded run of each fuzz target (clang/libFuzzer).
