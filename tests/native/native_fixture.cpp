@@ -6,6 +6,8 @@
 #include "core/native/ceqn_export_mgr.h"
 #include "platform/clock_source.h"
 #include "platform/fixed_clock_source.h"
+#include "platform/fonts/fake_font_engine.h"
+#include "platform/fonts/font_service.h"
 #include "platform/notifier.h"
 
 void NativeTest::SetUp() {
@@ -14,12 +16,15 @@ void NativeTest::SetUp() {
   vq::platform::set_notifier(std::move(n));
   vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(
       vq::platform::local_time{2026, 12, 12, 4, 5, 6}));
+  // Font lookups ("\\FONT" faces) answer from fixed faces, not the system.
+  vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
   reset_user_settings();
   reset_run_state();
   ceqn_export_mgr::reset_options();
 }
 
 void NativeTest::TearDown() {
+  vq::platform::reset_font_service();
   vq::platform::reset_notifier();
   vq::platform::reset_clock();
   reset_user_settings();
