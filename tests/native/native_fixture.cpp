@@ -16,7 +16,7 @@ void NativeTest::SetUp() {
   vq::platform::set_notifier(std::move(n));
   vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(
       vq::platform::local_time{2026, 12, 12, 4, 5, 6}));
-  // Font lookups ("\\FONT" faces) answer from fixed faces, not the system.
+  // Font lookups ("\FONT" faces) answer from fixed faces, not the system.
   vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
   reset_user_settings();
   reset_run_state();
