@@ -22,6 +22,7 @@ from variants import variant_run
 SLANT = psMat.skew(math.radians(12))
 STRETCHY_LAYOUTS = ("variable2", "varA", "varB", "varC", "varD")
 BOLD_STEM_ADD = 40  # font units (1000 per em) added to stems of emboldened cuts
+METRICS_SOURCE = "schola"  # the default text face's source: cell metrics of the non-text faces
 
 
 def resolve(face, files, source, k, runs):
@@ -77,7 +78,11 @@ def build_glyphs(face, symbols, extras):
         glyphs.append((code, shape))
     if missing:
         raise BuildError("%s %s: no source glyph for: %s" % (face.family, face.style, "; ".join(missing)))
-    return glyphs, source_font(files[0])[0]
+    # Every face takes its vertical metrics from the text face it sits beside, so
+    # a Greek letter or a symbol in a row gets the same cell as the letters
+    # around it; math fonts' own values cover their tallest variants (2.5 em).
+    metrics_file = files[0] if face.layout == "text" else SOURCES[METRICS_SOURCE][0]
+    return glyphs, source_font(metrics_file)[0]
 
 
 def style_name(style):

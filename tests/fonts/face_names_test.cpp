@@ -48,6 +48,31 @@ TEST(FaceNames, FacesUseTrueTypeOutlines) {
   }
 }
 
+// A Greek letter or a symbol sits in a row beside text: every non-text face
+// takes the cell (Windows ascent and descent) of the default text face, never
+// the math sources' own, which cover their tallest variants.
+TEST(FaceNames, NonTextFacesShareTheTextCell) {
+  const TT_OS2* reference = nullptr;
+  std::unique_ptr<ft_font> text;
+  for (const auto& face : font_faces()) {
+    if (std::string(face.family) == "VQCenturyNew" && std::string(face.style) == "Regular") {
+      text = std::make_unique<ft_font>(face);
+      reference = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(text->face(), FT_SFNT_OS2));
+    }
+  }
+  ASSERT_NE(reference, nullptr);
+  EXPECT_LT(reference->usWinAscent + reference->usWinDescent, 1600);
+  for (const auto& face : font_faces()) {
+    if (std::string(face.layout) == "text") continue;
+    ft_font font(face);
+    ASSERT_TRUE(font.is_open()) << face.file;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(font.face(), FT_SFNT_OS2));
+    ASSERT_NE(os2, nullptr) << face.file;
+    EXPECT_EQ(os2->usWinAscent, reference->usWinAscent) << face.file;
+    EXPECT_EQ(os2->usWinDescent, reference->usWinDescent) << face.file;
+  }
+}
+
 TEST(FaceNames, SymbolFacesHaveOnlyASymbolCmap) {
   for (const auto& face : font_faces()) {
     ft_font font(face);
