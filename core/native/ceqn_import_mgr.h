@@ -48,6 +48,10 @@ class ceqn_import_mgr {
   ceqn_document_settings& settings() { return *settings_; }
   const ceqn_document_settings& settings() const { return *settings_; }
 
+  // Reads elements straight from a text (element tests and tools): the token
+  // helpers and read_element then work on it. The text must outlive the reads.
+  void begin(std::string_view text) { attach(text); }
+
   // --- Token level, for the element readers ---------------------------------
   size_t skip_blanks() { return lex_.skip_blanks(); }
   int peek() const { return lex_.peek(); }  // -1 at the end of the data
