@@ -12,6 +12,7 @@
 class ceq;
 class ceqn;
 class mystring;
+struct native_selection;
 
 class ceqn_export_mgr {
  public:
@@ -20,6 +21,9 @@ class ceqn_export_mgr {
   static bool write_document(ceqn& doc, mystring& out);
   // Information and setting blocks only, no "\FONT" lines and no content.
   static bool write_header_and_settings(ceqn& doc, mystring& out);
+  // Information, settings and a content block holding the selection; false
+  // when nothing usable is selected.
+  static bool write_selection(ceqn& doc, const native_selection& selection, mystring& out);
   // Information, then a setting block with the colour lines only.
   static bool write_color_list(ceqn& doc, mystring& out);
 
