@@ -13,6 +13,7 @@
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_write.h"
+#include "elements/celem_accent.h"
 #include "elements/celem_box.h"
 
 namespace {
@@ -65,6 +66,9 @@ ceq* read_slot(ceqn_import_mgr& reader, const template_slot& slot, int32_t level
         const ceqn_element* op = get_kind_element(ceq_kind_largeop);
         if (op) return op->read_element(reader, level);
       }
+      break;
+    case template_slot_kind::accent:
+      if (keyword == "\\A") return celem_accent::read_header(reader, level);
       break;
   }
   throw_vq_error(vq_err_malformed_text);

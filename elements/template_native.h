@@ -27,6 +27,7 @@ enum class template_slot_kind : uint8_t {
   glyph,     // "\V"
   integral,  // "\V" or the integral element "\I"
   largeop,   // the large-operator element "\L" only
+  accent,    // the accent element's header "\A" only (accent templates)
 };
 
 // The slot's size level from the template's level.
