@@ -12,18 +12,21 @@ cmake --build "$build" -j "$jobs"
 export NO_AT_BRIDGE=1
 xvfb-run -a ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-# The readers of outside data also run under AddressSanitizer and UBSan.
+# The readers of outside data also run under AddressSanitizer and UBSan. One clang
+# build serves both the sanitized test programs and the libFuzzer targets.
 if [[ "${VQ_SKIP_ASAN:-0}" != "1" ]]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQ_SANITIZE=ON -DVQ_BUILD_BENCH=OFF >/dev/null
+  export VQ_FUZZ_BUILD=build-sanitize
+  CC=clang CXX=clang++ cmake -S . -B "$VQ_FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVQ_FUZZ=ON -DVQ_BUILD_BENCH=OFF >/dev/null
   asan_tests=(test_core test_native test_elements test_layout)
-  cmake --build build-asan -j "$jobs" --target "${asan_tests[@]}"
+  cmake --build "$VQ_FUZZ_BUILD" -j "$jobs" --target "${asan_tests[@]}"
   export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
   for t in "${asan_tests[@]}"; do
-    build-asan/tests/"$t" --gtest_brief=1
+    "$VQ_FUZZ_BUILD"/tests/"$t" --gtest_brief=1
   done
-fi
 
-# A bounded run of each fuzz target (clang/libFuzzer).
-if [[ -x tools/run-fuzz && "${VQ_SKIP_FUZZ:-0}" != "1" ]]; then
-  tools/run-fuzz
+  # A bounded run of each fuzz target.
+  if [[ "${VQ_SKIP_FUZZ:-0}" != "1" ]]; then
+    tools/run-fuzz
+  fi
 fi
