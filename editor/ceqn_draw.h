@@ -7,6 +7,7 @@
 #include "platform/dc/dc_types.h"
 
 class ceq;
+class ceqn;
 class myfont;
 class myrect;
 namespace vq::platform {
@@ -33,6 +34,26 @@ class ceqn_draw {
   // a glyph without ink.
   static void draw_char_in_rect(vq::platform::dc& dc, const myfont& font, const myrect& rect,
                                 uint16_t code);
+  // As draw_char_in_rect, for records whose size means nothing for the box:
+  // the glyph is first measured at an em height of the rectangle's height.
+  static void draw_char_in_rect_by_height(vq::platform::dc& dc, const myfont& font,
+                                          const myrect& rect, uint16_t code);
+
+  // A tall (wide) delimiter from font pieces, given as symbol ids, filling the
+  // node's box (absolute device units): the end pieces flush with the box's
+  // ends, extenders repeated between them with one point of overlap, the
+  // middle piece (the *4 forms) centred. Each piece is drawn in the face of
+  // its symbol's slot (no size group), bold from the node's face flags, at
+  // the node's font size. Horizontal pieces sit on the node's baseline.
+  static void draw_vertical_pieces(vq::platform::dc& dc, const ceqn& doc, const ceq* node,
+                                   int32_t top, int32_t ext, int32_t bottom);
+  static void draw_vertical_pieces4(vq::platform::dc& dc, const ceqn& doc, const ceq* node,
+                                    int32_t top, int32_t mid, int32_t bottom, int32_t ext);
+  static void draw_horizontal_pieces(vq::platform::dc& dc, const ceqn& doc, const ceq* node,
+                                     int32_t left, int32_t ext, int32_t right);
+  static void draw_horizontal_pieces4(vq::platform::dc& dc, const ceqn& doc, const ceq* node,
+                                      int32_t left, int32_t mid, int32_t right, int32_t ext);
+
   // Outlines `extent` moved by the left and top of `box` with a one-pixel
   // magenta pen, dotted when `solid` is false. Nothing without a DC or when
   // the extent is less than 2 units wide and less than 2 units high.
