@@ -70,6 +70,12 @@ ceq* read_slot(ceqn_import_mgr& reader, const template_slot& slot, int32_t level
     case template_slot_kind::accent:
       if (keyword == "\\A") return celem_accent::read_header(reader, level);
       break;
+    case template_slot_kind::widesymbol:
+      if (keyword == "\\VS") {
+        const ceqn_element* wide = get_kind_element(ceq_kind_widesymbol);
+        if (wide) return wide->read_element(reader, level);
+      }
+      break;
   }
   throw_vq_error(vq_err_malformed_text);
 }

@@ -28,6 +28,7 @@ enum class template_slot_kind : uint8_t {
   integral,  // "\V" or the integral element "\I"
   largeop,   // the large-operator element "\L" only
   accent,    // the accent element's header "\A" only (accent templates)
+  widesymbol,  // the wide-symbol element "\VS" only (wide template)
 };
 
 // The slot's size level from the template's level.
