@@ -206,3 +206,27 @@ TEST_F(NativeSettings, FacesThatAreNotInstalledAreListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NativeSettings, MacCreatorsCarryFacesInGreekStyleNames) {
+  struct Case {
+    const char* name;
+    const char* kept;
+    int32_t face;
+  };
+  const Case cases[] = {{"VQa Greek Bold Italic", "VQa Greek", 3},
+                        {"VQa Greek Bold", "VQa Greek", 1},
+                        {"VQa Greek Italic", "VQa Greek", 2},
+                        {"VQTimes Bold", "VQTimes Bold", 0}};
+  for (const Case& c : cases) {
+    std::string text = native_text("\\B{}", std::string("\\STYLE(0,") + c.name + ", 0)\r");
+    text.replace(text.find("Pro Win"), 7, "Pro Mac");
+    ceqn_import_mgr r;
+    ASSERT_TRUE(r.read_settings(text));
+    EXPECT_EQ(name_of(r.settings().styles[0].name), c.kept) << c.name;
+    EXPECT_EQ(r.settings().styles[0].face, c.face) << c.name;
+  }
+}
+
+}  // namespace
