@@ -26,6 +26,27 @@
 #include "elements/celem_linespace.h"
 #include "elements/celem_multibox.h"
 #include "elements/celem_tab.h"
+#include "glyphs/cvariable_lparen.h"
+#include "glyphs/cvariable_rparen.h"
+#include "glyphs/cvariable_lbracket.h"
+#include "glyphs/cvariable_rbracket.h"
+#include "glyphs/cvariable_lbrace.h"
+#include "glyphs/cvariable_rbrace.h"
+#include "glyphs/cvariable_lfloor.h"
+#include "glyphs/cvariable_rfloor.h"
+#include "glyphs/cvariable_lceil.h"
+#include "glyphs/cvariable_rceil.h"
+#include "glyphs/cvariable_lbbracket.h"
+#include "glyphs/cvariable_rbbracket.h"
+#include "glyphs/cvariable_lopenbracket.h"
+#include "glyphs/cvariable_ropenbracket.h"
+#include "glyphs/cvariable_ulcorner.h"
+#include "glyphs/cvariable_urcorner.h"
+#include "glyphs/cvariable_llcorner.h"
+#include "glyphs/cvariable_lrcorner.h"
+#include "glyphs/cvariable_ullcorner.h"
+#include "glyphs/cvariable_ulrcorner.h"
+#include "glyphs/cvariable_unknown.h"
 
 // clang-format off
 namespace {
@@ -62,6 +83,27 @@ constexpr ceqn_kind_row template_rows[] = {
 // Glyph classes by glyph subtype 0..70.
 constexpr ceqn_kind_row variable_rows[] = {
     {-1, nullptr},  // keeps the array non-empty
+    {3, &cvariable_lparen::instance},
+    {4, &cvariable_rparen::instance},
+    {5, &cvariable_lbracket::instance},
+    {6, &cvariable_rbracket::instance},
+    {7, &cvariable_lbrace::instance},
+    {8, &cvariable_rbrace::instance},
+    {11, &cvariable_lfloor::instance},
+    {12, &cvariable_rfloor::instance},
+    {13, &cvariable_lceil::instance},
+    {14, &cvariable_rceil::instance},
+    {33, &cvariable_lbbracket::instance},
+    {34, &cvariable_rbbracket::instance},
+    {39, &cvariable_lopenbracket::instance},
+    {40, &cvariable_ropenbracket::instance},
+    {63, &cvariable_ulcorner::instance},
+    {64, &cvariable_urcorner::instance},
+    {65, &cvariable_llcorner::instance},
+    {66, &cvariable_lrcorner::instance},
+    {67, &cvariable_ullcorner::instance},
+    {68, &cvariable_ulrcorner::instance},
+    {70, &cvariable_unknown::instance},
 };
 
 }  // namespace
