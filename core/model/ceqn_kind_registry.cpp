@@ -47,6 +47,9 @@
 #include "glyphs/cvariable_ullcorner.h"
 #include "glyphs/cvariable_ulrcorner.h"
 #include "glyphs/cvariable_unknown.h"
+#include "elements/templates/ctempl_equation.h"
+#include "elements/templates/ctempl_slot_full.h"
+#include "elements/templates/ctempl_slot_symbol.h"
 
 // clang-format off
 namespace {
@@ -78,6 +81,9 @@ constexpr ceqn_kind_row element_rows[] = {
 // Template classes by template subtype 0..63.
 constexpr ceqn_kind_row template_rows[] = {
     {-1, nullptr},  // keeps the array non-empty
+    {51, &ctempl_equation::instance},
+    {58, &ctempl_slot_full::instance},
+    {59, &ctempl_slot_symbol::instance},
 };
 
 // Glyph classes by glyph subtype 0..70.
