@@ -50,6 +50,17 @@
 #include "elements/templates/ctempl_equation.h"
 #include "elements/templates/ctempl_slot_full.h"
 #include "elements/templates/ctempl_slot_symbol.h"
+#include "elements/templates/ctempl_op_sub_super.h"
+#include "elements/templates/ctempl_op_sub.h"
+#include "elements/templates/ctempl_op_super.h"
+#include "elements/templates/ctempl_op_under_over.h"
+#include "elements/templates/ctempl_op_under.h"
+#include "elements/templates/ctempl_op_over.h"
+#include "elements/templates/ctempl_op_box.h"
+#include "elements/templates/ctempl_op_sub_box.h"
+#include "elements/templates/ctempl_op_sub_super_box.h"
+#include "elements/templates/ctempl_op_under_box.h"
+#include "elements/templates/ctempl_op_under_over_box.h"
 
 // clang-format off
 namespace {
@@ -81,6 +92,17 @@ constexpr ceqn_kind_row element_rows[] = {
 // Template classes by template subtype 0..63.
 constexpr ceqn_kind_row template_rows[] = {
     {-1, nullptr},  // keeps the array non-empty
+    {24, &ctempl_op_sub_super::instance},
+    {25, &ctempl_op_sub::instance},
+    {26, &ctempl_op_super::instance},
+    {27, &ctempl_op_under_over::instance},
+    {28, &ctempl_op_under::instance},
+    {29, &ctempl_op_over::instance},
+    {35, &ctempl_op_box::instance},
+    {36, &ctempl_op_sub_box::instance},
+    {37, &ctempl_op_sub_super_box::instance},
+    {38, &ctempl_op_under_box::instance},
+    {39, &ctempl_op_under_over_box::instance},
     {51, &ctempl_equation::instance},
     {58, &ctempl_slot_full::instance},
     {59, &ctempl_slot_symbol::instance},

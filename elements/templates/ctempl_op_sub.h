@@ -1,0 +1,19 @@
+#pragma once
+// Operator slot with a lower limit to its right (template subtype 25).
+#include <cstdint>
+
+#include "elements/templates/ctempl.h"
+
+class ctempl_op_sub final : public ctempl {
+ public:
+  static const ctempl_op_sub instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+
+  // Operator slot (box 4, level 3) and the limit boxes (lower: box 1, upper:
+  // box 2, level 1); no info record. Null when memory runs out.
+  static ceq* make_node();
+
+ private:
+  ctempl_op_sub();
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Large operator with a lower and an upper limit to its right, then the
+// operand (template subtype 37).
+#include <cstdint>
+
+#include "elements/templates/ctempl_with_operand.h"
+
+class ctempl_op_sub_super_box final : public ctempl_with_operand {
+ public:
+  static const ctempl_op_sub_super_box instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+
+  // Operand box, the limit boxes, then the large operator `symbol_id` drawn
+  // `count` times (level 3); cinfo_align from "lopalign". Null when memory
+  // runs out.
+  static ceq* make_node(int32_t symbol_id, int32_t count);
+
+ private:
+  ctempl_op_sub_super_box();
+};

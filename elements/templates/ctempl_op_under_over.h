@@ -1,0 +1,19 @@
+#pragma once
+// Operator slot with limits centred below and above it (template subtype 27).
+#include <cstdint>
+
+#include "elements/templates/ctempl.h"
+
+class ctempl_op_under_over final : public ctempl {
+ public:
+  static const ctempl_op_under_over instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+
+  // Operator slot (box 4, level 3) and the limit boxes (lower: box 1, upper:
+  // box 2, level 1); no info record. Null when memory runs out.
+  static ceq* make_node();
+
+ private:
+  ctempl_op_under_over();
+};

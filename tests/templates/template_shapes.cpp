@@ -1,0 +1,93 @@
+#include "tests/templates/template_shapes.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/base/mystring.h"
+#include "core/layout/tree_helpers.h"
+#include "core/model/ceqn_kind_table.h"
+#include "core/model/cunit.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/services/metafile_state.h"
+#include "core/services/user_settings.h"
+#include "elements/celem_box.h"
+#include "platform/fonts/font_service.h"
+
+namespace shapes {
+
+void TemplateShapeTest::SetUp() {
+  reset_user_settings();
+  reset_metafile_state();
+  face = vq::platform::default_fake_face();
+  face.ascent = 750;
+  face.descent = 250;
+  face.default_glyph = {500, 0, 500, 0, 500};
+  install_fonts();
+  doc.zoom = 100;
+}
+
+void TemplateShapeTest::TearDown() {
+  vq::platform::set_font_service_for_tests(nullptr);
+  set_user_setting(&user_settings::lopalign, 0);
+  reset_user_settings();
+}
+
+void TemplateShapeTest::glyph(uint16_t code, int32_t advance, int32_t left, int32_t right,
+                              int32_t bottom, int32_t top) {
+  face.glyphs[code] = {advance, left, right, bottom, top};
+  install_fonts();
+}
+
+void TemplateShapeTest::install_fonts() {
+  vq::platform::set_font_service_for_tests(
+      std::make_unique<vq::platform::fake_font_engine>(std::vector<vq::platform::fake_face>{face}));
+}
+
+void TemplateShapeTest::set_spacing(int32_t k, float points) {
+  doc.get_spacing(k) = cunit(cunit::points, points);
+}
+
+void TemplateShapeTest::shape(ceq* c, int32_t w, int32_t h, int32_t baseline, int32_t ink_top,
+                              int32_t ink_bottom) {
+  c->box.set(0, 0, w, h);
+  c->extent.set(0, ink_top, w, ink_bottom);
+  c->baseline = baseline;
+}
+
+ceq_ptr TemplateShapeTest::in_box(ceq* templ) {
+  ceq* box = celem_box::make_node(0, 0);
+  set_children(box, templ);
+  return ceq_ptr(box);
+}
+
+void TemplateShapeTest::lay_out(ceq* templ) { get_node_element(templ)->layout(doc, templ); }
+
+ceq* TemplateShapeTest::make_multibox_limit(ceq* box, int32_t w, int32_t h, int32_t baseline) {
+  ceq* multi = wrap_box_in_multibox(box);
+  ceq* second = celem_box::make_node(box->subtype, box->level);
+  append_siblings(box, second);
+  shape(box, w, h, baseline, 0, h);
+  shape(second, w, h, baseline, 0, h);
+  second->box.offset(0, h);
+  shape(multi, w, 2 * h, h + baseline, 0, 2 * h);
+  return multi;
+}
+
+ceq_ptr TemplateShapeTest::read_content(std::string_view content) {
+  std::string t = "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\r\\SETTING\r{\r}\r\\CONTENT\r{\r";
+  t += content;
+  t += "\r}\r";
+  ceqn_import_mgr reader;
+  return ceq_ptr(reader.read(t, 0));
+}
+
+std::string TemplateShapeTest::write_children(ceq* box) {
+  mystring out;
+  ceqn_export_mgr::reset_fonts();
+  ceqn_export_mgr::write_children(doc, out, box);
+  ceqn_export_mgr::reset_fonts();
+  return std::string(out.data() ? out.data() : "", out.length());
+}
+
+}  // namespace shapes
