@@ -61,6 +61,10 @@
 #include "elements/templates/ctempl_op_sub_super_box.h"
 #include "elements/templates/ctempl_op_under_box.h"
 #include "elements/templates/ctempl_op_under_over_box.h"
+#include "elements/templates/ctempl_left_right.h"
+#include "elements/templates/ctempl_left.h"
+#include "elements/templates/ctempl_right.h"
+#include "elements/templates/ctempl_mid.h"
 
 // clang-format off
 namespace {
@@ -106,6 +110,10 @@ constexpr ceqn_kind_row template_rows[] = {
     {51, &ctempl_equation::instance},
     {58, &ctempl_slot_full::instance},
     {59, &ctempl_slot_symbol::instance},
+    {0,  &ctempl_left_right::instance},
+    {1,  &ctempl_left::instance},
+    {2,  &ctempl_right::instance},
+    {5,  &ctempl_mid::instance},
 };
 
 // Glyph classes by glyph subtype 0..70.

@@ -1,0 +1,21 @@
+#pragma once
+// The stretchy glyphs a fence template holds, by glyph code: which class
+// makes the glyph and which sizes it to the content box. Every code is
+// accepted on every side; a code outside the table makes the fallback glyph.
+#include <cstdint>
+
+class ceq;
+class ceqn;
+
+// A new glyph node for the code (the fallback glyph for an unknown code);
+// null when memory runs out.
+ceq* make_fence_glyph(int32_t code);
+// A new vertical bar of the middle-bar template: 22 single, 24 double,
+// 57 triple line; null for any other code.
+ceq* make_mid_bar_glyph(int32_t code);
+// True for the vertical bars (22, 24, 57), which keep `bar_gap` to the content.
+bool is_fence_bar_code(int32_t code);
+// Sizes the glyph to the content box through its class's stretch_to. A glyph
+// of a subtype outside the table is sized as the fallback glyph only when
+// `size_unknown`; false when it was left unsized.
+bool stretch_fence_glyph(ceqn& doc, ceq* glyph, ceq* content, bool size_unknown);
