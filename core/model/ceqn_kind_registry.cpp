@@ -65,6 +65,19 @@
 #include "elements/templates/ctempl_left.h"
 #include "elements/templates/ctempl_right.h"
 #include "elements/templates/ctempl_mid.h"
+#include "glyphs/cvariable_slash.h"
+#include "glyphs/cvariable_vertical_line.h"
+#include "glyphs/cvariable_horizontal_line.h"
+#include "glyphs/cvariable_vertical_double_line.h"
+#include "glyphs/cvariable_horizontal_double_line.h"
+#include "glyphs/cvariable_backslash.h"
+#include "glyphs/cvariable_vertical_triple_line.h"
+#include "glyphs/cvariable_horizontal_triple_line.h"
+#include "glyphs/cvariable_horizontal_transparent_line.h"
+#include "glyphs/cvariable_division.h"
+#include "glyphs/cvariable_rdivision.h"
+#include "glyphs/cvariable_angle_division.h"
+#include "glyphs/cvariable_angle_division_variable.h"
 
 // clang-format off
 namespace {
@@ -129,10 +142,23 @@ constexpr ceqn_kind_row variable_rows[] = {
     {12, &cvariable_rfloor::instance},
     {13, &cvariable_lceil::instance},
     {14, &cvariable_rceil::instance},
+    {21, &cvariable_slash::instance},
+    {22, &cvariable_vertical_line::instance},
+    {23, &cvariable_horizontal_line::instance},
+    {24, &cvariable_vertical_double_line::instance},
+    {25, &cvariable_horizontal_double_line::instance},
+    {32, &cvariable_division::instance},
     {33, &cvariable_lbbracket::instance},
     {34, &cvariable_rbbracket::instance},
+    {35, &cvariable_rdivision::instance},
+    {36, &cvariable_backslash::instance},
     {39, &cvariable_lopenbracket::instance},
     {40, &cvariable_ropenbracket::instance},
+    {55, &cvariable_angle_division::instance},
+    {56, &cvariable_angle_division_variable::instance},
+    {57, &cvariable_vertical_triple_line::instance},
+    {58, &cvariable_horizontal_triple_line::instance},
+    {59, &cvariable_horizontal_transparent_line::instance},
     {63, &cvariable_ulcorner::instance},
     {64, &cvariable_urcorner::instance},
     {65, &cvariable_llcorner::instance},
