@@ -74,7 +74,8 @@ TEST_F(NativeStructure, UnsupportedGlyphShowsMessageAndNeverLeavesAHole) {
             "version.");
   if (get_variable_element(k_unknown_glyph_subtype)) {
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->child->subtype, k_unknown_glyph_subtype);
+    EXPECT_EQ(root->child->kind, ceq_kind_variable);
+    EXPECT_EQ(get_node_element(root->child), get_variable_element(k_unknown_glyph_subtype));
   } else {
     EXPECT_EQ(root, nullptr);  // nothing could stand in for it
   }
@@ -160,6 +161,24 @@ TEST_F(NativeStructure, DeepNestingIsRefusedNotOverflowed) {
     ok_close += "}";
   }
   EXPECT_NE(read(native_text(ok_open + ok_close)), nullptr);
+}
+
+}  // namespace
+
+#include "core/base/mybufferinputstream.h"
+
+namespace {
+
+TEST_F(NativeStructure, ReadsFromAByteStream) {
+  std::string text = native_text("\\B{\\C(s)}");
+  mybufferinputstream stream(text.data(), static_cast<int32_t>(text.size()));
+  ceqn_import_mgr reader;
+  ceq_ptr root(reader.read(&stream, 0));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->child->kind, ceq_kind_char);
+  EXPECT_EQ(ceq_ptr(reader.read(static_cast<mybufferinputstream*>(nullptr), 0)), nullptr);
+  mybufferinputstream closed;
+  EXPECT_EQ(ceq_ptr(reader.read(&closed, 0)), nullptr);
 }
 
 }  // namespace
