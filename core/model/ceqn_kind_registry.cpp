@@ -78,6 +78,22 @@
 #include "glyphs/cvariable_rdivision.h"
 #include "glyphs/cvariable_angle_division.h"
 #include "glyphs/cvariable_angle_division_variable.h"
+#include "glyphs/cvariable_sqrt.h"
+#include "glyphs/cvariable_integral.h"
+#include "glyphs/cvariable_ointegral.h"
+#include "glyphs/cvariable_langle.h"
+#include "glyphs/cvariable_rangle.h"
+#include "glyphs/cvariable_overbrace.h"
+#include "glyphs/cvariable_underbrace.h"
+#include "glyphs/cvariable_overbracket.h"
+#include "glyphs/cvariable_underbracket.h"
+#include "glyphs/cvariable_overparen.h"
+#include "glyphs/cvariable_underparen.h"
+#include "glyphs/cvariable_overtilde.h"
+#include "glyphs/cvariable_overhat.h"
+#include "glyphs/cvariable_oint_arrow_r.h"
+#include "glyphs/cvariable_oint_arrow_l.h"
+#include "glyphs/cvariable_rsqrt.h"
 
 // clang-format off
 namespace {
@@ -166,6 +182,22 @@ constexpr ceqn_kind_row variable_rows[] = {
     {67, &cvariable_ullcorner::instance},
     {68, &cvariable_ulrcorner::instance},
     {70, &cvariable_unknown::instance},
+    {0, &cvariable_sqrt::instance},
+    {1, &cvariable_integral::instance},
+    {2, &cvariable_ointegral::instance},
+    {9, &cvariable_langle::instance},
+    {10, &cvariable_rangle::instance},
+    {15, &cvariable_overbrace::instance},
+    {16, &cvariable_underbrace::instance},
+    {17, &cvariable_overbracket::instance},
+    {18, &cvariable_underbracket::instance},
+    {19, &cvariable_overparen::instance},
+    {20, &cvariable_underparen::instance},
+    {41, &cvariable_overtilde::instance},
+    {42, &cvariable_overhat::instance},
+    {43, &cvariable_oint_arrow_r::instance},
+    {44, &cvariable_oint_arrow_l::instance},
+    {62, &cvariable_rsqrt::instance},
 };
 
 }  // namespace
