@@ -94,6 +94,11 @@
 #include "glyphs/cvariable_oint_arrow_r.h"
 #include "glyphs/cvariable_oint_arrow_l.h"
 #include "glyphs/cvariable_rsqrt.h"
+#include "elements/templates/ctempl_vertical_fraction.h"
+#include "elements/templates/ctempl_script_vertical_fraction.h"
+#include "elements/templates/ctempl_diagonal_fraction.h"
+#include "elements/templates/ctempl_script_diagonal_fraction.h"
+#include "elements/templates/ctempl_slash_fraction.h"
 
 // clang-format off
 namespace {
@@ -125,6 +130,11 @@ constexpr ceqn_kind_row element_rows[] = {
 // Template classes by template subtype 0..63.
 constexpr ceqn_kind_row template_rows[] = {
     {-1, nullptr},  // keeps the array non-empty
+    {6,  &ctempl_vertical_fraction::instance},
+    {7,  &ctempl_script_vertical_fraction::instance},
+    {8,  &ctempl_diagonal_fraction::instance},
+    {9,  &ctempl_script_diagonal_fraction::instance},
+    {10, &ctempl_slash_fraction::instance},
     {24, &ctempl_op_sub_super::instance},
     {25, &ctempl_op_sub::instance},
     {26, &ctempl_op_super::instance},

@@ -1,0 +1,87 @@
+#include "tests/templates/tframe_fixture.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/base/mystring.h"
+#include "core/model/ceqn_kind_table.h"
+#include "core/model/cunit.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/services/metafile_state.h"
+#include "core/services/user_settings.h"
+#include "platform/fonts/font_service.h"
+
+namespace tframe {
+
+void TemplFrameTest::SetUp() {
+  reset_user_settings();
+  reset_metafile_state();
+  face = vq::platform::default_fake_face();
+  face.ascent = 750;
+  face.descent = 250;
+  face.default_glyph = {500, 0, 500, 0, 500};
+  vq::platform::set_font_service_for_tests(
+      std::make_unique<vq::platform::fake_font_engine>(std::vector<vq::platform::fake_face>{face}));
+  doc.zoom = 100;
+  live_at_start = ceq::live_count();
+}
+
+void TemplFrameTest::TearDown() {
+  vq::platform::set_font_service_for_tests(nullptr);
+  reset_user_settings();
+}
+
+void TemplFrameTest::spacing_pt(int32_t k, float points) {
+  doc.get_spacing(k) = cunit(cunit::points, points);
+}
+
+void TemplFrameTest::spacing_number(int32_t k, float value) {
+  doc.get_spacing(k) = cunit(cunit::none, value);
+}
+
+void TemplFrameTest::shape(ceq* child, int32_t w, int32_t h, int32_t baseline, int32_t ink_top,
+                           int32_t ink_bottom) {
+  child->box = myrect(0, 0, w, h);
+  child->baseline = baseline;
+  child->extent = myrect(0, ink_top, w, ink_bottom);
+}
+
+ceq_ptr TemplFrameTest::in_box(ceq* templ) {
+  ceq* box = ceq::create(ceq_kind_box, 0, 0);
+  box->child = templ;
+  templ->parent = box;
+  return ceq_ptr(box);
+}
+
+void TemplFrameTest::lay_out(ceq* templ) { get_node_element(templ)->layout(doc, templ); }
+
+ceq* TemplFrameTest::kid(ceq* node, int32_t i) {
+  ceq* c = node->child;
+  while (c && i-- > 0) c = c->next;
+  return c;
+}
+
+ceq_ptr TemplFrameTest::read_content(std::string_view content) {
+  std::string t = "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\r\\SETTING\r{\r}\r\\CONTENT\r{\r";
+  t += content;
+  t += "\r}\r";
+  ceqn_import_mgr reader;
+  return ceq_ptr(reader.read(t, 0));
+}
+
+std::string TemplFrameTest::write_children(ceq* box) {
+  mystring out;
+  ceqn_export_mgr::reset_fonts();
+  ceqn_export_mgr::write_children(doc, out, box);
+  ceqn_export_mgr::reset_fonts();
+  return std::string(out.data() ? out.data() : "", out.length());
+}
+
+std::string TemplFrameTest::round_trip(std::string_view content) {
+  ceq_ptr root = read_content("\\B{" + std::string(content) + "}");
+  if (!root) return "<refused>";
+  return write_children(root.get());
+}
+
+}  // namespace tframe
