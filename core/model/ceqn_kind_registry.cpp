@@ -99,6 +99,22 @@
 #include "elements/templates/ctempl_diagonal_fraction.h"
 #include "elements/templates/ctempl_script_diagonal_fraction.h"
 #include "elements/templates/ctempl_slash_fraction.h"
+#include "glyphs/cvariable_uparrow.h"
+#include "glyphs/cvariable_downarrow.h"
+#include "glyphs/cvariable_updownarrow.h"
+#include "glyphs/cvariable_leftarrow.h"
+#include "glyphs/cvariable_rightarrow.h"
+#include "glyphs/cvariable_leftrightarrow.h"
+#include "glyphs/cvariable_left_harpoon_up.h"
+#include "glyphs/cvariable_left_harpoon_down.h"
+#include "glyphs/cvariable_right_harpoon_up.h"
+#include "glyphs/cvariable_right_harpoon_down.h"
+#include "glyphs/cvariable_sright_lleft_arrows.h"
+#include "glyphs/cvariable_lright_sleft_arrows.h"
+#include "glyphs/cvariable_lright_lleft_arrows.h"
+#include "glyphs/cvariable_sright_lleft_harpoons.h"
+#include "glyphs/cvariable_lright_sleft_harpoons.h"
+#include "glyphs/cvariable_lright_lleft_harpoons.h"
 
 // clang-format off
 namespace {
@@ -158,21 +174,38 @@ constexpr ceqn_kind_row template_rows[] = {
 // Glyph classes by glyph subtype 0..70.
 constexpr ceqn_kind_row variable_rows[] = {
     {-1, nullptr},  // keeps the array non-empty
+    {0, &cvariable_sqrt::instance},
+    {1, &cvariable_integral::instance},
+    {2, &cvariable_ointegral::instance},
     {3, &cvariable_lparen::instance},
     {4, &cvariable_rparen::instance},
     {5, &cvariable_lbracket::instance},
     {6, &cvariable_rbracket::instance},
     {7, &cvariable_lbrace::instance},
     {8, &cvariable_rbrace::instance},
+    {9, &cvariable_langle::instance},
+    {10, &cvariable_rangle::instance},
     {11, &cvariable_lfloor::instance},
     {12, &cvariable_rfloor::instance},
     {13, &cvariable_lceil::instance},
     {14, &cvariable_rceil::instance},
+    {15, &cvariable_overbrace::instance},
+    {16, &cvariable_underbrace::instance},
+    {17, &cvariable_overbracket::instance},
+    {18, &cvariable_underbracket::instance},
+    {19, &cvariable_overparen::instance},
+    {20, &cvariable_underparen::instance},
     {21, &cvariable_slash::instance},
     {22, &cvariable_vertical_line::instance},
     {23, &cvariable_horizontal_line::instance},
     {24, &cvariable_vertical_double_line::instance},
     {25, &cvariable_horizontal_double_line::instance},
+    {26, &cvariable_uparrow::instance},
+    {27, &cvariable_downarrow::instance},
+    {28, &cvariable_updownarrow::instance},
+    {29, &cvariable_leftarrow::instance},
+    {30, &cvariable_rightarrow::instance},
+    {31, &cvariable_leftrightarrow::instance},
     {32, &cvariable_division::instance},
     {33, &cvariable_lbbracket::instance},
     {34, &cvariable_rbbracket::instance},
@@ -180,11 +213,26 @@ constexpr ceqn_kind_row variable_rows[] = {
     {36, &cvariable_backslash::instance},
     {39, &cvariable_lopenbracket::instance},
     {40, &cvariable_ropenbracket::instance},
+    {41, &cvariable_overtilde::instance},
+    {42, &cvariable_overhat::instance},
+    {43, &cvariable_oint_arrow_r::instance},
+    {44, &cvariable_oint_arrow_l::instance},
+    {45, &cvariable_sright_lleft_arrows::instance},
+    {46, &cvariable_lright_sleft_arrows::instance},
+    {47, &cvariable_lright_lleft_arrows::instance},
+    {48, &cvariable_sright_lleft_harpoons::instance},
+    {49, &cvariable_lright_sleft_harpoons::instance},
+    {50, &cvariable_lright_lleft_harpoons::instance},
+    {51, &cvariable_left_harpoon_up::instance},
+    {52, &cvariable_left_harpoon_down::instance},
+    {53, &cvariable_right_harpoon_up::instance},
+    {54, &cvariable_right_harpoon_down::instance},
     {55, &cvariable_angle_division::instance},
     {56, &cvariable_angle_division_variable::instance},
     {57, &cvariable_vertical_triple_line::instance},
     {58, &cvariable_horizontal_triple_line::instance},
     {59, &cvariable_horizontal_transparent_line::instance},
+    {62, &cvariable_rsqrt::instance},
     {63, &cvariable_ulcorner::instance},
     {64, &cvariable_urcorner::instance},
     {65, &cvariable_llcorner::instance},
@@ -192,22 +240,6 @@ constexpr ceqn_kind_row variable_rows[] = {
     {67, &cvariable_ullcorner::instance},
     {68, &cvariable_ulrcorner::instance},
     {70, &cvariable_unknown::instance},
-    {0, &cvariable_sqrt::instance},
-    {1, &cvariable_integral::instance},
-    {2, &cvariable_ointegral::instance},
-    {9, &cvariable_langle::instance},
-    {10, &cvariable_rangle::instance},
-    {15, &cvariable_overbrace::instance},
-    {16, &cvariable_underbrace::instance},
-    {17, &cvariable_overbracket::instance},
-    {18, &cvariable_underbracket::instance},
-    {19, &cvariable_overparen::instance},
-    {20, &cvariable_underparen::instance},
-    {41, &cvariable_overtilde::instance},
-    {42, &cvariable_overhat::instance},
-    {43, &cvariable_oint_arrow_r::instance},
-    {44, &cvariable_oint_arrow_l::instance},
-    {62, &cvariable_rsqrt::instance},
 };
 
 }  // namespace
