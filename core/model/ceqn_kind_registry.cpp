@@ -115,6 +115,11 @@
 #include "glyphs/cvariable_sright_lleft_harpoons.h"
 #include "glyphs/cvariable_lright_sleft_harpoons.h"
 #include "glyphs/cvariable_lright_lleft_harpoons.h"
+#include "elements/templates/ctempl_upper_horizontal.h"
+#include "elements/templates/ctempl_lower_horizontal.h"
+#include "elements/templates/ctempl_under.h"
+#include "elements/templates/ctempl_over.h"
+#include "elements/templates/ctempl_wide.h"
 
 // clang-format off
 namespace {
@@ -169,6 +174,11 @@ constexpr ceqn_kind_row template_rows[] = {
     {1,  &ctempl_left::instance},
     {2,  &ctempl_right::instance},
     {5,  &ctempl_mid::instance},
+    {3,  &ctempl_upper_horizontal::instance},
+    {4,  &ctempl_lower_horizontal::instance},
+    {45, &ctempl_under::instance},
+    {46, &ctempl_over::instance},
+    {53, &ctempl_wide::instance},
 };
 
 // Glyph classes by glyph subtype 0..70.
