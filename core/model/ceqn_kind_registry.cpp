@@ -120,6 +120,11 @@
 #include "elements/templates/ctempl_under.h"
 #include "elements/templates/ctempl_over.h"
 #include "elements/templates/ctempl_wide.h"
+#include "elements/templates/ctempl_int_box.h"
+#include "elements/templates/ctempl_int_sub_box.h"
+#include "elements/templates/ctempl_int_sub_super_box.h"
+#include "elements/templates/ctempl_int_under_box.h"
+#include "elements/templates/ctempl_int_under_over_box.h"
 
 // clang-format off
 namespace {
@@ -162,6 +167,11 @@ constexpr ceqn_kind_row template_rows[] = {
     {27, &ctempl_op_under_over::instance},
     {28, &ctempl_op_under::instance},
     {29, &ctempl_op_over::instance},
+    {30, &ctempl_int_box::instance},
+    {31, &ctempl_int_sub_box::instance},
+    {32, &ctempl_int_sub_super_box::instance},
+    {33, &ctempl_int_under_box::instance},
+    {34, &ctempl_int_under_over_box::instance},
     {35, &ctempl_op_box::instance},
     {36, &ctempl_op_sub_box::instance},
     {37, &ctempl_op_sub_super_box::instance},
