@@ -125,6 +125,15 @@
 #include "elements/templates/ctempl_int_sub_super_box.h"
 #include "elements/templates/ctempl_int_under_box.h"
 #include "elements/templates/ctempl_int_under_over_box.h"
+#include "elements/templates/ctempl_sqrt.h"
+#include "elements/templates/ctempl_root_of.h"
+#include "elements/templates/ctempl_rsqrt.h"
+#include "elements/templates/ctempl_rroot_of.h"
+#include "elements/templates/ctempl_division.h"
+#include "elements/templates/ctempl_division_quotient.h"
+#include "elements/templates/ctempl_rdivision.h"
+#include "elements/templates/ctempl_rdivision_quotient.h"
+#include "elements/templates/ctempl_angle_division.h"
 
 // clang-format off
 namespace {
@@ -161,6 +170,10 @@ constexpr ceqn_kind_row template_rows[] = {
     {8,  &ctempl_diagonal_fraction::instance},
     {9,  &ctempl_script_diagonal_fraction::instance},
     {10, &ctempl_slash_fraction::instance},
+    {11, &ctempl_sqrt::instance},
+    {12, &ctempl_root_of::instance},
+    {13, &ctempl_division::instance},
+    {14, &ctempl_division_quotient::instance},
     {24, &ctempl_op_sub_super::instance},
     {25, &ctempl_op_sub::instance},
     {26, &ctempl_op_super::instance},
@@ -178,6 +191,8 @@ constexpr ceqn_kind_row template_rows[] = {
     {38, &ctempl_op_under_box::instance},
     {39, &ctempl_op_under_over_box::instance},
     {51, &ctempl_equation::instance},
+    {54, &ctempl_rdivision::instance},
+    {55, &ctempl_rdivision_quotient::instance},
     {58, &ctempl_slot_full::instance},
     {59, &ctempl_slot_symbol::instance},
     {0,  &ctempl_left_right::instance},
@@ -189,6 +204,9 @@ constexpr ceqn_kind_row template_rows[] = {
     {45, &ctempl_under::instance},
     {46, &ctempl_over::instance},
     {53, &ctempl_wide::instance},
+    {60, &ctempl_angle_division::instance},
+    {61, &ctempl_rsqrt::instance},
+    {62, &ctempl_rroot_of::instance},
 };
 
 // Glyph classes by glyph subtype 0..70.
