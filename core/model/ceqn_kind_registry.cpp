@@ -50,6 +50,19 @@
 #include "elements/templates/ctempl_equation.h"
 #include "elements/templates/ctempl_slot_full.h"
 #include "elements/templates/ctempl_slot_symbol.h"
+#include "elements/templates/ctempl_subscript_superscript.h"
+#include "elements/templates/ctempl_subscript.h"
+#include "elements/templates/ctempl_superscript.h"
+#include "elements/templates/ctempl_lsubscript_lsuperscript.h"
+#include "elements/templates/ctempl_lsubscript.h"
+#include "elements/templates/ctempl_lsuperscript.h"
+#include "elements/templates/ctempl_under_over_script.h"
+#include "elements/templates/ctempl_under_script.h"
+#include "elements/templates/ctempl_over_script.h"
+#include "elements/templates/ctempl_matrix.h"
+#include "elements/templates/ctempl_left_accent.h"
+#include "elements/templates/ctempl_upper_accent.h"
+#include "elements/templates/ctempl_right_accent.h"
 #include "elements/templates/ctempl_op_sub_super.h"
 #include "elements/templates/ctempl_op_sub.h"
 #include "elements/templates/ctempl_op_super.h"
@@ -174,6 +187,19 @@ constexpr ceqn_kind_row template_rows[] = {
     {12, &ctempl_root_of::instance},
     {13, &ctempl_division::instance},
     {14, &ctempl_division_quotient::instance},
+    {15, &ctempl_subscript_superscript::instance},
+    {16, &ctempl_subscript::instance},
+    {17, &ctempl_superscript::instance},
+    {18, &ctempl_lsubscript_lsuperscript::instance},
+    {19, &ctempl_lsubscript::instance},
+    {20, &ctempl_lsuperscript::instance},
+    {21, &ctempl_under_over_script::instance},
+    {22, &ctempl_under_script::instance},
+    {23, &ctempl_over_script::instance},
+    {47, &ctempl_matrix::instance},
+    {48, &ctempl_left_accent::instance},
+    {49, &ctempl_upper_accent::instance},
+    {50, &ctempl_right_accent::instance},
     {24, &ctempl_op_sub_super::instance},
     {25, &ctempl_op_sub::instance},
     {26, &ctempl_op_super::instance},

@@ -1,0 +1,21 @@
+#pragma once
+// Accent on the left of a whole expression (template subtype 48), such as
+// "\bprime" before it.
+// Children: the content box, then the accent element (position 0).
+#include <cstdint>
+
+#include "elements/templates/ctempl.h"
+
+class ctempl_left_accent final : public ctempl {
+ public:
+  static const ctempl_left_accent instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+
+  // Content box (subtype 0, level 0) and accent of `type` (0..29); no info
+  // record. Null for another type or when memory runs out.
+  static ceq* make_node(int32_t type);
+
+ private:
+  ctempl_left_accent();
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Subscript and superscript before an item (template subtype 18): children
+// the subscript box, then the superscript box.
+#include "elements/templates/ctempl_script.h"
+
+class ctempl_lsubscript_lsuperscript final : public ctempl_script {
+ public:
+  static const ctempl_lsubscript_lsuperscript instance;
+
+  // Script boxes at level 1 and a cinfo_align of zeros (mode 0, automatic).
+  // Null when memory runs out.
+  static ceq* make_node();
+
+ private:
+  ctempl_lsubscript_lsuperscript();
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Subscript after an item (template subtype 16): one script box.
+#include "elements/templates/ctempl_script.h"
+
+class ctempl_subscript final : public ctempl_script {
+ public:
+  static const ctempl_subscript instance;
+
+  // Script boxes at level 1 and a cinfo_align of zeros (mode 0, automatic).
+  // Null when memory runs out.
+  static ceq* make_node();
+
+ private:
+  ctempl_subscript();
+};

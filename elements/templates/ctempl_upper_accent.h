@@ -1,0 +1,21 @@
+#pragma once
+// Accent above a whole expression (template subtype 49): a bar, hat, dot or
+// arrow over it, the narrower of accent and content centred on the other.
+// Children: the content box, then the accent element (position 2).
+#include <cstdint>
+
+#include "elements/templates/ctempl.h"
+
+class ctempl_upper_accent final : public ctempl {
+ public:
+  static const ctempl_upper_accent instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+
+  // Content box (subtype 0, level 0) and accent of `type` (0..29); no info
+  // record. Null for another type or when memory runs out.
+  static ceq* make_node(int32_t type);
+
+ private:
+  ctempl_upper_accent();
+};
