@@ -22,7 +22,8 @@ class cvariable : public ceqn_element {
   // the arguments are not read. Never null: an allocation failure throws.
   ceq* read_native(ceqn_import_mgr& reader, const ceqn_args& args, int32_t level) const override;
   // "(", the node's subtype as an unsigned decimal, ")"; the next sibling.
-  // Aliases (60, 61, 69) write their own subtype; a null node writes nothing.
+  // Aliases (60, 61, 69) write their own subtype, a subtype outside 0..70
+  // (the fallback glyph) writes 70; a null node writes nothing.
   ceq* write_native(ceqn& doc, mystring& out, ceq* node) const override;
 
   // Subtype of the class (the fallback glyph: -1).
