@@ -147,6 +147,13 @@
 #include "elements/templates/ctempl_rdivision.h"
 #include "elements/templates/ctempl_rdivision_quotient.h"
 #include "elements/templates/ctempl_angle_division.h"
+#include "elements/templates/ctempl_arrow_under_over_box.h"
+#include "elements/templates/ctempl_arrow_under_box.h"
+#include "elements/templates/ctempl_arrow_over_box.h"
+#include "elements/templates/ctempl_underarrow.h"
+#include "elements/templates/ctempl_overarrow.h"
+#include "elements/templates/ctempl_buildrel.h"
+#include "elements/templates/ctempl_centerarrow.h"
 
 // clang-format off
 namespace {
@@ -233,6 +240,13 @@ constexpr ceqn_kind_row template_rows[] = {
     {60, &ctempl_angle_division::instance},
     {61, &ctempl_rsqrt::instance},
     {62, &ctempl_rroot_of::instance},
+    {40, &ctempl_arrow_under_over_box::instance},
+    {41, &ctempl_arrow_under_box::instance},
+    {42, &ctempl_arrow_over_box::instance},
+    {43, &ctempl_underarrow::instance},
+    {44, &ctempl_overarrow::instance},
+    {52, &ctempl_buildrel::instance},
+    {63, &ctempl_centerarrow::instance},
 };
 
 // Glyph classes by glyph subtype 0..70.

@@ -1,0 +1,20 @@
+#pragma once
+// A long arrow with text over it (template subtype 42), a relation:
+// children text box (one script level smaller), arrow.
+#include <cstdint>
+
+#include "elements/templates/ctempl.h"
+
+class ctempl_arrow_over_box final : public ctempl {
+ public:
+  static const ctempl_arrow_over_box instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+
+  // Text box (subtype 2, level 1) and the arrow of the code (29..31,
+  // 45..50). Null for another code or when memory runs out.
+  static ceq* make_node(int32_t code);
+
+ private:
+  ctempl_arrow_over_box();
+};

@@ -1,0 +1,21 @@
+#pragma once
+// A long arrow with text under and over it (template subtype 40), a
+// relation: children lower text box, upper text box, arrow.
+#include <cstdint>
+
+#include "elements/templates/ctempl.h"
+
+class ctempl_arrow_under_over_box final : public ctempl {
+ public:
+  static const ctempl_arrow_under_over_box instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+
+  // Lower text box (subtype 1, level 1), upper text box (subtype 2,
+  // level 1) and the arrow of the code (29..31, 45..50). Null for another
+  // code or when memory runs out.
+  static ceq* make_node(int32_t code);
+
+ private:
+  ctempl_arrow_under_over_box();
+};

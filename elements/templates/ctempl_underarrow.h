@@ -1,0 +1,20 @@
+#pragma once
+// A vector arrow under the base (template subtype 43): children base box,
+// arrow.
+#include <cstdint>
+
+#include "elements/templates/ctempl.h"
+
+class ctempl_underarrow final : public ctempl {
+ public:
+  static const ctempl_underarrow instance;
+
+  void layout(ceqn& doc, ceq* node) const override;
+
+  // Base box and the arrow of the code (29, 30, 31, 52, 54). Null for
+  // another code or when memory runs out.
+  static ceq* make_node(int32_t code);
+
+ private:
+  ctempl_underarrow();
+};
