@@ -154,6 +154,8 @@
 #include "elements/templates/ctempl_overarrow.h"
 #include "elements/templates/ctempl_buildrel.h"
 #include "elements/templates/ctempl_centerarrow.h"
+#include "glyphs/cvariable_cross.h"
+#include "glyphs/cvariable_box.h"
 
 // clang-format off
 namespace {
@@ -289,6 +291,8 @@ constexpr ceqn_kind_row variable_rows[] = {
     {34, &cvariable_rbbracket::instance},
     {35, &cvariable_rdivision::instance},
     {36, &cvariable_backslash::instance},
+    {37, &cvariable_cross::instance},
+    {38, &cvariable_box::instance},
     {39, &cvariable_lopenbracket::instance},
     {40, &cvariable_ropenbracket::instance},
     {41, &cvariable_overtilde::instance},
