@@ -68,6 +68,14 @@ void put_arrowhead(mystring& out, std::string_view keyword, const ceqn_glyph& g)
   line_end(out);
 }
 
+// Tints keep their one-decimal form ("1.0") when it reads back exactly, and
+// otherwise get the digits they need, so a save never changes a tint.
+std::string tint_text(float tint) {
+  std::string one_decimal = vq::platform::format_fixed(tint, 1, 2);
+  auto back = vq::platform::parse_float(one_decimal);
+  return back && *back == tint ? one_decimal : float_text(tint);
+}
+
 void put_colors(ceqn& doc, mystring& out) {
   using vq::platform::format_fixed;
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
@@ -76,15 +84,14 @@ void put_colors(ceqn& doc, mystring& out) {
     put_line(out, "\\CLR",
              {int_text(c.id), escaped(c.name), int_text(c.model), int_text(c.flag),
               int_text(c.component[0]), int_text(c.component[1]), int_text(c.component[2]),
-              int_text(c.component[3]), format_fixed(c.tint, 1, 2), int_text(c.extra)});
+              int_text(c.component[3]), tint_text(c.tint), int_text(c.extra)});
   }
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
     auto channel = [&](int shift) { return format_fixed(((c.screen >> shift) & 0xFF) / 255.0); };
     put_line(out, "\\COLOR",
-             {int_text(c.id), escaped(c.name), channel(0), channel(8), channel(16),
-              format_fixed(c.tint, 1, 2)});
+             {int_text(c.id), escaped(c.name), channel(0), channel(8), channel(16), tint_text(c.tint)});
   }
   put_line(out, "\\BKCLR", {int_text(doc.background_color)});
 }

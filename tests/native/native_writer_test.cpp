@@ -170,6 +170,25 @@ TEST_F(NativeWriter, NamesWithSpecialBytesRoundTrip) {
   EXPECT_EQ(again.substr(again.find("\\SETTING")), text.substr(text.find("\\SETTING")));
 }
 
+TEST_F(NativeWriter, ColourTintsKeepTheirDigits) {
+  ceqn doc;
+  for (auto [id, tint] : {std::pair{140, 0.55f}, std::pair{141, 1.0f}, std::pair{142, 0.125f}}) {
+    color_unit_t c = make_color(id, "T");
+    c.model = color_unit_t::model_rgb;
+    c.tint = tint;
+    ASSERT_TRUE(doc.colors.add_entry_with_id(c));
+  }
+  std::string text = write_native_document(doc);
+  EXPECT_NE(text.find("\\CLR(141,T,1,0,0,0,0,0,1.0,0)"), std::string::npos);
+  ceqn back;
+  ASSERT_TRUE(read_native_document(back, text));
+  for (auto [id, tint] : {std::pair{140, 0.55f}, std::pair{142, 0.125f}}) {
+    color_unit_t got;
+    ASSERT_TRUE(back.colors.find_entry(id, got, nullptr));
+    EXPECT_EQ(got.tint, tint) << id;
+  }
+}
+
 TEST_F(NativeWriter, DocumentRoundTripIsStable) {
   ceqn doc;
   ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\C(ab)#&\\C[,,,,,,14.5,2,](c)}")));
