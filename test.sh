@@ -18,7 +18,7 @@ if [[ "${VQ_SKIP_ASAN:-0}" != "1" ]]; then
   export VQ_FUZZ_BUILD=build-sanitize
   CC=clang CXX=clang++ cmake -S . -B "$VQ_FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVQ_FUZZ=ON -DVQ_BUILD_BENCH=OFF >/dev/null
-  asan_tests=(test_core test_native test_elements test_layout test_templates)
+  asan_tests=(test_core test_native test_elements test_layout test_templates test_glyphs)
   cmake --build "$VQ_FUZZ_BUILD" -j "$jobs" --target "${asan_tests[@]}"
   export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
   for t in "${asan_tests[@]}"; do
