@@ -156,6 +156,8 @@
 #include "elements/templates/ctempl_centerarrow.h"
 #include "glyphs/cvariable_cross.h"
 #include "glyphs/cvariable_box.h"
+#include "elements/templates/ctempl_box.h"
+#include "elements/templates/ctempl_negate.h"
 
 // clang-format off
 namespace {
@@ -228,6 +230,8 @@ constexpr ceqn_kind_row template_rows[] = {
     {51, &ctempl_equation::instance},
     {54, &ctempl_rdivision::instance},
     {55, &ctempl_rdivision_quotient::instance},
+    {56, &ctempl_negate::instance},
+    {57, &ctempl_box::instance},
     {58, &ctempl_slot_full::instance},
     {59, &ctempl_slot_symbol::instance},
     {0,  &ctempl_left_right::instance},

@@ -30,7 +30,9 @@ struct spacing_row {
 
 TEST_F(TemplFrameTest, SpacingClassesOfEachClass) {
   const spacing_row rows[] = {{6, 8, 8},  {7, 8, 8},  {8, 8, 8},  {9, 8, 8},  {10, 8, 8},
-                              {51, 0, 0}, {58, 0, 0}, {59, 0, 0}};
+                              {11, 8, 8}, {12, 8, 8}, {13, 8, 8}, {14, 8, 8}, {51, 0, 0},
+                              {54, 8, 8}, {55, 8, 8}, {56, 0, 0}, {57, 8, 8}, {58, 0, 0},
+                              {59, 0, 0}, {60, 8, 8}, {61, 8, 8}, {62, 8, 8}};
   for (const spacing_row& r : rows) {
     const ceqn_element* e = get_template_element(r.subtype);
     ASSERT_NE(e, nullptr) << r.subtype;
