@@ -30,6 +30,7 @@ ceq* ctempl_script::read_native(ceqn_import_mgr& reader, const ceqn_args& args,
   const int32_t mode = args.size() > 1 ? parse_int(args[1]) : 0;
   const int32_t value = args.size() > 2 ? parse_int(args[2]) : 0;
   ceq* node = ctempl::read_native(reader, args, level);
+  if (!node) return nullptr;
   auto* info = new (std::nothrow) cinfo_align;
   if (!info) {
     delete_node_tree(node);

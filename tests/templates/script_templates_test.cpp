@@ -10,6 +10,7 @@
 #include "core/model/ceqn_kind_table.h"
 #include "core/model/cinfo_align.h"
 #include "core/tables/spacing_index.h"
+#include "elements/celem_box.h"
 #include "elements/celem_char.h"
 #include "elements/templates/ctempl_lsubscript.h"
 #include "elements/templates/ctempl_lsubscript_lsuperscript.h"
@@ -50,6 +51,12 @@ class ScriptTemplateTest : public shapes::TemplateShapeTest {
   // A template base 10 x 20, baseline 14, ink 0..20 (its middle: 10).
   static ceq* template_base() {
     ceq* b = ceq::create(ceq_kind_template, 11, 0);
+    shape(b, 10, 20, 14, 0, 20);
+    return b;
+  }
+  // A plain box of the same shape (a base neither character nor template).
+  static ceq* box_base() {
+    ceq* b = celem_box::make_node(0, 0);
     shape(b, 10, 20, 14, 0, 20);
     return b;
   }
@@ -148,6 +155,14 @@ TEST_F(ScriptTemplateTest, SingleScriptAfterATemplate) {
     EXPECT_EQ(R::of(t->child), c.script);
     EXPECT_EQ(t->baseline, c.baseline);
   }
+  // Automatic placement after any other base measures its ink as after a
+  // template (it is not left unplaced).
+  set_spacing(template_subscript_adjust, 0);
+  ceq_ptr row;
+  ceq* t = row_with(row, ctempl_subscript::make_node(), box_base());
+  lay_out(t);
+  EXPECT_EQ(R::of(t->child), (R{0, 14, 5, 22}));
+  EXPECT_EQ(t->baseline, 14);
 }
 
 TEST_F(ScriptTemplateTest, WithoutABase) {
