@@ -99,8 +99,8 @@ bool classes_built(const std::string& text) {
 }
 
 TEST_F(NativeCorpus, AwaitingTextsKeepTheirStructure) {
+  // Empty once every kind is built and each text has joined the checked list.
   std::vector<fs::path> files = files_in(corpus_dir() / "awaiting");
-  ASSERT_FALSE(files.empty());
   for (const fs::path& f : files) {
     std::string text = slurp(f);
     ceqn doc;
