@@ -95,6 +95,22 @@ TEST_F(TemplFrameTest, MalformedBodiesAreRefusedWithoutLeaks) {
   }
 }
 
+TEST_F(TemplFrameTest, EveryTruncatedBodyIsRefused) {
+  const std::string bodies[] = {
+      "\\T(6,1){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}",
+      "\\T(12,0){\\B{\\C(x)}\\B{\\C(3)}\\V(0)}",
+      "\\T(55){\\B{\\C(q)}\\M(0,0){\\B{}\\B{}}\\V(35)}",
+      "\\T(57,2){\\B{\\C(x)}\\V(38,4)}",
+  };
+  for (const std::string& body : bodies) {
+    ASSERT_NE(round_trip(body), "<refused>") << body;
+    for (size_t n = 2; n < body.size(); ++n) {  // prefixes from "\T" on
+      EXPECT_FALSE(read_content("\\B{" + body.substr(0, n) + "}")) << body.substr(0, n);
+    }
+    EXPECT_EQ(ceq::live_count(), live_at_start) << body;
+  }
+}
+
 TEST_F(TemplFrameTest, ReadSlotsTakeTheirClassLevels) {
   ceq_ptr root = read_content(
       "\\B{\\T(7){\\B{}\\B{}\\V(23)}\\T(59){\\B{\\C(x)}}\\T(51){\\B{\\C(y)}}}");
