@@ -9,6 +9,7 @@
 #include "core/services/layout_numbers.h"
 #include "core/tables/spacing_index.h"
 #include "glyphs/frame_polygon.h"
+#include "glyphs/glyph_length.h"
 #include "glyphs/glyph_fit.h"
 #include "platform/dc/dc.h"
 
@@ -22,7 +23,7 @@ constexpr double k_star_inner_start = 7.8539816339745006;
 // Straight pieces per quarter arc of the concave corners.
 constexpr int32_t k_arc_steps = 8;
 
-int32_t tr(double v) { return static_cast<int32_t>(v); }
+int32_t tr(double v) { return trunc_length(v); }
 
 void figure(vq::platform::dc& dc, std::initializer_list<frame_fpoint> pts) {
   bool first = true;

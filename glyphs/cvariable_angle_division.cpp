@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_angle_division.h"
+#include "glyphs/glyph_length.h"
 
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -14,7 +15,7 @@ void cvariable_angle_division::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*
                                     ceq* node) const {
   if (!node) return;
   const int32_t t = glyph_stroke(node);
-  const int32_t o = static_cast<int32_t>(
+  const int32_t o = trunc_length(
       doc.unit_to_device(doc.get_spacing(angle_division_width), doc.get_node_font_size(node)));
   const bool metafile = glyph_drawing_metafile(dc);
   line_glyph_paint paint(dc, doc, node, metafile ? t : 0);

@@ -8,6 +8,7 @@
 #include "core/services/layout_numbers.h"
 #include "editor/ceqn_editor.h"
 #include "glyphs/arrowhead_outline.h"
+#include "glyphs/glyph_length.h"
 #include "glyphs/line_glyph_paint.h"
 
 using vq::platform::ipoint;
@@ -53,7 +54,7 @@ head_place right_head(const arrowhead_outline& o, float s, const myrect& box) {
 // metafile form).
 void add_left_head(std::vector<ipoint>& out, const head_place& h, float ys, int32_t t,
                    bool trunc_x) {
-  auto px = [&](int32_t i) { return trunc_x && i > 0 ? static_cast<int32_t>(h.x(i)) : rnd(h.x(i)); };
+  auto px = [&](int32_t i) { return trunc_x && i > 0 ? trunc_length(h.x(i)) : rnd(h.x(i)); };
   out.push_back({px(0), rnd(ys)});
   for (int32_t i = 1; i < h.o.last(); ++i) out.push_back({px(i), rnd(h.y(i))});
   out.push_back({px(h.o.last()), rnd(ys) - t});

@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_arrow_pair.h"
+#include "glyphs/glyph_length.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,8 +48,8 @@ void cvariable_arrow_pair::stretch_to(ceqn& doc, ceq* glyph, int32_t length) con
   int32_t w = 0;
   int32_t h = 0;
   if (!desc_.harpoons) {
-    h = static_cast<int32_t>(std::max(2.0f * ro.height() * s, 1.0f));
-    w = static_cast<int32_t>(std::max(static_cast<float>(std::max(length, 1)), ro.width() * s));
+    h = trunc_length(std::max(2.0f * ro.height() * s, 1.0f));
+    w = trunc_length(std::max(static_cast<float>(std::max(length, 1)), ro.width() * s));
   } else {
     h = rnd(1.5f * ro.height() * s);
     if (h <= 1) h = 1;

@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_box.h"
+#include "glyphs/glyph_length.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,7 @@ void cvariable_box::stretch_to(ceqn& doc, ceq* content, ceq* glyph) const {
     base = rnd(std::max(a41, asc + a136) + p2);
     ht = rnd(base + std::max(a42, desc + a136) + p2);
   } else if (fit == frame_fit::cut) {
-    base = static_cast<int32_t>(std::max(a41, asc + a44) + p);
+    base = trunc_length(std::max(a41, asc + a44) + p);
     ht = rnd(base + std::max(a42, desc + a44 + p));
   } else {
     base = rnd(std::max(a41, asc + a44) + p);
@@ -162,12 +163,12 @@ void cvariable_box::stretch_to(ceqn& doc, ceq* content, ceq* glyph) const {
     case frame_fit::side: w = rnd(ht * k_sqrt3 * 0.5); break;
     case frame_fit::pentagon: {
       const double sn = std::sin(k_pi_10);
-      const int32_t radius = static_cast<int32_t>(ht / 2 + ht * sn * sn * 0.5);
-      w = static_cast<int32_t>(polygon_width(radius, -k_half_pi, 5) + p);
+      const int32_t radius = trunc_length(ht / 2 + ht * sn * sn * 0.5);
+      w = trunc_length(polygon_width(radius, -k_half_pi, 5) + p);
       break;
     }
     case frame_fit::hexagon:
-      w = static_cast<int32_t>(polygon_width(ht / 2, k_half_pi, 6) + p);
+      w = trunc_length(polygon_width(ht / 2, k_half_pi, 6) + p);
       break;
     case frame_fit::octagon:
       w = std::max(ht, rnd(qw + 2 * (a43 + p)));
@@ -220,8 +221,8 @@ void cvariable_box::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/, ceqn_edi
     const vq::platform::irect inner{o.l, o.t, o.r, o.b};
     if (style <= 8) dc.ellipse(inner);
     else if (style == 9) dc.round_rect(inner, B - T, B - T);
-    else dc.round_rect(inner, static_cast<int32_t>(std::min(2 * o.rx, double(R - L))),
-                       static_cast<int32_t>(std::min(2 * o.ry, double(B - T))));
+    else dc.round_rect(inner, trunc_length(std::min(2 * o.rx, double(R - L))),
+                       trunc_length(std::min(2 * o.ry, double(B - T))));
     dc.set_bk_mode(mode);
     return;
   }
@@ -249,8 +250,8 @@ void cvariable_box::draw_fill(vq::platform::dc& dc, ceqn_draw& /*renderer*/, ceq
     const vq::platform::irect inner{o.l, o.t, o.r, o.b};
     if (style <= 8) dc.ellipse(inner);
     else if (style == 9) dc.round_rect(inner, box.height(), box.height());
-    else dc.round_rect(inner, static_cast<int32_t>(std::min(2 * o.rx, double(box.width()))),
-                       static_cast<int32_t>(std::min(2 * o.ry, double(box.height()))));
+    else dc.round_rect(inner, trunc_length(std::min(2 * o.rx, double(box.width()))),
+                       trunc_length(std::min(2 * o.ry, double(box.height()))));
   } else {
     dc.begin_path();
     o.trace(dc, style, false);

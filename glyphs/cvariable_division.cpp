@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_division.h"
+#include "glyphs/glyph_length.h"
 
 #include <cstdint>
 
@@ -19,9 +20,9 @@ void cvariable_division::stretch_to(ceqn& doc, ceq* glyph, ceq* dividend, int32_
   const int32_t th = bar_thickness_at(doc, glyph, sz);
   // The gap scaled from the layout resolution to 72 dpi (the same number).
   const int64_t gap_raw =
-      static_cast<int32_t>(doc.unit_to_device(doc.get_spacing(fraction_bar_overhang), sz));
-  const int32_t gap = static_cast<int32_t>(gap_raw * get_layout_dpi_x() / 72);
-  const int32_t one = static_cast<int32_t>(doc.to_device(1.0f));
+      trunc_length(doc.unit_to_device(doc.get_spacing(fraction_bar_overhang), sz));
+  const int32_t gap = trunc_length(gap_raw * get_layout_dpi_x() / 72);
+  const int32_t one = trunc_length(doc.to_device(1.0f));
   const int32_t left = dividend->box.left - gap - lead - one;
   const int32_t right = left + one + dividend->box.width() + 2 * gap + lead;
   // Only the first line of a multi-line dividend is under the bar.

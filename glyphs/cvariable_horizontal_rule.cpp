@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_horizontal_rule.h"
+#include "glyphs/glyph_length.h"
 
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -15,11 +16,11 @@ void cvariable_horizontal_rule::stretch_to(ceqn& doc, ceq* glyph, int32_t length
   int32_t height = t;
   int32_t baseline = half;
   if (bars_ == 2) {
-    height = static_cast<int32_t>(t + t + one);
-    baseline = static_cast<int32_t>(t + one + half);
+    height = trunc_length(t + t + one);
+    baseline = trunc_length(t + one + half);
   } else if (bars_ == 3) {
-    height = static_cast<int32_t>(3 * t + 2 * one);
-    baseline = static_cast<int32_t>(t + one + half);
+    height = trunc_length(3 * t + 2 * one);
+    baseline = trunc_length(t + one + half);
   }
   glyph->box.set(0, 0, length > 0 ? length : 0, height);
   glyph->extent = glyph->box;
@@ -45,5 +46,5 @@ void cvariable_horizontal_rule::draw(vq::platform::dc& dc, ceqn_draw& /*renderer
   };
   bar(top, top + t);
   if (bars_ >= 2) bar(bot - t, bot);
-  if (bars_ == 3) bar(static_cast<int32_t>(top + t + one), static_cast<int32_t>(top + 2 * t + one));
+  if (bars_ == 3) bar(trunc_length(top + t + one), trunc_length(top + 2 * t + one));
 }

@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_long_division.h"
+#include "glyphs/glyph_length.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ constexpr int32_t k_rparen_symbol = 410;  // "\rparen"
 
 int32_t cvariable_long_division::bar_thickness_at(const ceqn& doc, const ceq* glyph, float size_pt) {
   float th = static_cast<float>(
-      static_cast<int32_t>(doc.unit_to_device(doc.get_spacing(fraction_bar_thickness), size_pt)));
+      trunc_length(doc.unit_to_device(doc.get_spacing(fraction_bar_thickness), size_pt)));
   if (doc.get_node_face_flags(glyph) & myfont::face_bold)
     th *= doc.get_spacing(bold_line_adjust).value / 100.0f + 1.0f;
   const int32_t t = round_to_int(th);
@@ -60,9 +61,9 @@ void cvariable_long_division::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/
   myrect rect = node->box;
   rect.right = l + bracket.ink.width() - 1;
   if (bar_at_bottom_)
-    rect.bottom = bot - t + static_cast<int32_t>(std::max<uint32_t>(zoom / 800, 2));
+    rect.bottom = bot - t + trunc_length(std::max<uint32_t>(zoom / 800, 2));
   else
-    rect.top = top + t - static_cast<int32_t>(std::max<uint32_t>(zoom / 1000, 1));
+    rect.top = top + t - trunc_length(std::max<uint32_t>(zoom / 1000, 1));
   myfont font;
   font.face = bracket.face;
   font.face_flags = bracket.face_flags;

@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_rdivision.h"
+#include "glyphs/glyph_length.h"
 
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -17,13 +18,13 @@ void cvariable_rdivision::stretch_to(ceqn& doc, ceq* glyph, ceq* dividend, int32
   const int32_t th = bar_thickness_at(doc, glyph, sz);
   const int32_t gap = round_to_int(doc.unit_to_device(doc.get_spacing(fraction_bar_overhang), sz));
   const float one_f = doc.to_device(1.0f);
-  const int32_t one = static_cast<int32_t>(one_f);
+  const int32_t one = trunc_length(one_f);
   const int32_t left = dividend->box.left - one - gap - lead;
   const int32_t right = left + one + dividend->box.width() + 2 * gap + lead;
   // A line bottom is a signed length: a negative one is not read as a huge
   // unsigned number.
   const int32_t b = dividend->kind == ceq_kind_multibox ? bottom : dividend->box.height();
-  glyph->box.set(left, top, right, static_cast<int32_t>(static_cast<float>(b) + one_f + static_cast<float>(th)));
+  glyph->box.set(left, top, right, trunc_length(static_cast<float>(b) + one_f + static_cast<float>(th)));
   glyph->extent.set(0, 0, glyph->box.width(), glyph->box.height());
   glyph->value = th;
 }

@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_vertical_bar.h"
+#include "glyphs/glyph_length.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ void cvariable_vertical_bar::stretch_to(ceqn& doc, ceq* glyph, ceq* content) con
   const float sz = glyph_level_points(doc, parent->get_size_level());
   const float sd = doc.to_device(sz);
   const float m = static_cast<float>(round_to_int(doc.unit_to_device(doc.get_spacing(bar_height_adjust), sz)));
-  float th = static_cast<float>(static_cast<int32_t>(doc.unit_to_device(doc.get_spacing(bar_thickness), sz)));
+  float th = static_cast<float>(trunc_length(doc.unit_to_device(doc.get_spacing(bar_thickness), sz)));
   if (doc.get_node_face_flags(glyph) & myfont::face_bold)
     th *= 1.0f + doc.get_spacing(bold_line_adjust).value / 100.0f;
   int32_t thickness = round_to_int(th);
@@ -62,20 +63,20 @@ void cvariable_vertical_bar::stretch_to(ceqn& doc, ceq* glyph, ceq* content) con
   switch (mode) {
     case 0:
       h = std::max(ch + 2 * m + steps, two);
-      glyph->box.bottom = static_cast<int32_t>(h);
+      glyph->box.bottom = trunc_length(h);
       // A template other than the fences halves the whole height.
-      glyph->baseline = fence ? static_cast<int32_t>(h * 0.5f + axis)
-                              : static_cast<int32_t>(glyph->box.bottom / 2 + axis);
+      glyph->baseline = fence ? trunc_length(h * 0.5f + axis)
+                              : trunc_length(glyph->box.bottom / 2 + axis);
       break;
     case 1:
     case 2:
       h = std::max(static_cast<float>(content->extent.bottom) + 2 * m + steps, two);
-      glyph->box.bottom = static_cast<int32_t>(h);
+      glyph->box.bottom = trunc_length(h);
       if (mode == 1) {
-        glyph->baseline = static_cast<int32_t>(steps * 0.5f + content->baseline + m);
+        glyph->baseline = trunc_length(steps * 0.5f + content->baseline + m);
       } else {
-        glyph->baseline = static_cast<int32_t>(h * 0.5f + axis);
-        content->baseline = static_cast<int32_t>(ch * 0.5f + axis);
+        glyph->baseline = trunc_length(h * 0.5f + axis);
+        content->baseline = trunc_length(ch * 0.5f + axis);
       }
       break;
     case 3:
@@ -84,17 +85,17 @@ void cvariable_vertical_bar::stretch_to(ceqn& doc, ceq* glyph, ceq* content) con
       float f = 0;
       if (n > 0) {
         const float whole = static_cast<float>(
-            static_cast<int32_t>((static_cast<float>(content->extent.height()) - sd) / n));
-        f = static_cast<float>(static_cast<int32_t>(n * whole));
+            trunc_length((static_cast<float>(content->extent.height()) - sd) / n));
+        f = static_cast<float>(trunc_length(n * whole));
         if (f < 0) f = 0;
       }
-      h = std::max(2 * m + static_cast<float>(static_cast<int32_t>(sd)) + f + steps, two);
-      glyph->box.bottom = static_cast<int32_t>(h);
+      h = std::max(2 * m + static_cast<float>(trunc_length(sd)) + f + steps, two);
+      glyph->box.bottom = trunc_length(h);
       if (mode == 3) {
         glyph->baseline = content->baseline - (content->box.height() - glyph->box.bottom) / 2;
       } else {
-        glyph->baseline = static_cast<int32_t>(minus_centre_offset(doc, glyph) + h * 0.5f);
-        content->baseline = static_cast<int32_t>(content->box.height() / 2 + axis);
+        glyph->baseline = trunc_length(minus_centre_offset(doc, glyph) + h * 0.5f);
+        content->baseline = trunc_length(content->box.height() / 2 + axis);
       }
       break;
     }
@@ -106,7 +107,7 @@ void cvariable_vertical_bar::stretch_to(ceqn& doc, ceq* glyph, ceq* content) con
   float width = t;
   if (bars_ == 2) width = 2 * t + one;
   if (bars_ == 3) width = 3 * t + 2 * one;
-  glyph->box.right = static_cast<int32_t>(width);
+  glyph->box.right = trunc_length(width);
   glyph->extent = glyph->box;
 }
 
@@ -131,5 +132,5 @@ void cvariable_vertical_bar::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/,
     if (metafile) paint.line(r, top, r, bot);
     else paint.fill_bar(r - t, top, r, bot);
   }
-  if (bars_ == 3) bar(static_cast<int32_t>(l + t + one), static_cast<int32_t>(l + 2 * t + one));
+  if (bars_ == 3) bar(trunc_length(l + t + one), trunc_length(l + 2 * t + one));
 }

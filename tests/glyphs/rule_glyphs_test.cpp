@@ -2,6 +2,8 @@
 // the screen and into a metafile, native text.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/model/ceqn_kind_table.h"
 #include "core/tables/spacing_index.h"
 #include "glyphs/cvariable_backslash.h"
@@ -201,6 +203,17 @@ TEST_F(RuleGlyphs, VerticalBarEdgeModes) {
   cvariable_vertical_line::instance.stretch_to(doc, fence, nullptr);
   EXPECT_EQ(orphan->box.bottom, 0);
   EXPECT_EQ(fence->box.bottom, 21);
+}
+
+TEST_F(RuleGlyphs, ExtremeSettingsGiveBoundedLengths) {
+  // A settings text may hold any float: lengths stop at the int32 range.
+  doc.get_spacing(fence_size_step) = cunit(cunit::points, 1e30f);
+  ceq_ptr content(ceq::create(ceq_kind_box, 0, 0));
+  content->box.set(0, 0, 40, 20);
+  ceq* bar = cvariable_vertical_line::make_node();
+  ceq_ptr t = parent_of(bar, 0, 0, 3, 5);
+  cvariable_vertical_line::instance.stretch_to(doc, bar, content.get());
+  EXPECT_EQ(bar->box.bottom, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(RuleGlyphs, VerticalBarWidthsAndBoldThickness) {
