@@ -135,7 +135,8 @@ bool ctempl::is_bold(const ceqn& doc, const ceq* node) {
   return node && (doc.get_node_face_flags(node) & myfont::face_bold) != 0;
 }
 
-float ctempl::context_bar_thickness(const ceqn& doc, const ceq* context, float base_pt, const ceq* glyph) {
+float ctempl::context_bar_thickness(const ceqn& doc, const ceq* context, float base_pt,
+                                    const ceq* glyph) {
   float th = dev(doc, get_context_space_type(context), base_pt);
   // Bold rules are thicker by the bold line adjustment, in percent.
   if (glyph && is_bold(doc, glyph)) th *= 1.0f + number(doc, 99) / 100.0f;

@@ -80,7 +80,8 @@ class ctempl : public ceqn_element {
   static float one_point(const ceqn& doc);
   // Fraction-bar thickness in device units at base `base_pt`: spacing 8 or 7
   // by the context of `context`, times (1 + v99 / 100) when `glyph` is bold.
-  static float context_bar_thickness(const ceqn& doc, const ceq* context, float base_pt, const ceq* glyph);
+  static float context_bar_thickness(const ceqn& doc, const ceq* context, float base_pt,
+                                    const ceq* glyph);
   // max(1, rnd(th)).
   static int32_t at_least_one(float th);
   // Bold bit of the node's face flags.

@@ -21,7 +21,8 @@ ctempl_diagonal_fraction::ctempl_diagonal_fraction() : ctempl(k_desc) {}
 
 ceq* ctempl_diagonal_fraction::make_node() {
   return build(8,
-               {celem_box::make_node(0, 0), celem_box::make_node(0, 0), cvariable_slash::make_node()},
+               {celem_box::make_node(0, 0), celem_box::make_node(0, 0),
+                cvariable_slash::make_node()},
                true);
 }
 
@@ -29,8 +30,8 @@ void ctempl_diagonal_fraction::layout(ceqn& doc, ceq* node) const {
   ceq* slash = child_at(node, 2);
   if (!slash) return;
   // The thickness follows the context of the fraction's surroundings.
-  layout_diagonal(doc, node,
-                  at_least_one(context_bar_thickness(doc, node->parent, point_size(doc, node), slash)));
+  const float th = context_bar_thickness(doc, node->parent, point_size(doc, node), slash);
+  layout_diagonal(doc, node, at_least_one(th));
 }
 
 void ctempl_diagonal_fraction::layout_diagonal(ceqn& doc, ceq* node, int32_t th) {

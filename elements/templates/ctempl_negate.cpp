@@ -97,7 +97,8 @@ void ctempl_negate::layout(ceqn& doc, ceq* node) const {
 
     if (row->on_baseline) {
       // The stroke starts ot above the content's top (below it when ot < 0).
-      s->baseline = round_to_int(static_cast<float>(b->box.top) + ot + static_cast<float>(b->baseline));
+      s->baseline =
+          round_to_int(static_cast<float>(b->box.top) + ot + static_cast<float>(b->baseline));
       if (s->baseline > b->baseline)
         move(b, 0, s->baseline - b->baseline);
       else

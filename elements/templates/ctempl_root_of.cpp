@@ -19,7 +19,9 @@ const ctempl_root_of ctempl_root_of::instance;
 ctempl_root_of::ctempl_root_of() : ctempl(k_desc) {}
 
 ceq* ctempl_root_of::make_node() {
-  return build(12, {celem_box::make_node(0, 0), celem_box::make_node(1, 1), cvariable_sqrt::make_node()}, true);
+  return build(12,
+               {celem_box::make_node(0, 0), celem_box::make_node(1, 1), cvariable_sqrt::make_node()},
+               true);
 }
 
 void ctempl_root_of::layout(ceqn& doc, ceq* node) const {

@@ -8,8 +8,8 @@ class ctempl_root_of final : public ctempl {
 
   void layout(ceqn& doc, ceq* node) const override;
 
-  // A radicand box (subtype 0, level 0), index box (subtype 1, level 1) and the sign, with the default alignment code. Null when memory
-  // runs out.
+  // A radicand box (subtype 0, level 0), index box (subtype 1, level 1) and the sign, with the
+  // default alignment code. Null when memory runs out.
   static ceq* make_node();
 
  private:

@@ -19,7 +19,9 @@ const ctempl_rroot_of ctempl_rroot_of::instance;
 ctempl_rroot_of::ctempl_rroot_of() : ctempl(k_desc) {}
 
 ceq* ctempl_rroot_of::make_node() {
-  return build(62, {celem_box::make_node(0, 0), celem_box::make_node(1, 1), cvariable_rsqrt::make_node()}, true);
+  return build(62,
+               {celem_box::make_node(0, 0), celem_box::make_node(1, 1), cvariable_rsqrt::make_node()},
+               true);
 }
 
 void ctempl_rroot_of::layout(ceqn& doc, ceq* node) const {

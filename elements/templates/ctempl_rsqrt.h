@@ -1,5 +1,6 @@
 #pragma once
-// Right-to-left square root, its sign opening to the left (template subtype 61). The header always carries the alignment code.
+// Right-to-left square root, its sign opening to the left (template subtype 61). The header
+// always carries the alignment code.
 #include "elements/templates/ctempl.h"
 
 class ctempl_rsqrt final : public ctempl {
@@ -8,8 +9,8 @@ class ctempl_rsqrt final : public ctempl {
 
   void layout(ceqn& doc, ceq* node) const override;
 
-  // A radicand box (subtype 0, level 0) and the sign, with the default alignment code. Null when memory
-  // runs out.
+  // A radicand box (subtype 0, level 0) and the sign, with the default alignment code. Null
+  // when memory runs out.
   static ceq* make_node();
 
  private:

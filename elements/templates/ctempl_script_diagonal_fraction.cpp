@@ -22,7 +22,8 @@ ctempl_script_diagonal_fraction::ctempl_script_diagonal_fraction() : ctempl(k_de
 
 ceq* ctempl_script_diagonal_fraction::make_node() {
   return build(9,
-               {celem_box::make_node(2, 1), celem_box::make_node(1, 1), cvariable_slash::make_node()},
+               {celem_box::make_node(2, 1), celem_box::make_node(1, 1),
+                cvariable_slash::make_node()},
                true);
 }
 

@@ -23,7 +23,8 @@ ctempl_slash_fraction::ctempl_slash_fraction() : ctempl(k_desc) {}
 
 ceq* ctempl_slash_fraction::make_node() {
   return build(10,
-               {celem_box::make_node(0, 0), celem_box::make_node(0, 0), cvariable_slash::make_node()},
+               {celem_box::make_node(0, 0), celem_box::make_node(0, 0),
+                cvariable_slash::make_node()},
                true);
 }
 

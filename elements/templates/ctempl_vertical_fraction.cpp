@@ -93,7 +93,8 @@ void ctempl_vertical_fraction::layout_stack(ceqn& doc, ceq* node) {
   const float em = one_point(doc) * pt;
   const float v98 = number(doc, 98);
   const float e = em * (100.0f - v98) / 100.0f;
-  move(dn, 0, rule->box.bottom + std::max(den_depth - static_cast<int32_t>(e), gap - dn->extent.top));
+  move(dn, 0,
+       rule->box.bottom + std::max(den_depth - static_cast<int32_t>(e), gap - dn->extent.top));
 
   // Code 0: the rule's middle (100 - 2 v98) / 200 em above the baseline.
   const float f = em * v98 / 100.0f;

@@ -45,7 +45,8 @@ void place_index(ceqn& doc, ceq* node, ceq* radicand, ceq* index, ceq* sign, boo
                        : gh;
 
   if (right_to_left) {
-    ctempl::move(index, static_cast<int32_t>(static_cast<float>(sign->box.width() + gh2) - tail), 0);
+    const auto dx = static_cast<int32_t>(static_cast<float>(sign->box.width() + gh2) - tail);
+    ctempl::move(index, dx, 0);
   } else {
     const auto dx = static_cast<int32_t>(static_cast<float>(index->box.width() + gh2) - tail);
     if (dx > 0) {
