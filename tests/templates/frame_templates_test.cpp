@@ -9,6 +9,21 @@
 #include "core/model/cinfo_align.h"
 #include "core/services/user_settings.h"
 #include "elements/templates/ctempl.h"
+#include "elements/templates/ctempl_angle_division.h"
+#include "elements/templates/ctempl_box.h"
+#include "elements/templates/ctempl_diagonal_fraction.h"
+#include "elements/templates/ctempl_division.h"
+#include "elements/templates/ctempl_division_quotient.h"
+#include "elements/templates/ctempl_negate.h"
+#include "elements/templates/ctempl_rdivision.h"
+#include "elements/templates/ctempl_rdivision_quotient.h"
+#include "elements/templates/ctempl_root_of.h"
+#include "elements/templates/ctempl_rroot_of.h"
+#include "elements/templates/ctempl_rsqrt.h"
+#include "elements/templates/ctempl_script_diagonal_fraction.h"
+#include "elements/templates/ctempl_slash_fraction.h"
+#include "elements/templates/ctempl_slot_full.h"
+#include "elements/templates/ctempl_sqrt.h"
 #include "elements/templates/ctempl_equation.h"
 #include "elements/templates/ctempl_script_vertical_fraction.h"
 #include "elements/templates/ctempl_slot_symbol.h"
@@ -153,6 +168,41 @@ TEST_F(TemplFrameTest, FactoriesTakeTheDefaultAlignment) {
   EXPECT_EQ(align_of(f.get()), 2);
   ceq_ptr root = in_box(f.release());
   EXPECT_EQ(write_children(root.get()), "\\T(6,2){\\B{}\\B{}\\V(23)}");
+}
+
+struct factory_case {
+  ceq* (*make)();
+  const char* text;
+};
+
+// Each factory's node, written, is the text the reader takes back.
+TEST_F(TemplFrameTest, FactoriesBuildTheReadersSlots) {
+  const factory_case cases[] = {
+      {[] { return ctempl_vertical_fraction::make_node(58); }, "\\T(6){\\B{}\\B{}\\V(58)}"},
+      {&ctempl_script_vertical_fraction::make_node, "\\T(7){\\B{}\\B{}\\V(23)}"},
+      {&ctempl_diagonal_fraction::make_node, "\\T(8){\\B{}\\B{}\\V(21)}"},
+      {&ctempl_script_diagonal_fraction::make_node, "\\T(9){\\B{}\\B{}\\V(21)}"},
+      {&ctempl_slash_fraction::make_node, "\\T(10){\\B{}\\B{}\\V(21)}"},
+      {&ctempl_sqrt::make_node, "\\T(11,0){\\B{}\\V(0)}"},
+      {&ctempl_root_of::make_node, "\\T(12,0){\\B{}\\B{}\\V(0)}"},
+      {&ctempl_division::make_node, "\\T(13){\\B{}\\V(32)}"},
+      {&ctempl_division_quotient::make_node, "\\T(14){\\B{}\\B{}\\V(32)}"},
+      {[] { return ctempl_equation::make_node(nullptr); }, "\\T(51){\\B{}}"},
+      {&ctempl_rdivision::make_node, "\\T(54){\\B{}\\V(35)}"},
+      {&ctempl_rdivision_quotient::make_node, "\\T(55){\\B{}\\B{}\\V(35)}"},
+      {[] { return ctempl_negate::make_node(37); }, "\\T(56){\\B{}\\V(37)}"},
+      {[] { return ctempl_box::make_node(5); }, "\\T(57){\\B{}\\V(38,5)}"},
+      {&ctempl_slot_full::make_node, "\\T(58){\\B{}}"},
+      {&ctempl_slot_symbol::make_node, "\\T(59){\\B{}}"},
+      {[] { return ctempl_angle_division::make_node(56); }, "\\T(60){\\B{}\\V(56)}"},
+      {&ctempl_rsqrt::make_node, "\\T(61,0){\\B{}\\V(62)}"},
+      {&ctempl_rroot_of::make_node, "\\T(62,0){\\B{}\\B{}\\V(62)}"},
+  };
+  for (const factory_case& c : cases) {
+    ceq_ptr root = in_box(c.make());
+    EXPECT_EQ(write_children(root.get()), c.text);
+    EXPECT_EQ(round_trip(c.text), c.text);
+  }
 }
 
 TEST_F(TemplFrameTest, BuildWithAMissingSlotDeletesTheOthers) {
