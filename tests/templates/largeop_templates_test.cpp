@@ -427,4 +427,17 @@ TEST_F(OpTemplateTest, LayoutDriverLaysOutASumWithLimitsAndItsOperand) {
   EXPECT_GE(t->next->box.left, t->box.right);
 }
 
+TEST_F(OpTemplateTest, EveryTruncationOfATemplateBodyIsRefusedCleanly) {
+  for (std::string body : {std::string("\\T(39,1){\\B{\\C(x)}\\B{\\C(a)}\\B{\\C(b)}\\L[1,2,,,,,,,3,](450,2)}"),
+                           std::string("\\T(32,0){\\B{\\C(x)}\\B{\\C(a)}\\B{\\C(b)}\\V(1,2)}"),
+                           std::string("\\T(24){\\B{\\C(x)}\\B{\\C(a)}\\B{\\C(b)}}")}) {
+    const int64_t live = ceq::live_count();
+    for (size_t n = 3; n < body.size(); ++n) {
+      // Cut inside the template; the row's own "}" closes the box.
+      EXPECT_FALSE(read_content("\\B{" + body.substr(0, n) + "}")) << body.substr(0, n);
+      EXPECT_EQ(ceq::live_count(), live) << body.substr(0, n);
+    }
+  }
+}
+
 }  // namespace
