@@ -91,7 +91,9 @@ ceq* cvariable_box::read_native(ceqn_import_mgr& /*reader*/, const ceqn_args& ar
   int32_t style = 0;
   try {
     style = parse_int(args[1]);
-  } catch (const vq_error&) {
+  } catch (const vq_error& e) {
+    // A malformed number is malformed text; other codes pass unchanged.
+    if (e.code() != vq_err_malformed_number) throw;
     throw_vq_error(vq_err_malformed_text);
   }
   ceq* node = make_node(style);
