@@ -1,6 +1,5 @@
 #include "elements/templates/ctempl_int_frame.h"
 
-#include <algorithm>
 
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
@@ -74,11 +73,10 @@ int32_t ctempl_int_frame::tuck(const ceqn& doc) {
   return static_cast<int32_t>(doc.to_device(pt));
 }
 
-void ctempl_int_frame::place_side_lower(const ceqn& doc, const int_gaps& g, ceq* sign, ceq* lower) {
+void ctempl_int_frame::place_side_lower(ceqn& doc, const int_gaps& g, ceq* sign, ceq* lower) {
   // Baseline one point below the sign's ink, top at least one point below
   // its middle.
-  move(lower, 0, op_layout::ink_bottom(sign) - lower->baseline + g.p1);
-  move(lower, 0, std::max(0, doc.get_node_center_y(sign) + g.p1 - lower->box.top));
+  op_layout::hang_lower(doc, sign, op_layout::ink_bottom(sign), lower);
   // integral_subbox_shift is negative by default: it pulls the limit under the tail.
   move(lower, tail_x(sign) + tuck(doc) + g.subbox_shift, 0);
   if (lower->box.left < sign->box.left) move(lower, sign->box.left - lower->box.left, 0);

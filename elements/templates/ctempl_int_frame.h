@@ -48,7 +48,7 @@ class ctempl_int_frame : public ctempl_with_operand {
   // Lower limit beside the sign (31, 32): vertical as a limit beside a large
   // operator, then right of the tail by the tuck and integral_subbox_shift,
   // never starting left of the sign.
-  static void place_side_lower(const ceqn& doc, const int_gaps& g, ceq* sign, ceq* lower);
+  static void place_side_lower(ceqn& doc, const int_gaps& g, ceq* sign, ceq* lower);
   // Horizontal shift that centres a limit below (upper false) or above
   // (upper true) the sign on its slant in designs 1 and 3, on the box
   // otherwise.
