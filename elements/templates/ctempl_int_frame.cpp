@@ -1,6 +1,5 @@
 #include "elements/templates/ctempl_int_frame.h"
 
-
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
