@@ -185,6 +185,16 @@ TEST_F(ArrowGlyphs, UnusableOutlinesNeverReadPastTheirPoints) {
   EXPECT_TRUE(draw(right).empty());
 }
 
+TEST_F(ArrowGlyphs, LongerOutlinesDrawEveryPoint) {
+  // Six points: the last takes the shaft's edge, the tip stays point 2.
+  const mypoint six[] = {{40, 33}, {0, 0}, {120, 40}, {0, 80}, {20, 60}, {40, 47}};
+  doc.right_arrowhead.set(6, 33, 120, 80, six, 6);
+  ceq* right = stretched(30, 40);
+  const auto s = draw(right);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].points, (pts{{30, 5}, {25, 0}, {40, 5}, {25, 10}, {28, 7}, {30, 6}, {0, 6}, {0, 5}, {30, 5}}));
+}
+
 TEST_F(ArrowGlyphs, NativeTextRoundTrips) {
   const std::string body =
       "\\V(26)\\V(27)\\V(28)\\V(29)\\V(30)\\V(31)\\V(45)\\V(46)\\V(47)\\V(48)\\V(49)\\V(50)"
