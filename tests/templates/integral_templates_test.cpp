@@ -124,6 +124,19 @@ TEST_F(IntTemplateTest, LowerLimitBesideTheSignFollowsTheIntegralDesign) {
   }
 }
 
+TEST_F(IntTemplateTest, LowerLimitBesideAStretchySignStartsFromItsRightEdge) {
+  set_spacing(integral_subbox_shift, -2);
+  ceq_ptr t = in_box(ctempl_int_sub_box::make_node(1, 0, 1));
+  ceq* operand = t->child->child;
+  shape(operand, 30, 40, 30, 0, 40);
+  shape(operand->next, 6, 8, 6, 0, 8);
+  lay_out(t->child);
+  ceq* sign = sign_of(t->child);
+  ASSERT_GT(sign->box.width(), 3);
+  // Design 2 tucks 1 pt; the shift pulls 2 pt back under the tail.
+  EXPECT_EQ(lower_of(t->child)->box.left, sign->box.right + 1 - 2);
+}
+
 TEST_F(IntTemplateTest, LimitsBelowAndAboveCentreOnTheSlantInDesignsOneAndThree) {
   struct row {
     int32_t design;
