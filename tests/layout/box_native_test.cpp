@@ -44,7 +44,7 @@ std::string text_of(ceqn& doc, ceq* node) {
 TEST_F(box_native, ClosingBraceAfterElementsWithoutNode) {
   for (const char* ending : {"#", "\\VP", "\\HP", "\\NOSUCHWORD", "\\SP(40)", ""}) {
     SCOPED_TRACE(ending);
-    read_tree t("\\B{\\T(17){\\B{\\C(x)" + std::string(ending) + "}\\B{\\C(2)}}\\C(y)}");
+    read_tree t("\\B{\\T(15){\\B{\\C(x)" + std::string(ending) + "}\\B{\\C(2)}}\\C(y)}");
     ASSERT_NE(t.root, nullptr);
     const ceq* outer = t.root;
     const ceq* last = outer->child;
