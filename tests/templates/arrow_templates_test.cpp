@@ -198,11 +198,12 @@ TEST_F(ArrowTemplateTest, TextUnderALongArrowKeepsItsGapFromTheFirstLine) {
   // 15 - 9 below the head's last point (47/33 units up from the bottom).
   EXPECT_EQ(b->box.top, static_cast<int32_t>(g->box.bottom - 47.0f / 33.0f + 6));
   EXPECT_EQ(t->baseline, g->box.bottom / 2 - 6 + 9);
+  const int32_t one_line_top = b->box.top;
 
   ceq* two = make(ctempl_arrow_under_box::make_node(29));
   ceq* multi = make_multibox_limit(nth(two, 0), 20, 12, 9);
   lay_out(two);
-  EXPECT_EQ(multi->box.top, b->box.top);
+  EXPECT_EQ(multi->box.top, one_line_top);
 }
 
 TEST_F(ArrowTemplateTest, ArrowWithTextOnBothSidesSpansTheWiderText) {
