@@ -42,7 +42,7 @@ std::string text_of(ceqn& doc, ceq* node) {
 // Elements that make no node must not swallow the box's closing brace: the
 // inner box ends where its "}" is, and "y" belongs to the outer box.
 TEST_F(box_native, ClosingBraceAfterElementsWithoutNode) {
-  for (const char* ending : {"#", "\\VP", "\\HP", "\\NOSUCHWORD", "\\SP(40)", ""}) {
+  for (const char* ending : {"#", "\\VP{}", "\\HP{}", "\\NOSUCHWORD", "\\SP(40)", ""}) {
     SCOPED_TRACE(ending);
     read_tree t("\\B{\\T(15){\\B{\\C(x)" + std::string(ending) + "}\\B{\\C(2)}}\\C(y)}");
     ASSERT_NE(t.root, nullptr);
