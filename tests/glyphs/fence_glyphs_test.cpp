@@ -184,6 +184,36 @@ TEST_F(FenceGlyphTest, LeftDoubleBracketKeepsVariantZeroRightTakesItsVariant) {
   EXPECT_EQ(texts()[0].code, 40);
 }
 
+TEST_F(FenceGlyphTest, ScriptLevelsMeasureInTheirMembersSizeGroup) {
+  // Slot 14 of the first script group (30) names a face whose glyphs are wider.
+  vq::platform::fake_face script = face;
+  script.family = "VQScriptFace";
+  script.default_glyph = {900, 0, 900, 0, 500};
+  add_face(script);
+  doc.get_font_name(14 + 16) = "VQScriptFace";
+  doc.get_font_name(14) = "VQFullFace";  // unknown: the default face
+  // Level 1 is 5 pt: em 50, so the default glyph is 25 wide and the script one 45.
+  ceq* l = cvariable_lbbracket::make_node();
+  ceq* r = cvariable_rbbracket::make_node();
+  ceq* u = cvariable_unknown::make_node();
+  ceq* c = content(40, 40, 30, 0, 40);
+  c->next = l;
+  l->next = r;
+  r->next = u;
+  ceq_ptr t = owner(c, 0, 1, 0);
+  for (ceq* g : {l, r, u})
+    static_cast<const cvariable_fence*>(get_node_element(g))->stretch_to(doc, g, c);
+  EXPECT_EQ(l->box.width(), 45);
+  EXPECT_EQ(u->box.width(), 45);
+  EXPECT_EQ(r->box.width(), 25);
+  // Drawing takes the whole glyph from the full-size group.
+  draw(l);
+  bool full_size_face = false;
+  for (const auto& rec : last_dc.records())
+    if (rec.op == vq::platform::dc_op::select_font && rec.text == "VQFullFace") full_size_face = true;
+  EXPECT_TRUE(full_size_face);
+}
+
 TEST_F(FenceGlyphTest, FallbackGlyphSizesAsTheLeftDoubleBracket) {
   ceq* u = cvariable_unknown::make_node();
   ceq* l = cvariable_lbbracket::make_node();

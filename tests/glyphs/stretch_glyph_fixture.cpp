@@ -12,9 +12,11 @@
 using vq::platform::dc_op;
 
 namespace {
-void install(const vq::platform::fake_face& face) {
-  vq::platform::set_font_service_for_tests(
-      std::make_unique<vq::platform::fake_font_engine>(std::vector<vq::platform::fake_face>{face}));
+// The first face stands in for every face name the others do not match.
+void install(const vq::platform::fake_face& face, const std::vector<vq::platform::fake_face>& others = {}) {
+  std::vector<vq::platform::fake_face> faces{face};
+  faces.insert(faces.end(), others.begin(), others.end());
+  vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>(faces));
 }
 }  // namespace
 
@@ -39,7 +41,12 @@ void StretchGlyphTest::TearDown() {
 void StretchGlyphTest::glyph(uint16_t code, int32_t advance, int32_t left, int32_t right,
                              int32_t bottom, int32_t top) {
   face.glyphs[code] = {advance * 10, left * 10, right * 10, bottom * 10, top * 10};
-  install(face);
+  install(face, other_faces);
+}
+
+void StretchGlyphTest::add_face(const vq::platform::fake_face& other) {
+  other_faces.push_back(other);
+  install(face, other_faces);
 }
 
 void StretchGlyphTest::spacing(int32_t index, float value, int32_t unit) {

@@ -35,6 +35,8 @@ class StretchGlyphTest : public ::testing::Test {
   // A glyph box of `code` in device units at full size (ink from left to
   // right, bottom to top, upward from the baseline); re-installs the fonts.
   void glyph(uint16_t code, int32_t advance, int32_t left, int32_t right, int32_t bottom, int32_t top);
+  // Adds a second face (by family name) beside the default one.
+  void add_face(const vq::platform::fake_face& other);
   // Spacing parameter `index` set to `value` in unit `unit` (2 points, 1 percent).
   void spacing(int32_t index, float value, int32_t unit = 2);
 
@@ -59,5 +61,6 @@ class StretchGlyphTest : public ::testing::Test {
   ceqn_editor doc;
   ceqn_draw renderer;
   vq::platform::fake_face face;
+  std::vector<vq::platform::fake_face> other_faces;
   vq::platform::recording_dc last_dc;
 };
