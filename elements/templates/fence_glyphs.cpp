@@ -2,6 +2,7 @@
 
 #include "core/model/ceq.h"
 #include "core/model/ceqn_kind_table.h"
+#include "glyphs/cvariable_langle.h"
 #include "glyphs/cvariable_lbbracket.h"
 #include "glyphs/cvariable_lbrace.h"
 #include "glyphs/cvariable_lbracket.h"
@@ -11,6 +12,7 @@
 #include "glyphs/cvariable_lopenbracket.h"
 #include "glyphs/cvariable_lparen.h"
 #include "glyphs/cvariable_lrcorner.h"
+#include "glyphs/cvariable_rangle.h"
 #include "glyphs/cvariable_rbbracket.h"
 #include "glyphs/cvariable_rbrace.h"
 #include "glyphs/cvariable_rbracket.h"
@@ -52,6 +54,8 @@ constexpr fence_glyph_row k_rows[] = {
     {6,  &cvariable_rbracket::make_node,     &stretch_fence<cvariable_rbracket>,     false},  // ]
     {7,  &cvariable_lbrace::make_node,       &stretch_fence<cvariable_lbrace>,       false},  // {
     {8,  &cvariable_rbrace::make_node,       &stretch_fence<cvariable_rbrace>,       false},  // }
+    {9,  &cvariable_langle::make_node,       &stretch_fence<cvariable_langle>,       false},  // left angle
+    {10, &cvariable_rangle::make_node,       &stretch_fence<cvariable_rangle>,       false},  // right angle
     {11, &cvariable_lfloor::make_node,       &stretch_fence<cvariable_lfloor>,       false},  // left floor
     {12, &cvariable_rfloor::make_node,       &stretch_fence<cvariable_rfloor>,       false},  // right floor
     {13, &cvariable_lceil::make_node,        &stretch_fence<cvariable_lceil>,        false},  // left ceiling
