@@ -65,6 +65,20 @@ TEST_F(FenceTemplateTest, FactoriesMakeTheGlyphOfEachCodeAndTakeTheModeFromValig
   set_user_setting(&user_settings::valign, 2);
 }
 
+TEST_F(FenceTemplateTest, EveryFenceCodeMakesItsOwnGlyphOnEitherSide) {
+  for (int32_t code : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 22, 24, 33, 34, 39, 40, 57, 63, 64, 65, 66, 67, 68}) {
+    ceq_ptr t(ctempl_left_right::make_node(code, code));
+    ASSERT_NE(t, nullptr) << code;
+    EXPECT_EQ(nth(t.get(), 1)->subtype, code);
+    EXPECT_EQ(nth(t.get(), 2)->subtype, code);
+    // Each glyph is sized by its own class: it gets a height beside empty content.
+    ceq_ptr row = in_box(t.release());
+    lay_out(row->child);
+    EXPECT_GT(nth(row->child, 1)->box.height(), 0) << code;
+    EXPECT_GT(nth(row->child, 2)->box.height(), 0) << code;
+  }
+}
+
 TEST_F(FenceTemplateTest, MiddleBarTakesOnlyTheThreeBars) {
   for (int32_t code : {22, 24, 57}) {
     ceq_ptr mid(ctempl_mid::make_node(code));
