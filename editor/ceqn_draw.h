@@ -3,19 +3,118 @@
 // helpers below; coordinates are device units in the coordinates of the
 // drawn node's parent box.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
+#include "core/base/mypoint.h"
+#include "core/base/myrect.h"
 #include "platform/dc/dc_types.h"
+#include "platform/dc/region.h"
 
 class ceq;
 class ceqn;
+class ceqn_editor;
 class myfont;
-class myrect;
 namespace vq::platform {
 class dc;
 }
 
+// The view's picture of the equation: two off-screen images (the current one
+// and the previous picture), redrawn by reusing the pixels of unchanged nodes
+// (node flag 0x8000), with the block selection and the caret inverted on the
+// window on top. The plain walk draws any tree into any DC without reuse or
+// overlays (print, export, previews, the render tool).
 class ceqn_draw {
  public:
+  // Scroll and size state of the view, device units. The view sets `visible`
+  // (0, 0, client width, client height) and `scroll` (positive).
+  struct view_state {
+    myrect visible;
+    myrect last_rendered;
+    mypoint scroll;
+    mypoint last_scroll;
+    bool max_width_margin = false;
+  };
+  // Caret and block selection as the editor hands them over. Boxes are
+  // absolute (get_absolute_rects), extents relative to the box's top-left;
+  // an item is the node before a boundary (null: the start of its box).
+  struct cursor_state {
+    myrect caret_box;
+    myrect caret_extent;
+    int32_t caret_offset = 0;  // x of the caret inside the box
+    bool block = false;        // block selection mode
+    ceq* current_box = nullptr;  // the box holding the caret
+    ceq* item_before_caret = nullptr;
+    ceq* start_box = nullptr;
+    ceq* end_box = nullptr;
+    ceq* start_item = nullptr;
+    ceq* end_item = nullptr;
+    bool caret_shown = false;
+    bool caret_drawn = false;
+    bool selection_shown = false;
+    std::optional<vq::platform::region> selection;  // the inverted area while shown
+  };
+  // Makes one off-screen image of w x h device units (tests: recording DCs).
+  using image_factory =
+      std::function<std::unique_ptr<vq::platform::dc>(int32_t w, int32_t h)>;
+
+  ceqn_draw();
+  explicit ceqn_draw(image_factory factory);
+  ~ceqn_draw();
+  ceqn_draw(const ceqn_draw&) = delete;
+  ceqn_draw& operator=(const ceqn_draw&) = delete;
+
+  // The editor drawn (not owned); nothing is drawn without it.
+  void set_editor(ceqn_editor* editor) { editor_ = editor; }
+  ceqn_editor* editor() const { return editor_; }
+  view_state& view() { return view_; }
+  cursor_state& cursor() { return cursor_; }
+  bool valid() const { return valid_; }
+  vq::platform::dc* current_image() const { return current_.get(); }
+  vq::platform::dc* previous_image() const { return previous_.get(); }
+
+  // "Show Cursor": on at start, not stored. Off: the caret shows after each
+  // change and vanishes after one blink interval.
+  bool show_cursor_option = true;
+  // Caret blink interval, milliseconds (the system setting).
+  uint32_t blink_interval_ms = 530;
+
+  void release_images();
+  // (Re)creates both images at the visible size; the overlap with the last
+  // rendered rectangle is kept. False (and no images) on failure.
+  bool resize_images();
+  // Redraws the current image, reusing unchanged nodes, and copies it to the
+  // previous picture; stores the zoom in the document's `layout_zoom`.
+  void render();
+  // Copies the current image to (0, 0) of the view's DC (window origin -3, -3).
+  void blit_to_dc(vq::platform::dc* dc);
+  void blit_at(vq::platform::dc* dc, int32_t x, int32_t y);
+  void hide_cursor(vq::platform::dc* dc);
+  void show_cursor(vq::platform::dc* dc);
+  // `now_ms`: the tick count (platform clock).
+  void blink_caret(vq::platform::dc* dc, uint32_t now_ms);
+
+  // Plain walk: the tree at its own box (origin and clip = the root's box).
+  void draw_equation(vq::platform::dc* dc, ceq* root);
+  // The editor's equation with the document background into `rect`.
+  void draw_into(vq::platform::dc* dc, const myrect& rect);
+  // Plain walk of one node whose parent box's top-left is `origin`; nodes
+  // whose box misses `clip` are skipped. Returns the next sibling.
+  ceq* draw_node_plain(vq::platform::dc& dc, ceq* node, mypoint origin, const myrect& clip);
+
+  // Nudge in device units: zoom / 3200 x nudge, rounded, per axis.
+  static mypoint device_nudge(const ceq* node, int32_t zoom);
+  // After a full draw: sets flag 0x8000, or clears it for nodes whose look
+  // depends on more than their rectangles (glyphs, invisible marks, integrals
+  // with limits beside them).
+  static void mark_drawn(ceq* node);
+  // Previous box and nudge := the current ones, also on a character's accents.
+  static void remember_drawn_place(ceq* node);
+  // The inverted selection area for the current cursor state (view-relative
+  // device units, clamped to the visible rectangle); empty without a block.
+  vq::platform::region selection_region() const;
+
   // Magenta of the nudge outlines.
   static constexpr vq_colorref nudge_outline_color = vq::platform::rgb(255, 0, 255);
 
@@ -59,4 +158,46 @@ class ceqn_draw {
   // the extent is less than 2 units wide and less than 2 units high.
   static void outline_nudged(vq::platform::dc* dc, const myrect& box, const myrect& extent,
                              const ceq* node, bool solid);
+
+ private:
+  // Screen walk: `k` and `m` are the parent's current and previous absolute
+  // boxes (image coordinates); returns the next sibling.
+  ceq* draw_node(vq::platform::dc& dc, ceq* node, const myrect& k, const myrect& m,
+                 const myrect& clip);
+  void draw_nudged_node(vq::platform::dc& dc, ceq* node, const myrect& k, const myrect& m,
+                        const myrect& clip);
+  void draw_children(vq::platform::dc& dc, ceq* node, const myrect& b, const myrect& q,
+                     const myrect& clip);
+  bool copy_moved(vq::platform::dc& dc, const ceq* node, const myrect& b, const myrect& q,
+                  const myrect& clip);
+  void draw_node_by_kind(vq::platform::dc& dc, ceq* node, mypoint origin);
+  // The node's element draw, whatever its kind (a multibox's rules).
+  void draw_element(vq::platform::dc& dc, ceq* node, mypoint origin);
+  void fill_document_background(vq::platform::dc& dc, const myrect& rect);
+  void collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
+                           vq::platform::region& kept) const;
+  void clear_changed_area(const myrect& k, const myrect& m);
+  void draw_view(const myrect& k, const myrect& m);
+  static void clear_drawn_flags(ceq* node);
+  void draw_overlays(vq::platform::dc& dc, const ceq* node, const myrect& bounds,
+                     const myrect& origin);
+  void draw_bounds_overlay(vq::platform::dc& dc, const ceq* node, const myrect& bounds);
+  void draw_baseline_overlay(vq::platform::dc& dc, const ceq* node, const myrect& bounds);
+  void draw_center_line(vq::platform::dc& dc, const ceq* node, const myrect& bounds);
+  void draw_nesting_level(vq::platform::dc& dc, const ceq* node, const myrect& bounds);
+  void draw_max_width_margin(vq::platform::dc& dc, const myrect& origin);
+  static void draw_nudge_outline(vq::platform::dc& dc, const myrect& place, const myrect& extent,
+                                 bool solid);
+  void draw_selection_region(vq::platform::dc& dc);
+  void toggle_caret(vq::platform::dc& dc);
+
+  image_factory factory_;
+  bool valid_ = false;
+  std::unique_ptr<vq::platform::dc> current_;
+  std::unique_ptr<vq::platform::dc> previous_;
+  uint32_t last_blink_ms_ = 0;
+  ceqn_editor* editor_ = nullptr;
+  vq::platform::ipoint base_{};  // the target DC's own viewport origin
+  view_state view_;
+  cursor_state cursor_;
 };

@@ -30,6 +30,12 @@ struct user_settings {
   std::int32_t sbalign2val = 0;
   std::int32_t KeepSelection = 1;       // a template inserted over a selection wraps it
   std::int32_t SNestingLevel = 0;
+  std::int32_t SBound = 0;              // display options of the screen renderer
+  std::int32_t SFrame = 0;
+  std::int32_t SBaseLine = 0;
+  std::int32_t SCenterLine = 0;
+  std::int32_t SMBaseLine = 0;
+  std::int32_t SMCenterLine = 0;
   std::int32_t SNudgedParts = 0;
   std::int32_t SColorInGray = 0;        // filter_display_color shows grey
   // Section "ImpExpOptions": style sets live in DefaultPathStyleSet when this switch is

@@ -17,10 +17,10 @@
 #include "core/model/ceq_tree.h"
 #include "core/native/ceqn_document_settings.h"
 #include "core/native/ceqn_import_mgr.h"
+#include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/number_format.h"
-#include "tools/render/paint_tree.h"
 
 namespace {
 
@@ -125,7 +125,12 @@ int main(int argc, char** argv) {
   // Glyph cells overlap (accents above their character): text must not
   // paint its cell background over what was drawn before.
   dc.set_bk_mode(vq::platform::background_mode::transparent);
-  paint_tree(dc, doc, root, o.margin - left, o.margin - top);
+  // The plain walk: no reuse, caret or overlays. Nodes whose box lies off the
+  // picture still draw when their ink may reach into it.
+  ceqn_draw renderer;
+  renderer.set_editor(&doc);
+  renderer.draw_node_plain(dc, root, {o.margin - left, o.margin - top},
+                           myrect(-width, -height, 2 * width, 2 * height));
   if (!dc.write_png(o.output)) {
     std::fprintf(stderr, "render: cannot write %s\n", o.output.c_str());
     return 1;

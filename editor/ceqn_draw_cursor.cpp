@@ -1,0 +1,220 @@
+// Caret and block selection: drawn by inverting pixels (not-xor) directly on
+// the window, never into the images, so a second draw erases them.
+#include <algorithm>
+#include <vector>
+
+#include "core/model/ceq.h"
+#include "editor/ceqn_draw.h"
+#include "editor/ceqn_editor.h"
+#include "platform/dc/dc.h"
+
+namespace {
+
+using vq::platform::dc;
+using vq::platform::irect;
+using vq::platform::region;
+
+struct rect_pair {
+  myrect box;
+  myrect extent;
+};
+
+// Siblings of a box ordered left to right; `item` null means the box start.
+ceq* after(const ceq* box, ceq* item) { return item ? item->next : box->child; }
+
+ceq* last_child(const ceq* box) {
+  ceq* c = box->child;
+  while (c && c->next) c = c->next;
+  return c;
+}
+
+}  // namespace
+
+region ceqn_draw::selection_region() const {
+  region out;
+  if (!editor_ || !cursor_.block) return out;
+  const myrect& v = view_.visible;
+  const int32_t vw = v.width(), vh = v.height();
+  const auto clampi = [](int32_t x, int32_t hi) { return std::clamp(x, 0, std::max(hi, 0)); };
+  const auto add = [&](const rect_pair& r) {
+    irect s{r.box.left, r.box.top + r.extent.top, r.box.right, r.box.top + r.extent.bottom};
+    const int32_t dx = -view_.scroll.x - v.left, dy = -view_.scroll.y - v.top;
+    s = {clampi(s.left + dx, vw), clampi(s.top + dy, vh), clampi(s.right + dx, vw),
+         clampi(s.bottom + dy, vh)};
+    if (!s.empty()) out.unite(region(s));
+  };
+  const auto node_rects = [&](const ceq* n) {
+    rect_pair r;
+    editor_->get_absolute_rects_nudged(n, r.box, r.extent);
+    return r;
+  };
+  const auto whole = [&](const ceq* n) {
+    rect_pair r;
+    if (!n->parent) {
+      editor_->get_document_rects(r.box, r.extent);
+    } else {
+      r = node_rects(n);
+    }
+    if (!n->child) {
+      r.extent.top -= 1;
+      r.extent.bottom += 1;
+    }
+    return r;
+  };
+  const auto range = [&](const ceq* first, const ceq* last) {
+    if (!first || !last) return;
+    rect_pair r;
+    editor_->get_range_rects(first, last, r.box, r.extent);
+    add(r);
+  };
+
+  ceq* item = cursor_.item_before_caret;
+  if (item && item->parent &&
+      (item->parent->kind == ceq_kind_template || item->parent->kind == ceq_kind_char)) {
+    // A whole slot or an accent: never thinner than 4 pixels at 100 %.
+    rect_pair r = node_rects(item);
+    const double scale = editor_->zoom / 100.0;
+    irect s{r.box.left, r.box.top + r.extent.top, r.box.right, r.box.top + r.extent.bottom};
+    if (scale > 0 && (s.right - s.left) / scale < 4) {
+      r.box.left -= 1;
+      r.box.right += 1;
+    }
+    if (scale > 0 && (s.bottom - s.top) / scale < 4) {
+      r.extent.top -= 1;
+      r.extent.bottom += 1;
+    }
+    add(r);
+    return out;
+  }
+  const ceq* start = cursor_.start_box;
+  const ceq* end = cursor_.end_box;
+  if (!start || !end) return out;
+  if (start->kind == ceq_kind_multibox) {
+    add(whole(start));
+    return out;
+  }
+  if (start == end) {
+    ceq* a = cursor_.start_item;
+    ceq* b = cursor_.end_item;
+    if ((a || b) && start->child) {
+      if (a && b && b->box.left < a->box.left) std::swap(a, b);
+      if (a && b) {
+        if (a != b) range(after(start, a), b);
+      } else {
+        range(start->child, a ? a : b);
+      }
+      return out;
+    }
+    add(whole(start));
+    return out;
+  }
+  // Lines of a multi-line box, top to bottom.
+  ceq* first_item = cursor_.start_item;
+  ceq* last_item = cursor_.end_item;
+  if (end->box.top < start->box.top) {
+    std::swap(start, end);
+    std::swap(first_item, last_item);
+  }
+  range(after(start, first_item), last_child(start));
+  for (const ceq* line = start->next; line && line != end; line = line->next) {
+    if (line->child) {
+      range(line->child, last_child(line));
+    } else {
+      add(whole(line));
+    }
+  }
+  if (last_item) range(end->child, last_item);
+  return out;
+}
+
+void ceqn_draw::draw_selection_region(dc& d) {
+  if (!cursor_.block) return;
+  region r = selection_region();
+  const vq::platform::mix_mode old = d.set_mix_mode(vq::platform::mix_mode::not_xor);
+  if (!r.empty()) d.fill_region(r, vq::platform::solid_brush(0));
+  d.set_mix_mode(old);
+  cursor_.selection = std::move(r);
+}
+
+void ceqn_draw::toggle_caret(dc& d) {
+  const int32_t z = editor_->zoom;
+  const int32_t w = z < 300 ? 1 : (z < 800 ? 2 : 3);
+  const myrect& a = cursor_.caret_box;
+  const myrect& e = cursor_.caret_extent;
+  const int32_t sx = view_.scroll.x, sy = view_.scroll.y;
+  const vq::platform::mix_mode old = d.set_mix_mode(vq::platform::mix_mode::not_xor);
+  {
+    vq::platform::selected_pen p(d, vq::platform::solid_pen(0, w));
+    if (show_cursor_option) {
+      d.move_to(a.left + e.left - sx, a.top + e.bottom - sy);
+      d.line_to(a.right - sx, a.top + e.bottom - sy);
+    }
+    const int32_t x = a.left + e.left + cursor_.caret_offset - sx;
+    d.move_to(x, a.top + e.top - sy);
+    d.line_to(x, a.top + e.bottom - sy - w);
+  }
+  d.set_mix_mode(old);
+}
+
+void ceqn_draw::hide_cursor(dc* d) {
+  if (!d || !editor_) return;
+  if (cursor_.block) {
+    cursor_.selection_shown = false;
+    if (cursor_.selection) {
+      const vq::platform::mix_mode old = d->set_mix_mode(vq::platform::mix_mode::not_xor);
+      if (!cursor_.selection->empty()) d->fill_region(*cursor_.selection, vq::platform::solid_brush(0));
+      d->set_mix_mode(old);
+      cursor_.selection.reset();
+    }
+    return;
+  }
+  if (cursor_.caret_drawn) {
+    toggle_caret(*d);
+    cursor_.caret_drawn = false;
+  }
+  cursor_.caret_shown = false;
+}
+
+void ceqn_draw::show_cursor(dc* d) {
+  if (!d || !editor_) return;
+  if (cursor_.block) {
+    if (!cursor_.selection_shown) draw_selection_region(*d);
+    cursor_.selection_shown = true;
+    return;
+  }
+  cursor_.selection.reset();  // its pixels were redrawn by now
+  if (!cursor_.caret_drawn) {
+    toggle_caret(*d);
+    cursor_.caret_drawn = true;
+  }
+  cursor_.caret_shown = true;
+}
+
+void ceqn_draw::blink_caret(dc* d, uint32_t now_ms) {
+  if (!d || !editor_ || cursor_.block) return;
+  const bool due = now_ms - last_blink_ms_ >= blink_interval_ms;
+  if (show_cursor_option) {
+    if (cursor_.caret_shown && due) {
+      toggle_caret(*d);
+      cursor_.caret_drawn = !cursor_.caret_drawn;
+      last_blink_ms_ = now_ms;
+    }
+  } else if (cursor_.caret_drawn && due) {
+    toggle_caret(*d);
+    cursor_.caret_drawn = false;
+  }
+}
+
+void ceqn_draw::blit_to_dc(dc* d) {
+  if (!d || !current_) return;
+  const int32_t w = view_.visible.width(), h = view_.visible.height();
+  const auto white = vq::platform::solid_brush(vq::platform::rgb(255, 255, 255));
+  d->fill_rect({-3, -3, w - 3, 0}, white);
+  d->fill_rect({-3, -3, 0, h - 3}, white);
+  d->bit_blt(0, 0, w, h, *current_, 0, 0);
+}
+
+void ceqn_draw::blit_at(dc* d, int32_t x, int32_t y) {
+  if (!d || !current_) return;
+  d->bit_blt(x, y, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
+}

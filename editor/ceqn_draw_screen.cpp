@@ -1,0 +1,289 @@
+// The screen walk: the current image is redrawn from the tree, keeping the
+// pixels of unchanged unmoved nodes and copying unchanged moved ones from the
+// previous picture. All rectangles are device units in image coordinates.
+#include <algorithm>
+
+#include "core/model/ceq.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_matrix.h"
+#include "core/services/user_settings.h"
+#include "editor/ceqn_draw.h"
+#include "editor/ceqn_editor.h"
+#include "elements/celem_box.h"
+#include "glyphs/cvariable_box.h"
+#include "platform/dc/cairo_dc.h"
+#include "platform/dc/dc.h"
+
+namespace {
+
+using vq::platform::dc;
+using vq::platform::irect;
+using vq::platform::region;
+
+constexpr int32_t k_box_frame_template = 57;
+constexpr vq_colorref k_white = vq::platform::rgb(255, 255, 255);
+
+myrect placed(const myrect& r, const myrect& at) {
+  myrect out = r;
+  out.offset(at.left, at.top);
+  return out;
+}
+
+irect to_irect(const myrect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+bool misses(const myrect& b, const myrect& clip) {
+  return b.right < clip.left || b.bottom < clip.top || b.left > clip.right || b.top > clip.bottom;
+}
+
+bool same_rect(const myrect& a, const myrect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// One pixel wider and taller: GDI fills leave out the right and bottom edge.
+irect grown(const myrect& r) { return {r.left, r.top, r.right + 1, r.bottom + 1}; }
+
+bool is_empty_box(const ceq* node) { return node->kind == ceq_kind_box && !node->child; }
+
+const ceq* first_accent(const ceq* node) {
+  if (node->kind != ceq_kind_char) return nullptr;
+  const auto* info = dynamic_cast<const cinfo_char*>(node->info);
+  return info ? info->accents : nullptr;
+}
+
+}  // namespace
+
+ceqn_draw::ceqn_draw()
+    : ceqn_draw([](int32_t w, int32_t h) -> std::unique_ptr<dc> {
+        return std::make_unique<vq::platform::cairo_dc>(w, h);
+      }) {}
+
+ceqn_draw::ceqn_draw(image_factory factory) : factory_(std::move(factory)) {}
+
+ceqn_draw::~ceqn_draw() { release_images(); }
+
+void ceqn_draw::release_images() {
+  current_.reset();
+  previous_.reset();
+  valid_ = false;
+}
+
+bool ceqn_draw::resize_images() {
+  const int32_t w = view_.visible.width();
+  const int32_t h = view_.visible.height();
+  const bool first = !current_ || !previous_;
+  std::unique_ptr<dc> cur = w > 0 && h > 0 && factory_ ? factory_(w, h) : nullptr;
+  std::unique_ptr<dc> prev = cur ? factory_(w, h) : nullptr;
+  if (!cur || !prev) {
+    release_images();
+    return false;
+  }
+  if (!first) {
+    // Keep the part both sizes share.
+    const int32_t cw = std::min(view_.last_rendered.width(), w);
+    const int32_t ch = std::min(view_.last_rendered.height(), h);
+    for (auto [to, from] : {std::pair{cur.get(), current_.get()}, std::pair{prev.get(), previous_.get()}}) {
+      to->fill_rect({0, 0, w, h}, vq::platform::solid_brush(k_white));
+      if (cw > 0 && ch > 0) to->bit_blt(0, 0, cw, ch, *from, 0, 0);
+    }
+  }
+  current_ = std::move(cur);
+  previous_ = std::move(prev);
+  valid_ = true;
+  return true;
+}
+
+void ceqn_draw::render() {
+  if (!valid_ || !current_ || !previous_ || !editor_) return;
+  myrect k = view_.visible;
+  k.offset(-view_.scroll.x, -view_.scroll.y);
+  myrect m = view_.visible;
+  m.offset(-view_.last_scroll.x, -view_.last_scroll.y);
+  base_ = current_->viewport_origin();
+  current_->set_bk_mode(vq::platform::background_mode::transparent);
+  clear_changed_area(k, m);
+  draw_view(k, m);
+  current_->set_viewport_origin(base_);
+  previous_->bit_blt(0, 0, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
+  view_.last_scroll = view_.scroll;
+  view_.last_rendered = view_.visible;
+  editor_->layout_zoom = editor_->zoom;
+}
+
+void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
+                                    region& kept) const {
+  const myrect& v = view_.visible;
+  const myrect& l = view_.last_rendered;
+  for (; node; node = node->next) {
+    const myrect b = placed(node->box, k);
+    const myrect q = placed(node->drawn_box, m);
+    if (b.right < v.left || b.left > v.right || b.bottom < v.top || b.top > v.bottom) continue;
+    myrect bv = b, ql = q;
+    bv.offset(-v.left, -v.top);
+    ql.offset(-l.left, -l.top);
+    if ((node->flags & ceq_flag_drawn) && same_rect(bv, ql)) {
+      for (const ceq* a = first_accent(node); a; a = a->next_accent) {
+        const myrect ab = placed(a->box, b);
+        const myrect aq = placed(a->drawn_box, q);
+        if (same_rect(ab, aq) && ab.right > v.left && ab.left < v.right && ab.bottom > v.top &&
+            ab.top < v.bottom) {
+          kept.unite(region(grown(ab)));
+        }
+      }
+      kept.unite(region(grown(is_empty_box(node) ? b : placed(node->extent, b))));
+      continue;
+    }
+    collect_kept_region(node->child, b, q, kept);
+  }
+}
+
+void ceqn_draw::clear_changed_area(const myrect& k, const myrect& m) {
+  region kept;
+  collect_kept_region(editor_->root, k, m, kept);
+  region changed(to_irect(view_.visible));
+  changed.subtract(kept);
+  current_->set_viewport_origin(base_);
+  if (!changed.empty()) current_->fill_region(changed, vq::platform::solid_brush(k_white));
+}
+
+void ceqn_draw::draw_view(const myrect& k, const myrect& m) {
+  // The background goes over kept nodes too; with a background colour the
+  // nodes are drawn in full so that none is covered.
+  const bool background = editor_->background_color >= 2;
+  fill_document_background(*current_, k);
+  if (!editor_->root) return;
+  if (background) {
+    editor_->root->set_flags(ceq_flag_drawn, false);
+    clear_drawn_flags(editor_->root->child);
+  }
+  draw_node(*current_, editor_->root, k, m, view_.visible);
+}
+
+void ceqn_draw::clear_drawn_flags(ceq* node) {
+  for (; node; node = node->next) {
+    node->set_flags(ceq_flag_drawn, false);
+    clear_drawn_flags(node->child);
+  }
+}
+
+ceq* ceqn_draw::draw_node(dc& d, ceq* node, const myrect& k, const myrect& m, const myrect& clip) {
+  ceq* const next = node->next;
+  if (node->nudge.x != 0 || node->nudge.y != 0) {
+    draw_nudged_node(d, node, k, m, clip);
+    return next;
+  }
+  const myrect b = placed(node->box, k);
+  const myrect q = placed(node->drawn_box, m);
+  myrect bounds = b;
+  bounds.offset(-clip.left, -clip.top);
+  const user_settings& s = get_user_settings();
+  if (s.SNestingLevel) {
+    if (node->kind == ceq_kind_box || (node->kind == ceq_kind_multibox && !node->parent)) {
+      draw_nesting_level(d, node, bounds);
+    }
+    node->set_flags(ceq_flag_drawn, false);
+  }
+  if (!misses(b, clip)) {
+    const myrect& l = view_.last_rendered;
+    const bool unchanged = (node->flags & ceq_flag_drawn) != 0;
+    const bool in_place = unchanged && same_rect(b, q) && q.left > l.left && q.right < l.right &&
+                          q.top > l.top && q.bottom < l.bottom;
+    if (!in_place) {
+      if (!(unchanged && copy_moved(d, node, b, q, clip))) {
+        if (node->child) {
+          draw_children(d, node, b, q, clip);
+        } else {
+          draw_node_by_kind(d, node, {k.left, k.top});
+        }
+        mark_drawn(node);
+      }
+      draw_overlays(d, node, bounds, k);
+    }
+  }
+  remember_drawn_place(node);
+  return next;
+}
+
+void ceqn_draw::draw_children(dc& d, ceq* node, const myrect& b, const myrect& q,
+                              const myrect& clip) {
+  if (node->kind == ceq_kind_box && node->frame_color >= 2) {
+    d.set_viewport_origin({base_.x + b.left - node->box.left, base_.y + b.top - node->box.top});
+    celem_box::fill_background(d, nullptr, *editor_, node);
+  }
+  if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) {
+    if (const auto* mi = dynamic_cast<const cinfo_matrix*>(node->info)) {
+      for (int32_t i = 0; i + 1 < mi->columns; ++i)
+        if (ceq* g = mi->get_column_line_glyph(i)) draw_node(d, g, b, q, clip);
+      for (int32_t i = 0; i + 1 < mi->rows; ++i)
+        if (ceq* g = mi->get_row_line_glyph(i)) draw_node(d, g, b, q, clip);
+    }
+  }
+  if (node->kind == ceq_kind_template && node->subtype == k_box_frame_template && node->child &&
+      node->child->next && node->child->next->frame_color >= 2) {
+    d.set_viewport_origin({base_.x + b.left - node->box.left, base_.y + b.top - node->box.top});
+    cvariable_box::instance.draw_fill(d, *this, *editor_, node, node->child->next);
+  }
+  for (ceq* c = node->child; c;) c = draw_node(d, c, b, q, clip);
+  if (node->kind == ceq_kind_multibox) {
+    draw_element(d, node, {b.left - node->box.left, b.top - node->box.top});
+  }
+}
+
+bool ceqn_draw::copy_moved(dc& d, const ceq* node, const myrect& b, const myrect& q,
+                           const myrect& clip) {
+  const myrect& l = view_.last_rendered;
+  if (node->drawn_nudge.x != 0 || node->drawn_nudge.y != 0) return false;
+  if (editor_->zoom != editor_->layout_zoom) return false;
+  if (b.width() != q.width() || b.height() != q.height()) return false;
+  if (!(q.right > l.left && q.left < l.right && q.bottom > l.top && q.top < l.bottom)) return false;
+  // A node cut by an edge of the last picture must move inward, so that its
+  // cut-off part does not come into view.
+  const auto straddles = [](int32_t lo, int32_t hi, int32_t e) { return lo < e && e < hi; };
+  if (straddles(q.left, q.right, l.left) && q.left < b.left) return false;
+  if (straddles(q.left, q.right, l.right) && q.left > b.left) return false;
+  if (l.width() < clip.width()) return false;
+  if (straddles(q.top, q.bottom, l.top) && q.top < b.top) return false;
+  if (straddles(q.top, q.bottom, l.bottom) && q.top > b.top) return false;
+  if (l.height() < clip.height()) return false;
+
+  myrect src, dst;
+  if (first_accent(node)) {
+    src = {q.left, q.top, q.right + 1, q.top + node->extent.bottom + 1};
+    dst = {b.left, b.top, b.right + 1, b.top + node->extent.bottom + 1};
+  } else if (is_empty_box(node)) {
+    src = q;
+    dst = b;
+  } else {
+    src = placed(node->extent, q);
+    dst = placed(node->extent, b);
+  }
+  // Clip the destination and shift the source by as much on each side.
+  const int32_t dl = std::max(0, clip.left - dst.left), dt = std::max(0, clip.top - dst.top);
+  const int32_t dr = std::max(0, dst.right - clip.right), db = std::max(0, dst.bottom - clip.bottom);
+  dst = {dst.left + dl, dst.top + dt, dst.right - dr, dst.bottom - db};
+  src = {src.left + dl, src.top + dt, src.right - dr, src.bottom - db};
+  if (dst.width() > 0 && dst.height() > 0) {
+    d.set_viewport_origin(base_);
+    d.set_mix_mode(vq::platform::mix_mode::copy);
+    d.bit_blt(dst.left, dst.top, dst.width(), dst.height(), *previous_, src.left, src.top);
+  }
+  return true;
+}
+
+void ceqn_draw::draw_nudged_node(dc& d, ceq* node, const myrect& k, const myrect& m,
+                                 const myrect& clip) {
+  const mypoint saved = node->nudge;
+  const mypoint n = device_nudge(node, editor_->zoom);
+  node->nudge = {};
+  const bool outline = get_user_settings().SNudgedParts != 0;
+  myrect at = placed(node->box, k);
+  at.offset(-clip.left, -clip.top);
+  if (outline) draw_nudge_outline(d, at, node->extent, false);
+  node->box.offset(n.x, n.y);
+  draw_node(d, node, k, m, view_.visible);
+  if (outline) {
+    at.offset(n.x, n.y);
+    draw_nudge_outline(d, at, node->extent, true);
+  }
+  node->box.offset(-n.x, -n.y);
+  node->nudge = saved;
+}
