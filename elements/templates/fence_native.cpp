@@ -31,7 +31,9 @@ ceq* fence_native::write(ceqn& doc, mystring& out, ceq* node) {
   native_put(out, '(');
   native_put_uint(out, static_cast<uint32_t>(node->subtype));
   native_put(out, ',');
-  native_put_uint(out, static_cast<uint32_t>(info ? info->mode : 0));
+  // Signed, so that a mode read from a text as a negative number reads back
+  // (its unsigned form would not fit the reader's int32 and lose the file).
+  native_put_int(out, info ? info->mode : 0);
   if (info && info->align_value != 0) {
     native_put(out, ',');
     native_put_int(out, info->align_value);

@@ -43,6 +43,7 @@ TEST_F(DecorationNativeTest, EveryTemplateRoundTrips) {
       "\\B{\\T(0,2){\\B{\\C(x)}\\V(3)\\V(4)}}",
       "\\B{\\T(0,2,-1){\\B{}\\V(5)\\V(6)}}",
       "\\B{\\T(1,0){\\B{}\\V(22)}}",
+      "\\B{\\T(1,-1){\\B{}\\V(3)}}",  // an out-of-range mode survives
       "\\B{\\T(2,4,3){\\B{}\\V(12)}}",
       "\\B{\\T(5,1){\\B{}\\B{}\\V(24)}}",
       "\\B{\\T(3){\\B{}\\B{}\\V(15)}}",
