@@ -1,19 +1,154 @@
 #pragma once
-// The editor: a document model with the display state its drawing reads.
-// Only the drawing flags exist so far; caret, selection and commands come
-// with the editing engine.
+// The editor: a document model with the editing state that exists only while
+// a user edits: cursor, block selection, undo manager, caret geometry, flags
+// and current attributes. The renderer reads and writes the caret and
+// selection fields.
+//
+// Positions are (box, node before the position); a null node means the start
+// of the box. The caret, both ends of the block selection, the extension
+// anchor and the undo records all use this form.
 #include <cstdint>
+#include <memory>
+#include <optional>
 
+#include "core/base/mypoint.h"
+#include "core/base/myrect.h"
+#include "core/base/mystring.h"
 #include "core/model/ceqn.h"
+#include "editor/ceqn_action_mgr.h"
+#include "platform/dc/region.h"
+
+class selection_copy;
+
+// Four links filled by insert_box_at_cursor.
+struct insertion_range {
+  ceq* first_box = nullptr;
+  ceq* last_box = nullptr;
+  ceq* first_item = nullptr;
+  ceq* last_item = nullptr;
+};
 
 class ceqn_editor : public ceqn {
  public:
-  ceqn_editor() { zoom = 400; }
+  // One empty box as root with the caret at its start, zoom 400, no undo.
+  ceqn_editor();
+  ~ceqn_editor() override;
 
+  // --- State -------------------------------------------------------------------
+  // Cursor, selection, anchor, Tab, caret and flag fields to their initial
+  // values (the swallow-next-character flag is kept); clears the current
+  // attributes except font name, size and colour; reads "SizeUnit".
+  void reset_editing_state();
+  // Outside block selection: caret box rectangles and caret offset of the current box.
+  void update_caret_rects();
+  // Outside block selection: absolute x of the caret (device units).
+  void remember_caret_x();
+  // Recomputes the current attributes from the caret (clears attributes_dirty).
+  void update_current_attributes();
+  // Adds to, or sets, the current font size (points); a result at or below 0 is refused.
+  void set_current_font_size(float points, bool relative);
+  // The usual refresh after the caret moved: attributes, caret rectangles, caret x.
+  void refresh_caret();
+
+  // True in an object selection: a childless glyph of a template, or an
+  // accent of a character, is selected alone.
+  bool is_object_selection() const;
+  // Sets both ends of a block selection and switches it on.
+  void select_range(ceq* start_box, ceq* start_item, ceq* end_box, ceq* end_item);
+  void set_caret(ceq* box, ceq* item);
+  // After a new tree was loaded: caret at the start of the first line, no
+  // selection, no extension anchor.
+  void caret_to_root_start();
+
+  // --- Editing primitives -----------------------------------------------------------
+  // Deep copy (children, accents, phantom content, matrix line glyphs), or null.
+  ceq* clone_node(const ceq* node);
+  bool copy_node_fields(const ceq* source, ceq* target);
+  bool swap_subtree_format(ceq* a, ceq* b);
+  bool swap_selection_format(selection_copy& copy);
+  bool copy_selection(selection_copy& out);
+  void free_selection_copy(selection_copy& copy);
+  bool insert_box_at_cursor(ceq* box, insertion_range& out);
+  bool replace_node(ceq* old_node, ceq* new_node);
+  // (first box, last box, item before the first selected node, last selected node).
+  bool get_ordered_selection(ceq*& first_box, ceq*& last_box, ceq*& before, ceq*& last) const;
+  void normalize_selection();
+
+  // --- Undo ----------------------------------------------------------------------
+  ceqn_action_mgr& actions() { return *action_mgr; }
+  // Runs a command that is never undone; a navigation command that succeeded
+  // clears the merge flag.
+  bool run_plain(std::unique_ptr<ceqn_action> action, bool navigation);
+  // Runs an undoable command and keeps it for undo when it succeeded.
+  bool run_undoable(std::unique_ptr<ceqn_action> action, bool merge_after);
+  bool undo();
+  bool redo();
+  bool select_all();
+  bool set_view_rate(int32_t percent);
+
+  // --- Fields ----------------------------------------------------------------------
+  // Cursor: the box holding the caret and the child just left of it.
+  ceq* cur_box = nullptr;
+  ceq* cur_item = nullptr;
+
+  // Block selection (see the position form above). A start box of kind 2
+  // selects the whole multi-line box.
+  uint8_t block_sel = 0;
+  ceq* sel_start_box = nullptr;
+  ceq* sel_start_item = nullptr;
+  ceq* sel_end_box = nullptr;
+  ceq* sel_end_item = nullptr;
+
+  // Where a Shift or mouse extension started.
+  ceq* anchor_box = nullptr;
+  ceq* anchor_item = nullptr;
+
+  // Caret geometry (device units).
+  myrect caret_box_rect;    // absolute box rectangle of the current box
+  myrect caret_box_extent;  // absolute extent rectangle of the current box
+  int32_t caret_offset = 0; // right edge of the item before the caret, box coordinates
+  int32_t caret_x = 0;      // remembered absolute x for Up and Down
+  mypoint scroll_origin;
+  mypoint last_render_origin;  // written by the renderer
+
+  // Renderer state.
+  uint8_t caret_shown = 1;
+  uint8_t caret_drawn = 0;
+  uint8_t selection_shown = 0;
+  std::optional<vq::platform::region> selection_region;
+
+  uint8_t extending = 0;        // Shift+navigation key in progress
+  uint8_t step_over_items = 0;  // Left and Right never enter templates
+  uint8_t attributes_dirty = 0;
+  uint8_t modified = 0;
+  uint8_t autosave_pending = 0;
   // Invisible elements (spaces, fills, struts, alignment marks) draw their
   // grey marks only while this is set: on the screen, never in print or in
   // a picture export.
   uint8_t screen_marks = 1;
   // "Show Empty Slots": empty boxes get a grey frame.
   uint8_t show_empty_slots = 0;
+  uint8_t swallow_next_char = 0;
+  int32_t last_nav_key = 0;  // 1 after Tab, 2 after Shift+Tab
+  int32_t key_prefix_state = 0;
+  int32_t palette_key_state = 0;
+  ceq* tab_start_box = nullptr;
+  ceq* tab_start_template = nullptr;
+
+  // Current attributes (at the caret, or shared by the selection).
+  mystring cur_font_name;
+  int32_t cur_face = 0;
+  float cur_font_size = 12.0f;  // points
+  int32_t cur_size_level = 0;
+  int32_t cur_style = 0;
+  int32_t cur_spacing_class = 0;  // the fifth attribute
+  int32_t cur_align_a = 0;
+  int32_t cur_align_b = 0;
+  int32_t cur_color = 0;
+  uint32_t cur_flags = 0;      // node flags masked with 0x1087E
+  uint32_t cur_uniform = 0;    // uniformity mask
+  int32_t size_unit = 2;       // "SizeUnit", unit codes of cunit
+
+ private:
+  std::unique_ptr<ceqn_action_mgr> action_mgr;
 };

@@ -1,0 +1,55 @@
+#pragma once
+// Removes the block selection. Undo puts back what was unlinked and the
+// selection as it was; redo removes it again. Nodes it unlinked belong to it
+// while it is done.
+#include <cstdint>
+
+#include "editor/ceqn_action.h"
+
+class ceq;
+
+enum blockdelete_type : int32_t {
+  blockdelete_none = 0,
+  blockdelete_lines_kept = 1,   // lines of a multi-line box joined, others remain
+  blockdelete_lines_to_box = 2, // joined line replaced the multi-line box
+  blockdelete_range = 3,        // a run of nodes in one box
+  blockdelete_multibox = 4,     // a whole multi-line box replaced by an empty box
+  blockdelete_whole_box = 5,    // all nodes of one box
+};
+
+class caction_blockdelete : public ceqn_action {
+ public:
+  explicit caction_blockdelete(ceqn_editor* editor);
+  ~caction_blockdelete() override;
+
+  bool execute() override;
+  bool undo() override;
+  bool redo() override;
+
+  int32_t type = blockdelete_none;
+
+ private:
+  bool cut(bool first_time);
+  void relink();
+  void refresh(ceq* changed);
+  void delete_owned();
+
+  // The selection's four ends as they were.
+  ceq* sel_start_box_ = nullptr;
+  ceq* sel_start_item_ = nullptr;
+  ceq* sel_end_box_ = nullptr;
+  ceq* sel_end_item_ = nullptr;
+  // Cut points and the removed run (first..last, chained by sibling links).
+  ceq* box_ = nullptr;     // box that keeps the nodes before the cut
+  ceq* before_ = nullptr;  // last kept node before the run; null = start of box_
+  ceq* first_ = nullptr;
+  ceq* last_ = nullptr;
+  // Lines: the removed lines (chained), the lower line's kept tail.
+  ceq* lines_first_ = nullptr;
+  ceq* lines_last_ = nullptr;
+  ceq* tail_first_ = nullptr;
+  ceq* tail_last_ = nullptr;
+  // Multibox replaced by a box (types 2 and 4).
+  ceq* old_multibox_ = nullptr;
+  ceq* new_box_ = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/model/ceq_info.h"
+
+class ceq;
+
+// An accent template was removed and its content put in its place.
+// Node links do not own nodes that are in the tree; nodes out of the tree
+// belong to the command that holds this record.
+class cdelete_template_accent_info : public ceq_info {
+ public:
+  static constexpr const char* class_name = "cdelete_template_accent_info";
+  bool is_a(const char* name) const override { return name_is(name, class_name) || ceq_info::is_a(name); }
+
+  ceq* templ = nullptr;
+  ceq* first_moved = nullptr;
+  ceq* last_moved = nullptr;
+};
