@@ -1,0 +1,138 @@
+// The screen render on real images: the first picture matches the render
+// tool's golden image, and pictures made by reusing pixels (after a scroll or
+// an unchanged re-render) equal a picture drawn from scratch.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/services/user_settings.h"
+#include "editor/ceqn_draw.h"
+#include "editor/ceqn_editor.h"
+#include "platform/dc/cairo_dc.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using vq::platform::cairo_dc;
+
+constexpr int32_t k_margin = 8;  // the render tool's default
+constexpr int k_channel_tolerance = 48;
+
+struct equation_picture : ::testing::Test {
+  void SetUp() override { reset_user_settings(); }
+  void TearDown() override {
+    delete_node_tree(doc.root);
+    doc.root = nullptr;
+    reset_user_settings();
+  }
+
+  // Reads and lays out a text of tests/data/render at 400 %; the view is the
+  // tool's picture: the equation's box and ink plus the margin.
+  void load(const std::string& name) {
+    std::ifstream in(vq::test::data_dir() / "render" / name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ceqn_import_mgr reader;
+    ceq* root = reader.read(text, 0);
+    ASSERT_NE(root, nullptr) << name;
+    doc.apply_settings(reader.settings());
+    doc.set_root(root);
+    doc.zoom = doc.layout_zoom = 400;
+    doc.relayout(root);
+    const myrect& b = root->box;
+    const myrect& e = root->extent;
+    left = std::min(b.left, b.left + e.left);
+    top = std::min(b.top, b.top + e.top);
+    width = std::max(b.right, b.left + e.right) - left + 2 * k_margin;
+    height = std::max(b.bottom, b.top + e.bottom) - top + 2 * k_margin;
+  }
+
+  // A renderer whose view shows the equation scrolled so that it lies where
+  // the tool puts it, moved by (dx, dy).
+  void place(ceqn_draw& r, int32_t dx, int32_t dy) {
+    r.set_editor(&doc);
+    r.view().visible = myrect(0, 0, width, height);
+    r.view().scroll = mypoint(left - k_margin - dx, top - k_margin - dy);
+  }
+
+  // Pixels of two same-sized RGB surfaces differing in a channel by more
+  // than the tolerance.
+  static int64_t differing(cairo_surface_t* a, cairo_surface_t* b, int tolerance) {
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    int64_t n = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        for (int ch = 0; ch < 3; ++ch) {
+          if (std::abs(pa[y * sa + 4 * x + ch] - pb[y * sb + 4 * x + ch]) > tolerance) {
+            ++n;
+            break;
+          }
+        }
+      }
+    }
+    return n;
+  }
+
+  static cairo_surface_t* image(const ceqn_draw& r) {
+    return dynamic_cast<const cairo_dc*>(r.current_image())->surface();
+  }
+
+  ceqn_editor doc;
+  int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
+TEST_F(equation_picture, FirstRenderMatchesTheGolden) {
+  for (const char* name : {"sum_row.vqf", "matrix_rules.vqf", "framed_struck.vqf"}) {
+    SCOPED_TRACE(name);
+    delete_node_tree(doc.root);
+    doc.root = nullptr;
+    load(name);
+    ceqn_draw r;
+    place(r, 0, 0);
+    ASSERT_TRUE(r.resize_images());
+    r.render();
+    std::string golden = vq::test::data_dir() / "render" / name;
+    golden.replace(golden.size() - 4, 4, ".png");
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> expected(
+        cairo_image_surface_create_from_png(golden.c_str()), cairo_surface_destroy);
+    ASSERT_EQ(cairo_surface_status(expected.get()), CAIRO_STATUS_SUCCESS) << golden;
+    ASSERT_EQ(cairo_image_surface_get_width(expected.get()), width);
+    ASSERT_EQ(cairo_image_surface_get_height(expected.get()), height);
+    EXPECT_LE(differing(expected.get(), image(r), k_channel_tolerance), width * height / 100);
+    EXPECT_EQ(doc.layout_zoom, 400);
+  }
+}
+
+TEST_F(equation_picture, ReusedPixelsEqualAFreshDrawing) {
+  load("scripts_limits_accents.vqf");
+  ceqn_draw reused;
+  place(reused, 0, 0);
+  ASSERT_TRUE(reused.resize_images());
+  reused.render();
+  // Unchanged: nothing moves. Then scroll a few pixels either way.
+  for (auto [dx, dy] : {std::pair{0, 0}, std::pair{3, 2}, std::pair{-5, 1}, std::pair{0, -4}}) {
+    SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+    place(reused, dx, dy);
+    reused.render();
+    ceqn_draw fresh;
+    place(fresh, dx, dy);
+    ASSERT_TRUE(fresh.resize_images());
+    fresh.render();
+    EXPECT_EQ(differing(image(fresh), image(reused), 0), 0);
+  }
+}
+
+}  // namespace
