@@ -29,9 +29,11 @@ class caction_blockdelete : public ceqn_action {
   int32_t type = blockdelete_none;
 
  private:
-  bool cut(bool first_time);
+  // Removes the selection described by the saved ends; reuses the box made
+  // by the first run when a whole multi-line box is removed again.
+  bool cut();
+  bool cut_lines(ceq* upper, ceq* upper_item, ceq* lower, ceq* lower_item);
   void relink();
-  void refresh(ceq* changed);
   void delete_owned();
 
   // The selection's four ends as they were.
@@ -39,17 +41,21 @@ class caction_blockdelete : public ceqn_action {
   ceq* sel_start_item_ = nullptr;
   ceq* sel_end_box_ = nullptr;
   ceq* sel_end_item_ = nullptr;
-  // Cut points and the removed run (first..last, chained by sibling links).
-  ceq* box_ = nullptr;     // box that keeps the nodes before the cut
-  ceq* before_ = nullptr;  // last kept node before the run; null = start of box_
+  // Where the caret goes after the removal.
+  ceq* caret_box_ = nullptr;
+  ceq* caret_item_ = nullptr;
+  // The box that keeps the nodes before the cut and the removed run
+  // (first..last, chained by sibling links); before_ null = start of box_.
+  ceq* box_ = nullptr;
+  ceq* before_ = nullptr;
   ceq* first_ = nullptr;
   ceq* last_ = nullptr;
-  // Lines: the removed lines (chained), the lower line's kept tail.
+  // Lines: the removed lines (chained; the lower line last) and the lower
+  // line's tail that moved to the end of box_.
   ceq* lines_first_ = nullptr;
   ceq* lines_last_ = nullptr;
   ceq* tail_first_ = nullptr;
-  ceq* tail_last_ = nullptr;
-  // Multibox replaced by a box (types 2 and 4).
+  // A multi-line box that was replaced by a box (types 2 and 4).
   ceq* old_multibox_ = nullptr;
   ceq* new_box_ = nullptr;
 };

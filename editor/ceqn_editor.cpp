@@ -1,6 +1,7 @@
 #include "editor/ceqn_editor.h"
 
 #include "core/layout/auto_styles.h"
+#include "core/layout/relayout.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "elements/celem_box.h"
@@ -133,4 +134,15 @@ void ceqn_editor::refresh_caret() {
   update_current_attributes();
   update_caret_rects();
   remember_caret_x();
+}
+
+void ceqn_editor::refresh_after_edit() {
+  mark_subtree(root, ceq_flag_drawn, false);
+  ceq* from = cur_item ? cur_item : (cur_box && cur_box->child ? cur_box->child : cur_box);
+  invalidate_upwards(from);
+  attributes_dirty = 1;
+  modified = 1;
+  autosave_pending = 1;
+  if (root) relayout_full(root);
+  refresh_caret();
 }

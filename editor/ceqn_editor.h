@@ -49,6 +49,10 @@ class ceqn_editor : public ceqn {
   void set_current_font_size(float points, bool relative);
   // The usual refresh after the caret moved: attributes, caret rectangles, caret x.
   void refresh_caret();
+  // The refresh after a change of the tree: drawn bits cleared over the
+  // whole tree, layout marked from the caret upwards, attributes-dirty,
+  // modified and autosave-pending set, full layout, then refresh_caret().
+  void refresh_after_edit();
 
   // True in an object selection: a childless glyph of a template, or an
   // accent of a character, is selected alone.
@@ -69,7 +73,11 @@ class ceqn_editor : public ceqn {
   bool copy_selection(selection_copy& out);
   void free_selection_copy(selection_copy& copy);
   bool insert_box_at_cursor(ceq* box, insertion_range& out);
+  // Same kinds only.
   bool replace_node(ceq* old_node, ceq* new_node);
+  // new_node takes old_node's links and place (the root when it had no
+  // parent); old_node keeps its children and loses its links. Any kinds.
+  bool put_in_place(ceq* old_node, ceq* new_node);
   // (first box, last box, item before the first selected node, last selected node).
   bool get_ordered_selection(ceq*& first_box, ceq*& last_box, ceq*& before, ceq*& last) const;
   void normalize_selection();
@@ -79,8 +87,20 @@ class ceqn_editor : public ceqn {
   // Runs a command that is never undone; a navigation command that succeeded
   // clears the merge flag.
   bool run_plain(std::unique_ptr<ceqn_action> action, bool navigation);
-  // Runs an undoable command and keeps it for undo when it succeeded.
+  // Runs an undoable command's execute() and keeps it for undo when it
+  // succeeded (see finish_undoable). A null command (it could not be made)
+  // drops all history for good.
   bool run_undoable(std::unique_ptr<ceqn_action> action, bool merge_after);
+  // The second half of an undoable entry point, after the command ran with
+  // result `ok`: on success the redo list is emptied and the command pushed,
+  // then the merge flag becomes `merge_after`; on failure the flag is cleared
+  // and the command deleted.
+  bool finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, bool merge_after);
+  // The last undo step when the merge flag is set and it has this kind code:
+  // the next typed character, Return or single deletion goes into it.
+  ceqn_action* merge_target(int32_t kind) const;
+  // Selects the whole root box, or all lines of a root multi-line box.
+  void select_whole_equation();
   bool undo();
   bool redo();
   bool select_all();

@@ -37,3 +37,9 @@ class selection_copy {
   ceq* copied_head = nullptr;  // first copied node
   ceq* copied_tail = nullptr;  // last copied node
 };
+
+// Puts the copied nodes into `box` (the first slot of a template that wraps
+// the selection); the copy gives them up. Kinds 1 and 3 turn the box into a
+// multi-line box and need it empty. False when nothing fits.
+bool insert_selection_copy(ceq* box, selection_copy& copy);
+

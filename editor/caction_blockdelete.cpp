@@ -1,0 +1,238 @@
+#include "editor/caction_blockdelete.h"
+
+#include "core/layout/tree_helpers.h"
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "editor/ceqn_editor.h"
+#include "platform/notifier.h"
+
+namespace {
+
+int32_t position_in_parent(const ceq* n) {
+  int32_t k = 0;
+  for (const ceq* p = n ? n->prev : nullptr; p; p = p->prev) ++k;
+  return k;
+}
+
+// Deletes a chain of nodes linked through their sibling links.
+void delete_chain(ceq* first) {
+  for (ceq* n = first; n;) {
+    ceq* next = n->next;
+    n->prev = n->next = n->parent = nullptr;
+    delete_node_tree(n);
+    n = next;
+  }
+}
+
+// Unlinks the run first..last (siblings in one box) and keeps it chained.
+void unlink_run(ceq* box, ceq* first, ceq* last) {
+  ceq* before = first->prev;
+  ceq* after = last->next;
+  if (before) {
+    before->next = after;
+  } else {
+    box->child = after;
+  }
+  if (after) after->prev = before;
+  first->prev = nullptr;
+  last->next = nullptr;
+  for (ceq* n = first; n; n = n->next) n->parent = nullptr;
+}
+
+// Links the chained run first..last into `box` after `before` (null = at the start).
+void link_run(ceq* box, ceq* before, ceq* first, ceq* last) {
+  ceq* after = before ? before->next : box->child;
+  first->prev = before;
+  last->next = after;
+  if (before) {
+    before->next = first;
+  } else {
+    box->child = first;
+  }
+  if (after) after->prev = last;
+  for (ceq* n = first; n != after; n = n->next) n->parent = box;
+}
+
+}  // namespace
+
+caction_blockdelete::caction_blockdelete(ceqn_editor* editor)
+    : ceqn_action(editor, action_kind_blockdelete, true) {}
+
+caction_blockdelete::~caction_blockdelete() { delete_owned(); }
+
+void caction_blockdelete::delete_owned() {
+  if (state == action_done) {
+    // The removed nodes are out of the tree and belong to this command.
+    if (first_) delete_chain(first_);
+    if (lines_first_) delete_chain(lines_first_);
+    if (old_multibox_) delete_node_tree(old_multibox_);
+  } else if (state == action_undone && type == blockdelete_multibox) {
+    delete_node_tree(new_box_);
+  }
+  first_ = last_ = lines_first_ = lines_last_ = old_multibox_ = nullptr;
+}
+
+bool caction_blockdelete::execute() {
+  if (state != action_new || !editor || !editor->block_sel) return false;
+  if (editor->is_object_selection()) {
+    vq::platform::get_notifier().beep();
+    return false;
+  }
+  sel_start_box_ = editor->sel_start_box;
+  sel_start_item_ = editor->sel_start_item;
+  sel_end_box_ = editor->sel_end_box;
+  sel_end_item_ = editor->sel_end_item;
+  if (!cut()) return false;
+  state = action_done;
+  return true;
+}
+
+bool caction_blockdelete::cut() {
+  ceqn_editor& ed = *editor;
+  ceq* sb = sel_start_box_;
+  ceq* eb = sel_end_box_;
+  if (!sb || !eb) return false;
+  if (sb->kind == ceq_kind_multibox) {
+    ceq* line = sb->child;
+    if (!new_box_) {
+      new_box_ = ceq::create(ceq_kind_box, line ? line->subtype : 0, 0);
+      if (!new_box_) return false;
+      if (line) {
+        ed.copy_node_fields(line, new_box_);
+        new_box_->flags |= ceq_flags_initial;
+      }
+    }
+    ed.put_in_place(sb, new_box_);
+    old_multibox_ = sb;
+    type = blockdelete_multibox;
+    caret_box_ = new_box_;
+    caret_item_ = nullptr;
+  } else if (sb == eb) {
+    if (!sb->child) return false;
+    ceq* s = sel_start_item_;
+    ceq* e = sel_end_item_;
+    if (!s && !e) {
+      type = blockdelete_whole_box;
+      before_ = nullptr;
+      first_ = sb->child;
+      last_ = last_sibling(sb->child);
+    } else {
+      if (s == e) return false;  // an empty range removes nothing
+      if (!s || !e) {
+        // From the start of the box up to the item that is set.
+        before_ = nullptr;
+        last_ = s ? s : e;
+      } else {
+        // The item further left is the node before the cut.
+        const bool s_first = position_in_parent(s) < position_in_parent(e);
+        before_ = s_first ? s : e;
+        last_ = s_first ? e : s;
+      }
+      first_ = before_ ? before_->next : sb->child;
+      type = blockdelete_range;
+    }
+    box_ = sb;
+    unlink_run(sb, first_, last_);
+    caret_box_ = sb;
+    caret_item_ = before_;
+  } else {
+    if (!sb->parent || sb->parent != eb->parent) return false;
+    const bool start_upper = position_in_parent(sb) < position_in_parent(eb);
+    if (!(start_upper ? cut_lines(sb, sel_start_item_, eb, sel_end_item_)
+                      : cut_lines(eb, sel_end_item_, sb, sel_start_item_))) {
+      return false;
+    }
+  }
+  ed.block_sel = 0;
+  ed.cur_box = caret_box_;
+  ed.cur_item = caret_item_;
+  ed.refresh_after_edit();
+  return true;
+}
+
+bool caction_blockdelete::cut_lines(ceq* upper, ceq* upper_item, ceq* lower, ceq* lower_item) {
+  ceqn_editor& ed = *editor;
+  ceq* mb = upper->parent;
+  box_ = upper;
+  before_ = upper_item;
+  // The upper line's part after its item.
+  first_ = upper_item ? upper_item->next : upper->child;
+  last_ = first_ ? last_sibling(first_) : nullptr;
+  if (first_) unlink_run(upper, first_, last_);
+  // The lower line's part after its item moves up.
+  tail_first_ = lower_item ? lower_item->next : lower->child;
+  if (tail_first_) {
+    ceq* tail_last = last_sibling(tail_first_);
+    unlink_run(lower, tail_first_, tail_last);
+    link_run(upper, last_sibling(upper->child), tail_first_, tail_last);
+  }
+  // Every line after the upper one down to the lower one goes.
+  lines_first_ = upper->next;
+  lines_last_ = lower;
+  unlink_run(mb, lines_first_, lines_last_);
+  if (!upper->prev && !upper->next) {
+    // The merged line is the only one left: it takes the multi-line box's place.
+    unlink_run(mb, upper, upper);
+    ed.put_in_place(mb, upper);
+    old_multibox_ = mb;
+    type = blockdelete_lines_to_box;
+  } else {
+    type = blockdelete_lines_kept;
+  }
+  caret_box_ = upper;
+  caret_item_ = upper_item;
+  return true;
+}
+
+void caction_blockdelete::relink() {
+  ceqn_editor& ed = *editor;
+  switch (type) {
+    case blockdelete_multibox:
+      ed.put_in_place(new_box_, old_multibox_);
+      old_multibox_ = nullptr;
+      break;
+    case blockdelete_whole_box:
+    case blockdelete_range:
+      link_run(box_, before_, first_, last_);
+      first_ = last_ = nullptr;
+      break;
+    case blockdelete_lines_kept:
+    case blockdelete_lines_to_box: {
+      ceq* upper = box_;
+      if (type == blockdelete_lines_to_box) {
+        ed.put_in_place(upper, old_multibox_);
+        set_children(old_multibox_, upper);
+        old_multibox_ = nullptr;
+      }
+      // Take the moved tail off the upper line, put its own part back.
+      ceq* tail = before_ ? before_->next : upper->child;
+      if (tail) unlink_run(upper, tail, last_sibling(tail));
+      if (first_) link_run(upper, before_, first_, last_);
+      link_run(upper->parent, upper, lines_first_, lines_last_);
+      if (tail) link_run(lines_last_, last_sibling(lines_last_->child), tail, last_sibling(tail));
+      first_ = last_ = lines_first_ = lines_last_ = nullptr;
+      break;
+    }
+    default: break;
+  }
+}
+
+bool caction_blockdelete::undo() {
+  if (state != action_done || !editor) return false;
+  relink();
+  state = action_undone;
+  ceqn_editor& ed = *editor;
+  ed.select_range(sel_start_box_, sel_start_item_, sel_end_box_, sel_end_item_);
+  ed.cur_box = sel_end_box_->kind == ceq_kind_multibox ? sel_end_box_->child : sel_end_box_;
+  ed.cur_item = nullptr;
+  ed.refresh_after_edit();
+  ed.block_sel = 1;
+  return true;
+}
+
+bool caction_blockdelete::redo() {
+  if (state != action_undone || !editor) return false;
+  if (!cut()) return false;
+  state = action_done;
+  return true;
+}

@@ -1,0 +1,86 @@
+// The two entry-point patterns (plain and undoable), undo and redo.
+#include "core/model/ceq.h"
+#include "core/layout/tree_helpers.h"
+#include "editor/caction_selectall.h"
+#include "editor/caction_viewrate.h"
+#include "editor/ceqn_editor.h"
+
+bool ceqn_editor::run_plain(std::unique_ptr<ceqn_action> action, bool navigation) {
+  if (!action) return false;
+  const bool ok = action->execute();
+  if (ok && navigation) action_mgr->merge = 0;
+  return ok;
+}
+
+bool ceqn_editor::run_undoable(std::unique_ptr<ceqn_action> action, bool merge_after) {
+  if (!action) {
+    // The command could not be made (no memory): editing goes on without history.
+    action_mgr->clear_all();
+    return false;
+  }
+  const bool ok = action->execute();
+  return finish_undoable(std::move(action), ok, merge_after);
+}
+
+bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, bool merge_after) {
+  if (!action) {
+    action_mgr->clear_all();
+    return false;
+  }
+  if (!ok) {
+    action_mgr->merge = 0;
+    return false;
+  }
+  action_mgr->clear_redo();
+  action_mgr->merge = 0;
+  action_mgr->push(action);  // a refused command is deleted on return
+  action_mgr->merge = merge_after ? 1 : 0;
+  return true;
+}
+
+ceqn_action* ceqn_editor::merge_target(int32_t kind) const {
+  if (!action_mgr->merge) return nullptr;
+  ceqn_action* top = action_mgr->top();
+  return top && top->kind == kind ? top : nullptr;
+}
+
+bool ceqn_editor::undo() {
+  const bool ok = action_mgr->undo();
+  if (ok) {
+    modified = 1;
+    autosave_pending = 1;
+  }
+  return ok;
+}
+
+bool ceqn_editor::redo() {
+  const bool ok = action_mgr->redo();
+  if (ok) {
+    modified = 1;
+    autosave_pending = 1;
+  }
+  return ok;
+}
+
+void ceqn_editor::select_whole_equation() {
+  if (!root) return;
+  if (root->kind == ceq_kind_multibox) {
+    sel_start_box = root->child;
+    sel_end_box = last_sibling(root->child);
+  } else {
+    sel_start_box = sel_end_box = root;
+  }
+  if (!sel_start_box) return;
+  sel_start_item = nullptr;
+  sel_end_item = last_sibling(sel_end_box->child);
+  cur_box = sel_start_box;
+  cur_item = nullptr;
+  block_sel = 1;
+}
+
+bool ceqn_editor::select_all() { return run_plain(std::make_unique<caction_selectall>(this), true); }
+
+bool ceqn_editor::set_view_rate(int32_t percent) {
+  caction_viewrate action(this);
+  return action.do_action(percent);
+}
