@@ -21,11 +21,14 @@ void EditorTest::SetUp() {
   reset_user_settings();
   reset_run_state();
   ceqn_export_mgr::reset_options();
+  nodes_at_start = ceq::live_count();
   ed = std::make_unique<ceqn_editor>();
 }
 
 void EditorTest::TearDown() {
   ed.reset();
+  // The editor, its undo steps and every copy free all their nodes.
+  EXPECT_EQ(ceq::live_count(), nodes_at_start);
   vq::platform::reset_font_service();
   vq::platform::reset_notifier();
   vq::platform::reset_clock();
@@ -55,7 +58,9 @@ std::string EditorTest::content() {
   // Drop the block's frame: "\CONTENT\r{\r" ... "\r}\r".
   const size_t at = s.find("{\r");
   if (at != std::string::npos) s = s.substr(at + 2);
-  while (!s.empty() && (s.back() == '\r' || s.back() == '}')) s.pop_back();
+  while (!s.empty() && s.back() == '\r') s.pop_back();
+  if (!s.empty() && s.back() == '}') s.pop_back();
+  while (!s.empty() && s.back() == '\r') s.pop_back();
   return s;
 }
 

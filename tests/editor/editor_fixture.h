@@ -24,6 +24,7 @@ class EditorTest : public ::testing::Test {
 
   std::unique_ptr<ceqn_editor> ed;
   vq::platform::recording_notifier* notes = nullptr;
+  int64_t nodes_at_start = 0;
 };
 
 // The n-th child (0-based) of a node; null past the end.
