@@ -180,6 +180,10 @@ ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level
     rethrow_as_text(e);
   }
   if (!node) throw_vq_error(vq_err_malformed_text);
+  // An alias subtype (60, 61) shares its original's class, which builds its
+  // own subtype: keep the one the text named so it is written back as read.
+  if (node->subtype == variable_alias_of(subtype) && subtype != node->subtype)
+    node->subtype = subtype;
   node->nudge = mypoint(attr.nudge_x, attr.nudge_y);
   node->level = (attr.present & ceq_flag_level) ? attr.level : level;
   uint32_t present = attr.present;

@@ -7,8 +7,11 @@
 //   once read, write back identically.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +74,42 @@ TEST_F(NativeCorpus, EveryTextRoundTripsByteIdentical) {
     std::string written = write_as(doc, is_compact(text));
     EXPECT_EQ(written, text) << f.filename() << " " << first_difference(text, written);
   }
+}
+
+// The other form of each text (compact for a full one and back) reads into
+// the same document: written again in the text's own form it is unchanged.
+TEST_F(NativeCorpus, EveryTextRoundTripsThroughTheOtherForm) {
+  for (const fs::path& f : files_in(corpus_dir())) {
+    std::string text = slurp(f);
+    bool compact = is_compact(text);
+    ceqn doc;
+    ASSERT_TRUE(read_native_document(doc, text)) << f.filename();
+    std::string other = write_as(doc, !compact);
+    EXPECT_NE(is_compact(other), compact) << f.filename();
+    ceqn again;
+    ASSERT_TRUE(read_native_document(again, other)) << f.filename();
+    std::string back = write_as(again, compact);
+    EXPECT_EQ(back, text) << f.filename() << " " << first_difference(text, back);
+  }
+}
+
+// Subtypes named by "\T(" or "\V(" anywhere in the checked corpus.
+std::set<int> subtypes_in_corpus(const char* token) {
+  std::set<int> seen;
+  for (const fs::path& f : files_in(corpus_dir())) {
+    std::string text = slurp(f);
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1))
+      seen.insert(std::atoi(text.c_str() + at + 3));
+  }
+  return seen;
+}
+
+TEST_F(NativeCorpus, CoversEveryTemplateAndGlyphSubtype) {
+  std::set<int> templates = subtypes_in_corpus("\\T(");
+  for (int s = 0; s < k_template_count; ++s) EXPECT_TRUE(templates.count(s)) << "template " << s;
+  std::set<int> glyphs = subtypes_in_corpus("\\V(");
+  // 69 and 70 are refused by the reader (newer glyphs, the placeholder).
+  for (int s = 0; s < k_unknown_glyph_subtype - 1; ++s) EXPECT_TRUE(glyphs.count(s)) << "glyph " << s;
 }
 
 TEST_F(NativeCorpus, AliasSpellingsReadAndWriteStably) {

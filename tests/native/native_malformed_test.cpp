@@ -27,7 +27,8 @@ std::string corpus(const char* name) {
 class NativeMalformed : public NativeTest {};
 
 TEST_F(NativeMalformed, EveryTruncationIsRefused) {
-  for (const char* name : {"multibox.vqf", "accents.vqf", "box_frames.vqf", "phantoms.vqf"}) {
+  for (const char* name : {"multibox.vqf", "accents.vqf", "box_frames.vqf", "phantoms.vqf",
+                           "templates_all.vqf", "glyphs_all.vqf"}) {
     std::string text = corpus(name);
     ASSERT_FALSE(text.empty()) << name;
     // The final CR after the content's "}" is optional.
