@@ -9,6 +9,7 @@
 #include "elements/celem_box.h"
 #include "elements/templates/arrow_layout.h"
 #include "elements/templates/over_under_layout.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -42,14 +43,14 @@ void ctempl_arrow_over_box::layout(ceqn& doc, ceq* node) const {
   const long_arrow_head head(doc, m, node);
   measure_font(doc, node, 0);
   // The text's width plus `long_arrow_length` at each end.
-  stretch_arrow_glyph(doc, g, static_cast<int32_t>(static_cast<float>(b->box.width()) + 2.0f * ext),
+  stretch_arrow_glyph(doc, g, trunc_length(static_cast<float>(b->box.width()) + 2.0f * ext),
                       arrow_boxed);
   // The head's first point `long_arrow_over_gap` (or the text's ink, when
   // deeper) below the text's last baseline.
   const ceq* r = last_line(b);
   const int32_t below = b->extent.bottom - r->baseline - r->box.top;
   const int32_t gap = std::max(go, below);
-  move(g, 0, static_cast<int32_t>(static_cast<float>(r->baseline + r->box.top) - head.first_y +
+  move(g, 0, trunc_length(static_cast<float>(r->baseline + r->box.top) - head.first_y +
                                   static_cast<float>(gap)));
   move(b, (g->box.width() - b->box.width()) / 2, 0);
   finish_plain(node, long_arrow_baseline(node, g));

@@ -9,6 +9,7 @@
 #include "elements/celem_box.h"
 #include "elements/templates/arrow_layout.h"
 #include "elements/templates/over_under_layout.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -38,18 +39,18 @@ void ctempl_arrow_under_box::layout(ceqn& doc, ceq* node) const {
   if (!b || !g) return;
   const deco_measures m(doc, node);
   // The gap below the arrow is taken at the text's size.
-  const auto gu = static_cast<int32_t>(dev(doc, long_arrow_under_gap, point_size(doc, b)));
+  const auto gu = trunc_length(dev(doc, long_arrow_under_gap, point_size(doc, b)));
   const float ext = m.s(long_arrow_length);
   const long_arrow_head head(doc, m, node);
   measure_font(doc, node, 0);
-  stretch_arrow_glyph(doc, g, static_cast<int32_t>(static_cast<float>(b->box.width()) + 2.0f * ext),
+  stretch_arrow_glyph(doc, g, trunc_length(static_cast<float>(b->box.width()) + 2.0f * ext),
                       arrow_boxed);
   move(b, (g->box.width() - b->box.width()) / 2, 0);
   // The text's first baseline `long_arrow_under_gap` below the head's last
   // point, and its ink never above the arrow's bottom.
   const ceq* r = b->kind == ceq_kind_box ? b : first_line(b);
   const int32_t e = std::max(0, gu - r->baseline);
-  move(b, 0, static_cast<int32_t>(static_cast<float>(g->box.bottom) - head.last_y + static_cast<float>(e)));
+  move(b, 0, trunc_length(static_cast<float>(g->box.bottom) - head.last_y + static_cast<float>(e)));
   if (g->box.bottom > b->box.top + b->extent.top) move(b, 0, g->box.bottom - b->extent.top - b->box.top);
   finish_plain(node, long_arrow_baseline(node, g));
 }

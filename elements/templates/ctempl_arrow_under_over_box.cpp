@@ -9,6 +9,7 @@
 #include "elements/celem_box.h"
 #include "elements/templates/arrow_layout.h"
 #include "elements/templates/over_under_layout.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -51,17 +52,17 @@ void ctempl_arrow_under_over_box::layout(ceqn& doc, ceq* node) const {
   node->font.myfont::measure(static_cast<float>(doc.zoom));
 
   const int32_t wide = std::max(u->box.width(), d->box.width());
-  stretch_arrow_glyph(doc, g, static_cast<int32_t>(static_cast<float>(wide) + 2.0f * ext), arrow_boxed2);
+  stretch_arrow_glyph(doc, g, trunc_length(static_cast<float>(wide) + 2.0f * ext), arrow_boxed2);
   const ceq* r = last_line(u);
   const int32_t gap = std::max(go, u->extent.bottom - r->baseline - r->box.top);
-  move(g, 0, static_cast<int32_t>(static_cast<float>(r->baseline + r->box.top) - head.first_y +
+  move(g, 0, trunc_length(static_cast<float>(r->baseline + r->box.top) - head.first_y +
                                   static_cast<float>(gap)));
   move(u, (g->box.width() - u->box.width()) / 2, 0);
   move(d, (g->box.width() - d->box.width()) / 2, 0);
 
   const ceq* r2 = d->kind == ceq_kind_box ? d : first_line(d);
   const int32_t e = std::max(0, gu - r2->baseline);
-  move(d, 0, static_cast<int32_t>(static_cast<float>(g->box.bottom) - head.last_y + static_cast<float>(e)));
+  move(d, 0, trunc_length(static_cast<float>(g->box.bottom) - head.last_y + static_cast<float>(e)));
   if (g->box.bottom > d->box.top + d->extent.top) move(d, 0, g->box.bottom - d->extent.top - d->box.top);
   finish_plain(node, long_arrow_baseline(node, g));
 }

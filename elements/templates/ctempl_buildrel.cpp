@@ -3,6 +3,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "elements/celem_box.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -36,6 +37,6 @@ void ctempl_buildrel::layout(ceqn& doc, ceq* node) const {
   else
     move(e, (fw - ew) / 2, 0);
   // The lower box's ink one point below the upper box's ink.
-  move(e, 0, static_cast<int32_t>(doc.to_device(1.0f)) + f->box.top + f->extent.bottom - e->extent.top);
+  move(e, 0, trunc_length(doc.to_device(1.0f)) + f->box.top + f->extent.bottom - e->extent.top);
   finish_plain(node, e->box.top + e->baseline);
 }

@@ -4,6 +4,7 @@
 #include "core/model/ceqn.h"
 #include "elements/celem_box.h"
 #include "elements/templates/deco_glyphs.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void ctempl_lower_horizontal::layout(ceqn& doc, ceq* node) const {
   }
   // One point between the base's ink and the brace, and between the brace
   // and the label's box.
-  const auto pt1 = static_cast<int32_t>(doc.to_device(1.0f));
+  const auto pt1 = trunc_length(doc.to_device(1.0f));
   move(g, 0, pt1 + b->extent.bottom + b->box.top);
   move(t, 0, pt1 + g->box.bottom);
   finish(node, b, b->box.top + b->baseline);

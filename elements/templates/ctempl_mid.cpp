@@ -11,6 +11,7 @@
 #include "elements/celem_box.h"
 #include "elements/templates/fence_glyphs.h"
 #include "elements/templates/fence_native.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -23,14 +24,20 @@ constexpr template_slot k_slots[] = {
 // clang-format on
 constexpr ctempl_desc k_desc{5, compound, compound, template_header::opt, k_slots};
 
+// Bar heights and baselines are held within +-2^24 device units: a step
+// count read from a text may be any int32, and the baselines are subtracted
+// from each other afterwards.
+constexpr int32_t k_max_length = 1 << 24;
+int32_t bar_length(double v) { return std::clamp(trunc_length(v), -k_max_length, k_max_length); }
+
 // Bar width: lines of the thickness, one point apart (device units).
 void set_bar_width(ceq* bar, int32_t thickness, float pt1) {
-  const auto pt = static_cast<float>(static_cast<int32_t>(pt1));
+  const auto pt = static_cast<float>(trunc_length(pt1));
   int32_t width;
   switch (bar->subtype) {
     case 22: width = thickness; break;
-    case 24: width = static_cast<int32_t>(pt + 2.0f * static_cast<float>(thickness)); break;
-    case 57: width = static_cast<int32_t>(2.0f * pt + 3.0f * static_cast<float>(thickness)); break;
+    case 24: width = trunc_length(pt + 2.0f * static_cast<float>(thickness)); break;
+    case 57: width = trunc_length(2.0f * pt + 3.0f * static_cast<float>(thickness)); break;
     default: return;  // another glyph keeps its box
   }
   bar->box.set(0, 0, width, 0);
@@ -81,10 +88,10 @@ void ctempl_mid::layout(ceqn& doc, ceq* node) const {
 
   // Extension above and below; a negative one never makes the bar shorter
   // than two points.
-  auto ext = static_cast<int32_t>(dev(doc, bar_height_adjust, sz));
+  auto ext = bar_length(dev(doc, bar_height_adjust, sz));
   if (ext < 0) {
     const int32_t h = std::max(a->extent.height(), b->extent.height());
-    if (static_cast<float>(h + 2 * ext) < pt2) ext = static_cast<int32_t>(pt2 - static_cast<float>(h / 2));
+    if (static_cast<float>(h + 2 * ext) < pt2) ext = bar_length(pt2 - static_cast<float>(h / 2));
   }
   const auto a2 = static_cast<float>(2 * ext);
   measure_font(doc, node, 0);
@@ -99,10 +106,10 @@ void ctempl_mid::layout(ceqn& doc, ceq* node) const {
   set_bar_width(g, thickness, pt1);
   auto set_height = [&](float h) {
     if (h < pt2) h = pt2;
-    g->box.bottom = static_cast<int32_t>(h);
+    g->box.bottom = bar_length(h);
   };
   auto centred_baseline = [&] {
-    g->baseline = static_cast<int32_t>(static_cast<float>(g->box.height() / 2) + c);
+    g->baseline = bar_length(static_cast<float>(g->box.height() / 2) + c);
   };
   // Semi-fixed height: the font size plus whole steps that cover the taller box.
   auto semi_fixed = [&] {
@@ -112,7 +119,7 @@ void ctempl_mid::layout(ceqn& doc, ceq* node) const {
       const float steps = static_cast<float>(round_to_int((static_cast<float>(h) - f) / step));
       k = static_cast<float>(std::max(0, round_to_int(steps * step)));
     }
-    set_height(static_cast<float>(static_cast<int32_t>(f)) + a2 + k + v * step);
+    set_height(static_cast<float>(trunc_length(f)) + a2 + k + v * step);
     centred_baseline();
   };
   switch (info->mode) {
@@ -139,12 +146,12 @@ void ctempl_mid::layout(ceqn& doc, ceq* node) const {
     case 4: {  // centres, semi-fixed: the deeper box is centred on the font's middle
       semi_fixed();
       ceq* deeper = a->extent.bottom > b->extent.bottom ? a : b;
-      deeper->baseline = static_cast<int32_t>(static_cast<float>(deeper->box.height() / 2) + c);
+      deeper->baseline = bar_length(static_cast<float>(deeper->box.height() / 2) + c);
       break;
     }
     case 5:  // baselines, fixed
       set_height(f + a2 + v * step);
-      g->baseline = static_cast<int32_t>(asc + static_cast<float>(ext) + v * step * (100.0f - p98) / 100.0f);
+      g->baseline = bar_length(asc + static_cast<float>(ext) + v * step * (100.0f - p98) / 100.0f);
       break;
     default:
       break;

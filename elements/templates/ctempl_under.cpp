@@ -9,6 +9,7 @@
 #include "elements/celem_box.h"
 #include "elements/templates/deco_glyphs.h"
 #include "elements/templates/over_under_layout.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ void ctempl_under::layout(ceqn& doc, ceq* node) const {
   ceq* g = child_at(node, 1);
   if (!b || !g) return;
   const deco_measures m(doc, node);
-  const auto e = static_cast<int32_t>(m.s(underbar_depth));
-  auto t = static_cast<int32_t>(m.s(overbar_thickness));
+  const auto e = trunc_length(m.s(underbar_depth));
+  auto t = trunc_length(m.s(overbar_thickness));
   if (is_bold(doc, g)) t = round_to_int((number(doc, bold_line_adjust) / 100.0f + 1.0f) * static_cast<float>(t));
   t = std::max(1, t);
   const int32_t wmin = m.r(overbar_min_width);
@@ -69,7 +70,7 @@ void ctempl_under::layout(ceqn& doc, ceq* node) const {
   if (n > 0.0f && doc.find_underline_bottom(b, y))
     v = std::max(static_cast<float>(y) + n - static_cast<float>(g->baseline), static_cast<float>(by_depth));
   else
-    v = static_cast<float>(std::max(by_depth, static_cast<int32_t>(m.pt1) + b->extent.bottom + b->box.top));
+    v = static_cast<float>(std::max(by_depth, trunc_length(m.pt1) + b->extent.bottom + b->box.top));
   move(g, 0, round_to_int(v));
   finish(node, b, b->box.top + b->baseline);
 }

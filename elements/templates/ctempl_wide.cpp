@@ -8,6 +8,7 @@
 #include "elements/celem_box.h"
 #include "elements/celem_widesymbol.h"
 #include "elements/templates/over_under_layout.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -48,6 +49,6 @@ void ctempl_wide::layout(ceqn& doc, ceq* node) const {
   // at least `overbar_height` below the symbol's baseline.
   const float v = std::max(static_cast<float>(y->extent.bottom) + gap - static_cast<float>(b->extent.top),
                            static_cast<float>(y->baseline) + h - static_cast<float>(b->baseline));
-  move(b, 0, static_cast<int32_t>(v));
+  move(b, 0, trunc_length(v));
   finish_plain(node, b->box.top + b->baseline);
 }

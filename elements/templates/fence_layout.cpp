@@ -6,6 +6,7 @@
 #include "core/tables/spacing_index.h"
 #include "elements/templates/ctempl.h"
 #include "elements/templates/fence_glyphs.h"
+#include "glyphs/glyph_length.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void layout_fence(ceqn& doc, ceq* node, fence_side side) {
   // Minimum field width: the content moves right by half the shortfall; an
   // empty content box is widened to it.
   const float wf = ctempl::dev(doc, fence_min_width, sz);
-  const int32_t w = side == fence_side::right ? round_to_int(wf) : static_cast<int32_t>(wf);
+  const int32_t w = side == fence_side::right ? round_to_int(wf) : trunc_length(wf);
   const int32_t kw = k->box.width();
   if (kw < w) {
     if (k->child) {

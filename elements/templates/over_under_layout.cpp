@@ -5,6 +5,7 @@
 #include "core/model/ceqn.h"
 #include "core/services/layout_numbers.h"
 #include "elements/templates/ctempl.h"
+#include "glyphs/glyph_length.h"
 
 deco_measures::deco_measures(const ceqn& d, const ceq* node)
     : doc(d), size_pt(ctempl::point_size(d, node)), pt1(d.to_device(1.0f)) {}
@@ -16,7 +17,7 @@ int32_t deco_measures::r(int32_t k) const { return round_to_int(s(k)); }
 void widen_overhangs(const deco_measures& m, int32_t base_width, int32_t& left, int32_t& right) {
   const int32_t w = base_width + right + left;
   if (m.pt1 > static_cast<float>(w)) {
-    const int32_t a = static_cast<int32_t>(static_cast<float>(w) - m.pt1) / 2;  // 0 or less
+    const int32_t a = trunc_length(static_cast<float>(w) - m.pt1) / 2;  // 0 or less
     left -= a;
     right -= a;
   }

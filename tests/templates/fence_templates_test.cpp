@@ -221,6 +221,15 @@ TEST_F(MidBarTest, NegativeExtensionNeverMakesTheBarShorterThanTwoPoints) {
   EXPECT_EQ(nth(t, 2)->baseline - nth(t, 2)->box.top, 7);
 }
 
+TEST_F(MidBarTest, HugeStepCountsFromATextGiveTheLongestBarNotAnOverflow) {
+  ceq* t = make(22, 0, 2000000000);
+  lay_out(t);
+  EXPECT_EQ(nth(t, 2)->box.bottom, 1 << 24);
+  ceq* u = make(22, 5, -2000000000);
+  lay_out(u);
+  EXPECT_EQ(nth(u, 2)->box.height(), 2);  // never shorter than two points
+}
+
 TEST_F(MidBarTest, DoubleAndTripleBarsAreLinesOfTheThicknessOnePointApart) {
   struct width_case {
     int32_t code;
