@@ -30,6 +30,12 @@ TEST_F(measures, GapLookup) {
   doc.gap_table[11][10] = option_letter_digit;
   EXPECT_EQ(ceqn::get_gap(&doc, 9, 1, 0), 7);   // [9][1]
   EXPECT_EQ(ceqn::get_gap(&doc, 11, 0, 0), 2);  // around function names
+  // With the default table rows 9 and 10 equal row 0: a changed cell shows
+  // whether letters keep their own class.
+  doc.gap_table[9][0] = 5;
+  EXPECT_EQ(ceqn::get_gap(&doc, 9, 0, 0), 5);
+  doc.gap_table[11][10] = 0;
+  EXPECT_EQ(ceqn::get_gap(&doc, 9, 0, 0), 0);   // [0][0]
   EXPECT_EQ(ceqn::get_gap(&doc, 12, 0, 0), 0);  // outside the table
 }
 

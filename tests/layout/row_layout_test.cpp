@@ -33,6 +33,7 @@ TEST_F(row_layout, ChildPositionsFollowTheGapTable) {
       {"a+b",   0, {0, 75, 150},            195},  // gap_table[0][3], [3][0]: quarter em
       {"+b",    0, {0, 60},                 105},  // first-in-row '+' is unary: [2][0] = 1 pt
       {"a=b",   0, {0, 83, 166},            211},  // relation: [0][4], [4][0]: third em (33)
+      {"a=+b",  0, {0, 83, 143, 218},       263},  // '+' after a relation shows 2 to it: [4][2] = 1 pt
       {"1,000", 0, {0, 50, 113, 163, 213},  258},  // comma (class 7) then [7][0]: eighth em
       {"1,000", 4, {0, 50, 100, 150, 200},  245},  // decimal comma: no gaps
       {"ab",    0, {0, 50},                 95},   // letters count as ordinary
