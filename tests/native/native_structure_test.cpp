@@ -42,7 +42,8 @@ TEST_F(NativeStructure, TabsAndMarksBecomeNodes) {
 // Each body ends in a token that makes no node; its "}" must stay its own.
 TEST_F(NativeStructure, ClosingBraceFollowsTokensWithoutNode) {
   const char* endings[] = {"#", "\\NEWTOKEN", "\\NEWTOKEN(1,2)", "\\NEWTOKEN[1]{x}", "~",
-                           "\\T(64){\\B{\\C(x)}}"};
+                           "\\T(64){\\B{\\C(x)}}", "\\SP(40)", "\\HF", "\\VP{\\B{\\C(x)}}",
+                           "\\HP{\\B{}}"};
   for (const char* ending : endings) {
     std::string body = std::string("\\M(0,0){\\B{\\C(a)") + ending + "}\\B{\\C(b)}}";
     ceq_ptr root = read(native_text(body));

@@ -199,6 +199,50 @@ TEST_F(NativeWriter, DocumentRoundTripIsStable) {
   EXPECT_NE(once.find("#&"), std::string::npos);
 }
 
+// Characters whose code bytes are special survive a write and a read: each
+// byte is escaped on its own, a high byte of 0 is kept, and the one-byte
+// variant is written as plain text so that it reads back with its code.
+TEST_F(NativeWriter, CharacterCodesSurviveAWriteAndARead) {
+  struct Case {
+    int32_t variant, code;
+    int32_t read_variant;
+  };
+  const Case cases[] = {
+      {celem_char::plain, 0x015B, celem_char::plain},  // low byte '['
+      {celem_char::plain, 0x047D, celem_char::plain},  // low byte '}'
+      {celem_char::plain, '\\', celem_char::plain},
+      {celem_char::wide, 0x5B5C, celem_char::wide},    // both bytes special
+      {celem_char::wide, 0x8129, celem_char::wide},    // trail byte ')'
+      {celem_char::wide, 0x0041, celem_char::wide},    // high byte 0
+      {celem_char::single_byte, 'A', celem_char::plain},
+      {celem_char::single_byte, 0xE9, celem_char::plain},
+      {celem_char::single_byte, '{', celem_char::plain},
+  };
+  for (const Case& c : cases) {
+    ceqn doc;
+    ceq* box = celem_box::make_node(0, 0);
+    ceq* ch = celem_char::make_node(c.variant, c.code);
+    ceq* after = celem_char::make_node(celem_char::plain, 'z');
+    box->child = ch;
+    ch->parent = after->parent = box;
+    ch->next = after;
+    after->prev = ch;
+    delete_node_tree(doc.root);
+    doc.set_root(box);
+    std::string text = write_native_document(doc);
+
+    ceqn back;
+    ASSERT_TRUE(read_native_document(back, text)) << c.code;
+    const ceq* got = back.root->child;
+    ASSERT_NE(got, nullptr) << c.code;
+    EXPECT_EQ(got->subtype, c.read_variant) << c.code;
+    EXPECT_EQ(got->value, c.code) << c.code;
+    ASSERT_NE(got->next, nullptr) << c.code;  // the run was not closed early
+    EXPECT_EQ(got->next->value, 'z') << c.code;
+    EXPECT_EQ(got->next->next, nullptr) << c.code;
+  }
+}
+
 TEST_F(NativeWriter, FailedReadLeavesTheDocumentAlone) {
   ceqn doc;
   ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\C(a)}")));
