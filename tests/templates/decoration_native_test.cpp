@@ -38,29 +38,39 @@ class DecorationNativeTest : public shapes::TemplateShapeTest {
   }
 };
 
+const char* const k_rows[] = {
+    "\\B{\\T(0,2){\\B{\\C(x)}\\V(3)\\V(4)}}",
+    "\\B{\\T(0,2,-1){\\B{}\\V(5)\\V(6)}}",
+    "\\B{\\T(1,0){\\B{}\\V(22)}}",
+    "\\B{\\T(1,-1){\\B{}\\V(3)}}",  // an out-of-range mode survives
+    "\\B{\\T(2,4,3){\\B{}\\V(12)}}",
+    "\\B{\\T(5,1){\\B{}\\B{}\\V(24)}}",
+    "\\B{\\T(3){\\B{}\\B{}\\V(15)}}",
+    "\\B{\\T(4,1){\\B{}\\B{}\\V(16)}}",
+    "\\B{\\T(45,2){\\B{}\\V(20)}}",
+    "\\B{\\T(46){\\B{\\C(x)}\\V(23)}}",
+    "\\B{\\T(46,1){\\B{}\\V(41)}}",
+    "\\B{\\T(53){\\B{}\\VS(523)}}",
+    "\\B{\\T(40){\\B{}\\B{}\\V(30)}}",
+    "\\B{\\T(41,1){\\B{}\\V(45)}}",
+    "\\B{\\T(42){\\M(0,0){\\B{\\C(a)}\\B{\\C(b)}}\\V(29)}}",
+    "\\B{\\T(43){\\B{}\\V(52)}}",
+    "\\B{\\T(44){\\B{}\\V(30)}}",
+    "\\B{\\T(52){\\B{}\\B{}}}",
+    "\\B{\\T(63,2){\\B{}\\V(31)}}",
+};
+
 TEST_F(DecorationNativeTest, EveryTemplateRoundTrips) {
-  const char* rows[] = {
-      "\\B{\\T(0,2){\\B{\\C(x)}\\V(3)\\V(4)}}",
-      "\\B{\\T(0,2,-1){\\B{}\\V(5)\\V(6)}}",
-      "\\B{\\T(1,0){\\B{}\\V(22)}}",
-      "\\B{\\T(1,-1){\\B{}\\V(3)}}",  // an out-of-range mode survives
-      "\\B{\\T(2,4,3){\\B{}\\V(12)}}",
-      "\\B{\\T(5,1){\\B{}\\B{}\\V(24)}}",
-      "\\B{\\T(3){\\B{}\\B{}\\V(15)}}",
-      "\\B{\\T(4,1){\\B{}\\B{}\\V(16)}}",
-      "\\B{\\T(45,2){\\B{}\\V(20)}}",
-      "\\B{\\T(46){\\B{\\C(x)}\\V(23)}}",
-      "\\B{\\T(46,1){\\B{}\\V(41)}}",
-      "\\B{\\T(53){\\B{}\\VS(523)}}",
-      "\\B{\\T(40){\\B{}\\B{}\\V(30)}}",
-      "\\B{\\T(41,1){\\B{}\\V(45)}}",
-      "\\B{\\T(42){\\M(0,0){\\B{\\C(a)}\\B{\\C(b)}}\\V(29)}}",
-      "\\B{\\T(43){\\B{}\\V(52)}}",
-      "\\B{\\T(44){\\B{}\\V(30)}}",
-      "\\B{\\T(52){\\B{}\\B{}}}",
-      "\\B{\\T(63,2){\\B{}\\V(31)}}",
-  };
-  for (const char* row : rows) EXPECT_EQ(round_trip(row), row);
+  for (const char* row : k_rows) EXPECT_EQ(round_trip(row), row);
+}
+
+TEST_F(DecorationNativeTest, EveryTruncationIsRefusedOrReadWithoutLeaks) {
+  const int64_t live = ceq::live_count();
+  for (const char* row : k_rows) {
+    const std::string text = row;
+    for (size_t n = 0; n < text.size(); ++n) read_content(text.substr(0, n));
+  }
+  EXPECT_EQ(ceq::live_count(), live);
 }
 
 TEST_F(DecorationNativeTest, FenceHeaderCarriesModeAndSteps) {
