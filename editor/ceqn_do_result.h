@@ -8,6 +8,8 @@
 #include "editor/ceqn_action.h"
 
 class ceq;
+class caction_blockdelete;
+class ceqn_editor;
 
 enum ceqn_do_kind : int32_t {
   do_none = 0,
@@ -21,7 +23,7 @@ enum ceqn_do_kind : int32_t {
 
 class ceqn_do_result {
  public:
-  ceqn_do_result() = default;
+  ceqn_do_result();
   ceqn_do_result(const ceqn_do_result&) = delete;
   ceqn_do_result& operator=(const ceqn_do_result&) = delete;
 
@@ -33,7 +35,15 @@ class ceqn_do_result {
   void set_append_accent(ceq* character, ceq* accent);
   // Before the accents are removed: takes the character's slots and chain head.
   void set_delete_accent(ceq* character);
-  void free_record() { kind = do_none; record_.reset(); }
+  void free_record();
+
+  // Takes the insertion back: the inserted node is block-deleted (the
+  // deletion is built the first time and redone later), then the removal of
+  // the replaced selection is undone; an appended accent is detached again;
+  // removed accents get their links back. False when nothing can be undone.
+  bool undo_insertion(ceqn_editor& editor);
+  // The reverse of undo_insertion.
+  bool redo_insertion(ceqn_editor& editor);
 
   ceq_info* record() const { return record_.get(); }
   // Hands the record over (kind stays for the caller to read).
@@ -41,6 +51,11 @@ class ceqn_do_result {
 
   int32_t kind = do_none;
 
+  ~ceqn_do_result();
+
  private:
   std::unique_ptr<ceq_info> record_;
+  // The deletion of the inserted node that undo built (owned).
+  std::unique_ptr<caction_blockdelete> removal_;
+  bool undone_ = false;
 };

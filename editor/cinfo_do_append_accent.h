@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/model/ceq_info.h"
 
 class ceq;
@@ -13,4 +15,5 @@ class cinfo_do_append_accent : public ceq_info {
 
   ceq* character = nullptr;
   ceq* accent = nullptr;
+  int32_t position = 0;  // accent slot 0..4, taken when undo detaches it
 };
