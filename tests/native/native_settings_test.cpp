@@ -53,6 +53,10 @@ TEST_F(NativeSettings, Spacing129IsZeroPercentUpToVersion510) {
   ASSERT_TRUE(new_text.read_settings(native_text("\\B{}", "\\SPACING(129,2,3.5)\r", "5, 2, 0")));
   EXPECT_EQ(old_text.settings().spacings[129], cunit(cunit::percent, 0));
   EXPECT_EQ(new_text.settings().spacings[129], cunit(cunit::points, 3.5f));
+  // A major version of 0 carries no version: the value stands.
+  ceqn_import_mgr no_version;
+  ASSERT_TRUE(no_version.read_settings(native_text("\\B{}", "\\SPACING(129,2,3.5)\r", "0, 1, 0")));
+  EXPECT_EQ(no_version.settings().spacings[129], cunit(cunit::points, 3.5f));
 }
 
 TEST_F(NativeSettings, OutOfRangeIndicesChangeNothing) {

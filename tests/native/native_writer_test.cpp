@@ -98,6 +98,30 @@ TEST_F(NativeWriter, SizesAndFacesNeverUseExponents) {
   }
 }
 
+// Sizes, spacings and line spacings far from 1 keep their value without an
+// exponent, which the reader would refuse.
+TEST_F(NativeWriter, SettingValuesNeverUseExponents) {
+  const float values[] = {1234567.0f, 0.00001f, 999.75f};
+  for (float v : values) {
+    ceqn doc;
+    doc.sizes[0] = cunit(cunit::points, v);
+    doc.spacings[7] = cunit(cunit::points, v);
+    ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\LS(1,2,0.00002)\\LS(2,2,3000000)}")));
+    doc.sizes[0] = cunit(cunit::points, v);
+    doc.spacings[7] = cunit(cunit::points, v);
+    std::string text = write_native_document(doc);
+    EXPECT_EQ(line_of(text, "\\SIZE(0,").find('e'), std::string::npos) << line_of(text, "\\SIZE(0,");
+    EXPECT_EQ(line_of(text, "\\SPACING(7,").find('e'), std::string::npos) << v;
+    EXPECT_EQ(text.find("e-"), std::string::npos) << v;
+    EXPECT_EQ(text.find("e+"), std::string::npos) << v;
+    ceqn back;
+    ASSERT_TRUE(read_native_document(back, text)) << v;
+    EXPECT_FLOAT_EQ(back.sizes[0].value, v);
+    EXPECT_FLOAT_EQ(back.spacings[7].value, v);
+    EXPECT_EQ(write_native_document(back), text) << v;
+  }
+}
+
 TEST_F(NativeWriter, FacesGetIndicesInOrderOfUse) {
   native_font_dictionary d;
   EXPECT_EQ(d.intern("VQTimes"), 0);
