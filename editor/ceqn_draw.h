@@ -27,33 +27,13 @@ class dc;
 // overlays (print, export, previews, the render tool).
 class ceqn_draw {
  public:
-  // Scroll and size state of the view, device units. The view sets `visible`
-  // (0, 0, client width, client height) and `scroll` (positive).
+  // Size state of the view, device units. The view sets `visible` (0, 0,
+  // client width, client height); the scroll position lives in the editor
+  // (`scroll_origin`, positive), as do the caret and the selection.
   struct view_state {
     myrect visible;
     myrect last_rendered;
-    mypoint scroll;
-    mypoint last_scroll;
-    bool max_width_margin = false;
-  };
-  // Caret and block selection as the editor hands them over. Boxes are
-  // absolute (get_absolute_rects), extents relative to the box's top-left;
-  // an item is the node before a boundary (null: the start of its box).
-  struct cursor_state {
-    myrect caret_box;
-    myrect caret_extent;
-    int32_t caret_offset = 0;  // x of the caret inside the box
-    bool block = false;        // block selection mode
-    ceq* current_box = nullptr;  // the box holding the caret
-    ceq* item_before_caret = nullptr;
-    ceq* start_box = nullptr;
-    ceq* end_box = nullptr;
-    ceq* start_item = nullptr;
-    ceq* end_item = nullptr;
-    bool caret_shown = false;
-    bool caret_drawn = false;
-    bool selection_shown = false;
-    std::optional<vq::platform::region> selection;  // the inverted area while shown
+    bool max_width_margin = false;  // "Show Max. Width Margin"
   };
   // Makes one off-screen image of w x h device units (tests: recording DCs).
   using image_factory =
@@ -69,7 +49,6 @@ class ceqn_draw {
   void set_editor(ceqn_editor* editor) { editor_ = editor; }
   ceqn_editor* editor() const { return editor_; }
   view_state& view() { return view_; }
-  cursor_state& cursor() { return cursor_; }
   bool valid() const { return valid_; }
   vq::platform::dc* current_image() const { return current_.get(); }
   vq::platform::dc* previous_image() const { return previous_.get(); }
@@ -111,8 +90,9 @@ class ceqn_draw {
   static void mark_drawn(ceq* node);
   // Previous box and nudge := the current ones, also on a character's accents.
   static void remember_drawn_place(ceq* node);
-  // The inverted selection area for the current cursor state (view-relative
-  // device units, clamped to the visible rectangle); empty without a block.
+  // The inverted selection area for the editor's block selection
+  // (view-relative device units, clamped to the visible rectangle); empty
+  // outside block selection.
   vq::platform::region selection_region() const;
 
   // Magenta of the nudge outlines.
@@ -199,5 +179,4 @@ class ceqn_draw {
   ceqn_editor* editor_ = nullptr;
   vq::platform::ipoint base_{};  // the target DC's own viewport origin
   view_state view_;
-  cursor_state cursor_;
 };

@@ -32,13 +32,13 @@ ceq* last_child(const ceq* box) {
 
 region ceqn_draw::selection_region() const {
   region out;
-  if (!editor_ || !cursor_.block) return out;
+  if (!editor_ || !editor_->block_sel) return out;
   const myrect& v = view_.visible;
   const int32_t vw = v.width(), vh = v.height();
   const auto clampi = [](int32_t x, int32_t hi) { return std::clamp(x, 0, std::max(hi, 0)); };
   const auto add = [&](const rect_pair& r) {
     irect s{r.box.left, r.box.top + r.extent.top, r.box.right, r.box.top + r.extent.bottom};
-    const int32_t dx = -view_.scroll.x - v.left, dy = -view_.scroll.y - v.top;
+    const int32_t dx = -editor_->scroll_origin.x - v.left, dy = -editor_->scroll_origin.y - v.top;
     s = {clampi(s.left + dx, vw), clampi(s.top + dy, vh), clampi(s.right + dx, vw),
          clampi(s.bottom + dy, vh)};
     if (!s.empty()) out.unite(region(s));
@@ -68,7 +68,7 @@ region ceqn_draw::selection_region() const {
     add(r);
   };
 
-  ceq* item = cursor_.item_before_caret;
+  ceq* item = editor_->cur_item;
   if (item && item->parent &&
       (item->parent->kind == ceq_kind_template || item->parent->kind == ceq_kind_char)) {
     // A whole slot or an accent: never thinner than 4 pixels at 100 %.
@@ -86,16 +86,16 @@ region ceqn_draw::selection_region() const {
     add(r);
     return out;
   }
-  const ceq* start = cursor_.start_box;
-  const ceq* end = cursor_.end_box;
+  const ceq* start = editor_->sel_start_box;
+  const ceq* end = editor_->sel_end_box;
   if (!start || !end) return out;
   if (start->kind == ceq_kind_multibox) {
     add(whole(start));
     return out;
   }
   if (start == end) {
-    ceq* a = cursor_.start_item;
-    ceq* b = cursor_.end_item;
+    ceq* a = editor_->sel_start_item;
+    ceq* b = editor_->sel_end_item;
     if ((a || b) && start->child) {
       if (a && b && b->box.left < a->box.left) std::swap(a, b);
       if (a && b) {
@@ -109,8 +109,8 @@ region ceqn_draw::selection_region() const {
     return out;
   }
   // Lines of a multi-line box, top to bottom.
-  ceq* first_item = cursor_.start_item;
-  ceq* last_item = cursor_.end_item;
+  ceq* first_item = editor_->sel_start_item;
+  ceq* last_item = editor_->sel_end_item;
   if (end->box.top < start->box.top) {
     std::swap(start, end);
     std::swap(first_item, last_item);
@@ -128,20 +128,20 @@ region ceqn_draw::selection_region() const {
 }
 
 void ceqn_draw::draw_selection_region(dc& d) {
-  if (!cursor_.block) return;
+  if (!editor_->block_sel) return;
   region r = selection_region();
   const vq::platform::mix_mode old = d.set_mix_mode(vq::platform::mix_mode::not_xor);
   if (!r.empty()) d.fill_region(r, vq::platform::solid_brush(0));
   d.set_mix_mode(old);
-  cursor_.selection = std::move(r);
+  editor_->selection_region = std::move(r);
 }
 
 void ceqn_draw::toggle_caret(dc& d) {
   const int32_t z = editor_->zoom;
   const int32_t w = z < 300 ? 1 : (z < 800 ? 2 : 3);
-  const myrect& a = cursor_.caret_box;
-  const myrect& e = cursor_.caret_extent;
-  const int32_t sx = view_.scroll.x, sy = view_.scroll.y;
+  const myrect& a = editor_->caret_box_rect;
+  const myrect& e = editor_->caret_box_extent;
+  const int32_t sx = editor_->scroll_origin.x, sy = editor_->scroll_origin.y;
   const vq::platform::mix_mode old = d.set_mix_mode(vq::platform::mix_mode::not_xor);
   {
     vq::platform::selected_pen p(d, vq::platform::solid_pen(0, w));
@@ -149,7 +149,7 @@ void ceqn_draw::toggle_caret(dc& d) {
       d.move_to(a.left + e.left - sx, a.top + e.bottom - sy);
       d.line_to(a.right - sx, a.top + e.bottom - sy);
     }
-    const int32_t x = a.left + e.left + cursor_.caret_offset - sx;
+    const int32_t x = a.left + e.left + editor_->caret_offset - sx;
     d.move_to(x, a.top + e.top - sy);
     d.line_to(x, a.top + e.bottom - sy - w);
   }
@@ -158,50 +158,52 @@ void ceqn_draw::toggle_caret(dc& d) {
 
 void ceqn_draw::hide_cursor(dc* d) {
   if (!d || !editor_) return;
-  if (cursor_.block) {
-    cursor_.selection_shown = false;
-    if (cursor_.selection) {
+  if (editor_->block_sel) {
+    editor_->selection_shown = 0;
+    if (editor_->selection_region) {
       const vq::platform::mix_mode old = d->set_mix_mode(vq::platform::mix_mode::not_xor);
-      if (!cursor_.selection->empty()) d->fill_region(*cursor_.selection, vq::platform::solid_brush(0));
+      if (!editor_->selection_region->empty()) {
+        d->fill_region(*editor_->selection_region, vq::platform::solid_brush(0));
+      }
       d->set_mix_mode(old);
-      cursor_.selection.reset();
+      editor_->selection_region.reset();
     }
     return;
   }
-  if (cursor_.caret_drawn) {
+  if (editor_->caret_drawn) {
     toggle_caret(*d);
-    cursor_.caret_drawn = false;
+    editor_->caret_drawn = 0;
   }
-  cursor_.caret_shown = false;
+  editor_->caret_shown = 0;
 }
 
 void ceqn_draw::show_cursor(dc* d) {
   if (!d || !editor_) return;
-  if (cursor_.block) {
-    if (!cursor_.selection_shown) draw_selection_region(*d);
-    cursor_.selection_shown = true;
+  if (editor_->block_sel) {
+    if (!editor_->selection_shown) draw_selection_region(*d);
+    editor_->selection_shown = 1;
     return;
   }
-  cursor_.selection.reset();  // its pixels were redrawn by now
-  if (!cursor_.caret_drawn) {
+  editor_->selection_region.reset();  // its pixels were redrawn by now
+  if (!editor_->caret_drawn) {
     toggle_caret(*d);
-    cursor_.caret_drawn = true;
+    editor_->caret_drawn = 1;
   }
-  cursor_.caret_shown = true;
+  editor_->caret_shown = 1;
 }
 
 void ceqn_draw::blink_caret(dc* d, uint32_t now_ms) {
-  if (!d || !editor_ || cursor_.block) return;
+  if (!d || !editor_ || editor_->block_sel) return;
   const bool due = now_ms - last_blink_ms_ >= blink_interval_ms;
   if (show_cursor_option) {
-    if (cursor_.caret_shown && due) {
+    if (editor_->caret_shown && due) {
       toggle_caret(*d);
-      cursor_.caret_drawn = !cursor_.caret_drawn;
+      editor_->caret_drawn = editor_->caret_drawn ? 0 : 1;
       last_blink_ms_ = now_ms;
     }
-  } else if (cursor_.caret_drawn && due) {
+  } else if (editor_->caret_drawn && due) {
     toggle_caret(*d);
-    cursor_.caret_drawn = false;
+    editor_->caret_drawn = 0;
   }
 }
 

@@ -91,7 +91,7 @@ void ceqn_draw::draw_nesting_level(dc& d, const ceq* node, const myrect& bounds)
   const myrect& e = node->extent;
   const int32_t l = bounds.left + e.left, t = bounds.top + e.top;
   const int32_t r = bounds.left + e.right, b = bounds.top + e.bottom;
-  const ceq* current = cursor_.current_box;
+  const ceq* current = editor_->cur_box;
   d.fill_rect({l, t, r, b}, vq::platform::solid_brush(node == current ? k_panel_current : k_panel));
   {
     vq::platform::selected_pen p(d, vq::platform::solid_pen(k_panel_dark, 1));

@@ -95,16 +95,16 @@ bool ceqn_draw::resize_images() {
 void ceqn_draw::render() {
   if (!valid_ || !current_ || !previous_ || !editor_) return;
   myrect k = view_.visible;
-  k.offset(-view_.scroll.x, -view_.scroll.y);
+  k.offset(-editor_->scroll_origin.x, -editor_->scroll_origin.y);
   myrect m = view_.visible;
-  m.offset(-view_.last_scroll.x, -view_.last_scroll.y);
+  m.offset(-editor_->last_render_origin.x, -editor_->last_render_origin.y);
   base_ = current_->viewport_origin();
   current_->set_bk_mode(vq::platform::background_mode::transparent);
   clear_changed_area(k, m);
   draw_view(k, m);
   current_->set_viewport_origin(base_);
   previous_->bit_blt(0, 0, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
-  view_.last_scroll = view_.scroll;
+  editor_->last_render_origin = editor_->scroll_origin;
   view_.last_rendered = view_.visible;
   editor_->layout_zoom = editor_->zoom;
 }

@@ -20,10 +20,10 @@ struct cursor : draw_test {
     draw_test::SetUp();
     r.set_editor(&doc);
     r.view().visible = myrect(0, 0, 50, 30);
-    auto& c = r.cursor();
-    c.caret_box = myrect(20, 10, 60, 50);
-    c.caret_extent = myrect(0, 2, 40, 38);
-    c.caret_offset = 7;
+    doc.caret_box_rect = myrect(20, 10, 60, 50);
+    doc.caret_box_extent = myrect(0, 2, 40, 38);
+    doc.caret_offset = 7;
+    doc.caret_shown = 0;
   }
   // The lines drawn, as "x0 y0 x1 y1".
   static std::vector<std::string> lines(const std::vector<std::string>& calls) {
@@ -36,11 +36,10 @@ struct cursor : draw_test {
     return out;
   }
   std::vector<std::string> select(ceq* box, ceq* first, ceq* last) {
-    auto& c = r.cursor();
-    c.block = true;
-    c.start_box = c.end_box = box;
-    c.start_item = first;
-    c.end_item = last;
+    doc.block_sel = 1;
+    doc.sel_start_box = doc.sel_end_box = box;
+    doc.sel_start_item = first;
+    doc.sel_end_item = last;
     platform::recording_dc dc;
     r.show_cursor(&dc);
     r.hide_cursor(&dc);
@@ -53,7 +52,7 @@ TEST_F(cursor, CaretLinesByZoom) {
   struct row {
     int32_t zoom, width;
   } rows[] = {{100, 1}, {299, 1}, {300, 2}, {799, 2}, {800, 3}, {2000, 3}};
-  r.view().scroll = mypoint(3, 4);
+  doc.scroll_origin = mypoint(3, 4);
   for (const row& z : rows) {
     doc.zoom = z.zoom;
     platform::recording_dc dc;
@@ -73,14 +72,14 @@ TEST_F(cursor, ShowAndHideInvertOnceEach) {
   const auto shown = lines(dc.record_texts());
   r.show_cursor(&dc);  // already drawn
   EXPECT_EQ(lines(dc.record_texts()), shown);
-  EXPECT_TRUE(r.cursor().caret_drawn && r.cursor().caret_shown);
+  EXPECT_TRUE(doc.caret_drawn && doc.caret_shown);
   r.hide_cursor(&dc);
   r.hide_cursor(&dc);
   const auto all = lines(dc.record_texts());
   ASSERT_EQ(all.size(), 4u);  // drawn once, erased once by the same lines
   EXPECT_EQ(all[2], all[0]);
   EXPECT_EQ(all[3], all[1]);
-  EXPECT_FALSE(r.cursor().caret_drawn || r.cursor().caret_shown);
+  EXPECT_FALSE(doc.caret_drawn || doc.caret_shown);
   // The mix mode is handed back.
   EXPECT_EQ(dc.mix(), platform::mix_mode::copy);
 }
@@ -89,13 +88,13 @@ TEST_F(cursor, BlinkTogglesEachInterval) {
   platform::recording_dc dc;
   r.show_cursor(&dc);
   r.blink_caret(&dc, 100);  // too early
-  EXPECT_TRUE(r.cursor().caret_drawn);
+  EXPECT_TRUE(doc.caret_drawn);
   r.blink_caret(&dc, 600);
-  EXPECT_FALSE(r.cursor().caret_drawn);
+  EXPECT_FALSE(doc.caret_drawn);
   r.blink_caret(&dc, 700);
-  EXPECT_FALSE(r.cursor().caret_drawn);
+  EXPECT_FALSE(doc.caret_drawn);
   r.blink_caret(&dc, 1200);
-  EXPECT_TRUE(r.cursor().caret_drawn);
+  EXPECT_TRUE(doc.caret_drawn);
   EXPECT_EQ(lines(dc.record_texts()).size(), 6u);
 }
 
@@ -105,10 +104,10 @@ TEST_F(cursor, WithoutShowCursorTheCaretVanishesAfterOneInterval) {
   r.show_cursor(&dc);
   EXPECT_EQ(lines(dc.record_texts()).size(), 1u);  // the caret line alone
   r.blink_caret(&dc, 600);
-  EXPECT_FALSE(r.cursor().caret_drawn);
+  EXPECT_FALSE(doc.caret_drawn);
   r.blink_caret(&dc, 1200);
   r.blink_caret(&dc, 1800);
-  EXPECT_FALSE(r.cursor().caret_drawn);
+  EXPECT_FALSE(doc.caret_drawn);
   EXPECT_EQ(lines(dc.record_texts()).size(), 2u);
 }
 
@@ -131,20 +130,20 @@ TEST_F(cursor, SelectionOfSiblingsIsClampedToTheView) {
     } else {
       EXPECT_EQ(count(calls, "fill_region"), 0) << w.name;
     }
-    EXPECT_FALSE(r.cursor().selection.has_value());
+    EXPECT_FALSE(doc.selection_region.has_value());
   }
 }
 
 TEST_F(cursor, ShowSelectionTwiceInvertsOnce) {
-  r.cursor().block = true;
-  r.cursor().start_box = r.cursor().end_box = root;
-  r.cursor().end_item = c;
+  doc.block_sel = 1;
+  doc.sel_start_box = doc.sel_end_box = root;
+  doc.sel_end_item = c;
   platform::recording_dc dc;
   r.show_cursor(&dc);
   r.show_cursor(&dc);
   EXPECT_EQ(count(dc.record_texts(), "fill_region"), 1);
-  ASSERT_TRUE(r.cursor().selection.has_value());
-  EXPECT_EQ(r.cursor().selection->area(), 50 * 30);
+  ASSERT_TRUE(doc.selection_region.has_value());
+  EXPECT_EQ(doc.selection_region->area(), 50 * 30);
   r.blink_caret(&dc, 5000);  // no caret in block mode
   EXPECT_EQ(count(dc.record_texts(), "move_to"), 0);
 }
@@ -152,7 +151,7 @@ TEST_F(cursor, ShowSelectionTwiceInvertsOnce) {
 TEST_F(cursor, NarrowSlotWidened) {
   slot->box.set(5, 5, 7, 35);  // 2 pixels at 100 %
   slot->extent.set(0, 0, 2, 30);
-  r.cursor().item_before_caret = slot;
+  doc.cur_item = slot;
   EXPECT_EQ(count(select(root, nullptr, nullptr), "fill_region 0 0 14 5 18 30"), 2);
   // The test is in points: at 400 % 8 pixels are too thin, 20 are not.
   doc.zoom = 400;
@@ -178,12 +177,11 @@ TEST_F(cursor, SelectionAcrossLines) {
   delete_node_tree(doc.root);
   doc.set_root(mb);
   r.view().visible = myrect(0, 0, 200, 200);
-  auto& c = r.cursor();
-  c.block = true;
-  c.start_box = line[2];  // dragged upward: the ends come in either order
-  c.end_box = line[0];
-  c.start_item = line[2]->child;
-  c.end_item = line[0]->child;
+  doc.block_sel = 1;
+  doc.sel_start_box = line[2];  // dragged upward: the ends come in either order
+  doc.sel_end_box = line[0];
+  doc.sel_start_item = line[2]->child;
+  doc.sel_end_item = line[0]->child;
   const vq::platform::region sel = r.selection_region();
   EXPECT_EQ(sel.area(), 20 * 20 + 30 * 20 + 10 * 20);
   EXPECT_FALSE(sel.contains(5, 5));  // the first character of the first line

@@ -22,7 +22,10 @@ void draw_test::SetUp() {
   root->box.set(0, 0, 100, 40);
   root->extent.set(0, 0, 100, 40);
   root->baseline = 30;
+  delete_node_tree(doc.root);  // the editor's own empty box
   doc.set_root(root);
+  doc.cur_box = root;
+  doc.cur_item = nullptr;
   a = add_node(root, celem_char::make_node(celem_char::plain, 'a'), {0, 0, 10, 40});
   templ = add_node(root, ceq::create(ceq_kind_template, 10, 0), {10, 0, 60, 40});
   slot = add_node(templ, celem_box::make_node(0, 0), {5, 5, 45, 35});

@@ -44,6 +44,7 @@ struct equation_picture : ::testing::Test {
     ceq* root = reader.read(text, 0);
     ASSERT_NE(root, nullptr) << name;
     doc.apply_settings(reader.settings());
+    delete_node_tree(doc.root);
     doc.set_root(root);
     doc.zoom = doc.layout_zoom = 400;
     doc.relayout(root);
@@ -60,7 +61,7 @@ struct equation_picture : ::testing::Test {
   void place(ceqn_draw& r, int32_t dx, int32_t dy) {
     r.set_editor(&doc);
     r.view().visible = myrect(0, 0, width, height);
-    r.view().scroll = mypoint(left - k_margin - dx, top - k_margin - dy);
+    doc.scroll_origin = mypoint(left - k_margin - dx, top - k_margin - dy);
   }
 
   // Pixels of two same-sized RGB surfaces differing in a channel by more
@@ -97,8 +98,6 @@ struct equation_picture : ::testing::Test {
 TEST_F(equation_picture, FirstRenderMatchesTheGolden) {
   for (const char* name : {"sum_row.vqf", "matrix_rules.vqf", "framed_struck.vqf"}) {
     SCOPED_TRACE(name);
-    delete_node_tree(doc.root);
-    doc.root = nullptr;
     load(name);
     ceqn_draw r;
     place(r, 0, 0);

@@ -22,7 +22,7 @@ struct screen : draw_test {
     scroll(-5, -5);  // the equation at (5, 5), inside the picture
     ASSERT_TRUE(r.resize_images());
   }
-  void scroll(int32_t x, int32_t y) { r.view().scroll = mypoint(x, y); }
+  void scroll(int32_t x, int32_t y) { doc.scroll_origin = mypoint(x, y); }
   platform::recording_dc& current() { return *dynamic_cast<platform::recording_dc*>(r.current_image()); }
   // Renders and answers the calls made on the current image.
   std::vector<std::string> render() {
@@ -97,7 +97,7 @@ TEST_F(screen, NestingLevelDrawsEveryNodeEachTime) {
   const auto calls = render();
   EXPECT_EQ(count(calls, "text_out"), 3);
   // Grey panels for the root and the slot; the current box is lighter.
-  r.cursor().current_box = slot;
+  doc.cur_box = slot;
   const auto again = render();
   EXPECT_TRUE(has(again, "fill_rect 5 5 105 45 0 12632256")) << ::testing::PrintToString(again);
   EXPECT_TRUE(has(again, "fill_rect 20 10 60 40 0 14803425"));

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   doc.apply_settings(reader.settings());
+  delete_node_tree(doc.root);  // the editor's own empty box
   doc.set_root(root);
   doc.zoom = doc.layout_zoom = o.zoom;
   doc.show_empty_slots = o.slots ? 1 : 0;
