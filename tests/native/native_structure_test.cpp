@@ -82,6 +82,23 @@ TEST_F(NativeStructure, UnsupportedGlyphShowsMessageAndNeverLeavesAHole) {
   }
 }
 
+// A template keeps every slot: a newer glyph in its glyph slot is replaced
+// by the placeholder, never left out.
+TEST_F(NativeStructure, TemplateWithAnUnsupportedGlyphKeepsItsSlot) {
+  ASSERT_NE(get_variable_element(k_unknown_glyph_subtype), nullptr);
+  for (const char* glyph : {"\\V(69)", "\\V(70)", "\\V(500)"}) {
+    ceq_ptr root = read(native_text(std::string("\\B{\\T(11,0){\\B{\\C(x)}") + glyph + "}}"));
+    ASSERT_NE(root, nullptr) << glyph;
+    const ceq* templ = root->child;
+    ASSERT_EQ(templ->kind, ceq_kind_template) << glyph;
+    EXPECT_EQ(count_children(templ), 2) << glyph;
+    const ceq* slot = templ->child->next;
+    ASSERT_NE(slot, nullptr) << glyph;
+    EXPECT_EQ(slot->kind, ceq_kind_variable) << glyph;
+    EXPECT_EQ(get_node_element(slot), get_variable_element(k_unknown_glyph_subtype)) << glyph;
+  }
+}
+
 TEST_F(NativeStructure, AttributeValuesThatIndexTablesAreChecked) {
   struct Case {
     const char* body;
