@@ -39,6 +39,11 @@ bool same_rect(const myrect& a, const myrect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Strictly inside: the pixels of a rectangle are all in the last picture.
+bool inside(const myrect& q, const myrect& l) {
+  return q.left > l.left && q.right < l.right && q.top > l.top && q.bottom < l.bottom;
+}
+
 // One pixel wider and taller: GDI fills leave out the right and bottom edge.
 irect grown(const myrect& r) { return {r.left, r.top, r.right + 1, r.bottom + 1}; }
 
@@ -120,7 +125,10 @@ void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myre
     myrect bv = b, ql = q;
     bv.offset(-v.left, -v.top);
     ql.offset(-l.left, -l.top);
-    if ((node->flags & ceq_flag_drawn) && same_rect(bv, ql)) {
+    // Kept only when the walk will skip it too (strictly inside the last
+    // picture); a node it redraws must find its area cleared, or its
+    // anti-aliased ink is painted twice.
+    if ((node->flags & ceq_flag_drawn) && same_rect(bv, ql) && inside(q, l)) {
       for (const ceq* a = first_accent(node); a; a = a->next_accent) {
         const myrect ab = placed(a->box, b);
         const myrect aq = placed(a->drawn_box, q);
@@ -185,8 +193,7 @@ ceq* ceqn_draw::draw_node(dc& d, ceq* node, const myrect& k, const myrect& m, co
   if (!misses(b, clip)) {
     const myrect& l = view_.last_rendered;
     const bool unchanged = (node->flags & ceq_flag_drawn) != 0;
-    const bool in_place = unchanged && same_rect(b, q) && q.left > l.left && q.right < l.right &&
-                          q.top > l.top && q.bottom < l.bottom;
+    const bool in_place = unchanged && same_rect(b, q) && inside(q, l);
     if (!in_place) {
       if (!(unchanged && copy_moved(d, node, b, q, clip))) {
         if (node->child) {

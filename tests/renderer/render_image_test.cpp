@@ -134,4 +134,24 @@ TEST_F(equation_picture, ReusedPixelsEqualAFreshDrawing) {
   }
 }
 
+TEST_F(equation_picture, GrownWindowEqualsAFreshDrawing) {
+  load("scripts_limits_accents.vqf");
+  ceqn_draw grown;
+  place(grown, 0, 0);
+  const int32_t full = width;
+  // The first picture cuts the equation in the middle of its ink.
+  grown.view().visible = myrect(0, 0, full / 2, height);
+  ASSERT_TRUE(grown.resize_images());
+  grown.render();
+  grown.view().last_rendered = grown.view().visible;
+  grown.view().visible = myrect(0, 0, full, height);
+  ASSERT_TRUE(grown.resize_images());
+  grown.render();
+  ceqn_draw fresh;
+  place(fresh, 0, 0);
+  ASSERT_TRUE(fresh.resize_images());
+  fresh.render();
+  EXPECT_EQ(differing(image(fresh), image(grown), 0), 0);
+}
+
 }  // namespace
