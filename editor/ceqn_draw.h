@@ -153,6 +153,9 @@ class ceqn_draw {
   void draw_node_by_kind(vq::platform::dc& dc, ceq* node, mypoint origin);
   // The node's element draw, whatever its kind (a multibox's rules).
   void draw_element(vq::platform::dc& dc, ceq* node, mypoint origin);
+  // A box-frame template's inside in the frame's fill colour, before its
+  // children; `origin` is the template's parent origin.
+  void draw_frame_fill(vq::platform::dc& dc, const ceq* node, mypoint origin);
   void fill_document_background(vq::platform::dc& dc, const myrect& rect);
   void collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
                            vq::platform::region& kept) const;

@@ -10,7 +10,6 @@
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "elements/celem_box.h"
-#include "glyphs/cvariable_box.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/dc/dc.h"
 
@@ -20,7 +19,6 @@ using vq::platform::dc;
 using vq::platform::irect;
 using vq::platform::region;
 
-constexpr int32_t k_box_frame_template = 57;
 constexpr vq_colorref k_white = vq::platform::rgb(255, 255, 255);
 
 myrect placed(const myrect& r, const myrect& at) {
@@ -224,11 +222,7 @@ void ceqn_draw::draw_children(dc& d, ceq* node, const myrect& b, const myrect& q
         if (ceq* g = mi->get_row_line_glyph(i)) draw_node(d, g, b, q, clip);
     }
   }
-  if (node->kind == ceq_kind_template && node->subtype == k_box_frame_template && node->child &&
-      node->child->next && node->child->next->frame_color >= 2) {
-    d.set_viewport_origin({base_.x + b.left - node->box.left, base_.y + b.top - node->box.top});
-    cvariable_box::instance.draw_fill(d, *this, *editor_, node, node->child->next);
-  }
+  draw_frame_fill(d, node, {b.left - node->box.left, b.top - node->box.top});
   for (ceq* c = node->child; c;) c = draw_node(d, c, b, q, clip);
   if (node->kind == ceq_kind_multibox) {
     draw_element(d, node, {b.left - node->box.left, b.top - node->box.top});

@@ -13,6 +13,7 @@
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "elements/celem_box.h"
+#include "glyphs/cvariable_box.h"
 #include "platform/dc/dc.h"
 
 namespace {
@@ -23,6 +24,7 @@ using vq::platform::dc;
 // depends on the limits, not on its own rectangles.
 constexpr int32_t k_integral_sub = 31;
 constexpr int32_t k_integral_subsup = 32;
+constexpr int32_t k_box_frame_template = 57;
 
 bool misses(const myrect& b, const myrect& clip) {
   return b.right < clip.left || b.bottom < clip.top || b.left > clip.right || b.top > clip.bottom;
@@ -87,6 +89,8 @@ ceq* ceqn_draw::draw_node_plain(dc& d, ceq* node, mypoint origin, const myrect& 
         d.set_viewport_origin({base_.x + at.x, base_.y + at.y});
         celem_box::fill_background(d, nullptr, *editor_, node);
       }
+      // Frame fills show in print and export as on the screen.
+      draw_frame_fill(d, node, at);
       const mypoint inner{b.left, b.top};
       for (ceq* c = node->child; c;) c = draw_node_plain(d, c, inner, clip);
       if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) {
@@ -106,6 +110,14 @@ ceq* ceqn_draw::draw_node_plain(dc& d, ceq* node, mypoint origin, const myrect& 
   remember_drawn_place(node);
   d.set_bk_mode(vq::platform::background_mode::transparent);
   return next;
+}
+
+void ceqn_draw::draw_frame_fill(dc& d, const ceq* node, mypoint origin) {
+  if (node->kind != ceq_kind_template || node->subtype != k_box_frame_template || !node->child) return;
+  const ceq* glyph = node->child->next;  // the frame, after the content box
+  if (!glyph || glyph->frame_color < 2) return;
+  d.set_viewport_origin({base_.x + origin.x, base_.y + origin.y});
+  cvariable_box::instance.draw_fill(d, *this, *editor_, node, glyph);
 }
 
 void ceqn_draw::draw_equation(dc* d, ceq* root) {

@@ -3,11 +3,13 @@
 // remembered place.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
+#include "glyphs/cvariable_box.h"
 #include "tests/renderer/draw_fixture.h"
 
 namespace vq::test {
@@ -115,6 +117,35 @@ TEST_F(walk, BackgroundsComeBeforeWhatLiesOnThem) {
   lone.draw_into(&dc, myrect(0, 0, 10, 10));
   w.r.draw_equation(nullptr, root);
   EXPECT_TRUE(dc.records().empty());
+}
+
+TEST_F(walk, FrameFillUnderTheContentInPrintToo) {
+  templ->subtype = 57;  // box frame: content box, then the frame glyph
+  ceq* frame = add_node(templ, cvariable_box::make_node(0), {0, 0, 50, 40});
+  frame->frame_color = 2;  // red
+  for (bool screen : {false, true}) {
+    SCOPED_TRACE(screen ? "screen" : "plain");
+    platform::recording_dc dc;
+    ceqn_draw r([](int32_t, int32_t) { return std::make_unique<platform::recording_dc>(); });
+    r.set_editor(&doc);
+    std::vector<std::string> calls;
+    if (screen) {
+      r.view().visible = myrect(0, 0, 120, 50);
+      ASSERT_TRUE(r.resize_images());
+      r.render();
+      calls = dynamic_cast<platform::recording_dc*>(r.current_image())->record_texts();
+    } else {
+      r.draw_equation(&dc, root);
+      calls = dc.record_texts();
+    }
+    size_t fill = calls.size(), text_b = calls.size();
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (fill == calls.size() && calls[i].rfind("select_brush 0 255", 0) == 0) fill = i;
+      if (calls[i].find("'b'") != std::string::npos) text_b = i;
+    }
+    ASSERT_LT(fill, calls.size());
+    EXPECT_LT(fill, text_b);
+  }
 }
 
 TEST_F(walk, UnchangedFlagAfterAFullDraw) {
