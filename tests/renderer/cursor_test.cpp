@@ -189,6 +189,10 @@ TEST_F(cursor, SelectionAcrossLines) {
   EXPECT_TRUE(sel.contains(25, 30));
   EXPECT_TRUE(sel.contains(5, 45));
   EXPECT_FALSE(sel.contains(15, 45));
+  // A multi-line start box selects the whole equation.
+  mb->extent.set(0, 0, 30, 60);
+  doc.sel_start_box = doc.sel_end_box = mb;
+  EXPECT_EQ(r.selection_region().bounds(), (vq::platform::irect{0, 0, 30, 60}));
 }
 
 }  // namespace

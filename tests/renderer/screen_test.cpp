@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/ceq.h"
+#include "core/model/cunit.h"
 #include "core/services/user_settings.h"
 #include "tests/renderer/draw_fixture.h"
 
@@ -145,6 +146,18 @@ TEST_F(screen, OverlaysFollowTheOptions) {
   EXPECT_TRUE(has(calls, "move_to 5 25"));
   // Skipped nodes get no overlay.
   EXPECT_EQ(count(render(), "select_pen"), 0);
+}
+
+TEST_F(screen, MaxWidthMarginFromTheSpacingParameter) {
+  r.view().max_width_margin = true;
+  doc.get_spacing(117) = cunit(cunit::points, 20.0f);  // 20 device units at 100 %
+  const auto calls = render();
+  EXPECT_TRUE(has(calls, "select_pen 0 2 255"));
+  EXPECT_TRUE(has(calls, "move_to 25 5"));  // from the equation's left edge (5)
+  EXPECT_TRUE(has(calls, "line_to 25 53"));  // down to the view's bottom (55) less 2
+  doc.get_spacing(117) = cunit(cunit::points, 0.0f);
+  clear_upward(root);
+  EXPECT_FALSE(has(render(), "select_pen 0 2 255"));
 }
 
 TEST_F(screen, ResizeKeepsTheSharedPartAndFailureStopsDrawing) {
