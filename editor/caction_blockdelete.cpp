@@ -109,37 +109,42 @@ bool caction_blockdelete::cut() {
     caret_item_ = nullptr;
   } else if (sb == eb) {
     if (!sb->child) return false;
-    ceq* s = sel_start_item_;
-    ceq* e = sel_end_item_;
-    if (!s && !e) {
+    if (!sel_start_item_ && !sel_end_item_) {
       type = blockdelete_whole_box;
+      box_ = sb;
       before_ = nullptr;
       first_ = sb->child;
       last_ = last_sibling(sb->child);
-    } else {
-      if (s == e) return false;  // an empty range removes nothing
-      if (!s || !e) {
-        // From the start of the box up to the item that is set.
-        before_ = nullptr;
-        last_ = s ? s : e;
-      } else {
-        // The item further left is the node before the cut.
-        const bool s_first = position_in_parent(s) < position_in_parent(e);
-        before_ = s_first ? s : e;
-        last_ = s_first ? e : s;
-      }
-      first_ = before_ ? before_->next : sb->child;
-      type = blockdelete_range;
+      unlink_run(sb, first_, last_);
+      caret_box_ = sb;
+      caret_item_ = nullptr;
+    } else if (!cut_range(sb, sel_start_item_, sel_end_item_)) {
+      return false;
     }
-    box_ = sb;
-    unlink_run(sb, first_, last_);
-    caret_box_ = sb;
-    caret_item_ = before_;
   } else {
     if (!sb->parent || sb->parent != eb->parent) return false;
     const bool start_upper = position_in_parent(sb) < position_in_parent(eb);
-    if (!(start_upper ? cut_lines(sb, sel_start_item_, eb, sel_end_item_)
-                      : cut_lines(eb, sel_end_item_, sb, sel_start_item_))) {
+    ceq* upper = start_upper ? sb : eb;
+    ceq* upper_item = start_upper ? sel_start_item_ : sel_end_item_;
+    ceq* lower = start_upper ? eb : sb;
+    ceq* lower_item = start_upper ? sel_end_item_ : sel_start_item_;
+    // An end at the very end of a line stands at the start of the next one,
+    // an end at the very start of a line at the end of the previous one: the
+    // line breaks they touch stay.
+    if ((upper_item ? !upper_item->next : !upper->child) && upper->next) {
+      upper = upper->next;
+      upper_item = nullptr;
+    }
+    if (!lower_item && lower->prev) {
+      lower = lower->prev;
+      lower_item = last_sibling(lower->child);
+    }
+    if (upper == lower) {
+      if (!upper_item && !lower_item) return false;  // an empty line
+      if (!cut_range(upper, upper_item, lower_item)) return false;
+    } else if (position_in_parent(upper) > position_in_parent(lower)) {
+      return false;  // only a line break lay between the ends
+    } else if (!cut_lines(upper, upper_item, lower, lower_item)) {
       return false;
     }
   }
@@ -147,6 +152,28 @@ bool caction_blockdelete::cut() {
   ed.cur_box = caret_box_;
   ed.cur_item = caret_item_;
   ed.refresh_after_edit();
+  return true;
+}
+
+bool caction_blockdelete::cut_range(ceq* box, ceq* s, ceq* e) {
+  if (s == e) return false;  // an empty range removes nothing
+  if (!s || !e) {
+    // From the start of the box up to the item that is set.
+    before_ = nullptr;
+    last_ = s ? s : e;
+  } else {
+    // The item further left is the node before the cut.
+    const bool s_first = position_in_parent(s) < position_in_parent(e);
+    before_ = s_first ? s : e;
+    last_ = s_first ? e : s;
+  }
+  first_ = before_ ? before_->next : box->child;
+  if (!first_) return false;
+  type = blockdelete_range;
+  box_ = box;
+  unlink_run(box, first_, last_);
+  caret_box_ = box;
+  caret_item_ = before_;
   return true;
 }
 

@@ -32,6 +32,8 @@ class caction_blockdelete : public ceqn_action {
   // Removes the selection described by the saved ends; reuses the box made
   // by the first run when a whole multi-line box is removed again.
   bool cut();
+  // Removes the nodes after s up to and including e (null s or e: the box start).
+  bool cut_range(ceq* box, ceq* s, ceq* e);
   bool cut_lines(ceq* upper, ceq* upper_item, ceq* lower, ceq* lower_item);
   void relink();
   void delete_owned();

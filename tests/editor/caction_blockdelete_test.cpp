@@ -45,6 +45,11 @@ const blockdelete_case k_cases[] = {
    "\\B{\\C(af)}", blockdelete_lines_to_box},
   {"LastLineLeftBecomesTheBox", "\\M(2,0){\\B{\\C(ab)}\\B{\\C(cd)}}", {0, -1}, {1, 1},
    "\\B{}", blockdelete_lines_to_box},
+  // Ends at a line's very end or very start keep the line breaks they touch.
+  {"EndsAtLineBreaksKeepThem", "\\M(2,0){\\B{\\C(ab)}\\B{\\C(cd)}\\B{\\C(ef)}}", {0, 1}, {2, -1},
+   "\\M(2,0){\\B{\\C(ab)}\\B{}\\B{\\C(ef)}}", blockdelete_range},
+  {"EndAtLineEndStartsTheNextLine", "\\M(2,0){\\B{\\C(ab)}\\B{\\C(cd)}\\B{\\C(ef)}}", {0, 1}, {2, 0},
+   "\\M(2,0){\\B{\\C(ab)}\\B{\\C(f)}}", blockdelete_lines_kept},
 };
 // clang-format on
 
@@ -138,6 +143,15 @@ TEST_F(BlockDeleteRefusal, SelectAllThenDeleteEmptiesTheEquationAndUndoKeepsTheN
   ASSERT_TRUE(ed->undo());
   EXPECT_EQ(nth_child(ed->root, 0), a);
   EXPECT_EQ(ceq::live_count(), nodes_before);
+}
+
+TEST_F(BlockDeleteRefusal, OnlyALineBreakBetweenTheEndsRemovesNothing) {
+  load("\\M(2,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
+  const std::string before = text();
+  ceq* l1 = nth_child(ed->root, 0);
+  ed->select_range(l1, nth_child(l1, 1), nth_child(ed->root, 1), nullptr);
+  EXPECT_FALSE(ed->run_undoable(std::make_unique<caction_blockdelete>(ed.get()), false));
+  EXPECT_EQ(text(), before);
 }
 
 }  // namespace
