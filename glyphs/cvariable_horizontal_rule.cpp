@@ -9,7 +9,7 @@
 
 void cvariable_horizontal_rule::stretch_to(ceqn& doc, ceq* glyph, int32_t length,
                                            int32_t thickness) const {
-  if (!glyph || glyph->kind != ceq_kind_variable || glyph->subtype != own_subtype()) return;
+  if (!glyph || !is_own(glyph)) return;
   const int32_t t = thickness > 0 ? thickness : 0;
   const float one = doc.to_device(1.0f);  // gap between bars, not rounded
   const int32_t half = round_to_int(t * 0.5);

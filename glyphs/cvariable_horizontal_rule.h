@@ -12,8 +12,8 @@ class cvariable_horizontal_rule : public cvariable {
   // Box (0, 0, length, height), extent = box, value = thickness, baseline in
   // the middle of the lowest bar (single), of the lower bar (double) or of the
   // middle bar (triple). A negative length gives width 0 and a negative
-  // thickness counts as 0. Nothing unless the node is a glyph of exactly this
-  // class's subtype (the aliases 60 and 61 of the double rule are not sized).
+  // thickness counts as 0. Nothing unless the node is a glyph of this class's
+  // subtype or of one of its aliases (60 and 61 of the double rule).
   void stretch_to(ceqn& doc, ceq* glyph, int32_t length, int32_t thickness) const;
   void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
 

@@ -4,6 +4,7 @@
 
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
+#include "core/model/ceqn_kind_table.h"
 #include "elements/celem_box.h"
 #include "glyphs/cvariable_horizontal_double_line.h"
 #include "glyphs/cvariable_horizontal_line.h"
@@ -21,7 +22,7 @@ constexpr ctempl_desc k_desc{6, compound, compound, template_header::opt, k_slot
 
 // Sizes the rule by its glyph subtype to `length` x `thickness`.
 void stretch_rule(ceqn& doc, ceq* rule, int32_t length, int32_t thickness) {
-  switch (rule->subtype) {
+  switch (variable_alias_of(rule->subtype)) {
     case 25:
       cvariable_horizontal_double_line::instance.stretch_to(doc, rule, length, thickness);
       break;

@@ -1,6 +1,7 @@
 #include "elements/templates/deco_glyphs.h"
 
 #include "core/model/ceq.h"
+#include "core/model/ceqn_kind_table.h"
 #include "glyphs/cvariable_horizontal_double_line.h"
 #include "glyphs/cvariable_horizontal_line.h"
 #include "glyphs/cvariable_overbrace.h"
@@ -61,7 +62,7 @@ bool stretch_deco_to_base(ceqn& doc, ceq* glyph, ceq* base, deco_use use) {
 
 bool stretch_deco_rule(ceqn& doc, ceq* glyph, int32_t length, int32_t thickness) {
   if (!glyph) return false;
-  switch (glyph->subtype) {
+  switch (variable_alias_of(glyph->subtype)) {
     case 23: cvariable_horizontal_line::instance.stretch_to(doc, glyph, length, thickness); return true;
     case 25: cvariable_horizontal_double_line::instance.stretch_to(doc, glyph, length, thickness); return true;
     default: return false;

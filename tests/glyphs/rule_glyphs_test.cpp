@@ -69,16 +69,29 @@ TEST_F(RuleGlyphs, HorizontalRulesSizeFromLengthAndThickness) {
 }
 
 TEST_F(RuleGlyphs, HorizontalSizingLeavesOtherNodesAlone) {
-  ceq_ptr alias(ceq::create(ceq_kind_variable, 60, 0));  // a double rule, but not subtype 25
   ceq_ptr other(cvariable_horizontal_line::make_node());
   ceq_ptr not_glyph(ceq::create(ceq_kind_box, 23, 0));
-  cvariable_horizontal_double_line::instance.stretch_to(doc, alias.get(), 40, 2);
   cvariable_horizontal_double_line::instance.stretch_to(doc, other.get(), 40, 2);
   cvariable_horizontal_line::instance.stretch_to(doc, not_glyph.get(), 40, 2);
   cvariable_horizontal_line::instance.stretch_to(doc, nullptr, 40, 2);
-  for (ceq* n : {alias.get(), other.get(), not_glyph.get()}) {
+  for (ceq* n : {other.get(), not_glyph.get()}) {
     EXPECT_EQ(n->box.right, 0);
     EXPECT_EQ(n->value, 0);
+  }
+}
+
+// The table entries 60 and 61 are double rules under another number: sized
+// exactly as subtype 25.
+TEST_F(RuleGlyphs, DoubleRuleAliasesSizeAsTheDoubleRule) {
+  ceq_ptr original(ceq::create(ceq_kind_variable, 25, 0));
+  cvariable_horizontal_double_line::instance.stretch_to(doc, original.get(), 40, 2);
+  ASSERT_EQ(original->box.right, 40);
+  for (int32_t alias : {60, 61}) {
+    ceq_ptr n(ceq::create(ceq_kind_variable, alias, 0));
+    cvariable_horizontal_double_line::instance.stretch_to(doc, n.get(), 40, 2);
+    EXPECT_TRUE(n->box.equals_rect(original->box)) << alias;
+    EXPECT_EQ(n->baseline, original->baseline) << alias;
+    EXPECT_EQ(n->value, original->value) << alias;
   }
 }
 

@@ -3,13 +3,17 @@
 // checks, multi-line boxes and line spacings.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "core/model/ceq.h"
+#include "core/model/ceqn.h"
 #include "core/model/ceqn_kind_table.h"
 #include "core/model/cinfo_box.h"
 #include "core/model/cinfo_multibox.h"
 #include "core/native/ceqn_import_mgr.h"
+#include "core/native/native_document_io.h"
 #include "tests/native/native_fixture.h"
 
 namespace {
@@ -96,6 +100,32 @@ TEST_F(NativeStructure, TemplateWithAnUnsupportedGlyphKeepsItsSlot) {
     ASSERT_NE(slot, nullptr) << glyph;
     EXPECT_EQ(slot->kind, ceq_kind_variable) << glyph;
     EXPECT_EQ(get_node_element(slot), get_variable_element(k_unknown_glyph_subtype)) << glyph;
+  }
+}
+
+// The glyph aliases 60 and 61 of the double rule keep their subtype through
+// a read and lay out as the double rule they stand for.
+TEST_F(NativeStructure, GlyphAliasesKeepTheirSubtypeAndLayOutAsTheirOriginal) {
+  auto rule_of = [&](const char* glyph, int32_t templ) {
+    ceqn doc;
+    std::string t = "\\B{\\T(" + std::to_string(templ) + "){\\B{\\C(a)}";
+    if (templ != 46) t += "\\B{\\C(b)}";
+    EXPECT_TRUE(read_native_document(doc, native_text(t + glyph + "}}"))) << glyph;
+    doc.relayout(doc.root);
+    const ceq* g = doc.root->child->child->next;
+    if (templ != 46) g = g->next;
+    EXPECT_EQ(g->kind, ceq_kind_variable);
+    return std::pair(g->subtype, g->box);
+  };
+  for (int32_t templ : {6, 46}) {
+    auto [subtype25, box25] = rule_of("\\V(25)", templ);
+    EXPECT_EQ(subtype25, 25);
+    EXPECT_GT(box25.height(), 0) << templ;
+    for (const char* alias : {"\\V(60)", "\\V(61)"}) {
+      auto [subtype, box] = rule_of(alias, templ);
+      EXPECT_EQ(subtype, std::atoi(alias + 3)) << alias;
+      EXPECT_TRUE(box.equals_rect(box25)) << alias << " in " << templ;
+    }
   }
 }
 
