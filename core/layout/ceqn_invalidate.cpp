@@ -3,6 +3,7 @@
 #include "core/layout/auto_styles.h"
 #include "core/layout/node_info.h"
 #include "core/layout/relayout.h"
+#include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_box.h"
@@ -23,6 +24,47 @@ bool ink_overhangs(const ceq* node) {
          node->font.ink.width() + node->font.bearing > node->font.advance;
 }
 
+// Characters and templates other than scripts end the search for a base.
+bool ends_base_search(const ceq* node) {
+  return (node->kind == ceq_kind_char || node->kind == ceq_kind_template) &&
+         !is_script_template(node);
+}
+
+bool is_left_script(const ceq* node) {
+  return is_script_template(node) && node->subtype >= 18;  // 18..20: scripts before their base
+}
+
+// Script templates are placed against their base, the nearest sibling
+// other than spaces, marks and scripts: when the changed node is (or was)
+// that base, the scripts right after it and (for left scripts) right before
+// it must be laid out again. Returns the earliest left script marked, or
+// null.
+ceq* mark_scripts_of_base(ceq* base) {
+  auto mark = [](ceq* n) {
+    clear(n, k_drawn);
+    n->flags |= ceq_flag_needs_layout;
+  };
+  for (ceq* n = base->next; n && !ends_base_search(n); n = n->next) {
+    if (is_script_template(n) && !is_left_script(n)) mark(n);
+  }
+  ceq* earliest = nullptr;
+  for (ceq* n = base->prev; n && !ends_base_search(n); n = n->prev) {
+    if (is_left_script(n)) {
+      mark(n);
+      earliest = n;
+    }
+  }
+  return earliest;
+}
+
+// True when `node` comes before `other` among their siblings.
+bool precedes(const ceq* node, const ceq* other) {
+  for (const ceq* n = node ? node->next : nullptr; n; n = n->next) {
+    if (n == other) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void invalidate_upwards(ceq* node) {
@@ -34,6 +76,9 @@ void invalidate_upwards(ceq* node) {
       ceq* start = p;
       if (first_step || has_flags(p, ceq_flag_new)) {
         if (ceq* restyled = restyle_around(q, p)) start = restyled;
+      }
+      if (ceq* left_script = mark_scripts_of_base(p); left_script && precedes(left_script, start)) {
+        start = left_script;
       }
       ceq* s = start->prev;
       while (s && s->kind == ceq_kind_hfill) {

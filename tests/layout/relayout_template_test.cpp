@@ -1,8 +1,10 @@
-// Partial relayout inside templates: scripted edits in the slots of scripts,
+// Partial relayout inside templates: scripted edits (characters and whole
+// templates inserted and deleted) in the slots of scripts,
 // fractions, radicals, fences, operators and a matrix must leave the same
 // geometry in the whole tree as laying everything out again.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,47 +63,127 @@ ceq* read_equation(const char* body) {
   return reader.read(t, 0);
 }
 
+// A template read on its own, unlinked from its row (level 0).
+ceq* read_template(const char* text) {
+  ceq* row = read_equation(text);
+  if (!row) return nullptr;
+  ceq* t = row->child;
+  unlink_node(t);
+  delete_node_tree(row);
+  return t;
+}
+
 TEST_F(relayout_templates, PartialMatchesFullAfterEditsInSlots) {
   ceq* root = read_equation(k_equation);
   ASSERT_NE(root, nullptr);
   doc.set_root(root);
   doc.relayout(root);
-  std::vector<ceq*> boxes;
-  collect_boxes(root->child, boxes);  // the slots, not the root row
-  ASSERT_GT(boxes.size(), 15u);
 
   std::mt19937 rng(11);
   const char alphabet[] = "ab+=-(1)";
-  for (int step = 0; step < 300; ++step) {
+  const char* const pieces[] = {
+      "\\B{\\T(17){\\B{\\C(2)}}}",
+      "\\B{\\T(6){\\B{\\C(y)}\\B{\\C(x)}\\V(23)}}",
+      "\\B{\\T(0,2){\\B{\\C(z)}\\V(3)\\V(4)}}",
+  };
+  for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE(step);
+    std::vector<ceq*> boxes;
+    collect_boxes(root, boxes);
     ceq* box = boxes[rng() % boxes.size()];
     std::vector<ceq*> kids = children(box);
-    // Only characters are deleted, so the list of slots stays valid.
-    std::vector<ceq*> chars;
-    for (ceq* k : kids) {
-      if (k->kind == ceq_kind_char) chars.push_back(k);
-    }
-    const unsigned op = rng() % 3;
-    if (!chars.empty() && op == 0) {
-      ceq* gone = chars[rng() % chars.size()];
+    const unsigned op = rng() % 4;
+    if (!kids.empty() && op == 0) {
+      ceq* gone = kids[rng() % kids.size()];
       ceq* neighbour = gone->next ? gone->next : gone->prev;
       remove_node_tree(gone);
       invalidate_upwards(neighbour ? neighbour : box);
     } else {
-      ceq* ch = celem_char::make_node(celem_char::plain, alphabet[rng() % (sizeof(alphabet) - 1)]);
-      ch->reset_format(box->level);
-      if (kids.empty()) {
-        set_children(box, ch);
+      ceq* added = nullptr;
+      if (op == 1 && box->level == 0) {
+        added = read_template(pieces[rng() % std::size(pieces)]);
+        ASSERT_NE(added, nullptr);
       } else {
-        insert_after(kids[rng() % kids.size()], ch);
+        added = celem_char::make_node(celem_char::plain, alphabet[rng() % (sizeof(alphabet) - 1)]);
+        added->reset_format(box->level);
       }
-      invalidate_upwards(ch);
+      if (kids.empty()) {
+        set_children(box, added);
+      } else {
+        insert_after(kids[rng() % kids.size()], added);
+      }
+      invalidate_upwards(added);
     }
     doc.relayout(root);
     const std::vector<int32_t> partial = geometry_of(root);
     doc.relayout_full(root);
     ASSERT_EQ(partial, geometry_of(root));
   }
+}
+
+// Size and baseline of a template and the geometry inside it.
+std::vector<int32_t> own_geometry(const ceq* node) {
+  std::vector<int32_t> g{node->box.width(), node->box.height(), node->baseline};
+  geometry(node->child, g);
+  return g;
+}
+
+// A script stands against its base, a sibling: a taller character typed
+// between a script and its base (after it for a superscript, before it for
+// a left superscript) moves the script at the next partial relayout.
+TEST_F(relayout_templates, ScriptFollowsANewBase) {
+  struct base_case {
+    const char* text;
+    int32_t script_at;  // child index of the script template
+    int32_t insert_after;  // child index of the new base's left neighbour
+  };
+  // clang-format off
+  const base_case cases[] = {
+      {"\\B{\\C(x)\\T(15){\\B{\\C(i)}\\B{\\C(2)}}}", 1, 0},
+      // Other scripts between a script and its base are passed over.
+      {"\\B{\\C(x)\\T(16){\\B{\\C(j)}}\\T(15){\\B{\\C(i)}\\B{\\C(2)}}}", 2, 0},
+      {"\\B{\\T(18){\\B{\\C(i)}\\B{\\C(2)}}\\C(x)}", 0, 0},
+  };
+  // clang-format on
+  for (const base_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ceq* root = read_equation(c.text);
+    ASSERT_NE(root, nullptr);
+    delete_node_tree(doc.root);
+    doc.set_root(root);
+    doc.relayout(root);
+    const ceq* script = children(root)[c.script_at];
+    const std::vector<int32_t> before = own_geometry(script);
+    ceq* paren = celem_char::make_node(celem_char::plain, '(');
+    insert_after(children(root)[c.insert_after], paren);
+    invalidate_upwards(paren);
+    doc.relayout(root);
+    const std::vector<int32_t> partial = geometry_of(root);
+    const std::vector<int32_t> moved = own_geometry(script);
+    doc.relayout_full(root);
+    EXPECT_EQ(partial, geometry_of(root));
+    EXPECT_NE(moved, before);  // the new base did change the script
+  }
+}
+
+// Deleting the base leaves the scripts after it to the node before: every
+// script of the run is laid out again, not only the neighbour the edit names.
+TEST_F(relayout_templates, ScriptsFollowTheBaseBeforeADeletedOne) {
+  ceq* root = read_equation("\\B{\\C(1x)\\T(16){\\B{\\C(j)}}\\T(15){\\B{\\C(i)}\\B{\\C(2)}}}");
+  ASSERT_NE(root, nullptr);
+  doc.set_root(root);
+  doc.relayout(root);
+  const ceq* pair = children(root)[3];
+  const std::vector<int32_t> before = own_geometry(pair);
+  ceq* x = children(root)[1];
+  ceq* after = x->next;
+  remove_node_tree(x);
+  invalidate_upwards(after);
+  doc.relayout(root);
+  const std::vector<int32_t> partial = geometry_of(root);
+  EXPECT_NE(own_geometry(pair), before);
+  doc.relayout_full(root);
+  EXPECT_EQ(partial, geometry_of(root));
 }
 
 }  // namespace
