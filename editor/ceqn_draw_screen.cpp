@@ -117,7 +117,10 @@ void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myre
   const myrect& v = view_.visible;
   const myrect& l = view_.last_rendered;
   for (; node; node = node->next) {
-    const myrect b = placed(node->box, k);
+    // A nudged node is drawn, and remembered, at its displaced place.
+    myrect b = placed(node->box, k);
+    const mypoint n = device_nudge(node, editor_->zoom);
+    b.offset(n.x, n.y);
     const myrect q = placed(node->drawn_box, m);
     if (b.right < v.left || b.left > v.right || b.bottom < v.top || b.top > v.bottom) continue;
     myrect bv = b, ql = q;
@@ -246,16 +249,19 @@ bool ceqn_draw::copy_moved(dc& d, const ceq* node, const myrect& b, const myrect
   if (straddles(q.top, q.bottom, l.bottom) && q.top > b.top) return false;
   if (l.height() < clip.height()) return false;
 
+  // The same pixels the kept region holds: one wider and taller than the
+  // rectangle, whose right and bottom edges carry ink too.
   myrect src, dst;
   if (first_accent(node)) {
     src = {q.left, q.top, q.right + 1, q.top + node->extent.bottom + 1};
     dst = {b.left, b.top, b.right + 1, b.top + node->extent.bottom + 1};
-  } else if (is_empty_box(node)) {
-    src = q;
-    dst = b;
   } else {
-    src = placed(node->extent, q);
-    dst = placed(node->extent, b);
+    src = is_empty_box(node) ? q : placed(node->extent, q);
+    dst = is_empty_box(node) ? b : placed(node->extent, b);
+    src.right += 1;
+    src.bottom += 1;
+    dst.right += 1;
+    dst.bottom += 1;
   }
   // Clip the destination and shift the source by as much on each side.
   const int32_t dl = std::max(0, clip.left - dst.left), dt = std::max(0, clip.top - dst.top);

@@ -154,4 +154,27 @@ TEST_F(equation_picture, GrownWindowEqualsAFreshDrawing) {
   EXPECT_EQ(differing(image(fresh), image(grown), 0), 0);
 }
 
+TEST_F(equation_picture, NudgedNodeSurvivesRerenders) {
+  load("sum_row.vqf");
+  ceq* nudged = doc.root->child->next;
+  ASSERT_NE(nudged, nullptr);
+  nudged->nudge = mypoint(64, 32);  // 8 and 4 device units at 400 %
+  ceqn_draw reused;
+  place(reused, 0, 0);
+  ASSERT_TRUE(reused.resize_images());
+  reused.render();
+  reused.render();
+  place(reused, 2, 1);
+  reused.render();
+  // An edit elsewhere in the row: the root and the last node change.
+  doc.root->set_flags(ceq_flag_drawn, false);
+  doc.root->child->next->next->next->set_flags(ceq_flag_drawn, false);
+  reused.render();
+  ceqn_draw fresh;
+  place(fresh, 2, 1);
+  ASSERT_TRUE(fresh.resize_images());
+  fresh.render();
+  EXPECT_EQ(differing(image(fresh), image(reused), 0), 0);
+}
+
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(screen, ScrollCopiesUnchangedNodesFromThePreviousPicture) {
   const auto calls = render();
   EXPECT_EQ(count(calls, "text_out"), 0);
   ASSERT_EQ(count(calls, "bit_blt"), 1);
-  EXPECT_TRUE(has(calls, "bit_blt 8 5 100 40 5 5")) << ::testing::PrintToString(calls);
+  // The root's extent and the ink on its right and bottom edges.
+  EXPECT_TRUE(has(calls, "bit_blt 8 5 101 41 5 5")) << ::testing::PrintToString(calls);
 }
 
 TEST_F(screen, NodesCutByThePictureEdgeAreDrawnWhenTheyComeIntoView) {
