@@ -132,6 +132,22 @@ TEST_F(NativeWriter, FacesGetIndicesInOrderOfUse) {
   EXPECT_NE(lines[0].second, lines[1].second);
 }
 
+// A face name with special bytes travels through the font dictionary and
+// comes back on the character that uses it.
+TEST_F(NativeWriter, FaceNamesWithSpecialBytesRoundTrip) {
+  ceqn doc;
+  ASSERT_TRUE(read_native_document(
+      doc, native_text("\\B{\\C[,,,,,3,,,,](x)}", "\\FONT(3,A\\)\\,B\\{\\\\)\r")));
+  ASSERT_NE(doc.root->child, nullptr);
+  EXPECT_EQ(str(doc.root->child->font.face), "A),B{\\");
+  std::string text = write_native_document(doc);
+  EXPECT_NE(text.find("\\FONT(0,A\\)\\,B\\{\\\\)"), std::string::npos);
+  ceqn back;
+  ASSERT_TRUE(read_native_document(back, text));
+  EXPECT_EQ(str(back.root->child->font.face), "A),B{\\");
+  EXPECT_EQ(write_native_document(back), text);
+}
+
 TEST_F(NativeWriter, CompactFormatUsesShortKeywords) {
   ceqn doc;
   mystring full, compact;
