@@ -57,6 +57,25 @@ ceq* mark_scripts_of_base(ceq* base) {
   return earliest;
 }
 
+// A laid-out space keeps its width unless it is measured again: drop its
+// laid-out flag. Characters are measured again when marked.
+void measure_again(ceq* n) {
+  clear(n, k_drawn);
+  if (n->kind == ceq_kind_space) clear(n, ceq_flag_laid_out);
+  n->flags |= ceq_flag_needs_layout;
+}
+
+// A negative space takes no room first in its row and a character after a
+// horizontal strut is as wide as the strut: both are measured against their
+// left neighbour, so the changed node and the one after it are measured
+// again.
+void mark_left_neighbour_dependants(ceq* p) {
+  if (p->kind == ceq_kind_space) measure_again(p);
+  if (ceq* n = p->next; n && (n->kind == ceq_kind_space || n->kind == ceq_kind_char)) {
+    measure_again(n);
+  }
+}
+
 // True when `node` comes before `other` among their siblings.
 bool precedes(const ceq* node, const ceq* other) {
   for (const ceq* n = node ? node->next : nullptr; n; n = n->next) {
@@ -77,6 +96,7 @@ void invalidate_upwards(ceq* node) {
       if (first_step || has_flags(p, ceq_flag_new)) {
         if (ceq* restyled = restyle_around(q, p)) start = restyled;
       }
+      mark_left_neighbour_dependants(p);
       if (ceq* left_script = mark_scripts_of_base(p); left_script && precedes(left_script, start)) {
         start = left_script;
       }

@@ -186,5 +186,50 @@ TEST_F(relayout_templates, ScriptsFollowTheBaseBeforeADeletedOne) {
   EXPECT_EQ(partial, geometry_of(root));
 }
 
+// Other elements laid out against a sibling: a negative space takes no room
+// first in its row, and a character after a horizontal strut is as wide as
+// the strut. Edits that change that sibling re-measure them.
+TEST_F(relayout_templates, ElementsFollowTheirLeftNeighbour) {
+  struct edit_case {
+    const char* text;
+    int32_t at;             // child index edited
+    bool insert;            // insert the strut before it, else delete it
+    int32_t watched;        // child index, after the edit, whose width changes
+  };
+  // clang-format off
+  const edit_case cases[] = {
+      {"\\B{\\C(a)\\SP(33)\\C(b)}", 0, false, 0},  // the space becomes first
+      {"\\B{\\SP(33)\\C(b)}",         0, true,  1},  // the space is no longer first
+      {"\\B{\\C(a1)}",                 1, true,  2},  // a strut before 1 widens it
+  };
+  // clang-format on
+  for (const edit_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ceq* root = read_equation(c.text);
+    ASSERT_NE(root, nullptr);
+    delete_node_tree(doc.root);
+    doc.set_root(root);
+    doc.relayout(root);
+    ceq* target = children(root)[c.at];
+    ceq* changed = nullptr;
+    if (c.insert) {
+      changed = read_template("\\B{\\MSH(3)}");
+      ASSERT_NE(changed, nullptr);
+      insert_before(target, changed);
+    } else {
+      changed = target->next;
+      remove_node_tree(target);
+    }
+    const int32_t width_before = c.insert ? children(root)[c.watched]->box.width()
+                                          : changed->box.width();
+    invalidate_upwards(changed);
+    doc.relayout(root);
+    const std::vector<int32_t> partial = geometry_of(root);
+    EXPECT_NE(children(root)[c.watched]->box.width(), width_before);
+    doc.relayout_full(root);
+    EXPECT_EQ(partial, geometry_of(root));
+  }
+}
+
 }  // namespace
 }  // namespace vq::test
