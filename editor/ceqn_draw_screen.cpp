@@ -53,6 +53,19 @@ const ceq* first_accent(const ceq* node) {
   return info ? info->accents : nullptr;
 }
 
+// Nudges are not part of the extents: a subtree holding a nudged node (or a
+// nudged accent) may have ink outside its rectangles, so it is neither kept
+// nor copied as a whole but looked at node by node.
+bool holds_nudged_part(const ceq* node) {
+  for (const ceq* a = first_accent(node); a; a = a->next_accent) {
+    if (!a->nudge.is_zero()) return true;
+  }
+  for (const ceq* c = node->child; c; c = c->next) {
+    if (!c->nudge.is_zero() || holds_nudged_part(c)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ceqn_draw::ceqn_draw()
@@ -129,7 +142,8 @@ void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myre
     // Kept only when the walk will skip it too (strictly inside the last
     // picture); a node it redraws must find its area cleared, or its
     // anti-aliased ink is painted twice.
-    if ((node->flags & ceq_flag_drawn) && same_rect(bv, ql) && inside(q, l)) {
+    if ((node->flags & ceq_flag_drawn) && same_rect(bv, ql) && inside(q, l) &&
+        !holds_nudged_part(node)) {
       for (const ceq* a = first_accent(node); a; a = a->next_accent) {
         const myrect ab = placed(a->box, b);
         const myrect aq = placed(a->drawn_box, q);
@@ -193,7 +207,7 @@ ceq* ceqn_draw::draw_node(dc& d, ceq* node, const myrect& k, const myrect& m, co
   }
   if (!misses(b, clip)) {
     const myrect& l = view_.last_rendered;
-    const bool unchanged = (node->flags & ceq_flag_drawn) != 0;
+    const bool unchanged = (node->flags & ceq_flag_drawn) != 0 && !holds_nudged_part(node);
     const bool in_place = unchanged && same_rect(b, q) && inside(q, l);
     if (!in_place) {
       if (!(unchanged && copy_moved(d, node, b, q, clip))) {
@@ -268,6 +282,11 @@ bool ceqn_draw::copy_moved(dc& d, const ceq* node, const myrect& b, const myrect
   const int32_t dr = std::max(0, dst.right - clip.right), db = std::max(0, dst.bottom - clip.bottom);
   dst = {dst.left + dl, dst.top + dt, dst.right - dr, dst.bottom - db};
   src = {src.left + dl, src.top + dt, src.right - dr, src.bottom - db};
+  // Pixels from outside the last picture were never drawn: draw in full.
+  if (dst.width() > 0 && dst.height() > 0 &&
+      (src.left < l.left || src.top < l.top || src.right > l.right || src.bottom > l.bottom)) {
+    return false;
+  }
   if (dst.width() > 0 && dst.height() > 0) {
     d.set_viewport_origin(base_);
     d.set_mix_mode(vq::platform::mix_mode::copy);

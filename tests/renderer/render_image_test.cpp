@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "core/model/ceq.h"
@@ -175,6 +177,57 @@ TEST_F(equation_picture, NudgedNodeSurvivesRerenders) {
   ASSERT_TRUE(fresh.resize_images());
   fresh.render();
   EXPECT_EQ(differing(image(fresh), image(reused), 0), 0);
+}
+
+// Every node of the tree, in tree order.
+void collect(ceq* node, std::vector<ceq*>& out) {
+  for (; node; node = node->next) {
+    out.push_back(node);
+    collect(node->child, out);
+  }
+}
+
+// Edits clear the unchanged flag over the whole tree, as the editor does
+// after every change: a node's new ink may reach into its neighbours' kept
+// rectangles.
+TEST_F(equation_picture, RandomScrollsEditsAndNudgesMatchFreshDrawings) {
+  load("scripts_limits_accents.vqf");
+  std::vector<ceq*> nodes;
+  collect(doc.root, nodes);
+  const auto edited = [&] {
+    for (ceq* n : nodes) n->set_flags(ceq_flag_drawn, false);
+  };
+  ceqn_draw reused;
+  place(reused, 0, 0);
+  ASSERT_TRUE(reused.resize_images());
+  reused.render();
+  std::mt19937 rng(7);
+  int32_t dx = 0, dy = 0;
+  for (int step = 0; step < 60; ++step) {
+    SCOPED_TRACE(step);
+    switch (rng() % 4) {
+      case 0:  // scroll a few pixels, sometimes past the picture's edge
+      case 1:
+        dx = static_cast<int32_t>(rng() % 41) - 20;
+        dy = static_cast<int32_t>(rng() % 21) - 10;
+        break;
+      case 2:  // nothing changed (a caret move)
+        break;
+      default: {  // nudge a node (1/32 pt; 4 device units per point at 400 %)
+        ceq* n = nodes[1 + rng() % (nodes.size() - 1)];
+        n->nudge = mypoint(static_cast<int32_t>(rng() % 65) - 32, static_cast<int32_t>(rng() % 65) - 32);
+        edited();
+        break;
+      }
+    }
+    place(reused, dx, dy);
+    reused.render();
+    ceqn_draw fresh;
+    place(fresh, dx, dy);
+    ASSERT_TRUE(fresh.resize_images());
+    fresh.render();
+    ASSERT_EQ(differing(image(fresh), image(reused), 0), 0);
+  }
 }
 
 }  // namespace
