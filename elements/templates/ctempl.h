@@ -16,6 +16,8 @@
 
 class ceq;
 class ceqn;
+class ceqn_do_result;
+class ceqn_editor;
 class myrect;
 
 // The constant description of one template class.
@@ -58,6 +60,24 @@ class ctempl : public ceqn_element {
   static ceq* build(int32_t subtype, std::initializer_list<ceq*> children, bool with_info) {
     return build(subtype, children, with_info, default_align());
   }
+
+  // ---- Inserting at the caret (ctempl_insert.cpp).
+  // Links `node`, fresh from its class's factory, at the editor's caret with
+  // undo: the node and its slots take the current level (script and operator
+  // slots theirs), colour and explicit-level flag; a real block selection is
+  // removed and, with "KeepSelection" on, wrapped into the class's target
+  // slot and selected there; the caret goes to the target slot's start. The
+  // undo record goes to `result`. A null node, or a selection that cannot be
+  // removed, returns false with the node deleted and the tree unchanged.
+  static bool insert_node(ceqn_editor& editor, ceqn_do_result& result, ceq* node);
+  // The accent templates' insertion: `node` takes the item before the caret
+  // (with the scripts' base when that item is a script template, and the
+  // scripts between) into its first slot, replacing it with undo. False,
+  // with the node deleted, without an item before the caret.
+  static bool insert_wrapping_item(ceqn_editor& editor, ceqn_do_result& result, ceq* node);
+  // The child that takes a wrapped selection and the caret ("Western"
+  // decides for the vertical fractions, buildrel and the two-text arrow).
+  static ceq* target_slot(ceq* node);
 
   // ---- Layout helpers.
   // The i-th child (0 first), or null.

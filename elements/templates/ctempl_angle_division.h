@@ -14,6 +14,8 @@ class ctempl_angle_division final : public ctempl {
   // The box (subtype 0, level 0) and the bracket: 56 the variable one, any
   // other code the fixed one (55). Null when memory runs out.
   static ceq* make_node(int32_t glyph_code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t glyph_code);
 
  private:
   ctempl_angle_division();

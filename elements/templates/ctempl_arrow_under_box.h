@@ -14,6 +14,8 @@ class ctempl_arrow_under_box final : public ctempl {
   // Text box (subtype 1, level 1) and the arrow of the code (29..31,
   // 45..50). Null for another code or when memory runs out.
   static ceq* make_node(int32_t code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t code);
 
  private:
   ctempl_arrow_under_box();

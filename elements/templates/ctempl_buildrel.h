@@ -14,6 +14,8 @@ class ctempl_buildrel final : public ctempl {
   // Two empty boxes with a cinfo_align of the default alignment code. Null
   // when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_buildrel();

@@ -12,6 +12,8 @@ class ctempl_diagonal_fraction final : public ctempl {
   // Numerator and denominator boxes (subtype 0, level 0) and a slash. Null
   // when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
   // The placement shared with the script-size form, for a slash `th` device
   // units thick: the denominator right of the numerator and just below its
   // ink, the slash through the gap at the slope of the template font.

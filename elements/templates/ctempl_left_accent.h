@@ -15,6 +15,8 @@ class ctempl_left_accent final : public ctempl {
   // Content box (subtype 0, level 0) and accent of `type` (0..29); no info
   // record. Null for another type or when memory runs out.
   static ceq* make_node(int32_t type);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t type);
 
  private:
   ctempl_left_accent();

@@ -19,6 +19,8 @@ class ctempl_left_right final : public ctempl {
   // side; unknown codes make the fallback glyph), fence alignment mode from
   // "valign". Null when memory runs out.
   static ceq* make_node(int32_t left_code, int32_t right_code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t left_code, int32_t right_code);
 
  private:
   ctempl_left_right();

@@ -32,9 +32,16 @@ class ctempl_matrix final : public ctempl {
   // The matrix with its columns and empty cells, no rules, both options
   // clear. Null for counts outside 1..32 or when memory runs out.
   static ceq* make_node(int32_t columns, int32_t rows, int32_t column_align, int32_t column_value);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t columns, int32_t rows, int32_t column_align, int32_t column_value);
   // The matrix of the dialog's settings with its rules (each span ordered and
   // limited to the grid; a rule starting outside it is left out).
   static ceq* make_from_dialog(const matrix_dialog_settings& settings);
+  // The dialog's matrix inserted at the caret with undo. Rule spans stay
+  // inside the grid, so the matrix reads back from the native text. False
+  // when building fails.
+  static bool insert_from_dialog(ceqn_editor& editor, ceqn_do_result& result,
+                                 const matrix_dialog_settings& settings);
 
   // True when the node's columns and cells match its cinfo_matrix.
   static bool has_full_grid(const ceq* node);

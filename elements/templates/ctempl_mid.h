@@ -18,6 +18,8 @@ class ctempl_mid final : public ctempl {
   // Two empty boxes and the bar of the code (22 single, 24 double, 57 triple
   // line), mode from "valign". Null for any other code or when memory runs out.
   static ceq* make_node(int32_t bar_code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t bar_code);
 
  private:
   ctempl_mid();

@@ -15,6 +15,8 @@ class ctempl_negate final : public ctempl {
   // glyph subtype: 21, 22, 23, 24, 25, 36 or 37); any other code strikes
   // with a slash. No info record. Null when memory runs out.
   static ceq* make_node(int32_t strike_code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t strike_code);
 
  private:
   ctempl_negate();

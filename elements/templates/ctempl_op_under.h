@@ -13,6 +13,8 @@ class ctempl_op_under final : public ctempl {
   // Operator slot (box 4, level 3) and the limit boxes (lower: box 1, upper:
   // box 2, level 1); no info record. Null when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_op_under();

@@ -15,6 +15,8 @@ class ctempl_op_under_box final : public ctempl_with_operand {
   // `count` times (level 3); cinfo_align from "lopalign". Null when memory
   // runs out.
   static ceq* make_node(int32_t symbol_id, int32_t count);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t symbol_id, int32_t count);
 
  private:
   ctempl_op_under_box();

@@ -15,6 +15,8 @@ class ctempl_over_script final : public ctempl {
   // Base box (subtype 0, level 0) and upper limit box (subtype 2, level 1);
   // no info record (one read from text has one). Null when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_over_script();

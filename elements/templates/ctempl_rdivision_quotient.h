@@ -13,6 +13,8 @@ class ctempl_rdivision_quotient final : public ctempl {
   // Quotient box, dividend box (subtype 0, level 0) and the bracket. Null
   // when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_rdivision_quotient();

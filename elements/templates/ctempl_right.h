@@ -16,6 +16,8 @@ class ctempl_right final : public ctempl {
 
   // Empty content box and the glyph of the code, mode from "valign".
   static ceq* make_node(int32_t code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t code);
 
  private:
   ctempl_right();

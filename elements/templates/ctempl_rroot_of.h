@@ -12,6 +12,8 @@ class ctempl_rroot_of final : public ctempl {
   // A radicand box (subtype 0, level 0), index box (subtype 1, level 1) and the sign, with the
   // default alignment code. Null when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_rroot_of();

@@ -15,6 +15,8 @@ class ctempl_script_diagonal_fraction final : public ctempl {
   // Numerator box (subtype 2) and denominator box (subtype 1) at level 1,
   // then a slash. Null when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_script_diagonal_fraction();

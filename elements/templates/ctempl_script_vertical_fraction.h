@@ -14,6 +14,8 @@ class ctempl_script_vertical_fraction final : public ctempl {
   // Denominator box (subtype 1) and numerator box (subtype 2) at level 1,
   // then a single rule. Null when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_script_vertical_fraction();

@@ -9,6 +9,8 @@ class ctempl_slot_symbol final : public ctempl_single {
 
   // One box of subtype 4 at level 3; null when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_slot_symbol();

@@ -15,6 +15,8 @@ class ctempl_under final : public ctempl {
   // cinfo_align of the default alignment code. Null for another code or
   // when memory runs out.
   static ceq* make_node(int32_t code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t code);
 
  private:
   ctempl_under();

@@ -15,6 +15,8 @@ class ctempl_under_over_script final : public ctempl {
   // Base box (subtype 0, level 0), lower (1, level 1) and upper (2, level 1)
   // limit boxes; no info record. Null when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_under_over_script();

@@ -15,6 +15,8 @@ class ctempl_under_script final : public ctempl {
   // Base box (subtype 0, level 0), lower limit box (subtype 1, level 1) and a
   // cinfo_align with the default alignment code. Null when memory runs out.
   static ceq* make_node();
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   ctempl_under_script();

@@ -15,6 +15,8 @@ class ctempl_upper_horizontal final : public ctempl {
   // Base box, label box (subtype 1, level 1) and the glyph of the code (15,
   // 17, 19). Null for another code or when memory runs out.
   static ceq* make_node(int32_t code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t code);
 
  private:
   ctempl_upper_horizontal();

@@ -16,6 +16,8 @@ class ctempl_vertical_fraction final : public ctempl {
   // 58 triple, 59 invisible, any other a single line. Null when memory runs
   // out.
   static ceq* make_node(int32_t rule_code);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t rule_code);
   // The stacking shared with the script-size fraction: the rule as long as
   // the wider part plus both overhangs, the numerator's baseline the
   // numerator height above the rule, the denominator the denominator depth

@@ -13,6 +13,8 @@ class ctempl_wide final : public ctempl {
 
   // Base box and the wide symbol of the symbol id. Null when memory runs out.
   static ceq* make_node(int32_t symbol_id);
+  // The factory's node inserted at the caret with undo (ctempl::insert_node).
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t symbol_id);
 
  private:
   ctempl_wide();
