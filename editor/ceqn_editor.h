@@ -106,6 +106,47 @@ class ceqn_editor : public ceqn {
   bool select_all();
   bool set_view_rate(int32_t percent);
 
+  // --- Navigation (never change the tree) --------------------------------------------
+  // One step; Left and Right enter templates, the step_ forms take them whole.
+  bool move_left();
+  bool move_right();
+  bool step_left();
+  bool step_right();
+  // Vertical moves place the caret by x (absolute device units).
+  bool move_up(int32_t x);
+  bool move_down(int32_t x);
+  bool move_to_top();
+  bool move_to_bottom();
+  bool move_to_box_start();
+  bool move_to_box_end();
+  bool collapse_selection_to_start();
+  bool collapse_selection_to_end();
+  // The slot above (below) a box in its template, by vertical centres; a
+  // multi-line slot gives its last (first) line. Null when there is none.
+  ceq* box_above_in_template(ceq* box) const;
+  ceq* box_below_in_template(ceq* box) const;
+  // Entry points of the navigation commands.
+  bool go_left();
+  bool go_right();
+  bool go_up();
+  bool go_down();
+  bool go_home();
+  bool go_end();
+  bool go_top();
+  bool go_bottom();
+  // Shift+move and mouse extension from the extension anchor.
+  void extend_selection_to_caret();
+  void drag_to(const mypoint& point);
+  // Mouse press at a point (absolute device units); false when nothing was hit.
+  bool click(const mypoint& point);
+  // Hit tests: the caret position (box, item before it) under a point, or in
+  // object mode the glyph or accent under it (box = the box holding it).
+  bool hit_test_tree(ceq* node, const mypoint& origin, const mypoint& point, bool object_mode,
+                     ceq*& out_box, ceq*& out_item);
+  bool hit_test_in_box(ceq* box, const mypoint& origin, const mypoint& point, bool object_mode,
+                       ceq*& out_item);
+  bool hit_test_outward(ceq* start_box, const mypoint& point, ceq*& out_box, ceq*& out_item);
+
   // --- Fields ----------------------------------------------------------------------
   // Cursor: the box holding the caret and the child just left of it.
   ceq* cur_box = nullptr;
@@ -170,5 +211,15 @@ class ceqn_editor : public ceqn {
   int32_t size_unit = 2;       // "SizeUnit", unit codes of cunit
 
  private:
+  bool move_blocked() const;
+  bool exit_left(ceq* node);
+  bool exit_right(ceq* node);
+  bool caret_to_start(ceq* box);
+  bool caret_to_end(ceq* box);
+  bool caret_by_x(ceq* box, int32_t x);
+  // Start of the selection: the extension anchor lifted to the level of the
+  // end box; `lifted` is the node reached (null for the anchor item itself).
+  bool lift_anchor_to_end_box(ceq*& lifted);
+
   std::unique_ptr<ceqn_action_mgr> action_mgr;
 };

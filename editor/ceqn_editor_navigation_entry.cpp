@@ -1,0 +1,22 @@
+// Entry points of the navigation commands: each runs one command that is
+// never undone and clears the merge flag.
+#include <memory>
+
+#include "editor/caction_bottom.h"
+#include "editor/caction_down.h"
+#include "editor/caction_end.h"
+#include "editor/caction_home.h"
+#include "editor/caction_left.h"
+#include "editor/caction_right.h"
+#include "editor/caction_top.h"
+#include "editor/caction_up.h"
+#include "editor/ceqn_editor.h"
+
+bool ceqn_editor::go_left() { return run_plain(std::make_unique<caction_left>(this), true); }
+bool ceqn_editor::go_right() { return run_plain(std::make_unique<caction_right>(this), true); }
+bool ceqn_editor::go_up() { return run_plain(std::make_unique<caction_up>(this), true); }
+bool ceqn_editor::go_down() { return run_plain(std::make_unique<caction_down>(this), true); }
+bool ceqn_editor::go_home() { return run_plain(std::make_unique<caction_home>(this), true); }
+bool ceqn_editor::go_end() { return run_plain(std::make_unique<caction_end>(this), true); }
+bool ceqn_editor::go_top() { return run_plain(std::make_unique<caction_top>(this), true); }
+bool ceqn_editor::go_bottom() { return run_plain(std::make_unique<caction_bottom>(this), true); }
