@@ -11,6 +11,7 @@
 
 class ceq;
 class mystring;
+class ceqn_do_result;
 
 class celem_accent final : public ceqn_element {
  public:
@@ -37,6 +38,11 @@ class celem_accent final : public ceqn_element {
   // cinfo_accent of the type. Null for a type outside 0..29 or when
   // allocation fails.
   static ceq* make_node(int32_t position, int32_t type);
+  // Hangs a new accent on a character with undo. False, changing nothing,
+  // in block-selection mode, for a node that is no character, a type outside
+  // 0..29 or a position other than 0, 1, 2 and 4.
+  static bool append_with_undo(ceqn_editor& editor, ceqn_do_result& result, ceq* character, int32_t position,
+                               int32_t type);
   // "\A", the attribute block (mask 0x862) and "(" position "," type ")".
   static void write_header(ceqn& doc, mystring& out, const ceq* accent);
 

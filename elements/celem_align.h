@@ -5,12 +5,16 @@
 
 #include "core/model/ceqn_element.h"
 
+class ceqn_do_result;
+
 class celem_align : public ceqn_element {
  public:
   static const celem_align instance;
 
   // A new kind-14 node at the level; throws 1 when memory is exhausted.
   static ceq* make_node(int32_t level = 0);
+  // Puts a mark at the caret with undo; refused next to another mark.
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
   // box (0, 0, 0, z/50), extent (-z/100, 0, z/100, z/50), baseline z/50,
   // z the zoom in percent (device units, integer divisions).

@@ -5,6 +5,8 @@
 
 #include "core/model/ceqn_element.h"
 
+class ceqn_do_result;
+
 class celem_mathstrut final : public ceqn_element {
  public:
   static const celem_mathstrut instance;
@@ -15,6 +17,8 @@ class celem_mathstrut final : public ceqn_element {
   void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
 
   static ceq* make_node();
+  // Puts the strut at the caret with undo.
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result);
 
  private:
   celem_mathstrut() = default;

@@ -7,6 +7,8 @@
 
 #include "core/model/ceqn_element.h"
 
+class ceqn_do_result;
+
 class celem_mathstrut_h final : public ceqn_element {
  public:
   static const celem_mathstrut_h instance;
@@ -17,6 +19,8 @@ class celem_mathstrut_h final : public ceqn_element {
   void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
 
   static ceq* make_node(int32_t code);
+  // Puts the strut (code 3..5) at the caret with undo.
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t code);
 
  private:
   celem_mathstrut_h() = default;

@@ -7,6 +7,8 @@
 
 #include "core/model/ceqn_element.h"
 
+class ceqn_do_result;
+
 class celem_space final : public ceqn_element {
  public:
   static const celem_space instance;
@@ -19,6 +21,8 @@ class celem_space final : public ceqn_element {
   void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
 
   static ceq* make_node(int32_t type);
+  // Puts a space of the type (0..39) at the caret with undo.
+  static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t type);
   static bool is_negative_type(int32_t type) { return type >= 30 && type <= 39; }
 
  private:

@@ -1,0 +1,284 @@
+// Characters put in at the caret: styles, flags, caret, selections, undo.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/layout/auto_styles.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn_table.h"
+#include "core/services/user_settings.h"
+#include "editor/cinfo_do_insert_char.h"
+#include "elements/celem_char.h"
+#include "tests/insertion/elements_fixture.h"
+
+namespace {
+
+using CharInsert = ElementInsertTest;
+
+bool type_char(ceqn_editor& e, ceqn_do_result& r, int32_t code) {
+  return celem_char::insert_at_cursor(e, r, celem_char::plain, code);
+}
+
+struct auto_style_case {
+  int32_t code;
+  int32_t variable_on;
+  int32_t number_on;
+  int32_t style;
+};
+
+TEST_F(CharInsert, PlainCharacterTakesItsAutomaticStyle) {
+  const auto_style_case cases[] = {
+      {'x', 1, 1, 2},  {'x', 0, 1, 0},   {'Q', 1, 1, 2},   {'5', 1, 1, 6},  {'5', 1, 0, 0},
+      {'<', 1, 1, 10}, {'>', 1, 1, 10},  {0x13C, 1, 1, 10}, {'(', 1, 1, 0}, {0xE9, 1, 1, 7},
+      {45, 1, 1, 7},   {208, 1, 1, 7},   {465, 1, 1, 7},   {0x4E2D, 1, 1, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    get_user_settings().AutoStyle_Variable = c.variable_on;
+    get_user_settings().AutoStyle_Number = c.number_on;
+    load("\\B{\\C(ab)}");
+    ed->set_caret(ed->root, child_at(ed->root, 0));
+    ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, c.code); }));
+    ceq* n = child_at(ed->root, 1);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->value, c.code);
+    EXPECT_EQ(n->subtype, celem_char::plain);
+    EXPECT_EQ(n->style, c.style);
+    EXPECT_EQ(n->flags & ceq_flag_style, 0u);
+    EXPECT_EQ(ed->cur_item, n);  // caret after the new character
+    EXPECT_EQ(result->kind, do_insert_char);
+    result.reset();
+  }
+}
+
+TEST_F(CharInsert, TypedLettersSpellingAFunctionNameTakeTheFunctionStyle) {
+  for (int32_t on : {1, 0}) {
+    get_user_settings().AutoStyle_Function = on;
+    load("\\B{}");
+    for (char c : std::string("sin")) {
+      ceqn_do_result r;
+      ASSERT_TRUE(type_char(*ed, r, c));
+      // The typing command restyles the changed row.
+      apply_auto_styles(ed->cur_box);
+      ed->refresh_after_edit();
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(child_at(ed->root, i)->style, on ? 1 : 2) << i;
+    EXPECT_EQ(ed->cur_item, child_at(ed->root, 2));
+  }
+}
+
+TEST_F(CharInsert, SymbolsTakeOperatorAndGreekStyles) {
+  const int32_t capital = ceqn_table::find_symbol("\\Gamma");
+  const int32_t small = ceqn_table::find_symbol("\\alpha");
+  ASSERT_TRUE(celem_char::is_capital_greek(capital));
+  ASSERT_TRUE(celem_char::is_small_greek(small));
+  const struct {
+    int32_t id;
+    int32_t style;
+  } cases[] = {{378, 10}, {291, 10}, {187, 10}, {capital, 4}, {small, 3}, {ceqn_table::find_symbol("\\infty"), 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    load("\\B{\\C(a)}");
+    ed->set_caret(ed->root, ed->root->child);
+    ASSERT_TRUE(round_trip([&](ceqn_do_result& r) {
+      return celem_char::insert_at_cursor(*ed, r, celem_char::symbol, c.id);
+    }));
+    ceq* n = child_at(ed->root, 1);
+    EXPECT_EQ(n->subtype, celem_char::symbol);
+    EXPECT_EQ(n->value, c.id);
+    EXPECT_EQ(n->style, c.style);
+    EXPECT_EQ(result->kind, do_insert_symbol);
+    result.reset();
+  }
+}
+
+TEST_F(CharInsert, GreekSymbolKeepsItsStyleAtACaretWithAnExplicitFace) {
+  load("\\B{\\C(a)}");
+  ed->set_caret(ed->root, ed->root->child);
+  ed->cur_flags = ceq_flag_face | ceq_flag_style;
+  ed->cur_font_name = "Courier New";
+  ed->cur_style = 7;
+  ceqn_do_result r;
+  ASSERT_TRUE(celem_char::insert_at_cursor(*ed, r, celem_char::symbol, ceqn_table::find_symbol("\\Gamma")));
+  EXPECT_EQ(ed->cur_item->style, 4);
+  // A styled Greek symbol keeps the face of its style.
+  EXPECT_FALSE(ed->cur_item->font.face == "Courier New");
+  EXPECT_EQ(ed->cur_item->flags & (ceq_flag_style | ceq_flag_face), 0u);
+}
+
+TEST_F(CharInsert, ExplicitStyleAtTheCaretGoesToTheNewCharacter) {
+  load("\\B{\\C(a)}");
+  ed->set_caret(ed->root, ed->root->child);
+  ed->cur_flags = ceq_flag_style | ceq_flag_color;
+  ed->cur_style = 7;
+  ed->cur_color = 3;
+  ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
+  ceq* n = ed->cur_item;
+  EXPECT_EQ(n->style, 7);
+  EXPECT_EQ(n->color, 3);
+  EXPECT_EQ(n->flags & 0x1087Eu, ceq_flag_style | ceq_flag_color);
+  EXPECT_NE(n->flags & ceq_flag_laid_out, 0u);  // the refresh laid it out
+}
+
+TEST_F(CharInsert, ExplicitSizeDropsTheLevelBitAndSetsTheSize) {
+  load("\\B{\\C(a)}");
+  ed->set_caret(ed->root, ed->root->child);
+  ed->cur_flags = ceq_flag_size | ceq_flag_level | ceq_flag_face_flags;
+  ed->cur_font_size = 20.0f;
+  ed->cur_face = 1;
+  ed->cur_size_level = 1;
+  ceqn_do_result r;
+  ASSERT_TRUE(type_char(*ed, r, 'x'));
+  ceq* n = ed->cur_item;
+  EXPECT_EQ(n->flags & 0x1087Eu, ceq_flag_size | ceq_flag_face_flags);
+  EXPECT_EQ(n->font.size, 20.0f);
+  EXPECT_EQ(n->font.face_flags, 1);
+  EXPECT_EQ(n->level, 1);
+  EXPECT_EQ(n->style, 0);  // an explicit face leaves the style alone
+  EXPECT_NE(n->flags & ceq_flag_needs_layout, 0u);
+}
+
+TEST_F(CharInsert, WideCharacterStyles) {
+  const struct {
+    uint32_t flags;
+    int32_t style;
+    uint32_t kept;
+  } cases[] = {
+      {0, 7, 0},
+      {ceq_flag_style | ceq_flag_color, 5, ceq_flag_style | ceq_flag_color},
+      {ceq_flag_face | ceq_flag_style, 0, ceq_flag_face},
+  };
+  for (const auto& c : cases) {
+    load("\\B{}");
+    ed->cur_flags = c.flags;
+    ed->cur_style = 5;
+    ed->cur_font_name = "Arial";
+    ASSERT_TRUE(round_trip([&](ceqn_do_result& r) {
+      return celem_char::insert_at_cursor(*ed, r, celem_char::wide, 0x8140);
+    }));
+    ceq* n = ed->root->child;
+    EXPECT_EQ(n->subtype, celem_char::wide);
+    EXPECT_EQ(n->style, c.style);
+    EXPECT_EQ(n->flags & 0x1087Eu, c.kept);
+    EXPECT_EQ(result->kind, do_insert_char);
+    result.reset();
+  }
+}
+
+TEST_F(CharInsert, StyledInsertionForcesTheStyle) {
+  load("\\B{\\C(a)}");
+  ed->set_caret(ed->root, ed->root->child);
+  ed->cur_flags = ceq_flag_face_flags;
+  ed->cur_face = 2;
+  ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return celem_char::insert_styled(*ed, r, 'A', 33); }));
+  ceq* n = ed->cur_item;
+  EXPECT_EQ(n->value, 'A');
+  EXPECT_EQ(n->style, 33);
+  EXPECT_EQ(n->font.face_flags, 0);
+  EXPECT_EQ(n->flags & (ceq_flag_style | ceq_flag_face_flags), uint32_t{ceq_flag_style});
+  EXPECT_NE(text().find("A"), std::string::npos);
+}
+
+TEST_F(CharInsert, EmptyBoxGetsTheCharacterAsOnlyChild) {
+  load("\\B{}");
+  ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'y'); }));
+  ASSERT_NE(ed->root->child, nullptr);
+  EXPECT_EQ(ed->root->child->next, nullptr);
+  EXPECT_EQ(ed->cur_box, ed->root);
+  EXPECT_EQ(ed->cur_item, ed->root->child);
+}
+
+TEST_F(CharInsert, AtTheStartOfABoxTheCharacterGoesFirst) {
+  load("\\B{\\C(ab)}");
+  ceq* a = ed->root->child;
+  ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'z'); }));
+  EXPECT_EQ(ed->root->child->value, 'z');
+  EXPECT_EQ(ed->root->child->next, a);
+  EXPECT_EQ(ed->cur_item, ed->root->child);
+}
+
+TEST_F(CharInsert, SelectionOverTwoLinesIsReplaced) {
+  load("\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
+  ceq* line1 = child_at(ed->root, 0);
+  ceq* line2 = child_at(ed->root, 1);
+  ed->select_range(line1, child_at(line1, 0), line2, child_at(line2, 0));
+  const std::string before = text();
+  ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
+  EXPECT_EQ(ed->block_sel, 0);
+  ceq* line = ed->cur_box;
+  ASSERT_NE(line, nullptr);
+  std::string row;
+  for (ceq* n = line->child; n; n = n->next) row += static_cast<char>(n->value);
+  EXPECT_EQ(row, "axd");
+  EXPECT_EQ(ed->cur_item, child_at(line, 1));
+  // Undo once more: the removed lines and the selection come back.
+  ASSERT_TRUE(result->undo_insertion(*ed));
+  ed->refresh_after_edit();
+  EXPECT_EQ(text(), before);
+  EXPECT_EQ(ed->block_sel, 1);
+}
+
+TEST_F(CharInsert, SelectionInsideOneRowIsReplaced) {
+  load("\\B{\\C(abcd)}");
+  ed->select_range(ed->root, child_at(ed->root, 0), ed->root, child_at(ed->root, 2));
+  ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, '7'); }));
+  std::string row;
+  for (ceq* n = ed->root->child; n; n = n->next) row += static_cast<char>(n->value);
+  EXPECT_EQ(row, "a7d");
+}
+
+TEST_F(CharInsert, SelectionCoveringNothingIsDropped) {
+  load("\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
+  ceq* line1 = child_at(ed->root, 0);
+  ceq* line2 = child_at(ed->root, 1);
+  ed->set_caret(line1, child_at(line1, 1));
+  ed->select_range(line2, nullptr, line2, nullptr);
+  ed->attributes_dirty = 0;
+  ceqn_do_result r;
+  ASSERT_TRUE(type_char(*ed, r, 'x'));
+  EXPECT_EQ(ed->block_sel, 0);
+  EXPECT_EQ(ed->cur_box, line2);
+  EXPECT_EQ(line2->child->value, 'x');
+  EXPECT_EQ(ed->cur_item, line2->child);
+  EXPECT_EQ(ed->attributes_dirty, 1);
+  auto* rec = dynamic_cast<cinfo_do_insert_char*>(r.record());
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(rec->replaced, nullptr);
+}
+
+TEST_F(CharInsert, FailedSelectionRemovalLeavesTheTreeAsItWas) {
+  load("\\B{\\C(ab)}");
+  // An end box that is missing: the removal fails.
+  ed->select_range(ed->root, ed->root->child, nullptr, nullptr);
+  EXPECT_FALSE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
+  EXPECT_EQ(result->kind, do_none);
+  // A selection mode without any box to put the caret in.
+  ed->select_range(nullptr, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
+}
+
+TEST_F(CharInsert, RefusedVariantsAndSymbolIds) {
+  load("\\B{\\C(ab)}");
+  const struct {
+    int32_t variant;
+    int32_t code;
+  } cases[] = {{1, 'x'}, {4, 'x'}, {7, 'x'}, {-1, 'x'}, {2, -1}, {2, 716}, {2, 100000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant * 1000000 + c.code);
+    EXPECT_FALSE(round_trip([&](ceqn_do_result& r) {
+      return celem_char::insert_at_cursor(*ed, r, c.variant, c.code);
+    }));
+    EXPECT_EQ(result->kind, do_none);
+  }
+}
+
+TEST_F(CharInsert, NoCaretBoxRefuses) {
+  load("\\B{\\C(ab)}");
+  ed->cur_box = nullptr;
+  ed->cur_item = nullptr;
+  ceqn_do_result r;
+  EXPECT_FALSE(type_char(*ed, r, 'x'));
+  EXPECT_FALSE(celem_char::insert_styled(*ed, r, 'A', 33));
+}
+
+}  // namespace
