@@ -10,6 +10,7 @@
 #include "core/model/ceq_tree.h"
 #include "core/model/cinfo_phantom.h"
 #include "core/native/ceqn_export_mgr.h"
+#include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_write.h"
 
@@ -58,9 +59,9 @@ ceq* phantom_native::read(ceqn_import_mgr& reader, int32_t level, int32_t kind) 
   n->set_flags(ceq_flag_level, explicit_level);
   reader.expect('{');
   ceq* element = nullptr;
-  owned_node content;
+  ceq_ptr content;
   while (reader.read_next_element(n->level, element)) {
-    owned_node got(element);
+    ceq_ptr got(element);  // a character run is a list: all of it is freed
     if (!got) continue;
     // One box, alone: the phantom's content.
     if (content || got->kind != ceq_kind_box || got->next) throw_vq_error(vq_err_malformed_text);

@@ -67,6 +67,8 @@ TEST_F(NativeMalformed, TableOfBadTexts) {
       {"template 64", native_text("\\B{\\T(64){\\B{}}}"), true},
       {"template -5", native_text("\\B{\\T(-5){\\B{}}}"), true},
       {"template without body", native_text("\\B{\\T(64)}"), false},
+      {"phantom holding a run", native_text("\\B{\\VP{\\C(ab)}}"), false},
+      {"phantom holding a box and a run", native_text("\\B{\\HP{\\B{}\\C(ab)}}"), false},
       // unknown tokens
       {"unknown element with groups", native_text("\\B{\\ZZZ[1](2){\\B{}}\\C(a)}"), true},
       {"unknown setting", native_text("\\B{}", "\\ZZZ(1,{2)})\r"), true},
