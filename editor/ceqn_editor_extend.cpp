@@ -9,6 +9,14 @@ bool is_line(const ceq* box) {
   return box && box->parent && box->parent->kind == ceq_kind_multibox;
 }
 
+// True when `node` is `item` or one of its earlier siblings.
+bool at_or_before(const ceq* node, const ceq* item) {
+  for (const ceq* n = item; n; n = n->prev) {
+    if (n == node) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ceqn_editor::lift_anchor_to_end_box(ceq*& lifted) {
@@ -43,9 +51,14 @@ void ceqn_editor::extend_selection_to_caret() {
   sel_end_box = cur_box;
   sel_end_item = cur_item;
   ceq* lifted = nullptr;
-  const bool collapses = !cur_box || !anchor_box || (cur_box == anchor_box && !anchor_box->child) ||
-                         !lift_anchor_to_end_box(lifted) ||
-                         (sel_start_box == sel_end_box && sel_start_item == sel_end_item);
+  bool collapses = !cur_box || !anchor_box || (cur_box == anchor_box && !anchor_box->child) ||
+                   !lift_anchor_to_end_box(lifted);
+  // Leaving a template to the right ends the selection at the template: it
+  // must start before it, or the selection would be empty and vanish.
+  if (!collapses && lifted && sel_start_box == sel_end_box && at_or_before(lifted, sel_end_item)) {
+    sel_start_item = lifted->prev;
+  }
+  collapses = collapses || (sel_start_box == sel_end_box && sel_start_item == sel_end_item);
   if (!collapses) {
     block_sel = 1;
     return;
