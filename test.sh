@@ -12,17 +12,19 @@ cmake --build "$build" -j "$jobs"
 export NO_AT_BRIDGE=1
 xvfb-run -a ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-# The readers of outside data also run under AddressSanitizer and UBSan. One clang
+# Every unit test runs a second time under AddressSanitizer and UBSan. One clang
 # build serves both the sanitized test programs and the libFuzzer targets.
 if [[ "${VQ_SKIP_ASAN:-0}" != "1" ]]; then
   export VQ_FUZZ_BUILD=build-sanitize
   CC=clang CXX=clang++ cmake -S . -B "$VQ_FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVQ_FUZZ=ON -DVQ_BUILD_BENCH=OFF >/dev/null
-  asan_tests=(test_core test_native test_elements test_layout test_templates test_glyphs)
-  cmake --build "$VQ_FUZZ_BUILD" -j "$jobs" --target "${asan_tests[@]}"
+  cmake --build "$VQ_FUZZ_BUILD" -j "$jobs"
   export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
-  for t in "${asan_tests[@]}"; do
-    "$VQ_FUZZ_BUILD"/tests/"$t" --gtest_brief=1
+  # Each program runs whole (one process, not one per test): start-up under the
+  # sanitizers is slow. The end-to-end program is left to the plain run.
+  for t in "$VQ_FUZZ_BUILD"/tests/test_*; do
+    [[ -x "$t" && "$t" != */test_e2e ]] || continue
+    "$t" --gtest_brief=1
   done
 
   # A bounded run of each fuzz target.
