@@ -125,6 +125,12 @@ class ceqn_editor : public ceqn {
   // multi-line slot gives its last (first) line. Null when there is none.
   ceq* box_above_in_template(ceq* box) const;
   ceq* box_below_in_template(ceq* box) const;
+  // Tab and Shift+Tab: to the next (previous) slot. The helpers give the
+  // target of a search from box b after (before) node n.
+  bool tab();
+  bool backtab();
+  bool find_next_slot(ceq* start, ceq* b, ceq* n, ceq*& out_box, ceq*& out_item);
+  bool find_previous_slot(ceq* start, ceq* b, ceq* n, ceq*& out_box, ceq*& out_item);
   // Entry points of the navigation commands.
   bool go_left();
   bool go_right();
@@ -134,6 +140,8 @@ class ceqn_editor : public ceqn {
   bool go_end();
   bool go_top();
   bool go_bottom();
+  bool go_tab();
+  bool go_backtab();
   // Shift+move and mouse extension from the extension anchor.
   void extend_selection_to_caret();
   void drag_to(const mypoint& point);
@@ -220,6 +228,9 @@ class ceqn_editor : public ceqn {
   // Start of the selection: the extension anchor lifted to the level of the
   // end box; `lifted` is the node reached (null for the anchor item itself).
   bool lift_anchor_to_end_box(ceq*& lifted);
+  // Remembers the template and box a run of Tab (key 1) or Shift+Tab (2) started from.
+  void start_tab_run(int32_t key);
+  bool settle_tab_target(bool found, ceq* box, ceq* item);
 
   std::unique_ptr<ceqn_action_mgr> action_mgr;
 };

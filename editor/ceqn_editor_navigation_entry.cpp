@@ -2,12 +2,14 @@
 // never undone and clears the merge flag.
 #include <memory>
 
+#include "editor/caction_backtab.h"
 #include "editor/caction_bottom.h"
 #include "editor/caction_down.h"
 #include "editor/caction_end.h"
 #include "editor/caction_home.h"
 #include "editor/caction_left.h"
 #include "editor/caction_right.h"
+#include "editor/caction_tab.h"
 #include "editor/caction_top.h"
 #include "editor/caction_up.h"
 #include "editor/ceqn_editor.h"
@@ -20,3 +22,5 @@ bool ceqn_editor::go_home() { return run_plain(std::make_unique<caction_home>(th
 bool ceqn_editor::go_end() { return run_plain(std::make_unique<caction_end>(this), true); }
 bool ceqn_editor::go_top() { return run_plain(std::make_unique<caction_top>(this), true); }
 bool ceqn_editor::go_bottom() { return run_plain(std::make_unique<caction_bottom>(this), true); }
+bool ceqn_editor::go_tab() { return run_plain(std::make_unique<caction_tab>(this), true); }
+bool ceqn_editor::go_backtab() { return run_plain(std::make_unique<caction_backtab>(this), true); }
