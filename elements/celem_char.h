@@ -37,11 +37,11 @@ class celem_char final : public ceqn_element {
   // A character node with an empty cinfo_char; null when allocation fails.
   static ceq* make_node(int32_t variant, int32_t code);
 
-  // Puts a plain (0), symbol (2, code = symbol id 0..715) or wide (3)
-  // character at the caret, replacing a block selection, and hands the undo
-  // record to `result`. False, with the tree unchanged, for any other
-  // variant, a symbol id out of range, no caret, or a selection that could
-  // not be removed.
+  // Puts a plain (0, code 0..1279), symbol (2, code = symbol id 0..715) or
+  // wide (3, code 0..0xFFFF) character at the caret, replacing a block
+  // selection, and hands the undo record to `result`. False, with the tree
+  // unchanged, for any other variant, a code out of range, no caret, or a
+  // selection that could not be removed.
   static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t variant, int32_t code);
   // A plain character forced to the style (math-alphabet palettes: 33..35).
   static bool insert_styled(ceqn_editor& editor, ceqn_do_result& result, int32_t code, int32_t style);

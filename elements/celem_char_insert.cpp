@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int32_t k_max_plain_code = 0x4FF;
+
 bool is_ascii_letter(int32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Style a plain character takes when the caret carries no explicit style:
@@ -77,6 +79,10 @@ bool celem_char::insert_at_cursor(ceqn_editor& e, ceqn_do_result& result, int32_
   if (variant != plain && variant != symbol && variant != wide) return false;
   // An id outside the table would be saved as "\unknown" and lose the symbol.
   if (variant == symbol && (code < 0 || code >= k_unknown_symbol)) return false;
+  // Codes the native text cannot carry back: a plain code travels as one
+  // byte or as a pair whose high byte is below 5, a wide code as two bytes.
+  if (variant == plain && (code < 0 || code > k_max_plain_code)) return false;
+  if (variant == wide && (code < 0 || code > 0xFFFF)) return false;
   if (!e.cur_box || !e.root) return false;
   if (e.attributes_dirty) e.update_current_attributes();
 

@@ -6,6 +6,7 @@
 #include "core/layout/auto_styles.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn_table.h"
+#include "core/native/native_document_io.h"
 #include "core/services/user_settings.h"
 #include "editor/cinfo_do_insert_char.h"
 #include "elements/celem_char.h"
@@ -30,7 +31,7 @@ TEST_F(CharInsert, PlainCharacterTakesItsAutomaticStyle) {
   const auto_style_case cases[] = {
       {'x', 1, 1, 2},  {'x', 0, 1, 0},   {'Q', 1, 1, 2},   {'5', 1, 1, 6},  {'5', 1, 0, 0},
       {'<', 1, 1, 10}, {'>', 1, 1, 10},  {0x13C, 1, 1, 10}, {'(', 1, 1, 0}, {0xE9, 1, 1, 7},
-      {45, 1, 1, 7},   {208, 1, 1, 7},   {465, 1, 1, 7},   {0x4E2D, 1, 1, 7},
+      {45, 1, 1, 7},   {208, 1, 1, 7},   {465, 1, 1, 7},   {0x4FF, 1, 1, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -262,13 +263,38 @@ TEST_F(CharInsert, RefusedVariantsAndSymbolIds) {
   const struct {
     int32_t variant;
     int32_t code;
-  } cases[] = {{1, 'x'}, {4, 'x'}, {7, 'x'}, {-1, 'x'}, {2, -1}, {2, 716}, {2, 100000}};
+  } cases[] = {{1, 'x'},    {4, 'x'},     {7, 'x'},     {-1, 'x'},   {2, -1},      {2, 716},
+               {2, 100000}, {0, -1},      {0, 0x500},   {0, 0xFFFF}, {3, -5},      {3, 0x10000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.variant * 1000000 + c.code);
     EXPECT_FALSE(round_trip([&](ceqn_do_result& r) {
       return celem_char::insert_at_cursor(*ed, r, c.variant, c.code);
     }));
     EXPECT_EQ(result->kind, do_none);
+  }
+}
+
+TEST_F(CharInsert, CodesAtTheLimitsSurviveASaveAndARead) {
+  const struct {
+    int32_t variant;
+    int32_t code;
+  } cases[] = {{0, 0}, {0, 4}, {0, '{'}, {0, 255}, {0, 256}, {0, 0x4FF}, {3, 0}, {3, 0x8140}, {3, 0xFFFF}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant * 1000000 + c.code);
+    load("\\B{\\C(ab)}");
+    ed->set_caret(ed->root, ed->root->child);
+    ceqn_do_result r;
+    ASSERT_TRUE(celem_char::insert_at_cursor(*ed, r, c.variant, c.code));
+    ed->refresh_after_edit();
+    ceqn_editor copy;
+    ASSERT_TRUE(read_native_document(copy, text()));
+    ceq* n = child_at(copy.root, 1);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->subtype, c.variant);
+    EXPECT_EQ(n->value, c.code);
+    ASSERT_NE(n->next, nullptr);
+    EXPECT_EQ(n->next->value, 'b');
+    EXPECT_EQ(n->next->next, nullptr);
   }
 }
 
