@@ -15,6 +15,7 @@
 #include "editor/ceqn_do_result.h"
 #include "editor/ceqn_editor.h"
 #include "editor/selection_copy.h"
+#include "elements/insert_at_caret.h"
 #include "elements/templates/ctempl.h"
 
 namespace {
@@ -124,32 +125,6 @@ void seed_script_alignment(int32_t level, ceq* node) {
   info->align_value = read_user_setting(value);
 }
 
-// A selection covers something when it spans boxes, names an item, or
-// selects a whole box that has content.
-bool selection_is_real(const ceqn_editor& ed) {
-  if (!ed.sel_start_box || !ed.sel_end_box) return false;
-  return ed.sel_start_box != ed.sel_end_box || ed.sel_start_item || ed.sel_end_item ||
-         ed.sel_start_box->child;
-}
-
-void drop_selection(ceqn_editor& ed) {
-  ed.set_caret(ed.sel_end_box ? ed.sel_end_box : ed.cur_box, nullptr);
-  ed.block_sel = 0;
-  ed.attributes_dirty = 1;
-  ed.extending = 0;
-  ed.anchor_box = ed.anchor_item = nullptr;
-}
-
-void link_at_caret(ceqn_editor& ed, ceq* node) {
-  if (ed.cur_item) {
-    insert_after(ed.cur_item, node);
-  } else if (ed.cur_box->child) {
-    insert_before(ed.cur_box->child, node);
-  } else {
-    set_children(ed.cur_box, node);
-  }
-}
-
 }  // namespace
 
 ceq* ctempl::target_slot(ceq* node) {
@@ -171,23 +146,17 @@ bool ctempl::insert_node(ceqn_editor& ed, ceqn_do_result& result, ceq* node) {
   give_attributes(ed, node);
   seed_script_alignment(ed.cur_size_level, node);
 
+  // With "KeepSelection" the selection is copied before it goes; a failed
+  // copy only means nothing is wrapped.
   std::unique_ptr<selection_copy> copy;
+  if (ed.block_sel && block_selection_is_real(ed) && get_user_settings().KeepSelection) {
+    copy = std::make_unique<selection_copy>();
+    if (!ed.copy_selection(*copy)) copy.reset();
+  }
   std::unique_ptr<ceqn_action> removal;
-  if (ed.block_sel) {
-    if (selection_is_real(ed)) {
-      if (get_user_settings().KeepSelection) {
-        copy = std::make_unique<selection_copy>();
-        if (!ed.copy_selection(*copy)) copy.reset();
-      }
-      auto del = std::make_unique<caction_blockdelete>(&ed);
-      if (!del->execute()) {
-        delete_node_tree(node);
-        return false;
-      }
-      removal = std::move(del);
-    } else {
-      drop_selection(ed);
-    }
+  if (!take_block_selection(ed, removal)) {
+    delete_node_tree(node);
+    return false;
   }
   result.set_insert_template(node, std::move(removal));
 
@@ -251,9 +220,8 @@ bool ctempl::insert_wrapping_item(ceqn_editor& ed, ceqn_do_result& result, ceq* 
     return false;
   }
   result.set_insert_template(node, std::move(del));
-  link_at_caret(ed, node);
+  link_at_caret(ed, node);  // the template becomes the item before the caret
   invalidate_upwards(node);
-  ed.set_caret(ed.cur_box, node);
   ed.attributes_dirty = 1;
   return true;
 }

@@ -267,6 +267,9 @@ TEST_F(InsertTemplate, SelectionIsWrappedIntoTheTargetSlotAndStaysSelected) {
     EXPECT_EQ(at(slot, {2}), nullptr);
     EXPECT_EQ(at(ed->root, {2})->value, 'd');
     EXPECT_EQ(at(ed->root, {3}), nullptr);
+    // The wrapped nodes take the slot's size (script text of the arrows).
+    EXPECT_EQ(at(slot, {0})->level, slot->level);
+    EXPECT_EQ(at(slot, {1})->level, slot->level);
     // Selected where it landed; the caret at the slot's start.
     EXPECT_EQ(ed->block_sel, 1);
     EXPECT_EQ(ed->sel_start_box, slot);
@@ -293,6 +296,54 @@ TEST_F(InsertTemplate, SelectionIsWrappedIntoTheTargetSlotAndStaysSelected) {
   }
 }
 
+TEST_F(InsertTemplate, SelectionOverTwoLinesBecomesAMultiLineSlot) {
+  load("\\M(2,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
+  const std::string before = text();
+  ceq* first_line = at(ed->root, {0});
+  ceq* second_line = at(ed->root, {1});
+  ed->select_range(first_line, at(first_line, {0}), second_line, at(second_line, {0}));  // "b", "c"
+  ceqn_do_result r;
+  ASSERT_TRUE(ctempl_sqrt::insert_at_cursor(*ed, r));
+  // The two lines joined: the root is one box again, "a" sqrt "d".
+  ASSERT_EQ(ed->root->kind, ceq_kind_box);
+  ceq* node = at(ed->root, {1});
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(node->subtype, 11);
+  EXPECT_EQ(at(ed->root, {2})->value, 'd');
+  ceq* slot = at(node, {0});
+  ASSERT_EQ(slot->kind, ceq_kind_multibox);
+  EXPECT_EQ(at(slot, {0, 0})->value, 'b');
+  EXPECT_EQ(at(slot, {1, 0})->value, 'c');
+  EXPECT_EQ(at(slot, {2}), nullptr);
+  EXPECT_EQ(ed->block_sel, 1);
+  EXPECT_EQ(ed->sel_start_box, slot);
+  EXPECT_EQ(ed->cur_box, at(slot, {0}));
+  refresh();
+  const std::string after = text();
+  EXPECT_EQ(reread(after), after);
+  ASSERT_TRUE(r.undo_insertion(*ed));
+  EXPECT_EQ(text(), before);
+  ASSERT_TRUE(r.redo_insertion(*ed));
+  EXPECT_EQ(text(), after);
+}
+
+TEST_F(InsertTemplate, RefusedRemovalOfTheSelectionLeavesTheTreeAsItWas) {
+  load("\\B{\\C(a)}");
+  ceqn_do_result first;
+  ASSERT_TRUE(ctempl_sqrt::insert_at_cursor(*ed, first));
+  refresh();
+  const std::string before = text();
+  // The radical sign selected alone cannot be removed.
+  ceq* sign = at(ed->root, {0, 1});
+  ed->select_range(at(ed->root, {0, 0}), nullptr, at(ed->root, {0, 0}), sign);
+  ed->set_caret(ed->root, sign);
+  ASSERT_TRUE(ed->is_object_selection());
+  ceqn_do_result r;
+  EXPECT_FALSE(ctempl_vertical_fraction::insert_at_cursor(*ed, r, 0));
+  EXPECT_EQ(r.kind, do_none);
+  EXPECT_EQ(text(), before);
+}
+
 TEST_F(InsertTemplate, WithoutKeepSelectionTheSelectionIsReplacedByAnEmptyTemplate) {
   load("\\B{\\C(abcd)}");
   get_user_settings().KeepSelection = 0;
@@ -314,14 +365,14 @@ TEST_F(InsertTemplate, WithoutKeepSelectionTheSelectionIsReplacedByAnEmptyTempla
 TEST_F(InsertTemplate, AnEmptySelectionIsDroppedWithoutADeletion) {
   load("\\B{}");
   ed->select_range(ed->root, nullptr, ed->root, nullptr);
-  ed->anchor_box = ed->root;
+  ed->extending = 1;
   ceqn_do_result r;
   ASSERT_TRUE(ctempl_sqrt::insert_at_cursor(*ed, r));
   auto* record = static_cast<cinfo_do_insert_template*>(r.record());
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->replaced, nullptr);
   EXPECT_EQ(ed->block_sel, 0);
-  EXPECT_EQ(ed->anchor_box, nullptr);
+  EXPECT_EQ(ed->extending, 0);
   EXPECT_EQ(at(ed->root, {0})->subtype, 11);
   EXPECT_EQ(ed->cur_box, at(ed->root, {0, 0}));
 }
