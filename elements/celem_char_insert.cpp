@@ -37,7 +37,14 @@ void style_node(const ceqn_editor& e, ceq* n, int32_t variant, uint32_t f) {
   const bool style_set = (f & ceq_flag_style) != 0;
   switch (variant) {
     case celem_char::plain:
-      if (face_set) return;
+      if (face_set) {
+        // Typed next to text in an explicit face, the character keeps that
+        // face, as a wide character does.
+        n->style = 0;
+        n->flags = f & ~uint32_t{ceq_flag_style};
+        if (e.cur_font_name.empty()) n->flags &= ~uint32_t{ceq_flag_face};
+        return;
+      }
       if (style_set) {
         n->style = e.cur_style;
         n->flags = f;

@@ -139,6 +139,30 @@ TEST_F(CharInsert, ExplicitSizeDropsTheLevelBitAndSetsTheSize) {
   EXPECT_NE(n->flags & ceq_flag_needs_layout, 0u);
 }
 
+TEST_F(CharInsert, ExplicitFaceStaysWithTheTypedCharacter) {
+  load("\\B{\\C(a)}");
+  ed->set_caret(ed->root, ed->root->child);
+  ed->cur_flags = ceq_flag_face | ceq_flag_face_flags | ceq_flag_style;
+  ed->cur_font_name = "Arial";
+  ed->cur_face = 2;
+  ed->cur_style = 7;
+  ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
+  ceq* n = ed->cur_item;
+  EXPECT_EQ(n->style, 0);
+  EXPECT_EQ(n->flags & 0x1087Eu, uint32_t{ceq_flag_face | ceq_flag_face_flags});
+  // The layout kept the caret's face instead of the style's.
+  EXPECT_TRUE(n->font.face == "Arial");
+  EXPECT_EQ(n->font.face_flags, 2);
+  EXPECT_NE(text().find("Arial"), std::string::npos);
+  // Without a face name only the face flags count.
+  load("\\B{}");
+  ed->cur_flags = ceq_flag_face | ceq_flag_face_flags;
+  ed->cur_font_name = "";
+  ceqn_do_result r;
+  ASSERT_TRUE(type_char(*ed, r, 'y'));
+  EXPECT_EQ(ed->cur_item->flags & 0x1087Eu, uint32_t{ceq_flag_face_flags});
+}
+
 TEST_F(CharInsert, WideCharacterStyles) {
   const struct {
     uint32_t flags;
