@@ -142,6 +142,15 @@ class ceqn_editor : public ceqn {
   bool go_bottom();
   bool go_tab();
   bool go_backtab();
+  // The current box as a selection (false for an empty box, which keeps
+  // the caret at its start); a double click selects the run of items of
+  // the same kind around the caret.
+  bool select_current_box();
+  bool double_click();
+  // Keeps the caret in the window of `view_size`; scroll_by moves the
+  // origin within the equation (dragging past the window's edge).
+  void scroll_to_cursor();
+  void scroll_by(int32_t dx, int32_t dy);
   // Shift+move and mouse extension from the extension anchor.
   void extend_selection_to_caret();
   void drag_to(const mypoint& point);
@@ -178,6 +187,7 @@ class ceqn_editor : public ceqn {
   int32_t caret_offset = 0; // right edge of the item before the caret, box coordinates
   int32_t caret_x = 0;      // remembered absolute x for Up and Down
   mypoint scroll_origin;
+  mypoint view_size;  // visible width and height of the window, set by the view
   mypoint last_render_origin;  // written by the renderer
 
   // Renderer state.
