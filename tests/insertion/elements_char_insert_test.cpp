@@ -252,6 +252,23 @@ TEST_F(CharInsert, SelectionInsideOneRowIsReplaced) {
   EXPECT_EQ(row, "a7d");
 }
 
+TEST_F(CharInsert, WholeEquationSelectedIsReplaced) {
+  for (const char* content : {"\\B{\\C(ab)}", "\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}"}) {
+    SCOPED_TRACE(content);
+    load(content);
+    ed->select_whole_equation();
+    ASSERT_EQ(ed->block_sel, 1);
+    ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
+    ceq* box = ed->cur_box;
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->child, nullptr);
+    EXPECT_EQ(box->child->value, 'x');
+    EXPECT_EQ(box->child->next, nullptr);
+    EXPECT_EQ(ed->cur_item, box->child);
+    result.reset();
+  }
+}
+
 TEST_F(CharInsert, SelectionCoveringNothingIsDropped) {
   load("\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
   ceq* line1 = child_at(ed->root, 0);
