@@ -17,6 +17,8 @@ constexpr const char* k_lines = "\\M(2,0){\\B{\\C(abc)}\\B{\\C(de)}}";
 // A 2 x 2 matrix after an x: row box 0 holds a and c, row box 1 holds b and d.
 constexpr const char* k_matrix =
     "\\B{\\C(x)\\T(47,2,2,0,1){\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(0,0){\\B{\\C(b)}\\B{\\C(d)}}}}";
+// A fraction whose lower slot has two lines ("1" and "x") under "2".
+constexpr const char* k_lined_slot = "\\B{\\T(6){\\M(0,0){\\B{\\C(1)}\\B{\\C(x)}}\\B{\\C(2)}\\V(23)}}";
 constexpr const char* k_root_only = "\\B{\\C(ab)}";
 
 struct move_case {
@@ -88,6 +90,16 @@ TEST_F(CaretMoveTest, KeysMoveTheCaretAsExpected) {
       {k_matrix, "1.0.1:1", &E::go_down, ":2"},
       {k_matrix, "1.1.0:0", &E::go_up, ":1"},
       {k_root_only, ":1", &E::go_right, ":2"},
+      // A multi-line slot: line by line, then out of the template.
+      {k_lined_slot, ":0", &E::go_right, "0.0.0:0"},
+      {k_lined_slot, "0.0.0:1", &E::go_right, "0.0.1:0"},
+      {k_lined_slot, "0.0.1:0", &E::go_left, "0.0.0:1"},
+      {k_lined_slot, "0.0.1:1", &E::go_right, ":1"},
+      {k_lined_slot, "0.0.0:0", &E::go_left, ":0"},
+      // Up from its first line to the slot above; Down into its first line.
+      {k_lined_slot, "0.0.0:1", &E::go_up, "0.1:0"},
+      {k_lined_slot, "0.1:1", &E::go_down, "0.0.0:0"},
+      {k_lined_slot, "0.0.1:1", &E::go_down, ":1"},
   };
   for (const move_case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " from " + c.start);
