@@ -204,6 +204,20 @@ TEST_F(CharInsert, StyledInsertionForcesTheStyle) {
   EXPECT_NE(text().find("A"), std::string::npos);
 }
 
+TEST_F(CharInsert, CharacterInAScriptTakesTheScriptLevel) {
+  load("\\B{\\C(a)\\T(16){\\B{\\C(q)}}}");
+  ceq* script = child_at(child_at(ed->root, 1), 0);
+  ASSERT_NE(script, nullptr);
+  ed->set_caret(script, script->child);
+  ed->update_current_attributes();
+  ASSERT_EQ(ed->cur_size_level, 1);
+  ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
+  EXPECT_EQ(ed->cur_box, script);
+  EXPECT_EQ(ed->cur_item, child_at(script, 1));
+  EXPECT_EQ(ed->cur_item->level, 1);
+  EXPECT_EQ(ed->cur_item->flags & ceq_flag_level, 0u);
+}
+
 TEST_F(CharInsert, EmptyBoxGetsTheCharacterAsOnlyChild) {
   load("\\B{}");
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'y'); }));
