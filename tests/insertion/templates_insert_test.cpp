@@ -344,6 +344,25 @@ TEST_F(InsertTemplate, RefusedRemovalOfTheSelectionLeavesTheTreeAsItWas) {
   EXPECT_EQ(text(), before);
 }
 
+TEST_F(InsertTemplate, WholeEquationSelectedGoesIntoTheNewTemplate) {
+  load("\\B{\\C(ab)}");
+  const std::string before = text();
+  ASSERT_TRUE(ed->select_all());
+  ceqn_do_result r;
+  ASSERT_TRUE(ctempl_left_right::insert_at_cursor(*ed, r, 1, 2));
+  ceq* node = at(ed->root, {0});
+  ASSERT_EQ(node->subtype, 0);
+  EXPECT_EQ(at(ed->root, {1}), nullptr);
+  EXPECT_EQ(at(node, {0, 0})->value, 'a');
+  EXPECT_EQ(at(node, {0, 1})->value, 'b');
+  refresh();
+  const std::string after = text();
+  ASSERT_TRUE(r.undo_insertion(*ed));
+  EXPECT_EQ(text(), before);
+  ASSERT_TRUE(r.redo_insertion(*ed));
+  EXPECT_EQ(text(), after);
+}
+
 TEST_F(InsertTemplate, WithoutKeepSelectionTheSelectionIsReplacedByAnEmptyTemplate) {
   load("\\B{\\C(abcd)}");
   get_user_settings().KeepSelection = 0;
