@@ -1,6 +1,6 @@
 // Insertion of a new template at the editor's caret, shared by every
-// template class (the accent templates, which wrap the item before the
-// caret, have their own).
+// template class, and the accent templates' variant that wraps the item
+// before the caret.
 #include <cstdint>
 #include <memory>
 
@@ -189,7 +189,8 @@ bool ctempl::insert_wrapping_item(ceqn_editor& ed, ceqn_do_result& result, ceq* 
   give_attributes(ed, node);
 
   // The run to wrap ends at the item before the caret; behind a script
-  // template it reaches back over further scripts to their base.
+  // template it reaches back over further scripts to their base. The base
+  // is moved with its scripts, not copied beside them.
   ceq* first = last;
   if (is_script_template(last)) {
     while (first->prev) {
