@@ -105,10 +105,16 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
     if (info && info->relayout_from && info->relayout_from->parent == box) {
       start = info->relayout_from;
     }
-    const int32_t t0 = box->baseline;
+    // A fence may re-set its content box's baseline to centre it: the row's
+    // own baseline is where its untouched first child still sits.
+    const ceq* first = box->child;
+    const int32_t t0 = first != start ? first->box.top + first->baseline : box->baseline;
     const int32_t t = row_baseline(box, least);
     ceq* p = start->prev ? start->prev : start;
     while (is_clean(p) && p->next && is_clean(p->next)) p = p->next;
+    // The node before a run of spacers pairs with the node after them, so
+    // its advance may have changed too.
+    while (p->prev && is_spacer(p)) p = p->prev;
     x = place_from(doc, p, p->box.left);
     // A moved baseline moves every child; otherwise only the re-placed run.
     for (ceq* c = (t != t0) ? box->child : start; c; c = c->next) place_top(c, t - c->baseline);

@@ -46,6 +46,9 @@ class celem_box final : public ceqn_element {
   // laid-out sibling's box (vphantoms, align marks and vertical struts
   // advance 0 and are skipped as neighbours).
   static int32_t advance(const ceqn* doc, ceq* node);
+  // Vphantoms, alignment marks and ascent and descent struts advance nothing
+  // and are passed over when the node before them looks for its partner.
+  static bool is_spacer(const ceq* node);
   // The advance of `left` before the given right neighbour (may be null).
   static int32_t pair_advance(const ceqn* doc, ceq* left, ceq* right);
 

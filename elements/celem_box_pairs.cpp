@@ -234,6 +234,8 @@ bool is_spacer_kind(int32_t kind) {
 
 }  // namespace
 
+bool celem_box::is_spacer(const ceq* node) { return node && is_spacer_kind(node->kind); }
+
 int32_t celem_box::advance(const ceqn* doc, ceq* node) {
   if (!node || is_spacer_kind(node->kind)) return 0;
   ceq* right = node->next;

@@ -1,5 +1,5 @@
-// Partial relayout inside templates: scripted edits (characters and whole
-// templates inserted and deleted) in the slots of scripts,
+// Partial relayout inside templates: scripted edits (characters, whole
+// templates and phantoms inserted and deleted) in the slots of scripts,
 // fractions, radicals, fences, operators and a matrix must leave the same
 // geometry in the whole tree as laying everything out again.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
+#include "core/model/cinfo_phantom.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "elements/celem_char.h"
 #include "tests/layout/layout_fixture.h"
@@ -26,6 +27,7 @@ using relayout_templates = layout_test;
 void collect_boxes(ceq* node, std::vector<ceq*>& out) {
   for (ceq* n = node; n; n = n->next) {
     if (n->kind == ceq_kind_box) out.push_back(n);
+    if (const auto* ph = dynamic_cast<const cinfo_phantom*>(n->info)) collect_boxes(ph->content, out);
     collect_boxes(n->child, out);
   }
 }
@@ -37,6 +39,7 @@ void geometry(const ceq* node, std::vector<int32_t>& out) {
                       n->extent.left, n->extent.top, n->extent.right, n->extent.bottom}) {
       out.push_back(v);
     }
+    if (const auto* ph = dynamic_cast<const cinfo_phantom*>(n->info)) geometry(ph->content, out);
     geometry(n->child, out);
   }
 }
@@ -85,6 +88,8 @@ TEST_F(relayout_templates, PartialMatchesFullAfterEditsInSlots) {
       "\\B{\\T(17){\\B{\\C(2)}}}",
       "\\B{\\T(6){\\B{\\C(y)}\\B{\\C(x)}\\V(23)}}",
       "\\B{\\T(0,2){\\B{\\C(z)}\\V(3)\\V(4)}}",
+      "\\B{\\VP{\\B{\\C(q)}}}",
+      "\\B{\\HP{\\B{\\C(M)}}}",
   };
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE(step);
@@ -229,6 +234,30 @@ TEST_F(relayout_templates, ElementsFollowTheirLeftNeighbour) {
     doc.relayout_full(root);
     EXPECT_EQ(partial, geometry_of(root));
   }
+}
+
+// Partial relayout after appending `piece` to the row `text`.
+void expect_partial_as_full(ceqn& doc, const char* text, const char* piece) {
+  SCOPED_TRACE(text);
+  ceq* root = read_equation(text);
+  ASSERT_NE(root, nullptr);
+  delete_node_tree(doc.root);
+  doc.set_root(root);
+  doc.relayout(root);
+  ceq* added = read_template(piece);
+  ASSERT_NE(added, nullptr);
+  append_siblings(root->child, added);
+  invalidate_upwards(added);
+  doc.relayout(root);
+  const std::vector<int32_t> partial = geometry_of(root);
+  doc.relayout_full(root);
+  EXPECT_EQ(partial, geometry_of(root));
+}
+
+// A vphantom advances nothing: "a" pairs with what follows it, so typing a
+// relation after the phantom widens the gap after "a".
+TEST_F(relayout_templates, NeighbourAcrossASpacer) {
+  expect_partial_as_full(doc, "\\B{\\C(a)\\VP{\\B{\\C(q)}}}", "\\B{\\C(=)}");
 }
 
 }  // namespace
