@@ -43,7 +43,8 @@ class celem_char final : public ceqn_element {
   // unchanged, for any other variant, a code out of range, no caret, or a
   // selection that could not be removed.
   static bool insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t variant, int32_t code);
-  // A plain character forced to the style (math-alphabet palettes: 33..35).
+  // A plain character forced to the style 0..37 (math-alphabet palettes:
+  // 33..35); false for any other style.
   static bool insert_styled(ceqn_editor& editor, ceqn_do_result& result, int32_t code, int32_t style);
 
   static bool is_capital_greek(int32_t symbol_id);

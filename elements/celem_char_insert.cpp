@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int32_t k_max_plain_code = 0x4FF;
+constexpr int32_t k_max_style = 37;
 
 bool is_ascii_letter(int32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -123,6 +124,9 @@ bool celem_char::insert_at_cursor(ceqn_editor& e, ceqn_do_result& result, int32_
 }
 
 bool celem_char::insert_styled(ceqn_editor& e, ceqn_do_result& result, int32_t code, int32_t style) {
+  // Style indices run to 37 (33..37 the fixed faces); the style tables are
+  // indexed without checks.
+  if (style < 0 || style > k_max_style) return false;
   if (!insert_at_cursor(e, result, plain, code)) return false;
   ceq* n = e.cur_item;
   n->font.face_flags = 0;

@@ -202,6 +202,9 @@ TEST_F(CharInsert, StyledInsertionForcesTheStyle) {
   EXPECT_EQ(n->font.face_flags, 0);
   EXPECT_EQ(n->flags & (ceq_flag_style | ceq_flag_face_flags), uint32_t{ceq_flag_style});
   EXPECT_NE(text().find("A"), std::string::npos);
+  for (int32_t style : {-1, 38, 1000}) {
+    EXPECT_FALSE(round_trip([&](ceqn_do_result& r) { return celem_char::insert_styled(*ed, r, 'B', style); }));
+  }
 }
 
 TEST_F(CharInsert, CharacterInAScriptTakesTheScriptLevel) {
