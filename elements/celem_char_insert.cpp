@@ -43,7 +43,6 @@ void style_node(const ceqn_editor& e, ceq* n, int32_t variant, uint32_t f) {
         // face, as a wide character does.
         n->style = 0;
         n->flags = f & ~uint32_t{ceq_flag_style};
-        if (e.cur_font_name.empty()) n->flags &= ~uint32_t{ceq_flag_face};
         return;
       }
       if (style_set) {
@@ -106,6 +105,9 @@ bool celem_char::insert_at_cursor(ceqn_editor& e, ceqn_do_result& result, int32_
   }
   if (f & ceq_flag_face_flags) n->font.face_flags = e.cur_face;
   if ((f & ceq_flag_size) && e.cur_font_size > 0.0f) n->font.size = e.cur_font_size;
+  // An explicit-face flag without a face name of its own would lay the
+  // character out in no face.
+  if (n->font.face.empty()) n->flags &= ~uint32_t{ceq_flag_face};
   // Never laid out yet, whatever flags the caret lent it.
   n->flags = (n->flags & ~uint32_t{ceq_flag_laid_out}) | ceq_flags_initial;
 

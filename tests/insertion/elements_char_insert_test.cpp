@@ -161,6 +161,13 @@ TEST_F(CharInsert, ExplicitFaceStaysWithTheTypedCharacter) {
   ceqn_do_result r;
   ASSERT_TRUE(type_char(*ed, r, 'y'));
   EXPECT_EQ(ed->cur_item->flags & 0x1087Eu, uint32_t{ceq_flag_face_flags});
+  // Nor for a Greek symbol, which keeps the face of its style, at an explicit size.
+  ed->cur_flags = ceq_flag_face | ceq_flag_size;
+  ed->cur_font_name = "Arial";
+  ceqn_do_result g;
+  ASSERT_TRUE(celem_char::insert_at_cursor(*ed, g, celem_char::symbol, ceqn_table::find_symbol("\\alpha")));
+  EXPECT_EQ(ed->cur_item->style, 3);
+  EXPECT_EQ(ed->cur_item->flags & 0x1087Eu, uint32_t{ceq_flag_size});
 }
 
 TEST_F(CharInsert, WideCharacterStyles) {
