@@ -108,9 +108,10 @@ ceq* celem_rowbox::write_native(ceqn& doc, mystring& out, ceq* node) const {
   native_put(out, "\\R");
   ceqn_export_mgr::write_attributes(doc, out, node, k_row_attributes);
   native_put(out, '(');
-  native_put_uint(out, static_cast<uint32_t>(info ? info->align : 0));
+  // Signed, as the reader takes them: a negative value must not come back 0.
+  native_put_int(out, info ? info->align : 0);
   native_put(out, ',');
-  native_put_uint(out, static_cast<uint32_t>(info ? info->align_value : 0));
+  native_put_int(out, info ? info->align_value : 0);
   native_put(out, ')');
   native_put(out, '{');
   ceqn_export_mgr::write_children(doc, out, node);

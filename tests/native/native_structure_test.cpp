@@ -129,6 +129,25 @@ TEST_F(NativeStructure, GlyphAliasesKeepTheirSubtypeAndLayOutAsTheirOriginal) {
   }
 }
 
+// Header numbers outside their usual range are kept as read, sign included.
+TEST_F(NativeStructure, HeaderNumbersRoundTripWithTheirSign) {
+  const char* bodies[] = {
+      "\\M(99,-4){\\B{\\C(a)}}",
+      "\\B{\\T(47,1,1,0,1){\\R(-3,99){\\B{}}}}",
+      "\\B{\\T(47,1,1,0,1){\\R(2,-2147483648){\\B{}}}}",
+      "\\B{\\T(6,-5){\\B{}\\B{}\\V(23)}}",
+      "\\B{\\T(0,99,-2147483648){\\B{}\\V(3)\\V(4)}}",
+      "\\B{\\T(57,2){\\B{}\\V(38,-1)}}",
+  };
+  for (const char* body : bodies) {
+    ceqn doc;
+    ASSERT_TRUE(read_native_document(doc, native_text(body))) << body;
+    std::string text = write_native_document(doc);
+    EXPECT_NE(text.find(std::string("\\CONTENT\r{\r") + body + "\r}"), std::string::npos)
+        << body << "\n" << text.substr(text.find("\\CONTENT"));
+  }
+}
+
 TEST_F(NativeStructure, AttributeValuesThatIndexTablesAreChecked) {
   struct Case {
     const char* body;
