@@ -84,7 +84,9 @@ void put_colors(ceqn& doc, mystring& out) {
     put_line(out, "\\CLR",
              {int_text(c.id), escaped(c.name), int_text(c.model), int_text(c.flag),
               int_text(c.component[0]), int_text(c.component[1]), int_text(c.component[2]),
-              int_text(c.component[3]), tint_text(c.tint), int_text(c.extra)});
+              int_text(c.component[3]), tint_text(c.tint),
+              // The 32-bit word as read: "%d", which the reader takes back.
+              int_text(static_cast<int32_t>(c.extra))});
   }
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;

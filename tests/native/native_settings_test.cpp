@@ -2,8 +2,12 @@
 // arrowheads and the version alert.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/model/ceqn.h"
 #include "core/native/ceqn_document_settings.h"
 #include "core/native/ceqn_import_mgr.h"
+#include "core/native/native_document_io.h"
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
 #include "tests/native/native_fixture.h"
@@ -97,6 +101,19 @@ TEST_F(NativeSettings, ColorLinesScaleIntegersBy257AndFractionsBy65535) {
   EXPECT_EQ(b.component[0], 65535);
   EXPECT_EQ(b.component[1], 32768);
   EXPECT_EQ(a.model, color_unit_t::model_rgb);
+}
+
+// Every "\\CLR" line the reader takes is written back as the same line.
+TEST_F(NativeSettings, ColourLinesWriteBackAsRead) {
+  for (const char* line : {"\\CLR(140,x,1,0,1,2,3,4,1.0,-9)", "\\CLR(141,x,1,0,1,2,3,4,1.0,2147483647)",
+                           "\\CLR(142,x,1,0,1,2,3,4,1.0,-2147483648)"}) {
+    ceqn doc;
+    ASSERT_TRUE(read_native_document(doc, native_text("\\B{}", std::string(line) + "\r"))) << line;
+    std::string text = write_native_document(doc);
+    EXPECT_NE(text.find(std::string("\r") + line + "\r"), std::string::npos) << line;
+    ceqn back;
+    EXPECT_TRUE(read_native_document(back, text)) << line;
+  }
 }
 
 TEST_F(NativeSettings, NoColourLinesGiveOneEntry) {
