@@ -83,7 +83,7 @@ TEST_F(row_layout, FunctionNameSpacing) {
 }
 
 // 12 pt at zoom 100 with the default baseline displacement of 15: the ascent
-// part 10.2 and descent part 1.8 (as floats) sum to just under 12.
+// share of 10.2 and descent share of 1.8 (as floats) sum to just under 12.
 TEST_F(row_layout, EmptySlotGeometry) {
   struct slot_case {
     float full_pt;

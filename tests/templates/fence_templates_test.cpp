@@ -254,7 +254,7 @@ TEST_F(MidBarTest, HeightsOfTheOtherModes) {
       {0, 1, 33, 20},  // 30 + 1 step
       {1, 0, 30, 19},  // deeper extent bottom; 15 + 4.2
       {3, 0, 30, 19},  // 12 + whole steps covering 30: 6 steps = 18
-      {5, 0, 12, 10},  // fixed: the font size; ascent part 10.2
+      {5, 0, 12, 10},  // fixed: the font size; ascent share 10.2
       {5, 2, 18, 15},  // two steps more, 85 % of them above
   };
   for (const mode_case& c : cases) {
