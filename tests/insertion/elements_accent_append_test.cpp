@@ -48,8 +48,8 @@ TEST_F(AccentAppend, SecondAccentOnTheSameSlotUndoesAlone) {
 
 TEST_F(AccentAppend, RefusedTargetsChangeNothing) {
   load("\\B{\\C(ab)&}");
-  ceq* a = child_at(ed->root, 0);
-  ceq* mark = child_at(ed->root, 2);
+  ceq* a = nth_child(ed->root, 0);
+  ceq* mark = nth_child(ed->root, 2);
   EXPECT_FALSE(round_trip([&](ceqn_do_result& r) { return celem_accent::append_with_undo(*ed, r, nullptr, 2, 3); }));
   EXPECT_FALSE(round_trip([&](ceqn_do_result& r) { return celem_accent::append_with_undo(*ed, r, mark, 2, 3); }));
   // Position 3 and positions outside the slots would leave the accent hung nowhere.

@@ -38,9 +38,9 @@ TEST_F(CharInsert, PlainCharacterTakesItsAutomaticStyle) {
     get_user_settings().AutoStyle_Variable = c.variable_on;
     get_user_settings().AutoStyle_Number = c.number_on;
     load("\\B{\\C(ab)}");
-    ed->set_caret(ed->root, child_at(ed->root, 0));
+    ed->set_caret(ed->root, nth_child(ed->root, 0));
     ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, c.code); }));
-    ceq* n = child_at(ed->root, 1);
+    ceq* n = nth_child(ed->root, 1);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->value, c.code);
     EXPECT_EQ(n->subtype, celem_char::plain);
@@ -63,8 +63,8 @@ TEST_F(CharInsert, TypedLettersSpellingAFunctionNameTakeTheFunctionStyle) {
       apply_auto_styles(ed->cur_box);
       ed->refresh_after_edit();
     }
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(child_at(ed->root, i)->style, on ? 1 : 2) << i;
-    EXPECT_EQ(ed->cur_item, child_at(ed->root, 2));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(nth_child(ed->root, i)->style, on ? 1 : 2) << i;
+    EXPECT_EQ(ed->cur_item, nth_child(ed->root, 2));
   }
 }
 
@@ -84,7 +84,7 @@ TEST_F(CharInsert, SymbolsTakeOperatorAndGreekStyles) {
     ASSERT_TRUE(round_trip([&](ceqn_do_result& r) {
       return celem_char::insert_at_cursor(*ed, r, celem_char::symbol, c.id);
     }));
-    ceq* n = child_at(ed->root, 1);
+    ceq* n = nth_child(ed->root, 1);
     EXPECT_EQ(n->subtype, celem_char::symbol);
     EXPECT_EQ(n->value, c.id);
     EXPECT_EQ(n->style, c.style);
@@ -216,14 +216,14 @@ TEST_F(CharInsert, StyledInsertionForcesTheStyle) {
 
 TEST_F(CharInsert, CharacterInAScriptTakesTheScriptLevel) {
   load("\\B{\\C(a)\\T(16){\\B{\\C(q)}}}");
-  ceq* script = child_at(child_at(ed->root, 1), 0);
+  ceq* script = nth_child(nth_child(ed->root, 1), 0);
   ASSERT_NE(script, nullptr);
   ed->set_caret(script, script->child);
   ed->update_current_attributes();
   ASSERT_EQ(ed->cur_size_level, 1);
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
   EXPECT_EQ(ed->cur_box, script);
-  EXPECT_EQ(ed->cur_item, child_at(script, 1));
+  EXPECT_EQ(ed->cur_item, nth_child(script, 1));
   EXPECT_EQ(ed->cur_item->level, 1);
   EXPECT_EQ(ed->cur_item->flags & ceq_flag_level, 0u);
 }
@@ -248,9 +248,9 @@ TEST_F(CharInsert, AtTheStartOfABoxTheCharacterGoesFirst) {
 
 TEST_F(CharInsert, SelectionOverTwoLinesIsReplaced) {
   load("\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
-  ceq* line1 = child_at(ed->root, 0);
-  ceq* line2 = child_at(ed->root, 1);
-  ed->select_range(line1, child_at(line1, 0), line2, child_at(line2, 0));
+  ceq* line1 = nth_child(ed->root, 0);
+  ceq* line2 = nth_child(ed->root, 1);
+  ed->select_range(line1, nth_child(line1, 0), line2, nth_child(line2, 0));
   const std::string before = text();
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
   EXPECT_EQ(ed->block_sel, 0);
@@ -259,7 +259,7 @@ TEST_F(CharInsert, SelectionOverTwoLinesIsReplaced) {
   std::string row;
   for (ceq* n = line->child; n; n = n->next) row += static_cast<char>(n->value);
   EXPECT_EQ(row, "axd");
-  EXPECT_EQ(ed->cur_item, child_at(line, 1));
+  EXPECT_EQ(ed->cur_item, nth_child(line, 1));
   // Undo once more: the removed lines and the selection come back.
   ASSERT_TRUE(result->undo_insertion(*ed));
   ed->refresh_after_edit();
@@ -269,7 +269,7 @@ TEST_F(CharInsert, SelectionOverTwoLinesIsReplaced) {
 
 TEST_F(CharInsert, SelectionInsideOneRowIsReplaced) {
   load("\\B{\\C(abcd)}");
-  ed->select_range(ed->root, child_at(ed->root, 0), ed->root, child_at(ed->root, 2));
+  ed->select_range(ed->root, nth_child(ed->root, 0), ed->root, nth_child(ed->root, 2));
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, '7'); }));
   std::string row;
   for (ceq* n = ed->root->child; n; n = n->next) row += static_cast<char>(n->value);
@@ -295,9 +295,9 @@ TEST_F(CharInsert, WholeEquationSelectedIsReplaced) {
 
 TEST_F(CharInsert, SelectionCoveringNothingIsDropped) {
   load("\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
-  ceq* line1 = child_at(ed->root, 0);
-  ceq* line2 = child_at(ed->root, 1);
-  ed->set_caret(line1, child_at(line1, 1));
+  ceq* line1 = nth_child(ed->root, 0);
+  ceq* line2 = nth_child(ed->root, 1);
+  ed->set_caret(line1, nth_child(line1, 1));
   ed->select_range(line2, nullptr, line2, nullptr);
   ed->attributes_dirty = 0;
   ceqn_do_result r;
@@ -353,7 +353,7 @@ TEST_F(CharInsert, CodesAtTheLimitsSurviveASaveAndARead) {
     ed->refresh_after_edit();
     ceqn_editor copy;
     ASSERT_TRUE(read_native_document(copy, text()));
-    ceq* n = child_at(copy.root, 1);
+    ceq* n = nth_child(copy.root, 1);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->subtype, c.variant);
     EXPECT_EQ(n->value, c.code);

@@ -19,12 +19,12 @@ using InvisibleInsert = ElementInsertTest;
 
 TEST_F(InvisibleInsert, MarkGoesInWithTheCaretLevelBitOnly) {
   load("\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
-  ceq* line = child_at(ed->root, 0);
-  ed->set_caret(line, child_at(line, 0));
+  ceq* line = nth_child(ed->root, 0);
+  ed->set_caret(line, nth_child(line, 0));
   ed->cur_flags = ceq_flag_level | ceq_flag_style | ceq_flag_color;
   ed->cur_size_level = 1;
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return celem_align::insert_at_cursor(*ed, r); }));
-  ceq* mark = child_at(line, 1);
+  ceq* mark = nth_child(line, 1);
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->kind, ceq_kind_align);
   EXPECT_EQ(mark->level, 1);
@@ -36,8 +36,8 @@ TEST_F(InvisibleInsert, MarkGoesInWithTheCaretLevelBitOnly) {
 
 TEST_F(InvisibleInsert, MarkIsRefusedNextToAnotherMark) {
   load("\\B{\\C(a)&\\C(b)}");
-  ceq* a = child_at(ed->root, 0);
-  ceq* mark = child_at(ed->root, 1);
+  ceq* a = nth_child(ed->root, 0);
+  ceq* mark = nth_child(ed->root, 1);
   ASSERT_EQ(mark->kind, ceq_kind_align);
   ceqn_do_result r;
   ed->set_caret(ed->root, a);  // just before the mark
@@ -50,18 +50,18 @@ TEST_F(InvisibleInsert, MarkIsRefusedNextToAnotherMark) {
 TEST_F(InvisibleInsert, MarkAtTheStartOfABoxIsNotTested) {
   load("\\B{&\\C(b)}");
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return celem_align::insert_at_cursor(*ed, r); }));
-  EXPECT_EQ(child_at(ed->root, 0)->kind, ceq_kind_align);
-  EXPECT_EQ(child_at(ed->root, 1)->kind, ceq_kind_align);
-  EXPECT_EQ(ed->cur_item, child_at(ed->root, 0));
+  EXPECT_EQ(nth_child(ed->root, 0)->kind, ceq_kind_align);
+  EXPECT_EQ(nth_child(ed->root, 1)->kind, ceq_kind_align);
+  EXPECT_EQ(ed->cur_item, nth_child(ed->root, 0));
 }
 
 TEST_F(InvisibleInsert, MarkReplacesASelection) {
   load("\\B{\\C(abc)}");
-  ed->select_range(ed->root, child_at(ed->root, 0), ed->root, child_at(ed->root, 1));
+  ed->select_range(ed->root, nth_child(ed->root, 0), ed->root, nth_child(ed->root, 1));
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return celem_align::insert_at_cursor(*ed, r); }));
-  EXPECT_EQ(child_at(ed->root, 1)->kind, ceq_kind_align);
-  EXPECT_EQ(child_at(ed->root, 2)->value, 'c');
-  EXPECT_EQ(child_at(ed->root, 3), nullptr);
+  EXPECT_EQ(nth_child(ed->root, 1)->kind, ceq_kind_align);
+  EXPECT_EQ(nth_child(ed->root, 2)->value, 'c');
+  EXPECT_EQ(nth_child(ed->root, 3), nullptr);
 }
 
 TEST_F(InvisibleInsert, SpaceOfEachKindGoesInAndComesOut) {
@@ -72,7 +72,7 @@ TEST_F(InvisibleInsert, SpaceOfEachKindGoesInAndComesOut) {
     ed->cur_flags = 0x874u | ceq_flag_level;
     ed->cur_size_level = 2;
     ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return celem_space::insert_at_cursor(*ed, r, type); }));
-    ceq* sp = child_at(ed->root, 1);
+    ceq* sp = nth_child(ed->root, 1);
     EXPECT_EQ(sp->kind, ceq_kind_space);
     EXPECT_EQ(sp->subtype, type);
     EXPECT_EQ(sp->level, 2);
@@ -120,7 +120,7 @@ TEST_F(InvisibleInsert, StrutsGoInWithTheirOwnFormat) {
       EXPECT_EQ(ed->attributes_dirty, 1);
       return ok;
     }));
-    ceq* s = child_at(ed->root, 1);
+    ceq* s = nth_child(ed->root, 1);
     EXPECT_EQ(s->kind, c.kind);
     EXPECT_EQ(s->level, 0);  // measured from its parent's level
     EXPECT_EQ(s->flags & 0x1087Eu, 0u);

@@ -2,31 +2,18 @@
 // Set-up of the template insertion tests: fake fonts, a recording notifier,
 // a fixed clock and an editor loaded from native content, with the caret
 // placed by child path.
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <initializer_list>
-#include <memory>
-#include <string>
 #include <string_view>
 
-#include "editor/ceqn_editor.h"
+#include "tests/editor/editor_fixture.h"
 
-class TemplateInsertTest : public ::testing::Test {
+class TemplateInsertTest : public EditorTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // A new editor holding the content (a "\B{...}" text), laid out, caret at
-  // the start of the root.
+  // the start of the root, attributes to be refreshed.
   void load(std::string_view content);
-  // The whole document as native text.
-  std::string text();
   // What an editing command does after an insertion: relayout and refresh.
   void refresh() { ed->refresh_after_edit(); }
-
-  std::unique_ptr<ceqn_editor> ed;
-  int64_t nodes_at_start = 0;
 };
 
 namespace tmpl_test {
