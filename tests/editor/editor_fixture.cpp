@@ -3,24 +3,10 @@
 #include "core/model/ceq.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_document_io.h"
-#include "core/services/run_state.h"
-#include "core/services/user_settings.h"
-#include "platform/clock_source.h"
-#include "platform/fixed_clock_source.h"
-#include "platform/fonts/fake_font_engine.h"
-#include "platform/fonts/font_service.h"
-#include "platform/notifier.h"
+#include "tests/support/fake_services.h"
 
 void EditorTest::SetUp() {
-  auto n = std::make_unique<vq::platform::recording_notifier>();
-  notes = n.get();
-  vq::platform::set_notifier(std::move(n));
-  vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(
-      vq::platform::local_time{2026, 12, 12, 4, 5, 6}));
-  vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
-  reset_user_settings();
-  reset_run_state();
-  ceqn_export_mgr::reset_options();
+  notes = vq::test::install_fake_services();
   nodes_at_start = ceq::live_count();
   ed = std::make_unique<ceqn_editor>();
 }
@@ -29,12 +15,7 @@ void EditorTest::TearDown() {
   ed.reset();
   // The editor, its undo steps and every copy free all their nodes.
   EXPECT_EQ(ceq::live_count(), nodes_at_start);
-  vq::platform::reset_font_service();
-  vq::platform::reset_notifier();
-  vq::platform::reset_clock();
-  reset_user_settings();
-  reset_run_state();
-  ceqn_export_mgr::reset_options();
+  vq::test::reset_fake_services();
 }
 
 void EditorTest::load(std::string_view content) {

@@ -1,36 +1,11 @@
 #include "tests/native/native_fixture.h"
 
 #include "core/base/vq_error.h"
-#include "core/services/run_state.h"
-#include "core/services/user_settings.h"
-#include "core/native/ceqn_export_mgr.h"
-#include "platform/clock_source.h"
-#include "platform/fixed_clock_source.h"
-#include "platform/fonts/fake_font_engine.h"
-#include "platform/fonts/font_service.h"
-#include "platform/notifier.h"
+#include "tests/support/fake_services.h"
 
-void NativeTest::SetUp() {
-  auto n = std::make_unique<vq::platform::recording_notifier>();
-  notes = n.get();
-  vq::platform::set_notifier(std::move(n));
-  vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(
-      vq::platform::local_time{2026, 12, 12, 4, 5, 6}));
-  // Font lookups ("\FONT" faces) answer from fixed faces, not the system.
-  vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
-  reset_user_settings();
-  reset_run_state();
-  ceqn_export_mgr::reset_options();
-}
+void NativeTest::SetUp() { notes = vq::test::install_fake_services(); }
 
-void NativeTest::TearDown() {
-  vq::platform::reset_font_service();
-  vq::platform::reset_notifier();
-  vq::platform::reset_clock();
-  reset_user_settings();
-  reset_run_state();
-  ceqn_export_mgr::reset_options();
-}
+void NativeTest::TearDown() { vq::test::reset_fake_services(); }
 
 ceq_ptr NativeTest::read(std::string_view text) {
   ceqn_import_mgr reader;
