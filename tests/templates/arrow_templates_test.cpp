@@ -26,13 +26,8 @@
 
 namespace {
 
+using shapes::nth;
 using shapes::R;
-
-ceq* nth(ceq* n, int i) {
-  ceq* c = n->child;
-  while (c && i-- > 0) c = c->next;
-  return c;
-}
 
 class ArrowTemplateTest : public shapes::TemplateShapeTest {
  protected:

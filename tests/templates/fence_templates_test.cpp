@@ -25,14 +25,10 @@
 
 namespace {
 
+using shapes::nth;
 using shapes::R;
 
 cinfo_align* align_info(ceq* n) { return static_cast<cinfo_align*>(n->info); }
-ceq* nth(ceq* n, int i) {
-  ceq* c = n->child;
-  while (c && i-- > 0) c = c->next;
-  return c;
-}
 
 class FenceTemplateTest : public shapes::TemplateShapeTest {
  protected:

@@ -23,13 +23,8 @@
 
 namespace {
 
+using shapes::nth;
 using shapes::R;
-
-ceq* nth(ceq* n, int i) {
-  ceq* c = n->child;
-  while (c && i-- > 0) c = c->next;
-  return c;
-}
 
 class OverUnderTest : public shapes::TemplateShapeTest {
  protected:

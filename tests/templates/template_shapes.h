@@ -28,6 +28,13 @@ inline std::ostream& operator<<(std::ostream& os, const R& r) {
   return os << "(" << r.l << ", " << r.t << ", " << r.r << ", " << r.b << ")";
 }
 
+// The i-th child (0-based) of n; null past the end.
+inline ceq* nth(ceq* n, int i) {
+  ceq* c = n->child;
+  while (c && i-- > 0) c = c->next;
+  return c;
+}
+
 class TemplateShapeTest : public ::testing::Test {
  protected:
   void SetUp() override;
