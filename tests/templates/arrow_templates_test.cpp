@@ -57,12 +57,7 @@ class ArrowTemplateTest : public shapes::TemplateShapeTest {
 };
 
 TEST_F(ArrowTemplateTest, FactoriesAcceptOnlyTheirArrows) {
-  struct accept_case {
-    ceq* (*make)(int32_t);
-    int32_t code;
-    bool made;
-  };
-  const accept_case cases[] = {
+  const shapes::accept_case cases[] = {
       {&ctempl_overarrow::make_node, 30, true},        {&ctempl_overarrow::make_node, 53, true},
       {&ctempl_overarrow::make_node, 52, false},       {&ctempl_underarrow::make_node, 54, true},
       {&ctempl_underarrow::make_node, 51, false},      {&ctempl_centerarrow::make_node, 31, true},
@@ -71,13 +66,7 @@ TEST_F(ArrowTemplateTest, FactoriesAcceptOnlyTheirArrows) {
       {&ctempl_arrow_under_over_box::make_node, 29, true}, {&ctempl_arrow_under_over_box::make_node, 53, false},
       {&ctempl_overarrow::make_node, 23, false},
   };
-  const int64_t live = ceq::live_count();
-  for (const accept_case& c : cases) {
-    ceq_ptr t(c.make(c.code));
-    EXPECT_EQ(t != nullptr, c.made) << c.code;
-    if (t) EXPECT_EQ(last_sibling(t->child)->subtype, c.code);
-  }
-  EXPECT_EQ(ceq::live_count(), live);
+  shapes::expect_factories_accept(cases);
 }
 
 TEST_F(ArrowTemplateTest, LongArrowsAreRelationsAndTheOthersOrdinary) {

@@ -50,12 +50,7 @@ class OverUnderTest : public shapes::TemplateShapeTest {
 };
 
 TEST_F(OverUnderTest, FactoriesAcceptOnlyTheirGlyphs) {
-  struct accept_case {
-    ceq* (*make)(int32_t);
-    int32_t code;
-    bool made;
-  };
-  const accept_case cases[] = {
+  const shapes::accept_case cases[] = {
       {&ctempl_over::make_node, 15, true},  {&ctempl_over::make_node, 23, true},
       {&ctempl_over::make_node, 42, true},  {&ctempl_over::make_node, 16, false},
       {&ctempl_under::make_node, 20, true}, {&ctempl_under::make_node, 25, true},
@@ -63,13 +58,7 @@ TEST_F(OverUnderTest, FactoriesAcceptOnlyTheirGlyphs) {
       {&ctempl_upper_horizontal::make_node, 23, false}, {&ctempl_lower_horizontal::make_node, 16, true},
       {&ctempl_lower_horizontal::make_node, 15, false},
   };
-  const int64_t live = ceq::live_count();
-  for (const accept_case& c : cases) {
-    ceq_ptr t(c.make(c.code));
-    EXPECT_EQ(t != nullptr, c.made) << c.code;
-    if (t) EXPECT_EQ(last_sibling(t->child)->subtype, c.code);
-  }
-  EXPECT_EQ(ceq::live_count(), live);
+  shapes::expect_factories_accept(cases);
   ceq_ptr braced(ctempl_upper_horizontal::make_node(15));
   EXPECT_EQ(nth(braced.get(), 1)->subtype, 1);  // label box
   EXPECT_EQ(nth(braced.get(), 1)->level, 1);

@@ -16,6 +16,16 @@
 
 namespace shapes {
 
+void expect_factories_accept(std::span<const accept_case> cases) {
+  const int64_t live = ceq::live_count();
+  for (const accept_case& c : cases) {
+    ceq_ptr t(c.make(c.code));
+    EXPECT_EQ(t != nullptr, c.made) << c.code;
+    if (t) EXPECT_EQ(last_sibling(t->child)->subtype, c.code);
+  }
+  EXPECT_EQ(ceq::live_count(), live);
+}
+
 void TemplateShapeTest::SetUp() {
   reset_user_settings();
   reset_metafile_state();

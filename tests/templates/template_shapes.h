@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,17 @@ inline ceq* nth(ceq* n, int i) {
   while (c && i-- > 0) c = c->next;
   return c;
 }
+
+// A factory taking a glyph code, a code, and whether it makes a node then.
+struct accept_case {
+  ceq* (*make)(int32_t);
+  int32_t code;
+  bool made;
+};
+
+// Each factory makes its node, ending with the glyph of the code, or refuses
+// the code; either way no node is left behind.
+void expect_factories_accept(std::span<const accept_case> cases);
 
 class TemplateShapeTest : public ::testing::Test {
  protected:
