@@ -45,11 +45,6 @@ class IntTemplateTest : public shapes::TemplateShapeTest {
     ASSERT_TRUE(doc.set_integral_variant(2));
   }
 
-  static std::vector<ceq*> kids(ceq* t) {
-    std::vector<ceq*> v;
-    for (ceq* c = t->child; c; c = c->next) v.push_back(c);
-    return v;
-  }
   // Shapes the children of a template with a fixed sign.
   static void shape_all(ceq* t, int32_t limit_w = 6, int32_t operand_h = 12, int32_t operand_base = 9) {
     for (ceq* c : kids(t)) {
@@ -93,16 +88,8 @@ TEST_F(IntTemplateTest, IntegralTemplatesPlaceSignLimitsAndOperand) {
     ceq_ptr t = in_box(c.make(0, 0, 1));
     shape_all(t->child);
     lay_out(t->child);
-    for (ceq* k : kids(t->child)) {
-      if (k->kind == ceq_kind_integral)
-        EXPECT_EQ(R::of(k), c.sign);
-      else if (k->subtype == 0)
-        EXPECT_EQ(R::of(k), c.operand);
-      else
-        EXPECT_EQ(R::of(k), k->subtype == 1 ? c.lower : c.upper) << "box " << k->subtype;
-    }
-    EXPECT_EQ(R::of(t->child), c.box);
-    EXPECT_EQ(t->child->baseline, c.baseline);
+    shapes::expect_limit_layout(t->child, ceq_kind_integral,
+                                {c.operand, c.sign, c.lower, c.upper, c.box, c.baseline});
   }
 }
 

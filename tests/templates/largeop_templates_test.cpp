@@ -166,11 +166,6 @@ class OperandTemplateTest : public OpTemplateTest {
     set_spacing(limit_min_gap, 1);
   }
   // Children in order: operand, limits, operator last.
-  static std::vector<ceq*> kids(ceq* t) {
-    std::vector<ceq*> v;
-    for (ceq* c = t->child; c; c = c->next) v.push_back(c);
-    return v;
-  }
   static void shape_all(ceq* t, int32_t limit_w, int32_t operand_h, int32_t operand_base) {
     for (ceq* c : kids(t)) {
       if (c->kind == ceq_kind_largeop)
@@ -201,16 +196,8 @@ TEST_F(OperandTemplateTest, OperatorTemplatesPlaceOperatorLimitsAndOperand) {
     ceq_ptr t = in_box(c.make(450, 1));
     shape_all(t->child, 10, 12, 9);
     lay_out(t->child);
-    for (ceq* k : kids(t->child)) {
-      if (k->kind == ceq_kind_largeop)
-        EXPECT_EQ(R::of(k), c.op);
-      else if (k->subtype == 0)
-        EXPECT_EQ(R::of(k), c.operand);
-      else
-        EXPECT_EQ(R::of(k), k->subtype == 1 ? c.lower : c.upper) << "box " << k->subtype;
-    }
-    EXPECT_EQ(R::of(t->child), c.box);
-    EXPECT_EQ(t->child->baseline, c.baseline);
+    shapes::expect_limit_layout(t->child, ceq_kind_largeop,
+                                {c.operand, c.op, c.lower, c.upper, c.box, c.baseline});
   }
 }
 

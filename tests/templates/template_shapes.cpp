@@ -26,6 +26,25 @@ void expect_factories_accept(std::span<const accept_case> cases) {
   EXPECT_EQ(ceq::live_count(), live);
 }
 
+void expect_limit_layout(ceq* templ, int32_t sign_kind, const limit_layout& want) {
+  for (ceq* k = templ->child; k; k = k->next) {
+    if (k->kind == sign_kind)
+      EXPECT_EQ(R::of(k), want.sign);
+    else if (k->subtype == 0)
+      EXPECT_EQ(R::of(k), want.operand);
+    else
+      EXPECT_EQ(R::of(k), k->subtype == 1 ? want.lower : want.upper) << "box " << k->subtype;
+  }
+  EXPECT_EQ(R::of(templ), want.box);
+  EXPECT_EQ(templ->baseline, want.baseline);
+}
+
+std::vector<ceq*> TemplateShapeTest::kids(ceq* t) {
+  std::vector<ceq*> v;
+  for (ceq* c = t->child; c; c = c->next) v.push_back(c);
+  return v;
+}
+
 void TemplateShapeTest::SetUp() {
   reset_user_settings();
   reset_metafile_state();

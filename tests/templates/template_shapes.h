@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/myrect.h"
 #include "core/model/ceq.h"
@@ -47,6 +48,14 @@ struct accept_case {
 // the code; either way no node is left behind.
 void expect_factories_accept(std::span<const accept_case> cases);
 
+// Where a limits template (a sign of one kind, operand box 0, lower limit
+// box 1, upper limit box 2) put its pieces once laid out, device units.
+struct limit_layout {
+  R operand, sign, lower, upper, box;
+  int32_t baseline = 0;
+};
+void expect_limit_layout(ceq* templ, int32_t sign_kind, const limit_layout& want);
+
 class TemplateShapeTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -55,6 +64,9 @@ class TemplateShapeTest : public ::testing::Test {
   // Box glyph of `code` in thousandths of an em; then install_fonts().
   void glyph(uint16_t code, int32_t advance, int32_t left, int32_t right, int32_t bottom, int32_t top);
   void install_fonts();
+
+  // The children of t, first to last.
+  static std::vector<ceq*> kids(ceq* t);
 
   // Spacing parameter k in points.
   void set_spacing(int32_t k, float points);
