@@ -38,12 +38,5 @@ ceq* celem_mathstrut_descent::write_native(ceqn& /*doc*/, mystring& out, ceq* n)
 void celem_mathstrut_descent::draw(vq::platform::dc& d, ceqn_draw& /*renderer*/, ceqn_editor& doc,
                                   ceq* n) const {
   if (!n || !doc.screen_marks) return;
-  const auto [l, t, r, b] = mark_rect_of(n);
-  const float p1 = doc.to_device(1.0f);
-  const auto left = static_cast<int32_t>(static_cast<float>(l) - p1);
-  const auto right = static_cast<int32_t>(static_cast<float>(l) + p1);
-  vq::platform::selected_pen pen(d, vq::platform::solid_pen(k_mark_grey));
-  stroke(d, {{left, t}, {right, t}});
-  stroke(d, {{l, t}, {l, b}});
-  stroke(d, {{left, b}, {right, b}});
+  draw_edge_strut_mark(d, doc, n);
 }

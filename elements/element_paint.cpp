@@ -28,3 +28,14 @@ void stroke(vq::platform::dc& dc, std::initializer_list<vq::platform::ipoint> po
     first = false;
   }
 }
+
+void draw_edge_strut_mark(vq::platform::dc& dc, const ceqn& doc, const ceq* n) {
+  const auto [l, t, r, b] = mark_rect_of(n);
+  const float p1 = doc.to_device(1.0f);
+  const auto left = static_cast<int32_t>(static_cast<float>(l) - p1);
+  const auto right = static_cast<int32_t>(static_cast<float>(l) + p1);
+  vq::platform::selected_pen pen(dc, vq::platform::solid_pen(k_mark_grey));
+  stroke(dc, {{left, t}, {right, t}});
+  stroke(dc, {{l, t}, {l, b}});
+  stroke(dc, {{left, b}, {right, b}});
+}

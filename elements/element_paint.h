@@ -38,3 +38,7 @@ mark_rect mark_rect_of(const ceq* node);
 
 // One stroke through the points (move to the first, lines to the others).
 void stroke(vq::platform::dc& dc, std::initializer_list<vq::platform::ipoint> points);
+
+// Mark of a strut that stands on one side of the baseline: its height as a
+// line at the left edge of the extent with one-point serifs either side.
+void draw_edge_strut_mark(vq::platform::dc& dc, const ceqn& doc, const ceq* node);

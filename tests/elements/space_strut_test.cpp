@@ -141,6 +141,41 @@ TEST_F(ElementTest, MarkerSpaceIsDrawnAsACaret) {
   EXPECT_EQ(lines, expected);
 }
 
+// Ascent and descent struts: a grey line down the left edge of the extent
+// with serifs one point (1 unit at 100 %) to either side.
+TEST_F(ElementTest, EdgeStrutsAreMarkedAlongTheirLeftEdge) {
+  struct row {
+    const char* name;
+    ceq* (*make)();
+    std::vector<std::string> lines;
+  };
+  const row rows[] = {
+      {"ascent strut", celem_mathstrut_ascent::make_node,
+       {"move_to 9 20", "line_to 11 20", "move_to 10 20", "line_to 10 30", "move_to 9 30", "line_to 11 30"}},
+      {"descent strut", celem_mathstrut_descent::make_node,
+       {"move_to 9 20", "line_to 11 20", "move_to 10 20", "line_to 10 21", "move_to 9 21", "line_to 11 21"}},
+  };
+  for (const row& r : rows) {
+    ceq_ptr box = boxed(r.make());
+    ceq* s = box->child;
+    layout(s);
+    s->box.offset(10, 20);
+    vq::platform::recording_dc dc;
+    ceqn_draw renderer;
+    get_node_element(s)->draw(dc, renderer, doc, s);
+    std::vector<std::string> lines;
+    int grey = 0;
+    for (const auto& rec : dc.records()) {
+      if (rec.op == vq::platform::dc_op::move_to || rec.op == vq::platform::dc_op::line_to)
+        lines.push_back(rec.to_string());
+      if (rec.op == vq::platform::dc_op::select_pen)
+        grey += rec.args[2] == static_cast<int64_t>(vq::platform::rgb(150, 150, 150));
+    }
+    EXPECT_EQ(lines, r.lines) << r.name;
+    EXPECT_EQ(grey, 1) << r.name;
+  }
+}
+
 // Every element kind of this folder in one row: laid out by the driver, placed
 // left to right, drawn without the draw routines measuring anything new.
 TEST_F(ElementTest, RowOfCharacterLevelElementsLaysOutAndDraws) {
