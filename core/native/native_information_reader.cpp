@@ -31,17 +31,9 @@ void native_information_reader::read(ceqn_import_mgr& reader) {
   ceqn_document_settings& s = reader.settings();
   native_lexer& lex = reader.lex_;
   while (lex.peek() != '\\') lex.get();  // text before the first keyword (4 at the end)
+  lex.open_block(native_token::information);
   std::string keyword;
-  lex.read_keyword(keyword);
-  if (keyword != native_token::information) throw_vq_error(vq_err_malformed_text);
-  lex.expect('{');
-  for (;;) {
-    if (lex.next_is('}')) {
-      lex.get();
-      return;
-    }
-    lex.read_keyword(keyword);
-    if (keyword.empty()) throw_vq_error(vq_err_end_of_data);
+  while (lex.next_in_block(keyword)) {
     if (keyword == native_token::creator) {
       if (!lex.read_group_text('(', ')', s.creator)) invalid_format();
       s.creator_is_mac = s.creator.find("Mac") != std::string::npos;

@@ -52,6 +52,23 @@ void native_lexer::read_keyword(std::string& out) {
   while (!at_end() && is_letter(peek())) out.push_back(static_cast<char>(get()));
 }
 
+void native_lexer::open_block(std::string_view token) {
+  std::string keyword;
+  read_keyword(keyword);
+  if (keyword != token) throw_vq_error(vq_err_malformed_text);
+  expect('{');
+}
+
+bool native_lexer::next_in_block(std::string& out) {
+  if (next_is('}')) {
+    get();
+    return false;
+  }
+  read_keyword(out);
+  if (out.empty()) throw_vq_error(vq_err_end_of_data);
+  return true;
+}
+
 size_t native_lexer::read_arguments(char open, char close, std::vector<std::string>& out) {
   skip_blanks_quiet();
   if (get() != static_cast<uint8_t>(open)) throw_vq_error(vq_err_malformed_text);

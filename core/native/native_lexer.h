@@ -61,6 +61,13 @@ class native_lexer {
   // Skips an optional bracket group, parenthesis group and brace group.
   void skip_element_args();
 
+  // Reads the keyword `token` and the "{" that opens its block; any other
+  // keyword throws 2.
+  void open_block(std::string_view token);
+  // Reads the next keyword of an open block into out; false once the block's
+  // "}" is taken. Throws 4 when the data ends inside the block.
+  bool next_in_block(std::string& out);
+
  private:
   std::string_view text_;
   size_t pos_ = 0;

@@ -232,17 +232,9 @@ const setting_row* find_row(std::string_view keyword) {
 
 void native_settings_reader::read_block(ceqn_import_mgr& reader) {
   native_lexer& lex = reader.lex_;
+  lex.open_block(native_token::setting);
   std::string keyword;
-  lex.read_keyword(keyword);
-  if (keyword != native_token::setting) throw_vq_error(vq_err_malformed_text);
-  lex.expect('{');
-  for (;;) {
-    if (lex.next_is('}')) {
-      lex.get();
-      return;
-    }
-    lex.read_keyword(keyword);
-    if (keyword.empty()) throw_vq_error(vq_err_end_of_data);
+  while (lex.next_in_block(keyword)) {
     const setting_row* row = find_row(keyword);
     if (!row) {
       lex.skip_element_args();

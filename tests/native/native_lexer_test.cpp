@@ -123,6 +123,41 @@ TEST(NativeLexer, GroupTextKeepsDoubleByteTrailBytes) {
   EXPECT_EQ(none.position(), 0u);
 }
 
+TEST(NativeLexer, BlocksYieldTheirKeywordsUpToTheirClose) {
+  native_lexer lex(" \\SETTING { \\A(1) \\Bc }\\NEXT");
+  lex.open_block("\\SETTING");
+  std::string keyword;
+  std::vector<std::string> seen;
+  while (lex.next_in_block(keyword)) {
+    seen.push_back(keyword);
+    lex.skip_element_args();
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"\\A", "\\Bc"}));
+  lex.read_keyword(keyword);
+  EXPECT_EQ(keyword, "\\NEXT");  // the close brace alone was taken
+
+  struct bad_case {
+    const char* text;
+    uint32_t code;
+  };
+  const bad_case cases[] = {
+      {"\\SETTINGS{}", 2},  // another keyword
+      {"\\SETTING \\A", 2},  // no brace
+      {"\\SETTING{\\A", 4},  // the data ends inside the block
+      {"\\SETTING{", 4},
+  };
+  for (const bad_case& c : cases) {
+    native_lexer bad(c.text);
+    EXPECT_EQ(error_of([&] {
+                bad.open_block("\\SETTING");
+                while (bad.next_in_block(keyword)) {
+                }
+              }),
+              c.code)
+        << c.text;
+  }
+}
+
 TEST(NativeNumbers, ParseTable) {
   struct Case {
     const char* text;
