@@ -8,6 +8,7 @@
 #include "core/services/metafile_state.h"
 #include "core/services/user_settings.h"
 #include "platform/fonts/font_service.h"
+#include "tests/support/native_rows.h"
 
 using vq::platform::dc_op;
 
@@ -98,17 +99,9 @@ std::vector<drawn_text> StretchGlyphTest::texts() const {
 }
 
 ceq_ptr StretchGlyphTest::read_content(std::string_view content) {
-  std::string t = "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\r\\SETTING\r{\r}\r\\CONTENT\r{\r";
-  t += content;
-  t += "\r}\r";
-  ceqn_import_mgr reader;
-  return ceq_ptr(reader.read(t, 0));
+  return vq::test::read_content_row(content);
 }
 
 std::string StretchGlyphTest::write_children(ceq* box) {
-  mystring out;
-  ceqn_export_mgr::reset_fonts();
-  ceqn_export_mgr::write_children(doc, out, box);
-  ceqn_export_mgr::reset_fonts();
-  return std::string(out.data() ? out.data() : "", out.length());
+  return vq::test::write_children_text(doc, box);
 }

@@ -18,6 +18,7 @@
 #include "elements/celem_char.h"
 #include "elements/templates/script_placement.h"
 #include "tests/layout/layout_fixture.h"
+#include "tests/support/native_rows.h"
 
 namespace vq::test {
 namespace {
@@ -76,13 +77,7 @@ constexpr const char* k_equation =
     "\\T(0,2){\\B{\\T(47,2,2,0,0){\\R(1,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(1,0){\\B{\\C(b)}\\B{\\C(d)}}}}"
     "\\V(3)\\V(4)}}";
 
-ceq* read_equation(const char* body) {
-  std::string t = "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\r\\SETTING\r{\r}\r\\CONTENT\r{\r";
-  t += body;
-  t += "\r}\r";
-  ceqn_import_mgr reader;
-  return reader.read(t, 0);
-}
+ceq* read_equation(const char* body) { return vq::test::read_content_row(body).release(); }
 
 // A template read on its own, unlinked from its row (level 0).
 ceq* read_template(const char* text) {

@@ -13,6 +13,7 @@
 #include "core/services/user_settings.h"
 #include "elements/celem_box.h"
 #include "platform/fonts/font_service.h"
+#include "tests/support/native_rows.h"
 
 namespace shapes {
 
@@ -104,19 +105,11 @@ ceq* TemplateShapeTest::make_multibox_limit(ceq* box, int32_t w, int32_t h, int3
 }
 
 ceq_ptr TemplateShapeTest::read_content(std::string_view content) {
-  std::string t = "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\r\\SETTING\r{\r}\r\\CONTENT\r{\r";
-  t += content;
-  t += "\r}\r";
-  ceqn_import_mgr reader;
-  return ceq_ptr(reader.read(t, 0));
+  return vq::test::read_content_row(content);
 }
 
 std::string TemplateShapeTest::write_children(ceq* box) {
-  mystring out;
-  ceqn_export_mgr::reset_fonts();
-  ceqn_export_mgr::write_children(doc, out, box);
-  ceqn_export_mgr::reset_fonts();
-  return std::string(out.data() ? out.data() : "", out.length());
+  return vq::test::write_children_text(doc, box);
 }
 
 }  // namespace shapes

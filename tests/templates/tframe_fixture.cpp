@@ -11,6 +11,7 @@
 #include "core/services/metafile_state.h"
 #include "core/services/user_settings.h"
 #include "platform/fonts/font_service.h"
+#include "tests/support/native_rows.h"
 
 namespace tframe {
 
@@ -63,19 +64,11 @@ ceq* TemplFrameTest::kid(ceq* node, int32_t i) {
 }
 
 ceq_ptr TemplFrameTest::read_content(std::string_view content) {
-  std::string t = "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\r\\SETTING\r{\r}\r\\CONTENT\r{\r";
-  t += content;
-  t += "\r}\r";
-  ceqn_import_mgr reader;
-  return ceq_ptr(reader.read(t, 0));
+  return vq::test::read_content_row(content);
 }
 
 std::string TemplFrameTest::write_children(ceq* box) {
-  mystring out;
-  ceqn_export_mgr::reset_fonts();
-  ceqn_export_mgr::write_children(doc, out, box);
-  ceqn_export_mgr::reset_fonts();
-  return std::string(out.data() ? out.data() : "", out.length());
+  return vq::test::write_children_text(doc, box);
 }
 
 std::string TemplFrameTest::round_trip(std::string_view content) {
