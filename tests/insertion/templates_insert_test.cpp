@@ -180,6 +180,13 @@ class InsertTemplate : public TemplateInsertTest {
     if (!read_native_document(other, written)) return "<unreadable>";
     return write_native_document(other);
   }
+  // Undo gives back `before`, then redo gives back `after`.
+  void expect_undo_redo(ceqn_do_result& r, const std::string& before, const std::string& after) {
+    ASSERT_TRUE(r.undo_insertion(*ed));
+    EXPECT_EQ(text(), before);
+    ASSERT_TRUE(r.redo_insertion(*ed));
+    EXPECT_EQ(text(), after);
+  }
 };
 
 TEST_F(InsertTemplate, EveryClassInsertsAtTheCaretUndoesAndRedoes) {
@@ -205,10 +212,7 @@ TEST_F(InsertTemplate, EveryClassInsertsAtTheCaretUndoesAndRedoes) {
     const std::string after = text();
     EXPECT_NE(after, before);
     EXPECT_EQ(reread(after), after);
-    ASSERT_TRUE(r.undo_insertion(*ed));
-    EXPECT_EQ(text(), before);
-    ASSERT_TRUE(r.redo_insertion(*ed));
-    EXPECT_EQ(text(), after);
+    ASSERT_NO_FATAL_FAILURE(expect_undo_redo(r, before, after));
   }
 }
 
@@ -289,10 +293,7 @@ TEST_F(InsertTemplate, SelectionIsWrappedIntoTheTargetSlotAndStaysSelected) {
     EXPECT_NE(record->replaced, nullptr);
     refresh();
     const std::string after = text();
-    ASSERT_TRUE(r.undo_insertion(*ed));
-    EXPECT_EQ(text(), before);
-    ASSERT_TRUE(r.redo_insertion(*ed));
-    EXPECT_EQ(text(), after);
+    ASSERT_NO_FATAL_FAILURE(expect_undo_redo(r, before, after));
   }
 }
 
@@ -321,10 +322,7 @@ TEST_F(InsertTemplate, SelectionOverTwoLinesBecomesAMultiLineSlot) {
   refresh();
   const std::string after = text();
   EXPECT_EQ(reread(after), after);
-  ASSERT_TRUE(r.undo_insertion(*ed));
-  EXPECT_EQ(text(), before);
-  ASSERT_TRUE(r.redo_insertion(*ed));
-  EXPECT_EQ(text(), after);
+  ASSERT_NO_FATAL_FAILURE(expect_undo_redo(r, before, after));
 }
 
 TEST_F(InsertTemplate, RefusedRemovalOfTheSelectionLeavesTheTreeAsItWas) {
@@ -357,10 +355,7 @@ TEST_F(InsertTemplate, WholeEquationSelectedGoesIntoTheNewTemplate) {
   EXPECT_EQ(at(node, {0, 1})->value, 'b');
   refresh();
   const std::string after = text();
-  ASSERT_TRUE(r.undo_insertion(*ed));
-  EXPECT_EQ(text(), before);
-  ASSERT_TRUE(r.redo_insertion(*ed));
-  EXPECT_EQ(text(), after);
+  ASSERT_NO_FATAL_FAILURE(expect_undo_redo(r, before, after));
 }
 
 TEST_F(InsertTemplate, WithoutKeepSelectionTheSelectionIsReplacedByAnEmptyTemplate) {
@@ -549,10 +544,7 @@ TEST_F(InsertTemplate, AccentTemplateWrapsTheItemBeforeTheCaret) {
   refresh();
   const std::string after = text();
   EXPECT_EQ(reread(after), after);
-  ASSERT_TRUE(r.undo_insertion(*ed));
-  EXPECT_EQ(text(), before);
-  ASSERT_TRUE(r.redo_insertion(*ed));
-  EXPECT_EQ(text(), after);
+  ASSERT_NO_FATAL_FAILURE(expect_undo_redo(r, before, after));
 }
 
 TEST_F(InsertTemplate, AccentTemplateTakesScriptsWithTheirBaseOnce) {
