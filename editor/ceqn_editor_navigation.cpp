@@ -31,6 +31,28 @@ ceq* cell_box(ceq* cell, bool last_line) {
   return is_box(cell) ? cell : nullptr;
 }
 
+// The first other slot of box's template whose centre lies above (or below)
+// the centre of box's slot; in a multi-line slot, its line nearest to box.
+ceq* slot_beside_in_template(ceq* box, bool above) {
+  ceq* t = box ? box->parent : nullptr;
+  // The box may be a line: its multi-line box is the slot.
+  ceq* slot = box;
+  if (is_multibox(t)) {
+    slot = t;
+    t = t->parent;
+  }
+  if (!is_template(t)) return nullptr;
+  const int32_t centre = slot->box.top + slot->box.height() / 2;
+  for (ceq* c = t->child; c; c = c->next) {
+    if (c == slot || (!is_box(c) && !is_multibox(c))) continue;
+    const int32_t c_centre = c->box.top + c->box.height() / 2;
+    if (above ? c_centre < centre : c_centre > centre) {
+      return is_multibox(c) ? cell_box(c, above) : c;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool ceqn_editor::move_blocked() const { return block_sel && !extending; }
@@ -168,42 +190,9 @@ bool ceqn_editor::caret_by_x(ceq* box, int32_t x) {
   return true;
 }
 
-ceq* ceqn_editor::box_above_in_template(ceq* box) const {
-  ceq* t = box ? box->parent : nullptr;
-  // The box may be a line: its multi-line box is the slot.
-  ceq* slot = box;
-  if (is_multibox(t)) {
-    slot = t;
-    t = t->parent;
-  }
-  if (!is_template(t)) return nullptr;
-  const int32_t centre = slot->box.top + slot->box.height() / 2;
-  for (ceq* c = t->child; c; c = c->next) {
-    if (c == slot || (!is_box(c) && !is_multibox(c))) continue;
-    if (c->box.top + c->box.height() / 2 < centre) {
-      return is_multibox(c) ? cell_box(c, true) : c;
-    }
-  }
-  return nullptr;
-}
+ceq* ceqn_editor::box_above_in_template(ceq* box) const { return slot_beside_in_template(box, true); }
 
-ceq* ceqn_editor::box_below_in_template(ceq* box) const {
-  ceq* t = box ? box->parent : nullptr;
-  ceq* slot = box;
-  if (is_multibox(t)) {
-    slot = t;
-    t = t->parent;
-  }
-  if (!is_template(t)) return nullptr;
-  const int32_t centre = slot->box.top + slot->box.height() / 2;
-  for (ceq* c = t->child; c; c = c->next) {
-    if (c == slot || (!is_box(c) && !is_multibox(c))) continue;
-    if (c->box.top + c->box.height() / 2 > centre) {
-      return is_multibox(c) ? cell_box(c, false) : c;
-    }
-  }
-  return nullptr;
-}
+ceq* ceqn_editor::box_below_in_template(ceq* box) const { return slot_beside_in_template(box, false); }
 
 bool ceqn_editor::move_up(int32_t x) {
   if (move_blocked() || !cur_box) return false;
