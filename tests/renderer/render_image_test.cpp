@@ -93,6 +93,16 @@ struct equation_picture : ::testing::Test {
     return dynamic_cast<const cairo_dc*>(r.current_image())->surface();
   }
 
+  // Draws a fresh renderer placed at (dx, dy); `count` gets the pixels in
+  // which `drawn` differs from it at all.
+  void differing_from_fresh(const ceqn_draw& drawn, int32_t dx, int32_t dy, int64_t& count) {
+    ceqn_draw fresh;
+    place(fresh, dx, dy);
+    ASSERT_TRUE(fresh.resize_images());
+    fresh.render();
+    count = differing(image(fresh), image(drawn), 0);
+  }
+
   ceqn_editor doc;
   int32_t left = 0, top = 0, width = 0, height = 0;
 };
@@ -128,11 +138,9 @@ TEST_F(equation_picture, ReusedPixelsEqualAFreshDrawing) {
     SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
     place(reused, dx, dy);
     reused.render();
-    ceqn_draw fresh;
-    place(fresh, dx, dy);
-    ASSERT_TRUE(fresh.resize_images());
-    fresh.render();
-    EXPECT_EQ(differing(image(fresh), image(reused), 0), 0);
+    int64_t differ = -1;
+    ASSERT_NO_FATAL_FAILURE(differing_from_fresh(reused, dx, dy, differ));
+    EXPECT_EQ(differ, 0);
   }
 }
 
@@ -149,11 +157,9 @@ TEST_F(equation_picture, GrownWindowEqualsAFreshDrawing) {
   grown.view().visible = myrect(0, 0, full, height);
   ASSERT_TRUE(grown.resize_images());
   grown.render();
-  ceqn_draw fresh;
-  place(fresh, 0, 0);
-  ASSERT_TRUE(fresh.resize_images());
-  fresh.render();
-  EXPECT_EQ(differing(image(fresh), image(grown), 0), 0);
+  int64_t differ = -1;
+  ASSERT_NO_FATAL_FAILURE(differing_from_fresh(grown, 0, 0, differ));
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(equation_picture, NudgedNodeSurvivesRerenders) {
@@ -172,11 +178,9 @@ TEST_F(equation_picture, NudgedNodeSurvivesRerenders) {
   doc.root->set_flags(ceq_flag_drawn, false);
   doc.root->child->next->next->next->set_flags(ceq_flag_drawn, false);
   reused.render();
-  ceqn_draw fresh;
-  place(fresh, 2, 1);
-  ASSERT_TRUE(fresh.resize_images());
-  fresh.render();
-  EXPECT_EQ(differing(image(fresh), image(reused), 0), 0);
+  int64_t differ = -1;
+  ASSERT_NO_FATAL_FAILURE(differing_from_fresh(reused, 2, 1, differ));
+  EXPECT_EQ(differ, 0);
 }
 
 // Every node of the tree, in tree order.
@@ -222,11 +226,9 @@ TEST_F(equation_picture, RandomScrollsEditsAndNudgesMatchFreshDrawings) {
     }
     place(reused, dx, dy);
     reused.render();
-    ceqn_draw fresh;
-    place(fresh, dx, dy);
-    ASSERT_TRUE(fresh.resize_images());
-    fresh.render();
-    ASSERT_EQ(differing(image(fresh), image(reused), 0), 0);
+    int64_t differ = -1;
+    ASSERT_NO_FATAL_FAILURE(differing_from_fresh(reused, dx, dy, differ));
+    ASSERT_EQ(differ, 0);
   }
 }
 
