@@ -49,24 +49,21 @@ ceq* nested(int64_t depth) {
   return inner;
 }
 
-void BM_FullLayoutLongRow(benchmark::State& state) {
+// Full layouts of the tree `root`, built for the benchmark's argument (one
+// item per unit of it); the tree is deleted afterwards.
+void full_layouts(benchmark::State& state, ceq* root) {
   ceqn doc;
-  doc.set_root(long_row(state.range(0)));
+  doc.set_root(root);
   for (auto _ : state) doc.relayout_full(doc.root);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   delete_node_tree(doc.root);
   doc.root = nullptr;
 }
+
+void BM_FullLayoutLongRow(benchmark::State& state) { full_layouts(state, long_row(state.range(0))); }
 BENCHMARK(BM_FullLayoutLongRow)->Arg(100)->Arg(1000);
 
-void BM_FullLayoutNested(benchmark::State& state) {
-  ceqn doc;
-  doc.set_root(nested(state.range(0)));
-  for (auto _ : state) doc.relayout_full(doc.root);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  delete_node_tree(doc.root);
-  doc.root = nullptr;
-}
+void BM_FullLayoutNested(benchmark::State& state) { full_layouts(state, nested(state.range(0))); }
 BENCHMARK(BM_FullLayoutNested)->Arg(50)->Arg(200);
 
 // One character typed in the middle and laid out, then taken out again and
