@@ -83,16 +83,7 @@ ceq* celem_multibox::read_element(ceqn_import_mgr& reader, int32_t level) const 
 
 ceq* celem_multibox::write_native(ceqn& doc, mystring& out, ceq* node) const {
   if (!node) return nullptr;
-  const auto* info = node->info && node->info->is_a("cinfo_multibox")
-                         ? static_cast<const cinfo_multibox*>(node->info)
-                         : nullptr;
-  native_put(out, "\\M");
-  ceqn_export_mgr::write_attributes(doc, out, node, ceq_flag_level);
-  native_put(out, '(');
-  native_put_int(out, info ? info->align : 0);
-  native_put(out, ',');
-  native_put_int(out, info ? info->align_value : 0);
-  native_put(out, "){");
+  ceqn_export_mgr::open_multibox(doc, out, node);
   ceqn_export_mgr::write_children(doc, out, node);
   native_put(out, '}');
   return node->next;

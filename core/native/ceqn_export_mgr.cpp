@@ -5,6 +5,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_kind_table.h"
+#include "core/model/cinfo_multibox.h"
 #include "core/native/native_font_dictionary.h"
 #include "core/native/native_format.h"
 #include "core/native/native_write.h"
@@ -165,4 +166,17 @@ bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, ui
   }
   native_put(out, ']');
   return true;
+}
+
+void ceqn_export_mgr::open_multibox(ceqn& doc, mystring& out, const ceq* node) {
+  const auto* info = node->info && node->info->is_a("cinfo_multibox")
+                         ? static_cast<const cinfo_multibox*>(node->info)
+                         : nullptr;
+  native_put(out, "\\M");
+  write_attributes(doc, out, node, ceq_flag_level);
+  native_put(out, '(');
+  native_put_int(out, info ? info->align : 0);
+  native_put(out, ',');
+  native_put_int(out, info ? info->align_value : 0);
+  native_put(out, "){");
 }

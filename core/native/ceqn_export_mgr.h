@@ -39,6 +39,9 @@ class ceqn_export_mgr {
   // The attribute block "[...]" of the node for the kind's field mask; false
   // when it was omitted.
   static bool write_attributes(ceqn& doc, mystring& out, const ceq* node, uint32_t mask);
+  // Opens a multi-line box: "\M", its attributes, "(align,value){" (both 0
+  // when the node holds no multi-line box record).
+  static void open_multibox(ceqn& doc, mystring& out, const ceq* node);
   // Index of a face name in the current text's font dictionary; a new face
   // gets the next index (0, 1, 2, ... in order of first use).
   static int32_t intern_font(const std::string& face);

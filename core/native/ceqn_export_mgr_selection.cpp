@@ -2,7 +2,6 @@
 // or pieces of several lines of a multi-line box.
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
-#include "core/model/cinfo_multibox.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_font_dictionary.h"
 #include "core/native/native_format.h"
@@ -49,18 +48,7 @@ void write_lines(ceqn& doc, mystring& out, const native_selection& s) {
   for (ceq* l = first->next; l && l != last; l = l->next) ++pieces;
   ceq* multibox = first->parent;
   bool wrap = pieces >= 2 && multibox;
-  if (wrap) {
-    const auto* info = multibox->info && multibox->info->is_a("cinfo_multibox")
-                           ? static_cast<const cinfo_multibox*>(multibox->info)
-                           : nullptr;
-    native_put(out, "\\M");
-    ceqn_export_mgr::write_attributes(doc, out, multibox, ceq_flag_level);
-    native_put(out, '(');
-    native_put_int(out, info ? info->align : 0);
-    native_put(out, ',');
-    native_put_int(out, info ? info->align_value : 0);
-    native_put(out, "){");
-  }
+  if (wrap) ceqn_export_mgr::open_multibox(doc, out, multibox);
   if (first->child) {
     open_box(doc, out, first);
     write_range(doc, out, first_after ? first_after->next : first->child, nullptr);
