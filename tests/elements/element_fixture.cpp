@@ -7,15 +7,13 @@
 #include "core/services/metafile_state.h"
 #include "core/services/user_settings.h"
 #include "platform/fonts/font_service.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/native_rows.h"
 
 void ElementTest::SetUp() {
   reset_user_settings();
   reset_metafile_state();
-  face = vq::platform::default_fake_face();
-  face.ascent = 750;  // 9 units at 12 pt
-  face.descent = 250;  // 3 units
-  face.default_glyph = {500, 0, 500, 0, 500};
+  face = vq::test::box_face();  // ascent 9 units, descent 3 at 12 pt
   install_fonts();
   doc.zoom = 100;
 }

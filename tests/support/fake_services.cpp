@@ -37,4 +37,12 @@ void reset_fake_services() {
   ceqn_export_mgr::reset_options();
 }
 
+vq::platform::fake_face box_face() {
+  vq::platform::fake_face face = vq::platform::default_fake_face();
+  face.ascent = 750;
+  face.descent = 250;
+  face.default_glyph = {500, 0, 500, 0, 500};
+  return face;
+}
+
 }  // namespace vq::test

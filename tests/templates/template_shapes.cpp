@@ -13,6 +13,7 @@
 #include "core/services/user_settings.h"
 #include "elements/celem_box.h"
 #include "platform/fonts/font_service.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/native_rows.h"
 
 namespace shapes {
@@ -49,10 +50,7 @@ std::vector<ceq*> TemplateShapeTest::kids(ceq* t) {
 void TemplateShapeTest::SetUp() {
   reset_user_settings();
   reset_metafile_state();
-  face = vq::platform::default_fake_face();
-  face.ascent = 750;
-  face.descent = 250;
-  face.default_glyph = {500, 0, 500, 0, 500};
+  face = vq::test::box_face();  // ascent 9 units, descent 3 at 12 pt
   install_fonts();
   doc.zoom = 100;
 }

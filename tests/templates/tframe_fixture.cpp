@@ -11,6 +11,7 @@
 #include "core/services/metafile_state.h"
 #include "core/services/user_settings.h"
 #include "platform/fonts/font_service.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/native_rows.h"
 
 namespace tframe {
@@ -18,10 +19,7 @@ namespace tframe {
 void TemplFrameTest::SetUp() {
   reset_user_settings();
   reset_metafile_state();
-  face = vq::platform::default_fake_face();
-  face.ascent = 750;
-  face.descent = 250;
-  face.default_glyph = {500, 0, 500, 0, 500};
+  face = vq::test::box_face();  // ascent 9 units, descent 3 at 12 pt
   vq::platform::set_font_service_for_tests(
       std::make_unique<vq::platform::fake_font_engine>(std::vector<vq::platform::fake_face>{face}));
   doc.zoom = 100;
