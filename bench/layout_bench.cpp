@@ -3,6 +3,7 @@
 // middle of a long row (the path that keeps typing fast).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_rows.h"
 #include "core/layout/auto_styles.h"
 #include "core/layout/relayout.h"
 #include "core/layout/tree_helpers.h"
@@ -14,26 +15,7 @@
 
 namespace {
 
-constexpr char k_row_text[] = "x+sin2y=1,5z-";
-
 ceq* char_node(char c) { return celem_char::make_node(celem_char::plain, static_cast<uint8_t>(c)); }
-
-// A box of `n` characters cycling through a small formula.
-ceq* long_row(int64_t n) {
-  ceq* box = celem_box::make_node(0, 0);
-  ceq* last = nullptr;
-  for (int64_t i = 0; i < n; ++i) {
-    ceq* c = char_node(k_row_text[i % (sizeof(k_row_text) - 1)]);
-    if (last) {
-      insert_after(last, c);
-    } else {
-      set_children(box, c);
-    }
-    last = c;
-  }
-  apply_auto_styles(box);
-  return box;
-}
 
 // Boxes nested `depth` deep, each holding a letter, the inner box and a digit.
 ceq* nested(int64_t depth) {
