@@ -10,19 +10,9 @@
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
+#include "tests/core/model/rgb_color.h"
 
 namespace {
-
-color_unit_t rgb_color(int32_t id, const char* name, uint16_t r, uint16_t g, uint16_t b) {
-  color_unit_t c = make_color(id, name);
-  c.model = color_unit_t::model_rgb;
-  c.component[0] = r;
-  c.component[1] = g;
-  c.component[2] = b;
-  c.tint = 1.0f;
-  c.extra = 1;
-  return c;
-}
 
 // A pasted equation: box { char(colour a) with accent(colour b), matrix with a
 // row line glyph (colour c) }, the box framed with colour d.

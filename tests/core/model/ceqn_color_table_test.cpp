@@ -5,19 +5,9 @@
 #include <string>
 
 #include "core/model/ceqn_color_math.h"
+#include "tests/core/model/rgb_color.h"
 
 namespace {
-
-color_unit_t rgb_color(const char* name, uint16_t r, uint16_t g, uint16_t b) {
-  color_unit_t c = make_color(0, name);
-  c.model = color_unit_t::model_rgb;
-  c.component[0] = r;
-  c.component[1] = g;
-  c.component[2] = b;
-  c.tint = 1.0f;
-  c.extra = 1;
-  return c;
-}
 
 class ColorTable : public ::testing::Test {
  protected:
@@ -44,36 +34,36 @@ TEST_F(ColorTable, BuiltinsKeepTheirIds) {
 
 TEST_F(ColorTable, AddedColoursGetIdsFrom128) {
   int32_t id = -1;
-  ASSERT_TRUE(table.add_entry(rgb_color("Teal", 0, 30000, 30000), &id));
+  ASSERT_TRUE(table.add_entry(rgb_color(0, "Teal", 0, 30000, 30000), &id));
   EXPECT_EQ(id, 128);
-  ASSERT_TRUE(table.add_entry(rgb_color("Olive", 30000, 30000, 0), &id));
+  ASSERT_TRUE(table.add_entry(rgb_color(0, "Olive", 30000, 30000, 0), &id));
   EXPECT_EQ(id, 129);
   // An entry read from text with id 130 pushes the next free id past it.
-  color_unit_t read = rgb_color("Read", 1, 2, 3);
+  color_unit_t read = rgb_color(0, "Read", 1, 2, 3);
   read.id = 130;
   ASSERT_TRUE(table.add_entry_with_id(read));
-  ASSERT_TRUE(table.add_entry(rgb_color("Next", 4, 5, 6), &id));
+  ASSERT_TRUE(table.add_entry(rgb_color(0, "Next", 4, 5, 6), &id));
   EXPECT_EQ(id, 131);
 }
 
 TEST_F(ColorTable, RefusesExactDuplicateButNotCaseVariant) {
   int32_t id = -1;
-  EXPECT_FALSE(table.add_entry(rgb_color("RGB-Red", 65535, 0, 0), &id));
-  EXPECT_TRUE(table.add_entry(rgb_color("rgb-red", 65535, 0, 0), &id));  // not byte-identical
+  EXPECT_FALSE(table.add_entry(rgb_color(0, "RGB-Red", 65535, 0, 0), &id));
+  EXPECT_TRUE(table.add_entry(rgb_color(0, "rgb-red", 65535, 0, 0), &id));  // not byte-identical
   EXPECT_FALSE(table.add_entry_with_id(make_color(3, "Other")));
 }
 
 TEST_F(ColorTable, FindMatchMasks) {
   int32_t id = -1;
-  color_unit_t q = rgb_color("rgb-RED", 65535, 0, 0);
+  color_unit_t q = rgb_color(0, "rgb-RED", 65535, 0, 0);
   ASSERT_TRUE(table.find_match(q, &id, ceqn_color_table::match_name));
   EXPECT_EQ(id, 2);
   q.id = 2;
   EXPECT_FALSE(table.find_match(q, &id, ceqn_color_table::match_name_other_id));
-  q = rgb_color("RGB-Red", 1, 0, 0);
+  q = rgb_color(0, "RGB-Red", 1, 0, 0);
   EXPECT_FALSE(table.find_match(q, &id, ceqn_color_table::match_name | ceqn_color_table::match_rgb));
   // Other models pass the RGB test: the grey "White" matches by name alone.
-  q = rgb_color("White", 1, 2, 3);
+  q = rgb_color(0, "White", 1, 2, 3);
   ASSERT_TRUE(table.find_match(q, &id, ceqn_color_table::match_name | ceqn_color_table::match_rgb));
   EXPECT_EQ(id, 1);
   color_unit_t grey = make_color(0, "Gray=50");
@@ -117,7 +107,7 @@ TEST(ColorTableDefault, EnsureDefaultPrefersPaletteColour) {
   ASSERT_TRUE(empty.get_entry(0, e));
   EXPECT_STREQ(e.name, "Normal Text");
 
-  palette_default_color() = rgb_color("Ink", 1, 2, 3);
+  palette_default_color() = rgb_color(0, "Ink", 1, 2, 3);
   palette_default_color().id = 200;
   ceqn_color_table other;
   ASSERT_TRUE(other.ensure_default());
