@@ -66,8 +66,6 @@ constexpr int32_t k_type_symbols[celem_accent::type_count] = {
 };
 // clang-format on
 
-bool metafile_output(const vq::platform::dc& d) { return d.is_drawing_metafile() || is_drawing_metafile(); }
-
 // Fills l..r, t..b as a path with the selected brush.
 void fill_band(vq::platform::dc& d, int32_t l, int32_t t, int32_t r, int32_t b) {
   d.begin_path();
@@ -217,7 +215,7 @@ ceq* celem_accent::write_native(ceqn& doc, mystring& out, ceq* node) const {
 
 void celem_accent::draw_one(vq::platform::dc& d, ceqn_editor& doc, ceq* accent, int32_t dx, int32_t dy) {
   const vq_colorref color = element_color(doc, accent->color, d.text_color());
-  const bool metafile = metafile_output(d);
+  const bool metafile = is_drawing_metafile(d);
   vq::platform::selected_brush brush(d, vq::platform::solid_brush(color));
   vq::platform::selected_pen pen(d, vq::platform::solid_pen(color, metafile ? 1 : 0));
   element_text_color text(d, doc, accent->color);

@@ -96,7 +96,7 @@ void celem_integral::draw(vq::platform::dc& d, ceqn_draw& /*renderer*/, ceqn_edi
   if (n->subtype == 1) {
     // Contour: an outlined ellipse; in a metafile as thick as the fraction bar.
     int32_t width = 0;
-    if (d.is_drawing_metafile() || is_drawing_metafile()) {
+    if (is_drawing_metafile(d)) {
       const element_measures own = element_measures::at_level(doc, n->get_size_level());
       width = static_cast<int32_t>(doc.unit_to_device(doc.get_spacing(fraction_bar_thickness), own.size_pt));
       if (width < 1) width = 1;

@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_angle_division.h"
+#include "core/services/metafile_state.h"
 #include "glyphs/glyph_length.h"
 
 #include "core/model/ceq.h"
@@ -17,7 +18,7 @@ void cvariable_angle_division::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*
   const int32_t t = glyph_stroke(node);
   const int32_t o = trunc_length(
       doc.unit_to_device(doc.get_spacing(angle_division_width), doc.get_node_font_size(node)));
-  const bool metafile = glyph_drawing_metafile(dc);
+  const bool metafile = is_drawing_metafile(dc);
   line_glyph_paint paint(dc, doc, node, metafile ? t : 0);
   const vq_colorref previous = dc.set_text_color(paint.color());
   const int32_t l = node->box.left, top = node->box.top, r = node->box.right,

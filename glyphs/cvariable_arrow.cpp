@@ -6,6 +6,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/services/layout_numbers.h"
+#include "core/services/metafile_state.h"
 #include "editor/ceqn_editor.h"
 #include "glyphs/arrowhead_outline.h"
 #include "glyphs/glyph_length.h"
@@ -166,7 +167,7 @@ void cvariable_arrow::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/, ceqn_e
   const int32_t th = !is_harpoon(shape_) ? t
                      : left_outline ? arrow_shaft_thickness(s, own.point(4).y, own.point(0).y)
                                     : arrow_shaft_thickness(s, own.point(0).y, own.point(4).y);
-  const bool metafile = glyph_drawing_metafile(dc);
+  const bool metafile = is_drawing_metafile(dc);
   const std::vector<ipoint> pts = figure(shape_, lo, ro, s, th, node->box, metafile);
   line_glyph_paint paint(dc, doc, node, metafile ? 1 : 0);
   if (metafile) dc.polygon(pts);

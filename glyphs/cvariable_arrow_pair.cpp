@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_arrow_pair.h"
+#include "core/services/metafile_state.h"
 #include "glyphs/glyph_length.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void cvariable_arrow_pair::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/, c
   const float c = desc_.lower_long ? l : l + 0.8f * ul;
   const float d = desc_.lower_long ? r : r - 1.2f * ul;
   const int32_t t = arrow_shaft_thickness(s, ro.point(0).y, ro.point(4).y);
-  const bool metafile = glyph_drawing_metafile(dc);
+  const bool metafile = is_drawing_metafile(dc);
 
   std::vector<ipoint> upper, lower;
   if (!desc_.harpoons) {

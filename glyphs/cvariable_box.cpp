@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_box.h"
+#include "core/services/metafile_state.h"
 #include "glyphs/glyph_length.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ void cvariable_box::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/, ceqn_edi
     // Sides: left 0 1 3 6, top 0 1 2 5, right 0 2 4 6, bottom 0 3 4 5.
     static constexpr uint8_t k_sides[7] = {0xF, 0x3, 0x6, 0x9, 0xC, 0xA, 0x5};
     const uint8_t sides = k_sides[style];  // 1 left, 2 top, 4 right, 8 bottom
-    const bool metafile = glyph_drawing_metafile(dc);
+    const bool metafile = is_drawing_metafile(dc);
     line_glyph_paint paint(dc, doc, node, metafile ? p : 0);
     if (metafile) {
       // Lines one unit inside the box edges.

@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_horizontal_rule.h"
+#include "core/services/metafile_state.h"
 #include "glyphs/glyph_length.h"
 
 #include "core/model/ceq.h"
@@ -35,7 +36,7 @@ void cvariable_horizontal_rule::draw(vq::platform::dc& dc, ceqn_draw& /*renderer
                                      ceqn_editor& doc, ceq* node) const {
   if (!node || !drawn_) return;
   const int32_t t = glyph_stroke(node);
-  const bool metafile = glyph_drawing_metafile(dc);
+  const bool metafile = is_drawing_metafile(dc);
   line_glyph_paint paint(dc, doc, node, metafile ? t : 0);
   const int32_t l = node->box.left, top = node->box.top, r = node->box.right,
                 bot = node->box.bottom;

@@ -60,7 +60,7 @@ void cvariable_langle::draw_wedge(vq::platform::dc& dc, ceqn_editor& doc, const 
   if (!node) return;
   // A value of 1 or less (negative included) draws one unit wide.
   const int32_t w = node->value > 1 ? node->value : 1;
-  const bool metafile = dc.is_drawing_metafile() || is_drawing_metafile();
+  const bool metafile = is_drawing_metafile(dc);
   const vq_colorref color = element_color(doc, node->color, dc.text_color());
   vq::platform::selected_brush brush(dc, vq::platform::solid_brush(color));
   vq::platform::selected_pen pen(dc, vq::platform::solid_pen(color, metafile ? w : 0));

@@ -1,4 +1,5 @@
 #include "glyphs/cvariable_long_division.h"
+#include "core/services/metafile_state.h"
 #include "glyphs/glyph_length.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void cvariable_long_division::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/
                                    ceq* node) const {
   if (!node) return;
   const int32_t t = glyph_stroke(node);
-  const bool metafile = glyph_drawing_metafile(dc);
+  const bool metafile = is_drawing_metafile(dc);
   line_glyph_paint paint(dc, doc, node, metafile ? t : 0);
   const vq_colorref previous = dc.set_text_color(paint.color());
   const int32_t l = node->box.left, top = node->box.top, r = node->box.right,

@@ -21,7 +21,7 @@ void cvariable_ointegral::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/, ce
     draw_signs(dc, doc, node);
   }
   int32_t width = 0;
-  if (dc.is_drawing_metafile() || is_drawing_metafile()) {
+  if (is_drawing_metafile(dc)) {
     const float size = glyph_level_points(doc, node->get_size_level());
     width = static_cast<int32_t>(doc.unit_to_device(doc.get_spacing(fraction_bar_thickness), size));
     if (width < 1) width = 1;

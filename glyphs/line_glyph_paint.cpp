@@ -5,10 +5,6 @@
 #include "core/services/metafile_state.h"
 #include "elements/element_paint.h"
 
-bool glyph_drawing_metafile(const vq::platform::dc& dc) {
-  return dc.is_drawing_metafile() || is_drawing_metafile();
-}
-
 int32_t glyph_stroke(const ceq* node) { return node && node->value > 1 ? node->value : 1; }
 
 line_glyph_paint::line_glyph_paint(vq::platform::dc& dc, const ceqn& doc, const ceq* node,

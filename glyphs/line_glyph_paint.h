@@ -13,9 +13,6 @@
 class ceq;
 class ceqn;
 
-// True while the drawing goes into a metafile picture (the DC's own flag or
-// the process-wide one).
-bool glyph_drawing_metafile(const vq::platform::dc& dc);
 // Stroke thickness of a line glyph: its value, at least 1 device unit.
 int32_t glyph_stroke(const ceq* node);
 

@@ -1,5 +1,7 @@
 #include "core/services/metafile_state.h"
 
+#include "platform/dc/dc.h"
+
 namespace {
 
 bool& drawing_metafile() {
@@ -10,6 +12,10 @@ bool& drawing_metafile() {
 }  // namespace
 
 bool is_drawing_metafile() { return drawing_metafile(); }
+
+bool is_drawing_metafile(const vq::platform::dc& dc) {
+  return dc.is_drawing_metafile() || drawing_metafile();
+}
 
 metafile_drawing_scope::metafile_drawing_scope() : previous_(drawing_metafile()) {
   drawing_metafile() = true;
