@@ -5,6 +5,7 @@
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_multibox.h"
 #include "core/services/display_color.h"
+#include "core/services/metafile_state.h"
 #include "core/tables/spacing_index.h"
 #include "editor/ceqn_editor.h"
 #include "elements/celem_multibox.h"
@@ -45,7 +46,7 @@ void celem_multibox::draw(vq::platform::dc& dc, ceqn_draw&, ceqn_editor& doc, ce
   for (const ceq* line = node->child; line && line->next; line = line->next) {
     if (!(line->flags & (ceq_flag_frame_4 | ceq_flag_frame_8))) continue;
     const ceq* next = line->next;
-    const int32_t width = dc.is_drawing_metafile() ? trunc_to_int(t) : 0;
+    const int32_t width = is_drawing_metafile(dc) ? trunc_to_int(t) : 0;
     vq::platform::selected_pen pen(dc, vq::platform::solid_pen(color_of(doc, line->color), width));
     // Indent: a line starting with marks rules from its first real item.
     int32_t q = 0;

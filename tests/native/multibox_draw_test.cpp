@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/native/ceq_ptr.h"
+#include "core/services/metafile_state.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "elements/celem_align.h"
@@ -48,6 +50,36 @@ TEST(MultiboxDraw, RulesOnlyUnderRuledLinesThatHaveANextLine) {
   EXPECT_EQ(move->substr(0, 10), "move_to 5 ");
   EXPECT_NE(std::find_if(calls.begin(), calls.end(), [](const std::string& t) { return t.rfind("line_to 65 ", 0) == 0; }),
             calls.end());
+}
+
+// Width of the pen selected for the rule: the last pen chosen before the rule's move_to.
+int rule_pen_width(const std::vector<std::string>& calls) {
+  std::string pen;
+  for (const std::string& t : calls) {
+    if (t.rfind("select_pen ", 0) == 0) pen = t;
+    if (t.rfind("move_to", 0) == 0) break;
+  }
+  int style = 0, width = -1;
+  std::sscanf(pen.c_str(), "select_pen %d %d", &style, &width);
+  return width;
+}
+
+TEST(MultiboxDraw, RulesUseTheRuleWidthPenWhileAMetafileIsDrawn) {
+  ceqn_editor doc;
+  doc.zoom = 100;
+  ceq_ptr mb(celem_multibox::make_node(0, 0));
+  set_children(mb.get(), line_at(0, 40, ceq_flag_frame_8));
+  append_siblings(mb->child, line_at(20, 60, 0));
+  mb->box.set(5, 0, 65, 30);
+  ceqn_draw renderer;
+  vq::platform::recording_dc screen;
+  celem_multibox::instance.draw(screen, renderer, doc, mb.get());
+  EXPECT_EQ(rule_pen_width(screen.record_texts()), 0) << "one-pixel pen on screen";
+  // The picture writers set the process-wide flag, not the DC's own.
+  metafile_drawing_scope metafile;
+  vq::platform::recording_dc picture;
+  celem_multibox::instance.draw(picture, renderer, doc, mb.get());
+  EXPECT_EQ(rule_pen_width(picture.record_texts()), 1) << "the rule's own width in a metafile";
 }
 
 TEST(AlignDraw, TriangleOnlyWithScreenMarks) {
