@@ -1,0 +1,198 @@
+#include "core/armour/armoured_text.h"
+
+#include <vector>
+
+#include "core/base/compressed_block.h"
+
+namespace {
+
+constexpr char k_frame_start[] = "VQF.";
+constexpr char k_frame_end[] = ".vqf";
+constexpr std::int32_t k_frame_length = 4;
+constexpr std::uint8_t k_digit_zero = 48;
+
+// Digits that markup or the native text would take specially, and what stands for them.
+// The stand-ins lie outside '0'..'o', so they never occur as digits.
+struct substitution {
+  char digit;
+  char stand_in;
+};
+constexpr substitution k_substitutions[] = {{'<', '('}, {'>', ')'}, {'@', '*'}, {'\\', '|'}};
+
+char armour_char(char digit) {
+  for (const auto& s : k_substitutions) {
+    if (s.digit == digit) return s.stand_in;
+  }
+  return digit;
+}
+
+char unarmour_char(char c) {
+  for (const auto& s : k_substitutions) {
+    if (s.stand_in == c) return s.digit;
+  }
+  return c;
+}
+
+bool is_skipped_in_armour(char c) {
+  return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '%';
+}
+
+bool starts_with_frame(const char* text, std::int32_t length) {
+  return length >= k_frame_length && std::string_view(text, k_frame_length) == k_frame_start;
+}
+
+}  // namespace
+
+std::int32_t six_bit_length(std::int32_t count) {
+  if (count <= 0) return 0;
+  const std::int32_t rest = count % 3;
+  return 4 * (count / 3) + (rest == 0 ? 0 : rest + 1);
+}
+
+std::int32_t pack_six_bit(const std::uint8_t* data, char* out, std::int32_t count) {
+  if (data == nullptr || out == nullptr || count <= 0) return 0;
+  std::int32_t n = 0;
+  std::uint8_t carry = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::uint8_t b = data[i];
+    switch (i % 3) {
+      case 0:
+        out[n++] = char(k_digit_zero + (b >> 2));
+        carry = std::uint8_t((b & 3) << 4);
+        break;
+      case 1:
+        out[n++] = char(k_digit_zero + (carry | (b >> 4)));
+        carry = std::uint8_t((b & 15) << 2);
+        break;
+      default:
+        out[n++] = char(k_digit_zero + (carry | (b >> 6)));
+        out[n++] = char(k_digit_zero + (b & 63));
+        carry = 0;
+        break;
+    }
+  }
+  if (count % 3 != 0) out[n++] = char(k_digit_zero + carry);
+  return n;
+}
+
+std::int32_t encode_armoured_text(const std::uint8_t* data, char* out, std::int32_t count) {
+  if (data == nullptr || out == nullptr || count < 0) return 0;
+  std::int32_t n = 0;
+  for (char c : std::string_view(k_frame_start)) out[n++] = c;
+  const std::int32_t digits = pack_six_bit(data, out + n, count);
+  for (std::int32_t i = 0; i < digits; ++i) out[n + i] = armour_char(out[n + i]);
+  n += digits;
+  for (char c : std::string_view(k_frame_end)) out[n++] = c;
+  out[n] = '\0';
+  return n;
+}
+
+std::int32_t decoded_capacity(std::int32_t length) {
+  if (length <= 0) return 1;
+  return 3 * (length / 4) + 3;
+}
+
+std::int32_t decode_armoured_text(const char* text, std::uint8_t* out, std::int32_t length) {
+  if (text == nullptr || out == nullptr || length < 0) return 0;
+  std::vector<std::uint8_t> values;
+  values.reserve(std::size_t(length));
+  if (!starts_with_frame(text, length)) {
+    for (std::int32_t i = 0; i < length; ++i) values.push_back(std::uint8_t(text[i]));
+  } else {
+    for (std::int32_t i = k_frame_length; i < length; ++i) {
+      if (is_skipped_in_armour(text[i])) continue;
+      values.push_back(std::uint8_t(unarmour_char(text[i])));
+    }
+    const std::size_t n = values.size();
+    if (n >= k_frame_length &&
+        std::string_view(reinterpret_cast<const char*>(values.data()) + n - k_frame_length,
+                         k_frame_length) == k_frame_end) {
+      values.resize(n - k_frame_length);
+    }
+  }
+  for (auto& v : values) v = std::uint8_t(v - k_digit_zero);
+
+  std::int32_t n = 0;
+  const std::size_t count = values.size();
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const std::uint8_t d0 = values[i], d1 = values[i + 1], d2 = values[i + 2], d3 = values[i + 3];
+    out[n++] = std::uint8_t((d0 << 2) | ((d1 >> 4) & 3));
+    out[n++] = std::uint8_t((d1 << 4) | ((d2 >> 2) & 15));
+    out[n++] = std::uint8_t((d2 << 6) | (d3 & 63));
+  }
+  const std::size_t rest = count - i;
+  if (rest >= 2) out[n++] = std::uint8_t((values[i] << 2) | ((values[i + 1] >> 4) & 3));
+  if (rest == 3) out[n++] = std::uint8_t((values[i + 1] << 4) | ((values[i + 2] >> 2) & 15));
+  out[n] = 0;
+  return n;
+}
+
+std::string pack_six_bit(std::string_view bytes) {
+  std::string out(std::size_t(six_bit_length(std::int32_t(bytes.size()))), '\0');
+  pack_six_bit(reinterpret_cast<const std::uint8_t*>(bytes.data()), out.data(),
+               std::int32_t(bytes.size()));
+  return out;
+}
+
+std::string encode_armoured_text(std::string_view bytes) {
+  const auto count = std::int32_t(bytes.size());
+  std::string out(std::size_t(six_bit_length(count) + 2 * k_frame_length + 1), '\0');
+  const std::int32_t n =
+      encode_armoured_text(reinterpret_cast<const std::uint8_t*>(bytes.data()), out.data(), count);
+  out.resize(std::size_t(n));
+  return out;
+}
+
+std::string decode_armoured_text(std::string_view text) {
+  const auto length = std::int32_t(text.size());
+  std::string out(std::size_t(decoded_capacity(length)), '\0');
+  const std::int32_t n =
+      decode_armoured_text(text.data(), reinterpret_cast<std::uint8_t*>(out.data()), length);
+  out.resize(std::size_t(n));
+  return out;
+}
+
+namespace {
+
+bool compress_text(std::string_view native_text, std::string& block) {
+  block.clear();
+  if (native_text.size() > k_block_max_text) return false;
+  std::int32_t size = 0;
+  block_ptr holder(compress_block(native_text.data(), std::int32_t(native_text.size()), size));
+  if (!holder) return false;
+  block.assign(reinterpret_cast<const char*>(holder->data), std::size_t(size));
+  return true;
+}
+
+}  // namespace
+
+bool armour_native_text(std::string_view native_text, std::string& out) {
+  std::string block;
+  if (!compress_text(native_text, block)) {
+    out.clear();
+    return false;
+  }
+  out = encode_armoured_text(block);
+  return true;
+}
+
+bool pack_native_text(std::string_view native_text, std::string& out) {
+  std::string block;
+  if (!compress_text(native_text, block)) {
+    out.clear();
+    return false;
+  }
+  out = pack_six_bit(block);
+  return true;
+}
+
+bool unarmour_native_text(std::string_view text, std::string& out) {
+  out.clear();
+  const std::string block = decode_armoured_text(text);
+  std::int32_t length_field = 0;
+  block_ptr holder(uncompress_block(block.data(), std::uint32_t(block.size()), length_field));
+  if (!holder || length_field < 10) return false;
+  out.assign(reinterpret_cast<const char*>(holder->data), std::size_t(length_field - 10));
+  return true;
+}

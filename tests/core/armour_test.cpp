@@ -1,0 +1,235 @@
+// The armoured text and the EPS data block: the encoding's vectors, the reader's line
+// rules and limits, and the whole carrier chain over the native corpus.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/armour/armoured_text.h"
+#include "core/armour/eps_data_block.h"
+#include "core/base/compressed_block.h"
+#include "core/native/ceq_ptr.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s.push_back(char(v));
+  return s;
+}
+
+TEST(ArmouredText, PacksEncodesAndDecodesTheVectors) {
+  struct row {
+    std::string data;
+    std::string digits;
+    std::string armoured;
+  };
+  const row rows[] = {
+      {"abc", "HF9S", "VQF.HF9S.vqf"},
+      {bytes({0xFF}), "o`", "VQF.o`.vqf"},                         // 63, then 48 + 48
+      {bytes({0x10, 0x44, 0x30}), "44@`", "VQF.44*`.vqf"},         // the at sign armoured
+      {bytes({0x30, 0xEB, 0x10}), "<>\\@", "VQF.()|*.vqf"},         // all four armoured
+      {bytes({0x38, 0xE0}), ">>0", "VQF.))0.vqf"},                   // two bytes, three digits
+      {"", "", "VQF..vqf"},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(pack_six_bit(r.data), r.digits) << r.armoured;
+    EXPECT_EQ(encode_armoured_text(r.data), r.armoured);
+    EXPECT_EQ(decode_armoured_text(r.armoured), r.data) << r.armoured;
+    EXPECT_EQ(decode_armoured_text(r.digits), r.data) << r.digits;  // bare digits
+  }
+}
+
+TEST(ArmouredText, RawFormsReportLengthsAndTerminate) {
+  const std::uint8_t abc[] = {'a', 'b', 'c', 'd'};
+  char out[32];
+  std::fill(std::begin(out), std::end(out), '#');
+  EXPECT_EQ(encode_armoured_text(abc, out, 4), 6 + 8);
+  EXPECT_STREQ(out, "VQF.HF9SI0.vqf");
+  std::uint8_t back[16];
+  EXPECT_EQ(decode_armoured_text(out, back, 14), 4);
+  EXPECT_EQ(back[4], 0);
+  EXPECT_EQ(encode_armoured_text(nullptr, out, 3), 0);
+  EXPECT_EQ(encode_armoured_text(abc, nullptr, 3), 0);
+  EXPECT_EQ(decode_armoured_text(nullptr, back, 3), 0);
+  EXPECT_EQ(pack_six_bit(abc, out, 3), 4);
+  for (int n = 0; n <= 7; ++n) {
+    EXPECT_EQ(six_bit_length(n), std::int32_t(pack_six_bit(std::string(std::size_t(n), 'x')).size()));
+  }
+}
+
+TEST(ArmouredText, BrokenLinesWithPercentAndBlanksDecodeAlike) {
+  std::string data;
+  for (int i = 0; i < 200; ++i) data.push_back(char(i * 37 + 11));
+  const std::string whole = encode_armoured_text(data);
+  std::string broken = whole.substr(0, 4);
+  for (std::size_t i = 4; i < whole.size(); i += 30) {
+    broken += "\r\n%  \t" + whole.substr(i, 30);
+  }
+  EXPECT_EQ(decode_armoured_text(broken), data);
+  // A final digit alone yields nothing.
+  EXPECT_EQ(decode_armoured_text("HF9S0"), "abc");
+}
+
+TEST(EpsDataBlock, WritesOneLinePerHundredDigits) {
+  std::string digits(250, '0');
+  for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = char('0' + i % 64);
+  std::string block;
+  write_eps_data_block(digits, block);
+  std::vector<std::string> lines;
+  std::stringstream in(block);
+  for (std::string line; std::getline(in, line, '\r');) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "%%VQFDataBegin");
+  EXPECT_EQ(lines[1], "%% " + digits.substr(0, 100));
+  EXPECT_EQ(lines[2], "%% " + digits.substr(100, 100));
+  EXPECT_EQ(lines[3], "%% " + digits.substr(200, 50));
+  EXPECT_EQ(lines[4], "%%VQFDataEnd");
+  EXPECT_EQ(block.back(), '\r');
+
+  std::string empty;
+  write_eps_data_block("", empty);
+  EXPECT_EQ(empty, "%%VQFDataBegin\r%%VQFDataEnd\r");
+
+  std::string found;
+  ASSERT_TRUE(extract_eps_native_data("%!PS\r" + block + "showpage\r", found));
+  EXPECT_EQ(found, digits);
+}
+
+std::string eps_with_block(std::string_view digits, std::string_view eol) {
+  std::string block;
+  write_eps_data_block(digits, block);
+  std::string text = "%!PS-Adobe-3.0 EPSF-3.0\r%%BoundingBox: 0 0 10 10\r" + block + "%%EOF\r";
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') {
+      out += eol;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+TEST(EpsDataBlock, LineEndsOfEveryKindExtractAlike) {
+  const std::string digits = pack_six_bit(std::string(300, 'q'));
+  for (std::string_view eol : {"\r", "\r\n", "\n"}) {
+    std::string found;
+    ASSERT_TRUE(extract_eps_native_data(eps_with_block(digits, eol), found));
+    EXPECT_EQ(found, digits);
+  }
+}
+
+TEST(EpsDataBlock, RefusesWhatItCannotFind) {
+  std::string found = "stale";
+  // The begin line is the last line of the text: no line break after it.
+  EXPECT_FALSE(extract_eps_native_data("%!PS\r%%VQFDataBegin", found));
+  EXPECT_EQ(found, "");
+  EXPECT_FALSE(extract_eps_native_data("%!PS\rshowpage\r", found));
+  // The begin marker must start its line.
+  EXPECT_FALSE(extract_eps_native_data("%!PS x%%VQFDataBegin\r%% 00\r%%VQFDataEnd\r", found));
+  // Without an end line the block runs to the end of the text.
+  ASSERT_TRUE(extract_eps_native_data("%%VQFDataBegin\r%% HF9S\r%% I0", found));
+  EXPECT_EQ(found, "HF9SI0");
+  // Lines of three characters or fewer add nothing.
+  ASSERT_TRUE(extract_eps_native_data("%%VQFDataBegin\r%% \r%%\r%% AB\r%%VQFDataEnd\r", found));
+  EXPECT_EQ(found, "AB");
+}
+
+TEST(EpsDataBlock, TextsOverTheLimitAreRefusedWholeOrRaw) {
+  const std::string digits = pack_six_bit(std::string("abc"));
+  std::string text = eps_with_block(digits, "\r");
+  text.resize(std::size_t(k_eps_data_text_limit), '%');
+  std::string found;
+  ASSERT_TRUE(extract_eps_native_data(text, found));
+  text.push_back('%');  // 204801 bytes
+  EXPECT_FALSE(extract_eps_native_data(text, found));
+
+  std::vector<char> out(text.size() + 1, '#');
+  EXPECT_FALSE(extract_eps_native_data(text.data(), out.data(), std::int32_t(text.size())));
+  EXPECT_TRUE(extract_eps_native_data(text.data(), out.data(), k_eps_data_text_limit));
+  EXPECT_STREQ(out.data(), digits.c_str());
+}
+
+TEST(EpsDataBlock, TrailingBlockIsFoundBehindAnyAmountOfData) {
+  const std::string digits = pack_six_bit(std::string(500, 'z'));
+  std::string block;
+  write_eps_data_block(digits, block);
+  // A PDF of 300 KB with the block appended after its end.
+  std::string pdf = "%PDF-1.4\n" + std::string(300 * 1024, 'x') + "\n%%EOF\n" + block;
+  std::string found;
+  EXPECT_FALSE(extract_eps_native_data(pdf, found));
+  ASSERT_TRUE(extract_trailing_native_data(pdf, found));
+  EXPECT_EQ(found, digits);
+  // The marker inside a line is not a block.
+  EXPECT_FALSE(extract_trailing_native_data("%PDF x%%VQFDataBegin\r%% 00\r", found));
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ArmourCorpus : public ::testing::Test {
+ protected:
+  void SetUp() override { vq::test::install_fake_services(); }
+  void TearDown() override { vq::test::reset_fake_services(); }
+};
+
+TEST_F(ArmourCorpus, NativeTextsSurviveEveryCarrier) {
+  std::vector<fs::path> files;
+  for (const char* dir : {"native", "render"}) {
+    for (const auto& e : fs::directory_iterator(vq::test::data_dir() / dir)) {
+      if (e.path().extension() == ".vqf") files.push_back(e.path());
+    }
+  }
+  ASSERT_GE(files.size(), 20u);
+  for (const fs::path& f : files) {
+    const std::string text = slurp(f);
+    std::string armoured;
+    ASSERT_TRUE(armour_native_text(text, armoured)) << f;
+    EXPECT_TRUE(armoured.starts_with("VQF.") && armoured.ends_with(".vqf"));
+    EXPECT_EQ(armoured.find_first_of("<>@\\"), std::string::npos) << f;
+    std::string back;
+    ASSERT_TRUE(unarmour_native_text(armoured, back)) << f;
+    EXPECT_EQ(back, text) << f;
+
+    // The EPS data block path: bare digits in comment lines.
+    std::string digits;
+    ASSERT_TRUE(pack_native_text(text, digits));
+    std::string found;
+    ASSERT_TRUE(extract_eps_native_data(eps_with_block(digits, "\r\n"), found));
+    ASSERT_TRUE(unarmour_native_text(found, back)) << f;
+    EXPECT_EQ(back, text) << f;
+
+    ceqn_import_mgr reader;
+    ceq_ptr root(reader.read(back, 0));
+    EXPECT_NE(root, nullptr) << f;
+  }
+}
+
+TEST(ArmouredText, DamagedCarrierIsCaughtByTheBlockChecks) {
+  std::string armoured;
+  ASSERT_TRUE(armour_native_text("\\INFORMATION{}", armoured));
+  std::string back;
+  std::string damaged = armoured;
+  damaged[10] = damaged[10] == 'A' ? 'B' : 'A';
+  EXPECT_FALSE(unarmour_native_text(damaged, back));
+  EXPECT_EQ(back, "");
+  EXPECT_FALSE(unarmour_native_text(armoured.substr(0, armoured.size() / 2), back));
+  EXPECT_FALSE(unarmour_native_text("", back));
+  EXPECT_FALSE(unarmour_native_text("VQF.", back));
+}
+
+}  // namespace
