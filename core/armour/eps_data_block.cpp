@@ -72,13 +72,43 @@ bool extract_eps_native_data(const char* eps, char* out, std::int32_t size) {
   return found;
 }
 
+namespace {
+
+bool starts_line(std::string_view file, std::size_t at) {
+  return at == 0 || is_line_break(file[at - 1]);
+}
+
+// The block that begins at `at`: up to the end of its end line, or of the file.
+bool extract_block_at(std::string_view file, std::size_t at, std::string& out) {
+  std::size_t end = at;
+  while ((end = file.find(k_eps_data_end, end + 1)) != std::string_view::npos) {
+    if (starts_line(file, end)) break;
+  }
+  std::string_view block = file.substr(at);
+  if (end != std::string_view::npos) {
+    const std::size_t eol = file.find_first_of("\r\n", end);
+    block = file.substr(at, (eol == std::string_view::npos ? file.size() : eol) - at);
+  }
+  return extract_eps_native_data(block, out);
+}
+
+}  // namespace
+
+bool extract_first_native_data(std::string_view file, std::string& out) {
+  out.clear();
+  for (std::size_t at = file.find(k_eps_data_begin); at != std::string_view::npos;
+       at = file.find(k_eps_data_begin, at + 1)) {
+    if (starts_line(file, at)) return extract_block_at(file, at, out);
+  }
+  return false;
+}
+
 bool extract_trailing_native_data(std::string_view file, std::string& out) {
   out.clear();
   std::size_t at = file.rfind(k_eps_data_begin);
   while (at != std::string_view::npos) {
-    if (at == 0 || is_line_break(file[at - 1])) {
-      return extract_eps_native_data(file.substr(at), out);
-    }
+    if (starts_line(file, at)) return extract_block_at(file, at, out);
+    if (at == 0) break;
     at = file.rfind(k_eps_data_begin, at - 1);
   }
   return false;

@@ -31,9 +31,11 @@ bool is_eps_data_end_line(std::string_view line);
 bool extract_eps_native_data(const char* eps, char* out, std::int32_t size);
 bool extract_eps_native_data(std::string_view eps, std::string& out);
 
-// For files that end with the block (PDF): searches the block that begins at the last
-// "%%VQFDataBegin" line of the file, so the size of what comes before it does not matter.
-// The block itself is limited as above.
+// Searches the block in a whole file of any size: the one that begins at the first
+// (EPS) or the last (PDF, which appends it after its end) "%%VQFDataBegin" line, so
+// neither what comes before nor what follows the block matters. The block itself, from
+// its begin line to its end line, is limited to k_eps_data_text_limit bytes.
+bool extract_first_native_data(std::string_view file, std::string& out);
 bool extract_trailing_native_data(std::string_view file, std::string& out);
 
 // Appends the block for six-bit digits to `out`. Empty digits give the begin line and

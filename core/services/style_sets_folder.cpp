@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "core/services/user_settings.h"
+#include "core/services/import_export_options.h"
 #include "platform/paths.h"
 
 std::filesystem::path get_user_data_folder() {
@@ -12,7 +12,7 @@ std::filesystem::path get_user_data_folder() {
 }
 
 std::filesystem::path get_style_sets_folder() {
-  const user_settings& settings = get_user_settings();
+  const import_export_options& settings = get_import_export_options();
   std::error_code ec;
   if (settings.UseDefaultPathStyleSet == 1 && settings.DefaultPathStyleSet.size() > 2 &&
       std::filesystem::is_directory(settings.DefaultPathStyleSet, ec)) {

@@ -1,10 +1,13 @@
 #pragma once
-// The user settings the engine reads, loaded from the process profile store
-// (section "VQSetting"; the style-set folder option from "ImpExpOptions").
-// Member names are the profile keys.
+// The user settings, loaded from the process profile store (section "VQSetting") once
+// per process; the commands that change a value update the record and the store
+// together. Member names are the profile keys.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/clock_source.h"
 
 namespace vq::platform {
 class profile_store;
@@ -38,10 +41,21 @@ struct user_settings {
   std::int32_t SMCenterLine = 0;
   std::int32_t SNudgedParts = 0;
   std::int32_t SColorInGray = 0;        // filter_display_color shows grey
-  // Section "ImpExpOptions": style sets live in DefaultPathStyleSet when this switch is
-  // on (it is on only when the stored number is exactly 1).
-  std::int32_t UseDefaultPathStyleSet = 0;
-  std::string DefaultPathStyleSet;      // default: the Documents folder
+  std::int32_t Space2 = 5;              // space kind of the space bar
+  std::int32_t SpaceShift = 6;          // space kind of Shift+space
+  std::int32_t GoogleEqTooLong = 1;     // warn about long TeX for the web editor
+  std::int32_t AutoSaveWhenSuspended = 0;
+  std::int32_t AutoCheckUpdate2 = 1;    // automatic update check every 15 days
+  std::int32_t PaletteIconList2 = 100;  // icon scale of docked palettes, percent
+  std::int32_t PaletteIconWin2 = 150;   // icon scale of floating palettes, percent
+  std::int32_t PaletteViewType = 1;     // 0 zoom mode, else scaled icons
+  // "LastCheckUpdate2", stored as "%m/%d/%Y %H:%M:%S": a missing or malformed text
+  // counts as the time the settings were loaded.
+  vq::platform::local_time LastCheckUpdate2;
+
+  // Run-time switches, not stored: on at every start.
+  bool use_application_key = true;  // "Use Velmor Application key"
+  bool show_cursor = true;          // "Show Cursor"
 
   // Every value from the store, with the defaults above for what is missing.
   void load(const vq::platform::profile_store& store);
@@ -64,6 +78,18 @@ std::int32_t read_user_setting(user_setting_field field);
 
 // The profile key of a field ("valign"), or empty when the field is not stored.
 std::string_view user_setting_key(user_setting_field field);
+
+// Values read from the store each time they are needed, with their defaults.
+std::int32_t get_copy_rate();           // "CopyRate" 100: percent scale of clipboard pictures
+std::int32_t get_export_rate();         // "ExportRate" 200: percent scale of exported pictures
+std::int32_t is_auto_recover_enabled(); // "CheckAutoRecover2" 0: recovery backups
+std::int32_t get_startup_setting();     // "StartUp" 0: 0 shows the tip of the day
+std::int32_t get_zoom_setting();        // "Zoom" 300: zoom percent of a new view
+
+// The time text of "LastCheckUpdate2" ("%d/%d/%d %d:%d:%d": month, day, year, hour,
+// minute, second), or nothing when it does not hold six numbers making a valid time.
+std::optional<vq::platform::local_time> parse_last_check_time(std::string_view text);
+std::string format_last_check_time(const vq::platform::local_time& t);
 
 // Loads the record again from the current profile store.
 void reload_user_settings();

@@ -160,7 +160,7 @@ TEST(EpsDataBlock, TextsOverTheLimitAreRefusedWholeOrRaw) {
   EXPECT_STREQ(out.data(), digits.c_str());
 }
 
-TEST(EpsDataBlock, TrailingBlockIsFoundBehindAnyAmountOfData) {
+TEST(EpsDataBlock, WholeFileSearchFindsTheBlockAnywhere) {
   const std::string digits = pack_six_bit(std::string(500, 'z'));
   std::string block;
   write_eps_data_block(digits, block);
@@ -172,6 +172,16 @@ TEST(EpsDataBlock, TrailingBlockIsFoundBehindAnyAmountOfData) {
   EXPECT_EQ(found, digits);
   // The marker inside a line is not a block.
   EXPECT_FALSE(extract_trailing_native_data("%PDF x%%VQFDataBegin\r%% 00\r", found));
+
+  // An EPS whose header block is followed by a body of 300 KB.
+  const std::string eps = "%!PS-Adobe-3.0 EPSF-3.0\r" + block + std::string(300 * 1024, 'b');
+  EXPECT_FALSE(extract_eps_native_data(eps, found));
+  ASSERT_TRUE(extract_first_native_data(eps, found));
+  EXPECT_EQ(found, digits);
+  // A block that is itself over the limit stays refused.
+  std::string huge;
+  write_eps_data_block(std::string(std::size_t(k_eps_data_text_limit), 'A'), huge);
+  EXPECT_FALSE(extract_first_native_data("%!PS\r" + huge, found));
 }
 
 std::string slurp(const fs::path& p) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/services/display_color.h"
+#include "core/services/import_export_options.h"
 #include "core/services/style_sets_folder.h"
 #include "core/services/user_settings.h"
 #include "platform/memory_profile_store.h"
@@ -21,10 +22,12 @@ class UserSettings : public ::testing::Test {
     store_ = &static_cast<memory_profile_store&>(
         vq::platform::set_profile(std::make_unique<memory_profile_store>()));
     reset_user_settings();
+    reset_import_export_options();
   }
   void TearDown() override {
     vq::platform::reset_profile();
     reset_user_settings();
+    reset_import_export_options();
   }
   memory_profile_store* store_ = nullptr;
 };
@@ -58,7 +61,12 @@ const setting_default k_defaults[] = {
     {&user_settings::SNestingLevel, "SNestingLevel", 0},
     {&user_settings::SNudgedParts, "SNudgedParts", 0},
     {&user_settings::SColorInGray, "SColorInGray", 0},
-    {&user_settings::UseDefaultPathStyleSet, "UseDefaultPathStyleSet", 0},
+    {&user_settings::Space2, "Space2", 5},
+    {&user_settings::SpaceShift, "SpaceShift", 6},
+    {&user_settings::GoogleEqTooLong, "GoogleEqTooLong", 1},
+    {&user_settings::AutoSaveWhenSuspended, "AutoSaveWhenSuspended", 0},
+    {&user_settings::AutoCheckUpdate2, "AutoCheckUpdate2", 1},
+    {&user_settings::PaletteViewType, "PaletteViewType", 1},
 };
 // clang-format on
 
@@ -68,28 +76,16 @@ TEST_F(UserSettings, DefaultsWhenNothingIsStored) {
     EXPECT_EQ(s.*d.field, d.value) << d.key;
     EXPECT_EQ(user_setting_key(d.field), d.key);
   }
-  EXPECT_EQ(s.DefaultPathStyleSet, vq::platform::documents_dir().string());
+  EXPECT_EQ(s.PaletteIconList2, 100);
+  EXPECT_EQ(s.PaletteIconWin2, 150);
+  EXPECT_TRUE(s.use_application_key);
+  EXPECT_TRUE(s.show_cursor);
 }
 
 TEST_F(UserSettings, StoredValuesAreLoaded) {
-  for (const auto& d : k_defaults) {
-    const char* section = d.field == &user_settings::UseDefaultPathStyleSet ? "ImpExpOptions"
-                                                                           : "VQSetting";
-    store_->write_int(section, d.key, d.value == 1 ? 0 : 1);
-  }
-  store_->write_string("ImpExpOptions", "DefaultPathStyleSet", "/srv/styles");
+  for (const auto& d : k_defaults) store_->write_int("VQSetting", d.key, d.value == 1 ? 0 : 1);
   const user_settings& s = get_user_settings();
   for (const auto& d : k_defaults) EXPECT_EQ(s.*d.field, d.value == 1 ? 0 : 1) << d.key;
-  EXPECT_EQ(s.DefaultPathStyleSet, "/srv/styles");
-}
-
-TEST_F(UserSettings, StyleSetSwitchIsOnOnlyForOne) {
-  const std::pair<std::int32_t, std::int32_t> cases[] = {{1, 1}, {2, 0}, {-1, 0}, {0, 0}};
-  for (const auto& [stored, on] : cases) {
-    store_->write_int("ImpExpOptions", "UseDefaultPathStyleSet", stored);
-    reload_user_settings();
-    EXPECT_EQ(get_user_settings().UseDefaultPathStyleSet, on) << stored;
-  }
 }
 
 TEST_F(UserSettings, TogglesWriteBack) {
@@ -162,7 +158,7 @@ TEST_F(UserSettings, StyleSetsFolderOption) {
   for (const auto& c : cases) {
     store_->write_int("ImpExpOptions", "UseDefaultPathStyleSet", c.use);
     store_->write_string("ImpExpOptions", "DefaultPathStyleSet", c.path);
-    reload_user_settings();
+    reload_import_export_options();
     EXPECT_EQ(get_style_sets_folder(), c.want) << c.use << " " << c.path;
   }
 }
@@ -176,6 +172,57 @@ TEST_F(UserSettings, StyleSetsFolderEmptyWhenItCannotBeMade) {
   ::setenv("XDG_DOCUMENTS_DIR", blocker.c_str(), 1);
   EXPECT_TRUE(get_style_sets_folder().empty());
   ::setenv("XDG_DOCUMENTS_DIR", saved.c_str(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using ImportExportOptions = UserSettings;
+
+TEST_F(ImportExportOptions, DefaultsSwitchRuleAndSixteenBitValues) {
+  const import_export_options& fresh = get_import_export_options();
+  EXPECT_EQ(fresh.CompactFormat, 1);
+  EXPECT_EQ(fresh.EPSIncludeTIFF, 1);
+  EXPECT_EQ(fresh.MathMLImpAllMathtags, 1);
+  EXPECT_EQ(fresh.MathMLExpFormat, 2);
+  EXPECT_EQ(fresh.ClipboardTextIdx, 2);
+  EXPECT_EQ(fresh.UserDefineNameFormatSaveAs, "{DOCNAME}");
+  EXPECT_EQ(fresh.SpeechDefaultLink, k_default_speech_link);
+  EXPECT_EQ(fresh.DefaultPathStyleSet, vq::platform::documents_dir().string());
+
+  const std::pair<std::int32_t, std::int32_t> switches[] = {{1, 1}, {2, 0}, {-1, 0}, {0, 0}};
+  for (const auto& [stored, on] : switches) {
+    store_->write_int("ImpExpOptions", "UseDefaultPathStyleSet", stored);
+    store_->write_int("ImpExpOptions", "EPSIncludeTIFF", stored);
+    reload_import_export_options();
+    EXPECT_EQ(get_import_export_options().UseDefaultPathStyleSet, on) << stored;
+    EXPECT_EQ(get_import_export_options().EPSIncludeTIFF, on) << stored;
+  }
+  // 16-bit values keep the low 16 bits and are not reduced to 0 or 1.
+  store_->write_int("ImpExpOptions", "MathSpeechUseLink", 65538);
+  store_->write_int("ImpExpOptions", "AsciiMathDelimiter", 3);
+  reload_import_export_options();
+  EXPECT_EQ(get_import_export_options().MathSpeechUseLink, 2);
+  EXPECT_EQ(get_import_export_options().AsciiMathDelimiter, 3);
+}
+
+TEST_F(ImportExportOptions, SaveThenLoadGivesTheSameRecord) {
+  import_export_options o;
+  o.load(*store_);
+  o.LaTeXExpPackages = 2 | 64;
+  o.ConvertFileMacroFormat = "{DOCNAME}-{#}";
+  o.MathMLImpTexAnno = 1;
+  o.DefaultPathSaveAs = "/srv/eq";
+  ASSERT_TRUE(o.save(*store_));
+  import_export_options back;
+  back.load(*store_);
+  EXPECT_EQ(back.LaTeXExpPackages, 66);
+  EXPECT_EQ(back.ConvertFileMacroFormat, "{DOCNAME}-{#}");
+  EXPECT_EQ(back.MathMLImpTexAnno, 1);
+  EXPECT_EQ(back.DefaultPathSaveAs, "/srv/eq");
+  store_->set_read_only(true);
+  EXPECT_FALSE(o.save(*store_));
 }
 
 }  // namespace

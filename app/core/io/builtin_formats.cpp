@@ -1,0 +1,13 @@
+// Every writer and reader of this build, in one list. A kind that has no row here is
+// "not available": choosing it touches no file. To plug a writer or reader in, add its
+// row here; document_formats.h gives the forms a writer and a reader take.
+#include "app/core/io/document_formats.h"
+#include "app/core/io/native_formats.h"
+
+void install_builtin_formats(document_formats& formats) {
+  formats.set_writer(save_type::native, write_native_file);
+
+  formats.set_reader(import_kind::native, read_native_file);
+  formats.set_reader(import_kind::eps, read_eps_native_data);
+  formats.set_reader(import_kind::pdf, read_pdf_native_data);
+}

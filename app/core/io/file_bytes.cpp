@@ -1,0 +1,106 @@
+#include "app/core/io/file_bytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace {
+
+// Closes a descriptor on every path out.
+class fd_guard {
+ public:
+  explicit fd_guard(int fd) : fd_(fd) {}
+  ~fd_guard() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  fd_guard(const fd_guard&) = delete;
+  fd_guard& operator=(const fd_guard&) = delete;
+  int get() const { return fd_; }
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
+                                           std::uintmax_t max_size) {
+  fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (std::uintmax_t(st.st_size) > max_size) return std::nullopt;
+  std::string bytes(std::size_t(st.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;  // the file shrank under us, or a read error
+    done += std::size_t(n);
+  }
+  return bytes;
+}
+
+std::filesystem::path make_temp_beside(const std::filesystem::path& target) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::string name = (folder / ("." + target.filename().string())).string() + ".XXXXXX.tmp";
+  const int fd = ::mkstemps(name.data(), 4);
+  if (fd < 0) return {};
+  ::close(fd);
+  return std::filesystem::path(name);
+}
+
+bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
+  fd_guard fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (fd.get() < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  if (::fsync(fd.get()) != 0) return false;
+  return fd.close();
+}
+
+bool replace_file_atomically(const std::filesystem::path& target,
+                             const std::function<bool(const std::filesystem::path&)>& fill) {
+  const std::filesystem::path temp = make_temp_beside(target);
+  if (temp.empty()) return false;
+  std::error_code ec;
+  if (!fill(temp)) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  // mkstemp makes the file private: keep the target's permissions, or give those a new
+  // file would get.
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    ::chmod(temp.c_str(), st.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temp.c_str(), 0666 & ~mask);
+  }
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
+  return replace_file_atomically(
+      target, [bytes](const std::filesystem::path& temp) { return write_file_bytes(temp, bytes); });
+}
