@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/io/io_result.h"
+#include "core/services/io_result.h"
 #include "app/core/io/save_types.h"
 
 class ceqn_editor;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/core/io/io_result.h"
+#include "core/services/io_result.h"
 
 class ceqn_editor;
 
