@@ -1,0 +1,48 @@
+#include "convert/tree/report/CMlError.h"
+
+#include <array>
+
+namespace {
+
+// clang-format off
+constexpr std::array<const char*, 19> k_messages = {
+    "Empty file or No error",                  // 0
+    "memory allocation error",                 // 1
+    "Parse error",                             // 2
+    "Illegal Vqf format",                      // 3
+    "export parameter is not correct",         // 4
+    "Illegal MathML format",                   // 5
+    "import parameter is not correct",         // 6
+    "The vqf version is not supported",        // 7
+    "Illegal Latex format",                    // 8
+    "Math data is not found",                  // 9
+    "Vqf data is not found",                   // 10
+    "Illigal Parameter",                       // 11
+    "Logic error",                             // 12
+    "Illegal MathType data",                   // 13
+    "Can not extract MTEF",                    // 14
+    "Illegal MTEF format",                     // 15
+    "This MathType Version is not supported",  // 16
+    "Not an ascii math data",                  // 17
+    "Not a math speech data",                  // 18
+};
+// clang-format on
+
+}  // namespace
+
+void CMlError::Set(int32_t code, const std::string& location) {
+  code_ = code;
+  location_ = location;
+}
+
+void CMlError::Clear() {
+  code_ = 0;
+  location_.clear();
+}
+
+std::string CMlError::GetMessageText() const { return MessageTextOf(code_); }
+
+const char* CMlError::MessageTextOf(int32_t code) {
+  if (code < 0 || code >= static_cast<int32_t>(k_messages.size())) return "Unknown error";
+  return k_messages[static_cast<size_t>(code)];
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The reporting functions every reader, writer and the XML wrapper use.
+#include <cstdint>
+#include <string>
+
+#include "convert/tree/report/CMlError.h"
+#include "convert/tree/report/CMlWarning.h"
+
+// Stores the code and location in the error record; returns 0.
+int report_error(int32_t code, const std::string& location);
+// Appends one warning; returns 0.
+int report_warning(const std::string& item, const std::string& message);
+// Appends one warning whose message is the number ("%d").
+void report_warning_number(const std::string& item, int32_t number);
+// Empties both records (the first step of every entry point).
+void clear_conversion_reports();

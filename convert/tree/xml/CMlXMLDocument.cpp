@@ -1,0 +1,181 @@
+#include "convert/tree/xml/CMlXMLDocument.h"
+
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/xml/xml_parse_guards.h"
+#include "convert/tree/xml/xml_platform.h"
+#include "convert/tree/xml/xml_text.h"
+
+using namespace XERCES_CPP_NAMESPACE;
+
+namespace {
+
+// Entity expansions one parse may make: far above any real MathML, far below
+// what an "entity bomb" asks for.
+constexpr XMLSize_t k_entity_expansion_limit = 20000;
+
+DOMImplementation* ls_implementation() { return DOMImplementationRegistry::getDOMImplementation(u"LS"); }
+
+// XML comments cannot hold "--" or end in "-".
+std::string comment_safe(std::string text) {
+  for (size_t pos = text.find("--"); pos != std::string::npos; pos = text.find("--", pos)) {
+    text.insert(pos + 1, " ");
+  }
+  if (!text.empty() && text.back() == '-') text += ' ';
+  return text;
+}
+
+}  // namespace
+
+CMlXMLDocument::CMlXMLDocument() : platform_(std::make_unique<xml_platform_scope>()) {
+  if (!platform_->ok()) report_error(2, "CMlXMLDocument::CMlXMLDocument");
+}
+
+CMlXMLDocument::~CMlXMLDocument() {
+  ReplaceDocument(nullptr);
+}
+
+void CMlXMLDocument::ReplaceDocument(DOMDocument* document) {
+  if (document_ != nullptr && document_ != document) document_->release();
+  document_ = document;
+}
+
+bool CMlXMLDocument::CreateByXML(const std::string& xml) {
+  const char* location = "CMlXMLDocument::CreateByXML Parse Error";
+  if (!platform_->ok()) return report_error(2, location), false;
+  MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"memory_buffer",
+                           false, XMLPlatformUtils::fgMemoryManager);
+  xml_fatal_error_flag errors;
+  xml_local_resolver resolver;
+  SecurityManager security;
+  security.setEntityExpansionLimit(k_entity_expansion_limit);
+  DOMDocument* parsed = nullptr;
+  try {
+    XercesDOMParser parser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr);
+    parser.setValidationScheme(XercesDOMParser::Val_Always);
+    parser.setDoNamespaces(true);
+    parser.setCreateEntityReferenceNodes(false);
+    parser.setDoSchema(true);
+    parser.setLoadSchema(false);
+    parser.setIncludeIgnorableWhitespace(true);
+    parser.setErrorHandler(&errors);
+    parser.setXMLEntityResolver(&resolver);
+    parser.setDisableDefaultEntityResolution(true);
+    parser.setSecurityManager(&security);
+    parser.parse(source);
+    if (errors.failed()) return report_error(2, location), false;
+    parsed = parser.adoptDocument();
+  } catch (const XMLException&) {
+    return report_error(2, "CMlXMLDocument::CreateByXML XML Exception"), false;
+  } catch (const DOMException&) {
+    return report_error(2, "CMlXMLDocument::CreateByXML DOM Exception"), false;
+  } catch (...) {
+    return report_error(2, location), false;
+  }
+  if (parsed == nullptr) return report_error(2, location), false;
+  ReplaceDocument(parsed);
+  if (document_->getDocumentElement() == nullptr) {
+    report_error(2, "CMlXMLDocument::CreateByXML DOM Element Error or Could not get DTD from the path.");
+    return false;
+  }
+  return true;
+}
+
+bool CMlXMLDocument::CreateByRoot(const std::string& qualified_name, const std::string& namespace_uri) {
+  DOMImplementation* impl = platform_->ok() ? ls_implementation() : nullptr;
+  if (impl == nullptr) return report_error(2, "CMlXMLDocument::CreateByRoot"), false;
+  try {
+    std::u16string uri = xml_wide_text(namespace_uri);
+    DOMDocument* created = impl->createDocument(uri.empty() ? nullptr : uri.c_str(),
+                                                xml_wide_text(qualified_name).c_str(), nullptr,
+                                                XMLPlatformUtils::fgMemoryManager);
+    ReplaceDocument(created);
+    return created != nullptr;
+  } catch (...) {
+    return report_error(2, "CMlXMLDocument::CreateByRoot"), false;
+  }
+}
+
+CMlXMLElement CMlXMLDocument::GetRootElement() {
+  DOMElement* root = document_ == nullptr ? nullptr : document_->getDocumentElement();
+  if (root == nullptr) report_error(2, "CMlXMLDocument::GetRootElement");
+  return CMlXMLElement(root);
+}
+
+std::string CMlXMLDocument::GetXML(int pretty_print) {
+  DOMImplementation* impl = platform_->ok() ? ls_implementation() : nullptr;
+  if (impl == nullptr) return report_error(2, "CMlXMLDocument::GetXML"), std::string();
+  DOMElement* root = document_ == nullptr ? nullptr : document_->getDocumentElement();
+  if (root == nullptr) return {};
+  DOMLSSerializer* writer = nullptr;
+  XMLCh* text = nullptr;
+  std::string result;
+  try {
+    writer = static_cast<DOMImplementationLS*>(impl)->createLSSerializer(XMLPlatformUtils::fgMemoryManager);
+    writer->getDomConfig()->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, pretty_print != 0);
+    text = writer->writeToString(root);
+    result = xml_local_text(text);
+    // The pretty printer starts with a line break: the text starts at the tag.
+    result.erase(0, result.find_first_not_of("\r\n"));
+  } catch (...) {
+    report_error(2, "CMlXMLDocument::GetXML");
+    result.clear();
+  }
+  if (text != nullptr) XMLString::release(&text, XMLPlatformUtils::fgMemoryManager);
+  if (writer != nullptr) writer->release();
+  return result;
+}
+
+CMlXMLElement CMlXMLDocument::CreateElement(const std::string& name) {
+  if (document_ == nullptr) return CMlXMLElement();
+  try {
+    return CMlXMLElement(document_->createElement(xml_wide_text(prefix_ + name).c_str()));
+  } catch (...) {
+    return CMlXMLElement();
+  }
+}
+
+CMlXMLText CMlXMLDocument::CreateTextNode(const std::string& text) {
+  if (document_ == nullptr) return CMlXMLText();
+  try {
+    return CMlXMLText(document_->createTextNode(xml_wide_text(text).c_str()));
+  } catch (...) {
+    return CMlXMLText();
+  }
+}
+
+CMlXMLComment CMlXMLDocument::CreateComment(const std::string& text) {
+  if (document_ == nullptr) return CMlXMLComment();
+  try {
+    return CMlXMLComment(document_->createComment(xml_wide_text(comment_safe(text)).c_str()));
+  } catch (...) {
+    return CMlXMLComment();
+  }
+}
+
+CMlXMLEntityReference CMlXMLDocument::CreateEntityReference(const std::string& name) {
+  if (document_ == nullptr) return CMlXMLEntityReference();
+  try {
+    return CMlXMLEntityReference(document_->createEntityReference(xml_wide_text(name).c_str()));
+  } catch (...) {
+    return CMlXMLEntityReference();
+  }
+}
+
+CMlXMLNode CMlXMLDocument::ImportNode(const CMlXMLNode& node, bool deep) {
+  if (document_ == nullptr || node.IsNull()) return CMlXMLNode();
+  try {
+    return CMlXMLNode(document_->importNode(node.GetDOMNode(), deep));
+  } catch (...) {
+    return CMlXMLNode();
+  }
+}
+
+void CMlXMLDocument::SetNamePrefix(const std::string& name) { prefix_ = name + ":"; }

@@ -1,0 +1,43 @@
+#include "convert/tree/xml/xml_parse_guards.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "convert/tree/xml/xml_text.h"
+#include "platform/resources/embedded_resources.h"
+
+using namespace XERCES_CPP_NAMESPACE;
+
+namespace {
+
+// File names that stand for the MathML entity DTD (the editor's own file and
+// the DTDs an XHTML-plus-MathML page names).
+constexpr const char* k_mathml_dtd_names[] = {"mathml.dtd", "mathml2.dtd", "xhtml-math11-f.dtd"};
+constexpr const char* k_mathml_dtd_resource = "dtd/mathml.dtd";
+
+std::string file_name_of(const XMLCh* system_id) {
+  std::string id = xml_local_text(system_id);
+  size_t cut = id.find_last_of("/\\");
+  std::string name = cut == std::string::npos ? id : id.substr(cut + 1);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+
+}  // namespace
+
+InputSource* xml_local_resolver::resolveEntity(XMLResourceIdentifier* resource) {
+  static const XMLByte k_empty[1] = {0};
+  std::string name = resource == nullptr ? std::string() : file_name_of(resource->getSystemId());
+  for (const char* known : k_mathml_dtd_names) {
+    if (name != known) continue;
+    if (auto bytes = vq::platform::find_resource(k_mathml_dtd_resource)) {
+      return new MemBufInputSource(bytes->data(), bytes->size(), u"mathml.dtd", false);
+    }
+  }
+  return new MemBufInputSource(k_empty, 0, u"empty", false);
+}

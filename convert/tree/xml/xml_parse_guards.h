@@ -1,0 +1,27 @@
+#pragma once
+// Parser helpers of the XML wrapper (library headers: include only in .cpp).
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+
+// Remembers whether the parser met a fatal error; validation errors and
+// warnings are not failures (a document without a DTD still reads).
+class xml_fatal_error_flag : public XERCES_CPP_NAMESPACE::ErrorHandler {
+ public:
+  void warning(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+  void error(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+  void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException&) override { failed_ = true; }
+  void resetErrors() override { failed_ = false; }
+  bool failed() const { return failed_; }
+
+ private:
+  bool failed_ = false;
+};
+
+// Resolves every external DTD, entity and schema without the network: the
+// MathML entity DTD by its file name from the program's resources, anything
+// else as an empty text.
+class xml_local_resolver : public XERCES_CPP_NAMESPACE::XMLEntityResolver {
+ public:
+  XERCES_CPP_NAMESPACE::InputSource* resolveEntity(
+      XERCES_CPP_NAMESPACE::XMLResourceIdentifier* resource) override;
+};

@@ -1,0 +1,89 @@
+#include "convert/tree/xml/xml_text.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/TransService.hpp>
+
+#include <memory>
+
+#include "convert/tree/xml/xml_platform.h"
+#include "platform/codepage.h"
+
+namespace {
+
+constexpr char16_t k_invisible_times = 0x2062;
+
+bool is_xml_control(uint8_t byte) { return byte < 0x20 && byte != 9 && byte != 10 && byte != 13; }
+
+}  // namespace
+
+std::u16string xml_wide_text(std::string_view text) {
+  std::u16string wide;
+  wide.reserve(text.size());
+  for (unsigned char byte : text) {
+    if (is_xml_control(byte)) {
+      wide.push_back(u'?');
+      continue;
+    }
+    char16_t unit = vq::platform::cp1252_to_unicode(byte);
+    wide.push_back(unit == 0 ? u'?' : unit);
+  }
+  return wide;
+}
+
+std::string xml_local_char(char16_t unit) {
+  if (unit == k_invisible_times) return {};
+  if (unit < 0x80) return std::string(1, static_cast<char>(unit));
+  std::uint16_t code = vq::platform::unicode_to_cp1252(unit);
+  if (code >= 0x80 && code <= 0xFF && (code >= 0xA0 || code != unit)) {
+    return std::string(1, static_cast<char>(code));
+  }
+  return "?";
+}
+
+std::string xml_local_text(std::u16string_view text) {
+  if (text.empty() || text.front() == k_invisible_times) return {};
+  std::string local;
+  local.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t unit = text[i];
+    // A surrogate pair is one character: one '?'.
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      ++i;
+      local += '?';
+      continue;
+    }
+    local += xml_local_char(unit);
+  }
+  return local;
+}
+
+std::string xml_local_text(const char16_t* text) {
+  if (text == nullptr) return {};
+  return xml_local_text(std::u16string_view(text));
+}
+
+std::string xml_text_to_utf8(std::u16string_view text) {
+  using namespace XERCES_CPP_NAMESPACE;
+  xml_platform_scope platform;
+  constexpr XMLSize_t k_block = 1024;
+  XMLTransService::Codes code = XMLTransService::Ok;
+  std::unique_ptr<XMLTranscoder> transcoder(XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+      u"UTF-8", code, k_block, XMLPlatformUtils::fgMemoryManager));
+  if (code != XMLTransService::Ok || !transcoder) return {};
+
+  std::string result;
+  XMLByte buffer[k_block];
+  size_t pos = 0;
+  while (pos < text.size()) {
+    XMLSize_t count = std::min<size_t>(k_block, text.size() - pos);
+    XMLSize_t eaten = 0;
+    XMLSize_t written = transcoder->transcodeTo(reinterpret_cast<const XMLCh*>(text.data() + pos), count,
+                                                buffer, k_block, eaten,
+                                                XMLTranscoder::UnRep_RepChar);
+    result.append(reinterpret_cast<const char*>(buffer), written);
+    if (eaten == 0) break;  // nothing fits: never loop forever
+    pos += eaten;
+  }
+  return result;
+}

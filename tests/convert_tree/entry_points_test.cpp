@@ -1,0 +1,52 @@
+// Entry points that stand without a reader: the query address, the LaTeX
+// guess, the AsciiMath input check and the "not available" answers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/conversion_report.h"
+
+namespace {
+
+TEST(EntryPoints, ForeignReadersReportNotAvailable) {
+  ImportSettings settings;
+  std::string out = "untouched";
+  report_warning("old", "warning");
+  EXPECT_FALSE(convert_mathml_to_vqf("<math/>", out, settings));
+  EXPECT_EQ(out, "untouched");
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 12);
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlMathML not available");
+  EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
+  EXPECT_FALSE(conversion_available(conversion_direction::mathml_to_vqf));
+}
+
+TEST(EntryPoints, AsciiMathInputCheckComesFirst) {
+  ImportSettings settings;
+  std::string out;
+  report_error(5, "kept");
+  EXPECT_FALSE(convert_asciimath_to_vqf("", out, settings));
+  EXPECT_FALSE(convert_asciimath_to_vqf("caf\xE9", out, settings));
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "kept");  // refused before clearing
+  EXPECT_FALSE(convert_asciimath_to_vqf("a\tb\r\n\x7F", out, settings));
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlAsciiMath not available");
+}
+
+TEST(EntryPoints, LatexGuess) {
+  const struct {
+    const char* text;
+    bool latex;
+  } cases[] = {
+      {"\\frac{1}{2}", true},         // backslash and a letter
+      {"\\{", true},                  // backslash and a symbol
+      {"x\\", true},                  // backslash at the end
+      {"a\\ b", false},               // backslash and a blank
+      {"\\2", false},                 // backslash and a digit
+      {"`\\frac a b`", false},        // AsciiMath between backquotes near the start
+      {"amath \\alpha endamath", false},
+      {"plain text", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_latex_text(c.text), c.latex) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The error record and the warning log.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "convert/tree/report/conversion_report.h"
+
+namespace {
+
+TEST(ConversionError, MessageTextByCode) {
+  const struct {
+    int code;
+    const char* text;
+  } cases[] = {
+      {0, "Empty file or No error"},   {1, "memory allocation error"},
+      {2, "Parse error"},              {3, "Illegal Vqf format"},
+      {4, "export parameter is not correct"},
+      {5, "Illegal MathML format"},    {6, "import parameter is not correct"},
+      {7, "The vqf version is not supported"},
+      {8, "Illegal Latex format"},     {9, "Math data is not found"},
+      {10, "Vqf data is not found"},   {11, "Illigal Parameter"},
+      {12, "Logic error"},             {13, "Illegal MathType data"},
+      {14, "Can not extract MTEF"},    {15, "Illegal MTEF format"},
+      {16, "This MathType Version is not supported"},
+      {17, "Not an ascii math data"},  {18, "Not a math speech data"},
+      {19, "Unknown error"},           {-1, "Unknown error"},
+  };
+  for (const auto& c : cases) {
+    report_error(c.code, "X::Y");
+    EXPECT_EQ(CMlError::GetInstance().GetMessageText(), c.text) << c.code;
+  }
+}
+
+TEST(ConversionError, LastReportWinsAndClearResets) {
+  report_error(3, "CMlVqf::ReadVqf");
+  report_error(8, "CMlLatex::OutputVqf");
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 8);
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlLatex::OutputVqf");
+  clear_conversion_reports();
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "");
+}
+
+TEST(ConversionWarning, JoinedTextKeepsOrderAndLongTexts) {
+  clear_conversion_reports();
+  EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
+  report_warning("The Equation was not converted", "fraction");
+  report_warning_number("The Symbol was not converted", 42);
+  // Texts of 255 characters and more come back whole (no fixed fields).
+  std::string item(300, 'i');
+  std::string message(300, 'm');
+  report_warning(item, message);
+  EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(),
+            "The Equation was not converted : fraction\n"
+            "The Symbol was not converted : 42\n" +
+                item + " : " + message + "\n");
+  clear_conversion_reports();
+  EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The XML wrapper over the XML library: building, serialising, parsing with the
+// local MathML DTD, refusing malformed text, the reading prefix and transcoding.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/xml_node_writer.h"
+#include "convert/tree/xml/xml_text.h"
+
+namespace {
+
+class XmlWrapper : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clear_conversion_reports();
+    set_xml_name_prefix("");
+  }
+  void TearDown() override { set_xml_name_prefix(""); }
+};
+
+TEST_F(XmlWrapper, BuildsAndSerialisesWithoutDeclaration) {
+  for (int pretty : {0, 1}) {
+    CMlXMLDocument doc;
+    ASSERT_TRUE(doc.CreateByRoot("root", ""));
+    CMlXMLElement root = doc.GetRootElement();
+    CMlXMLElement child = doc.CreateElement("mi");
+    ASSERT_FALSE(root.AppendChild(child).IsNull());
+    child.SetAttribute("mathvariant", "bold");
+    child.AppendChild(doc.CreateTextNode("x<y&z"));
+    std::string xml = doc.GetXML(pretty);
+    EXPECT_EQ(xml.rfind("<root>", 0), 0u) << xml;
+    EXPECT_EQ(xml.find("<?xml"), std::string::npos);
+    EXPECT_NE(xml.find("<mi mathvariant=\"bold\">x&lt;y&amp;z</mi>"), std::string::npos) << xml;
+    EXPECT_EQ(pretty != 0, xml.find('\n') != std::string::npos) << xml;
+  }
+}
+
+TEST_F(XmlWrapper, ElementPrefixAppliesToCreatedElementsOnly) {
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByRoot("root", ""));
+  EXPECT_EQ(doc.CreateElement("mrow").GetNodeName(), "mrow");
+  doc.SetNamePrefix("m");
+  CMlXMLElement row = doc.CreateElement("mrow");
+  EXPECT_EQ(row.GetNodeName(), "m:mrow");
+  EXPECT_EQ(doc.GetRootElement().GetNodeName(), "root");
+}
+
+TEST_F(XmlWrapper, EntityReferencesAndCommentsSerialise) {
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByRoot("root", ""));
+  CMlXMLElement root = doc.GetRootElement();
+  root.AppendChild(doc.CreateEntityReference("infin"));
+  root.AppendChild(doc.CreateComment("a--b-"));
+  std::string xml = doc.GetXML(0);
+  EXPECT_NE(xml.find("&infin;"), std::string::npos) << xml;
+  // A comment cannot hold "--" nor end in "-": the text is spaced out.
+  EXPECT_NE(xml.find("<!--a- -b- -->"), std::string::npos) << xml;
+}
+
+TEST_F(XmlWrapper, ParsesMathMLWithNamedEntitiesFromTheLocalDtd) {
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByXML("<!DOCTYPE math SYSTEM \"C:\\Users\\x\\mathml.dtd\">\n"
+                              "<math><mo>&infin;</mo><mi>x</mi></math>"));
+  CMlXMLElement math = doc.GetRootElement();
+  EXPECT_EQ(math.GetNodeName(), "math");
+  CMlXMLNode mo = math.GetChildNodes().Item(0);
+  EXPECT_EQ(mo.GetNodeName(), "mo");
+  CMlXMLNode text = mo.GetChildNodes().Item(0);
+  EXPECT_EQ(text.GetNodeType(), 3);  // the reference became its text
+  EXPECT_TRUE(text.HasNonAsciiValue());
+  EXPECT_EQ(math.GetChildNodes().GetLength(), 2);
+  EXPECT_TRUE(math.GetChildNodes().Item(2).IsNull());
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
+}
+
+TEST_F(XmlWrapper, DocumentWithoutDtdParses) {
+  CMlXMLDocument doc;
+  EXPECT_TRUE(doc.CreateByXML("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi>x</mi></math>"));
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
+}
+
+TEST_F(XmlWrapper, MalformedTextIsRefusedWithParseError) {
+  const char* cases[] = {
+      "",                                            // empty
+      "<math><mi>x</math>",                          // mismatched tags
+      "<math>",                                      // unclosed
+      "not xml at all",                              // text only
+      "<math><mo>&undefinedentity;</mo></math>",     // undeclared entity, no DTD
+      "<!DOCTYPE a [<!ENTITY a \"&a;\">]><a>&a;</a>",  // recursive entity
+  };
+  for (const char* text : cases) {
+    clear_conversion_reports();
+    CMlXMLDocument doc;
+    EXPECT_FALSE(doc.CreateByXML(text)) << text;
+    EXPECT_EQ(CMlError::GetInstance().GetCode(), 2) << text;
+    EXPECT_FALSE(doc.HasDocument()) << text;
+    EXPECT_TRUE(doc.GetRootElement().IsNull());
+  }
+}
+
+TEST_F(XmlWrapper, EntityExpansionBombIsRefused) {
+  std::string bomb = "<!DOCTYPE b [<!ENTITY a \"\">";
+  std::string prev = "a";
+  for (int level = 1; level <= 8; ++level) {
+    std::string name = "e" + std::to_string(level);
+    bomb += "<!ENTITY " + name + " \"";
+    for (int i = 0; i < 10; ++i) bomb += "&" + prev + ";";
+    bomb += "\">";
+    prev = name;
+  }
+  bomb += "]><b>&" + prev + ";</b>";
+  CMlXMLDocument doc;
+  EXPECT_FALSE(doc.CreateByXML(bomb));
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 2);
+}
+
+TEST_F(XmlWrapper, SecondParseReplacesTheFirstAndFailureKeepsIt) {
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByXML("<a/>"));
+  ASSERT_TRUE(doc.CreateByXML("<b/>"));  // the first document is released (leak check)
+  EXPECT_EQ(doc.GetRootElement().GetNodeName(), "b");
+  EXPECT_FALSE(doc.CreateByXML("<c>"));
+  EXPECT_EQ(doc.GetRootElement().GetNodeName(), "b");
+  ASSERT_TRUE(doc.CreateByRoot("d", ""));
+  EXPECT_EQ(doc.GetRootElement().GetNodeName(), "d");
+}
+
+TEST_F(XmlWrapper, ExternalReferencesAreNeverFetched) {
+  // An unknown external DTD reads as empty (a fetch would fail here: the
+  // address is unreachable); its entities are then merely undeclared.
+  CMlXMLDocument doc;
+  EXPECT_TRUE(doc.CreateByXML("<!DOCTYPE a SYSTEM \"http://192.0.2.1/x.dtd\"><a>x&infin;</a>"));
+  EXPECT_EQ(doc.GetRootElement().GetChildNodes().Item(0).GetNodeValue(), "x");
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
+}
+
+TEST_F(XmlWrapper, ReadingPrefixIsCutFromNames) {
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByXML("<mml:math xmlns:mml=\"http://www.w3.org/1998/Math/MathML\">"
+                              "<mml:mi>x</mml:mi><mi>y</mi></mml:math>"));
+  CMlXMLNodeList children = doc.GetRootElement().GetChildNodes();
+  set_xml_name_prefix("mml:");
+  EXPECT_EQ(doc.GetRootElement().GetNodeName(), "math");
+  EXPECT_EQ(children.Item(0).GetNodeName(), "mi");
+  EXPECT_EQ(children.Item(1).GetNodeName(), "mi");
+  set_xml_name_prefix("m:");
+  EXPECT_EQ(children.Item(0).GetNodeName(), "mml:mi");
+  set_xml_name_prefix("");
+  EXPECT_EQ(children.Item(0).GetNodeName(), "mml:mi");
+}
+
+TEST_F(XmlWrapper, ValuesAttributesAndInvisibleTimes) {
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByXML("<r><mfenced open=\"&#x2329;\" close=\")\"/><mo>&#x2062;x</mo>"
+                              "<v> a b</v><t>caf&#xE9;&#x20AC;&#x2200;</t></r>"));
+  CMlXMLNodeList items = doc.GetRootElement().GetChildNodes();
+  CMlXMLNode fenced = items.Item(0);
+  EXPECT_EQ(fenced.GetAttributeChar("open"), 0x2329);
+  EXPECT_EQ(fenced.GetAttributeChar("missing"), 0);
+  EXPECT_EQ(fenced.GetAttribute("close"), ")");
+  EXPECT_EQ(fenced.GetAttribute("missing"), "");
+  EXPECT_TRUE(fenced.HasAttribute("open"));
+  EXPECT_FALSE(fenced.HasAttribute("missing"));
+  EXPECT_EQ(items.Item(1).GetChildNodes().Item(0).GetNodeValue(), "");
+  EXPECT_EQ(items.Item(3).GetChildNodes().Item(0).GetNodeValue(), "caf\xE9\x80?");
+  EXPECT_EQ(fenced.GetNodeValue(), "");
+  EXPECT_FALSE(fenced.HasNonAsciiValue());
+
+  CMlXMLNode value = items.Item(2).GetChildNodes().Item(0);
+  bool non_ascii = true;
+  uint16_t unit = 0;
+  std::string text;
+  int pos = 0;
+  EXPECT_FALSE(value.ReadValueChar(non_ascii, unit, text, pos));
+  EXPECT_EQ(text, "a");
+  EXPECT_EQ(pos, 2);
+  EXPECT_FALSE(non_ascii);
+  EXPECT_FALSE(value.ReadValueChar(non_ascii, unit, text, pos));
+  EXPECT_EQ(text, "b");
+  EXPECT_EQ(pos, 4);
+  EXPECT_TRUE(value.ReadValueChar(non_ascii, unit, text, pos));
+  EXPECT_EQ(pos, 4);
+  EXPECT_EQ(text, "b");
+}
+
+TEST_F(XmlWrapper, TreeEditingOperations) {
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByRoot("r", ""));
+  CMlXMLElement root = doc.GetRootElement();
+  CMlXMLNode b = root.AppendChild(doc.CreateElement("b"));
+  CMlXMLNode a = root.InsertFirstChild(doc.CreateElement("a"));
+  root.InsertBefore(doc.CreateElement("ab"), b);
+  EXPECT_EQ(doc.GetXML(0), "<r><a/><ab/><b/></r>");
+  EXPECT_EQ(b.GetPreviousSibling().GetNodeName(), "ab");
+  EXPECT_EQ(a.GetParentNode().GetNodeName(), "r");
+  EXPECT_TRUE(root.RemoveChild(a));
+  EXPECT_FALSE(root.RemoveChild(a));  // no longer a child: refused, not thrown
+  CMlXMLDocument other;
+  ASSERT_TRUE(other.CreateByXML("<g><path d=\"M0 0\"/></g>"));
+  CMlXMLNode copy = doc.ImportNode(other.GetRootElement(), true);
+  root.AppendChild(copy);
+  EXPECT_EQ(doc.GetXML(0), "<r><ab/><b/><g><path d=\"M0 0\"/></g></r>");
+  // A node of another document cannot be appended without import.
+  EXPECT_TRUE(root.AppendChild(other.GetRootElement()).IsNull());
+}
+
+TEST_F(XmlWrapper, NonAsciiTextRoundTripsThroughTheCodePage) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += static_cast<char>(0xC0 + i % 32);  // À..ß
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByRoot("r", ""));
+  doc.GetRootElement().AppendChild(doc.CreateTextNode(text));
+  EXPECT_EQ(doc.GetXML(0), "<r>" + text + "</r>");
+}
+
+TEST_F(XmlWrapper, Utf8WriterHandlesLongNonAsciiText) {
+  std::u16string wide;
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    wide += static_cast<char16_t>(0x3B1 + i % 20);  // Greek: two UTF-8 bytes each
+    wide += u'\x221E';                              // three bytes
+    expected += xml_text_to_utf8(std::u16string(1, static_cast<char16_t>(0x3B1 + i % 20)));
+    expected += "\xE2\x88\x9E";
+  }
+  std::string utf8 = xml_text_to_utf8(wide);
+  EXPECT_EQ(utf8.size(), 3000u * 5u);
+  EXPECT_EQ(utf8, expected);
+  EXPECT_EQ(xml_text_to_utf8(u"\x3B1"), "\xCE\xB1");
+
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByXML("<w><m>&#x3B1;&#x221E;</m></w>"));
+  xml_node_writer writer;
+  ASSERT_TRUE(writer.init_xml_node_writer());
+  EXPECT_EQ(writer.write_xml_node_utf8(doc.GetRootElement().GetChildNodes().Item(0)),
+            "<m>\xCE\xB1\xE2\x88\x9E</m>");
+  EXPECT_EQ(writer.write_xml_node_utf8(CMlXMLNode()), "");
+}
+
+TEST_F(XmlWrapper, ControlBytesNeverBreakWellFormedness) {
+  EXPECT_EQ(xml_wide_text(std::string("a\x01\tb", 4)), u"a?\tb");
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByRoot("r", ""));
+  doc.GetRootElement().AppendChild(doc.CreateTextNode(std::string("x\x02y", 3)));
+  std::string xml = doc.GetXML(0);
+  EXPECT_EQ(xml, "<r>x?y</r>");
+  CMlXMLDocument again;
+  EXPECT_TRUE(again.CreateByXML(xml));
+}
+
+TEST_F(XmlWrapper, NullHandlesAnswerEmpty) {
+  CMlXMLNode null_node;
+  EXPECT_EQ(null_node.GetNodeType(), 0);
+  EXPECT_EQ(null_node.GetNodeName(), "");
+  EXPECT_EQ(null_node.GetChildNodes().GetLength(), 0);
+  EXPECT_TRUE(null_node.AppendChild(null_node).IsNull());
+  CMlXMLDocument empty;
+  EXPECT_TRUE(empty.CreateElement("x").IsNull());
+  EXPECT_EQ(empty.GetXML(1), "");
+}
+
+}  // namespace
