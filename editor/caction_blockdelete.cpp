@@ -4,6 +4,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "editor/ceqn_editor.h"
+#include "editor/node_runs.h"
 #include "platform/notifier.h"
 
 namespace {
@@ -12,45 +13,6 @@ int32_t position_in_parent(const ceq* n) {
   int32_t k = 0;
   for (const ceq* p = n ? n->prev : nullptr; p; p = p->prev) ++k;
   return k;
-}
-
-// Deletes a chain of nodes linked through their sibling links.
-void delete_chain(ceq* first) {
-  for (ceq* n = first; n;) {
-    ceq* next = n->next;
-    n->prev = n->next = n->parent = nullptr;
-    delete_node_tree(n);
-    n = next;
-  }
-}
-
-// Unlinks the run first..last (siblings in one box) and keeps it chained.
-void unlink_run(ceq* box, ceq* first, ceq* last) {
-  ceq* before = first->prev;
-  ceq* after = last->next;
-  if (before) {
-    before->next = after;
-  } else {
-    box->child = after;
-  }
-  if (after) after->prev = before;
-  first->prev = nullptr;
-  last->next = nullptr;
-  for (ceq* n = first; n; n = n->next) n->parent = nullptr;
-}
-
-// Links the chained run first..last into `box` after `before` (null = at the start).
-void link_run(ceq* box, ceq* before, ceq* first, ceq* last) {
-  ceq* after = before ? before->next : box->child;
-  first->prev = before;
-  last->next = after;
-  if (before) {
-    before->next = first;
-  } else {
-    box->child = first;
-  }
-  if (after) after->prev = last;
-  for (ceq* n = first; n != after; n = n->next) n->parent = box;
 }
 
 }  // namespace

@@ -43,7 +43,12 @@ bool ceqn_action_mgr::undo() {
   std::unique_ptr<ceqn_action> a = std::move(undo_.back());
   undo_.pop_back();
   a->undo();
-  // An action whose undo failed is dropped: it cannot be redone.
+  if (a->state != action_undone) {
+    // Its undo failed: the action keeps what it needs to try again (a
+    // replaced selection, say) and stays the last undo step.
+    undo_.push_back(std::move(a));
+    return false;
+  }
   move_to_redo(std::move(a));
   return true;
 }

@@ -23,6 +23,7 @@ class ceqn_action_mgr {
   // Takes the action (and empties `action`) on success only. Refused, and
   // left with the caller: null, not undoable, not done, or the merge flag set.
   bool push(std::unique_ptr<ceqn_action>& action);
+  // False when the last action's undo failed; it then stays on the undo list.
   bool undo();
   bool redo();
   bool clear_redo();

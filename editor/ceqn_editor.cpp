@@ -113,23 +113,6 @@ void ceqn_editor::set_current_font_size(float points, bool relative) {
   if (v > 0.0f) cur_font_size = v;
 }
 
-void ceqn_editor::update_current_attributes() {
-  attributes_dirty = 0;
-  // The attributes at the caret: those of the item before it, else of its box.
-  const ceq* n = cur_item ? cur_item : cur_box;
-  if (block_sel) n = sel_start_item ? sel_start_item : sel_start_box;
-  if (!n) return;
-  get_node_font_name(n, cur_font_name);
-  cur_face = get_node_face_flags(n);
-  cur_font_size = get_node_font_size(n);
-  cur_size_level = cur_box ? cur_box->get_size_level() : n->get_size_level();
-  cur_style = n->style;
-  cur_spacing_class = n->spacing_class;
-  cur_color = n->color;
-  cur_flags = n->flags & 0x1087Eu;
-  cur_uniform = 255u & ~128u;
-}
-
 void ceqn_editor::refresh_caret() {
   update_current_attributes();
   update_caret_rects();
@@ -137,12 +120,9 @@ void ceqn_editor::refresh_caret() {
 }
 
 void ceqn_editor::refresh_after_edit() {
-  mark_subtree(root, ceq_flag_drawn, false);
-  ceq* from = cur_item ? cur_item : (cur_box && cur_box->child ? cur_box->child : cur_box);
-  invalidate_upwards(from);
-  attributes_dirty = 1;
-  modified = 1;
-  autosave_pending = 1;
-  if (root) relayout_full(root);
-  refresh_caret();
+  // Everything from the caret on moved: lay it out and draw it again.
+  ceq* from = cur_item ? cur_item : (cur_box ? cur_box->child : nullptr);
+  for (ceq* n = from; n; n = n->next) n->flags = (n->flags & ~uint32_t{ceq_flag_drawn}) | ceq_flag_needs_layout;
+  if (!from && cur_box) cur_box->flags &= ~uint32_t{ceq_flag_drawn};
+  refresh_after_change(refresh_mark::from_caret);
 }

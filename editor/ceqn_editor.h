@@ -19,6 +19,7 @@
 #include "platform/dc/region.h"
 
 class selection_copy;
+struct ceqn_style_sheet;
 
 // Four links filled by insert_box_at_cursor.
 struct insertion_range {
@@ -164,6 +165,151 @@ class ceqn_editor : public ceqn {
                        ceq*& out_item);
   bool hit_test_outward(ceq* start_box, const mypoint& point, ceq*& out_box, ceq*& out_item);
 
+  // --- Refresh after a change (edcmd) --------------------------------------------------
+  // What a command marks for layout before the equation is laid out again.
+  enum class refresh_mark {
+    from_caret,     // invalidate upwards from the item before the caret (or the box's first child, or the box)
+    from_node,      // invalidate upwards from the node given
+    whole_tree,     // every node measured anew (0x5000 set, 0xA000 cleared)
+    whole_layout,   // every node laid out again (0x4000 set, 0xA000 cleared)
+    nothing,        // the command marked what it changed itself
+  };
+  // The refresh every editing command ends with: mark, set the
+  // attributes-dirty (when `attributes`), modified and autosave-pending flags,
+  // lay the equation out (partially: only what was marked), then the current
+  // attributes, the caret rectangles and, when `remember_x`, the caret x.
+  void refresh_after_change(refresh_mark mark, ceq* node = nullptr, bool attributes = true,
+                            bool remember_x = true);
+  // Lays the root out again through the partial pass; with the layout check
+  // on (debug builds, tests) the result is compared with a full relayout.
+  void relayout_root();
+
+  // --- Command entry points (typing, formatting, structure; edcmd) ------------------------
+  // Each builds its command, runs it and keeps it for undo on success
+  // (typing, Enter and single deletions extend the last step instead).
+  // `key_flags` is the view's key data; the modifiers are read from the key state.
+  bool type_character(int32_t character, int32_t key_flags = 0);
+  bool insert_return();
+  bool delete_forward();
+  bool delete_backward();
+  bool insert_macro(const mystring& native_text);
+  bool apply_face(int32_t bits, bool set);
+  bool apply_align(int32_t which, int32_t value_a, int32_t value_b);
+  bool apply_size(int32_t level);
+  bool apply_style(int32_t style);
+  bool nudge_left();
+  bool nudge_right();
+  bool nudge_up();
+  bool nudge_down();
+  bool set_nudge(int32_t x, int32_t y);
+  bool apply_font(const mystring& face_name, bool apply_name, int32_t face_bits, bool apply_face_bits,
+                  float size_points, bool apply_size_points, bool face_set, bool size_relative);
+  bool apply_default_style();
+  bool set_colour(int32_t colour_id);
+  // `box` null: the document's background.
+  bool set_background_colour(int32_t colour_id, ceq* box);
+  bool apply_line_spacing(int32_t unit_1, float value_1, int32_t unit_2, float value_2);
+  bool define_style_sheet(const ceqn_style_sheet& sheet);
+  bool apply_root_align(int32_t value);
+  bool apply_scriptbox_align(int32_t value_a, int32_t value_b);
+  bool apply_largeop_align(int32_t value);
+  bool apply_fence_align(int32_t value);
+  bool apply_fence_height(ceq* fence_glyph, int32_t height);
+  // Glyph subtypes; -1 = no fence on that side (both -1 removes the fences).
+  bool change_fence_type(int16_t left_glyph, int16_t right_glyph);
+  // `what` 1 row, 2 column; `side` 1 before, 0 after the caret's cell.
+  bool add_matrix_lines(int32_t what, int32_t side);
+  bool delete_matrix_lines(int32_t what);
+  // The new matrix (out of the tree, owned by the command from then on) takes the old one's place.
+  bool change_matrix(ceq* old_matrix, ceq* new_matrix);
+  // `type` 0 none, 4 "This Box Wide", 8 "Max. Box Wide".
+  bool add_box_line(ceq* line_box, int32_t type);
+  bool toggle_variable_integral();
+  bool toggle_limit_position();
+  bool change_frame_type(int32_t box_style);
+
+  // The names the window's view uses for some of the entry points above.
+  bool move_top() { return go_top(); }
+  bool move_bottom() { return go_bottom(); }
+  bool move_home() { return go_home(); }
+  bool move_end() { return go_end(); }
+  bool next_slot() { return go_tab(); }
+  bool previous_slot() { return go_backtab(); }
+  bool new_line() { return insert_return(); }
+  bool apply_color(int32_t colour_id) { return set_colour(colour_id); }
+  bool apply_background_color(int32_t colour_id, ceq* box) { return set_background_colour(colour_id, box); }
+  bool toggle_integral_height() { return toggle_variable_integral(); }
+
+  // --- Shortcut keys (edcmd) ----------------------------------------------------------------
+  // Offered every key press before the view maps it; true = consumed. Ctrl
+  // shortcuts and the Ctrl+T (templates), Ctrl+K (symbols) and Ctrl+G
+  // (Greek) prefixes. Virtual key codes as in editor/virtual_keys.h.
+  bool handle_shortcut_key(int32_t virtual_key, int32_t key_flags);
+  // Two-key addressing of any palette item while the Apps key is held.
+  bool handle_palette_key(int32_t virtual_key, int32_t key_flags);
+  bool input_mode_key(int32_t virtual_key, int32_t key_flags) {
+    return handle_shortcut_key(virtual_key, key_flags);
+  }
+  bool application_key(int32_t virtual_key, int32_t key_flags) {
+    return handle_palette_key(virtual_key, key_flags);
+  }
+
+  // --- Current attributes and formatting of the selection (edcmd) ------------------------------
+  // Alignment values A and B of the nearest multi-line box or matrix around the caret.
+  bool get_caret_alignment_a(int32_t& out) const;
+  bool get_caret_alignment_b(int32_t& out) const;
+  // True with the value when every selected node shares it.
+  bool get_selection_font_name(mystring& out) const;
+  bool get_selection_font_size(float& out) const;
+  bool get_selection_face(int32_t& out) const;
+  bool get_selection_style(int32_t& out) const;
+  bool get_selection_size_level(int32_t& out) const;
+  bool get_selection_colour(int32_t& out) const;
+  bool get_selection_alignment_a(bool& found, int32_t& out) const;
+  bool get_selection_alignment_b(bool& found, int32_t& out) const;
+  // Every multi-line box and matrix in the subtree carries one value A (B);
+  // `found` tells whether there was any.
+  bool common_alignment_a(const ceq* node, bool& found, int32_t& value) const;
+  bool common_alignment_b(const ceq* node, bool& found, int32_t& value) const;
+  // Set one attribute on every selected node (nothing without a selection).
+  void apply_font_name_to_selection(const mystring& face_name);
+  void apply_font_size_to_selection(float size_points, bool relative);
+  void apply_face_to_selection(int32_t bits, bool set);
+  void apply_style_to_selection(int32_t style);
+  void apply_size_level_to_selection(int32_t level);
+  void apply_colour_to_selection(int32_t colour_id);
+  // The same on one subtree (children first).
+  void set_font_name_subtree(ceq* node, const mystring& face_name);
+  void set_font_size_subtree(ceq* node, float size_points, bool relative);
+  void set_face_subtree(ceq* node, int32_t bits, bool set);
+  void set_style_subtree(ceq* node, int32_t style);
+  void set_size_level_subtree(ceq* node, int32_t level);
+  void set_colour_subtree(ceq* node, int32_t colour_id);
+
+  // --- Alignment values and nudging (edcmd) ----------------------------------------------------
+  // `which`: bit 1 sets value A, bit 2 value B.
+  bool set_alignment_subtree(ceq* node, int32_t which, int32_t value_a, int32_t value_b);
+  bool set_alignment_at_caret(int32_t which, int32_t value_a, int32_t value_b);
+  bool set_selection_alignment(int32_t which, int32_t value_a, int32_t value_b);
+  // Template alignment values; each hands back the old value; false in block selection.
+  bool set_fence_alignment(int32_t value, int32_t& old_value);
+  bool set_root_alignment(int32_t value, int32_t& old_value);
+  bool set_largeop_alignment(int32_t value, int32_t& old_value);
+  bool set_scriptbox_alignment(int32_t a, int32_t& old_a, int32_t b, int32_t& old_b);
+  // Nudge offsets, 1/32 pt at 100 % zoom, each axis within -960 .. 960.
+  void nudge_node_by(ceq* node, int16_t dx, int16_t dy);
+  void set_node_nudge(ceq* node, int16_t x, int16_t y);
+  bool has_uniform_nudge(const ceq* node, const mypoint& offset) const;
+  void nudge_selection_by(int16_t dx, int16_t dy);
+  void set_selection_nudge(int16_t x, int16_t y);
+  bool get_selection_nudge(mypoint& out) const;
+  // One device pixel at the current zoom, in nudge units.
+  int16_t nudge_step() const;
+  void nudge_selection_left();
+  void nudge_selection_right();
+  void nudge_selection_up();
+  void nudge_selection_down();
+
   // --- Fields ----------------------------------------------------------------------
   // Cursor: the box holding the caret and the child just left of it.
   ceq* cur_box = nullptr;
@@ -206,7 +352,7 @@ class ceqn_editor : public ceqn {
   // a picture export.
   uint8_t screen_marks = 1;
   // "Show Empty Slots": empty boxes get a grey frame.
-  uint8_t show_empty_slots = 0;
+  uint8_t show_empty_slots = 1;
   uint8_t swallow_next_char = 0;
   int32_t last_nav_key = 0;  // 1 after Tab, 2 after Shift+Tab
   int32_t key_prefix_state = 0;

@@ -5,7 +5,9 @@
 
 namespace vq::platform {
 
-enum class modifier_key { shift, control, alt };
+// caps_lock answers whether the Caps Lock toggle is on; apps whether the
+// application (context menu) key is held.
+enum class modifier_key { shift, control, alt, caps_lock, apps };
 
 class key_state {
  public:

@@ -10,7 +10,7 @@ class scripted_key_state : public key_state {
   void set_down(modifier_key key, bool down);
 
  private:
-  bool down_[3] = {false, false, false};  // indexed by modifier_key
+  bool down_[5] = {false, false, false, false, false};  // indexed by modifier_key
 };
 
 }  // namespace vq::platform

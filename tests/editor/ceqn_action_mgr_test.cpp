@@ -104,17 +104,23 @@ TEST(ActionMgr, RefusedPushesStayWithTheCaller) {
   EXPECT_EQ(m.undo_count(), 0);
 }
 
-TEST(ActionMgr, UndoClearsMergeAndDropsAnActionWhoseUndoFailed) {
+TEST(ActionMgr, AnActionWhoseUndoFailedStaysForAnotherTry) {
+  // Dropping it would lose what it keeps to restore (a replaced selection).
   int v = 0;
   ceqn_action_mgr m(20);
   run(m, &v, 1);
-  static_cast<add_action*>(m.top())->fail_undo = true;
+  auto* a = static_cast<add_action*>(m.top());
+  a->fail_undo = true;
   m.merge = 1;
-  EXPECT_TRUE(m.undo());
-  EXPECT_EQ(m.merge, 0);
-  EXPECT_FALSE(m.can_undo());
-  EXPECT_FALSE(m.can_redo());
   EXPECT_FALSE(m.undo());
+  EXPECT_EQ(m.merge, 0);
+  EXPECT_EQ(m.top(), a);
+  EXPECT_FALSE(m.can_redo());
+  EXPECT_EQ(v, 1);
+  a->fail_undo = false;
+  EXPECT_TRUE(m.undo());
+  EXPECT_EQ(v, 0);
+  EXPECT_TRUE(m.can_redo());
 }
 
 TEST(ActionMgr, AfterClearAllNoHistoryIsKept) {

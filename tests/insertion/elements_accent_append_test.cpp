@@ -17,8 +17,9 @@ TEST_F(AccentAppend, AccentHangsOnTheCharacterAndComesOffOnUndo) {
     SCOPED_TRACE(position);
     load("\\B{\\C(ab)}");
     ceq* a = ed->root->child;
-    ed->set_caret(ed->root, a);
-    ed->cur_color = 2;
+    a->color = 2;
+    a->flags |= ceq_flag_color;
+    caret_after(a);
     ASSERT_TRUE(round_trip([&](ceqn_do_result& r) {
       return celem_accent::append_with_undo(*ed, r, ed->cur_item, position, 3);
     }));

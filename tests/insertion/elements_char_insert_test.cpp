@@ -95,10 +95,12 @@ TEST_F(CharInsert, SymbolsTakeOperatorAndGreekStyles) {
 
 TEST_F(CharInsert, GreekSymbolKeepsItsStyleAtACaretWithAnExplicitFace) {
   load("\\B{\\C(a)}");
-  ed->set_caret(ed->root, ed->root->child);
-  ed->cur_flags = ceq_flag_face | ceq_flag_style;
-  ed->cur_font_name = "Courier New";
-  ed->cur_style = 7;
+  ceq* a = ed->root->child;
+  a->flags |= ceq_flag_face | ceq_flag_style;
+  a->font.face = "Courier New";
+  a->style = 7;
+  caret_after(a);
+  ASSERT_TRUE(ed->cur_font_name == "Courier New");
   ceqn_do_result r;
   ASSERT_TRUE(celem_char::insert_at_cursor(*ed, r, celem_char::symbol, ceqn_table::find_symbol("\\Gamma")));
   EXPECT_EQ(ed->cur_item->style, 4);
@@ -109,10 +111,11 @@ TEST_F(CharInsert, GreekSymbolKeepsItsStyleAtACaretWithAnExplicitFace) {
 
 TEST_F(CharInsert, ExplicitStyleAtTheCaretGoesToTheNewCharacter) {
   load("\\B{\\C(a)}");
-  ed->set_caret(ed->root, ed->root->child);
-  ed->cur_flags = ceq_flag_style | ceq_flag_color;
-  ed->cur_style = 7;
-  ed->cur_color = 3;
+  ceq* a = ed->root->child;
+  a->flags |= ceq_flag_style | ceq_flag_color;
+  a->style = 7;
+  a->color = 3;
+  caret_after(a);
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
   ceq* n = ed->cur_item;
   EXPECT_EQ(n->style, 7);
@@ -123,11 +126,13 @@ TEST_F(CharInsert, ExplicitStyleAtTheCaretGoesToTheNewCharacter) {
 
 TEST_F(CharInsert, ExplicitSizeDropsTheLevelBitAndSetsTheSize) {
   load("\\B{\\C(a)}");
-  ed->set_caret(ed->root, ed->root->child);
-  ed->cur_flags = ceq_flag_size | ceq_flag_level | ceq_flag_face_flags;
-  ed->cur_font_size = 20.0f;
-  ed->cur_face = 1;
-  ed->cur_size_level = 1;
+  ceq* a = ed->root->child;
+  a->flags |= ceq_flag_size | ceq_flag_level | ceq_flag_face_flags;
+  a->font.size = 20.0f;
+  a->font.face_flags = 1;
+  a->level = 1;
+  caret_after(a);
+  ASSERT_EQ(ed->cur_font_size, 20.0f);
   ceqn_do_result r;
   ASSERT_TRUE(type_char(*ed, r, 'x'));
   ceq* n = ed->cur_item;
@@ -141,11 +146,12 @@ TEST_F(CharInsert, ExplicitSizeDropsTheLevelBitAndSetsTheSize) {
 
 TEST_F(CharInsert, ExplicitFaceStaysWithTheTypedCharacter) {
   load("\\B{\\C(a)}");
-  ed->set_caret(ed->root, ed->root->child);
-  ed->cur_flags = ceq_flag_face | ceq_flag_face_flags | ceq_flag_style;
-  ed->cur_font_name = "Arial";
-  ed->cur_face = 2;
-  ed->cur_style = 7;
+  ceq* a = ed->root->child;
+  a->flags |= ceq_flag_face | ceq_flag_face_flags | ceq_flag_style;
+  a->font.face = "Arial";
+  a->font.face_flags = 2;
+  a->style = 7;
+  caret_after(a);
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
   ceq* n = ed->cur_item;
   EXPECT_EQ(n->style, 0);
@@ -154,16 +160,28 @@ TEST_F(CharInsert, ExplicitFaceStaysWithTheTypedCharacter) {
   EXPECT_TRUE(n->font.face == "Arial");
   EXPECT_EQ(n->font.face_flags, 2);
   EXPECT_NE(text().find("Arial"), std::string::npos);
-  // Without a face name only the face flags count.
-  load("\\B{}");
-  ed->cur_flags = ceq_flag_face | ceq_flag_face_flags;
-  ed->cur_font_name = "";
+  // Without a face name only the face flags count: a selection of two
+  // faces shows no name, and the caret's flags stay those it had.
+  load("\\B{\\C(ab)}");
+  a = ed->root->child;
+  a->flags |= ceq_flag_face | ceq_flag_face_flags;
+  a->font.face = "Arial";
+  a->font.face_flags = 2;
+  caret_after(a);
+  ed->select_range(ed->root, nullptr, ed->root, a->next);
+  ed->attributes_dirty = 1;
+  ed->update_current_attributes();
+  ASSERT_TRUE(ed->cur_font_name.empty());
   ceqn_do_result r;
   ASSERT_TRUE(type_char(*ed, r, 'y'));
   EXPECT_EQ(ed->cur_item->flags & 0x1087Eu, uint32_t{ceq_flag_face_flags});
   // Nor for a Greek symbol, which keeps the face of its style, at an explicit size.
-  ed->cur_flags = ceq_flag_face | ceq_flag_size;
-  ed->cur_font_name = "Arial";
+  load("\\B{\\C(a)}");
+  a = ed->root->child;
+  a->flags |= ceq_flag_face | ceq_flag_size;
+  a->font.face = "Arial";
+  a->font.size = 12.0f;
+  caret_after(a);
   ceqn_do_result g;
   ASSERT_TRUE(celem_char::insert_at_cursor(*ed, g, celem_char::symbol, ceqn_table::find_symbol("\\alpha")));
   EXPECT_EQ(ed->cur_item->style, 3);
@@ -181,14 +199,16 @@ TEST_F(CharInsert, WideCharacterStyles) {
       {ceq_flag_face | ceq_flag_style, 0, ceq_flag_face},
   };
   for (const auto& c : cases) {
-    load("\\B{}");
-    ed->cur_flags = c.flags;
-    ed->cur_style = 5;
-    ed->cur_font_name = "Arial";
+    load("\\B{\\C(a)}");
+    ceq* a = ed->root->child;
+    a->flags |= c.flags;
+    a->style = 5;
+    a->font.face = "Arial";
+    caret_after(a);
     ASSERT_TRUE(round_trip([&](ceqn_do_result& r) {
       return celem_char::insert_at_cursor(*ed, r, celem_char::wide, 0x8140);
     }));
-    ceq* n = ed->root->child;
+    ceq* n = a->next;
     EXPECT_EQ(n->subtype, celem_char::wide);
     EXPECT_EQ(n->style, c.style);
     EXPECT_EQ(n->flags & 0x1087Eu, c.kept);
@@ -199,9 +219,10 @@ TEST_F(CharInsert, WideCharacterStyles) {
 
 TEST_F(CharInsert, StyledInsertionForcesTheStyle) {
   load("\\B{\\C(a)}");
-  ed->set_caret(ed->root, ed->root->child);
-  ed->cur_flags = ceq_flag_face_flags;
-  ed->cur_face = 2;
+  ceq* a = ed->root->child;
+  a->flags |= ceq_flag_face_flags;
+  a->font.face_flags = 2;
+  caret_after(a);
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return celem_char::insert_styled(*ed, r, 'A', 33); }));
   ceq* n = ed->cur_item;
   EXPECT_EQ(n->value, 'A');
@@ -218,8 +239,7 @@ TEST_F(CharInsert, CharacterInAScriptTakesTheScriptLevel) {
   load("\\B{\\C(a)\\T(16){\\B{\\C(q)}}}");
   ceq* script = nth_child(nth_child(ed->root, 1), 0);
   ASSERT_NE(script, nullptr);
-  ed->set_caret(script, script->child);
-  ed->update_current_attributes();
+  caret_after(script->child);
   ASSERT_EQ(ed->cur_size_level, 1);
   ASSERT_TRUE(round_trip([&](ceqn_do_result& r) { return type_char(*ed, r, 'x'); }));
   EXPECT_EQ(ed->cur_box, script);

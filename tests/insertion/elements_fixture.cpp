@@ -1,5 +1,7 @@
 #include "tests/insertion/elements_fixture.h"
 
+#include "core/model/ceq.h"
+
 void ElementInsertTest::TearDown() {
   // The record goes first: an undone insertion's node belongs to it.
   result.reset();
@@ -31,4 +33,11 @@ bool ElementInsertTest::round_trip(const std::function<bool(ceqn_do_result&)>& i
   EXPECT_EQ(ed->cur_box, box);
   EXPECT_EQ(ed->cur_item, item);
   return true;
+}
+
+void ElementInsertTest::caret_after(ceq* node) {
+  ed->block_sel = 0;
+  ed->set_caret(node->parent, node);
+  ed->attributes_dirty = 1;
+  ed->update_current_attributes();
 }

@@ -20,6 +20,9 @@ class ElementInsertTest : public EditorTest {
   // that undo gives back the text before and redo the text after, and ends
   // redone with the caret after the node. False when the insertion failed.
   bool round_trip(const std::function<bool(ceqn_do_result&)>& insert);
+  // Puts the caret after `node` and lets the editor take its current
+  // attributes from it (the node's fields are the caret's format).
+  void caret_after(ceq* node);
 
   std::unique_ptr<ceqn_do_result> result;
 };

@@ -43,7 +43,9 @@ struct box_draw : ::testing::Test {
 };
 
 TEST_F(box_draw, EmptySlotFrameTracesTheBox) {
-  EXPECT_TRUE(draw().empty());  // "Show Empty Slots" off
+  EXPECT_EQ(doc.show_empty_slots, 1);  // on in a new editor
+  doc.show_empty_slots = 0;
+  EXPECT_TRUE(draw().empty());
   doc.show_empty_slots = 1;
   const std::vector<std::string> calls = draw();
   const std::vector<std::string> trace = {"move_to 10 20", "line_to 14 20", "line_to 14 30",

@@ -1,0 +1,117 @@
+#include "editor/caction_char.h"
+
+#include "core/model/ceq.h"
+#include "editor/caction_blockdelete.h"
+#include "editor/ceqn_do_result.h"
+#include "editor/ceqn_editor.h"
+#include "editor/cinfo_do_insert_char.h"
+#include "editor/cinfo_do_insert_symbol.h"
+#include "elements/celem_char.h"
+#include "elements/celem_space.h"
+#include "platform/key_state.h"
+#include "platform/profile_store.h"
+
+namespace {
+
+// Symbols of font class 2 that the +, - and = keys give.
+constexpr int32_t k_plus_symbol = 378;
+constexpr int32_t k_minus_symbol = 291;
+constexpr int32_t k_equals_symbol = 187;
+
+bool insert_typed(ceqn_editor& ed, ceqn_do_result& result, int32_t c) {
+  if ((c >= 0 && c <= 15) || c == ' ') {
+    const bool shift = vq::platform::get_key_state().is_down(vq::platform::modifier_key::shift);
+    const int32_t type = shift ? vq::platform::get_profile().get_int("VQSetting", "SpaceShift", 6)
+                               : vq::platform::get_profile().get_int("VQSetting", "Space2", 5);
+    return celem_space::insert_at_cursor(ed, result, type);
+  }
+  switch (c) {
+    case '+': return celem_char::insert_at_cursor(ed, result, celem_char::symbol, k_plus_symbol);
+    case '-': return celem_char::insert_at_cursor(ed, result, celem_char::symbol, k_minus_symbol);
+    case '=': return celem_char::insert_at_cursor(ed, result, celem_char::symbol, k_equals_symbol);
+    default: return celem_char::insert_at_cursor(ed, result, celem_char::plain, c);
+  }
+}
+
+// The inserted node and the replaced selection's removal of a symbol or
+// character insertion.
+ceq* take_insertion(ceqn_do_result& result, std::unique_ptr<ceqn_action>& replaced) {
+  if (auto* r = dynamic_cast<cinfo_do_insert_char*>(result.record())) {
+    replaced = std::move(r->replaced);
+    return r->node;
+  }
+  if (auto* r = dynamic_cast<cinfo_do_insert_symbol*>(result.record())) {
+    replaced = std::move(r->replaced);
+    return r->node;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+caction_char::caction_char(ceqn_editor* editor) : ceqn_action(editor, action_kind_char, true) {}
+
+// The removal of the run goes first: its nodes sit where the replaced ones were.
+caction_char::~caction_char() {
+  removal_.reset();
+  replaced_.reset();
+}
+
+bool caction_char::do_action(int32_t character) {
+  if (!editor || state == action_undone) return false;
+  ceqn_editor& ed = *editor;
+  ceqn_do_result result;
+  if (!insert_typed(ed, result, character)) return false;
+  ed.extending = 0;
+  std::unique_ptr<ceqn_action> replaced;
+  ceq* node = take_insertion(result, replaced);
+  if (node) {
+    if (state == action_new) {
+      first_ = last_ = node;
+      box_ = node->parent;
+      before_ = node->prev;
+      replaced_ = std::move(replaced);
+    } else {
+      last_ = node;
+    }
+  }
+  // Only what follows the caret moved: the run is laid out again from there.
+  ed.refresh_after_change(ceqn_editor::refresh_mark::from_caret);
+  state = action_done;
+  return true;
+}
+
+bool caction_char::undo() {
+  if (state != action_done || !editor || !box_) return false;
+  ceqn_editor& ed = *editor;
+  if (!removal_) {
+    ed.select_range(box_, before_, box_, last_);
+    ed.set_caret(box_, last_);
+    auto bd = std::make_unique<caction_blockdelete>(&ed);
+    if (!bd->execute()) {
+      // The run cannot be removed: keep everything (the replaced selection
+      // included) so that a later undo can still bring it back.
+      ed.block_sel = 0;
+      ed.set_caret(box_, last_);
+      return false;
+    }
+    removal_ = std::move(bd);
+  } else if (!removal_->redo()) {
+    return false;
+  }
+  if (replaced_) replaced_->undo();
+  state = action_undone;
+  return true;
+}
+
+bool caction_char::redo() {
+  if (state != action_undone || !editor || !removal_) return false;
+  ceqn_editor& ed = *editor;
+  if (replaced_) replaced_->redo();
+  if (!removal_->undo()) return false;
+  ed.block_sel = 0;
+  ed.set_caret(box_, last_);
+  ed.refresh_after_change(ceqn_editor::refresh_mark::from_caret);
+  state = action_done;
+  return true;
+}
