@@ -3,21 +3,6 @@
 #include "editor/ceqn_style_sheet.h"
 
 bool ceqn_editor::insert_macro(const mystring&) { return false; }
-bool ceqn_editor::apply_face(int32_t, bool) { return false; }
-bool ceqn_editor::apply_align(int32_t, int32_t, int32_t) { return false; }
-bool ceqn_editor::apply_size(int32_t) { return false; }
-bool ceqn_editor::apply_style(int32_t) { return false; }
-bool ceqn_editor::nudge_left() { return false; }
-bool ceqn_editor::nudge_right() { return false; }
-bool ceqn_editor::nudge_up() { return false; }
-bool ceqn_editor::nudge_down() { return false; }
-bool ceqn_editor::set_nudge(int32_t, int32_t) { return false; }
-bool ceqn_editor::apply_font(const mystring&, bool, int32_t, bool, float, bool, bool, bool) { return false; }
-bool ceqn_editor::apply_default_style() { return false; }
-bool ceqn_editor::set_colour(int32_t) { return false; }
-bool ceqn_editor::set_background_colour(int32_t, ceq*) { return false; }
-bool ceqn_editor::apply_line_spacing(int32_t, float, int32_t, float) { return false; }
-bool ceqn_editor::define_style_sheet(const ceqn_style_sheet&) { return false; }
 bool ceqn_editor::apply_root_align(int32_t) { return false; }
 bool ceqn_editor::apply_scriptbox_align(int32_t, int32_t) { return false; }
 bool ceqn_editor::apply_largeop_align(int32_t) { return false; }
