@@ -4,6 +4,7 @@
 #include "core/layout/relayout.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
+#include "editor/first_editor_setup.h"
 #include "elements/celem_box.h"
 #include "platform/profile_store.h"
 
@@ -15,6 +16,7 @@ constexpr int32_t k_undo_capacity = 20;
 }  // namespace
 
 ceqn_editor::ceqn_editor() : action_mgr(std::make_unique<ceqn_action_mgr>(k_undo_capacity)) {
+  run_first_editor_setup(*this);
   reset_editing_state();
   zoom = 400;
   ceq* first = celem_box::make_node(0, 0);

@@ -5,6 +5,7 @@
 #include "core/native/ceqn_export_mgr.h"
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
+#include "editor/first_editor_setup.h"
 #include "platform/clock_source.h"
 #include "platform/fixed_clock_source.h"
 #include "platform/fonts/fake_font_engine.h"
@@ -25,6 +26,8 @@ vq::platform::recording_notifier* install_fake_services() {
   reset_user_settings();
   reset_run_state();
   ceqn_export_mgr::reset_options();
+  // The first editor's font check would report the fake faces' absence in every test.
+  first_editor_setup().done = true;
   return notes;
 }
 
