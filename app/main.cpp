@@ -1,0 +1,4 @@
+// VelmorantPro: the equation editor's window.
+#include "app/CVelmorantApp.h"
+
+wxIMPLEMENT_APP(CVelmorantApp);

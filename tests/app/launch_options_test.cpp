@@ -1,0 +1,62 @@
+#include "app/launch_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+launch_options parse(std::initializer_list<std::string> args) {
+  const std::vector<std::string> v(args);
+  return parse_launch_options(v);
+}
+
+struct host_case {
+  std::vector<std::string> args;
+  bool host;
+  std::int32_t port;
+  bool error;
+};
+
+TEST(LaunchOptions, HostSwitchTakesTheDigitsAfterTheColon) {
+  const host_case cases[] = {
+      {{"-Indesign:10030"}, true, 10030, false},
+      {{"eq.vqf", "-Indesign:10025"}, true, 10025, false},  // not at the start
+      {{"-Indesign:1"}, true, 1, false},
+      {{"-Indesign:65535"}, true, 65535, false},
+      {{"-Indesign"}, false, 0, true},  // no port: never read past the switch
+      {{"-Indesign:"}, false, 0, true},
+      {{"-Indesign:0"}, false, 0, true},
+      {{"-Indesign:65536"}, false, 0, true},
+      {{"-Indesign:99999999999999"}, false, 0, true},
+      {{"-Indesign:12a"}, false, 0, true},
+      {{"-Indesign=10030"}, false, 0, true},
+      {{"eq.vqf"}, false, 0, false},
+  };
+  for (const host_case& c : cases) {
+    const launch_options o = parse_launch_options(c.args);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(o.host_mode, c.host);
+    EXPECT_EQ(o.host_port, c.port);
+    EXPECT_EQ(!o.error.empty(), c.error);
+  }
+}
+
+TEST(LaunchOptions, SwitchesAndFiles) {
+  const launch_options o = parse({"/home/u/a.vqf", "-Embedding", "/reg", "b c.vqf"});
+  EXPECT_TRUE(o.embedding);
+  EXPECT_TRUE(o.ole_launch());
+  EXPECT_TRUE(o.register_only);
+  EXPECT_EQ(o.files, (std::vector<std::string>{"/home/u/a.vqf", "b c.vqf"}));
+  // A path that merely starts with "/reg" is a file, not the switch.
+  const launch_options p = parse({"/registry/eq.vqf", "/Automation"});
+  EXPECT_FALSE(p.register_only);
+  EXPECT_TRUE(p.automation);
+  EXPECT_EQ(p.files.size(), 1u);
+  // Host mode is never an OLE launch.
+  EXPECT_FALSE(parse({"-Indesign:10030", "-Embedding"}).ole_launch());
+}
+
+TEST(LaunchOptions, HostSwitchRoundTrip) {
+  EXPECT_EQ(parse({host_switch(10124)}).host_port, 10124);
+}
+
+}  // namespace
