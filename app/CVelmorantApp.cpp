@@ -1,9 +1,246 @@
 #include "app/CVelmorantApp.h"
 
-#include <wx/frame.h>
+#include <chrono>
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
+
+#include <wx/docview.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
+
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CMyDocManager.h"
+#include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
+#include "app/command_ids.h"
+#include "app/shell_service.h"
+#include "app/string_table.h"
+#include "app/ui_clock.h"
+#include "app/update_check.h"
+#include "app/update_schedule.h"
+#include "app/web_pages.h"
+#include "app/wx_commands.h"
+#include "platform/ini_profile_store.h"
+#include "platform/notifier.h"
+#include "platform/profile_store.h"
+#include "platform/wx/single_instance_channel.h"
+#include "platform/wx/wx_key_state.h"
+#include "platform/wx/wx_notifier.h"
+#include "platform/wx/wx_ui_clock.h"
+
+wxIMPLEMENT_APP_NO_MAIN(CVelmorantApp);
+
+namespace {
+
+constexpr const char* k_caption = "VelmorantPro v8.4 for InDesign";
+constexpr const char* k_host_caption = "From InDesign: ";
+constexpr auto k_handover_timeout = std::chrono::seconds(30);
+
+}  // namespace
+
+CVelmorantApp::CVelmorantApp() { SetAppName("VelmorantPro"); }
+
+CVelmorantApp::~CVelmorantApp() {
+  if (update_thread_.joinable()) update_thread_.join();
+}
+
+void CVelmorantApp::install_services() {
+  vq::platform::set_notifier(std::make_unique<vq::platform::wx_notifier>());
+  vq::platform::set_key_state(std::make_unique<vq::platform::wx_key_state>());
+  set_ui_clock(std::make_unique<wx_ui_clock>());
+}
 
 bool CVelmorantApp::OnInit() {
-  auto* f = new wxFrame(nullptr, wxID_ANY, "VelmorantPro");
-  f->Show();
+  wxLog::SetLogLevel(wxLOG_Message);  // the toolkit's debug notes stay out of the terminal
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
+  launch_ = parse_launch_options(args);
+  install_services();
+  if (!launch_.error.empty()) {
+    vq::platform::get_notifier().show_ok(launch_.error, vq::platform::message_style::error);
+    return false;
+  }
+  return launch_.host_mode ? init_host_mode() : init_normal_mode();
+}
+
+CChildFrame* CVelmorantApp::create_child_frame(CVelmorantView* view) {
+  return frame_ ? frame_->create_child_frame(view) : nullptr;
+}
+
+void CVelmorantApp::destroy_child_frame(CChildFrame* child) {
+  if (frame_) frame_->destroy_child_frame(child);
+}
+
+void CVelmorantApp::bind_commands() {
+  on_command(*this, cmd::file_new, [this] { OnFileNew(); });
+  on_command(*this, cmd::file_open, [this] { OnOpenCommand(); });
+  on_command(*this, cmd::check_for_update, [this] { CheckForUpdate(false); });
+  on_command(*this, cmd::app_about, [this] { OnAbout(); });
+  on_command(*this, cmd::app_exit, [this] {
+    if (frame_) frame_->Close();
+  });
+  for (const std::int32_t id : {cmd::home_page, cmd::shortcut_keys_page, cmd::report_bug_page, cmd::ask_question_page}) {
+    on_command(*this, id, [this, id] { open_web_page(id); });
+  }
+  on_update(*this, cmd::convert, [this](wxUpdateUIEvent& e) { e.Enable(!launch_.ole_launch()); });
+}
+
+bool CVelmorantApp::init_normal_mode() {
+  // Registration with the desktop is done by tools/install-desktop, not at start-up.
+  if (launch_.register_only) return false;
+  vq::platform::set_profile(std::make_unique<vq::platform::ini_profile_store>(vq::platform::k_profile_key_normal));
+  instance_ = std::make_unique<single_instance_channel>("normal");
+  const bool first = instance_->acquire(
+      [this](std::function<void()> task) {
+        std::mutex m;
+        std::condition_variable done_cv;
+        bool done = false;
+        CallAfter([&] {
+          task();
+          std::lock_guard lock(m);
+          done = true;
+          done_cv.notify_one();
+        });
+        std::unique_lock lock(m);
+        return done_cv.wait_for(lock, k_handover_timeout, [&] { return done; });
+      },
+      [this](const std::string& message) { on_handover(message); });
+  // The desktop's "open" of a file goes to the editor already running, as a
+  // shell open would; a plain start is always an editor of its own.
+  if (!first && launch_.shell_open && !launch_.files.empty()) {
+    handover h;
+    h.files = launch_.files;
+    if (instance_->send(write_handover(h), k_handover_timeout)) return false;
+  }
+  manager_ = new CMyDocManager;
+  manager_->SetMaxDocsOpen(100000);
+  new wxDocTemplate(manager_, "Velmorant", "*.vqf", "", "vqf", "Velmorant", "Velmorant View",
+                    CLASSINFO(CVelmorantDocument), CLASSINFO(CVelmorantView));
+  bind_commands();
+  vq::platform::profile_store& profile = vq::platform::get_profile();
+  if (!launch_.ole_launch()) {
+    const std::time_t now = std::time(nullptr);
+    if (update_check_due(profile.get_int("VQSetting", "AutoCheckUpdate2", 1),
+                         profile.get_string("VQSetting", "LastCheckUpdate2", ""), now)) {
+      CheckForUpdate(true);
+      profile.write_string("VQSetting", "LastCheckUpdate2", format_check_time(now));
+    }
+  }
+  frame_ = new CMainFrame(manager_, k_caption);
+  SetTopWindow(frame_);
+  frame_->Show();
+  frame_->aui().Update();
+  for (const std::string& file : launch_.files) open_file(file);
+  if (manager_->GetDocuments().empty()) OnFileNew();
   return true;
+}
+
+bool CVelmorantApp::init_host_mode() {
+  instance_ = std::make_unique<single_instance_channel>("host");
+  const bool first = instance_->acquire(
+      [this](std::function<void()> task) {
+        std::mutex m;
+        std::condition_variable done_cv;
+        bool done = false;
+        CallAfter([&] {
+          task();
+          std::lock_guard lock(m);
+          done = true;
+          done_cv.notify_one();
+        });
+        std::unique_lock lock(m);
+        return done_cv.wait_for(lock, k_handover_timeout, [&] { return done; });
+      },
+      [this](const std::string& message) { on_handover(message); });
+  if (!first) {
+    // Only one host-mode editor runs: hand the port to it and end, whether it answered or not.
+    handover h;
+    h.host_port = launch_.host_port;
+    instance_->send(write_handover(h), k_handover_timeout);
+    return false;
+  }
+  vq::platform::set_profile(std::make_unique<vq::platform::ini_profile_store>(vq::platform::k_profile_key_host));
+  manager_ = new CMyDocManager;
+  manager_->SetMaxDocsOpen(100000);
+  new wxDocTemplate(manager_, "Velmorant", "*.vqf", "", "vqf", "Velmorant", "Velmorant View",
+                    CLASSINFO(CVelmorantDocument), CLASSINFO(CVelmorantView));
+  bind_commands();
+  frame_ = new CMainFrame(manager_, k_host_caption);
+  SetTopWindow(frame_);
+  frame_->Show();
+  frame_->aui().Update();
+  handover first_link;
+  first_link.host_port = launch_.host_port;
+  on_handover(write_handover(first_link));
+  return true;
+}
+
+void CVelmorantApp::on_handover(const std::string& message) {
+  const handover h = read_handover(message);
+  if (h.host_port > 0) {
+    // A new host link: a new document for the host, the editor brought to the front.
+    OnFileNew();
+    if (frame_) frame_->Raise();
+    return;
+  }
+  for (const std::string& file : h.files) open_file(file);
+  if (frame_) frame_->Raise();
+}
+
+int CVelmorantApp::OnExit() {
+  if (update_thread_.joinable()) update_thread_.join();
+  instance_.reset();
+  delete wxDocManager::GetDocumentManager();
+  return wxApp::OnExit();
+}
+
+wxDocument* CVelmorantApp::OnFileNew() { return manager_ ? manager_->new_document() : nullptr; }
+
+wxDocument* CVelmorantApp::open_file(const std::string& path) {
+  if (!manager_) return nullptr;
+  wxDocument* doc = manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+  if (!doc) {
+    vq::platform::get_notifier().show_ok(load_string(32856), vq::platform::message_style::error);
+  }
+  return doc;
+}
+
+void CVelmorantApp::OnOpenCommand() {
+  wxFileDialog dialog(frame_, "Open", "", "", "Velmorant file (*.vqf)|*.vqf;*.vqc|All files (*.*)|*",
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  open_file(dialog.GetPath().utf8_string());
+}
+
+void CVelmorantApp::CheckForUpdate(bool automatic) {
+  if (update_running_) return;
+  if (update_thread_.joinable()) update_thread_.join();
+  update_running_ = true;
+  const update_server server = configured_update_server();
+  update_thread_ = std::thread([this, server, automatic] {
+    std::string answer;
+    const bool fetched = fetch_version_answer(server, answer);
+    CallAfter([this, fetched, answer, automatic] {
+      update_running_ = false;
+      version_info info;
+      const update_status status = fetched ? parse_version_document(answer, build_identity::platform,
+                                                                     build_identity::product_name, info)
+                                           : update_status::no_connection;
+      if (const auto text = update_message(status, info, automatic)) {
+        vq::platform::get_notifier().show_ok(*text, vq::platform::message_style::information);
+      }
+    });
+  });
+}
+
+void CVelmorantApp::OnAbout() {
+  CAboutDlg dialog(frame_);
+  dialog.ShowModal();
+}
+
+void CVelmorantApp::open_web_page(std::int32_t command) {
+  const std::string address = web_page_address(command);
+  if (!address.empty()) get_shell().open(address);
 }

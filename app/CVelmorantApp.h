@@ -1,8 +1,68 @@
 #pragma once
+// The application: decides at start-up in which mode the process runs (normal,
+// launched by an OLE container, or host mode for the page-layout plug-in),
+// builds the document manager and the main frame, and answers the
+// application's own commands (new, open, update check, about, web pages).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <wx/app.h>
+
+#include "app/launch_options.h"
+
+class CChildFrame;
+class CMainFrame;
+class CMyDocManager;
+class CVelmorantView;
+class single_instance_channel;
+class wxDocument;
 
 class CVelmorantApp : public wxApp {
  public:
+  CVelmorantApp();
+  ~CVelmorantApp() override;
+
   bool OnInit() override;
+  int OnExit() override;
+
+  const launch_options& launch() const { return launch_; }
+  CMyDocManager* doc_manager() const { return manager_; }
+  CMainFrame* main_frame() const { return frame_; }
+
+  // The document windows live in the main frame's notebook.
+  CChildFrame* create_child_frame(CVelmorantView* view);
+  void destroy_child_frame(CChildFrame* child);
+
+  // File New and opening a file as a new document; null on failure.
+  wxDocument* OnFileNew();
+  wxDocument* open_file(const std::string& path);
+  // The update check on a worker thread; its message comes back on the UI thread.
+  void CheckForUpdate(bool automatic);
+  bool update_check_running() const { return update_running_; }
+
+  // "Use Velmor Application &key": on at start, not stored.
+  bool application_key_switch = true;
+
+ private:
+  bool init_normal_mode();
+  bool init_host_mode();
+  void install_services();
+  void bind_commands();
+  void OnOpenCommand();
+  void OnAbout();
+  void open_web_page(std::int32_t command);
+  // The command line was handed over by another start of the program.
+  void on_handover(const std::string& message);
+
+  launch_options launch_;
+  CMyDocManager* manager_ = nullptr;  // owned by the toolkit (wxDocManager singleton)
+  CMainFrame* frame_ = nullptr;
+  std::unique_ptr<single_instance_channel> instance_;
+  std::thread update_thread_;
+  bool update_running_ = false;
 };
+
 wxDECLARE_APP(CVelmorantApp);

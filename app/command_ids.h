@@ -71,4 +71,11 @@ inline constexpr std::int32_t font_combo = 57501, size_combo = 57502, style_comb
     style_set_combo = 57504, zoom_combo = 32846, user_item_delete = 32894, clip_insert = 32892,
     clip_copy = 32893, clip_rename = 32887, clip_delete = 32888, clip_ascend = 32890, clip_descend = 32891;
 // clang-format on
+
+// The toolkit takes command ids below 0x7FFF only: ids from 0x8000 on travel as
+// the id less 0x8000 (32773 as 5, 57600 as 24832) and are mapped back on arrival.
+constexpr int wx_id(std::int32_t command) { return command >= 0x8000 ? command - 0x8000 : command; }
+constexpr std::int32_t command_of(int wx) {
+  return (wx > 0 && wx < 0x1000) || (wx >= 0x6000 && wx < 0x7000) ? wx + 0x8000 : wx;
+}
 }  // namespace cmd

@@ -51,6 +51,8 @@ launch_options parse_launch_options(std::span<const std::string> args) {
       out.embedding = true;
     } else if (is_switch(t, "Automation")) {
       out.automation = true;
+    } else if (is_switch(t, "dde")) {
+      out.shell_open = true;
     } else if (t == "/reg" || equals_nocase(t, "/regserver") || equals_nocase(t, "-regserver")) {
       out.register_only = true;
     } else if (!t.empty()) {
@@ -62,3 +64,34 @@ launch_options parse_launch_options(std::span<const std::string> args) {
 }
 
 std::string host_switch(std::int32_t port) { return std::string(k_host_switch) + ":" + std::to_string(port); }
+
+std::string write_handover(const handover& h) {
+  if (h.host_port > 0) return "PORT " + std::to_string(h.host_port) + "\n";
+  std::string out = "OPEN\n";
+  for (const std::string& f : h.files) out += f + "\n";
+  return out;
+}
+
+handover read_handover(std::string_view message) {
+  handover h;
+  if (message.starts_with("PORT ")) {
+    std::int32_t port = 0;
+    for (const char c : message.substr(5)) {
+      if (c == '\n') break;
+      if (c < '0' || c > '9' || port > 6553) return {};
+      port = port * 10 + (c - '0');
+    }
+    if (port >= 1 && port <= 65535) h.host_port = port;
+    return h;
+  }
+  if (!message.starts_with("OPEN\n")) return h;
+  message.remove_prefix(5);
+  while (!message.empty()) {
+    const std::size_t end = message.find('\n');
+    const std::string_view line = message.substr(0, end);
+    if (!line.empty() && line.find('\0') == std::string_view::npos) h.files.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    message.remove_prefix(end + 1);
+  }
+  return h;
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct launch_options {
@@ -13,6 +14,7 @@ struct launch_options {
   bool embedding = false;    // "-Embedding" / "/Embedding"
   bool automation = false;   // "-Automation" / "/Automation"
   bool register_only = false;  // "/reg": register and quit
+  bool shell_open = false;     // "/dde": the desktop asks to open the files (in a running editor)
   std::vector<std::string> files;
   // Not empty when the command line cannot be honoured (a host switch without a
   // usable port); the start-up shows it and ends.
@@ -28,3 +30,13 @@ launch_options parse_launch_options(std::span<const std::string> args);
 
 // The host-mode switch for a port, as the plug-in writes it.
 std::string host_switch(std::int32_t port);
+
+// What a start hands to the running instance: its host port, or the files the
+// desktop asked it to open. The running instance reads it back; a message it
+// does not recognise reads as nothing.
+struct handover {
+  std::int32_t host_port = 0;
+  std::vector<std::string> files;
+};
+std::string write_handover(const handover& h);
+handover read_handover(std::string_view message);

@@ -1,4 +1,9 @@
 // VelmorantPro: the equation editor's window.
+#include <wx/app.h>
+
 #include "app/CVelmorantApp.h"
 
-wxIMPLEMENT_APP(CVelmorantApp);
+int main(int argc, char** argv) {
+  wxApp::SetInstance(new CVelmorantApp);
+  return wxEntry(argc, argv);
+}

@@ -42,20 +42,23 @@ std::optional<std::vector<menu_entry>> parse_menu(std::string_view text) {
       if (open.empty()) return std::nullopt;
       open.pop_back();
     } else if (line == "SEPARATOR") {
-      target().push_back({menu_entry::kind::separator, 0, {}, {}});
+      target().push_back({menu_entry::kind::separator, 0, {}, false, {}});
     } else if (line.starts_with("POPUP ")) {
       const auto caption = quoted(trim(line.substr(6)));
       if (!caption) return std::nullopt;
-      target().push_back({menu_entry::kind::popup, 0, *caption, {}});
+      target().push_back({menu_entry::kind::popup, 0, *caption, false, {}});
       open.push_back(&target().back());
     } else if (line.starts_with("ITEM ")) {
       const std::string_view rest = trim(line.substr(5));
       const std::size_t space = rest.find(' ');
       if (space == std::string_view::npos) return std::nullopt;
       const auto id = vq::platform::parse_int32(rest.substr(0, space));
-      const auto caption = quoted(trim(rest.substr(space + 1)));
+      std::string_view tail = trim(rest.substr(space + 1));
+      const bool checkable = tail.ends_with(" CHECK");
+      if (checkable) tail = trim(tail.substr(0, tail.size() - 6));
+      const auto caption = quoted(tail);
       if (!id || !caption) return std::nullopt;
-      target().push_back({menu_entry::kind::command, *id, *caption, {}});
+      target().push_back({menu_entry::kind::command, *id, *caption, checkable, {}});
     } else {
       return std::nullopt;
     }

@@ -13,11 +13,12 @@ struct menu_entry {
   kind what = kind::command;
   std::int32_t id = 0;             // command id (commands only)
   std::string caption;             // with '&' mnemonics and a "\t" shortcut text
+  bool checkable = false;          // the item can carry a tick
   std::vector<menu_entry> items;   // popups only
 };
 
-// Reads a menu text: one entry a line, POPUP "caption" ... END, ITEM id "caption",
-// SEPARATOR; '#' starts a comment line. Nothing on a malformed text (a line it does
+// Reads a menu text: one entry a line, POPUP "caption" ... END, ITEM id "caption"
+// (followed by CHECK for an item that can carry a tick), SEPARATOR; '#' starts a comment line. Nothing on a malformed text (a line it does
 // not know, an unclosed popup).
 std::optional<std::vector<menu_entry>> parse_menu(std::string_view text);
 

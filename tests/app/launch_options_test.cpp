@@ -60,3 +60,24 @@ TEST(LaunchOptions, HostSwitchRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LaunchOptions, HandoverMessagesRoundTrip) {
+  EXPECT_TRUE(parse({"/dde", "a.vqf"}).shell_open);
+  handover port;
+  port.host_port = 10030;
+  EXPECT_EQ(write_handover(port), "PORT 10030\n");
+  EXPECT_EQ(read_handover(write_handover(port)).host_port, 10030);
+  handover files;
+  files.files = {"/home/u/a b.vqf", "c.vqf"};
+  EXPECT_EQ(read_handover(write_handover(files)).files, files.files);
+  // Hostile or broken messages read as nothing.
+  for (const char* bad : {"PORT 0\n", "PORT 70000\n", "PORT 99999999999\n", "PORT x\n", "HELLO\n", ""}) {
+    const handover h = read_handover(bad);
+    EXPECT_EQ(h.host_port, 0) << bad;
+    EXPECT_TRUE(h.files.empty()) << bad;
+  }
+}
+
+}  // namespace

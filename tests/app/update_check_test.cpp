@@ -108,3 +108,22 @@ TEST(UpdateCheck, ServerAddressFromTheEnvironment) {
 }
 
 }  // namespace
+
+#include "app/update_schedule.h"
+
+namespace {
+
+TEST(UpdateSchedule, DueAfterFifteenDays) {
+  const std::time_t now = *parse_check_time("06/20/2024 12:00:00");
+  EXPECT_EQ(format_check_time(now), "06/20/2024 12:00:00");
+  EXPECT_TRUE(update_check_due(1, "06/05/2024 12:00:00", now));   // exactly 15 days
+  EXPECT_FALSE(update_check_due(1, "06/05/2024 12:00:01", now));
+  EXPECT_FALSE(update_check_due(0, "01/01/2020 00:00:00", now));  // switched off
+  EXPECT_FALSE(update_check_due(2, "01/01/2020 00:00:00", now));
+  // A missing or malformed time counts as now: never due.
+  for (const char* bad : {"", "06/05/2024", "13/01/2020 00:00:00", "02/31/2020 00:00:00", "x"}) {
+    EXPECT_FALSE(update_check_due(1, bad, now)) << bad;
+  }
+}
+
+}  // namespace

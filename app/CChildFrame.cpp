@@ -1,0 +1,28 @@
+#include "app/CChildFrame.h"
+
+#include <wx/sizer.h>
+
+#include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
+#include "app/CViewCanvas.h"
+#include "editor/ceqn_editor.h"
+
+CChildFrame::CChildFrame(wxWindow* parent, CVelmorantView* view) : wxPanel(parent, wxID_ANY), view_(view) {
+  canvas_ = new CViewCanvas(this, view);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(canvas_, 1, wxEXPAND);
+  SetSizer(sizer);
+}
+
+bool CChildFrame::Close() {
+  if (!view_) return true;
+  CVelmorantDocument* doc = view_->document();
+  if (doc) {
+    if (!doc->OnSaveModified()) return false;
+    doc->editor().modified = 0;
+    doc->editor().autosave_pending = 0;
+    doc->Modify(false);
+  }
+  // Closing the document deletes its views; the view takes this window away.
+  return doc ? doc->DeleteAllViews() : view_->Close(true);
+}

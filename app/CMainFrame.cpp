@@ -1,0 +1,120 @@
+#include "app/CMainFrame.h"
+
+#include <wx/statusbr.h>
+
+#include "app/CChildFrame.h"
+#include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
+#include "app/CViewCanvas.h"
+#include "app/command_ids.h"
+#include "app/window_accessors.h"
+#include "app/wx_commands.h"
+#include "app/wx_menu_builder.h"
+#include "ui/bars/CStatusCombo.h"
+
+CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
+    : wxDocParentFrame(manager, nullptr, wxID_ANY, caption, wxPoint(1, 1), wxSize(999, 699)) {
+  if (auto table = load_accelerators(128)) accelerators_ = std::move(*table);
+  SetMenuBar(build_menu_bar(128));
+  create_status_bar();
+  aui_.SetManagedWindow(this);
+  notebook_ = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                    wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
+  aui_.AddPane(notebook_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+  notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
+  notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+}
+
+CMainFrame::~CMainFrame() { aui_.UnInit(); }
+
+void CMainFrame::create_status_bar() {
+  wxStatusBar* bar = CreateStatusBar(3);
+  const int widths[] = {-1, 80, 55};
+  bar->SetStatusWidths(3, widths);
+  zoom_combo_ = new CStatusCombo(bar, 1, cmd::wx_id(cmd::zoom_combo));
+  zoom_combo_->fill_zoom_entries();
+  zoom_combo_->Bind(wxEVT_CHOICE, &CMainFrame::OnZoomComboSelect, this);
+  bar->Bind(wxEVT_SIZE, &CMainFrame::OnStatusBarSize, this);
+}
+
+void CMainFrame::OnStatusBarSize(wxSizeEvent& e) {
+  e.Skip();
+  if (zoom_combo_) zoom_combo_->FitToPane();
+}
+
+CChildFrame* CMainFrame::create_child_frame(CVelmorantView* view) {
+  auto* child = new CChildFrame(notebook_, view);
+  child->canvas()->set_accelerators(&accelerators_);
+  notebook_->AddPage(child, view->GetDocument()->GetUserReadableName(), true);
+  aui_.Update();
+  return child;
+}
+
+void CMainFrame::destroy_child_frame(CChildFrame* child) {
+  const int index = notebook_->GetPageIndex(child);
+  if (index != wxNOT_FOUND) {
+    notebook_->DeletePage(static_cast<size_t>(index));
+  } else {
+    child->Destroy();
+  }
+}
+
+void CMainFrame::OnPageChanged(wxAuiNotebookEvent& e) {
+  e.Skip();
+  auto* child = dynamic_cast<CChildFrame*>(notebook_->GetPage(static_cast<size_t>(e.GetSelection())));
+  if (child && child->view()) {
+    child->view()->Activate(true);
+    child->canvas()->SetFocus();
+  }
+}
+
+void CMainFrame::OnPageClose(wxAuiNotebookEvent& e) {
+  // The document decides; its view then takes the page away itself.
+  e.Veto();
+  auto* child = dynamic_cast<CChildFrame*>(notebook_->GetPage(static_cast<size_t>(e.GetSelection())));
+  if (child) child->Close();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& e) {
+  if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!e.CanVeto())) {
+    e.Veto();
+    return;
+  }
+  e.Skip();
+}
+
+void CMainFrame::OnZoomComboSelect(wxCommandEvent&) {
+  CVelmorantDocument* doc = get_active_document();
+  if (!doc) return;
+  static const std::pair<const char*, std::int32_t> presets[] = {
+      {"100%", cmd::zoom_100}, {"150%", cmd::zoom_150},   {"200%", cmd::zoom_200},
+      {"300%", cmd::zoom_300}, {"400%", cmd::zoom_400},   {"600%", cmd::zoom_600},
+      {"800%", cmd::zoom_800}, {"1600%", cmd::zoom_1600}, {"3200%", cmd::zoom_3200}};
+  const wxString text = zoom_combo_->GetStringSelection();
+  for (const auto& [label, id] : presets) {
+    if (text == label) {
+      send_command(this, id);
+      return;
+    }
+  }
+  long percent = 0;
+  if (text.BeforeFirst('%').ToLong(&percent)) doc->SetZoom(static_cast<std::int32_t>(percent));
+}
+
+void CMainFrame::SetZoomCombo(std::int32_t percent) {
+  if (zoom_combo_) zoom_combo_->show_zoom(percent);
+}
+
+void CMainFrame::UpdateFormatBars(ceqn_editor*) {}
+void CMainFrame::ShowPaletteKeyLetters() {}
+void CMainFrame::HidePaletteKeyLetters() {}
+bool CMainFrame::OpenTemplateGroupByKey(std::int32_t, std::int32_t) { return false; }
+bool CMainFrame::OpenSymbolGroupByKey(std::int32_t, std::int32_t) { return false; }
+void CMainFrame::ClosePalettePopups() {}
+void CMainFrame::RedrawColorLists() {}
+void CMainFrame::UpdateSizeInfo() {}
+void CMainFrame::UpdateNudgeValues() {}
+void CMainFrame::HidePalettePopups(std::int32_t) {}
+std::int32_t CMainFrame::PaletteCellWidth() const { return 33; }

@@ -1,0 +1,60 @@
+#pragma once
+// The editor's main window: the menu bar, the document notebook in the middle,
+// and every bar and palette around it as panes of one docking manager.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/aui/aui.h>
+#include <wx/aui/auibook.h>
+#include <wx/docview.h>
+
+#include "app/accelerator_resource.h"
+#include "app/main_frame_interface.h"
+
+class CChildFrame;
+class CStatusCombo;
+class CVelmorantView;
+class wxTimer;
+
+class CMainFrame : public wxDocParentFrame, public main_frame_interface {
+ public:
+  CMainFrame(wxDocManager* manager, const wxString& caption);
+  ~CMainFrame() override;
+
+  // A document window for a view, as a page of the notebook.
+  CChildFrame* create_child_frame(CVelmorantView* view);
+  void destroy_child_frame(CChildFrame* child);
+  wxAuiNotebook* notebook() const { return notebook_; }
+  wxAuiManager& aui() { return aui_; }
+  const std::vector<accelerator>& accelerators() const { return accelerators_; }
+  CStatusCombo* zoom_combo() const { return zoom_combo_; }
+
+  // main_frame_interface
+  wxFrame* frame() override { return this; }
+  void SetZoomCombo(std::int32_t percent) override;
+  void UpdateFormatBars(ceqn_editor* editor) override;
+  void ShowPaletteKeyLetters() override;
+  void HidePaletteKeyLetters() override;
+  bool OpenTemplateGroupByKey(std::int32_t x, std::int32_t y) override;
+  bool OpenSymbolGroupByKey(std::int32_t x, std::int32_t y) override;
+  void ClosePalettePopups() override;
+  void RedrawColorLists() override;
+  void UpdateSizeInfo() override;
+  void UpdateNudgeValues() override;
+  void HidePalettePopups(std::int32_t flags) override;
+  std::int32_t PaletteCellWidth() const override;
+
+ private:
+  void create_status_bar();
+  void OnPageChanged(wxAuiNotebookEvent& e);
+  void OnPageClose(wxAuiNotebookEvent& e);
+  void OnClose(wxCloseEvent& e);
+  void OnZoomComboSelect(wxCommandEvent& e);
+  void OnStatusBarSize(wxSizeEvent& e);
+
+  wxAuiManager aui_;
+  wxAuiNotebook* notebook_ = nullptr;
+  CStatusCombo* zoom_combo_ = nullptr;
+  std::vector<accelerator> accelerators_;
+};

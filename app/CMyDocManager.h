@@ -1,0 +1,18 @@
+#pragma once
+// The document manager: File New opens a new document from the first template
+// and titles it "<default title>-<n>" with one process-wide counter.
+#include <cstdint>
+
+#include <wx/docview.h>
+
+class CMyDocManager : public wxDocManager {
+ public:
+  CMyDocManager() = default;
+  // File New; the new document, or null (beeps when it cannot be made).
+  wxDocument* new_document();
+  // The counter of new documents so far (never reset in a run).
+  static std::int32_t title_counter();
+  static void reset_title_counter_for_tests();
+  // The default title of a new document before its number is added.
+  static constexpr const char* k_untitled = "Untitled";
+};

@@ -1,0 +1,28 @@
+#pragma once
+// What the rest of the window asks of the main frame, whichever it is (the
+// multi-document CMainFrame, or CMainFrame2 of a launch by an OLE container).
+#include <cstdint>
+
+class ceqn_editor;
+class wxFrame;
+
+class main_frame_interface {
+ public:
+  virtual ~main_frame_interface() = default;
+  virtual wxFrame* frame() = 0;
+  virtual void SetZoomCombo(std::int32_t percent) = 0;
+  virtual void UpdateFormatBars(ceqn_editor* editor) = 0;
+  virtual void ShowPaletteKeyLetters() = 0;
+  virtual void HidePaletteKeyLetters() = 0;
+  virtual bool OpenTemplateGroupByKey(std::int32_t x, std::int32_t y) = 0;
+  virtual bool OpenSymbolGroupByKey(std::int32_t x, std::int32_t y) = 0;
+  virtual void ClosePalettePopups() = 0;
+  // Colour lists, size information and nudge bars (after a paste or an insertion).
+  virtual void RedrawColorLists() = 0;
+  virtual void UpdateSizeInfo() = 0;
+  virtual void UpdateNudgeValues() = 0;
+  // hide_palette_popups: bit 1 template popup, 2 symbol popup, 4 user-item mark.
+  virtual void HidePalettePopups(std::int32_t flags) = 0;
+  // Palette cell width of the docked strips, for the keyboard access of the view.
+  virtual std::int32_t PaletteCellWidth() const = 0;
+};

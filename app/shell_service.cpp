@@ -1,0 +1,18 @@
+#include "app/shell_service.h"
+
+#include "platform/service_slot.h"
+#include "platform/wx/xdg_shell.h"
+
+namespace {
+
+vq::platform::service_slot<shell_service>& slot() {
+  static vq::platform::service_slot<shell_service> s(
+      []() -> std::unique_ptr<shell_service> { return std::make_unique<xdg_shell>(); });
+  return s;
+}
+
+}  // namespace
+
+shell_service& get_shell() { return slot().get(); }
+shell_service& set_shell(std::unique_ptr<shell_service> shell) { return slot().set(std::move(shell)); }
+void reset_shell() { slot().reset(); }

@@ -1,0 +1,40 @@
+#include "ui/bars/CStatusCombo.h"
+
+#include <array>
+
+#include <wx/statusbr.h>
+
+namespace {
+
+constexpr std::array<std::int32_t, 9> k_presets{100, 150, 200, 300, 400, 600, 800, 1600, 3200};
+
+}  // namespace
+
+CStatusCombo::CStatusCombo(wxStatusBar* bar, int pane, wxWindowID id)
+    : wxChoice(bar, id), bar_(bar), pane_(pane) {
+  FitToPane();
+}
+
+void CStatusCombo::FitToPane() {
+  wxRect r;
+  if (bar_->GetFieldRect(pane_, r)) SetSize(r);
+}
+
+void CStatusCombo::fill_zoom_entries() {
+  Clear();
+  for (const std::int32_t p : k_presets) Append(wxString::Format("%d%%", p));
+  Append("300%");  // the slot for a percent outside the list
+  SetSelection(3);
+}
+
+void CStatusCombo::show_zoom(std::int32_t percent) {
+  for (std::size_t i = 0; i < k_presets.size(); ++i) {
+    if (k_presets[i] == percent) {
+      SetSelection(static_cast<int>(i));
+      return;
+    }
+  }
+  if (GetCount() > 9) Delete(9);
+  Append(wxString::Format("%d%%", percent));
+  SetSelection(static_cast<int>(GetCount()) - 1);
+}
