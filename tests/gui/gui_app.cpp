@@ -1,0 +1,87 @@
+#include "tests/gui/gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/docview.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "app/CMainFrame.h"
+#include "app/CVelmorantApp.h"
+#include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
+#include "app/window_accessors.h"
+#include "editor/ceqn_editor.h"
+#include "platform/notifier.h"
+#include "tests/support/test_env.h"
+
+namespace vq::test {
+namespace {
+
+vq::platform::recording_notifier* g_notes = nullptr;
+
+class gui_environment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    args_ = {"test_gui", startup_file().string()};
+    for (std::string& a : args_) argv_.push_back(a.data());
+    argv_.push_back(nullptr);
+    int argc = static_cast<int>(args_.size());
+    wxApp::SetInstance(new CVelmorantApp);
+    ASSERT_TRUE(wxEntryStart(argc, argv_.data()));
+    wxLog::SetActiveTarget(new wxLogStderr);  // no message box for a logged error
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    g_notes = &static_cast<vq::platform::recording_notifier&>(
+        vq::platform::set_notifier(std::make_unique<vq::platform::recording_notifier>()));
+    pump(std::chrono::milliseconds(200));
+  }
+  void TearDown() override {
+    close_all_documents();
+    if (wxWindow* top = wxTheApp->GetTopWindow()) top->Destroy();
+    pump(std::chrono::milliseconds(50));
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+  }
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+};
+
+const auto* const g_registered = ::testing::AddGlobalTestEnvironment(new gui_environment);
+
+}  // namespace
+
+CVelmorantApp& app() { return wxGetApp(); }
+CMainFrame& frame() { return *app().main_frame(); }
+vq::platform::recording_notifier& notes() { return *g_notes; }
+std::filesystem::path startup_file() { return data_dir() / "render" / "quadratic_formula.vqf"; }
+
+void pump(std::chrono::milliseconds time) {
+  const auto end = std::chrono::steady_clock::now() + time;
+  do {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+    wxMilliSleep(2);
+  } while (std::chrono::steady_clock::now() < end);
+}
+
+CVelmorantDocument* active_document() { return get_active_document(); }
+CVelmorantView* active_view() { return get_active_view(); }
+
+void close_all_documents() {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (!manager) return;
+  for (wxDocument* doc : manager->GetDocumentsVector()) {
+    if (auto* d = dynamic_cast<CVelmorantDocument*>(doc)) d->editor().modified = 0;
+    doc->Modify(false);
+  }
+  manager->CloseDocuments(true);
+  pump(std::chrono::milliseconds(20));
+}
+
+}  // namespace vq::test

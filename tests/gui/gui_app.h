@@ -1,0 +1,43 @@
+#pragma once
+// The GUI tests drive the real application in this process: the toolkit is
+// started once for the whole program with the application object, a sample
+// equation on its command line, and a recording notifier so that no message
+// box ever blocks. Helpers pump events and reach the frame, documents and views.
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/recording_notifier.h"
+
+class CMainFrame;
+class CVelmorantApp;
+class CVelmorantDocument;
+class CVelmorantView;
+
+namespace vq::test {
+
+CVelmorantApp& app();
+CMainFrame& frame();
+vq::platform::recording_notifier& notes();
+// The file the application was started with.
+std::filesystem::path startup_file();
+
+// Runs the event loop for a while (timers, posted calls, repaints).
+void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50));
+// Runs the event loop until the condition holds or the time is up; its result.
+template <class F>
+bool pump_until(F&& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    pump(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+CVelmorantDocument* active_document();
+CVelmorantView* active_view();
+// Closes every document without asking.
+void close_all_documents();
+
+}  // namespace vq::test
