@@ -78,6 +78,7 @@ bool ceqn_editor_port::apply_fence_height(ceq*, std::int32_t) { return false; }
 bool ceqn_editor_port::change_fence_type(std::int32_t, std::int32_t) { return false; }
 bool ceqn_editor_port::add_matrix_lines(std::int32_t, std::int32_t) { return false; }
 bool ceqn_editor_port::delete_matrix_lines(std::int32_t) { return false; }
+bool ceqn_editor_port::change_matrix(ceq*, ceq*) { return false; }
 bool ceqn_editor_port::add_box_line(ceq*, std::int32_t) { return false; }
 bool ceqn_editor_port::set_nudge(std::int32_t, std::int32_t) { return false; }
 bool ceqn_editor_port::set_colour(std::int32_t) { return false; }

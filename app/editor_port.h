@@ -52,6 +52,7 @@ class editor_port {
   virtual bool change_fence_type(std::int32_t left, std::int32_t right) = 0;
   virtual bool add_matrix_lines(std::int32_t which, std::int32_t before) = 0;
   virtual bool delete_matrix_lines(std::int32_t which) = 0;
+  virtual bool change_matrix(ceq* old_matrix, ceq* new_matrix) = 0;
   virtual bool add_box_line(ceq* line, std::int32_t type) = 0;
   virtual bool set_nudge(std::int32_t dx, std::int32_t dy) = 0;
   virtual bool set_colour(std::int32_t id) = 0;

@@ -56,6 +56,7 @@ bool recording_editor::apply_fence_height(ceq*, std::int32_t l) { return note(ca
 bool recording_editor::change_fence_type(std::int32_t l, std::int32_t r) { return note(call("change_fence_type", {l, r})); }
 bool recording_editor::add_matrix_lines(std::int32_t w, std::int32_t b) { return note(call("add_matrix_lines", {w, b})); }
 bool recording_editor::delete_matrix_lines(std::int32_t w) { return note(call("delete_matrix_lines", {w})); }
+bool recording_editor::change_matrix(ceq*, ceq* n) { return note(call("change_matrix", {n != nullptr})); }
 bool recording_editor::add_box_line(ceq*, std::int32_t t) { return note(call("add_box_line", {t})); }
 bool recording_editor::set_nudge(std::int32_t x, std::int32_t y) { return note(call("set_nudge", {x, y})); }
 bool recording_editor::set_colour(std::int32_t id) { return note(call("set_colour", {id})); }

@@ -36,6 +36,7 @@ class recording_editor : public editor_port {
   bool change_fence_type(std::int32_t left, std::int32_t right) override;
   bool add_matrix_lines(std::int32_t which, std::int32_t before) override;
   bool delete_matrix_lines(std::int32_t which) override;
+  bool change_matrix(ceq* old_matrix, ceq* new_matrix) override;
   bool add_box_line(ceq* line, std::int32_t type) override;
   bool set_nudge(std::int32_t dx, std::int32_t dy) override;
   bool set_colour(std::int32_t id) override;
