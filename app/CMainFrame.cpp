@@ -1,5 +1,10 @@
 #include "app/CMainFrame.h"
 
+#include <memory>
+
+#include <wx/cmndata.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
 #include <wx/statusbr.h>
 
 #include "app/CChildFrame.h"
@@ -25,6 +30,78 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  bind_commands();
+}
+
+void CMainFrame::bind_commands() {
+  on_command(*this, cmd::file_close, [this] { close_active_document(); });
+  on_command(*this, cmd::close_all, [this] { close_all_documents(); });
+  on_command(*this, cmd::file_save, [] {
+    if (CVelmorantDocument* doc = get_active_document()) doc->Save();
+  });
+  on_command(*this, cmd::file_save_as, [] {
+    if (CVelmorantDocument* doc = get_active_document()) doc->SaveAs();
+  });
+  on_command(*this, cmd::file_print, [this] { print(true); });
+  on_command(*this, cmd::file_print_direct, [this] { print(false); });
+  on_command(*this, cmd::file_print_preview, [this] { print_preview(); });
+  on_command(*this, cmd::file_print_setup, [this] {
+    wxPageSetupDialog dialog(this, &print_data_);
+    if (dialog.ShowModal() == wxID_OK) print_data_ = dialog.GetPageSetupData();
+  });
+  on_update(*this, cmd::file_print_setup, [](wxUpdateUIEvent& e) {
+    e.Enable(get_active_document() != nullptr && get_active_view() != nullptr);
+  });
+  on_command(*this, cmd::next_pane, [this] { next_pane(true); });
+  on_command(*this, cmd::previous_pane, [this] { next_pane(false); });
+}
+
+CChildFrame* CMainFrame::active_child() const {
+  const int page = notebook_->GetSelection();
+  return page == wxNOT_FOUND ? nullptr : dynamic_cast<CChildFrame*>(notebook_->GetPage(static_cast<size_t>(page)));
+}
+
+void CMainFrame::close_active_document() {
+  if (CChildFrame* child = active_child()) child->Close();
+}
+
+void CMainFrame::close_all_documents() {
+  // As many closes as there are documents with a view; each may be refused.
+  std::size_t count = notebook_->GetPageCount();
+  for (; count > 0; --count) {
+    CChildFrame* child = active_child();
+    if (!child || !child->Close()) break;
+  }
+}
+
+void CMainFrame::print(bool with_dialog) {
+  CVelmorantView* view = get_active_view();
+  if (!view) return;
+  wxPrintDialogData data(print_data_.GetPrintData());
+  wxPrinter printer(&data);
+  std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+  if (printer.Print(this, printout.get(), with_dialog)) print_data_.SetPrintData(printer.GetPrintDialogData().GetPrintData());
+}
+
+void CMainFrame::print_preview() {
+  CVelmorantView* view = get_active_view();
+  if (!view) return;
+  wxPrintDialogData data(print_data_.GetPrintData());
+  auto* preview = new wxPrintPreview(view->OnCreatePrintout(), view->OnCreatePrintout(), &data);
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  auto* frame = new wxPreviewFrame(preview, this, "Print Preview");
+  frame->Initialize();
+  frame->Show();
+}
+
+void CMainFrame::next_pane(bool forward) {
+  const size_t pages = notebook_->GetPageCount();
+  if (pages < 2) return;
+  const int page = notebook_->GetSelection();
+  notebook_->SetSelection(static_cast<size_t>((page + (forward ? 1 : static_cast<int>(pages) - 1)) % static_cast<int>(pages)));
 }
 
 CMainFrame::~CMainFrame() { aui_.UnInit(); }

@@ -7,6 +7,7 @@
 
 #include <wx/aui/aui.h>
 #include <wx/aui/auibook.h>
+#include <wx/cmndata.h>
 #include <wx/docview.h>
 
 #include "app/accelerator_resource.h"
@@ -52,9 +53,18 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   void OnClose(wxCloseEvent& e);
   void OnZoomComboSelect(wxCommandEvent& e);
   void OnStatusBarSize(wxSizeEvent& e);
+  void bind_commands();
+  // The document window with the focus (the notebook's current page).
+  CChildFrame* active_child() const;
+  void close_active_document();
+  void close_all_documents();
+  void print(bool with_dialog);
+  void print_preview();
+  void next_pane(bool forward);
 
   wxAuiManager aui_;
   wxAuiNotebook* notebook_ = nullptr;
   CStatusCombo* zoom_combo_ = nullptr;
   std::vector<accelerator> accelerators_;
+  wxPageSetupDialogData print_data_;
 };

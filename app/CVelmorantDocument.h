@@ -1,19 +1,27 @@
 #pragma once
 // The document of the toolkit's document/view framework: one open equation.
-// It owns the editor (the equation with its caret, selection and undo lists)
-// and hands file reading and writing to the headless core.
+// It owns the editor (the equation with its caret, selection and undo lists),
+// runs the document's menu commands from one command table, and hands file
+// reading and writing to the headless core.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include <wx/docview.h>
 
+#include "app/command_table.h"
+#include "app/document_host.h"
 #include "app/editor_port.h"
 
 class ceqn_editor;
 class CVelmorantView;
+class edit_commands;
+class format_commands;
+class speech_commands;
+class template_commands;
+class wx_document_dialogs;
 
-class CVelmorantDocument : public wxDocument {
+class CVelmorantDocument : public wxDocument, public document_host {
   wxDECLARE_DYNAMIC_CLASS(CVelmorantDocument);
 
  public:
@@ -23,6 +31,9 @@ class CVelmorantDocument : public wxDocument {
   ceqn_editor& editor() { return *editor_; }
   editor_port& port() { return *port_; }
   CVelmorantView* first_view() const;
+  format_commands& formats() { return *formats_; }
+  template_commands& templates() { return *templates_; }
+  const command_table& commands() const { return commands_; }
 
   // Replaces the equation and its settings by a native text; false (and the
   // document unchanged) when the text yields no equation.
@@ -32,10 +43,8 @@ class CVelmorantDocument : public wxDocument {
 
   // The document's modified flag follows the editor's modified mark.
   void sync_modified();
-  // The full refresh every document command ends with: layout, scroll to the
-  // caret, render and repaint the first view, format bars.
-  void OnRefresh();
-  // The zoom of the view: set_view_rate, scroll to the caret, the zoom box, refresh.
+  // The full refresh every document command ends with.
+  void OnRefresh() { refresh(); }
   void SetZoom(std::int32_t percent);
   // The document's title, also on its notebook page.
   void set_document_title(const wxString& title);
@@ -44,7 +53,39 @@ class CVelmorantDocument : public wxDocument {
   bool DoOpenDocument(const wxString& file) override;
   bool DoSaveDocument(const wxString& file) override;
 
+  // document_host
+  bool has_first_view() const override;
+  bool has_main_window() const override;
+  void hide_caret() override;
+  void refresh() override;
+  void local_refresh() override;
+  void zoom_refresh() override;
+  void set_zoom_combo(std::int32_t percent) override;
+  void update_format_bars() override;
+  void message(const std::string& text) override;
+  void beep() override;
+  document_dialogs& dialogs() override;
+  bool clipboard_has_text() override;
+  bool clipboard_has_equation() override;
+  void set_paste_mode(bool as_text, bool as_tex) override;
+  bool write_clipboard(const std::string& native_text, std::uint32_t flags) override;
+  void make_clip(const std::string& native_text) override;
+  bool host_mode() const override;
+  void close_document() override;
+  void host_update() override;
+  bool convert_inline_tex() override;
+  bool open_address(const std::string& address) override;
+
  private:
+  void OnCommand(wxCommandEvent& e);
+  void OnUpdateCommand(wxUpdateUIEvent& e);
+
   std::unique_ptr<ceqn_editor> editor_;
   std::unique_ptr<editor_port> port_;
+  std::unique_ptr<format_commands> formats_;
+  std::unique_ptr<template_commands> templates_;
+  std::unique_ptr<edit_commands> edits_;
+  std::unique_ptr<speech_commands> speech_;
+  std::unique_ptr<wx_document_dialogs> dialogs_;
+  command_table commands_;
 };

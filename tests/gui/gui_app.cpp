@@ -85,3 +85,43 @@ void close_all_documents() {
 }
 
 }  // namespace vq::test
+
+#include <wx/uiaction.h>
+
+#include "app/CViewCanvas.h"
+
+namespace vq::test {
+
+CVelmorantView* open_in_editor(const std::filesystem::path& file) {
+  app().open_file(file.string());
+  pump();
+  CVelmorantView* view = active_view();
+  return view && view->document()->GetFilename() == wxString(file.string()) ? view : nullptr;
+}
+
+CVelmorantView* new_document_view() {
+  wxDocument* doc = app().OnFileNew();
+  pump();
+  return doc ? dynamic_cast<CVelmorantView*>(doc->GetFirstView()) : nullptr;
+}
+
+bool focus_view(CVelmorantView* view) {
+  if (!view || !view->canvas()) return false;
+  frame().Raise();
+  view->canvas()->SetFocus();
+  return pump_until([view] { return wxWindow::FindFocus() == view->canvas(); });
+}
+
+void press(int key, int modifiers) {
+  wxUIActionSimulator sim;
+  sim.Char(key, modifiers);
+  pump(std::chrono::milliseconds(30));
+}
+
+void type_text(const std::string& text) {
+  wxUIActionSimulator sim;
+  sim.Text(text.c_str());
+  pump(std::chrono::milliseconds(30));
+}
+
+}  // namespace vq::test

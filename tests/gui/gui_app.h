@@ -41,3 +41,19 @@ CVelmorantView* active_view();
 void close_all_documents();
 
 }  // namespace vq::test
+
+class CViewCanvas;
+
+namespace vq::test {
+
+// Opens a file in a new window of the running editor; its view, or null.
+CVelmorantView* open_in_editor(const std::filesystem::path& file);
+// A new empty document's view.
+CVelmorantView* new_document_view();
+// Gives the view's window the keyboard focus and waits until it has it.
+bool focus_view(CVelmorantView* view);
+// Keys as the user types them (through the X server), then pumps.
+void press(int key, int modifiers = 0);
+void type_text(const std::string& text);
+
+}  // namespace vq::test

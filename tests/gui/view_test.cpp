@@ -20,14 +20,6 @@ namespace {
 
 using namespace vq::test;
 
-// Opens a file in a new window of the running editor and waits for its view.
-CVelmorantView* open_in_editor(const std::filesystem::path& file) {
-  app().open_file(file.string());
-  pump();
-  CVelmorantView* view = active_view();
-  return view && view->document()->GetFilename() == wxString(file.string()) ? view : nullptr;
-}
-
 TEST(EditorWindow, StartsWithTheFileOfItsCommandLine) {
   bool found = false;
   for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
