@@ -118,6 +118,7 @@ void ceqn_do_result::free_record() {
   record_.reset();
   kind = do_none;
   undone_ = false;
+  range_first_ = nullptr;
 }
 
 bool ceqn_do_result::undo_insertion(ceqn_editor& editor) {
@@ -130,7 +131,8 @@ bool ceqn_do_result::undo_insertion(ceqn_editor& editor) {
       ceq* node = inserted_of(record_.get());
       if (!removal_) {
         if (!node || !node->parent) return false;
-        editor.select_range(node->parent, node->prev, node->parent, node);
+        ceq* first = range_first_ && range_first_->parent == node->parent ? range_first_ : node;
+        editor.select_range(node->parent, first->prev, node->parent, node);
         editor.set_caret(node->parent, node);
         auto bd = std::make_unique<caction_blockdelete>(&editor);
         if (!bd->execute()) {

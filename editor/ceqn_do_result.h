@@ -36,6 +36,9 @@ class ceqn_do_result {
   // Before the accents are removed: takes the character's slots and chain head.
   void set_delete_accent(ceq* character);
   void free_record();
+  // The insertion covers the nodes from `first` up to the recorded node (one
+  // item that put several nodes in); undo removes them together.
+  void set_range_start(ceq* first) { range_first_ = first; }
 
   // Takes the insertion back: the inserted node is block-deleted (the
   // deletion is built the first time and redone later), then the removal of
@@ -58,4 +61,5 @@ class ceqn_do_result {
   // The deletion of the inserted node that undo built (owned).
   std::unique_ptr<caction_blockdelete> removal_;
   bool undone_ = false;
+  ceq* range_first_ = nullptr;
 };

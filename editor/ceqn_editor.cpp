@@ -1,5 +1,7 @@
 #include "editor/ceqn_editor.h"
 
+#include "editor/ceqn_do.h"
+
 #include "core/layout/auto_styles.h"
 #include "core/layout/relayout.h"
 #include "core/model/ceq.h"
@@ -29,11 +31,14 @@ ceqn_editor::ceqn_editor() : action_mgr(std::make_unique<ceqn_action_mgr>(k_undo
   attributes_dirty = 1;
   refresh_caret();
   swallow_next_char = 0;
+  build_palette_groups();
 }
 
 ceqn_editor::~ceqn_editor() {
   // Actions hold nodes that are out of the tree: free them before the tree goes.
   action_mgr.reset();
+  template_groups_.clear();
+  symbol_groups_.clear();
 }
 
 void ceqn_editor::reset_editing_state() {

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/base/mypoint.h"
 #include "core/base/myrect.h"
@@ -20,6 +23,7 @@
 
 class selection_copy;
 struct ceqn_style_sheet;
+class ceqn_do;
 
 // Four links filled by insert_box_at_cursor.
 struct insertion_range {
@@ -309,6 +313,41 @@ class ceqn_editor : public ceqn {
   void nudge_selection_right();
   void nudge_selection_up();
   void nudge_selection_down();
+  // --- Palette and clipboard commands ---------------------------------------------
+  // Performs palette item (group, item) of a template or symbol group with
+  // undo; false when nothing was recorded.
+  bool insert_template(int32_t group, int32_t item);
+  bool insert_symbol(int32_t group, int32_t item);
+  // The groups by their number (0..17), or null.
+  ceqn_do* template_group(int32_t index) const;
+  ceqn_do* symbol_group(int32_t index) const;
+  int32_t template_group_count() const { return static_cast<int32_t>(template_groups_.size()); }
+  int32_t symbol_group_count() const { return static_cast<int32_t>(symbol_groups_.size()); }
+
+  // What a paste request asks besides the clipboard: the caller sets these
+  // before paste_clipboard() and clears them afterwards.
+  struct paste_request {
+    bool as_text = false;      // "Paste as Text"
+    bool convert_tex = false;  // "Convert TeX to equation"
+    std::optional<std::string> dropped_text;
+    std::optional<std::string> dropped_equation;  // native text of a dropped object
+  };
+  paste_request paste_req;
+
+  bool paste_clipboard();
+  bool cut_selection();
+  bool copy_to_clipboard();
+  // Flavour: switch on for the Google Docs form.
+  bool copy_as_tex(int32_t flavour);
+  // Flavour: 1 AMS LaTeX, 2 MediaWiki, 4 Zoho, 8 Edmodo, other LaTeX.
+  bool copy_as_latex(int32_t flavour);
+  bool copy_as_mathml();
+  bool copy_as_asciimath();
+  bool copy_as_wolfram_alpha();
+  bool copy_as_speech();
+  bool insert_mathml(std::string_view text);
+  // --- End of palette and clipboard commands ----------------------------------------
+
 
   // --- Fields ----------------------------------------------------------------------
   // Cursor: the box holding the caret and the child just left of it.
@@ -389,4 +428,9 @@ class ceqn_editor : public ceqn {
   bool settle_tab_target(bool found, ceq* box, ceq* item);
 
   std::unique_ptr<ceqn_action_mgr> action_mgr;
+
+  // Palette groups (owned), in the order of their numbers.
+  void build_palette_groups();
+  std::vector<std::unique_ptr<ceqn_do>> template_groups_;
+  std::vector<std::unique_ptr<ceqn_do>> symbol_groups_;
 };

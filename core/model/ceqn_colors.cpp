@@ -52,6 +52,25 @@ void visit_color_fields(ceq* first, bool frame_of_glyphs, Fn&& fn, int depth = 0
   }
 }
 
+// The first free name "<base> - n", n = 2, 3, ...; the base is cut first so
+// that the suffix always fits the 63-byte name. The table holds fewer names
+// than the candidates tried, so one of them is free.
+bool free_clash_name(const ceqn_color_table& table, const color_unit_t& entry, color_unit_t& renamed) {
+  const std::string base(entry.name, strnlen(entry.name, sizeof(entry.name)));
+  const int64_t tries = static_cast<int64_t>(table.get_count()) + 2;
+  for (int64_t n = 2; n <= tries + 1; ++n) {
+    const std::string suffix = " - " + std::to_string(n);
+    const size_t room = sizeof(entry.name) - 1 - suffix.size();
+    const std::string name = base.substr(0, std::min(base.size(), room)) + suffix;
+    const color_unit_t probe = make_color(0, name.c_str());
+    if (!table.find_match(probe, nullptr, ceqn_color_table::match_name)) {
+      std::memcpy(renamed.name, probe.name, sizeof(renamed.name));
+      return true;
+    }
+  }
+  return false;
+}
+
 int32_t toggle_top_byte(int32_t id) {
   const uint32_t u = static_cast<uint32_t>(id);
   return static_cast<int32_t>((u & 0xFF000000u) ? (u & 0x00FFFFFFu) : (u | 0xFF000000u));
@@ -106,19 +125,9 @@ void ceqn::merge_color_table(ceqn_color_table& pasted, ceq* pasted_root) {
     if (!colors.find_match(entry, &result,
                            ceqn_color_table::match_name | ceqn_color_table::match_rgb)) {
       color_unit_t renamed = entry;
-      if (colors.find_match(entry, nullptr, ceqn_color_table::match_name)) {
-        // "%s - %d" from 2 up until the name is free (cut to 63 bytes).
-        for (int32_t n = 2;; ++n) {
-          const std::string name = std::string(entry.name, strnlen(entry.name, sizeof(entry.name))) + " - " + std::to_string(n);
-          color_unit_t probe = make_color(0, name.c_str());  // cut to 63 bytes
-          if (!colors.find_match(probe, nullptr, ceqn_color_table::match_name)) {
-            std::memcpy(renamed.name, probe.name, sizeof(renamed.name));
-            break;
-          }
-        }
-      }
-      // A refused add leaves the nodes on the document's default colour.
-      if (!colors.add_entry(renamed, &result)) result = 0;
+      const bool clash = colors.find_match(entry, nullptr, ceqn_color_table::match_name);
+      // No free name, or a refused add, leaves the nodes on the document's default colour.
+      if ((clash && !free_clash_name(colors, entry, renamed)) || !colors.add_entry(renamed, &result)) result = 0;
     }
     remap_color_ids(pasted_root, marked, result);
     pasted.entries[index].id = result;

@@ -94,6 +94,8 @@ ceq* make_mid_bar_glyph(int32_t code) {
   return row && row->bar ? row->make() : nullptr;
 }
 
+bool is_fence_glyph_code(int32_t code) { return find_row(code) != nullptr; }
+
 bool is_fence_bar_code(int32_t code) { return code == 22 || code == 24 || code == 57; }
 
 bool stretch_fence_glyph(ceqn& doc, ceq* glyph, ceq* content, bool size_unknown) {

@@ -13,6 +13,8 @@ ceq* make_fence_glyph(int32_t code);
 // A new vertical bar of the middle-bar template: 22 single, 24 double,
 // 57 triple line; null for any other code.
 ceq* make_mid_bar_glyph(int32_t code);
+// True for a code of the table (the codes new fence templates are made with).
+bool is_fence_glyph_code(int32_t code);
 // True for the vertical bars (22, 24, 57), which keep `bar_gap` to the content.
 bool is_fence_bar_code(int32_t code);
 // Sizes the glyph to the content box through its class's stretch_to. A glyph

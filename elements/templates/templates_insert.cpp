@@ -1,5 +1,6 @@
 // Entry points of the palette and the dialogs: each class's factory node
 // handed to the shared insertion of the template frame.
+#include <initializer_list>
 #include <new>
 
 #include "core/base/vq_error.h"
@@ -69,6 +70,24 @@
 #include "elements/templates/ctempl_upper_horizontal.h"
 #include "elements/templates/ctempl_vertical_fraction.h"
 #include "elements/templates/ctempl_wide.h"
+#include "elements/templates/fence_glyphs.h"
+#include "platform/notifier.h"
+
+namespace {
+
+// New fences only from the glyph table: a code outside it would make the
+// fallback glyph, which every later open reports as unsupported.
+bool fence_codes_known(std::initializer_list<int32_t> codes) {
+  for (int32_t code : codes) {
+    if (!is_fence_glyph_code(code)) {
+      vq::platform::get_notifier().beep();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool ctempl_angle_division::insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t glyph_code) {
   return insert_node(editor, result, make_node(glyph_code));
@@ -131,6 +150,7 @@ bool ctempl_int_under_over_box::insert_at_cursor(ceqn_editor& editor, ceqn_do_re
 }
 
 bool ctempl_left::insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t code) {
+  if (!fence_codes_known({code})) return false;
   return insert_node(editor, result, make_node(code));
 }
 
@@ -139,6 +159,7 @@ bool ctempl_left_accent::insert_at_cursor(ceqn_editor& editor, ceqn_do_result& r
 }
 
 bool ctempl_left_right::insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t left_code, int32_t right_code) {
+  if (!fence_codes_known({left_code, right_code})) return false;
   return insert_node(editor, result, make_node(left_code, right_code));
 }
 
@@ -235,6 +256,7 @@ bool ctempl_rdivision_quotient::insert_at_cursor(ceqn_editor& editor, ceqn_do_re
 }
 
 bool ctempl_right::insert_at_cursor(ceqn_editor& editor, ceqn_do_result& result, int32_t code) {
+  if (!fence_codes_known({code})) return false;
   return insert_node(editor, result, make_node(code));
 }
 

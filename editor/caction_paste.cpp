@@ -1,0 +1,164 @@
+#include "editor/caction_paste.h"
+
+#include <vector>
+
+#include "core/model/ceq.h"
+#include "core/model/ceqn_table.h"
+#include "editor/clipboard_hooks.h"
+#include "editor/import_export_values.h"
+#include "editor/paste_scan.h"
+#include "editor/paste_text_recognizer.h"
+#include "elements/celem_char.h"
+#include "platform/clipboard/clipboard.h"
+#include "platform/clipboard/clipboard_formats.h"
+#include "platform/key_state.h"
+#include "platform/notifier.h"
+
+namespace {
+
+namespace fmt = vq::platform::clipboard_format;
+using what = paste_outcome::what;
+
+constexpr int32_t k_typed_flags = 30;
+
+paste_outcome native(std::string text, bool marked) { return {what::native, std::move(text), marked}; }
+
+// The characters of the selected nodes as TeX: a symbol typed with "+",
+// "-" or "=" as that sign, any other symbol by its name, a space as a blank.
+void append_tex(const ceq* n, std::string& out, bool& has_char) {
+  if (n->kind == ceq_kind_space) {
+    out += ' ';
+    return;
+  }
+  if (n->kind != ceq_kind_char) return;
+  has_char = true;
+  if (n->subtype == celem_char::symbol) {
+    switch (n->value) {
+      case 378: out += '+'; return;
+      case 291: out += '-'; return;
+      case 187: out += '='; return;
+      default: out += ceqn_table::get_symbol(n->value).name; return;
+    }
+  }
+  if (n->value >= 0 && n->value < 256) out += static_cast<char>(n->value);
+}
+
+}  // namespace
+
+paste_outcome caction_paste::convert_selection() {
+  ceqn_editor& ed = *editor;
+  ceq* first_box = nullptr;
+  ceq* last_box = nullptr;
+  ceq* before = nullptr;
+  ceq* last = nullptr;
+  if (!ed.get_ordered_selection(first_box, last_box, before, last)) return {};
+  std::string body;
+  bool has_char = false;
+  for (ceq* line = first_box; line; line = line->next) {
+    ceq* n = line == first_box ? (before ? before->next : line->child) : line->child;
+    for (; n; n = n->next) {
+      append_tex(n, body, has_char);
+      if (n == last) break;
+    }
+    if (line == last_box) break;
+  }
+  if (!has_char) {
+    vq::platform::get_notifier().beep();
+    return {};
+  }
+  std::string tex = body.empty() || body.front() != '$' ? "$" + body : body;
+  if (tex.back() != '$' || tex.size() == 1) tex += '$';
+  paste_text_recognizer recognizer(ed, import_export_values::load());
+  const bool caps = vq::platform::get_key_state().is_down(vq::platform::modifier_key::caps_lock);
+  return recognizer.convert_selected_tex(tex, caps);
+}
+
+paste_outcome caction_paste::from_clipboard() {
+  ceqn_editor& ed = *editor;
+  const auto& req = ed.paste_req;
+  if (req.dropped_equation) return native(*req.dropped_equation, false);
+  if (req.convert_tex && ed.block_sel) return convert_selection();
+
+  const auto& board = vq::platform::get_clipboard();
+  std::string text;
+  const bool has_text = vq::platform::get_text(board, fmt::text, text);
+  if (has_text && req.as_text) {
+    if (text.size() <= max_text_paste) return {what::type_in, text, false};
+    vq::platform::get_notifier().show_ok(
+        "Can not Paste as Text. Text is too long.\nPlease try again with 500 bytes or shorter text.",
+        vq::platform::message_style::warning);
+    return {};
+  }
+  if (has_text && text.size() == 1) return {what::type_in, text, false};
+
+  if (!req.dropped_text) {
+    std::string own;
+    if (vq::platform::get_text(board, fmt::native, own) && !own.empty()) return native(own, true);
+  }
+  if ((board.has_format(fmt::embedded_object) || board.has_format(fmt::embed_source)) &&
+      board.has_format(fmt::object_descriptor)) {
+    std::string own;
+    if (get_object_translator().translate(board, own)) return native(own, false);
+  }
+  std::vector<uint8_t> bytes;
+  if (board.get_data(fmt::metafile_picture, bytes)) {
+    if (auto found = paste_scan::metafile_native_text(bytes)) return native(*found, true);
+  }
+  if ((board.get_data(fmt::png, bytes) && !bytes.empty()) || board.get_data(fmt::mime_png, bytes)) {
+    std::string decoded;
+    auto armoured = paste_scan::png_armoured_text(bytes);
+    if (armoured && paste_text_recognizer::unarmour(*armoured, decoded)) return native(decoded, true);
+  }
+
+  if (req.dropped_text) {
+    text = *req.dropped_text;
+  } else if (!has_text) {
+    return {};
+  }
+  paste_text_recognizer recognizer(ed, import_export_values::load());
+  return recognizer.recognize(std::move(text));
+}
+
+void caction_paste::type_in(const std::string& text) {
+  for (char c : text) {
+    if (c == '\0') break;
+    if (c == '\n') continue;
+    if (c == '\r') {
+      editor->insert_return();
+    } else {
+      editor->type_character(static_cast<uint8_t>(c), k_typed_flags);
+    }
+  }
+}
+
+bool caction_paste::execute() {
+  if (state != action_new || !editor || editor->is_object_selection()) return false;
+  const paste_outcome got = from_clipboard();
+  switch (got.result) {
+    case what::fail: return false;
+    case what::type_in:
+      // The typing commands record themselves; the paste records nothing.
+      type_in(got.text);
+      undoable = 0;
+      state = action_done;
+      return true;
+    case what::native: break;
+  }
+  native_insertion::options how;
+  how.marked_native = got.marked_native;
+  if (!insertion_.insert(*editor, got.text, how)) return false;
+  state = action_done;
+  return true;
+}
+
+bool caction_paste::undo() {
+  if (state != action_done || !editor || !insertion_.undo(*editor)) return false;
+  state = action_undone;
+  return true;
+}
+
+bool caction_paste::redo() {
+  if (state != action_undone || !editor || !insertion_.redo(*editor)) return false;
+  state = action_done;
+  return true;
+}

@@ -1,0 +1,273 @@
+#include "editor/paste_text_recognizer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/base/mystring.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/services/message_box.h"
+#include "editor/paste_scan.h"
+#include "platform/codepage.h"
+#include "platform/notifier.h"
+
+#if __has_include("core/armour/armoured_text.h")
+#include "core/armour/armoured_text.h"
+#define VQ_HAVE_ARMOUR 1
+#endif
+
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+constexpr size_t k_short_text = 250;
+
+bool contains(std::string_view text, std::string_view what) { return text.find(what) != npos; }
+
+bool starts_with(std::string_view text, std::string_view what) { return text.substr(0, what.size()) == what; }
+
+// Words that make spoken math the first guess.
+constexpr std::string_view k_speech_words[] = {"plus",   "minus",   "equals", "times",  "multipl",
+                                               "divide", "subtract", "square", " over ", "add"};
+
+bool sounds_spoken(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (std::string_view w : k_speech_words) {
+    if (contains(lower, w)) return true;
+  }
+  return false;
+}
+
+// Replaces the first `from` at or after `start` by `to`; npos when none.
+size_t replace_next(std::string& text, std::string_view from, std::string_view to, size_t start) {
+  if (start > text.size()) return npos;
+  const size_t at = text.find(from, start);
+  if (at == npos) return npos;
+  text.replace(at, from.size(), to);
+  return at;
+}
+
+}  // namespace
+
+bool paste_text_recognizer::unarmour(std::string_view armoured, std::string& native) {
+#ifdef VQ_HAVE_ARMOUR
+  return unarmour_native_text(armoured, native);
+#else
+  (void)armoured;
+  native.clear();
+  return false;
+#endif
+}
+
+void paste_text_recognizer::show_import_error(const char* source) {
+  std::string message;
+  std::string location;
+  get_conversion_hooks().last_error(message, location);
+  show_message_printf("Error while Importing %s!!\n%s from %s.", source, message.c_str(), location.c_str());
+}
+
+conversion_import_settings paste_text_recognizer::base_settings() const {
+  conversion_import_settings s;
+  s.compact_format = static_cast<int16_t>(options_.CompactFormat);
+  s.second = 0;
+  s.version = 842;
+  s.final_switch = 1;
+  return s;
+}
+
+conversion_import_settings paste_text_recognizer::mathml_settings() const {
+  conversion_import_settings s = base_settings();
+  s.ignore_dtd_path = static_cast<int16_t>(options_.MathMLImpIgnoreDTDPath);
+  get_conversion_hooks().mathml_dtd_path(s.dtd_path);
+  return s;
+}
+
+conversion_import_settings paste_text_recognizer::asciimath_settings() const {
+  conversion_import_settings s = base_settings();
+  s.asciimath_omit_asterisk = static_cast<int16_t>(options_.AsciiMathOmitAsterisk);
+  s.after_asterisk = 0;
+  return s;
+}
+
+bool paste_text_recognizer::from_annotation(std::string_view text, size_t at, paste_outcome& out,
+                                            bool marked) const {
+  std::string native;
+  if (!unarmour(text.substr(at), native)) return false;
+  out = {paste_outcome::what::native, std::move(native), marked};
+  return true;
+}
+
+bool paste_text_recognizer::latex_with_retry(std::string_view text, const conversion_import_settings& s,
+                                             paste_outcome& out, bool& failed) {
+  auto& conv = get_conversion_hooks();
+  failed = false;
+  std::string native;
+  bool wrapped = false;
+  std::string wrapped_text;
+  if (!conv.latex_to_vqf(text, native, s, wrapped, wrapped_text)) {
+    failed = true;
+    return false;
+  }
+  if (!wrapped) {
+    out = {paste_outcome::what::native, std::move(native), false};
+    return true;
+  }
+  // The reader found no delimiters and put "$$" around the text: try it as
+  // inline math instead.
+  const size_t first = replace_next(wrapped_text, "$$", "$", 0);
+  if (first == npos) return false;
+  replace_next(wrapped_text, "$$", "$", first + 1);
+  native.clear();
+  wrapped = false;
+  if (!conv.latex_to_vqf(wrapped_text, native, s, wrapped, wrapped_text)) {
+    failed = true;
+    return false;
+  }
+  if (wrapped) return false;
+  out = {paste_outcome::what::native, std::move(native), false};
+  return true;
+}
+
+bool paste_text_recognizer::mathml(const std::string& text, paste_outcome& out) {
+  if (options_.MathMLImpVQFAnno) {
+    const size_t name = text.find("\"Velmorant\"");
+    const size_t data = name == npos ? npos : text.find("VQF.", name);
+    if (data != npos && from_annotation(text, data, out, true)) return true;
+  }
+  if (options_.MathMLImpTexAnno) {
+    const size_t open = text.find("<annotation");
+    const size_t tex = open == npos ? npos : text.find("TeX\"", open);
+    const size_t gt = tex == npos ? npos : text.find('>', tex);
+    const size_t close = gt == npos ? npos : text.find("</annotation", gt);
+    bool failed = false;
+    if (close != npos && latex_with_retry(std::string_view(text).substr(gt + 1, close - gt - 1),
+                                          mathml_settings(), out, failed)) {
+      return true;
+    }
+  }
+  std::string native;
+  if (get_conversion_hooks().mathml_to_vqf(vq::platform::cp1252_to_utf8(text), native, mathml_settings())) {
+    out = {paste_outcome::what::native, std::move(native), false};
+    return true;
+  }
+  show_import_error("MathML");
+  return false;
+}
+
+bool paste_text_recognizer::asciimath_or_speech(const std::string& text, paste_outcome& out) {
+  auto& conv = get_conversion_hooks();
+  if (conv.is_latex_text(text)) return false;
+  const conversion_import_settings s = asciimath_settings();
+  std::string native;
+  const bool spoken_first = sounds_spoken(text);
+  const bool ok = spoken_first ? (conv.speech_to_vqf(text, native, s) || conv.asciimath_to_vqf(text, native, s))
+                               : (conv.asciimath_to_vqf(text, native, s) || conv.speech_to_vqf(text, native, s));
+  if (!ok) return false;
+  out = {paste_outcome::what::native, std::move(native), false};
+  return true;
+}
+
+bool paste_text_recognizer::tex_importer(std::string_view text, paste_outcome& out) {
+  std::string content;
+  if (!get_tex_import_hook().parse_tex(text, content)) return false;
+  mystring header;
+  ceqn_export_mgr::write_header_and_settings(doc_, header);
+  std::string native(header.data() ? header.data() : "", header.length());
+  native += "\\CONTENT\r{\r";
+  native += content;
+  native += "}\r";
+  out = {paste_outcome::what::native, std::move(native), false};
+  return true;
+}
+
+paste_outcome paste_text_recognizer::recognize(std::string text) {
+  paste_outcome out;
+  auto& conv = get_conversion_hooks();
+  if (text.empty() || (text.size() == 1 && static_cast<uint8_t>(text[0]) <= 33)) return out;
+
+  bool skip_edmodo = false;
+  if (contains(text, "MathType!MTEF!") || contains(text, "MathType@MTEF@")) {
+    std::string native;
+    if (conv.mtef_to_vqf(text, native, base_settings())) return {paste_outcome::what::native, native, false};
+    show_import_error("MathType");
+  }
+  bool wrapped = false;
+  std::string ignored;
+  if (paste_scan::find_without_later(text, "<math>", "<m") != npos) {
+    std::string native;
+    if (conv.latex_to_vqf(text, native, base_settings(), wrapped, ignored)) {
+      return {paste_outcome::what::native, native, false};
+    }
+    show_import_error("Wiki equation");
+    skip_edmodo = true;
+  }
+  if (!skip_edmodo) {
+    const size_t tag = paste_scan::find_without_later(text, "[math]", "<m");
+    if (tag != npos) {
+      const size_t from = tag + 6;
+      const size_t end = text.find("[/math", from);
+      const std::string_view part = std::string_view(text).substr(from, end == npos ? npos : end - from);
+      std::string native;
+      if (conv.latex_to_vqf(part, native, base_settings(), wrapped, ignored)) {
+        return {paste_outcome::what::native, native, false};
+      }
+      show_import_error("Edmodo equation");
+    }
+  }
+  if (contains(text, "<math") || contains(text, "<m:math") || contains(text, "<mml:math")) {
+    if (mathml(text, out)) return out;
+  }
+  if (options_.LaTeXImpVQFAnno) {
+    const size_t at = text.find("VQF.");
+    if (at != npos && from_annotation(text, at, out, false)) return out;
+  }
+  {
+    const size_t info = text.find("\\INFORMATION");
+    const size_t content = info == npos ? npos : text.find("\\CONTENT", info);
+    if (content != npos && text.find("\\B", content) != npos) return {paste_outcome::what::native, text, true};
+  }
+  if (auto decoded = paste_scan::url_decoded_math(text)) text = std::move(*decoded);
+  const std::string_view trimmed = paste_scan::trim(text);
+  if (trimmed.size() < k_short_text &&
+      (trimmed == "_" || trimmed == "^" || starts_with(trimmed, "http") || starts_with(trimmed, "www") ||
+       starts_with(trimmed, "ftp"))) {
+    return {paste_outcome::what::type_in, std::string(trimmed), false};
+  }
+  std::replace(text.begin(), text.end(), '\xA1', '*');
+  if (asciimath_or_speech(text, out)) return out;
+  bool failed = false;
+  if (latex_with_retry(text, asciimath_settings(), out, failed)) return out;
+  if (failed) show_import_error("LaTeX");
+  if (tex_importer(text, out)) return out;
+  return {paste_outcome::what::type_in, text, false};
+}
+
+paste_outcome paste_text_recognizer::convert_selected_tex(const std::string& tex, bool caps_lock) {
+  paste_outcome out;
+  auto& conv = get_conversion_hooks();
+  std::string native;
+  bool wrapped = false;
+  std::string wrapped_text;
+  const conversion_import_settings s = asciimath_settings();
+  if (!conv.latex_to_vqf(tex, native, s, wrapped, wrapped_text)) {
+    show_import_error("TeX");
+  } else if (!wrapped) {
+    return {paste_outcome::what::native, std::move(native), false};
+  } else if (!caps_lock) {
+    // Delimiters of its own around the text: try once more without the
+    // user's "$" pair.
+    const size_t first = replace_next(wrapped_text, "$", " ", 0);
+    if (first != npos) {
+      replace_next(wrapped_text, "$", " ", first + 2);
+      native.clear();
+      bool again = false;
+      std::string unused;
+      if (conv.latex_to_vqf(wrapped_text, native, s, again, unused) && !again) {
+        return {paste_outcome::what::native, std::move(native), false};
+      }
+    }
+  }
+  if (tex_importer(tex, out)) return out;
+  vq::platform::get_notifier().beep();
+  return {};
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The text forms a paste recognises, tried in a fixed order: MathType data,
+// LaTeX in a wiki or Edmodo tag, MathML (with its native or TeX annotation),
+// armoured native data, native text, URL-encoded math, links and script
+// signs typed as they are, AsciiMath or spoken math, LaTeX, and the direct
+// TeX importer. A converter that fails shows its error and the next form is
+// tried.
+#include <string>
+#include <string_view>
+
+#include "editor/conversion_hooks.h"
+#include "editor/import_export_values.h"
+
+class ceqn;
+
+struct paste_outcome {
+  enum class what { fail, native, type_in };
+  what result = what::fail;
+  std::string text;            // native text, or the text to type in
+  bool marked_native = false;  // keeps its own styles
+};
+
+class paste_text_recognizer {
+ public:
+  // `doc` gives the information and setting blocks around an imported TeX tree.
+  paste_text_recognizer(ceqn& doc, const import_export_values& options) : doc_(doc), options_(options) {}
+
+  paste_outcome recognize(std::string text);
+
+  // Convert TeX to equation, after the selected characters were written as
+  // TeX: LaTeX (retried without "$" delimiters unless Caps Lock is on), then
+  // the direct TeX importer. Fail (with a beep) when neither converts.
+  paste_outcome convert_selected_tex(const std::string& tex, bool caps_lock);
+
+  // Error message of a converter that failed on the named source.
+  static void show_import_error(const char* source);
+  // Armoured native data (from "VQF." on) to native text; false when it does
+  // not decode to an intact compressed block.
+  static bool unarmour(std::string_view armoured, std::string& native);
+
+ private:
+  conversion_import_settings base_settings() const;
+  conversion_import_settings mathml_settings() const;
+  conversion_import_settings asciimath_settings() const;
+
+  bool from_annotation(std::string_view text, size_t at, paste_outcome& out, bool marked) const;
+  bool mathml(const std::string& text, paste_outcome& out);
+  bool latex_with_retry(std::string_view text, const conversion_import_settings& s, paste_outcome& out,
+                        bool& failed);
+  bool asciimath_or_speech(const std::string& text, paste_outcome& out);
+  bool tex_importer(std::string_view text, paste_outcome& out);
+
+  ceqn& doc_;
+  import_export_values options_;
+};
