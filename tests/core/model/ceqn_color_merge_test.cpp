@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/model/ceq.h"
@@ -88,6 +89,32 @@ TEST(ColorMerge, SameNameOtherRgbGetsNumberedName) {
     EXPECT_EQ(t.line->color, 0);
     int32_t found = -1;
     EXPECT_FALSE(doc.colors.find_match(rgb_color(0, "Unused", 1, 1, 1), &found, ceqn_color_table::match_name));
+  }
+}
+
+TEST(ColorMerge, LongClashingNamesKeepTheirNumberAndEveryMergeEnds) {
+  for (size_t length : {59u, 60u, 62u, 63u}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    ceqn doc;
+    ASSERT_TRUE(doc.colors.add_entry(rgb_color(0, name.c_str(), 65535, 0, 0), nullptr));
+    std::vector<std::string> seen;
+    for (int round = 0; round < 3; ++round) {
+      ceqn_color_table pasted;
+      ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(128, name.c_str(), static_cast<uint16_t>(100 + round), 0, 0)));
+      pasted_tree t(128, 0, 0, 0);
+      const uint32_t before = doc.colors.get_count();
+      doc.merge_color_table(pasted, t.root);
+      ASSERT_EQ(doc.colors.get_count(), before + 1);
+      color_unit_t added;
+      ASSERT_TRUE(doc.colors.get_entry(before, added));
+      const std::string got = added.name;
+      const std::string suffix = " - " + std::to_string(round + 2);
+      EXPECT_LE(got.size(), 63u);
+      ASSERT_EQ(got.substr(got.size() - suffix.size()), suffix);  // before a clash could loop
+      EXPECT_EQ(std::find(seen.begin(), seen.end(), got), seen.end());
+      seen.push_back(got);
+    }
   }
 }
 
