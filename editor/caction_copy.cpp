@@ -1,5 +1,5 @@
 #include "editor/caction_copy.h"
 
-#include "editor/import_export_values.h"
+#include "core/services/import_export_options.h"
 
-bool caction_copy::execute() { return copy_with_flags(import_export_values::load().copy_flags()); }
+bool caction_copy::execute() { return copy_with_flags(copy_flags(get_import_export_options())); }

@@ -1,13 +1,13 @@
 #include "editor/caction_insert_mathml.h"
 
 #include "editor/conversion_hooks.h"
-#include "editor/import_export_values.h"
+#include "core/services/import_export_options.h"
 #include "editor/paste_text_recognizer.h"
 #include "platform/codepage.h"
 
 bool caction_insert_mathml::execute() {
   if (state != action_new || !editor || editor->is_object_selection()) return false;
-  const import_export_values options = import_export_values::load();
+  const import_export_options options = get_import_export_options();
   conversion_import_settings s;
   s.compact_format = static_cast<int16_t>(options.CompactFormat);
   s.ignore_dtd_path = static_cast<int16_t>(options.MathMLImpIgnoreDTDPath);

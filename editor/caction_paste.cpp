@@ -4,8 +4,8 @@
 
 #include "core/model/ceq.h"
 #include "core/model/ceqn_table.h"
+#include "core/services/import_export_options.h"
 #include "editor/clipboard_hooks.h"
-#include "editor/import_export_values.h"
 #include "editor/paste_scan.h"
 #include "editor/paste_text_recognizer.h"
 #include "elements/celem_char.h"
@@ -68,7 +68,7 @@ paste_outcome caction_paste::convert_selection() {
   }
   std::string tex = body.empty() || body.front() != '$' ? "$" + body : body;
   if (tex.back() != '$' || tex.size() == 1) tex += '$';
-  paste_text_recognizer recognizer(ed, import_export_values::load());
+  paste_text_recognizer recognizer(ed, get_import_export_options());
   const bool caps = vq::platform::get_key_state().is_down(vq::platform::modifier_key::caps_lock);
   return recognizer.convert_selected_tex(tex, caps);
 }
@@ -115,7 +115,7 @@ paste_outcome caction_paste::from_clipboard() {
   } else if (!has_text) {
     return {};
   }
-  paste_text_recognizer recognizer(ed, import_export_values::load());
+  paste_text_recognizer recognizer(ed, get_import_export_options());
   return recognizer.recognize(std::move(text));
 }
 

@@ -4,6 +4,7 @@
 #include "core/model/ceq.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_selection.h"
+#include "core/services/import_export_options.h"
 #include "editor/clipboard_hooks.h"
 #include "editor/ceqn_editor.h"
 
@@ -19,6 +20,32 @@ uint32_t copy_action::latex_flags(int32_t flavour) {
     case 8: return clip_native | clip_web_latex | clip_web_modifier;
     default: return clip_native | clip_latex;
   }
+}
+
+namespace {
+
+// Text format of Copy by "ClipboardTextIdx"; 6 and any other value add none.
+uint32_t text_flag(int32_t index) {
+  switch (index) {
+    case 1: return clip_mathml;
+    case 2: return clip_ams_latex;
+    case 3: return clip_latex;
+    case 4: return clip_plain_tex;
+    case 5: return clip_mediawiki;
+    case 7: return clip_native_text;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+uint32_t copy_action::copy_flags(const import_export_options& o) {
+  uint32_t flags = clip_native;
+  if (o.ClipboardOLE == 1) flags |= clip_ole;
+  if (o.ClipboardWMF == 1) flags |= clip_metafile;
+  if (o.ClipboardBITMAP == 1) flags |= clip_bitmap | clip_png;
+  if (o.ClipboardText == 1) flags |= text_flag(o.ClipboardTextIdx);
+  return flags;
 }
 
 bool copy_action::copy_with_flags(uint32_t flags) {

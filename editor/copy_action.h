@@ -6,6 +6,8 @@
 
 #include "editor/ceqn_action.h"
 
+struct import_export_options;
+
 class copy_action : public ceqn_action {
  public:
   // Flag word of a Copy As command: Plain TeX (Google Docs form when the
@@ -13,6 +15,9 @@ class copy_action : public ceqn_action {
   // 8 Edmodo, any other plain LaTeX).
   static uint32_t tex_flags(int32_t google_docs);
   static uint32_t latex_flags(int32_t flavour);
+  // Flag word of Copy: the native format always, and the object, metafile,
+  // picture and text forms the options choose.
+  static uint32_t copy_flags(const import_export_options& options);
 
  protected:
   copy_action(ceqn_editor* editor, int32_t kind) : ceqn_action(editor, kind, false) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/armour/armoured_text.h"
 #include "core/base/mystring.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/services/message_box.h"
@@ -10,10 +11,6 @@
 #include "platform/codepage.h"
 #include "platform/notifier.h"
 
-#if __has_include("core/armour/armoured_text.h")
-#include "core/armour/armoured_text.h"
-#define VQ_HAVE_ARMOUR 1
-#endif
 
 namespace {
 
@@ -50,13 +47,7 @@ size_t replace_next(std::string& text, std::string_view from, std::string_view t
 }  // namespace
 
 bool paste_text_recognizer::unarmour(std::string_view armoured, std::string& native) {
-#ifdef VQ_HAVE_ARMOUR
   return unarmour_native_text(armoured, native);
-#else
-  (void)armoured;
-  native.clear();
-  return false;
-#endif
 }
 
 void paste_text_recognizer::show_import_error(const char* source) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "editor/conversion_hooks.h"
-#include "editor/import_export_values.h"
+#include "core/services/import_export_options.h"
 
 class ceqn;
 
@@ -23,7 +23,7 @@ struct paste_outcome {
 class paste_text_recognizer {
  public:
   // `doc` gives the information and setting blocks around an imported TeX tree.
-  paste_text_recognizer(ceqn& doc, const import_export_values& options) : doc_(doc), options_(options) {}
+  paste_text_recognizer(ceqn& doc, const import_export_options& options) : doc_(doc), options_(options) {}
 
   paste_outcome recognize(std::string text);
 
@@ -51,5 +51,5 @@ class paste_text_recognizer {
   bool tex_importer(std::string_view text, paste_outcome& out);
 
   ceqn& doc_;
-  import_export_values options_;
+  import_export_options options_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
+#include "core/services/import_export_options.h"
 #include "platform/clipboard/clipboard_formats.h"
 #include "platform/profile_store.h"
 
@@ -19,6 +20,7 @@ void ClipboardTest::SetUp() {
       &vq::platform::set_clipboard(std::make_unique<vq::platform::memory_clipboard>()));
   profile = static_cast<vq::platform::memory_profile_store*>(
       &vq::platform::set_profile(std::make_unique<vq::platform::memory_profile_store>()));
+  reset_import_export_options();
   conv = static_cast<fake_converters*>(&set_conversion_hooks(std::make_unique<fake_converters>()));
   tex = static_cast<fake_tex_importer*>(&set_tex_import_hook(std::make_unique<fake_tex_importer>()));
 }
@@ -29,6 +31,7 @@ void ClipboardTest::TearDown() {
   reset_object_translator();
   reset_conversion_hooks();
   reset_tex_import_hook();
+  reset_import_export_options();
   vq::platform::reset_profile();
   vq::platform::reset_clipboard();
 }

@@ -7,6 +7,7 @@
 
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
+#include "core/services/import_export_options.h"
 #include "platform/clipboard/clipboard_formats.h"
 #include "tests/clipboard/clipboard_fixture.h"
 
@@ -31,6 +32,7 @@ TEST_F(CopyTest, CopyFlagsFollowEveryOptionCombination) {
             profile->write_int("ImpExpOptions", "ClipboardBITMAP", bitmap);
             profile->write_int("ImpExpOptions", "ClipboardText", text);
             profile->write_int("ImpExpOptions", "ClipboardTextIdx", idx);
+            reload_import_export_options();
             select_all_of_root();
             ASSERT_TRUE(ed->copy_to_clipboard());
             // A switch is on only when it holds exactly 1.
@@ -123,6 +125,7 @@ TEST_F(CopyTest, HeadlessWriterPlacesTheNativeForms) {
   profile->write_int("ImpExpOptions", "ClipboardBITMAP", 0);
   profile->write_int("ImpExpOptions", "ClipboardText", 1);
   profile->write_int("ImpExpOptions", "ClipboardTextIdx", 7);
+  reload_import_export_options();
   ASSERT_TRUE(ed->copy_to_clipboard());
   std::string own;
   std::string plain;

@@ -1,0 +1,157 @@
+// Which form a pasted text is taken as, in which order the converters are
+// tried, what is shown when one fails, and what ends up in the equation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/entry/editor_conversion_hooks.h"
+#include "core/model/ceq.h"
+#include "core/services/import_export_options.h"
+#include "tests/clipboard/clipboard_fixture.h"
+
+namespace {
+
+using vq::platform::recording_notifier;
+
+struct answer {
+  const char* entry;
+  std::string input;
+  const char* content;  // the native content the converter gives
+};
+
+struct paste_case {
+  const char* name;
+  std::string text;                      // CF_TEXT
+  std::vector<answer> answers;
+  std::vector<std::pair<std::string, std::string>> wraps;  // LaTeX the reader wraps itself
+  bool latex_guess;
+  bool ok;
+  const char* content;                   // content afterwards; null: unchanged
+  std::vector<std::string> calls;        // converter and importer calls, in order
+  int messages;
+};
+
+class PasteRecognition : public ClipboardTest {};
+
+const std::string k_mathml = "<math><mi>y</mi></math>";
+const std::string k_tex_annotated =
+    "<math><semantics><mi>y</mi><annotation encoding=\"TeX\">y^2</annotation></semantics></math>";
+
+TEST_F(PasteRecognition, TextFormsInTheirOrder) {
+  // The document is "a" with the caret after it; "y" is what a converter makes.
+  const paste_case cases[] = {
+      {"one character is typed", "q", {{"latex", "q", "\\B{\\C(y)}"}}, {}, false, true, nullptr, {}, 0},
+      {"MathType data", "xx MathType!MTEF!yy", {{"mtef", "xx MathType!MTEF!yy", "\\B{\\C(y)}"}}, {}, false,
+       true, "\\B{\\C(ay)}", {"mtef:xx MathType!MTEF!yy"}, 0},
+      {"MathType data that fails goes on as wiki LaTeX", "MathType@MTEF@ <math>y</math>",
+       {{"latex", "MathType@MTEF@ <math>y</math>", "\\B{\\C(y)}"}}, {}, false, true, "\\B{\\C(ay)}",
+       {"mtef:MathType@MTEF@ <math>y</math>", "latex:MathType@MTEF@ <math>y</math>"}, 1},
+      {"wiki tag", "<math>\\frac12</math>", {{"latex", "<math>\\frac12</math>", "\\B{\\C(y)}"}}, {}, false, true,
+       "\\B{\\C(ay)}", {"latex:<math>\\frac12</math>"}, 0},
+      {"Edmodo tag", "see [math]x^2[/math] here", {{"latex", "x^2", "\\B{\\C(y)}"}}, {}, false, true,
+       "\\B{\\C(ay)}", {"latex:x^2"}, 0},
+      {"MathML", k_mathml, {{"mathml", k_mathml, "\\B{\\C(y)}"}}, {}, false, true, "\\B{\\C(ay)}",
+       {"mathml:" + k_mathml}, 0},
+      {"failed wiki LaTeX is tried as MathML, not as Edmodo", "<math>y</math> [math]z[/math]",
+       {{"mathml", "<math>y</math> [math]z[/math]", "\\B{\\C(y)}"}}, {}, false, true, "\\B{\\C(ay)}",
+       {"latex:<math>y</math> [math]z[/math]", "mathml:<math>y</math> [math]z[/math]"}, 1},
+      {"native text as text", native_of("\\B{\\C(y)}"), {}, {}, false, true, "\\B{\\C(ay)}", {}, 0},
+      {"URL-encoded math", "q=%24x%2By%24&z", {{"latex", "$x+y$", "\\B{\\C(y)}"}}, {}, false, true,
+       "\\B{\\C(ay)}", {"asciimath:$x+y$", "speech:$x+y$", "latex:$x+y$"}, 0},
+      {"a link is typed", "  http://example.com/x \r\n", {}, {}, false, true, nullptr, {}, 0},
+      {"a lone caret sign is typed", " ^ ", {}, {}, false, true, nullptr, {}, 0},
+      {"spoken words go to speech first", "two plus three", {{"asciimath", "two plus three", "\\B{\\C(y)}"}}, {},
+       false, true, "\\B{\\C(ay)}", {"speech:two plus three", "asciimath:two plus three"}, 0},
+      {"signs go to AsciiMath first", "2+3", {{"speech", "2+3", "\\B{\\C(y)}"}}, {}, false, true,
+       "\\B{\\C(ay)}", {"asciimath:2+3", "speech:2+3"}, 0},
+      {"inverted exclamation marks become stars", "2\xA1" "3", {{"asciimath", "2*3", "\\B{\\C(y)}"}}, {}, false,
+       true, "\\B{\\C(ay)}", {"asciimath:2*3"}, 0},
+      {"LaTeX skips AsciiMath and speech", "\\alpha+1", {{"latex", "\\alpha+1", "\\B{\\C(y)}"}}, {}, true, true,
+       "\\B{\\C(ay)}", {"latex:\\alpha+1"}, 0},
+      {"LaTeX the reader had to wrap is retried inline", "x y", {{"latex", "$x y$", "\\B{\\C(y)}"}},
+       {{"x y", "$$x y$$"}}, true, true, "\\B{\\C(ay)}", {"latex:x y", "latex:$x y$"}, 0},
+      {"the TeX importer comes last", "\\foo", {}, {}, true, true, "\\B{\\C(ay)}",
+       {"latex:\\foo", "tex:\\foo"}, 1},
+      {"nothing converts: typed", "\\bar", {}, {}, true, true, nullptr, {"latex:\\bar", "tex:\\bar"}, 1},
+  };
+  for (const paste_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load("\\B{\\C(a)}");
+    ed->set_caret(ed->root, ed->root->child);
+    conv->answers.clear();
+    conv->wraps.clear();
+    conv->calls.clear();
+    tex->calls.clear();
+    tex->answers.clear();
+    for (const answer& a : c.answers) conv->answers[a.entry][a.input] = native_of(a.content);
+    for (const auto& w : c.wraps) conv->wraps[w.first] = w.second;
+    if (std::string(c.name) == "the TeX importer comes last") tex->answers["\\foo"] = "\\B{\\C(y)}\r";
+    conv->latex_guess = c.latex_guess;
+    notes->clear();
+    clipboard_text(c.text);
+    const std::string before = content();
+    EXPECT_EQ(ed->paste_clipboard(), c.ok);
+    EXPECT_EQ(content(), c.content ? std::string(c.content) : before);
+    std::vector<std::string> calls = conv->calls;
+    for (const std::string& t : tex->calls) calls.push_back("tex:" + t);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(notes->count(recording_notifier::kind::ok), static_cast<size_t>(c.messages));
+  }
+}
+
+TEST_F(PasteRecognition, ConverterErrorsAreShownWithTheirSource) {
+  load("\\B{\\C(a)}");
+  clipboard_text(k_mathml);
+  EXPECT_TRUE(ed->paste_clipboard());  // typed in at last
+  ASSERT_GE(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nbad input from fake::read.");
+  // The MathML reader gets the DTD settings; AsciiMath and LaTeX get the asterisk option.
+  EXPECT_EQ(conv->calls[0], "mathml:" + k_mathml);
+}
+
+TEST_F(PasteRecognition, AnnotationsWinWhenTheirOptionsAreOn) {
+  load("\\B{\\C(a)}");
+  ed->set_caret(ed->root, ed->root->child);
+  conv->answers["latex"]["y^2"] = native_of("\\B{\\C(t)}");
+  conv->answers["mathml"][k_tex_annotated] = native_of("\\B{\\C(m)}");
+  clipboard_text(k_tex_annotated);
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(am)}");  // "MathMLImpTexAnno" is off by default
+  profile->write_int("ImpExpOptions", "MathMLImpTexAnno", 1);
+  reload_import_export_options();
+  load("\\B{\\C(a)}");
+  ed->set_caret(ed->root, ed->root->child);
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(at)}");
+}
+
+TEST_F(PasteRecognition, SingleCharactersAndEmptyDropsAreRefused) {
+  load("\\B{\\C(a)}");
+  for (const char* dropped : {"", "!"}) {
+    ed->paste_req.dropped_text = dropped;
+    EXPECT_FALSE(ed->paste_clipboard()) << dropped;
+  }
+  ed->paste_req = {};
+  board->clear();
+  EXPECT_FALSE(ed->paste_clipboard());  // nothing on the clipboard
+  EXPECT_TRUE(notes->entries().empty());
+}
+
+TEST_F(PasteRecognition, ConvertersNotYetBuiltAreReportedAndChangeNothing) {
+  install_editor_conversion_hooks();
+  if (conversion_available(conversion_direction::mathml_to_vqf)) GTEST_SKIP() << "the MathML reader is built";
+  load("\\B{\\C(a)}");
+  clipboard_text(k_mathml);
+  const std::string before = content();
+  EXPECT_TRUE(ed->paste_clipboard());  // typed in at last (typing is its own command)
+  EXPECT_EQ(content(), before);
+  ASSERT_GE(notes->count(recording_notifier::kind::ok), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nLogic error from CMlMathML not available.");
+  EXPECT_FALSE(ed->actions().can_undo());
+}
+
+}  // namespace
