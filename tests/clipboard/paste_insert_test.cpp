@@ -55,14 +55,25 @@ TEST_F(PasteInsert, OwnFormatWinsOverLongerText) {
 
 TEST_F(PasteInsert, ASingleCharacterIsTypedEvenBesideAnEquation) {
   load("\\B{\\C(a)}");
+  ed->set_caret(ed->root, ed->root->child);
   board->clear();
   board->set_text(fmt::text, "q");
   board->set_text(fmt::native, native_of("\\B{\\C(y)}"));
-  const std::string before = content();
   EXPECT_TRUE(ed->paste_clipboard());
-  EXPECT_EQ(content().find("y"), std::string::npos);
-  EXPECT_FALSE(ed->actions().top() && ed->actions().top()->kind == 26);  // the paste records nothing
-  (void)before;
+  EXPECT_EQ(content(), "\\B{\\C(aq)}");
+  // The typing command records the step; the paste records nothing.
+  ASSERT_TRUE(ed->actions().can_undo());
+  EXPECT_EQ(ed->actions().top()->kind, action_kind_char);
+  EXPECT_EQ(ed->actions().undo_count(), 1);
+}
+
+TEST_F(PasteInsert, TypedTextTakesReturnsAsNewLines) {
+  load("\\B{}");
+  ed->paste_req.as_text = true;
+  clipboard_text("ab\r\ncd");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(ed->root->kind, ceq_kind_multibox);
+  EXPECT_EQ(content(), "\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
 }
 
 TEST_F(PasteInsert, DropsComeFirst) {
@@ -138,11 +149,14 @@ TEST_F(PasteInsert, PasteAsTextTakesUpTo500Bytes) {
   clipboard_text(std::string(500, 'x'));
   EXPECT_TRUE(ed->paste_clipboard());
   EXPECT_EQ(messages(), 0u);
+  EXPECT_EQ(content(), "\\B{\\C(" + std::string(500, 'x') + ")}");
+  const std::string typed = text();
   clipboard_text(std::string(501, 'x'));
   EXPECT_FALSE(ed->paste_clipboard());
   ASSERT_EQ(messages(), 1u);
   EXPECT_EQ(notes->entries().back().text,
             "Can not Paste as Text. Text is too long.\nPlease try again with 500 bytes or shorter text.");
+  EXPECT_EQ(text(), typed);
   EXPECT_TRUE(conv->calls.empty());
 }
 

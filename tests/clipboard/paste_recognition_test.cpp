@@ -44,7 +44,7 @@ const std::string k_tex_annotated =
 TEST_F(PasteRecognition, TextFormsInTheirOrder) {
   // The document is "a" with the caret after it; "y" is what a converter makes.
   const paste_case cases[] = {
-      {"one character is typed", "q", {{"latex", "q", "\\B{\\C(y)}"}}, {}, false, true, nullptr, {}, 0},
+      {"one character is typed", "q", {{"latex", "q", "\\B{\\C(y)}"}}, {}, false, true, "\\B{\\C(aq)}", {}, 0},
       {"MathType data", "xx MathType!MTEF!yy", {{"mtef", "xx MathType!MTEF!yy", "\\B{\\C(y)}"}}, {}, false,
        true, "\\B{\\C(ay)}", {"mtef:xx MathType!MTEF!yy"}, 0},
       {"MathType data that fails goes on as wiki LaTeX", "MathType@MTEF@ <math>y</math>",
@@ -62,8 +62,8 @@ TEST_F(PasteRecognition, TextFormsInTheirOrder) {
       {"native text as text", native_of("\\B{\\C(y)}"), {}, {}, false, true, "\\B{\\C(ay)}", {}, 0},
       {"URL-encoded math", "q=%24x%2By%24&z", {{"latex", "$x+y$", "\\B{\\C(y)}"}}, {}, false, true,
        "\\B{\\C(ay)}", {"asciimath:$x+y$", "speech:$x+y$", "latex:$x+y$"}, 0},
-      {"a link is typed", "  http://example.com/x \r\n", {}, {}, false, true, nullptr, {}, 0},
-      {"a lone caret sign is typed", " ^ ", {}, {}, false, true, nullptr, {}, 0},
+      {"a link is typed", "  http://ex.com \r\n", {}, {}, false, true, "\\B{\\C(ahttp)\\C(://)\\C(ex)\\C(.)\\C(com)}", {}, 0},
+      {"a lone caret sign is typed", " ^ ", {}, {}, false, true, "\\B{\\C(a)\\C(^)}", {}, 0},
       {"spoken words go to speech first", "two plus three", {{"asciimath", "two plus three", "\\B{\\C(y)}"}}, {},
        false, true, "\\B{\\C(ay)}", {"speech:two plus three", "asciimath:two plus three"}, 0},
       {"signs go to AsciiMath first", "2+3", {{"speech", "2+3", "\\B{\\C(y)}"}}, {}, false, true,
@@ -76,7 +76,7 @@ TEST_F(PasteRecognition, TextFormsInTheirOrder) {
        {{"x y", "$$x y$$"}}, true, true, "\\B{\\C(ay)}", {"latex:x y", "latex:$x y$"}, 0},
       {"the TeX importer comes last", "\\foo", {}, {}, true, true, "\\B{\\C(ay)}",
        {"latex:\\foo", "tex:\\foo"}, 1},
-      {"nothing converts: typed", "\\bar", {}, {}, true, true, nullptr, {"latex:\\bar", "tex:\\bar"}, 1},
+      {"nothing converts: typed", "\\bar", {}, {}, true, true, "\\B{\\C(a)\\C(\\\\)\\C(bar)}", {"latex:\\bar", "tex:\\bar"}, 1},
   };
   for (const paste_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,14 +143,17 @@ TEST_F(PasteRecognition, SingleCharactersAndEmptyDropsAreRefused) {
 
 TEST_F(PasteRecognition, ConvertersNotYetBuiltAreReportedAndChangeNothing) {
   install_editor_conversion_hooks();
-  if (conversion_available(conversion_direction::mathml_to_vqf)) GTEST_SKIP() << "the MathML reader is built";
-  load("\\B{\\C(a)}");
-  clipboard_text(k_mathml);
-  const std::string before = content();
-  EXPECT_TRUE(ed->paste_clipboard());  // typed in at last (typing is its own command)
-  EXPECT_EQ(content(), before);
+  if (conversion_available(conversion_direction::latex_to_vqf)) GTEST_SKIP() << "the LaTeX reader is built";
+  load("\\B{}");
+  clipboard_text("<math>y</mi>");
+  EXPECT_TRUE(ed->paste_clipboard());  // typed in at last, as the typing command records it
+  EXPECT_EQ(content(), "\\B{\\C(<)\\C(math)\\C(>)\\C(y)\\C(<)\\C(/)\\C(mi)\\C(>)}");
   ASSERT_GE(notes->count(recording_notifier::kind::ok), 1u);
-  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nLogic error from CMlMathML not available.");
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing Wiki equation!!\nLogic error from CMlLatex not available.");
+  ASSERT_TRUE(ed->actions().can_undo());
+  EXPECT_EQ(ed->actions().top()->kind, action_kind_char);
+  ASSERT_TRUE(ed->undo());
+  EXPECT_EQ(content(), "\\B{}");
   EXPECT_FALSE(ed->actions().can_undo());
 }
 

@@ -94,7 +94,7 @@ struct entry {
 // clang-format off
 const std::vector<entry>& entries() {
   static const std::vector<entry> all = {
-      {"left_right", 0, [](auto& e, auto& r) { return ctempl_left_right::insert_at_cursor(e, r, 1, 2); }, {0}},
+      {"left_right", 0, [](auto& e, auto& r) { return ctempl_left_right::insert_at_cursor(e, r, 3, 4); }, {0}},
       {"left", 1, [](auto& e, auto& r) { return ctempl_left::insert_at_cursor(e, r, 3); }, {0}},
       {"right", 2, [](auto& e, auto& r) { return ctempl_right::insert_at_cursor(e, r, 4); }, {0}},
       {"upper_horizontal", 3, [](auto& e, auto& r) { return ctempl_upper_horizontal::insert_at_cursor(e, r, 15); }, {0}},
@@ -347,7 +347,7 @@ TEST_F(InsertTemplate, WholeEquationSelectedGoesIntoTheNewTemplate) {
   const std::string before = text();
   ASSERT_TRUE(ed->select_all());
   ceqn_do_result r;
-  ASSERT_TRUE(ctempl_left_right::insert_at_cursor(*ed, r, 1, 2));
+  ASSERT_TRUE(ctempl_left_right::insert_at_cursor(*ed, r, 3, 4));
   ceq* node = at(ed->root, {0});
   ASSERT_EQ(node->subtype, 0);
   EXPECT_EQ(at(ed->root, {1}), nullptr);

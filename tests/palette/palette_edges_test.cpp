@@ -140,6 +140,18 @@ TEST_F(PaletteEdges, AccentItemZeroRemovesEveryAccentInOneStep) {
   EXPECT_EQ(ed->actions().undo_count(), 1);
 }
 
+TEST_F(PaletteEdges, AccentItemZeroUnwrapsAnAccentTemplateAsItsOwnStep) {
+  fresh("\\B{\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}}");
+  const std::string before = text();
+  ASSERT_TRUE(ed->insert_template(3, 3));
+  ASSERT_EQ(ed->root->child->subtype, 49);
+  ASSERT_TRUE(ed->insert_template(3, 0));
+  // Backspace's own step, not a palette step.
+  EXPECT_EQ(ed->actions().undo_count(), 2);
+  EXPECT_EQ(ed->actions().top()->kind, action_kind_backdelete);
+  EXPECT_EQ(text(), before);
+}
+
 TEST_F(PaletteEdges, IntegralSignsStretchWhileShiftIsDown) {
   fresh("\\B{}");
   ASSERT_TRUE(ed->insert_template(6, 4));
