@@ -75,6 +75,9 @@ bool set_template_value(ceqn_editor& ed, const int32_t (&family)[N], int32_t cin
   if (!t) return false;
   old_value = info->*field;
   info->*field = value;
+  // The template re-places its own slots (a fence re-centres its content):
+  // lay the whole of it out again.
+  ed.mark_subtree(t, ceq_flag_laid_out | ceq_flag_drawn, false);
   invalidate_upwards(t);
   return true;
 }
@@ -130,6 +133,7 @@ bool ceqn_editor::set_scriptbox_alignment(int32_t a, int32_t& old_a, int32_t b, 
   old_b = info->align_value;
   info->mode = a;
   info->align_value = b;
+  mark_subtree(t, ceq_flag_laid_out | ceq_flag_drawn, false);
   invalidate_upwards(t);
   return true;
 }
