@@ -67,7 +67,7 @@ bool native_insertion::insert(ceqn_editor& ed, std::string_view text, const opti
   ed.attributes_dirty = 1;
   ed.modified = 1;
   ed.autosave_pending = 1;
-  if (ed.root) ed.relayout(ed.root);
+  ed.relayout_root();
   ed.update_caret_rects();
   ed.remember_caret_x();
   return true;

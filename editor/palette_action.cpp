@@ -70,15 +70,16 @@ void palette_action::caret_after_character() {
 
 void palette_action::refresh_after_change() {
   ceqn_editor& ed = *editor;
+  if (refreshes_attributes()) {
+    ed.refresh_after_change(ceqn_editor::refresh_mark::from_caret);
+    return;
+  }
+  // The symbol command leaves the current attributes as they were.
   ceq* from = ed.cur_item ? ed.cur_item : (ed.cur_box && ed.cur_box->child ? ed.cur_box->child : ed.cur_box);
   invalidate_upwards(from);
-  if (ed.root) ed.relayout(ed.root);
-  if (refreshes_attributes()) {
-    ed.attributes_dirty = 1;
-    ed.update_current_attributes();
-  }
-  ed.update_caret_rects();
-  ed.remember_caret_x();
   ed.modified = 1;
   ed.autosave_pending = 1;
+  ed.relayout_root();
+  ed.update_caret_rects();
+  ed.remember_caret_x();
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "editor/layout_check.h"
+
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/services/import_export_options.h"
@@ -16,6 +18,9 @@ bool recording_writer::write(std::string_view native_text, ceqn_editor&, uint32_
 
 void ClipboardTest::SetUp() {
   EditorTest::SetUp();
+  // Every edit's partial layout is compared with a full one.
+  reset_layout_check();
+  layout_check().enabled = true;
   board = static_cast<vq::platform::memory_clipboard*>(
       &vq::platform::set_clipboard(std::make_unique<vq::platform::memory_clipboard>()));
   profile = static_cast<vq::platform::memory_profile_store*>(
@@ -26,6 +31,8 @@ void ClipboardTest::SetUp() {
 }
 
 void ClipboardTest::TearDown() {
+  EXPECT_EQ(layout_check().layout_mismatches, 0);
+  reset_layout_check();
   EditorTest::TearDown();
   reset_clipboard_writer();
   reset_object_translator();

@@ -9,6 +9,7 @@
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/editor_conversion_hooks.h"
+#include "core/armour/armoured_text.h"
 #include "core/model/ceq.h"
 #include "core/services/import_export_options.h"
 #include "tests/clipboard/clipboard_fixture.h"
@@ -127,6 +128,33 @@ TEST_F(PasteRecognition, AnnotationsWinWhenTheirOptionsAreOn) {
   ed->set_caret(ed->root, ed->root->child);
   ASSERT_TRUE(ed->paste_clipboard());
   EXPECT_EQ(content(), "\\B{\\C(at)}");
+}
+
+TEST_F(PasteRecognition, NativeDataInMathMLAndLaTeXAnnotations) {
+  std::string armoured;
+  ASSERT_TRUE(armour_native_text(native_of("\\B{\\C(n)}"), armoured));
+  const std::string mathml = "<math><semantics><mi>m</mi><annotation encoding=\"Velmorant\">" + armoured +
+                             "</annotation></semantics></math>";
+  conv->answers["mathml"][mathml] = native_of("\\B{\\C(m)}");
+  load("\\B{}");
+  clipboard_text(mathml);
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(n)}");
+  EXPECT_TRUE(conv->calls.empty());
+  // With the option off the MathML itself is converted.
+  profile->write_int("ImpExpOptions", "MathMLImpVQFAnno", 0);
+  reload_import_export_options();
+  load("\\B{}");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(m)}");
+  // Native data in a LaTeX text ("LaTeXImpVQFAnno", on by default).
+  const std::string latex = "% " + armoured + "\n$m$";
+  load("\\B{}");
+  clipboard_text(latex);
+  conv->calls.clear();
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(n)}");
+  EXPECT_TRUE(conv->calls.empty());
 }
 
 TEST_F(PasteRecognition, SingleCharactersAndEmptyDropsAreRefused) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "editor/layout_check.h"
+
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/cinfo_accent.h"
@@ -19,12 +21,17 @@
 
 void PaletteTest::SetUp() {
   EditorTest::SetUp();
+  // Every edit's partial layout is compared with a full one.
+  reset_layout_check();
+  layout_check().enabled = true;
   dialogs = static_cast<scripted_edit_dialogs*>(&set_edit_dialogs(std::make_unique<scripted_edit_dialogs>()));
   keys = static_cast<vq::platform::scripted_key_state*>(
       &vq::platform::set_key_state(std::make_unique<vq::platform::scripted_key_state>()));
 }
 
 void PaletteTest::TearDown() {
+  EXPECT_EQ(layout_check().layout_mismatches, 0);
+  reset_layout_check();
   reset_edit_dialogs();
   vq::platform::reset_key_state();
   EditorTest::TearDown();
