@@ -134,6 +134,24 @@ TEST_F(PasteInsert, MetafileAndPngCarryTheEquation) {
   ASSERT_TRUE(ed->paste_clipboard());
   EXPECT_EQ(content(), "\\B{\\C(p)}");
 
+  // Cut anywhere, or with a forged length, the picture gives nothing and
+  // nothing past its bytes is read.
+  for (size_t cut : {size_t{10}, size_t{20}, size_t{30}, png.size() / 2, png.size() - 5}) {
+    load("\\B{}");
+    board->clear();
+    put(fmt::png, png.substr(0, cut));
+    EXPECT_FALSE(ed->paste_clipboard()) << cut;
+  }
+  std::string forged = png;
+  forged[8] = '\x7f';  // the chunk claims about 2 GB
+  board->clear();
+  put(fmt::png, forged);
+  EXPECT_FALSE(ed->paste_clipboard());
+  // A metafile of 4000 bytes or less is not searched.
+  board->clear();
+  put(fmt::metafile_picture, picture.substr(0, 4000));
+  EXPECT_FALSE(ed->paste_clipboard());
+
   // Damaged armour: nothing decodes, nothing else is on the clipboard.
   png[png.size() - 20] ^= 0x21;
   load("\\B{}");

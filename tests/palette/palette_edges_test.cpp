@@ -234,6 +234,32 @@ TEST_F(PaletteEdges, FenceDialogItem) {
   }
 }
 
+TEST_F(PaletteEdges, DialogsChangeTheCurrentFenceOrFrameAsTheirOwnStep) {
+  // Caret inside a fence: "Change the current Fence" changes it, no template is inserted.
+  fresh("\\B{}");
+  ASSERT_TRUE(ed->insert_template(0, 0));  // ( ) with the caret inside
+  dialogs->fence_answers.push_back(fence_type_choice{5, 6, 0, true});
+  EXPECT_FALSE(ed->insert_template(0, 23));
+  EXPECT_EQ(palette_test::describe(ed->root), "T0 g5 g6");
+  ASSERT_EQ(ed->actions().undo_count(), 2);
+  EXPECT_EQ(ed->actions().top()->kind, action_kind_change_fence_type);
+  ASSERT_TRUE(ed->undo());
+  EXPECT_EQ(palette_test::describe(ed->root), "T0 g3 g4");
+  // Inside a frame: "Change the current Frame" restyles it.
+  fresh("\\B{}");
+  ASSERT_TRUE(ed->insert_template(14, 3));  // style 2
+  dialogs->frame_answers.push_back(frame_type_choice{7, true});
+  EXPECT_FALSE(ed->insert_template(14, 9));
+  EXPECT_EQ(palette_test::describe(ed->root), "T57 g38.7");
+  ASSERT_EQ(ed->actions().undo_count(), 2);
+  EXPECT_EQ(ed->actions().top()->kind, action_kind_change_frame_type);
+  // Without a frame at the caret the check box is ignored: a new frame goes in.
+  fresh("\\B{}");
+  dialogs->frame_answers.push_back(frame_type_choice{7, true});
+  ASSERT_TRUE(ed->insert_template(14, 9));
+  EXPECT_EQ(palette_test::describe(ed->root), "T57 g38.7");
+}
+
 TEST_F(PaletteEdges, FenceInsertionsRefuseCodesOutsideTheGlyphTable) {
   fresh("\\B{}");
   const std::string before = text();
