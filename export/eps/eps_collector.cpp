@@ -1,0 +1,93 @@
+#include "export/eps/eps_collector.h"
+
+#include "core/layout/node_info.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_matrix.h"
+#include "export/eps/epsf_item.h"
+
+namespace {
+
+constexpr int32_t k_box_template = 57;
+// Deeper trees are refused rather than risking the stack.
+constexpr int32_t k_max_depth = 2000;
+
+// Moves a node's box by (dx, dy) and back when the scope ends.
+class box_shift {
+ public:
+  box_shift(ceq* node, int32_t dx, int32_t dy) : node_(node), dx_(dx), dy_(dy) { node_->box.offset(dx_, dy_); }
+  ~box_shift() { node_->box.offset(-dx_, -dy_); }
+  box_shift(const box_shift&) = delete;
+  box_shift& operator=(const box_shift&) = delete;
+
+ private:
+  ceq* node_;
+  int32_t dx_;
+  int32_t dy_;
+};
+
+}  // namespace
+
+bool eps_collector::collect(ceq* node, mypoint origin) { return collect_node(node, origin, 0); }
+
+bool eps_collector::add(ceq* node, const myrect& box) { return tree_.add(make_eps_item(doc_, node, box, order_++)); }
+
+bool eps_collector::add_matrix_rules(ceq* matrix) {
+  const auto* info = node_info_as<cinfo_matrix>(matrix);
+  if (!info) return true;
+  const myrect& at = matrix->box;
+  for (int32_t i = 0; i < info->columns && i < cinfo_matrix::max_lines; ++i) {
+    if (ceq* g = info->get_column_line_glyph(i)) {
+      myrect r = g->box;
+      r.offset(at.left, at.top);
+      if (!add(g, r)) return false;
+    }
+  }
+  for (int32_t i = 0; i < info->rows && i < cinfo_matrix::max_lines; ++i) {
+    if (ceq* g = info->get_row_line_glyph(i)) {
+      myrect r = g->box;
+      r.offset(at.left, at.top);
+      if (!add(g, r)) return false;
+    }
+  }
+  return true;
+}
+
+bool eps_collector::add_accents(ceq* character) {
+  const auto* info = node_info_as<cinfo_char>(character);
+  if (!info) return true;
+  int32_t guard = 0;
+  for (ceq* a = info->accents; a && guard < 4096; a = a->next_accent, ++guard) {
+    myrect r = a->box;
+    r.offset(character->box.left + a->nudge.x, character->box.top + a->nudge.y);
+    if (!add(a, r)) return false;
+  }
+  return true;
+}
+
+bool eps_collector::collect_node(ceq* node, mypoint origin, int32_t depth) {
+  if (!node || depth > k_max_depth) return false;
+  box_shift shift(node, origin.x + node->nudge.x, origin.y + node->nudge.y);
+  const mypoint inner{node->box.left, node->box.top};
+  for (ceq* child = node->child; child; child = child->next) {
+    if (!collect_node(child, inner, depth + 1)) return false;
+  }
+  if (node->child) {
+    if (node->kind == ceq_kind_box) return add(node, node->box);
+    if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) return add_matrix_rules(node);
+    if (node->kind == ceq_kind_template && node->subtype == k_box_template) {
+      const ceq* frame = node->child->next;
+      if (frame && frame->frame_color != 0) return add(node, node->box);
+    }
+    return true;
+  }
+  if (node->kind == ceq_kind_char) {
+    if (!add_accents(node)) return false;
+    return add(node, node->box);
+  }
+  if (node->kind == ceq_kind_box || (node->kind >= ceq_kind_accent && node->kind <= ceq_kind_integral)) {
+    return add(node, node->box);
+  }
+  return true;
+}

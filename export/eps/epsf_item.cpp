@@ -1,0 +1,93 @@
+#include "export/eps/epsf_item.h"
+
+#include <new>
+
+#include "core/base/mystring.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+
+epsf_t* make_eps_item(const ceqn& doc, ceq* node, const myrect& box, uint32_t order) {
+  auto* item = new (std::nothrow) epsf_t;
+  if (!item) return nullptr;
+  item->box = box;
+  item->node = node;
+  item->order = order;
+  item->last = item;
+  if (!node) return item;
+  item->kind = static_cast<uint32_t>(node->kind);
+  item->nudge_x = node->nudge.x;
+  item->nudge_y = node->nudge.y;
+  item->subtype = static_cast<uint32_t>(node->subtype);
+  item->level = node->get_size_level();
+  item->style = static_cast<uint32_t>(node->style) & 0xFF;
+  item->attribute5 = static_cast<uint32_t>(node->spacing_class);
+  mystring face;
+  doc.get_node_font_name(node, face);
+  item->face.assign(face.data() ? face.data() : "", face.length());
+  item->font_size = doc.get_node_font_size(node);
+  item->face_flags = static_cast<uint32_t>(doc.get_node_face_flags(node));
+  item->color = static_cast<uint32_t>(node->color);
+  item->frame_code = node->frame_color;
+  return item;
+}
+
+namespace {
+
+template <class T>
+int16_t three_way(T a, T b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Boxes, templates and glyphs: a lexical order on (left, top, -right,
+// -bottom) puts a containing box before every box it contains, and keeps
+// left-to-right, top-to-bottom order otherwise.
+int16_t compare_boxes(const epsf_t& a, const epsf_t& b) {
+  if (int16_t c = three_way(a.box.left, b.box.left)) return c;
+  if (int16_t c = three_way(a.box.top, b.box.top)) return c;
+  if (int16_t c = three_way(b.box.right, a.box.right)) return c;
+  if (int16_t c = three_way(b.box.bottom, a.box.bottom)) return c;
+  if (int16_t c = three_way(b.frame_code, a.frame_code)) return c;
+  return three_way(b.order, a.order);
+}
+
+}  // namespace
+
+int16_t compare_eps_items(epsf_t* a, epsf_t* b) {
+  if (!a || !b || !a->node || !b->node) return -1;
+  if (int16_t c = three_way(a->kind, b->kind)) return c;
+  if (int16_t c = three_way(a->nudge_x, b->nudge_x)) return c;
+  if (int16_t c = three_way(a->nudge_y, b->nudge_y)) return c;
+  if (int16_t c = three_way(a->subtype, b->subtype)) return c;
+  if (int16_t c = three_way(a->level, b->level)) return c;
+  if (int16_t c = three_way(a->style, b->style)) return c;
+  if (int16_t c = three_way(a->attribute5, b->attribute5)) return c;
+  if (int c = a->face.compare(b->face)) return c < 0 ? -1 : 1;
+  if (int16_t c = three_way(a->font_size, b->font_size)) return c;
+  if (int16_t c = three_way(a->face_flags, b->face_flags)) return c;
+  if (int16_t c = three_way(a->color, b->color)) return c;
+  if (a->kind == 1 || a->kind == 4 || a->kind == 7) return compare_boxes(*a, *b);
+  return 0;
+}
+
+void free_eps_item_chain(epsf_t* item) {
+  while (item) {
+    epsf_t* next = item->next;
+    delete item;
+    item = next;
+  }
+}
+
+bool eps_item_tree::add(epsf_t* item) {
+  if (!item) return false;
+  epsf_t* entry = nullptr;
+  if (tree_.find(item, &entry) && entry) {
+    entry->last->next = item;
+    entry->last = item;
+    return true;
+  }
+  if (!tree_.insert(item)) {
+    free_eps_item_chain(item);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Drawable items of a laid-out equation and the sorted tree that groups them
+// by font, size, style and colour, so that a writer selects each font and
+// colour once for a whole chain of items.
+#include <cstdint>
+#include <string>
+
+#include "core/base/myrbtree.h"
+#include "core/base/myrect.h"
+
+class ceq;
+class ceqn;
+
+// One drawable item: the node and its absolute box (layout units, 1/32 pt at
+// the export zoom). Items that compare equal hang from the tree entry
+// through `next`, in the order they were collected.
+struct epsf_t {
+  myrect box;
+  ceq* node = nullptr;
+  epsf_t* next = nullptr;
+
+  // Sort keys, taken from the node and the document when the item is made.
+  uint32_t kind = 0;
+  int32_t nudge_x = 0;
+  int32_t nudge_y = 0;
+  uint32_t subtype = 0;
+  int32_t level = 0;
+  uint32_t style = 0;
+  uint32_t attribute5 = 0;  // the spacing class, fifth field of the attribute block
+  std::string face;
+  float font_size = 0.0f;
+  uint32_t face_flags = 0;
+  uint32_t color = 0;
+  int32_t frame_code = 0;
+  uint32_t order = 0;       // collection order
+  epsf_t* last = nullptr;   // the chain's last item (tree entries only)
+};
+
+// A new item for the node with its keys from the document; null when memory
+// runs out.
+epsf_t* make_eps_item(const ceqn& doc, ceq* node, const myrect& box, uint32_t order);
+
+// The item order: node kind, nudge, subtype, size level, style, spacing
+// class, face, font size, face flags and colour; then, for boxes, templates
+// and glyphs only, outer boxes before the boxes they contain, left to right,
+// top to bottom, larger fill colour ids first and later-collected (outer)
+// nodes first, so that every two such items differ. Equal items (0) chain.
+int16_t compare_eps_items(epsf_t* a, epsf_t* b);
+// Frees the item and every item after it in its chain.
+void free_eps_item_chain(epsf_t* item);
+
+class eps_item_tree {
+ public:
+  eps_item_tree() : tree_(compare_eps_items, free_eps_item_chain) {}
+  eps_item_tree(const eps_item_tree&) = delete;
+  eps_item_tree& operator=(const eps_item_tree&) = delete;
+
+  // Joins the chain of an equal entry, or becomes a new entry. The tree owns
+  // the item afterwards (also when false: it is freed).
+  bool add(epsf_t* item);
+  // The tree's root node (its left link holds the first entry's subtree).
+  rb_node<epsf_t*>* root() const { return tree_.root() ? tree_.root()->left : nullptr; }
+  bool empty() const { return root() == nullptr; }
+
+  // Calls f(first item of a chain) for every entry, in order.
+  template <class F>
+  void for_each_chain(F&& f) const {
+    walk(root(), f);
+  }
+
+ private:
+  template <class F>
+  static void walk(rb_node<epsf_t*>* n, F& f) {
+    while (n) {
+      walk(n->left, f);
+      f(n->item);
+      n = n->right;
+    }
+  }
+
+  myrbtree<epsf_t*> tree_;
+};
