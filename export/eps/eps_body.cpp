@@ -109,11 +109,11 @@ void write_eps_box(eps_context& run, std::string& out, epsf_t* first) {
       indent = c ? std::max(0, c->box.left - n->box.left) : n->box.width();
     }
     write_eps_color(out, run, n->color, 0);
-    const double y = double{b.top} + n->extent.bottom + gap;
-    const double right = (n->flags & ceq_flag_frame_4) ? double{b.left} + n->box.width() + extension
-                                                        : double{b.left} + (n->parent ? n->parent->box.width()
+    const double y = static_cast<double>(b.top) + n->extent.bottom + gap;
+    const double right = (n->flags & ceq_flag_frame_4) ? static_cast<double>(b.left) + n->box.width() + extension
+                                                        : static_cast<double>(b.left) + (n->parent ? n->parent->box.width()
                                                                                       : n->box.width()) +
                                                               extension;
-    fill_rect(run, out, double{b.left} + indent - extension, y - rule / 2, right, y + rule / 2);
+    fill_rect(run, out, static_cast<double>(b.left) + indent - extension, y - rule / 2, right, y + rule / 2);
   }
 }

@@ -121,11 +121,13 @@ void write_fill(eps_context& run, std::string& out, const epsf_t* item, const ce
       break;
     case 16:
     case 18: fill_path(out, {{cx, T}, {R, B}, {L, B}}); break;
-    case 17:
+    // Styles 17 and 21 fill the triangles their outlines draw (apex right,
+    // apex left), not the right triangles of 19 and 23.
+    case 17: fill_path(out, {{L, T}, {R, cy}, {L, B}}); break;
     case 19: fill_path(out, {{L, T}, {R, B}, {L, B}}); break;
     case 20:
     case 22: fill_path(out, {{R, T}, {cx, B}, {L, T}}); break;
-    case 21:
+    case 21: fill_path(out, {{R, T}, {L, cy}, {R, B}}); break;
     case 23: fill_path(out, {{R, T}, {L, B}, {R, B}}); break;
     case 24: fill_path(out, {{cx, T}, {L, cy}, {cx, B}, {R, cy}}); break;
     case 25: fill_path(out, {{L + sc, T}, {R, T}, {R - sc, B}, {L, B}}); break;

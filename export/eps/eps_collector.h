@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/base/mypoint.h"
+#include "core/base/myrect.h"
 
 class ceq;
 class ceqn;

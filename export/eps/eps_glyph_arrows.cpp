@@ -42,8 +42,8 @@ void left_arrow(std::string& out, const head& h, const myrect& b) {
   if (!h.usable(2)) return;
   std::vector<point> pts;
   for (int32_t i = 0; i < h.o.count(); ++i) pts.push_back({b.left + h.x(i), b.top + h.y(i)});
-  pts.push_back({double{b.right}, b.top + h.y(h.o.last())});
-  pts.push_back({double{b.right}, b.top + h.y(0)});
+  pts.push_back({static_cast<double>(b.right), b.top + h.y(h.o.last())});
+  pts.push_back({static_cast<double>(b.right), b.top + h.y(0)});
   polygon(out, pts);
 }
 
@@ -52,8 +52,8 @@ void right_arrow(std::string& out, const head& h, const myrect& b) {
   const double w = h.o.width() * h.d;
   std::vector<point> pts;
   for (int32_t i = 0; i < h.o.count(); ++i) pts.push_back({b.right + h.x(i) - w, b.top + h.y(i)});
-  pts.push_back({double{b.left}, b.top + h.y(h.o.last())});
-  pts.push_back({double{b.left}, b.top + h.y(0)});
+  pts.push_back({static_cast<double>(b.left), b.top + h.y(h.o.last())});
+  pts.push_back({static_cast<double>(b.left), b.top + h.y(0)});
   polygon(out, pts);
 }
 

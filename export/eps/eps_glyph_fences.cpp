@@ -115,8 +115,8 @@ void eps_write_division(eps_context& run, std::string& out, epsf_t* first) {
     const myrect& b = p->box;
     const auto t = static_cast<int32_t>(static_cast<uint32_t>(n->value));
     const bool right_to_left = n->subtype == 35;
-    append_points(out, {double{b.left}, right_to_left ? double{b.bottom} - t : double{b.top}, double{b.right},
-                        right_to_left ? double{b.bottom} : double{b.top} + t});
+    append_points(out, {static_cast<double>(b.left), right_to_left ? static_cast<double>(b.bottom) - t : static_cast<double>(b.top), static_cast<double>(b.right),
+                        right_to_left ? static_cast<double>(b.bottom) : static_cast<double>(b.top) + t});
     out += "BUZ0line\r";
     run.mark(eps_proc::line);
     const float size = run.doc.get_node_font_size(n);

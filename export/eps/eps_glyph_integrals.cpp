@@ -93,7 +93,7 @@ void eps_write_ointegral(eps_context& run, std::string& out, epsf_t* first) {
     const auto a = static_cast<int16_t>(run.doc.get_integral_advance(n));
     const myrect e = ring_box(p, count, n->font.advance, a);
     append_points(out, {e.width() / 2.0, e.height() / 2.0, (e.left + e.right) / 2.0, (e.top + e.bottom) / 2.0,
-                        double{lw}});
+                        static_cast<double>(lw)});
     out += "BUZ0ellipse\r";
     run.mark(eps_proc::ellipse);
     write_signs(run, out, p);
@@ -122,8 +122,8 @@ void write_eps_integral_element(eps_context& run, std::string& out, epsf_t* firs
     const auto* info = node_info_as<cinfo_largeop>(n);
     const int32_t count = largeop_native::clamp_limits(info ? info->limits : 1);
     for (int32_t i = 0; i < count; ++i) {
-      eps_show_char(run, out, double{p->box.left} + double{i} * n->font.advance - n->font.bearing,
-                    double{p->box.bottom} + n->font.ink.top, code);
+      eps_show_char(run, out, static_cast<double>(p->box.left) + static_cast<double>(i) * n->font.advance - n->font.bearing,
+                    static_cast<double>(p->box.bottom) + n->font.ink.top, code);
     }
     if (n->subtype == 2 || n->subtype == 3) {
       const bool clockwise = n->subtype == 2;

@@ -72,10 +72,10 @@ void fill_vertical(eps_context& run, std::string& out, const piece& x, double le
   step = std::max(1, step);
   int32_t y = g0;
   for (int32_t n = 0; n < k_max_extenders && g1 - y >= x.c.ink.height(); ++n) {
-    show(run, out, x, left, double{y} + x.c.ink.bottom);
+    show(run, out, x, left, static_cast<double>(y) + x.c.ink.bottom);
     y += step;
   }
-  show(run, out, x, left, double{g1} + x.c.ink.top);
+  show(run, out, x, left, static_cast<double>(g1) + x.c.ink.top);
 }
 
 // Extenders rightwards from x0 to x1, then one flush with x1.
@@ -83,10 +83,10 @@ void fill_horizontal(eps_context& run, std::string& out, const piece& x, int32_t
   const int32_t step = std::max(1, x.c.advance - x.c.bearing - 1);
   int32_t at = x0;
   for (int32_t n = 0; n < k_max_extenders && x1 - at >= x.c.ink.width(); ++n) {
-    show(run, out, x, double{at} - x.c.bearing, y);
+    show(run, out, x, static_cast<double>(at) - x.c.bearing, y);
     at += step;
   }
-  show(run, out, x, double{x1} - x.c.bearing - x.c.ink.width(), y);
+  show(run, out, x, static_cast<double>(x1) - x.c.bearing - x.c.ink.width(), y);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void eps_stretched_char(eps_context& run, std::string& out, const myrect& box, c
   out += " BUZ0vsf\r";
   run.mark(eps_proc::fonts);
   // The ink's left edge (the bearing) and lower edge land on the box's.
-  const double x = double{box.left} - c.bearing * (W / w);
+  const double x = static_cast<double>(box.left) - c.bearing * (W / w);
   const double y = c.ink.top * (H / h) + box.bottom + 1;
   eps_show_char(run, out, x, y, code);
 }
@@ -121,10 +121,10 @@ void eps_vertical_pieces(eps_context& run, std::string& out, const epsf_t* item,
   const piece x = measure_piece(run.doc, ext, f.face, f.bold, f.size);
   const piece u = measure_piece(run.doc, bottom, f.face, f.bold, f.size);
   const myrect& b = item->box;
-  const double left = double{b.left} - std::min(t.c.bearing, u.c.bearing);
+  const double left = static_cast<double>(b.left) - std::min(t.c.bearing, u.c.bearing);
   const auto P = static_cast<int32_t>(f.one);
-  show(run, out, t, left, double{b.top} + t.c.ink.bottom + 1);
-  show(run, out, u, left, double{b.bottom} + u.c.ink.top - 1);
+  show(run, out, t, left, static_cast<double>(b.top) + t.c.ink.bottom + 1);
+  show(run, out, u, left, static_cast<double>(b.bottom) + u.c.ink.top - 1);
   const int32_t g0 = b.top + t.c.ink.bottom - P;
   const int32_t g1 = u.code == x.code ? b.bottom - u.c.ink.height() + P : b.bottom + u.c.ink.top - u.c.ascent + P;
   fill_vertical(run, out, x, left, g0, g1, x.c.ink.bottom - 1);
@@ -140,11 +140,11 @@ void eps_vertical_brace_pieces(eps_context& run, std::string& out, const epsf_t*
   const piece x = measure_piece(run.doc, ext, f.face, f.bold, f.size);
   const myrect& b = item->box;
   const int32_t H = b.height();
-  const double left = double{b.left} - std::min({t.c.bearing, m.c.bearing, u.c.bearing});
+  const double left = static_cast<double>(b.left) - std::min({t.c.bearing, m.c.bearing, u.c.bearing});
   const auto P = static_cast<int32_t>(f.one);
-  show(run, out, t, left, double{b.top} + t.c.ink.bottom + 1);
-  show(run, out, m, left, double{b.top} + (H + m.c.ink.height()) / 2 + m.c.ink.top);
-  show(run, out, u, left, double{b.bottom} + u.c.ink.top - 1);
+  show(run, out, t, left, static_cast<double>(b.top) + t.c.ink.bottom + 1);
+  show(run, out, m, left, static_cast<double>(b.top) + (H + m.c.ink.height()) / 2 + m.c.ink.top);
+  show(run, out, u, left, static_cast<double>(b.bottom) + u.c.ink.top - 1);
   const bool face_ends_in_2 = !f.face.empty() && f.face.back() == '2';
   const int32_t mid_top = b.top + (H - m.c.ink.height()) / 2;
   const int32_t first_end = face_ends_in_2 ? mid_top + m.c.ink.top + P : mid_top + m.c.ink.bottom - m.c.ascent + P;
@@ -162,10 +162,10 @@ void eps_horizontal_pieces(eps_context& run, std::string& out, const epsf_t* ite
   const piece x = measure_piece(run.doc, ext, f.face, f.bold, f.size);
   const piece z = measure_piece(run.doc, right, f.face, f.bold, f.size);
   const myrect& b = item->box;
-  const double y = double{b.top} + item->node->baseline;
+  const double y = static_cast<double>(b.top) + item->node->baseline;
   const auto P = static_cast<int32_t>(f.one);
-  show(run, out, a, double{b.left} - a.c.bearing, y);
-  show(run, out, z, double{b.right} - z.c.bearing - z.c.ink.width(), y);
+  show(run, out, a, static_cast<double>(b.left) - a.c.bearing, y);
+  show(run, out, z, static_cast<double>(b.right) - z.c.bearing - z.c.ink.width(), y);
   fill_horizontal(run, out, x, b.left + a.c.advance - a.c.bearing - P, b.right - z.c.bearing - z.c.ink.width() + P,
                   y);
 }
@@ -180,12 +180,12 @@ void eps_horizontal_brace_pieces(eps_context& run, std::string& out, const epsf_
   const piece x = measure_piece(run.doc, ext, f.face, f.bold, f.size);
   const myrect& b = item->box;
   const int32_t W = b.width();
-  const double y = double{b.top} + item->node->baseline;
+  const double y = static_cast<double>(b.top) + item->node->baseline;
   const auto P = static_cast<int32_t>(f.one);
   const int32_t mx = b.left + W / 2 - m.c.ink.width() / 2 - m.c.bearing;
-  show(run, out, a, double{b.left} - a.c.bearing, y);
+  show(run, out, a, static_cast<double>(b.left) - a.c.bearing, y);
   show(run, out, m, mx, y);
-  show(run, out, z, double{b.right} - z.c.bearing - z.c.ink.width(), y);
+  show(run, out, z, static_cast<double>(b.right) - z.c.bearing - z.c.ink.width(), y);
   fill_horizontal(run, out, x, b.left + a.c.advance - a.c.bearing - P, mx + P, y);
   fill_horizontal(run, out, x, b.left + W / 2 + m.c.advance - m.c.ink.width() / 2 - m.c.bearing - P,
                   b.right - z.c.bearing - z.c.ink.width() + P, y);
@@ -202,12 +202,12 @@ void eps_contour_integral(eps_context& run, std::string& out, epsf_t* first) {
     const int32_t w = (count - 1) * n->font.advance + a;
     const int32_t l = (p->box.left + p->box.right) / 2 - w / 2;
     const int32_t t = (p->box.top + p->box.bottom) / 2 - a / 2;
-    append_points(out, {w / 2.0, a / 2.0, l + w / 2.0, t + a / 2.0, double{lw}});
+    append_points(out, {w / 2.0, a / 2.0, l + w / 2.0, t + a / 2.0, static_cast<double>(lw)});
     out += "BUZ0ellipse\r";
     run.mark(eps_proc::ellipse);
     for (int32_t i = 0; i < count; ++i) {
-      eps_show_char(run, out, double{n->font.advance} * i - n->font.bearing + p->box.left,
-                    double{n->font.ink.top} + 1 + p->box.bottom, code);
+      eps_show_char(run, out, static_cast<double>(n->font.advance) * i - n->font.bearing + p->box.left,
+                    static_cast<double>(n->font.ink.top) + 1 + p->box.bottom, code);
     }
   }
 }

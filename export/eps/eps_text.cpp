@@ -78,8 +78,8 @@ void append_position(std::string& out, double x, double y) {
 }
 
 // The character's drawing position from its third rectangle and ink.
-double char_x(const epsf_t* p) { return double{p->node->extent.left} + p->box.left - p->node->font.bearing; }
-double char_y(const epsf_t* p) { return double{p->node->extent.bottom} + p->box.top + p->node->font.ink.top + 1; }
+double char_x(const epsf_t* p) { return static_cast<double>(p->node->extent.left) + p->box.left - p->node->font.bearing; }
+double char_y(const epsf_t* p) { return static_cast<double>(p->node->extent.bottom) + p->box.top + p->node->font.ink.top + 1; }
 
 // The glyph name of a code, or ".notdef" with the error beep.
 std::string glyph_name_or_notdef(eps_context& run, uint32_t code) {
@@ -223,8 +223,8 @@ void write_eps_wide_chars(eps_context& run, std::string& out, epsf_t* first) {
       put(last->node);
     }
     out.push_back(')');
-    append_position(out, double{p->box.left} - p->node->font.bearing,
-                    double{p->box.bottom} - p->node->font.descent + 1);
+    append_position(out, static_cast<double>(p->box.left) - p->node->font.bearing,
+                    static_cast<double>(p->box.bottom) - p->node->font.descent + 1);
     out += " BUZ0sh\r";
     run.mark(eps_proc::show);
     p = last->next;
@@ -237,8 +237,8 @@ namespace {
 void show_signs(eps_context& run, std::string& out, const epsf_t* p, uint32_t code, int32_t count) {
   const ceq* n = p->node;
   for (int32_t i = 0; i < count; ++i) {
-    eps_show_char(run, out, double{p->box.left} - n->font.bearing + double{i} * n->font.advance,
-                  double{p->box.bottom} + n->font.ink.top + 1, code);
+    eps_show_char(run, out, static_cast<double>(p->box.left) - n->font.bearing + static_cast<double>(i) * n->font.advance,
+                  static_cast<double>(p->box.bottom) + n->font.ink.top + 1, code);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/base/mystring.h"
+#include "platform/fonts/font_engine.h"
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +97,13 @@ void cepsf_fontname::scan_fonts_folder() {
 
 bool cepsf_fontname::find_postscript_name(const std::string& family, int32_t flags, std::string& out) {
   if (!scanned_) scan_fonts_folder();
+  if (find_face(family, flags, out)) return true;
+  // Faces Debian replaces by metric-compatible ones answer with those.
+  const std::string_view target = vq::platform::metric_alias_target(family);
+  return !target.empty() && find_face(std::string(target), flags, out);
+}
+
+bool cepsf_fontname::find_face(const std::string& family, int32_t flags, std::string& out) const {
   for (const auto& face : faces_) {
     std::string name;
     // A face without a PostScript name would give an empty font name: it never answers.

@@ -33,7 +33,9 @@ class cepsf_fontname {
 
   // Scans on first use; true with the PostScript name of the first face
   // (in scan order) of exactly this family with exactly these style flags
-  // (1 bold, 2 italic). False leaves `out` unchanged.
+  // (1 bold, 2 italic); a face Debian replaces by a metric-compatible one
+  // ("Times New Roman") answers with that one's name. False leaves `out`
+  // unchanged.
   bool find_postscript_name(const std::string& family, int32_t flags, std::string& out);
   bool find_postscript_name(const char* family, int32_t flags, mystring& out);
 
@@ -56,6 +58,8 @@ class cepsf_fontname {
   const std::vector<std::unique_ptr<cepsf_fontinfo>>& faces() const { return faces_; }
 
  private:
+  bool find_face(const std::string& family, int32_t flags, std::string& out) const;
+
   std::vector<std::unique_ptr<cepsf_fontinfo>> faces_;
   std::vector<std::filesystem::path> folders_;
   bool folders_set_ = false;

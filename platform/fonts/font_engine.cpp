@@ -13,6 +13,28 @@ dc& font_engine::screen_dc() {
   return *screen_dc_;
 }
 
+std::string_view metric_alias_target(std::string_view face) {
+  struct metric_alias {
+    std::string_view name;
+    std::string_view target;
+  };
+  // clang-format off
+  static constexpr metric_alias aliases[] = {
+      {"Times New Roman", "Liberation Serif"},
+      {"Arial",           "Liberation Sans"},
+      {"Courier New",     "Liberation Mono"},
+  };
+  // clang-format on
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (const metric_alias& a : aliases) {
+    if (a.name.size() != face.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < face.size() && same; ++i) same = lower(face[i]) == lower(a.name[i]);
+    if (same) return a.target;
+  }
+  return {};
+}
+
 bool normalise_font_request(font_request& request) {
   constexpr std::int32_t max_size = 32767;
   if (request.height < 1 || request.height > max_size) return false;

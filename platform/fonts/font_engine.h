@@ -43,6 +43,11 @@ class font_engine {
   std::unique_ptr<dc> screen_dc_;
 };
 
+// The metric-compatible face Debian puts in place of a face the drawing code
+// names ("Times New Roman" -> "Liberation Serif", "Arial", "Courier New"),
+// compared without regard to ASCII case; empty for any other face.
+std::string_view metric_alias_target(std::string_view face);
+
 // Shared validation of a request; returns the request with the face cut to
 // 31 bytes, or false when it cannot make a font.
 bool normalise_font_request(font_request& request);

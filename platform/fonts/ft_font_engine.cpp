@@ -12,19 +12,6 @@
 namespace vq::platform {
 namespace {
 
-// Faces the drawing code names that Debian replaces by metric-compatible ones.
-struct metric_alias {
-  const char* name;
-  const char* target;
-};
-// clang-format off
-constexpr metric_alias metric_aliases[] = {
-    {"Times New Roman", "Liberation Serif"},
-    {"Arial",           "Liberation Sans"},
-    {"Courier New",     "Liberation Mono"},
-};
-// clang-format on
-
 // Stored face names are Windows-1252 bytes; fontconfig takes UTF-8. Names that
 // already are valid UTF-8 (plain ASCII included) pass unchanged.
 std::string face_utf8(std::string_view face) {
@@ -172,9 +159,8 @@ bool ft_font_engine::is_font_installed(std::string_view face) {
   if (c == nullptr) return false;
   const std::string name = face_utf8(face);
   if (family_listed(c, name)) return true;
-  for (const auto& alias : metric_aliases)
-    if (same_name(face, alias.name)) return family_listed(c, alias.target);
-  return false;
+  const std::string_view target = metric_alias_target(face);
+  return !target.empty() && family_listed(c, std::string(target));
 }
 
 bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {

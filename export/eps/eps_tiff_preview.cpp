@@ -1,0 +1,95 @@
+#include "export/eps/eps_tiff_preview.h"
+
+#include <cairo.h>
+#include <tiffio.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/model/ceq.h"
+#include "editor/ceqn_draw.h"
+#include "editor/ceqn_editor.h"
+#include "platform/dc/cairo_dc.h"
+
+namespace {
+
+class zoom_scope {
+ public:
+  zoom_scope(ceqn_editor& doc, int32_t zoom) : doc_(doc), zoom_(doc.zoom), layout_zoom_(doc.layout_zoom) {
+    doc_.zoom = zoom;
+    doc_.relayout_full(doc_.root);
+  }
+  ~zoom_scope() {
+    doc_.zoom = zoom_;
+    doc_.relayout_full(doc_.root);
+    doc_.layout_zoom = layout_zoom_;
+  }
+  zoom_scope(const zoom_scope&) = delete;
+  zoom_scope& operator=(const zoom_scope&) = delete;
+
+ private:
+  ceqn_editor& doc_;
+  int32_t zoom_;
+  int32_t layout_zoom_;
+};
+
+struct tiff_closer {
+  void operator()(TIFF* t) const { TIFFClose(t); }
+};
+
+}  // namespace
+
+std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin) {
+  if (!doc.root) return nullptr;
+  zoom_scope scope(doc, zoom);
+  const ceq* root = doc.root;
+  const myrect& b = root->box;
+  const myrect& e = root->extent;
+  const int32_t left = std::min(b.left, b.left + e.left);
+  const int32_t top = std::min(b.top, b.top + e.top);
+  const int32_t right = std::max(b.right, b.left + e.right);
+  const int32_t bottom = std::max(b.bottom, b.top + e.bottom);
+  const int32_t width = right - left + 2 * margin;
+  const int32_t height = bottom - top + 2 * margin;
+  if (width <= 0 || height <= 0 || width > 20000 || height > 20000) return nullptr;
+  auto dc = std::make_unique<vq::platform::cairo_dc>(width, height);
+  dc->set_bk_mode(vq::platform::background_mode::transparent);
+  ceqn_draw renderer;
+  renderer.set_editor(&doc);
+  renderer.draw_node_plain(*dc, doc.root, {margin - left, margin - top},
+                           myrect(-width, -height, 2 * width, 2 * height));
+  return dc;
+}
+
+bool write_eps_tiff_preview(ceqn_editor& doc, const std::filesystem::path& path, int32_t zoom) {
+  const std::unique_ptr<vq::platform::cairo_dc> dc = render_equation_picture(doc, zoom, 0);
+  if (!dc) return false;
+  cairo_surface_t* s = dc->surface();
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s);
+  const int h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  std::unique_ptr<TIFF, tiff_closer> tif(TIFFOpen(path.c_str(), "w"));
+  if (!tif || !data) return false;
+  TIFFSetField(tif.get(), TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(w));
+  TIFFSetField(tif.get(), TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(h));
+  TIFFSetField(tif.get(), TIFFTAG_SAMPLESPERPIXEL, 3);
+  TIFFSetField(tif.get(), TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tif.get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tif.get(), TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+  TIFFSetField(tif.get(), TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(h));
+  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+  for (int y = 0; y < h; ++y) {
+    // Cairo's native ARGB32 words, opaque here: B, G, R, A in memory.
+    const auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      row[3 * x] = static_cast<unsigned char>((px[x] >> 16) & 0xFF);
+      row[3 * x + 1] = static_cast<unsigned char>((px[x] >> 8) & 0xFF);
+      row[3 * x + 2] = static_cast<unsigned char>(px[x] & 0xFF);
+    }
+    if (TIFFWriteScanline(tif.get(), row.data(), static_cast<uint32_t>(y), 0) < 0) return false;
+  }
+  return true;
+}

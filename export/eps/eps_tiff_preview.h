@@ -1,0 +1,19 @@
+#pragma once
+// The TIFF preview of a DOS EPS: the equation drawn by the screen renderer
+// at a zoom (100 percent: one pixel a point), written as an uncompressed
+// 8-bit RGB TIFF.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+class ceqn_editor;
+namespace vq::platform {
+class cairo_dc;
+}
+
+// The equation's box and ink drawn on white with `margin` device units on
+// every side; the document's zoom is restored. Null for an empty document or
+// a picture of more than 20000 units a side.
+std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin);
+
+bool write_eps_tiff_preview(ceqn_editor& doc, const std::filesystem::path& path, int32_t zoom = 100);

@@ -1,0 +1,80 @@
+#include "export/eps/eps_writer.h"
+
+#include "core/base/mystring.h"
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
+#include "export/eps/eps_body.h"
+#include "export/eps/eps_collector.h"
+#include "export/eps/eps_color.h"
+#include "export/eps/eps_context.h"
+#include "export/eps/eps_header.h"
+#include "export/eps/eps_procset.h"
+#include "export/eps/eps_text_format.h"
+#include "export/eps/eps_zoom.h"
+#include "export/eps/epsf_item.h"
+#include "platform/notifier.h"
+
+namespace {
+
+void default_hooks(eps_options& o) {
+  if (!o.warn) {
+    o.warn = [](const std::string& text) {
+      vq::platform::get_notifier().show_ok(text, vq::platform::message_style::warning);
+    };
+  }
+  if (!o.beep) o.beep = [] { vq::platform::get_notifier().beep(); };
+}
+
+}  // namespace
+
+bool write_eps(ceqn* doc, std::string& out, std::string* body_out, const eps_options& options,
+               cepsf_fontname* registry) {
+  out.clear();
+  if (!doc || !doc->root) return false;
+  eps_options opts = options;
+  default_hooks(opts);
+  eps_context run(*doc, std::move(opts), registry);
+  export_zoom_scope zoom(*doc);
+
+  eps_item_tree items;
+  eps_collector collector(*doc, items);
+  if (!collector.collect(doc->root, {doc->root->box.left, doc->root->box.top})) return false;
+
+  // The body first: the header lists the fonts it used.
+  std::string body;
+  write_eps_body(run, items, body);
+  write_eps_header(run, out);
+  const bool background = doc->background_color > 1;
+  write_eps_procedures(run, background, out);
+  if (background) {
+    out += "gsave\r";
+    write_eps_color(out, run, doc->background_color, 1);
+    const myrect& p = run.padded_box;
+    append_fixed3(out, p.left / 32.0);
+    out += ' ';
+    append_fixed3(out, p.top / 32.0);
+    out += ' ';
+    append_fixed3(out, p.right / 32.0);
+    out += ' ';
+    append_fixed3(out, p.bottom / 32.0);
+    out += " BUZ0line\rgrestore\r";
+  }
+  out += body;
+  out += "end VQDEF restore\r";
+  if (const size_t nul = out.find('\0'); nul != std::string::npos) out.resize(nul);
+  if (body_out) *body_out = std::move(body);
+  if (!run.composed_fonts.empty() && run.options.warn) {
+    run.options.warn(run.list_composed_font_names() + "\n\n" + k_eps_composed_font_warning);
+  }
+  return true;
+}
+
+bool write_eps(ceqn* doc, mystring* out, mystring* body, const eps_options& options) {
+  if (!out) return false;
+  std::string text;
+  std::string drawing;
+  const bool ok = write_eps(doc, text, body ? &drawing : nullptr, options);
+  out->assign_bytes(text.data(), static_cast<uint32_t>(text.size()));
+  if (body) body->assign_bytes(drawing.data(), static_cast<uint32_t>(drawing.size()));
+  return ok;
+}
