@@ -5,6 +5,7 @@
 
 #include "core/services/user_settings.h"
 #include "export/fonts/cepsf_fontname.h"
+#include "platform/notifier.h"
 
 eps_options eps_options::from_user_settings() {
   eps_options o;
@@ -16,6 +17,12 @@ eps_options eps_options::from_user_settings() {
 
 eps_context::eps_context(ceqn& document, eps_options opts, cepsf_fontname* registry)
     : doc(document), options(std::move(opts)), registry_(registry ? *registry : get_font_registry()) {
+  if (!options.warn) {
+    options.warn = [](const std::string& text) {
+      vq::platform::get_notifier().show_ok(text, vq::platform::message_style::warning);
+    };
+  }
+  if (!options.beep) options.beep = [] { vq::platform::get_notifier().beep(); };
   reset_marks();
 }
 

@@ -12,28 +12,13 @@
 #include "export/eps/eps_text_format.h"
 #include "export/eps/eps_zoom.h"
 #include "export/eps/epsf_item.h"
-#include "platform/notifier.h"
 
-namespace {
-
-void default_hooks(eps_options& o) {
-  if (!o.warn) {
-    o.warn = [](const std::string& text) {
-      vq::platform::get_notifier().show_ok(text, vq::platform::message_style::warning);
-    };
-  }
-  if (!o.beep) o.beep = [] { vq::platform::get_notifier().beep(); };
-}
-
-}  // namespace
 
 bool write_eps(ceqn* doc, std::string& out, std::string* body_out, const eps_options& options,
                cepsf_fontname* registry) {
   out.clear();
   if (!doc || !doc->root) return false;
-  eps_options opts = options;
-  default_hooks(opts);
-  eps_context run(*doc, std::move(opts), registry);
+  eps_context run(*doc, options, registry);
   export_zoom_scope zoom(*doc);
 
   eps_item_tree items;

@@ -1,0 +1,155 @@
+// DOS EPS binaries and their TIFF preview; the integer bounding box and the
+// polygon points of the box shapes.
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <unistd.h>
+#include <string>
+
+#include "core/model/ceq.h"
+#include "editor/ceqn_editor.h"
+#include "export/eps/eps_dos.h"
+#include "export/eps/eps_geometry.h"
+#include "export/eps/eps_tiff_preview.h"
+#include "export/eps/eps_writer.h"
+#include "tests/export/eps_test_support.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+uint32_t le32(const std::string& b, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+class eps_dos : public ::testing::Test {
+ protected:
+  fs::path dir() {
+    const fs::path d = vq::test::sandbox_dir() / "dos";
+    fs::create_directories(d);
+    return d;
+  }
+  vq::test::real_font_services services_;
+};
+
+TEST_F(eps_dos, HeaderWithoutPreviews) {
+  const std::string eps = "%!PS-Adobe-3.0 EPSF-3.0\r";
+  const fs::path path = dir() / "plain.eps";
+  vq::test::write_file(path, eps);
+  ASSERT_TRUE(write_dos_eps_binary(path, {}, {}));
+  const std::string bytes = vq::test::read_file(path);
+  ASSERT_EQ(bytes.size(), 32 + eps.size());
+  EXPECT_EQ(bytes.substr(0, 4), "\xC5\xD0\xD3\xC6");
+  EXPECT_EQ(le32(bytes, 4), 32u);
+  EXPECT_EQ(le32(bytes, 8), eps.size());
+  EXPECT_EQ(le32(bytes, 12), 32u);
+  EXPECT_EQ(le32(bytes, 16), 0u);
+  EXPECT_EQ(le32(bytes, 20), 32u);
+  EXPECT_EQ(le32(bytes, 24), 0u);
+  EXPECT_EQ(bytes.substr(28, 4), std::string("\xFF\xFF\0\0", 4));
+  EXPECT_EQ(dos_eps_postscript(bytes), eps);
+}
+
+TEST_F(eps_dos, TiffPreviewOpensAndThePostScriptIsFoundAgain) {
+  ceqn_editor doc;
+  ASSERT_TRUE(vq::test::load_document(doc, vq::test::data_dir() / "render" / "quadratic_formula.vqf"));
+  const int32_t zoom = doc.zoom;
+  std::string eps;
+  ASSERT_TRUE(write_eps(&doc, eps, nullptr, eps_options{}));
+  const fs::path path = dir() / "preview.eps";
+  const fs::path tiff = dir() / "preview.tif";
+  vq::test::write_file(path, eps);
+  ASSERT_TRUE(write_eps_tiff_preview(doc, tiff));
+  EXPECT_EQ(doc.zoom, zoom);
+  {
+    TIFF* t = TIFFOpen(tiff.c_str(), "r");
+    ASSERT_NE(t, nullptr);
+    uint32_t w = 0, h = 0;
+    uint16_t samples = 0;
+    TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
+    TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
+    TIFFGetField(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    EXPECT_EQ(samples, 3);
+    // 100 percent: one pixel a point, as wide as the equation.
+    EXPECT_GT(w, 90u);
+    EXPECT_LT(w, 105u);
+    EXPECT_GT(h, 20u);
+    TIFFClose(t);
+  }
+  const uint32_t tiff_size = static_cast<uint32_t>(fs::file_size(tiff));
+  ASSERT_TRUE(write_dos_eps_binary(path, {}, tiff));
+  const std::string bytes = vq::test::read_file(path);
+  EXPECT_EQ(le32(bytes, 4), 32u + tiff_size);
+  EXPECT_EQ(le32(bytes, 16), 0u);
+  EXPECT_EQ(le32(bytes, 20), 32u);
+  EXPECT_EQ(le32(bytes, 24), tiff_size);
+  EXPECT_EQ(bytes.substr(32, 2), "II");  // the TIFF follows the header
+  EXPECT_EQ(dos_eps_postscript(bytes), eps);
+}
+
+TEST_F(eps_dos, UnreadablePreviewsAreLeftOutAndBrokenTargetsFail) {
+  const fs::path path = dir() / "missing-preview.eps";
+  vq::test::write_file(path, "%!PS\r");
+  // An unreadable WMF leaves the TIFF out too.
+  vq::test::write_file(dir() / "real.tif", "II*\0");
+  ASSERT_TRUE(write_dos_eps_binary(path, dir() / "no.wmf", dir() / "real.tif"));
+  const std::string bytes = vq::test::read_file(path);
+  EXPECT_EQ(le32(bytes, 16), 0u);
+  EXPECT_EQ(le32(bytes, 24), 0u);
+  // A missing EPS: false, and nothing is created.
+  EXPECT_FALSE(write_dos_eps_binary(dir() / "none.eps", {}, {}));
+  EXPECT_FALSE(fs::exists(dir() / "none.eps"));
+  // A folder that cannot take the temporary file: false, the EPS unchanged.
+  const fs::path locked = dir() / "locked";
+  fs::create_directories(locked);
+  vq::test::write_file(locked / "a.eps", "%!PS\r");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool can_write_anyway = ::access(locked.c_str(), W_OK) == 0;  // running as root
+  if (!can_write_anyway) {
+    EXPECT_FALSE(write_dos_eps_binary(locked / "a.eps", {}, {}));
+    EXPECT_EQ(vq::test::read_file(locked / "a.eps"), "%!PS\r");
+  }
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST_F(eps_dos, MalformedDosHeadersAreRefused) {
+  EXPECT_FALSE(dos_eps_postscript("short"));
+  std::string bytes = make_dos_eps("%!PS", "", "");
+  EXPECT_TRUE(dos_eps_postscript(bytes));
+  bytes[8] = '\x7F';  // PostScript length past the end
+  EXPECT_FALSE(dos_eps_postscript(bytes));
+}
+
+TEST_F(eps_dos, IntegerBoundingBoxUsesTheRootBoxAndMargins) {
+  ceqn_editor doc;
+  ASSERT_TRUE(vq::test::load_document(doc, vq::test::data_dir() / "render" / "sum_row.vqf"));
+  doc.zoom = 3200;
+  doc.relayout_full(doc.root);
+  const myrect root = doc.root->box;
+  doc.zoom = 250;
+  doc.relayout_full(doc.root);
+  const myrect b = compute_eps_bounding_box(doc);
+  EXPECT_EQ(doc.zoom, 250);
+  EXPECT_EQ(b.left, static_cast<int32_t>(std::floor(root.left / 32.0 - 2)));
+  EXPECT_EQ(b.top, static_cast<int32_t>(std::floor(root.top / 32.0 - 1)));
+  EXPECT_EQ(b.right, static_cast<int32_t>(std::ceil(root.right / 32.0 + 2)));
+  EXPECT_EQ(b.bottom, static_cast<int32_t>(std::ceil(root.bottom / 32.0 + 1)));
+}
+
+TEST(eps_geometry, RegularPolygonStartsOneStepPastTheStartAngle) {
+  const auto p = regular_polygon_points(10, 20, 2, -std::numbers::pi / 2, 4);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_NEAR(p[0].first, 12, 1e-5);
+  EXPECT_NEAR(p[0].second, 20, 1e-5);
+  EXPECT_NEAR(p[1].first, 10, 1e-5);
+  EXPECT_NEAR(p[1].second, 22, 1e-5);
+  EXPECT_TRUE(regular_polygon_points(0, 0, 1, 0, 0).empty());
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Drawable items: what the collector makes of a tree and the order of the
+// item tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_matrix.h"
+#include "editor/ceqn_editor.h"
+#include "export/eps/eps_collector.h"
+#include "export/eps/epsf_item.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+class eps_items : public ::testing::Test {
+ protected:
+  void SetUp() override { vq::test::install_fake_services(); }
+  void TearDown() override {
+    delete_node_tree(root_);
+    vq::test::reset_fake_services();
+  }
+  ceq* add(ceq* parent, int32_t kind, int32_t subtype, int32_t value, const myrect& box) {
+    ceq* n = ceq::create(kind, subtype, value);
+    n->box = box;
+    if (!parent) return root_ = n;
+    n->parent = parent;
+    if (!parent->child) {
+      parent->child = n;
+    } else {
+      ceq* last = parent->child;
+      while (last->next) last = last->next;
+      last->next = n;
+      n->prev = last;
+    }
+    return n;
+  }
+  // (kind, node) of every item in tree order, chains expanded.
+  std::vector<std::pair<int32_t, ceq*>> items() {
+    eps_item_tree tree;
+    eps_collector collector(doc_, tree);
+    EXPECT_TRUE(collector.collect(root_, {root_->box.left, root_->box.top}));
+    std::vector<std::pair<int32_t, ceq*>> out;
+    tree.for_each_chain([&](epsf_t* first) {
+      for (epsf_t* p = first; p; p = p->next) out.emplace_back(p->node->kind, p->node);
+    });
+    return out;
+  }
+
+  ceqn_editor doc_;
+  ceq* root_ = nullptr;
+};
+
+TEST_F(eps_items, CharactersOfOneFontFormOneChainInCollectionOrder) {
+  ceq* box = add(nullptr, ceq_kind_box, 0, 0, myrect(0, 0, 1000, 500));
+  ceq* a = add(box, ceq_kind_char, 0, 'a', myrect(0, 0, 100, 100));
+  ceq* inner = add(box, ceq_kind_box, 0, 0, myrect(100, 0, 300, 100));
+  ceq* b = add(inner, ceq_kind_char, 0, 'b', myrect(0, 0, 100, 100));
+  ceq* c = add(box, ceq_kind_char, 0, 'c', myrect(300, 0, 400, 100));
+  eps_item_tree tree;
+  eps_collector collector(doc_, tree);
+  ASSERT_TRUE(collector.collect(root_, {0, 0}));
+  std::vector<epsf_t*> chains;
+  tree.for_each_chain([&](epsf_t* first) { chains.push_back(first); });
+  ASSERT_EQ(chains.size(), 3u);  // two boxes, one chain of characters
+  EXPECT_EQ(chains[0]->node, box);  // outer box first
+  EXPECT_EQ(chains[1]->node, inner);
+  EXPECT_EQ(chains[2]->node, a);
+  ASSERT_TRUE(chains[2]->next && chains[2]->next->next);
+  EXPECT_EQ(chains[2]->next->node, b);
+  EXPECT_EQ(chains[2]->next->next->node, c);
+  EXPECT_EQ(chains[1]->box.left, 100);
+  EXPECT_EQ(chains[2]->next->box.left, 100);  // absolute: inner box's left added
+  EXPECT_EQ(box->box.left, 0);               // boxes are moved back
+  EXPECT_EQ(inner->box.left, 100);
+}
+
+TEST_F(eps_items, AccentsComeBeforeTheirCharacterAndNudgesMoveItems) {
+  ceq* box = add(nullptr, ceq_kind_box, 0, 0, myrect(0, 0, 1000, 500));
+  ceq* x = add(box, ceq_kind_char, 0, 'x', myrect(200, 100, 300, 200));
+  auto* info = new cinfo_char;
+  x->info = info;
+  ceq* dot = ceq::create(ceq_kind_accent, 0, 0);
+  ceq* bar = ceq::create(ceq_kind_accent, 0, 0);
+  dot->box.set(10, -50, 20, -40);
+  info->accents = dot;
+  dot->next_accent = bar;
+  x->nudge.set(32, 0);
+  // One chain of accents in the character's accent order (the tree puts
+  // node kinds in order, so characters come before accents).
+  const auto order = items();
+  ASSERT_EQ(order.size(), 4u);
+  EXPECT_EQ(order[1].second, x);
+  EXPECT_EQ(order[2].second, dot);
+  EXPECT_EQ(order[3].second, bar);
+  dot->nudge.set(5, 7);
+  eps_item_tree tree;
+  eps_collector collector(doc_, tree);
+  ASSERT_TRUE(collector.collect(root_, {0, 0}));
+  tree.for_each_chain([&](epsf_t* first) {
+    if (first->node == dot) {
+      EXPECT_EQ(first->box.left, 200 + 32 + 10 + 5);
+      EXPECT_EQ(first->box.top, 100 - 50 + 7);
+    }
+  });
+  delete_node_tree(dot);
+  delete_node_tree(bar);
+  info->accents = nullptr;
+}
+
+TEST_F(eps_items, MatrixRulesAndFilledFramesBecomeItems) {
+  ceq* box = add(nullptr, ceq_kind_box, 0, 0, myrect(0, 0, 1000, 500));
+  ceq* matrix = add(box, ceq_kind_template, ceq_subtype_matrix, 0, myrect(100, 100, 900, 400));
+  add(matrix, ceq_kind_box, 0, 0, myrect(0, 0, 10, 10));
+  auto* m = new cinfo_matrix;
+  matrix->info = m;
+  m->rows = 2;
+  m->columns = 3;
+  ceq* c0 = ceq::create(ceq_kind_variable, 22, 10);
+  ceq* c1 = ceq::create(ceq_kind_variable, 22, 10);
+  ceq* r0 = ceq::create(ceq_kind_variable, 23, 10);
+  c0->box.set(300, 0, 310, 300);
+  c1->box.set(600, 0, 610, 300);
+  r0->box.set(0, 150, 800, 160);
+  m->set_column_line(0, 0, 1, c0);
+  m->set_column_line(1, 0, 1, c1);
+  m->set_row_line(0, 0, 2, r0);
+  ceq* frame = add(box, ceq_kind_template, 57, 0, myrect(0, 0, 50, 50));
+  add(frame, ceq_kind_box, 0, 0, myrect(0, 0, 10, 10));
+  ceq* glyph = add(frame, ceq_kind_variable, 38, 32, myrect(0, 0, 50, 50));
+  auto count = [&](int32_t kind) {
+    const auto order = items();
+    return std::count_if(order.begin(), order.end(), [&](const auto& p) { return p.first == kind; });
+  };
+  EXPECT_EQ(count(ceq_kind_variable), 4);  // three rules and the frame glyph
+  EXPECT_EQ(count(ceq_kind_template), 0);  // no fill colour: no fill item
+  glyph->frame_color = 3;
+  EXPECT_EQ(count(ceq_kind_template), 1);
+  delete_node_tree(c0);
+  delete_node_tree(c1);
+  delete_node_tree(r0);
+  m->set_column_line(0, 0, 0, nullptr);
+  m->set_column_line(1, 0, 0, nullptr);
+  m->set_row_line(0, 0, 0, nullptr);
+}
+
+TEST_F(eps_items, GlyphOrderDoesNotDependOnInsertionOrder) {
+  // Boxes that contain each other, overlap, touch and coincide.
+  const myrect boxes[] = {{0, 0, 100, 100}, {10, 10, 50, 50}, {0, 0, 100, 100}, {50, 0, 150, 60}, {0, 60, 40, 100},
+                          {10, 10, 60, 40}, {10, 10, 40, 60}, {5, 0, 50, 200}, {0, 5, 200, 50}};
+  std::vector<ceq*> nodes;
+  for (const myrect& b : boxes) nodes.push_back(ceq::create(ceq_kind_variable, 22, 1));
+  auto order_of = [&](std::vector<size_t> insertion) {
+    eps_item_tree tree;
+    for (size_t i : insertion) tree.add(make_eps_item(doc_, nodes[i], boxes[i], static_cast<uint32_t>(i)));
+    std::vector<ceq*> out;
+    tree.for_each_chain([&](epsf_t* first) {
+      for (epsf_t* p = first; p; p = p->next) out.push_back(p->node);
+    });
+    return out;
+  };
+  std::vector<size_t> insertion(std::size(boxes));
+  for (size_t i = 0; i < insertion.size(); ++i) insertion[i] = i;
+  const std::vector<ceq*> first = order_of(insertion);
+  ASSERT_EQ(first.size(), std::size(boxes));
+  EXPECT_EQ(first[0], nodes[2]);  // of two equal boxes the later-collected (outer) one first
+  EXPECT_EQ(first[1], nodes[0]);
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    std::shuffle(insertion.begin(), insertion.end(), random);
+    EXPECT_EQ(order_of(insertion), first);
+  }
+  // Containing boxes come before the boxes they contain.
+  auto position = [&](size_t i) { return std::find(first.begin(), first.end(), nodes[i]) - first.begin(); };
+  EXPECT_LT(position(0), position(1));
+  EXPECT_LT(position(0), position(5));
+  for (ceq* n : nodes) delete n;
+}
+
+TEST_F(eps_items, NullItemsCompareBelow) {
+  epsf_t a;
+  EXPECT_EQ(compare_eps_items(nullptr, &a), -1);
+  EXPECT_EQ(compare_eps_items(&a, nullptr), -1);
+}
+
+}  // namespace
