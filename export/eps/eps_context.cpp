@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/services/user_settings.h"
 #include "export/fonts/cepsf_fontname.h"
 #include "platform/notifier.h"
 
-eps_options eps_options::from_user_settings() {
-  eps_options o;
-  const user_settings& s = get_user_settings();
-  o.show_baseline = s.SInsBaseLine != 0;
-  o.color_in_gray = s.SColorInGray != 0;
-  return o;
-}
 
 eps_context::eps_context(ceqn& document, eps_options opts, cepsf_fontname* registry)
     : doc(document), options(std::move(opts)), registry_(registry ? *registry : get_font_registry()) {

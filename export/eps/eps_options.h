@@ -2,7 +2,6 @@
 // What one EPS export is asked for: the import/export options and user
 // settings the writer reads, and the colour mode. The caller fills it; the
 // defaults are the stored options' defaults.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,10 +19,9 @@ struct eps_options {
   // was not started for OLE embedding.
   bool has_active_document = true;
   bool ole_launch = false;
-  // The nine MathML export settings, in the order the converter takes them.
-  std::array<int16_t, 9> mathml_settings{};
-  // Converts the native text to MathML for the MathML block; false when it
-  // cannot. Without a converter no MathML block is written.
+  // Converts the native text to MathML for the MathML block (with the
+  // generator text); false when it cannot. Without a converter no MathML
+  // block is written.
   std::function<bool(const std::string& native, const std::string& generator, std::string& mathml)>
       mathml_converter;
   // Shows the composed-font warning (default: the process notifier).
@@ -31,11 +29,7 @@ struct eps_options {
   // Sounds the error beep for a character without a glyph name (default: the
   // process notifier).
   std::function<void()> beep;
-  // The creation date "%d.%d.%d" and the MathML stamp; empty: the current
-  // local time of the process clock.
-  std::string creation_date;
-  std::string stamp_date;
-
-  // The defaults with "SInsBaseLine" and "SColorInGray" from the user settings.
+  // The stored import/export options and user settings of the process, with
+  // the converter's MathML writer for the MathML block.
   static eps_options from_user_settings();
 };

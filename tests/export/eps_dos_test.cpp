@@ -11,7 +11,10 @@
 
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
+#include "app/core/io/native_formats.h"
+#include "core/native/native_document_io.h"
 #include "export/eps/eps_dos.h"
+#include "export/eps/eps_file.h"
 #include "export/eps/eps_geometry.h"
 #include "export/eps/eps_tiff_preview.h"
 #include "export/eps/eps_writer.h"
@@ -150,6 +153,27 @@ TEST(eps_geometry, RegularPolygonStartsOneStepPastTheStartAngle) {
   EXPECT_NEAR(p[1].first, 10, 1e-5);
   EXPECT_NEAR(p[1].second, 22, 1e-5);
   EXPECT_TRUE(regular_polygon_points(0, 0, 1, 0, 0).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(eps_dos, SaveTypeWritesADosEpsThatOpensAgain) {
+  ceqn_editor doc;
+  ASSERT_TRUE(vq::test::load_document(doc, vq::test::data_dir() / "render" / "fraction_forms.vqf"));
+  const fs::path file = dir() / "saved.eps";
+  vq::test::write_file(file, "");
+  ASSERT_TRUE(write_eps_file(doc, file).succeeded());
+  const std::string bytes = vq::test::read_file(file);
+  ASSERT_EQ(bytes.substr(0, 4), "\xC5\xD0\xD3\xC6");  // "EPSIncludeTIFF" is on by default
+  EXPECT_GT(le32(bytes, 24), 0u);
+  const std::optional<std::string_view> eps = dos_eps_postscript(bytes);
+  ASSERT_TRUE(eps);
+  EXPECT_EQ(eps->substr(0, 23), "%!PS-Adobe-3.0 EPSF-3.0");
+  std::string native;
+  ASSERT_TRUE(read_eps_native_data(file, 1, native).succeeded());
+  EXPECT_EQ(native, write_native_document(doc));
 }
 
 }  // namespace
