@@ -27,6 +27,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
                                 wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
                                     wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
   aui_.AddPane(notebook_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+  create_edit_bar();
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -108,10 +109,13 @@ CMainFrame::~CMainFrame() { aui_.UnInit(); }
 
 void CMainFrame::create_status_bar() {
   wxStatusBar* bar = CreateStatusBar(3);
-  const int widths[] = {-1, 80, 55};
+  const int widths[] = {-1, 90, 55};
   bar->SetStatusWidths(3, widths);
   zoom_combo_ = new CStatusCombo(bar, 1, cmd::wx_id(cmd::zoom_combo));
   zoom_combo_->fill_zoom_entries();
+  // The pane is as tall as the box needs.
+  bar->SetMinHeight(zoom_combo_->GetBestSize().y);
+  zoom_combo_->FitToPane();
   zoom_combo_->Bind(wxEVT_CHOICE, &CMainFrame::OnZoomComboSelect, this);
   bar->Bind(wxEVT_SIZE, &CMainFrame::OnStatusBarSize, this);
 }
@@ -184,7 +188,6 @@ void CMainFrame::SetZoomCombo(std::int32_t percent) {
   if (zoom_combo_) zoom_combo_->show_zoom(percent);
 }
 
-void CMainFrame::UpdateFormatBars(ceqn_editor*) {}
 void CMainFrame::ShowPaletteKeyLetters() {}
 void CMainFrame::HidePaletteKeyLetters() {}
 bool CMainFrame::OpenTemplateGroupByKey(std::int32_t, std::int32_t) { return false; }

@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+
 #include <wx/aui/aui.h>
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/cmndata.h>
 #include <wx/docview.h>
@@ -14,6 +17,7 @@
 #include "app/main_frame_interface.h"
 
 class CChildFrame;
+class CEditBar;
 class CStatusCombo;
 class CVelmorantView;
 class wxTimer;
@@ -30,6 +34,12 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   wxAuiManager& aui() { return aui_; }
   const std::vector<accelerator>& accelerators() const { return accelerators_; }
   CStatusCombo* zoom_combo() const { return zoom_combo_; }
+  CEditBar* edit_bar() const { return edit_bar_; }
+  // The size box's text shown for a size in points, in the active document's unit.
+  void ShowSizeText(float points);
+  // The status bar's style text or the style box's entry for a style code.
+  void ShowStyleName(std::int32_t code);
+  void SelectFontName(const std::string& face);
 
   // main_frame_interface
   wxFrame* frame() override { return this; }
@@ -61,10 +71,21 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   void print(bool with_dialog);
   void print_preview();
   void next_pane(bool forward);
+  // The edit bar's boxes.
+  void create_edit_bar();
+  void OnStyleComboSelect();
+  void OnFontComboSelect();
+  void OnSizeComboSelect();
+  void OnSizeComboDropDown();
+  void OnSizeEnter();
+  void OnStyleSetDropDown();
+  void OnStyleSetCloseUp();
+  void OnOpenDropDown(wxAuiToolBarEvent& e);
 
   wxAuiManager aui_;
   wxAuiNotebook* notebook_ = nullptr;
   CStatusCombo* zoom_combo_ = nullptr;
+  CEditBar* edit_bar_ = nullptr;
   std::vector<accelerator> accelerators_;
   wxPageSetupDialogData print_data_;
 };

@@ -7,6 +7,7 @@
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/log.h>
 
 #include "app/CAboutDlg.h"
@@ -54,6 +55,7 @@ void CVelmorantApp::install_services() {
 
 bool CVelmorantApp::OnInit() {
   wxLog::SetLogLevel(wxLOG_Message);  // the toolkit's debug notes stay out of the terminal
+  wxInitAllImageHandlers();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
   launch_ = parse_launch_options(args);
