@@ -15,6 +15,7 @@
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "app/wx_menu_builder.h"
+#include "ui/bars/CSizeInfoDialogBar.h"
 #include "ui/bars/CStatusCombo.h"
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
@@ -28,6 +29,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
                                     wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
   aui_.AddPane(notebook_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   create_edit_bar();
+  create_floating_bars();
+  restore_layout();
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -159,6 +162,7 @@ void CMainFrame::OnPageClose(wxAuiNotebookEvent& e) {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& e) {
+  save_layout();
   if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!e.CanVeto())) {
     e.Veto();
     return;
@@ -194,7 +198,9 @@ bool CMainFrame::OpenTemplateGroupByKey(std::int32_t, std::int32_t) { return fal
 bool CMainFrame::OpenSymbolGroupByKey(std::int32_t, std::int32_t) { return false; }
 void CMainFrame::ClosePalettePopups() {}
 void CMainFrame::RedrawColorLists() {}
-void CMainFrame::UpdateSizeInfo() {}
+void CMainFrame::UpdateSizeInfo() {
+  if (size_info_) size_info_->UpdateSizeInfo();
+}
 void CMainFrame::UpdateNudgeValues() {}
 void CMainFrame::HidePalettePopups(std::int32_t) {}
 std::int32_t CMainFrame::PaletteCellWidth() const { return 33; }

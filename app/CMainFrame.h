@@ -81,11 +81,21 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   void OnStyleSetDropDown();
   void OnStyleSetCloseUp();
   void OnOpenDropDown(wxAuiToolBarEvent& e);
+  // The saved layout of the window and its bars: applied once at creation,
+  // written when the frame closes.
+  void restore_layout();
+  void save_layout();
+  void reset_floating_positions();
+  void toggle_pane(const char* name);
+  bool pane_shown(const char* name);
+  // The size information bar and the other floating bars.
+  void create_floating_bars();
 
   wxAuiManager aui_;
   wxAuiNotebook* notebook_ = nullptr;
   CStatusCombo* zoom_combo_ = nullptr;
   CEditBar* edit_bar_ = nullptr;
+  class CSizeInfoDialogBar* size_info_ = nullptr;
   std::vector<accelerator> accelerators_;
   wxPageSetupDialogData print_data_;
 };

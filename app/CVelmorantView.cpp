@@ -68,6 +68,13 @@ void CVelmorantView::OnDraw(wxDC*) {}
 
 void CVelmorantView::OnActivateView(bool activate, wxView* activated, wxView* deactivated) {
   wxView::OnActivateView(activate, activated, deactivated);
+  // The active document's window is the notebook's current page.
+  if (activate && child_) {
+    if (auto* book = dynamic_cast<wxAuiNotebook*>(child_->GetParent())) {
+      const int index = book->GetPageIndex(child_);
+      if (index != wxNOT_FOUND && book->GetSelection() != index) book->SetSelection(static_cast<size_t>(index));
+    }
+  }
   if (main_frame_interface* f = get_main_frame()) {
     f->RedrawColorLists();
     f->UpdateSizeInfo();

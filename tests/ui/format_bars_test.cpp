@@ -104,3 +104,15 @@ TEST(EditBar, ToolBarResources) {
 }
 
 }  // namespace
+
+#include "app/size_info.h"
+
+namespace {
+
+TEST(SizeInfo, PicaFigures) {
+  EXPECT_EQ(pica_figure(30), "2p6");
+  EXPECT_EQ(pica_figure(11.5f), "1p0");  // rounds to 12 points
+  EXPECT_EQ(pica_figure(0), "0p0");
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The main frame's saved layout: the window's place and state, and where each
+// bar stood, whether it was shown, floating or docked at the bottom.
+#include <algorithm>
+
+#include <wx/display.h>
+#include <wx/settings.h>
+
+#include "app/CMainFrame.h"
+#include "app/bar_layout.h"
+#include "app/command_ids.h"
+#include "app/wx_commands.h"
+#include "platform/profile_store.h"
+#include "ui/bars/CSizeInfoDialogBar.h"
+
+namespace {
+
+// The area floating bars may take: the union of every display, as the virtual screen.
+screen_rect floating_area() {
+  wxRect all;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) all.Union(wxDisplay(i).GetGeometry());
+  if (all.IsEmpty()) all = wxRect(0, 0, 1024, 768);
+  return floating_bar_bounds(all.x, all.y, all.width, all.height);
+}
+
+// The saved positions are of the bar windows; a floating bar is placed by its
+// inner part, so the frame's border comes off (0 where the toolkit has no such size).
+wxPoint border_allowance() {
+  const int bx = wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_X) - wxSystemSettings::GetMetric(wxSYS_EDGE_X);
+  const int by = wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y) + wxSystemSettings::GetMetric(wxSYS_CAPTION_Y) -
+                 wxSystemSettings::GetMetric(wxSYS_EDGE_Y);
+  return {std::max(0, bx), std::max(0, by)};
+}
+
+wxPoint clamped(const bar_state& s, const screen_rect& area, const wxPoint& border) {
+  return {clamp_to_bounds_x(s.x - border.x, area), clamp_to_bounds_y(s.y - border.y, area)};
+}
+
+}  // namespace
+
+void CMainFrame::create_floating_bars() {
+  size_info_ = new CSizeInfoDialogBar(this);
+  aui_.AddPane(size_info_, wxAuiPaneInfo().Name("Size").Caption("Size").Float().Dockable(false).CloseButton(true));
+  on_command(*this, cmd::size_info_window, [this] { toggle_pane("Size"); });
+  on_update(*this, cmd::size_info_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Size")); });
+  on_command(*this, cmd::main_toolbar, [this] { toggle_pane("Main Toolbar"); });
+  on_update(*this, cmd::main_toolbar, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Main Toolbar")); });
+  on_command(*this, cmd::status_bar, [this] {
+    GetStatusBar()->Show(!GetStatusBar()->IsShown());
+    SendSizeEvent();
+  });
+  on_update(*this, cmd::status_bar, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar()->IsShown()); });
+  on_command(*this, cmd::reset_floating, [this] { reset_floating_positions(); });
+}
+
+bool CMainFrame::pane_shown(const char* name) {
+  wxAuiPaneInfo& pane = aui_.GetPane(name);
+  return pane.IsOk() && pane.IsShown();
+}
+
+void CMainFrame::toggle_pane(const char* name) {
+  wxAuiPaneInfo& pane = aui_.GetPane(name);
+  if (!pane.IsOk()) return;
+  pane.Show(!pane.IsShown());
+  aui_.Update();
+}
+
+void CMainFrame::restore_layout() {
+  vq::platform::profile_store& profile = vq::platform::get_profile();
+  const window_placement w = read_window_placement(profile, k_default_window_rect);
+  SetSize(w.rect.left, w.rect.top, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
+  const screen_rect area = floating_area();
+  const wxPoint border = border_allowance();
+  for (const floating_bar_keys& k : k_floating_bars) {
+    wxAuiPaneInfo& pane = aui_.GetPane(k.name);
+    if (!pane.IsOk()) continue;
+    const bar_state s = read_floating_bar(profile, k);
+    pane.Float().FloatingPosition(clamped(s, area, border)).Show(s.shown);
+  }
+  for (const docking_bar_keys& k : k_docking_bars) {
+    wxAuiPaneInfo& pane = aui_.GetPane(k.name);
+    if (!pane.IsOk()) continue;
+    const bar_state s = read_docking_bar(profile, k);
+    if (s.floating) {
+      pane.Float().FloatingPosition(clamped(s, area, border));
+    } else if (s.bottom) {
+      pane.Dock().Bottom();
+    } else {
+      pane.Dock().Top();
+    }
+    pane.Show(s.shown);
+  }
+  if (w.maximised && !w.iconic) Maximize();
+  if (w.iconic) Iconize();
+}
+
+void CMainFrame::save_layout() {
+  vq::platform::profile_store& profile = vq::platform::get_profile();
+  window_placement w;
+  const wxRect normal = IsMaximized() || IsIconized() ? wxRect(GetPosition(), GetSize()) : GetRect();
+  w.rect = {normal.x, normal.y, normal.GetRight() + 1, normal.GetBottom() + 1};
+  w.iconic = IsIconized();
+  w.maximised = IsMaximized();
+  write_window_placement(profile, w);
+  const auto where = [](wxAuiPaneInfo& pane) {
+    const wxPoint p = pane.frame ? pane.frame->GetPosition()
+                      : pane.window ? pane.window->GetScreenPosition()
+                                    : pane.floating_pos;
+    return p;
+  };
+  for (const floating_bar_keys& k : k_floating_bars) {
+    wxAuiPaneInfo& pane = aui_.GetPane(k.name);
+    if (!pane.IsOk()) continue;
+    const wxPoint p = where(pane);
+    write_floating_bar(profile, k, {p.x, p.y, pane.IsShown(), true, false});
+  }
+  for (const docking_bar_keys& k : k_docking_bars) {
+    wxAuiPaneInfo& pane = aui_.GetPane(k.name);
+    if (!pane.IsOk()) continue;
+    const wxPoint p = where(pane);
+    write_docking_bar(profile, k,
+                      {p.x, p.y, pane.IsShown(), pane.IsFloating(), pane.dock_direction == wxAUI_DOCK_BOTTOM});
+  }
+  profile.write_int("VQSetting", "OtherSize", 0);
+}
+
+void CMainFrame::reset_floating_positions() {
+  for (const floating_bar_keys& k : k_floating_bars) {
+    wxAuiPaneInfo& pane = aui_.GetPane(k.name);
+    if (pane.IsOk()) pane.Float().FloatingPosition(k.x_default, k.y_default);
+  }
+  for (const docking_bar_keys& k : k_docking_bars) {
+    wxAuiPaneInfo& pane = aui_.GetPane(k.name);
+    if (pane.IsOk() && pane.IsFloating()) pane.FloatingPosition(k.x_default, k.y_default);
+  }
+  aui_.Update();
+}

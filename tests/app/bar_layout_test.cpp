@@ -1,0 +1,102 @@
+#include "app/bar_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/memory_profile_store.h"
+
+namespace {
+
+TEST(BarLayout, FreshProfileGivesTheDefaults) {
+  vq::platform::memory_profile_store profile;
+  const window_placement w = read_window_placement(profile, k_default_window_rect);
+  EXPECT_EQ(w.rect.left, 1);
+  EXPECT_EQ(w.rect.bottom, 700);
+  EXPECT_FALSE(w.iconic);
+  EXPECT_FALSE(w.maximised);
+  const std::pair<int, int> floating[] = {{740, 80}, {600, 270}, {670, 80}, {600, 80}};
+  for (std::size_t i = 0; i < k_floating_bars.size(); ++i) {
+    const bar_state s = read_floating_bar(profile, k_floating_bars[i]);
+    EXPECT_EQ(s.x, floating[i].first) << k_floating_bars[i].name;
+    EXPECT_EQ(s.y, floating[i].second);
+    EXPECT_TRUE(s.shown);
+  }
+  for (const docking_bar_keys& k : k_docking_bars) {
+    const bar_state s = read_docking_bar(profile, k);
+    EXPECT_TRUE(s.shown) << k.name;
+    EXPECT_FALSE(s.floating);
+    EXPECT_FALSE(s.bottom);  // docked at the top
+  }
+  EXPECT_EQ(read_docking_bar(profile, k_docking_bars[1]).y, 305);
+  const tear_off_state cup = read_tear_off(profile, "Cup");
+  EXPECT_FALSE(cup.shown);
+  EXPECT_EQ(cup.x, 10);
+  EXPECT_EQ(cup.y, 10);
+}
+
+TEST(BarLayout, WindowRectText) {
+  EXPECT_EQ(format_window_rect({1, 1, 1000, 700}), "0001 0001 1000 0700");
+  EXPECT_EQ(format_window_rect({-5, 20, 300, 40}), "-005 0020 0300 0040");
+  const auto r = parse_window_rect("-005 0020 0300 0040");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->left, -5);
+  EXPECT_EQ(r->bottom, 40);
+  EXPECT_FALSE(parse_window_rect("1 2 3"));
+  EXPECT_FALSE(parse_window_rect("a b c d"));
+  vq::platform::memory_profile_store profile;
+  profile.write_string("window size", "rect", "garbage");  // the default rectangle then
+  EXPECT_EQ(read_window_placement(profile, k_default_window_rect_single).rect.right, 800);
+}
+
+TEST(BarLayout, RoundTripAndValuesOtherThanOne) {
+  vq::platform::memory_profile_store profile;
+  window_placement w{{12, 34, 900, 650}, true, true};
+  ASSERT_TRUE(write_window_placement(profile, w));
+  const window_placement back = read_window_placement(profile, k_default_window_rect);
+  EXPECT_EQ(back.rect.top, 34);
+  EXPECT_TRUE(back.iconic && back.maximised);
+
+  const docking_bar_keys& symbol = k_docking_bars[1];
+  write_docking_bar(profile, symbol, {55, 66, false, false, true});
+  bar_state s = read_docking_bar(profile, symbol);
+  EXPECT_TRUE(s.bottom);
+  EXPECT_FALSE(s.shown);
+  EXPECT_EQ(profile.get_int("VQSetting", "CPSybl2", 0), 0x8200);
+  // Floating: the side stays what it was.
+  write_docking_bar(profile, symbol, {1, 2, true, true, false});
+  EXPECT_EQ(profile.get_int("VQSetting", "CPSybl2", 0), 0x8200);
+  // Only 1 means shown or floating.
+  profile.write_int("VQSetting", "SShow", 2);
+  profile.write_int("VQSetting", "SymbolFloating", 7);
+  s = read_docking_bar(profile, symbol);
+  EXPECT_FALSE(s.shown);
+  EXPECT_FALSE(s.floating);
+
+  write_tear_off(profile, "Cup", {true, 300, 400});
+  write_tear_off(profile, "Cup", {false, 0, 0});  // closed: the old position stays
+  const tear_off_state cup = read_tear_off(profile, "Cup");
+  EXPECT_FALSE(cup.shown);
+  EXPECT_EQ(cup.x, 300);
+  EXPECT_EQ(profile.get_int("VQSetting", "Cup y", 0), 400);
+}
+
+TEST(BarLayout, ClipBarSizeAndClamping) {
+  vq::platform::memory_profile_store profile;
+  write_clip_bar_size(profile, {120, 150});  // shrunk below 160: stored as 160
+  EXPECT_EQ(profile.get_int("VQSetting", "rMx2", 0), 160);
+  const clip_bar_size size = read_clip_bar_size(profile, 4, 6);
+  EXPECT_EQ(size.width, 169);  // at least 165 plus the frame allowance
+  EXPECT_EQ(size.height, 171);
+  vq::platform::memory_profile_store fresh;
+  EXPECT_EQ(read_clip_bar_size(fresh, 4, 6).height, 550);
+
+  const screen_rect b = floating_bar_bounds(-1280, 0, 2560, 1024);
+  EXPECT_EQ(b.left, -1280);
+  EXPECT_EQ(b.top, 5);
+  EXPECT_EQ(b.right, 1230);
+  EXPECT_EQ(b.bottom, 954);
+  EXPECT_EQ(clamp_to_bounds_x(-5000, b), -1280);  // a monitor that is gone
+  EXPECT_EQ(clamp_to_bounds_x(100, b), 100);
+  EXPECT_EQ(clamp_to_bounds_y(3000, b), 954);
+}
+
+}  // namespace
