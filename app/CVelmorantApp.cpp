@@ -23,10 +23,13 @@
 #include "app/update_schedule.h"
 #include "app/web_pages.h"
 #include "app/wx_commands.h"
+#include "convert/tree/entry/editor_conversion_hooks.h"
 #include "platform/ini_profile_store.h"
 #include "platform/notifier.h"
 #include "platform/profile_store.h"
+#include "platform/clipboard/clipboard.h"
 #include "platform/wx/single_instance_channel.h"
+#include "platform/wx/wx_clipboard.h"
 #include "platform/wx/wx_key_state.h"
 #include "platform/wx/wx_notifier.h"
 #include "platform/wx/wx_ui_clock.h"
@@ -50,7 +53,9 @@ CVelmorantApp::~CVelmorantApp() {
 void CVelmorantApp::install_services() {
   vq::platform::set_notifier(std::make_unique<vq::platform::wx_notifier>());
   vq::platform::set_key_state(std::make_unique<vq::platform::wx_key_state>());
+  vq::platform::set_clipboard(std::make_unique<vq::platform::wx_clipboard>());
   set_ui_clock(std::make_unique<wx_ui_clock>());
+  install_editor_conversion_hooks();
 }
 
 bool CVelmorantApp::OnInit() {

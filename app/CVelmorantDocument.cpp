@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include <wx/app.h>
-#include <wx/clipbrd.h>
 
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantView.h"
@@ -25,6 +24,9 @@
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "editor/ceqn_editor.h"
+#include "editor/clipboard_hooks.h"
+#include "platform/clipboard/clipboard.h"
+#include "platform/clipboard/clipboard_formats.h"
 #include "platform/notifier.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVelmorantDocument, wxDocument);
@@ -168,22 +170,25 @@ void CVelmorantDocument::beep() { vq::platform::get_notifier().beep(); }
 document_dialogs& CVelmorantDocument::dialogs() { return *dialogs_; }
 
 bool CVelmorantDocument::clipboard_has_text() {
-  wxClipboardLocker lock;
-  return !!lock && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+  return vq::platform::get_clipboard().has_format(vq::platform::clipboard_format::text);
 }
 
 bool CVelmorantDocument::clipboard_has_equation() {
-  wxClipboardLocker lock;
-  if (!lock) return false;
-  for (const char* format : {"CF_VELMORANT", "Embedded Object", "PNG", "image/png"}) {
-    if (wxTheClipboard->IsSupported(wxDataFormat(format))) return true;
-  }
-  return false;
+  namespace f = vq::platform::clipboard_format;
+  const vq::platform::clipboard& c = vq::platform::get_clipboard();
+  return c.has_format(f::native) || c.has_format(f::embedded_object) || c.has_format(f::png) ||
+         c.has_format(f::mime_png);
 }
 
-void CVelmorantDocument::set_paste_mode(bool, bool) {}
+void CVelmorantDocument::set_paste_mode(bool as_text, bool as_tex) {
+  editor_->paste_req = {};
+  editor_->paste_req.as_text = as_text;
+  editor_->paste_req.convert_tex = as_tex;
+}
 
-bool CVelmorantDocument::write_clipboard(const std::string&, std::uint32_t) { return false; }
+bool CVelmorantDocument::write_clipboard(const std::string& native_text, std::uint32_t flags) {
+  return write_equation_to_clipboard(native_text, *editor_, flags);
+}
 
 void CVelmorantDocument::make_clip(const std::string&) {}
 

@@ -19,6 +19,7 @@
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/notifier.h"
+#include "platform/wx/wx_key_state.h"
 
 namespace {
 
@@ -194,7 +195,10 @@ key_press CViewCanvas::key_of(const wxKeyEvent& e) const {
 
 void CViewCanvas::OnKeyDown(wxKeyEvent& e) {
   const key_press k = key_of(e);
-  if (k.key == vk::apps) apps_held_ = true;
+  if (k.key == vk::apps) {
+    apps_held_ = true;
+    vq::platform::wx_key_state::set_apps_down(true);
+  }
   // The frame's accelerators first: their keys never reach the view.
   if (accelerators_) {
     if (const std::int32_t command = find_accelerator(*accelerators_, k)) {
@@ -203,6 +207,7 @@ void CViewCanvas::OnKeyDown(wxKeyEvent& e) {
     }
   }
   if (k.key == vk::escape) return;  // consumed by the view
+  const vq::platform::wx_key_state::message_scope modifiers(k.shift, k.ctrl, k.alt);
   keys_->on_key_down(k);
   // Characters follow as their own events (not for keys the view took with Ctrl or Alt).
   if (!k.ctrl && !k.alt) e.Skip();
@@ -212,12 +217,16 @@ void CViewCanvas::OnChar(wxKeyEvent& e) {
   std::int32_t ch = static_cast<std::int32_t>(e.GetUnicodeKey());
   if (ch == WXK_NONE) return;
   key_press mods = key_of(e);
+  const vq::platform::wx_key_state::message_scope modifiers(mods.shift, mods.ctrl, mods.alt);
   keys_->on_char(ch, mods);
 }
 
 void CViewCanvas::OnKeyUp(wxKeyEvent& e) {
   const key_press k = key_of(e);
-  if (k.key == vk::apps) apps_held_ = false;
+  if (k.key == vk::apps) {
+    apps_held_ = false;
+    vq::platform::wx_key_state::set_apps_down(false);
+  }
   keys_->on_key_up(k);
   e.Skip();
 }
@@ -492,8 +501,13 @@ void CViewCanvas::zoom_step(bool up) {
   send_command_to_main_frame(up ? cmd::zoom_step_up : cmd::zoom_step_down);
 }
 
-void CViewCanvas::clear_paste_state() {}
-void CViewCanvas::set_paste_as_tex(bool) {}
+void CViewCanvas::clear_paste_state() {
+  if (ceqn_editor* ed = view_->editor()) ed->paste_req = {};
+}
+
+void CViewCanvas::set_paste_as_tex(bool on) {
+  if (ceqn_editor* ed = view_->editor()) ed->paste_req.convert_tex = on;
+}
 
 void CViewCanvas::show_message(const char* text) {
   vq::platform::get_notifier().show_ok(text, vq::platform::message_style::warning);

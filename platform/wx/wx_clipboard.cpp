@@ -1,0 +1,105 @@
+#include "platform/wx/wx_clipboard.h"
+
+#include <algorithm>
+#include <array>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include "platform/clipboard/clipboard_formats.h"
+#include "platform/codepage.h"
+
+namespace vq::platform {
+namespace {
+
+bool is_text(std::string_view format) { return format == clipboard_format::text; }
+
+wxDataFormat toolkit_format(std::string_view format) {
+  if (format == clipboard_format::png || format == clipboard_format::mime_png) return wxDataFormat("image/png");
+  return wxDataFormat(wxString::FromUTF8(format.data(), format.size()));
+}
+
+// The names a reader may ask for, to answer formats().
+constexpr std::array<std::string_view, 9> k_known{
+    clipboard_format::text,          clipboard_format::native, clipboard_format::palette_item,
+    clipboard_format::png,           clipboard_format::mime_png, clipboard_format::embedded_object,
+    clipboard_format::embed_source,  clipboard_format::enhanced_metafile, clipboard_format::bitmap};
+
+}  // namespace
+
+bool wx_clipboard::clear() {
+  placed_.clear();
+  wxClipboardLocker lock;
+  if (!lock) return false;
+  wxTheClipboard->Clear();
+  return true;
+}
+
+bool wx_clipboard::set_data(std::string_view format, std::span<const uint8_t> bytes) {
+  auto it = std::find_if(placed_.begin(), placed_.end(), [&](const auto& p) { return p.first == format; });
+  if (it == placed_.end()) {
+    placed_.emplace_back(std::string(format), std::vector<uint8_t>());
+    it = placed_.end() - 1;
+  }
+  it->second.assign(bytes.begin(), bytes.end());
+  return publish();
+}
+
+bool wx_clipboard::publish() {
+  auto* all = new wxDataObjectComposite;
+  for (const auto& [name, bytes] : placed_) {
+    if (is_text(name)) {
+      const std::string_view text(reinterpret_cast<const char*>(bytes.data()),
+                                  std::find(bytes.begin(), bytes.end(), 0) - bytes.begin());
+      all->Add(new wxTextDataObject(wxString::FromUTF8(cp1252_to_utf8(text))));
+    } else {
+      auto* custom = new wxCustomDataObject(toolkit_format(name));
+      custom->SetData(bytes.size(), bytes.data());
+      all->Add(custom);
+    }
+  }
+  wxClipboardLocker lock;
+  if (!lock) {
+    delete all;
+    return false;
+  }
+  return wxTheClipboard->SetData(all);
+}
+
+bool wx_clipboard::has_format(std::string_view format) const {
+  wxClipboardLocker lock;
+  if (!lock) return false;
+  return is_text(format) ? wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)
+                         : wxTheClipboard->IsSupported(toolkit_format(format));
+}
+
+bool wx_clipboard::get_data(std::string_view format, std::vector<uint8_t>& out) const {
+  out.clear();
+  wxClipboardLocker lock;
+  if (!lock) return false;
+  if (is_text(format)) {
+    wxTextDataObject text;
+    if (!wxTheClipboard->GetData(text)) return false;
+    const std::string bytes = utf8_to_cp1252(text.GetText().utf8_string());
+    out.assign(bytes.begin(), bytes.end());
+    out.push_back(0);
+    return true;
+  }
+  const wxDataFormat f = toolkit_format(format);
+  if (!wxTheClipboard->IsSupported(f)) return false;
+  wxCustomDataObject data(f);
+  if (!wxTheClipboard->GetData(data)) return false;
+  const auto* p = static_cast<const uint8_t*>(data.GetData());
+  out.assign(p, p + data.GetSize());
+  return true;
+}
+
+std::vector<std::string> wx_clipboard::formats() const {
+  std::vector<std::string> out;
+  for (const std::string_view f : k_known) {
+    if (has_format(f)) out.emplace_back(f);
+  }
+  return out;
+}
+
+}  // namespace vq::platform
