@@ -1,0 +1,29 @@
+#include "convert/native/mathml_text_passes.h"
+
+std::string restore_entity_references(const std::string& xml) {
+  std::string text = xml;
+  const std::string numeric = "&amp;#x";
+  size_t limit = text.size();
+  for (size_t pos = text.find(numeric); pos != std::string::npos && pos < limit;
+       pos = text.find(numeric, pos + 3)) {
+    text.replace(pos, numeric.size(), "&#x");
+  }
+  size_t annotation = text.find("annotation encoding=");
+  if (annotation == std::string::npos) annotation = text.size();
+  const std::string amp = "&amp;";
+  for (size_t pos = text.find(amp); pos != std::string::npos && pos < annotation; pos = text.find(amp, pos + 2)) {
+    text.replace(pos, amp.size(), "&");
+    annotation -= 4;
+  }
+  return text;
+}
+
+std::string cut_to_math_element(const std::string& xml, const std::string& name) {
+  std::string text = xml;
+  size_t open = text.find("<" + name);
+  if (open != std::string::npos) text.erase(0, open);
+  std::string close = "</" + name + ">";
+  size_t end = text.find(close);
+  if (end != std::string::npos) text.erase(end + close.size());
+  return text;
+}

@@ -1,0 +1,205 @@
+#include "convert/tree/nodes/CMlAccent.h"
+
+#include "convert/tree/nodes/node_warnings.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/code_point_lookup.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "platform/number_format.h"
+
+namespace {
+
+// What a format writes for an accent: text pieces around the base, or a
+// warning word. An empty row ("", "", nullptr) writes nothing.
+struct accent_form {
+  const char* before;
+  const char* after;
+  const char* warning;  // non-null: not converted, with this message
+};
+
+constexpr accent_form warn(const char* message) { return {"", "", message}; }
+
+struct upper_row {
+  int32_t code;
+  accent_form latex, asciimath, query;
+  const char* speech;  // word after " over " ("" none); "vector" and warnings are special
+  const char* speech_warning;
+};
+
+// clang-format off
+constexpr upper_row k_upper[] = {
+    {2, {"\\bar", "", nullptr}, {"bar", "", nullptr}, warn("special upper accent"), "bar", nullptr},
+    {3, {"\\vec", "", nullptr}, {"vec", "", nullptr}, {"OverScript[", ",\\[RightArrow]]", nullptr}, "", nullptr},
+    {4, {"\\tilde", "", nullptr}, warn("special upper accent"), {"OverScript[", ",\\[Thide]]", nullptr}, "tilde", nullptr},
+    {8, {"\\dot", "", nullptr}, {"dot", "", nullptr}, {"OverScript[", ",\\[Bullet]]", nullptr}, "dot", nullptr},
+    {9, {"\\ddot", "", nullptr}, {"ddot", "", nullptr}, warn("special upper accent"), "double dot", nullptr},
+    {10, {"\\dddot", "", nullptr}, {"dddot", "", nullptr}, warn("special upper accent"), "triple dot", nullptr},
+    {11, {"\\check", "", nullptr}, warn("check"), warn("special upper accent"), nullptr, "check"},
+    {12, {"\\hat", "", nullptr}, {"hat", "", nullptr}, {"OverScript[", ",\\[Wedge]]", nullptr}, "hat", nullptr},
+    {13, {"\\breve", "", nullptr}, warn("brave"), warn("special upper accent"), nullptr, "brave"},
+    {14, {"\\acute", "", nullptr}, warn("acute"), {"OverScript[", ",']", nullptr}, nullptr, "acute"},
+    {16, {"\\grave", "", nullptr}, warn("grave"), warn("special upper accent"), nullptr, "grave"},
+    {19, warn("upper hacute accent"), warn("upper hacute accent"), {"OverScript[", ",\"]", nullptr}, nullptr,
+     "upper hacute accent"},
+    {20, warn("upper circle accent"), warn("upper circle accent"), {"OverScript[", ",degree]", nullptr}, "degree",
+     nullptr},
+    {25, warn("frawn"), warn("frawn"), warn("special upper accent"), nullptr, "frawn"},
+    {26, warn("special upper accent"), warn("special upper accent"), {"OverScript[", ",\\[LeftRightArrow]]", nullptr},
+     nullptr, "special upper accent"},
+    {27, warn("special upper accent"), warn("special upper accent"), {"OverScript[", ",\\[LeftArrow]]", nullptr},
+     nullptr, "special upper accent"},
+    {28, warn("special upper accent"), warn("special upper accent"), {"OverScript[", ",\\[RightVector]]", nullptr},
+     nullptr, "special upper accent"},
+    {29, warn("special upper accent"), warn("special upper accent"), {"OverScript[", ",\\[LeftVector]]", nullptr},
+     nullptr, "special upper accent"},
+};
+
+struct right_row {
+  int32_t code;
+  const char* latex_before;  // before {B}
+  const char* latex_after;   // after {B}
+  const char* asciimath;     // after B; null: warning "degree"
+  const char* query;         // after B
+  const char* speech;        // after B, side 1
+};
+constexpr right_row k_right[] = {
+    {5, "", "\\prime", "'", "'", "prime"},
+    {6, "", "\\doubleprime", "''", "''", "double prime"},
+    {7, "", "\\tripleprime", "'''", "'''", "triple prime"},
+    {21, "\\mathop ", "\\nolimits^{\\circ}", nullptr, "Degree", "degree"},
+};
+// clang-format on
+
+const upper_row* find_upper(int32_t code) {
+  for (const auto& row : k_upper) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+const right_row* find_right(int32_t code) {
+  for (const auto& row : k_right) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CMlAccent::CMlAccent(int32_t accent_kind, int32_t accent_code, int32_t template_number)
+    : CMlTemplate(cml_accent),
+      accent_kind_(accent_kind),
+      accent_code_(accent_code),
+      template_number_(template_number) {
+  base_ = AddChild(new CMlBox());
+}
+
+bool CMlAccent::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                               const MathMLExportSettings& options) {
+  std::string text = get_accent_entity(accent_code_, options.MathMLExpEntity);
+  if (text == "?") {
+    const char* message = "The Accent is not supported. Converted to '?'";
+    text = "#x003F";
+    if (options.MathExpWarningComment == 1) AppendNumberComment(message, accent_code_, doc, parent);
+    report_warning_number(message, accent_code_);
+  }
+  const char* construct = accent_kind_ == 0 ? "mmultiscripts" : accent_kind_ == 1 ? "msup"
+                        : accent_kind_ == 2 ? "mover" : nullptr;
+  if (construct == nullptr) return true;
+  CMlXMLElement target = OpenStyle(parent, content, doc);
+  CMlXMLElement element = doc.CreateElement(construct);
+  target.AppendChild(element);
+  if (!WriteBox(base_, doc, element, options)) return false;
+  if (accent_kind_ == 0) {
+    element.AppendChild(doc.CreateElement("mprescripts"));
+    element.AppendChild(doc.CreateElement("none"));
+  }
+  CMlXMLElement mo = doc.CreateElement("mo");
+  element.AppendChild(mo);
+  mo.SetAttribute("accent", "true");
+  mo.AppendChild(doc.CreateTextNode("&" + text + ";"));
+  return true;
+}
+
+std::string CMlAccent::GenerateVqf(const ImportSettings& settings) {
+  using vq::platform::format_int;
+  std::string a = "\\A" + GenerateVqfAttribute(settings, 1, true) + "(" + format_int(accent_kind_) + "," +
+                  format_int(accent_code_);
+  std::string base = base_->GenerateVqf(settings);
+  if (template_number_ <= 0) {
+    // The base box's contents without its "\B{" and "}".
+    std::string inner = base.size() >= 4 ? base.substr(3, base.size() - 4) : std::string();
+    return a + "){" + inner + "}";
+  }
+  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(template_number_) + "){" + base + a +
+         ")}";
+}
+
+std::string CMlAccent::GenerateLatex(const LatexExportSettings& settings) {
+  std::string text;
+  if (accent_kind_ == 2) {
+    const upper_row* row = find_upper(accent_code_);
+    if (row == nullptr || row->latex.warning != nullptr) {
+      text = latex_not_converted(row == nullptr ? "special upper accent" : row->latex.warning, settings);
+    } else {
+      text = row->latex.before + WrapArgument(base_->GenerateLatex(settings), 1);
+    }
+  } else if (accent_kind_ == 1) {
+    if (const right_row* row = find_right(accent_code_)) {
+      text = row->latex_before + WrapArgument(base_->GenerateLatex(settings), 1) + row->latex_after;
+    }
+  } else if (accent_kind_ == 0 && accent_code_ == 16) {
+    text = latex_not_converted("left bprime accent", settings);
+  }
+  return ApplyLatexStyle(text, settings);
+}
+
+std::string CMlAccent::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  if (accent_kind_ == 2) {
+    const upper_row* row = find_upper(accent_code_);
+    if (row == nullptr) return warn_not_converted("special upper accent");
+    if (row->asciimath.warning != nullptr) return warn_not_converted(row->asciimath.warning);
+    return row->asciimath.before + Parenthesize(base_->GenerateAsciiMath(settings));
+  }
+  if (accent_kind_ == 0 && accent_code_ == 16) return warn_not_converted("left bprime accent");
+  if (accent_kind_ == 0 || accent_kind_ == 1) {
+    const right_row* row = find_right(accent_code_);
+    if (row == nullptr) return {};
+    if (row->asciimath == nullptr) return warn_not_converted("degree");
+    return base_->GenerateAsciiMath(settings) + row->asciimath;
+  }
+  return {};
+}
+
+std::string CMlAccent::GenerateQuery(const AsciiMathExportSettings& settings) {
+  if (accent_kind_ == 2) {
+    const upper_row* row = find_upper(accent_code_);
+    if (row == nullptr) return warn_not_converted("special upper accent");
+    if (row->query.warning != nullptr) return warn_not_converted(row->query.warning);
+    return row->query.before + StripOuterParentheses(base_->GenerateQuery(settings)) + row->query.after;
+  }
+  if (accent_kind_ == 0 || accent_kind_ == 1) {
+    const right_row* row = find_right(accent_code_);
+    std::string text = row != nullptr ? base_->GenerateQuery(settings) + row->query : std::string();
+    if (accent_kind_ == 0 || row == nullptr) warn_not_converted("script");
+    return text;
+  }
+  return {};
+}
+
+std::string CMlAccent::GenerateMathSpeech(const SpeechExportSettings& settings) {
+  if (accent_kind_ == 2) {
+    const upper_row* row = find_upper(accent_code_);
+    if (row == nullptr) return warn_not_converted("special upper accent");
+    if (row->speech_warning != nullptr) return warn_not_converted(row->speech_warning);
+    std::string base = base_->GenerateMathSpeech(settings);
+    if (accent_code_ == 3) return base + SpaceSpeechWord("vector", settings, 1);
+    return base + SpaceSpeechWord("over", settings, 3) + SpaceSpeechWord(row->speech, settings, 0);
+  }
+  if (accent_kind_ == 0 && accent_code_ == 16) return warn_not_converted("left bprime accent");
+  if (accent_kind_ == 0 || accent_kind_ == 1) {
+    const right_row* row = find_right(accent_code_);
+    if (row == nullptr) return {};
+    return base_->GenerateMathSpeech(settings) + SpaceSpeechWord(row->speech, settings, 1);
+  }
+  return {};
+}

@@ -1,0 +1,131 @@
+#include "convert/tree/nodes/CMlBase.h"
+
+#include "convert/tree/nodes/CMlTemplate.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "platform/number_format.h"
+
+using vq::platform::format_printf;
+
+bool CMlBase::GenerateMathML(CMlXMLDocument&, CMlXMLElement&, uint8_t, uint8_t, const MathMLExportSettings&) {
+  return true;
+}
+
+std::string CMlBase::GenerateVqf(const ImportSettings&) { return {}; }
+
+void CMlBase::PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,
+                                  double sub_size, const std::string& sub_unit) {
+  if (level == 1 || attribute_.mode != 1 || attribute_.size != -1) return;
+  if (level == 2) {
+    attribute_.size = script_size;
+    attribute_.size_unit = script_unit;
+  } else {
+    attribute_.size = sub_size;
+    attribute_.size_unit = sub_unit;
+  }
+}
+
+std::string CMlBase::GenerateLatex(const LatexExportSettings&) { return {}; }
+std::string CMlBase::GenerateAsciiMath(const AsciiMathExportSettings&) { return {}; }
+std::string CMlBase::GenerateQuery(const AsciiMathExportSettings&) { return {}; }
+std::string CMlBase::GenerateMathSpeech(const SpeechExportSettings&) { return {}; }
+
+void CMlBase::PropagateColor(uint32_t color, int32_t color_index, uint8_t apply) {
+  if (apply != 1) return;
+  attribute_.color = color;
+  attribute_.color_index = color_index;
+  attribute_.mode = 1;
+}
+
+void CMlBase::DefaultFontStyle() {
+  if (attribute_.style == -1) attribute_.style = 0;
+}
+
+bool CMlBase::ParentHasChildOfKind(int32_t kind) const {
+  return parent_ != nullptr && parent_->HasChildOfKind(kind);
+}
+
+std::string CMlBase::GetColorText() const { return format_printf("#%06x", attribute_.color); }
+
+std::string CMlBase::GetSizeText() const {
+  if (attribute_.size_unit.empty()) return format_printf("%.1fpt", attribute_.size);
+  return format_printf("%.1f%s", attribute_.size, attribute_.size_unit.c_str());
+}
+
+std::string CMlBase::GetVariantText() const {
+  int32_t style = attribute_.style;
+  if (style < 0) return {};  // unset
+  bool bold = (style & 2) != 0;
+  bool italic = (style & 4) != 0;
+  if (bold && italic) return "bold-italic";
+  if (bold) return "bold";
+  if (italic) return "italic";
+  return {};
+}
+
+void CMlBase::AppendEntity(const std::string& entity, CMlXMLDocument& doc, CMlXMLElement& parent) {
+  if (entity == "?") {
+    parent.AppendChild(doc.CreateTextNode("?"));
+  } else if (entity.compare(0, 2, "#x") == 0) {
+    parent.AppendChild(doc.CreateTextNode("&" + entity + ";"));
+  } else {
+    parent.AppendChild(doc.CreateEntityReference(entity));
+  }
+}
+
+void CMlBase::AppendNumberComment(const std::string& text, int32_t number, CMlXMLDocument& doc,
+                                  CMlXMLElement& parent) {
+  parent.AppendChild(doc.CreateComment(text + " : " + format_printf("%d", number)));
+}
+
+CMlXMLElement CMlBase::OpenContentWrapper(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc) {
+  if (content != 1) return parent;
+  CMlXMLElement semantics = doc.CreateElement("semantics");
+  parent.AppendChild(semantics);
+  semantics.AppendChild(doc.CreateElement("apply"));
+  CMlXMLElement annotation = doc.CreateElement("annotation-xml");
+  semantics.AppendChild(annotation);
+  annotation.SetAttribute("encoding", "MathML-Presentation");
+  return annotation;
+}
+
+CMlXMLElement CMlBase::OpenStyle(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc) const {
+  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+  bool color = false, size = false, style = false;
+  CompareWithInherited(color, size, style, false);
+  if (!color && !size) return target;
+  CMlXMLElement mstyle = doc.CreateElement("mstyle");
+  target.AppendChild(mstyle);
+  if (color && attribute_.color != 0) mstyle.SetAttribute("mathcolor", GetColorText());
+  if (size && attribute_.size > 0 && attribute_.size_unit != "%") mstyle.SetAttribute("mathsize", GetSizeText());
+  std::string variant = GetVariantText();
+  if (style && attribute_.style != 0 && !variant.empty()) mstyle.SetAttribute("mathvariant", variant);
+  return mstyle;
+}
+
+CMlAttribute CMlBase::GetInheritedAttribute() const {
+  for (const CMlBase* node = parent_; node != nullptr; node = node->parent_) {
+    if (node->attribute_.mode != 0) return node->attribute_;
+  }
+  return CMlAttribute();  // no styled ancestor (a root that inherits): the default record
+}
+
+void CMlBase::CompareWithInherited(bool& color, bool& size, bool& style, bool compare_variant) const {
+  color = size = style = false;
+  if (attribute_.mode == 0) return;
+  CMlAttribute inherited = GetInheritedAttribute();
+  color = attribute_.color != inherited.color;
+  size = attribute_.size != -1 &&
+         (attribute_.size != inherited.size || attribute_.size_unit != inherited.size_unit);
+  style = attribute_.style != inherited.style || (compare_variant && attribute_.variant != inherited.variant);
+}
+
+double get_size_unit_factor(const std::string& unit) {
+  if (unit == "em") return 220;
+  if (unit == "ex") return 140;
+  if (unit == "pt") return 50;
+  if (unit == "in") return 0.7;
+  if (unit == "mm") return 0.028;
+  if (unit == "cm") return 0.0028;
+  if (unit == "pc") return 4.17;
+  return 1;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The converter node. A reader builds a tree of these, asks the root for one
+// target format and deletes it. Each node class writes itself through one
+// virtual operation per format; the helpers below are shared by all classes.
+#include <cstdint>
+#include <string>
+
+#include "convert/tree/nodes/CMlAttribute.h"
+#include "convert/tree/settings/conversion_settings.h"
+
+class CMlTemplate;
+class CMlXMLDocument;
+class CMlXMLElement;
+
+// Node kinds that writers test to recognise a neighbour.
+enum cml_node_kind : int32_t {
+  cml_other = 0,
+  cml_top_equation = 1,
+  cml_multi_line = 2,
+  cml_box = 3,
+  cml_symbol = 4,
+  cml_space = 5,
+  cml_fence = 6,
+  cml_accent = 7,
+  cml_under_over = 8,
+  cml_character = 9,
+  cml_script = 10,
+  cml_multi_script = 11,
+  cml_fraction = 12,
+};
+
+class CMlBase {
+ public:
+  CMlBase() = default;
+  virtual ~CMlBase() = default;
+  CMlBase(const CMlBase&) = delete;
+  CMlBase& operator=(const CMlBase&) = delete;
+
+  // Appends the node's MathML under `parent`; false means the conversion
+  // failed below this node and the caller stops.
+  virtual bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                              const MathMLExportSettings& options);
+  virtual std::string GenerateVqf(const ImportSettings& settings);
+  // Gives unsized nodes with their own style the size of their script level.
+  virtual void PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,
+                                   double sub_size, const std::string& sub_unit);
+  virtual std::string GenerateLatex(const LatexExportSettings& settings);
+  virtual std::string GenerateAsciiMath(const AsciiMathExportSettings& settings);
+  virtual std::string GenerateQuery(const AsciiMathExportSettings& settings);
+  virtual std::string GenerateMathSpeech(const SpeechExportSettings& settings);
+  // With apply 1 the node takes the colour and its mode becomes 1.
+  virtual void PropagateColor(uint32_t color, int32_t color_index, uint8_t apply);
+  // An unset style (-1) becomes plain (0).
+  virtual void DefaultFontStyle();
+
+  int32_t GetKind() const { return kind_; }
+  CMlTemplate* GetParent() const { return parent_; }
+  void SetParent(CMlTemplate* parent) { parent_ = parent; }
+  CMlAttribute& Attribute() { return attribute_; }
+  const CMlAttribute& Attribute() const { return attribute_; }
+  void SetAttribute(const CMlAttribute& attribute) { attribute_ = attribute; }
+  bool ParentHasChildOfKind(int32_t kind) const;
+
+  // --- Shared output helpers -------------------------------------------------
+  std::string GetColorText() const;    // "#%06x"
+  std::string GetSizeText() const;     // "%.1fpt" or "%.1f" + unit
+  std::string GetVariantText() const;  // "bold", "italic", "bold-italic" or ""
+
+  static void AppendEntity(const std::string& entity, CMlXMLDocument& doc, CMlXMLElement& parent);
+  static void AppendNumberComment(const std::string& text, int32_t number, CMlXMLDocument& doc,
+                                  CMlXMLElement& parent);
+  // The parent itself, or (content flag 1) a new semantics/annotation-xml
+  // wrapper whose annotation-xml receives the presentation markup.
+  static CMlXMLElement OpenContentWrapper(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc);
+  // The wrapper, then an "mstyle" when colour or size differ from the inherited style.
+  CMlXMLElement OpenStyle(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc) const;
+
+  // Compares with the nearest ancestor whose mode is not 0 (a default
+  // attribute when there is none); all false for a node with mode 0.
+  void CompareWithInherited(bool& color, bool& size, bool& style, bool compare_variant) const;
+  CMlAttribute GetInheritedAttribute() const;
+
+  // The native attribute block of this node (field sets 0, 1, 2).
+  std::string GenerateVqfAttribute(const ImportSettings& settings, int field_set, bool with_size) const;
+  // The same for a given attribute (fence delimiters).
+  static std::string GenerateVqfAttributeFor(const ImportSettings& settings, const CMlAttribute& attribute,
+                                             int field_set, bool with_size);
+  // Field set 2 with the size on Mac; empty on Windows.
+  std::string GenerateVqfTemplateAttribute(const ImportSettings& settings) const;
+
+  std::string ApplyLatexStyle(const std::string& text, const LatexExportSettings& settings) const;
+
+  static std::string WrapArgument(const std::string& text, int kind);  // 1 braces, 2 brackets
+  static std::string Parenthesize(const std::string& text);
+  static std::string TrimBlanks(const std::string& text);
+  static std::string StripOuterParentheses(const std::string& text);
+  static std::string GetSpeechJoiner(const SpeechExportSettings& settings);
+  // Inner blanks become "-" with "MathSpeechDashBetween"; side 1 blank
+  // before, 2 after, 3 both.
+  static std::string SpaceSpeechWord(const std::string& word, const SpeechExportSettings& settings, int side);
+  static std::string GetPackageAdvice(uint32_t packages);
+  static std::string MakeLatexComment(const std::string& item, const std::string& message,
+                                      const std::string& line_end);
+
+ protected:
+  explicit CMlBase(int32_t kind) : kind_(kind) {}
+  void SetKindValue(int32_t kind) { kind_ = kind; }
+
+ private:
+  static std::string AttributeBlock(const ImportSettings& settings, const CMlAttribute& a, int field_set,
+                                    bool with_size, bool unconditional_tail);
+
+  int32_t kind_ = cml_other;
+  CMlTemplate* parent_ = nullptr;
+  CMlAttribute attribute_;
+};
+
+// Native units per length unit of the LaTeX reader ("em" 220, "ex" 140, "pt" 50, ...).
+double get_size_unit_factor(const std::string& unit);
+
+// The warning item of a construct a format cannot express.
+inline constexpr const char* k_not_converted = "The Equation was not converted";

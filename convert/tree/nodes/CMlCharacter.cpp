@@ -1,0 +1,260 @@
+#include "convert/tree/nodes/CMlCharacter.h"
+
+#include <vector>
+
+#include "convert/tree/tables/extended_char_lookup.h"
+#include "convert/tree/tables/symbol_lookup.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+
+namespace {
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
+char lower(char c) { return is_capital(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool contains_letter(const std::string& text) {
+  for (char c : text) {
+    if (is_letter(c)) return true;
+  }
+  return false;
+}
+
+std::string escape_before(std::string text, const char* characters) {
+  for (const char* c = characters; *c != 0; ++c) {
+    for (size_t pos = text.find(*c); pos != std::string::npos; pos = text.find(*c, pos + 2)) {
+      text.insert(pos, 1, '\\');
+    }
+  }
+  return text;
+}
+
+std::string replace_ampersands(const std::string& text) {
+  std::string result;
+  for (char c : text) result += (c == '&') ? std::string("&amp;") : std::string(1, c);
+  return result;
+}
+
+std::string join_words(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) {
+    if (!text.empty()) text += ' ';
+    text += w;
+  }
+  return text;
+}
+
+}  // namespace
+
+CMlXMLElement open_token_spacing(CMlXMLElement& parent, int32_t spacing, uint8_t& content, CMlXMLDocument& doc) {
+  if (spacing != 4 && spacing != 5 && spacing != 6) return parent;
+  CMlXMLElement wrapper = CMlBase::OpenContentWrapper(parent, content, doc);
+  CMlXMLElement padded = doc.CreateElement("mpadded");
+  wrapper.AppendChild(padded);
+  if (spacing == 4) {
+    padded.SetAttribute("lspace", ".5 width");
+    padded.SetAttribute("width", "2 width");
+  } else if (spacing == 5) {
+    padded.SetAttribute("width", "2 width");
+  } else {
+    padded.SetAttribute("lspace", "1 width");
+  }
+  content = 0;
+  return padded;
+}
+
+CMlCharacter::CMlCharacter(std::string text, uint8_t word_flag, int32_t token_spacing)
+    : CMlBase(cml_character), text_(std::move(text)), word_flag_(word_flag), token_spacing_(token_spacing) {}
+
+bool CMlCharacter::IsSpecialAlphabet() const {
+  return Attribute().mode == 1 && Attribute().variant > 0 && (Attribute().variant & 32) != 0;
+}
+
+std::string CMlCharacter::GenerateVqf(const ImportSettings& settings) {
+  std::string attribute = GenerateVqfAttribute(settings, 0, true);
+  if (word_flag_ == 1) return "\\W" + attribute + "(" + text_ + ")";
+  return "\\C" + attribute + "(" + escape_before(text_, "\\,(){}[]") + ")";
+}
+
+bool CMlCharacter::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                                  const MathMLExportSettings& options) {
+  CMlXMLElement target = open_token_spacing(parent, token_spacing_, content, doc);
+  bool color = false, size = false, style = false;
+  CompareWithInherited(color, size, style, false);
+  auto set_style = [&](CMlXMLElement& token, bool variant_wanted) {
+    std::string variant = GetVariantText();
+    if (variant_wanted && Attribute().style != 0 && !variant.empty() && options.MathMLImpMinimizeAttr == 0) {
+      token.SetAttribute("mathvariant", variant);
+    }
+    if (size && Attribute().size > 0 && Attribute().size_unit != "%") token.SetAttribute("mathsize", GetSizeText());
+    if (color && Attribute().color != 0) token.SetAttribute("mathcolor", GetColorText());
+  };
+
+  if (IsSpecialAlphabet()) {
+    int32_t variant = Attribute().variant;
+    if (variant == 36 || variant == 37) Attribute().style = 1;  // no mathvariant for these
+    for (char c : text_) {
+      std::string entity = "?";
+      if (variant == 33) entity = get_letter_entity(letter_alphabet::double_struck, c, options.MathMLExpEntity);
+      if (variant == 34) entity = get_letter_entity(letter_alphabet::script, c, options.MathMLExpEntity);
+      if (variant == 35) entity = get_letter_entity(letter_alphabet::fraktur, c, options.MathMLExpEntity);
+      bool found = entity != "?";
+      CMlXMLElement token = doc.CreateElement(content == 1 ? "ci" : (found ? "mo" : "mi"));
+      target.AppendChild(token);
+      CMlXMLElement holder = token;
+      if (content == 1 && (color || size)) {
+        holder = doc.CreateElement("mi");
+        token.AppendChild(holder);
+      }
+      set_style(holder, !found || style);
+      if (found) {
+        AppendEntity(entity, doc, holder);
+      } else {
+        holder.AppendChild(doc.CreateTextNode(std::string(1, c)));
+      }
+    }
+    return true;
+  }
+
+  char first = text_.empty() ? 0 : text_[0];
+  const char* name;
+  if (content == 1) {
+    name = is_digit(first) ? "cn" : "ci";
+  } else if (is_digit(first)) {
+    name = "mn";
+  } else if (first != 0 && std::string("*+-/<>").find(first) != std::string::npos) {
+    name = "mo";
+  } else {
+    name = "mi";
+  }
+  CMlXMLElement token = doc.CreateElement(name);
+  target.AppendChild(token);
+  CMlXMLElement holder = token;
+  if (content == 1 && (color || size || style)) {
+    holder = doc.CreateElement(is_digit(first) ? "mn" : "mi");
+    token.AppendChild(holder);
+  }
+  set_style(holder, style);
+  holder.AppendChild(doc.CreateTextNode(replace_ampersands(text_)));
+  return true;
+}
+
+std::string CMlCharacter::GenerateLatex(const LatexExportSettings& settings) {
+  if (Attribute().mode == 1 && Attribute().style == 0 && is_function_name(text_)) return "\\" + text_;
+  std::string text = ApplyLatexStyle(escape_before(text_, "$%_}&#{"), settings);
+  if (ParentHasChildOfKind(cml_symbol) || ParentHasChildOfKind(cml_space) || ParentHasChildOfKind(cml_fence)) {
+    text = "{" + text + "}";
+  }
+  return text;
+}
+
+std::string CMlCharacter::GenerateAsciiMath(const AsciiMathExportSettings&) {
+  std::string result;
+  if (IsSpecialAlphabet()) {
+    static const char* const k_prefixes[] = {"bbb", "cc", "fr", "sf", "tt"};
+    int32_t variant = Attribute().variant;
+    for (char c : text_) {
+      if (variant >= 33 && variant <= 37) result += k_prefixes[variant - 33];
+      result += c;
+    }
+  } else if (!text_.empty() && is_letter(text_[0])) {
+    int32_t style = Attribute().style;
+    if (style == 4) {
+      result = text_;
+    } else if (style == 2) {
+      result = "bb\"" + text_ + "\"";
+    } else if (style == 6) {
+      result = text_.size() == 1 ? "bb" + text_ : "bb(" + text_ + ")";
+    } else {
+      result = is_function_name(text_) ? text_ : "\"" + text_ + "\"";
+    }
+  } else {
+    result = text_;
+  }
+  return contains_letter(result) ? " " + result + " " : result;
+}
+
+std::string CMlCharacter::GenerateQuery(const AsciiMathExportSettings&) {
+  std::string result;
+  if (IsSpecialAlphabet()) {
+    int32_t variant = Attribute().variant;
+    for (char c : text_) {
+      bool small = static_cast<unsigned char>(c) > 'Z';
+      if (variant == 33) {
+        result += std::string(small ? "\\[DoubleStruck" : "\\[DoubleStruckCapital") + c + "]";
+      } else if (variant == 34) {
+        result += std::string(small ? "\\[Gothic" : "\\[GothicCapital") + c + "]";
+      } else {
+        result += c;
+      }
+    }
+  } else {
+    result = text_;
+  }
+  return contains_letter(result) ? " " + result + " " : result;
+}
+
+std::string CMlCharacter::SpecialAlphabetSpeech(const SpeechExportSettings& settings) const {
+  std::string joiner = GetSpeechJoiner(settings);
+  std::vector<std::string> words;
+  for (char c : text_) {
+    std::string word(1, c);
+    if (is_capital(c) && settings.MathSpeechReadByWord == 0) word = "capital" + joiner + std::string(1, lower(c));
+    if (Attribute().variant == 35) word = SpaceSpeechWord("german", settings, 0) + joiner + word;
+    words.push_back(word);
+  }
+  return join_words(words);
+}
+
+std::string CMlCharacter::GenerateCharacterSpeech(const SpeechExportSettings& settings, int& last_kind) {
+  last_kind = 0;
+  if (IsSpecialAlphabet()) return SpecialAlphabetSpeech(settings);
+  if (text_ != ".") {
+    std::string function = get_function_speech(text_);
+    if (!function.empty()) return SpaceSpeechWord(function, settings, 0);
+  }
+  if (text_.empty()) return {};
+  signed char first = static_cast<signed char>(text_[0]);
+  if (first < 33 || first == 127) return text_;
+
+  std::string joiner = GetSpeechJoiner(settings);
+  int kind = is_letter(text_[0]) ? 2 : (is_digit(text_[0]) || text_[0] == '.') ? 1 : 0;
+  std::vector<std::string> words;
+  for (char c : text_) {
+    std::string word;
+    if (is_capital(c) && settings.MathSpeechReadByWord == 0) {
+      word = "capital" + joiner + std::string(1, lower(c));
+      kind = 0;
+    } else {
+      word = std::string(1, c);
+      std::string spoken = text_ != "." ? get_char_speech(word) : std::string();
+      if (!spoken.empty()) {
+        word = SpaceSpeechWord(spoken, settings, 0);
+        kind = 0;
+      }
+      if (kind == 2 && !is_letter(c)) kind = 0;
+      if (kind == 1 && !is_digit(c) && c != '.') kind = 0;
+    }
+    if (Attribute().mode == 1) {
+      const char* style_word = nullptr;
+      if (Attribute().style == 4 && !is_letter(c)) style_word = "italic";
+      if (Attribute().style == 2) style_word = "bold";
+      if (Attribute().style == 6) style_word = "italic bold";
+      if (style_word != nullptr) {
+        word = SpaceSpeechWord(style_word, settings, 0) + joiner + word;
+        kind = 0;
+      }
+    }
+    words.push_back(word);
+  }
+  std::string result = join_words(words);
+  if ((settings.MathSpeechReadByWord == 1 && kind == 2) || (settings.MathSpeechReadByWholeNumber == 1 && kind == 1)) {
+    std::string compact;
+    for (char c : result) {
+      if (c != ' ') compact += c;
+    }
+    result = compact;
+  }
+  last_kind = kind;
+  return result;
+}

@@ -1,0 +1,185 @@
+#include "convert/tree/nodes/CMlDecorations.h"
+
+#include "convert/tree/nodes/node_warnings.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "platform/number_format.h"
+
+using vq::platform::format_int;
+
+namespace {
+
+struct strike_row {
+  int32_t glyph;
+  const char* notation;
+  const char* latex;      // modes 0 and 1; null: warning
+  const char* mediawiki;  // mode 2; null: warning
+  const char* message;
+};
+
+// clang-format off
+constexpr strike_row k_strikes[] = {
+    {21, "updiagonalstrike", "\\rlap{/}", "\\diagup\\!\\!\\!\\!", "slash through equation"},
+    {22, "verticalstrike", nullptr, nullptr, "vertical through equation"},
+    {23, "horizontalstrike", "\\rlap{--}", "{-}\\!\\!\\!", "horizontal through equation"},
+    {24, "verticalstrike", nullptr, nullptr, "vertical double through equation"},
+    {25, "horizontalstrike", nullptr, nullptr, "horizontal double through equation"},
+    {36, "downdiagonalstrike", nullptr, nullptr, "backslash through equation"},
+    {37, "updiagonalstrike downdiagonalstrike", nullptr, nullptr, "cross through equation"},
+};
+// clang-format on
+
+const strike_row* find_strike(int32_t glyph) {
+  for (const auto& row : k_strikes) {
+    if (row.glyph == glyph) return &row;
+  }
+  return nullptr;
+}
+
+const char* frame_notation(int32_t style) {
+  switch (style) {
+    case 1: return "left top";
+    case 2: return "actuarial";
+    case 3: return "left bottom";
+    case 4: return "right bottom";
+    case 5: return "top bottom";
+    case 7: case 8: case 9: return "circle";
+    case 10: return "roundedbox";
+    default: return "box";
+  }
+}
+
+}  // namespace
+
+CMlThrough::CMlThrough(int32_t glyph, int32_t strike_kind)
+    : strike_kind_(strike_kind), glyph_(glyph == -1 ? GlyphForKind(strike_kind) : glyph) {
+  box_ = AddChild(new CMlBox());
+}
+
+int32_t CMlThrough::GlyphForKind(int32_t strike_kind) {
+  switch (strike_kind) {
+    case 0: return 21;
+    case 1: return 23;
+    case 17: return 36;
+    case 18: return 37;
+    case 22: return 25;
+    case 23: return 22;
+    case 24: return 24;
+    default: return strike_kind;
+  }
+}
+
+bool CMlThrough::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                                const MathMLExportSettings& options) {
+  const strike_row* row = find_strike(glyph_);
+  if (row == nullptr) return true;  // no strike to show: nothing appended
+  CMlXMLElement target = OpenStyle(parent, content, doc);
+  CMlXMLElement enclose = doc.CreateElement("menclose");
+  target.AppendChild(enclose);
+  enclose.SetAttribute("notation", row->notation);
+  return WriteBox(box_, doc, enclose, options);
+}
+
+std::string CMlThrough::GenerateVqf(const ImportSettings& settings) {
+  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(56){" + box_->GenerateVqf(settings) + "\\V" +
+         GenerateVqfAttribute(settings, 1, true) + "(" + format_int(glyph_) + ")}";
+}
+
+std::string CMlThrough::GenerateLatex(const LatexExportSettings& settings) {
+  const strike_row* row = find_strike(glyph_);
+  if (row == nullptr) return {};
+  const char* command = (settings.LatexKind == 0 || settings.LatexKind == 1) ? row->latex : row->mediawiki;
+  if (command == nullptr || strike_kind_ == -1) return latex_not_converted(row->message, settings);
+  return ApplyLatexStyle(command + WrapArgument(box_->GenerateLatex(settings), 1), settings);
+}
+
+std::string CMlThrough::Warn() const {
+  if (const strike_row* row = find_strike(glyph_)) warn_not_converted(row->message);
+  return {};
+}
+
+std::string CMlThrough::GenerateAsciiMath(const AsciiMathExportSettings&) { return Warn(); }
+std::string CMlThrough::GenerateQuery(const AsciiMathExportSettings&) { return Warn(); }
+
+std::string CMlThrough::GenerateMathSpeech(const SpeechExportSettings& settings) {
+  if (glyph_ != 21) return Warn();
+  return SpaceSpeechWord("crossout", settings, 2) + box_->GenerateMathSpeech(settings) +
+         speech_closing("end crossout", settings);
+}
+
+bool CMlPhantom::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                                const MathMLExportSettings& options) {
+  CMlXMLElement target = OpenStyle(parent, content, doc);
+  CMlXMLElement phantom = doc.CreateElement("mphantom");
+  target.AppendChild(phantom);
+  return CMlTemplate::GenerateMathML(doc, phantom, content, row, options);
+}
+
+std::string CMlPhantom::GenerateLatex(const LatexExportSettings& settings) {
+  return ApplyLatexStyle("\\phantom" + WrapArgument(CMlTemplate::GenerateLatex(settings), 1), settings);
+}
+
+void CMlPhantom::PropagateColor(uint32_t color, int32_t color_index, uint8_t) {
+  CMlTemplate::PropagateColor(color, color_index, 1);
+}
+
+CMlSlot::CMlSlot(int32_t kind) : kind_(kind) { box_ = AddChild(new CMlBox()); }
+
+bool CMlSlot::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                             const MathMLExportSettings& options) {
+  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+  CMlXMLElement style = doc.CreateElement("mstyle");
+  target.AppendChild(style);
+  if (kind_ == 59) style.SetAttribute("mathsize", "145%");
+  return box_->GenerateMathML(doc, style, 0, 0, options);
+}
+
+std::string CMlSlot::GenerateLatex(const LatexExportSettings& settings) {
+  if (kind_ == 59) {
+    CMlAttribute enlarged = GetInheritedAttribute();
+    enlarged.size *= 1.4;
+    box_->SetAttribute(enlarged);
+  }
+  return box_->GenerateLatex(settings);
+}
+
+std::string CMlSlot::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  return box_->GenerateAsciiMath(settings);
+}
+
+std::string CMlSlot::GenerateQuery(const AsciiMathExportSettings& settings) { return box_->GenerateQuery(settings); }
+
+CMlTempBox::CMlTempBox(int32_t frame_style) : frame_style_(frame_style) { box_ = AddChild(new CMlBox()); }
+
+bool CMlTempBox::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                                const MathMLExportSettings& options) {
+  CMlXMLElement target = OpenStyle(parent, content, doc);
+  CMlXMLElement enclose = doc.CreateElement("menclose");
+  target.AppendChild(enclose);
+  enclose.SetAttribute("notation", frame_notation(frame_style_));
+  return WriteBox(box_, doc, enclose, options);
+}
+
+std::string CMlTempBox::GenerateVqf(const ImportSettings& settings) {
+  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(57){" + box_->GenerateVqf(settings) + "\\V" +
+         GenerateVqfAttribute(settings, 1, true) + "(38," + format_int(frame_style_) + ")}";
+}
+
+std::string CMlTempBox::GenerateLatex(const LatexExportSettings& settings) {
+  std::string X = WrapArgument(box_->GenerateLatex(settings), 1);
+  std::string text;
+  switch (frame_style_) {
+    case 1: text = "\\left|\\!{\\overline {\\,{" + X + "}\\,}}\\right."; break;
+    case 2: text = "\\left.{\\overline{\\,{" + X + "}\\,}}\\!\\right|"; break;
+    case 3: text = "\\left|\\!{\\underline{\\,{" + X + "}\\,}}\\right."; break;
+    case 4: text = "\\left.{\\underline{\\,{" + X + "}\\,}}\\!\\right|"; break;
+    default:
+      if (settings.LatexKind != 0 && settings.LatexKind != 1) return latex_not_converted("Frame box", settings);
+      text = "\\fbox{$" + X + "$}";
+      break;
+  }
+  return ApplyLatexStyle(text, settings);
+}
+
+std::string CMlTempBox::GenerateAsciiMath(const AsciiMathExportSettings&) { return warn_not_converted("Frame box"); }
+std::string CMlTempBox::GenerateQuery(const AsciiMathExportSettings&) { return warn_not_converted("Frame box"); }
+std::string CMlTempBox::GenerateMathSpeech(const SpeechExportSettings&) { return warn_not_converted("Frame box"); }

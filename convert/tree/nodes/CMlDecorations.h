@@ -1,0 +1,80 @@
+#pragma once
+// Small decorations around one box: a strike-through (kind 56), a phantom, a
+// full or symbol slot (58, 59) and a frame (57).
+#include "convert/tree/nodes/CMlBox.h"
+
+class CMlThrough : public CMlTemplate {
+ public:
+  // A glyph of -1 is taken from the strike kind (GlyphForKind).
+  CMlThrough(int32_t glyph, int32_t strike_kind);
+
+  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                      const MathMLExportSettings& options) override;
+  std::string GenerateVqf(const ImportSettings& settings) override;
+  std::string GenerateLatex(const LatexExportSettings& settings) override;
+  std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
+  std::string GenerateQuery(const AsciiMathExportSettings& settings) override;
+  std::string GenerateMathSpeech(const SpeechExportSettings& settings) override;
+
+  static int32_t GlyphForKind(int32_t strike_kind);
+  CMlBox* GetBox() const { return box_; }
+  int32_t GetGlyph() const { return glyph_; }
+  int32_t GetStrikeKind() const { return strike_kind_; }
+
+ private:
+  std::string Warn() const;
+
+  int32_t strike_kind_;
+  int32_t glyph_;
+  CMlBox* box_;
+};
+
+class CMlPhantom : public CMlTemplate {
+ public:
+  CMlPhantom() = default;
+
+  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                      const MathMLExportSettings& options) override;
+  std::string GenerateLatex(const LatexExportSettings& settings) override;
+  std::string GenerateAsciiMath(const AsciiMathExportSettings&) override { return {}; }
+  // Everything inside a phantom takes the colour, whatever the apply flag.
+  void PropagateColor(uint32_t color, int32_t color_index, uint8_t apply) override;
+};
+
+class CMlSlot : public CMlTemplate {
+ public:
+  explicit CMlSlot(int32_t kind);
+
+  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                      const MathMLExportSettings& options) override;
+  std::string GenerateLatex(const LatexExportSettings& settings) override;
+  std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
+  std::string GenerateQuery(const AsciiMathExportSettings& settings) override;
+
+  CMlBox* GetBox() const { return box_; }
+  int32_t GetSlotKind() const { return kind_; }
+
+ private:
+  int32_t kind_;
+  CMlBox* box_;
+};
+
+class CMlTempBox : public CMlTemplate {
+ public:
+  explicit CMlTempBox(int32_t frame_style);
+
+  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                      const MathMLExportSettings& options) override;
+  std::string GenerateVqf(const ImportSettings& settings) override;
+  std::string GenerateLatex(const LatexExportSettings& settings) override;
+  std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
+  std::string GenerateQuery(const AsciiMathExportSettings& settings) override;
+  std::string GenerateMathSpeech(const SpeechExportSettings& settings) override;
+
+  CMlBox* GetBox() const { return box_; }
+  int32_t GetFrameStyle() const { return frame_style_; }
+
+ private:
+  int32_t frame_style_;
+  CMlBox* box_;
+};

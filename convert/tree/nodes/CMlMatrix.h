@@ -1,0 +1,52 @@
+#pragma once
+// The matrix template (kind 47): a grid of cells with a horizontal and a
+// vertical alignment per cell and optional rules below rows and right of
+// columns. A matrix without rows or columns writes nothing in any format.
+#include <vector>
+
+#include "convert/tree/nodes/CMlBox.h"
+
+class CMlMatrix : public CMlTemplate {
+ public:
+  struct CellFormat {
+    int32_t horizontal = 1;  // 0 left, 1 centre, 2 right
+    int32_t vertical = 0;    // 1 top, 2 bottom, other none
+    uint8_t line_below = 0;
+    uint8_t line_right = 0;
+  };
+
+  // Negative counts are taken as 0.
+  CMlMatrix(int32_t rows, int32_t columns, int32_t vertical_alignment, int32_t horizontal_alignment);
+  ~CMlMatrix() override;
+
+  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                      const MathMLExportSettings& options) override;
+  std::string GenerateVqf(const ImportSettings& settings) override;
+  std::string GenerateLatex(const LatexExportSettings& settings) override;
+  std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
+  std::string GenerateQuery(const AsciiMathExportSettings& settings) override;
+  std::string GenerateMathSpeech(const SpeechExportSettings& settings) override;
+
+  int32_t GetRowCount() const { return rows_; }
+  int32_t GetColumnCount() const { return columns_; }
+  // Null outside the grid.
+  CMlBox* GetCell(int32_t row, int32_t column) const;
+  const CellFormat* GetCellFormat(int32_t row, int32_t column) const;
+  // Ignored outside the grid.
+  void SetCellFormat(int32_t row, int32_t column, int32_t horizontal, int32_t vertical, uint8_t line_below,
+                     uint8_t line_right);
+
+ private:
+  bool Empty() const { return rows_ == 0 || columns_ == 0; }
+  bool RowHasLine(int32_t row) const;
+  bool ColumnHasLine(int32_t column) const;
+  std::string JoinRows(std::string (CMlBase::*writer)(const AsciiMathExportSettings&),
+                       const AsciiMathExportSettings& settings, const char* open, const char* close);
+
+  int32_t rows_;
+  int32_t columns_;
+  int32_t vertical_;
+  int32_t horizontal_;
+  std::vector<std::vector<CMlBox*>> cells_;  // [column][row], views of the children
+  std::vector<std::vector<CellFormat>> formats_;
+};

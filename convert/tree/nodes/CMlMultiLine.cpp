@@ -1,0 +1,150 @@
+#include "convert/tree/nodes/CMlMultiLine.h"
+
+#include <algorithm>
+
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "platform/number_format.h"
+
+using vq::platform::format_int;
+using vq::platform::format_printf;
+
+namespace {
+
+// A line's LaTeX cut at every "&" not preceded by a backslash (one at the
+// very start is no cut): "{piece} & " for each piece, then "{rest}" unless
+// the line ended at a cut. Returns the number of pieces.
+int split_aligned(const std::string& line, std::string& out) {
+  if (line.empty()) return 0;
+  int pieces = 0;
+  size_t start = 0;
+  for (size_t i = 1; i < line.size(); ++i) {
+    if (line[i] != '&' || line[i - 1] == '\\') continue;
+    out += "{" + line.substr(start, i - start) + "} & ";
+    ++pieces;
+    start = i + 1;
+  }
+  if (start < line.size()) {
+    out += "{" + line.substr(start) + "}";
+    ++pieces;
+  }
+  return pieces;
+}
+
+}  // namespace
+
+CMlMultiLine::CMlMultiLine(int32_t horizontal_alignment, int32_t vertical_alignment, int32_t line_count)
+    : CMlTemplate(cml_multi_line), horizontal_(horizontal_alignment), vertical_(vertical_alignment) {
+  for (int32_t i = 0; i < line_count; ++i) lines_.push_back(AddChild(new CMlBox()));
+}
+
+CMlMultiLine::~CMlMultiLine() { lines_.clear(); }
+
+void CMlMultiLine::RebuildLines() {
+  lines_.clear();
+  for (int i = 0; i < GetChildCount(); ++i) lines_.push_back(GetChild(i));
+}
+
+CMlBase* CMlMultiLine::GetLine(int32_t index) const {
+  if (index < 0 || index >= GetLineCount()) return nullptr;
+  return lines_[static_cast<size_t>(index)];
+}
+
+bool CMlMultiLine::TopLevel() const { return GetParent() != nullptr && GetParent()->GetKind() == cml_top_equation; }
+
+bool CMlMultiLine::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                                  const MathMLExportSettings& options) {
+  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+  CMlXMLElement table = doc.CreateElement("mtable");
+  target.AppendChild(table);
+  for (CMlBase* line : lines_) {
+    CMlXMLElement tr = doc.CreateElement("mtr");
+    table.AppendChild(tr);
+    CMlXMLElement td = doc.CreateElement("mtd");
+    tr.AppendChild(td);
+    if (horizontal_ == 0) td.SetAttribute("columnalign", "left");
+    if (horizontal_ == 2) td.SetAttribute("columnalign", "right");
+    if (vertical_ == 1) td.SetAttribute("rowalign", "top");
+    if (vertical_ == 2) td.SetAttribute("rowalign", "bottom");
+    if (GetAlignmentFlag()) td.AppendChild(doc.CreateElement("maligngroup"));
+    if (!line->GenerateMathML(doc, td, 0, 0, options)) return false;
+    if (GetAlignmentFlag()) td.AppendChild(doc.CreateElement("maligngroup"));
+  }
+  return true;
+}
+
+std::string CMlMultiLine::GenerateVqf(const ImportSettings& settings) {
+  std::string text = "\\M(" + format_int(vertical_) + "," + format_int(horizontal_) + "){";
+  for (CMlBase* line : lines_) text += line->GenerateVqf(settings);
+  return text + "}";
+}
+
+std::string CMlMultiLine::GenerateLatex(const LatexExportSettings& settings) {
+  int mode = settings.LatexKind;
+  const std::string& le = settings.LineEnd;
+  std::string body;
+  int columns = 1;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    std::string line = lines_[i]->GenerateLatex(settings);
+    if (GetAlignmentFlag()) {
+      columns = std::max(columns, split_aligned(line, body));
+    } else {
+      if (mode == 1 && horizontal_ == 2) body += " \\hfill";
+      if (mode == 2 && horizontal_ == 0) body += "& ";
+      body += "{" + line + "}";
+      if (mode == 1 && horizontal_ == 0) body += " \\hfill";
+    }
+    if (i + 1 < lines_.size()) body += "\\\\" + le;
+  }
+  if (mode == 1) {
+    const char* env = GetAlignmentFlag() ? "aligned" : "gathered";
+    return std::string("\\begin{") + env + "}" + le + body + le + "\\end{" + env + "}";
+  }
+  if (mode == 2) return "\\begin{align}" + le + body + le + "\\end{align}";
+  char letter = horizontal_ == 0 ? 'l' : horizontal_ == 2 ? 'r' : 'c';
+  return "\\begin{array}{" + std::string(static_cast<size_t>(columns), letter) + "}" + le + body + le + "\\end{array}";
+}
+
+std::string CMlMultiLine::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  std::string text;
+  if (TopLevel()) {
+    const char* separator = settings.AsciiMathDelimiter == 1 ? "`\n\n`"
+                          : settings.AsciiMathDelimiter == 2 ? "endamath\n\namath" : "";
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (i > 0) text += separator;
+      text += lines_[i]->GenerateAsciiMath(settings);
+    }
+    return text;
+  }
+  text = "{:";
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (i > 0) text += ",";
+    text += "(" + lines_[i]->GenerateAsciiMath(settings) + ")";
+  }
+  return text + ":}";
+}
+
+std::string CMlMultiLine::GenerateQuery(const AsciiMathExportSettings& settings) {
+  std::string text;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (i > 0) text += ",";
+    text += lines_[i]->GenerateQuery(settings);
+  }
+  return text;
+}
+
+std::string CMlMultiLine::GenerateMathSpeech(const SpeechExportSettings& settings) {
+  std::string text;
+  if (TopLevel()) {
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (i > 0) text += SpaceSpeechWord("newline", settings, 3) + "\n";
+      text += lines_[i]->GenerateMathSpeech(settings);
+    }
+    return text;
+  }
+  text = format_printf("%s %d %s 1", "table", GetLineCount(), "by");
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    text += format_printf(" %s %d %s 1 ", "row", static_cast<int>(i + 1), "column");
+    text += lines_[i]->GenerateMathSpeech(settings);
+  }
+  return text + (settings.MathSpeechAllEndClause == 1 ? SpaceSpeechWord("end table", settings, 1) : ",");
+}

@@ -1,0 +1,88 @@
+#include "convert/tree/nodes/CMlRoot.h"
+
+#include "convert/tree/nodes/node_warnings.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "platform/number_format.h"
+
+CMlRoot::CMlRoot(int32_t kind) : kind_(kind) {
+  radicand_ = AddChild(new CMlBox());
+  index_ = AddChild(new CMlBox());
+}
+
+bool CMlRoot::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                             const MathMLExportSettings& options) {
+  if (!Square() && !Indexed()) return true;
+  if (options.MathMLExpContentMarkup != 0) {
+    CMlXMLElement apply = doc.CreateElement("apply");
+    parent.AppendChild(apply);
+    apply.AppendChild(doc.CreateElement("root"));
+    if (Indexed()) {
+      CMlXMLElement degree = doc.CreateElement("degree");
+      apply.AppendChild(degree);
+      if (!index_->GenerateMathML(doc, degree, 1, 1, options)) return false;
+    }
+    return radicand_->GenerateMathML(doc, apply, 1, 1, options);
+  }
+  CMlXMLElement target = OpenStyle(parent, content, doc);
+  if (kind_ == 61 || kind_ == 62) {
+    CMlXMLElement row = doc.CreateElement("mrow");
+    target.AppendChild(row);
+    row.SetAttribute("dir", "rtl");
+    target = row;
+  }
+  CMlXMLElement radical = doc.CreateElement(Square() ? "msqrt" : "mroot");
+  target.AppendChild(radical);
+  if (!WriteBox(radicand_, doc, radical, options)) return false;
+  return Square() || WriteBox(index_, doc, radical, options);
+}
+
+std::string CMlRoot::GenerateVqf(const ImportSettings& settings) {
+  using vq::platform::format_int;
+  if (!Square() && !Indexed()) return {};
+  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(kind_) + ", 0){" +
+                     radicand_->GenerateVqf(settings);
+  if (Indexed()) text += index_->GenerateVqf(settings);
+  int glyph = (kind_ == 61 || kind_ == 62) ? 62 : 0;
+  return text + "\\V" + GenerateVqfAttribute(settings, 1, true) + "(" + format_int(glyph) + ")}";
+}
+
+std::string CMlRoot::GenerateLatex(const LatexExportSettings& settings) {
+  if (Square()) return ApplyLatexStyle("\\sqrt" + WrapArgument(radicand_->GenerateLatex(settings), 1), settings);
+  if (Indexed()) {
+    return ApplyLatexStyle("\\sqrt" + WrapArgument(index_->GenerateLatex(settings), 2) +
+                               WrapArgument(radicand_->GenerateLatex(settings), 1),
+                           settings);
+  }
+  return {};
+}
+
+std::string CMlRoot::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  std::string R = Parenthesize(radicand_->GenerateAsciiMath(settings));
+  if (Square()) return "sqrt" + R;
+  if (Indexed()) return "root" + Parenthesize(index_->GenerateAsciiMath(settings)) + R;
+  return {};
+}
+
+std::string CMlRoot::GenerateQuery(const AsciiMathExportSettings& settings) {
+  std::string R = Parenthesize(radicand_->GenerateQuery(settings));
+  if (Square()) return "sqrt" + R;
+  if (Indexed()) return R + "^1/" + Parenthesize(index_->GenerateQuery(settings));
+  return {};
+}
+
+std::string CMlRoot::GenerateMathSpeech(const SpeechExportSettings& settings) {
+  auto W = [&](const char* word, int side) { return SpaceSpeechWord(word, settings, side); };
+  std::string R = radicand_->GenerateMathSpeech(settings);
+  if (Square()) return W("squareroot", 2) + R + speech_closing("end squareroot", settings);
+  if (!Indexed()) return {};
+  std::string I = index_->GenerateMathSpeech(settings);
+  std::string body;
+  if (I == "3") {
+    body = W("cuberoot", 2) + R;
+  } else if (I == "4") {
+    body = W("quadroot", 2) + R;
+  } else {
+    body = W("root index", 2) + I + W("root", 3) + R;
+  }
+  return body + speech_closing("end root", settings);
+}

@@ -1,0 +1,61 @@
+#include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/space_lookup.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "platform/number_format.h"
+
+CMlSpace::CMlSpace(int32_t space_kind)
+    : CMlBase(cml_space), space_kind_(space_kind), width_(get_space_width(space_kind)) {}
+
+bool CMlSpace::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                              const MathMLExportSettings&) {
+  if (width_.empty()) return report_error(3, "CMlSpace::GenerateMathML"), false;
+  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+  CMlXMLElement space = doc.CreateElement("mspace");
+  target.AppendChild(space);
+  space.SetAttribute("width", width_);
+  return true;
+}
+
+std::string CMlSpace::GenerateVqf(const ImportSettings&) {
+  return "\\SP(" + vq::platform::format_int(space_kind_) + ")";
+}
+
+std::string CMlSpace::GenerateLatex(const LatexExportSettings& settings) {
+  bool plain = settings.LatexKind == 0 || settings.LatexKind == 1;
+  return plain ? get_space_latex(space_kind_) : get_space_latex_mediawiki(space_kind_);
+}
+
+std::string CMlSpace::GenerateAsciiMath(const AsciiMathExportSettings&) {
+  std::string text;
+  for (int32_t i = 0; i < get_space_count(space_kind_); ++i) text += "\\ ";
+  return text;
+}
+
+std::string CMlSpace::GenerateQuery(const AsciiMathExportSettings&) { return " "; }
+
+std::string CMlSpace::GenerateMathSpeech(const SpeechExportSettings&) { return {}; }
+
+bool CMlComment::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t, uint8_t,
+                                const MathMLExportSettings&) {
+  parent.AppendChild(doc.CreateComment(text_));
+  return true;
+}
+
+std::string CMlComment::GenerateLatex(const LatexExportSettings& settings) {
+  return "%" + text_ + settings.LineEnd;
+}
+
+bool CMlAlign::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                              const MathMLExportSettings&) {
+  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+  target.AppendChild(doc.CreateElement("malignmark"));
+  return true;
+}
+
+std::string CMlAlign::GenerateVqf(const ImportSettings&) { return "&"; }
+
+std::string CMlAlign::GenerateLatex(const LatexExportSettings& settings) {
+  if (settings.LaTeXExpWarningComment != 1) return {};
+  return MakeLatexComment(k_not_converted, "align", settings.LineEnd);
+}

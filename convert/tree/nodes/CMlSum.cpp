@@ -1,0 +1,189 @@
+#include "convert/tree/nodes/CMlSum.h"
+
+#include "convert/tree/nodes/node_warnings.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/symbol_lookup.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "platform/number_format.h"
+
+namespace {
+
+struct operator_words {
+  int32_t number;
+  const char* latex;
+  const char* asciimath;  // "" none; null: a warning
+  const char* query;
+  const char* speech;
+};
+
+// clang-format off
+constexpr operator_words k_operators[] = {
+    {84, "\\bigcap", "bigcap", "intersect", "intersection"},
+    {86, "\\bigcup", "bigcup", "union", "union"},
+    {87, "\\bigodot", "", "", ""},
+    {88, "\\bigoplus", "", "", ""},
+    {89, "\\bigotimes", "", "", ""},
+    {90, "\\bigsqcup", "", "", ""},
+    {94, "\\biguplus", "", "", ""},
+    {95, "\\bigvee", "", "", ""},
+    {96, "\\bigwedge", "", "", ""},
+    {145, "\\coprod", nullptr, nullptr, "coproduct"},
+    {389, "\\prod", "prod", "prod", "product"},
+    {450, "\\sum", "sum", "sum", "sum"},
+};
+// clang-format on
+constexpr operator_words k_unknown{-1, "", "", "", ""};
+
+const operator_words& words_of(int32_t number) {
+  for (const auto& w : k_operators) {
+    if (w.number == number) return w;
+  }
+  return k_unknown;
+}
+
+}  // namespace
+
+CMlSum::CMlSum(int32_t kind, int32_t operator_number) : kind_(kind), operator_(operator_number) {
+  operand_ = AddChild(new CMlBox());
+  upper_ = AddChild(new CMlBox());
+  lower_ = AddChild(new CMlBox());
+}
+
+void CMlSum::PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,
+                                 double sub_size, const std::string& sub_unit) {
+  operand_->PropagateScriptSize(level, script_size, script_unit, sub_size, sub_unit);
+  ++level;
+  upper_->PropagateScriptSize(level, script_size, script_unit, sub_size, sub_unit);
+  lower_->PropagateScriptSize(level, script_size, script_unit, sub_size, sub_unit);
+  --level;
+}
+
+bool CMlSum::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+                            const MathMLExportSettings& options) {
+  bool content_markup = options.MathMLExpContentMarkup != 0 && operator_ != 84 && operator_ != 86 && operator_ != 145;
+  if (content_markup) {
+    CMlXMLElement apply = doc.CreateElement("apply");
+    parent.AppendChild(apply);
+    apply.AppendChild(doc.CreateElement(operator_ == 450 ? "sum" : "product"));
+    if (kind_ < 35 || kind_ > 39) return true;
+    if (kind_ != 35) {
+      CMlXMLElement low = doc.CreateElement("lowlimit");
+      apply.AppendChild(low);
+      if (!lower_->GenerateMathML(doc, low, 1, 0, options)) return false;
+    }
+    if (kind_ == 37 || kind_ == 39) {
+      CMlXMLElement up = doc.CreateElement("uplimit");
+      apply.AppendChild(up);
+      if (!upper_->GenerateMathML(doc, up, 1, 0, options)) return false;
+    }
+    return operand_->GenerateMathML(doc, apply, 1, 1, options);
+  }
+  std::string entity = get_symbol_entity(operator_, options.MathMLExpEntity);
+  if (entity == "?") return report_error(3, "CMlSum::GenerateMathML"), false;
+  CMlXMLElement target = OpenStyle(parent, content, doc);
+  CMlXMLElement row = doc.CreateElement("mrow");
+  target.AppendChild(row);
+  const char* construct = kind_ == 36 ? "msub" : kind_ == 37 ? "msubsup" : kind_ == 38 ? "munder"
+                        : kind_ == 39 ? "munderover" : nullptr;
+  auto mo = [&](CMlXMLElement& into) {
+    CMlXMLElement e = doc.CreateElement("mo");
+    into.AppendChild(e);
+    AppendEntity(entity, doc, e);
+  };
+  if (kind_ == 35) {
+    mo(row);
+  } else if (construct != nullptr) {
+    CMlXMLElement scripts = doc.CreateElement(construct);
+    row.AppendChild(scripts);
+    mo(scripts);
+    if (!WriteBox(lower_, doc, scripts, options)) return false;
+    if ((kind_ == 37 || kind_ == 39) && !WriteBox(upper_, doc, scripts, options)) return false;
+  } else {
+    return true;
+  }
+  return WriteBox(operand_, doc, row, options);
+}
+
+std::string CMlSum::GenerateVqf(const ImportSettings& settings) {
+  using vq::platform::format_int;
+  bool mac_form = settings.Platform == 1 && settings.CreatorVersion >= 570;
+  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(kind_) +
+                     (mac_form ? ",0){" : "){") + operand_->GenerateVqf(settings);
+  if (kind_ != 35) text += lower_->GenerateVqf(settings);
+  if (kind_ == 37 || kind_ == 39) text += upper_->GenerateVqf(settings);
+  return text + "\\L" + GenerateVqfAttribute(settings, 1, false) + "(" + format_int(operator_) + ",1)}";
+}
+
+std::string CMlSum::GenerateLatex(const LatexExportSettings& settings) {
+  std::string N = words_of(operator_).latex;
+  bool mediawiki = settings.LatexKind == 2;
+  std::string O = WrapArgument(operand_->GenerateLatex(settings), 1);
+  std::string L = kind_ != 35 ? WrapArgument(lower_->GenerateLatex(settings), 1) : std::string();
+  std::string U = (kind_ == 37 || kind_ == 39) ? WrapArgument(upper_->GenerateLatex(settings), 1) : std::string();
+  std::string text;
+  switch (kind_) {
+    case 35: text = N + O; break;
+    case 36: text = "\\mathop{" + N + "}\\nolimits_" + L + O; break;
+    case 37: text = "\\mathop{" + N + "}\\nolimits_" + L + "\\nolimits^" + U + O; break;
+    case 38: text = mediawiki ? "\\underset" + L + "{" + N + "}" + O : "\\mathop{" + N + "}\\limits_" + L + O; break;
+    case 39:
+      text = mediawiki ? "\\underset" + L + "{\\overset" + U + "{" + N + "}}" + O
+                       : "\\mathop{" + N + "}\\limits_" + L + "\\limits^" + U + O;
+      break;
+    default: return {};
+  }
+  return ApplyLatexStyle(text, settings);
+}
+
+std::string CMlSum::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  const operator_words& w = words_of(operator_);
+  if (w.asciimath == nullptr) return warn_not_converted("co-product");
+  std::string N = w.asciimath;
+  if (N.empty()) return {};
+  std::string O = operand_->GenerateAsciiMath(settings);
+  switch (kind_) {
+    case 35: return N + O;
+    case 36: case 38: return N + "_" + Parenthesize(lower_->GenerateAsciiMath(settings)) + O;
+    case 37: case 39:
+      return N + "_" + Parenthesize(lower_->GenerateAsciiMath(settings)) + "^" +
+             Parenthesize(upper_->GenerateAsciiMath(settings)) + O;
+    default: return {};
+  }
+}
+
+std::string CMlSum::GenerateQuery(const AsciiMathExportSettings& settings) {
+  const operator_words& w = words_of(operator_);
+  if (w.query == nullptr) return warn_not_converted("co-product");
+  std::string N = w.query;
+  if (N.empty()) return {};
+  // The operand goes in as its AsciiMath text.
+  std::string Q = operand_->GenerateAsciiMath(settings);
+  std::string L = TrimBlanks(lower_->GenerateQuery(settings));
+  switch (kind_) {
+    case 35: return N + Q;
+    case 36: case 38: return N + " " + Q + " from " + L + " to " + "\\[Infinity]";
+    case 37: return N + " " + Q + " from " + L + " to " + TrimBlanks(Parenthesize(upper_->GenerateQuery(settings)));
+    case 39: return N + " " + Q + " from " + L + " to " + TrimBlanks(upper_->GenerateQuery(settings));
+    default: return {};
+  }
+}
+
+std::string CMlSum::GenerateMathSpeech(const SpeechExportSettings& settings) {
+  std::string N = words_of(operator_).speech;
+  if (N.empty()) return {};
+  auto W = [&](const char* word) { return SpaceSpeechWord(word, settings, 3); };
+  std::string O = operand_->GenerateMathSpeech(settings);
+  std::string L = lower_->GenerateMathSpeech(settings);
+  std::string U = upper_->GenerateMathSpeech(settings);
+  std::string body;
+  const char* end_word = nullptr;
+  switch (kind_) {
+    case 35: return N + " " + O;
+    case 36: body = N + W("sub") + L; end_word = "end sub"; break;
+    case 37: body = N + W("sub") + L + W("super") + U; end_word = "end subsuper"; break;
+    case 38: body = N + W("under") + L; end_word = "end under"; break;
+    case 39: body = N + W("under") + L + W("over") + U; end_word = "end underover"; break;
+    default: return {};
+  }
+  return body + (settings.MathSpeechAllEndClause == 1 ? W(end_word) : std::string(",")) + O;
+}

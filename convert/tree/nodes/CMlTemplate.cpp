@@ -1,0 +1,126 @@
+#include "convert/tree/nodes/CMlTemplate.h"
+
+#include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+
+CMlTemplate::~CMlTemplate() {
+  for (CMlBase* child : children_) delete child;
+  children_.clear();
+}
+
+void CMlTemplate::AdoptChild(CMlBase* node) {
+  if (node == nullptr) return;
+  node->SetParent(this);
+  children_.push_back(node);
+}
+
+CMlBase* CMlTemplate::GetChild(int index) const {
+  if (index < 0 || index >= GetChildCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+CMlBase* CMlTemplate::RemoveLastChild() {
+  if (children_.empty()) return nullptr;
+  CMlBase* last = children_.back();
+  children_.pop_back();
+  return last;
+}
+
+void CMlTemplate::ClearChildren() { children_.clear(); }
+
+bool CMlTemplate::HasChildOfKind(int32_t kind) const {
+  for (const CMlBase* child : children_) {
+    if (child->GetKind() == kind) return true;
+  }
+  return false;
+}
+
+bool CMlTemplate::GenerateChildrenMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                                         const MathMLExportSettings& options) {
+  for (CMlBase* child : children_) {
+    if (!child->GenerateMathML(doc, parent, content, row, options)) return false;
+  }
+  return true;
+}
+
+bool CMlTemplate::WriteBox(CMlBase* box, CMlXMLDocument& doc, CMlXMLElement& parent,
+                           const MathMLExportSettings& options, uint8_t row) {
+  return box == nullptr || box->GenerateMathML(doc, parent, 0, row, options);
+}
+
+bool CMlTemplate::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+                                 const MathMLExportSettings& options) {
+  if (children_.empty()) {
+    CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+    target.AppendChild(doc.CreateElement("mspace"));
+    return true;
+  }
+  CMlXMLElement target = parent;
+  if (row == 1 && children_.size() > 1) {
+    target = doc.CreateElement(content == 1 ? "apply" : "mrow");
+    parent.AppendChild(target);
+  }
+  return GenerateChildrenMathML(doc, target, content, row, options);
+}
+
+std::string CMlTemplate::GenerateVqf(const ImportSettings& settings) {
+  std::string text;
+  for (CMlBase* child : children_) text += child->GenerateVqf(settings);
+  if (children_.size() == 1 && children_[0]->GetKind() == cml_box) return text;
+  return "\\B{" + text + "}";
+}
+
+void CMlTemplate::PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,
+                                      double sub_size, const std::string& sub_unit) {
+  for (CMlBase* child : children_) child->PropagateScriptSize(level, script_size, script_unit, sub_size, sub_unit);
+}
+
+std::string CMlTemplate::GenerateLatex(const LatexExportSettings& settings) {
+  std::string text;
+  for (CMlBase* child : children_) text += child->GenerateLatex(settings);
+  return text;
+}
+
+std::string CMlTemplate::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  std::string text;
+  for (CMlBase* child : children_) text += child->GenerateAsciiMath(settings);
+  return text;
+}
+
+std::string CMlTemplate::GenerateQuery(const AsciiMathExportSettings& settings) {
+  std::string text;
+  for (CMlBase* child : children_) text += child->GenerateQuery(settings);
+  return text;
+}
+
+std::string CMlTemplate::GenerateMathSpeech(const SpeechExportSettings& settings) {
+  std::string text;
+  int previous = 0;  // kind of the last character run: 2 letters, 1 digits, 0 other
+  for (CMlBase* child : children_) {
+    if (child->GetKind() == cml_character) {
+      int kind = 0;
+      std::string word = static_cast<CMlCharacter*>(child)->GenerateCharacterSpeech(settings, kind);
+      if (word.empty()) continue;
+      bool joined = (settings.MathSpeechReadByWord == 1 && previous == 2 && kind == 2) ||
+                    (settings.MathSpeechReadByWholeNumber == 1 && previous == 1 && kind == 1);
+      if (!text.empty() && !joined) text += ' ';
+      text += word;
+      previous = kind;
+      continue;
+    }
+    previous = 0;
+    std::string word = child->GenerateMathSpeech(settings);
+    if (word.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}
+
+void CMlTemplate::PropagateColor(uint32_t color, int32_t color_index, uint8_t apply) {
+  for (CMlBase* child : children_) child->PropagateColor(color, color_index, apply);
+}
+
+void CMlTemplate::DefaultFontStyle() {
+  for (CMlBase* child : children_) child->DefaultFontStyle();
+}

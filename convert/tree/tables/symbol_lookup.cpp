@@ -1,0 +1,209 @@
+#include "convert/tree/tables/symbol_lookup.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "convert/tree/tables/conversion_tables.h"
+#include "platform/number_format.h"
+
+namespace {
+
+bool is_unset(const char* field) { return std::strcmp(field, "?") == 0; }
+
+bool starts_with_at(const std::string& text, size_t position, const char* prefix) {
+  size_t n = std::strlen(prefix);
+  return position <= text.size() && text.compare(position, n, prefix) == 0 && text.size() - position >= n;
+}
+
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The longest field that begins the text; first on equal lengths.
+template <class Field>
+int32_t longest_prefix(const std::string& text, Field field, std::string& matched) {
+  int32_t found = -1;
+  size_t best = 0;
+  for (const auto& row : conversion_symbol_table()) {
+    const char* value = field(row);
+    if (is_unset(value)) continue;
+    size_t n = std::strlen(value);
+    if (n == 0 || n <= best || !starts_with_at(text, 0, value)) continue;
+    best = n;
+    found = row.number;
+    matched = value;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string numeric_entity_text(int32_t code_point) {
+  if (code_point == 0) return "?";
+  return vq::platform::format_printf("#x%x", static_cast<unsigned>(code_point));
+}
+
+std::string get_symbol_entity(int32_t number, int entity_mode) {
+  const conversion_symbol_record* row = find_symbol_record(number);
+  if (row == nullptr) return "?";
+  if (entity_mode == 0 || (entity_mode == 1 && row->entity_flag != 1)) return numeric_entity_text(row->code_point);
+  return row->entity;
+}
+
+int32_t find_symbol_by_entity(const std::string& entity) {
+  int32_t found = -1;
+  for (const auto& row : conversion_symbol_table()) {
+    if (entity != row.entity) continue;
+    found = row.number;
+    if (row.primary == 1) break;
+  }
+  return found;
+}
+
+int32_t find_symbol_by_unicode(int32_t code_point) {
+  int32_t found = -1;
+  for (const auto& row : conversion_symbol_table()) {
+    if (row.code_point != code_point) continue;
+    found = row.number;
+    if (row.primary == 1) break;
+  }
+  return found;
+}
+
+int32_t find_symbol_row_by_unicode(int32_t code_point) {
+  for (const auto& row : conversion_symbol_table()) {
+    if (row.code_point == code_point) return row.number;
+  }
+  return -1;
+}
+
+std::string get_symbol_latex(int32_t number, uint32_t packages, uint32_t& needed) {
+  const conversion_symbol_record* row = find_symbol_record(number);
+  if (row == nullptr) return "?";
+  needed = row->latex_packages;
+  if (row->latex_packages == 0 || (row->latex_packages & packages) != 0) return row->latex;
+  return "?";
+}
+
+int32_t find_symbol_by_latex(const std::string& command) {
+  for (const auto& row : conversion_symbol_table()) {
+    if (!is_unset(row.latex) && command == row.latex) return row.number;
+  }
+  return -1;
+}
+
+std::string match_symbol_latex_at(const std::string& text, size_t& position) {
+  for (const auto& row : conversion_symbol_table()) {
+    if (is_unset(row.latex) || !starts_with_at(text, position, row.latex)) continue;
+    size_t end = position + std::strlen(row.latex);
+    if (end < text.size() && is_ascii_letter(text[end])) continue;
+    position = end;
+    return row.latex;
+  }
+  return {};
+}
+
+std::string get_symbol_asciimath(int32_t number) {
+  const conversion_symbol_record* row = find_symbol_record(number);
+  return row == nullptr ? "?" : row->asciimath;
+}
+
+std::string get_symbol_query(int32_t number) {
+  const conversion_symbol_record* row = find_symbol_record(number);
+  return row == nullptr ? "?" : row->query;
+}
+
+std::string get_symbol_speech(int32_t number, const std::string& joiner) {
+  const conversion_symbol_record* row = find_symbol_record(number);
+  if (row == nullptr) return "?";
+  if (!is_unset(row->speech)) return row->speech;
+  return "symbol" + joiner + "of" + joiner + row->glyph;
+}
+
+int32_t find_symbol_by_asciimath_prefix(const std::string& text, std::string& matched) {
+  return longest_prefix(text, [](const conversion_symbol_record& r) { return r.asciimath; }, matched);
+}
+
+int32_t find_symbol_by_speech_prefix(const std::string& text, std::string& matched) {
+  static const std::string k_symbol_of = "symbol of ";
+  if (text.compare(0, k_symbol_of.size(), k_symbol_of) == 0) {
+    std::string rest = text.substr(k_symbol_of.size());
+    std::string glyph;
+    int32_t found = longest_prefix(rest, [](const conversion_symbol_record& r) { return r.glyph; }, glyph);
+    if (found >= 0) matched = k_symbol_of + glyph;
+    return found;
+  }
+  return longest_prefix(text, [](const conversion_symbol_record& r) { return r.speech; }, matched);
+}
+
+int32_t find_symbol_by_mtef3(int typeface, int character) {
+  if (typeface == 6 && character == 87) typeface = 5;
+  for (const auto& row : conversion_symbol_table()) {
+    if (row.mtef3_typeface == typeface && row.mtef3_char == character) return row.number;
+  }
+  return -1;
+}
+
+int32_t find_symbol_by_mtef5(int typeface, int low_byte, int high_byte) {
+  if (typeface == 6 && low_byte == 0x11 && high_byte == 0x22) {
+    typeface = 5;
+    low_byte = 0xA3;
+    high_byte = 0;
+  }
+  int code = (high_byte << 8) | low_byte;
+  for (const auto& row : conversion_symbol_table()) {
+    if (row.mtef5_typeface == typeface && row.mtef5_char == code) return row.number;
+  }
+  for (const auto& row : conversion_symbol_table()) {
+    if (row.mtef5_typeface == typeface && (row.mtef5_char & 0xFF) == low_byte) return row.number;
+  }
+  return -1;
+}
+
+std::string get_operator_char(int32_t number) {
+  for (const auto& row : operator_char_table()) {
+    if (row.number == number) return row.text;
+  }
+  return "?";
+}
+
+int32_t find_operator_symbol_by_char(const std::string& text) {
+  for (const auto& row : operator_char_table()) {
+    if (text == row.text) return row.number;
+  }
+  return -1;
+}
+
+std::string get_special_char_text(int32_t code_point) {
+  for (const auto& row : special_char_table()) {
+    if (row.code_point == code_point) return row.text;
+  }
+  return "?";
+}
+
+bool is_upper_greek_symbol(int32_t number) {
+  for (int32_t n : upper_greek_symbols()) {
+    if (n == number) return true;
+  }
+  return false;
+}
+
+bool is_lower_greek_symbol(int32_t number) {
+  for (int32_t n : lower_greek_symbols()) {
+    if (n == number) return true;
+  }
+  return false;
+}
+
+bool is_function_name(const std::string& text) {
+  for (const char* name : function_name_table()) {
+    if (text == name) return true;
+  }
+  return false;
+}
+
+bool is_text_latex_command(const std::string& text) {
+  if (text.find("\\mbox") != std::string::npos) return true;
+  for (const char* command : text_latex_command_table()) {
+    if (text == command) return true;
+  }
+  return false;
+}

@@ -1,0 +1,106 @@
+#include "consumers_check.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tests/support/test_env.h"
+
+namespace convert_test {
+
+namespace {
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// The preamble lines of a package word, as the LaTeX document writer makes them.
+std::string preamble(uint32_t packages) {
+  static const struct {
+    uint32_t bit;
+    const char* lines;
+  } k_packages[] = {{0x1, "\\usepackage{amsmath}\n\\usepackage{amssymb}\n"}, {0x2, "\\usepackage{color}\n"},
+                    {0x4, "\\usepackage{latexsym}\n"},  {0x10, "\\usepackage{txfonts}\n"},
+                    {0x20, "\\usepackage{pxfonts}\n"},  {0x40, "\\usepackage{wasysym}\n"},
+                    {0x200, "\\usepackage{eurosym}\n"}, {0x400, "\\usepackage{textcomp}\n"},
+                    {0x800, "\\usepackage{fontenc}\n"}};
+  std::string text = "\\documentclass{article}\n";
+  for (const auto& p : k_packages) {
+    if (packages & p.bit) text += p.lines;
+  }
+  return text;
+}
+
+// Every "! message" of a LaTeX log with the source line it names.
+std::string latex_errors(const std::string& log, const std::string& source) {
+  std::vector<std::string> lines;
+  std::stringstream in(source);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string errors;
+  size_t pos = 0;
+  int shown = 0;
+  while ((pos = log.find("\n! ", pos)) != std::string::npos && shown < 40) {
+    size_t end = log.find('\n', pos + 1);
+    std::string message = log.substr(pos + 1, end - pos - 1);
+    size_t at = log.find("\nl.", end);
+    std::string where;
+    if (at != std::string::npos) {
+      size_t number = std::strtoul(log.c_str() + at + 3, nullptr, 10);
+      if (number >= 1 && number <= lines.size()) where = lines[number - 1];
+    }
+    errors += "  " + message + "  at: " + where + "\n";
+    ++shown;
+    pos = end;
+  }
+  return errors.empty() ? log.substr(0, 2000) : errors;
+}
+
+std::string escape_shell(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+}  // namespace
+
+std::string xmllint_check(const std::vector<std::string>& fragments) {
+  std::filesystem::path dir = vq::test::sandbox_dir() / "xmllint";
+  std::filesystem::create_directories(dir);
+  std::filesystem::path dtd = vq::test::data_dir().parent_path().parent_path() / "resources" / "dtd" / "mathml.dtd";
+  std::string doc = "<!DOCTYPE all SYSTEM \"" + dtd.string() + "\">\n<all>\n";
+  for (const std::string& f : fragments) doc += f + "\n";
+  doc += "</all>\n";
+  write_file(dir / "all.xml", doc);
+  std::string command = "xmllint --noout --loaddtd --nonet " + escape_shell(dir / "all.xml") + " > " +
+                        escape_shell(dir / "log.txt") + " 2>&1";
+  if (std::system(command.c_str()) == 0) return {};
+  return read_file(dir / "log.txt");
+}
+
+std::string pdflatex_check(const std::vector<latex_case>& cases, const std::string& label) {
+  std::map<uint32_t, std::vector<std::string>> by_packages;
+  for (const latex_case& c : cases) by_packages[c.packages].push_back(c.text);
+  std::string complaints;
+  for (const auto& [packages, texts] : by_packages) {
+    std::filesystem::path dir = vq::test::sandbox_dir() / ("latex_" + label + "_" + std::to_string(packages));
+    std::filesystem::create_directories(dir);
+    std::string doc = preamble(packages) + "\\begin{document}\n";
+    for (const std::string& t : texts) doc += "\\[ " + t + " \\]\n";
+    doc += "\\end{document}\n";
+    write_file(dir / "doc.tex", doc);
+    std::string command = "cd " + escape_shell(dir) +
+                          " && pdflatex -interaction=nonstopmode -no-shell-escape doc.tex > out.txt 2>&1";
+    if (std::system(command.c_str()) == 0) continue;
+    complaints += "packages " + std::to_string(packages) + ":\n" + latex_errors(read_file(dir / "out.txt"), doc);
+  }
+  return complaints;
+}
+
+}  // namespace convert_test

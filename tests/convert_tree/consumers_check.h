@@ -1,0 +1,21 @@
+#pragma once
+// Real consumers of converter output: xmllint for MathML and pdflatex for
+// LaTeX. Each returns "" when the consumer accepts everything, else its
+// complaint.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace convert_test {
+
+// All fragments in one document that names the program's MathML entity DTD.
+std::string xmllint_check(const std::vector<std::string>& fragments);
+// One LaTeX document per package word; each text on its own line in math mode
+// (multi-line environments inside display math).
+struct latex_case {
+  std::string text;
+  uint32_t packages;
+};
+std::string pdflatex_check(const std::vector<latex_case>& cases, const std::string& label);
+
+}  // namespace convert_test
