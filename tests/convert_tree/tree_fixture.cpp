@@ -3,7 +3,12 @@
 #include "convert/native/mathml_text_passes.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/conversion_state.h"
+#include "convert/tree/settings/CMlInformation.h"
+#include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
+#include "core/model/ceqn.h"
+#include "core/native/native_document_io.h"
+#include "tests/support/fake_services.h"
 
 namespace convert_test {
 
@@ -15,7 +20,11 @@ tree::tree() {
 }
 
 CMlBox* chars(CMlBox* box, const std::string& text) {
-  box->AddChild(new CMlCharacter(text, 0, 0));
+  // As a reader makes it: the character style's attribute (letters italic).
+  CMlCharacter* run = box->AddChild(new CMlCharacter(text, 0, 0));
+  char first = text.empty() ? 0 : text[0];
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+  run->Attribute().style = letter ? 4 : 0;
   return box;
 }
 
@@ -70,6 +79,7 @@ std::string mathml_body(CMlTopEquation& root, const MathMLExportSettings& option
   std::string xml = mathml_document(root, options);
   size_t open = xml.find("<mstyle");
   size_t start = xml.find('>', open);
+  if (start != std::string::npos && xml[start - 1] == '/') return "";  // an empty mstyle
   size_t end = xml.rfind("</mstyle>");
   if (open == std::string::npos || start == std::string::npos || end == std::string::npos || end < start) return xml;
   return xml.substr(start + 1, end - start - 1);
@@ -81,6 +91,28 @@ std::string latex_of(CMlTopEquation& root, const LatexExportSettings& settings) 
     recorded_latex_outputs().push_back({text, settings.LaTeXExpPackages | (settings.LatexKind == 1 ? 0x1u : 0u)});
   }
   return text;
+}
+
+std::string editor_content(CMlTopEquation& root, const ImportSettings& settings) {
+  CMlInformation information;
+  information.SetVersion(settings.Platform, settings.CreatorVersion);
+  CMlPreference preference;
+  preference.LoadDefaults(settings.Platform, settings.CreatorVersion);
+  std::string text = information.GenerateVqf(settings) + preference.GenerateVqf(settings) + root.GenerateVqf(settings);
+  vq::test::install_fake_services();
+  std::string content = "<refused>";
+  ceqn doc;
+  if (read_native_document(doc, text)) {
+    std::string written = write_native_document(doc);
+    const std::string open = "\\CONTENT\r{\r";
+    size_t start = written.find(open);
+    size_t end = written.rfind("\r}");
+    if (start != std::string::npos && end != std::string::npos && end > start) {
+      content = written.substr(start + open.size(), end - start - open.size());
+    }
+  }
+  vq::test::reset_fake_services();
+  return content;
 }
 
 std::string warnings() { return CMlWarning::GetInstance().GetWarningText(); }

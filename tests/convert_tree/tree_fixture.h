@@ -25,7 +25,8 @@ struct tree {
   }
 };
 
-// Adds a character run in mode 0 (or a symbol) to a box; returns the box.
+// Adds a character run in mode 0 with its character style (letters italic),
+// or a symbol, to a box; returns the box.
 CMlBox* chars(CMlBox* box, const std::string& text);
 CMlBox* symbol(CMlBox* box, int32_t number);
 
@@ -44,6 +45,11 @@ std::string mathml_body(CMlTopEquation& root, const MathMLExportSettings& option
 std::string mathml_document(CMlTopEquation& root, const MathMLExportSettings& options);
 // The root's LaTeX; recorded for pdflatex when the mode is 0 or 1.
 std::string latex_of(CMlTopEquation& root, const LatexExportSettings& settings);
+
+// The converter's whole native text of the root (information, default
+// settings, content) read by the editor's own reader and written back by its
+// writer: the editor's content line, or "<refused>" when the reader refused.
+std::string editor_content(CMlTopEquation& root, const ImportSettings& settings = ImportSettings{});
 
 // Warnings recorded since the last clear, as joined text.
 std::string warnings();

@@ -38,6 +38,8 @@ CMlSymbol::CMlSymbol(int32_t number, int32_t token_spacing)
 std::string CMlSymbol::GenerateVqf(const ImportSettings& settings) {
   conversion_state& state = get_conversion_state();
   if (number_ > state.current_max_symbol_number) {
+    // Written as a "?" of its own colour, so the style must be written too.
+    Attribute().mode = 1;
     Attribute().color = state.unknown_symbol_color;
     if (state.current_preference != nullptr) {
       Attribute().color_index = state.current_preference->FindOrAddColor(state.unknown_symbol_color, 1,
