@@ -10,6 +10,7 @@
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
 
 namespace convert_test {
 
