@@ -7,6 +7,8 @@
 
 #include "convert/native/mathml_text_passes.h"
 #include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/nodes/CMlMultiScript.h"
