@@ -48,7 +48,8 @@ void build(CMlTopEquation& root) {
   run(xi->GetPostSubscript(0), "i");
   run(row, "+");
   CMlMatrix* m = row->AddChild(new CMlMatrix(2, 2, 0, 1));
-  for (int i = 0; i < 4; ++i) run(m->GetCell(i / 2, i % 2), "abcd" + i);
+  const char* cells[] = {"a", "b", "c", "d"};
+  for (int i = 0; i < 4; ++i) run(m->GetCell(i / 2, i % 2), cells[i]);
 }
 
 void BM_MathMLOfMidSizeEquation(benchmark::State& state) {
