@@ -68,6 +68,13 @@ bool ceqn_action_mgr::clear_redo() {
   return true;
 }
 
+void ceqn_action_mgr::forget_history() {
+  undo_.clear();
+  redo_.clear();
+  last_without_history_.reset();
+  merge = 0;
+}
+
 bool ceqn_action_mgr::clear_all() {
   undo_.clear();
   redo_.clear();

@@ -29,6 +29,9 @@ class ceqn_action_mgr {
   bool clear_redo();
   // Drops every action and keeps no history from now on (out of memory).
   bool clear_all();
+  // Drops every action and keeps history as before: the document's equation was
+  // replaced, and the actions point into the old tree.
+  void forget_history();
 
   int32_t capacity() const { return capacity_; }
   int32_t undo_count() const { return static_cast<int32_t>(undo_.size()); }

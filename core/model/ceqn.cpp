@@ -10,7 +10,7 @@
 #include "core/model/ceqn_settings_hook.h"
 #include "core/model/ceqn_table.h"
 #include "core/native/ceqn_document_settings.h"
-#include "core/services/style_sets_folder.h"
+#include "core/services/user_data_folders.h"
 
 namespace {
 

@@ -19,3 +19,18 @@ app_run_state& get_run_state() {
 void reset_run_state() { get_run_state() = app_run_state(); }
 
 bool is_ole_launch() { return get_run_state().ole_launch; }
+
+bool is_embedding_launch() { return get_run_state().embedding_launch; }
+
+void set_ole_launch() {
+  get_run_state().ole_launch = true;
+  get_run_state().embedding_launch = true;
+}
+
+bool is_host_mode() { return get_run_state().host_mode; }
+
+void set_host_mode() { get_run_state().host_mode = true; }
+
+std::int32_t get_host_port() { return get_run_state().host_port; }
+
+void set_host_port(std::int32_t port) { get_run_state().host_port = port; }

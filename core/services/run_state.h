@@ -1,5 +1,6 @@
 #pragma once
 // Process-wide facts of this program run that the native reader consults and updates.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,13 @@ struct app_run_state {
   // program start, turned off for the rest of the run by a No answer.
   bool alert_older_format = true;
   bool alert_newer_format = true;
-  // Started for OLE embedding or automation. Never true on this platform yet.
-  bool ole_launch = false;
+  // Mode flags, set once during start-up and read everywhere.
+  bool ole_launch = false;        // started by an OLE container (embedding or automation)
+  bool embedding_launch = false;  // kept apart for its readers; always equal to ole_launch
+  bool host_mode = false;         // serves the page-layout host plug-in
+  std::int32_t host_port = 0;     // TCP port of the host-mode command line
+  // "Can not create [Velmorant User Data v7] folder!" was shown in this run.
+  bool user_data_message_shown = false;
 
   void add_missing_font(std::string_view face_name);
   std::string take_missing_fonts();
@@ -24,3 +30,10 @@ app_run_state& get_run_state();
 void reset_run_state();
 
 bool is_ole_launch();
+bool is_embedding_launch();
+// Sets both the OLE-launch and the embedding-launch flag.
+void set_ole_launch();
+bool is_host_mode();
+void set_host_mode();
+std::int32_t get_host_port();
+void set_host_port(std::int32_t port);

@@ -5,7 +5,7 @@
 
 #include "core/services/display_color.h"
 #include "core/services/import_export_options.h"
-#include "core/services/style_sets_folder.h"
+#include "core/services/user_data_folders.h"
 #include "core/services/user_settings.h"
 #include "platform/memory_profile_store.h"
 #include "platform/paths.h"

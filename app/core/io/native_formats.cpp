@@ -6,6 +6,9 @@
 #include "app/core/io/save_types.h"
 #include "core/armour/armoured_text.h"
 #include "core/armour/eps_data_block.h"
+#include "core/model/ceq.h"
+#include "core/native/ceq_ptr.h"
+#include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 
@@ -42,6 +45,17 @@ io_result write_native_file(ceqn_editor& doc, const std::filesystem::path& file)
   const std::string text = write_native_document(doc);
   if (!write_file_bytes(file, text)) return io_result::failed();
   return io_result::ok();
+}
+
+bool native_file_is_empty(const std::filesystem::path& file, bool& empty) {
+  empty = true;
+  const std::optional<std::string> text = read_file_bytes(file, k_max_native_file);
+  if (!text) return false;
+  ceqn_import_mgr reader;
+  ceq_ptr root(reader.read(*text, 0));
+  if (!root) return false;
+  empty = root->child == nullptr && root->next == nullptr;
+  return true;
 }
 
 io_result read_native_file(const std::filesystem::path& file, std::int32_t,

@@ -18,6 +18,11 @@ inline constexpr std::uintmax_t k_max_pdf_file = 2048000;
 // The whole document as native text.
 io_result write_native_file(ceqn_editor& doc, const std::filesystem::path& file);
 
+// Parses a native file: true when it parsed, with `empty` set when its root box has
+// neither children nor a following node; false (and `empty` set) when it cannot be
+// read or parsed.
+bool native_file_is_empty(const std::filesystem::path& file, bool& empty);
+
 // The text of a native file; a clip file (".vqc") starts with 4 bytes that are skipped.
 io_result read_native_file(const std::filesystem::path& file, std::int32_t equation,
                            std::string& native_text);

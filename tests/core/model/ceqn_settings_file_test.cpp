@@ -11,7 +11,7 @@
 #include "core/model/ceqn_settings_hook.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_document_io.h"
-#include "core/services/style_sets_folder.h"
+#include "core/services/user_data_folders.h"
 
 namespace {
 

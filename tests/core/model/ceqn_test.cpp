@@ -12,7 +12,7 @@
 #include "core/model/ceqn_table.h"
 #include "core/model/cinfo_char.h"
 #include "core/native/ceqn_document_settings.h"
-#include "core/services/style_sets_folder.h"
+#include "core/services/user_data_folders.h"
 
 namespace {
 

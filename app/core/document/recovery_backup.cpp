@@ -1,0 +1,168 @@
+#include "app/core/document/recovery_backup.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+#include "app/core/context/app_context.h"
+#include "app/core/context/app_frame.h"
+#include "app/core/document/CVelmorantDoc.h"
+#include "app/core/io/file_bytes.h"
+#include "app/core/io/native_formats.h"
+#include "core/native/native_document_io.h"
+#include "core/services/user_data_folders.h"
+#include "core/services/user_settings.h"
+#include "editor/ceqn_editor.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t k_backup_interval = 15;  // seconds
+constexpr int k_max_counter = 99;
+constexpr const char* k_lock_suffix = ".lock";
+
+fs::path lock_of(const fs::path& backup) { return fs::path(backup.string() + k_lock_suffix); }
+
+bool path_exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+// Opens a lock file and takes its lock without waiting; -1 when another process (or
+// another document) holds it or it cannot be opened.
+int take_lock(const fs::path& lock, int extra_flags) {
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC | extra_flags, 0600);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+recovery_backup::~recovery_backup() { release_lock(); }
+
+void recovery_backup::release_lock() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+  lock_fd_ = -1;
+}
+
+bool recovery_backup::attach(ceqn_editor* editor) {
+  remove();
+  if (is_auto_recover_enabled() != 0) editor_ = editor;
+  return true;
+}
+
+bool recovery_backup::remove() {
+  if (editor_ == nullptr) return false;
+  std::error_code ec;
+  if (!path_.empty()) {
+    fs::remove(path_, ec);
+    fs::remove(lock_of(path_), ec);
+  }
+  release_lock();
+  path_.clear();
+  editor_ = nullptr;
+  return true;
+}
+
+bool recovery_backup::write_if_due() {
+  if (editor_ == nullptr) return false;
+  if (editor_->autosave_pending == 0) return true;
+  const std::int64_t now = current_seconds();
+  // Compared on the low 32 bits, as the stored times are.
+  if (std::uint32_t(now) - std::uint32_t(last_write_) < k_backup_interval) return true;
+  last_write_ = now;
+  editor_->autosave_pending = 0;
+  const std::string text = write_native_document(*editor_);
+  if (text.empty()) return false;
+  if (path_.empty() && !choose_file_name()) return false;
+  // Into a temporary file first: a crash while writing never leaves a torn backup.
+  return replace_file_atomically(path_, text);
+}
+
+bool recovery_backup::choose_file_name() {
+  const fs::path folder = get_auto_recovery_folder();
+  if (folder.empty()) return false;
+  const auto seconds = std::int32_t(std::uint32_t(current_seconds()));
+  for (int n = 1; n <= k_max_counter; ++n) {
+    const fs::path name = folder / (std::to_string(seconds) + "-" + std::to_string(n) + ".vqf");
+    if (path_exists(name)) continue;
+    // Claims the name: the lock file is made new, so two documents never share it.
+    const int fd = take_lock(lock_of(name), O_CREAT | O_EXCL);
+    if (fd < 0) continue;
+    release_lock();
+    lock_fd_ = fd;
+    path_ = name;
+    return true;
+  }
+  return false;
+}
+
+std::vector<fs::path> list_recoverable_backups() {
+  std::vector<fs::path> found;
+  const fs::path folder = get_auto_recovery_folder();
+  if (folder.empty()) return found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.extension() != ".vqf" || !it->is_regular_file(ec)) continue;
+    if (path_exists(lock_of(p))) {
+      // Owned while its lock is held: by a running process, or a document of this one.
+      const int fd = take_lock(lock_of(p), 0);
+      if (fd < 0) continue;
+      ::close(fd);
+    }
+    found.push_back(p);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+bool recover_backup(const fs::path& backup, CVelmorantDoc& doc) {
+  const fs::path lock = lock_of(backup);
+  int fd = -1;
+  if (path_exists(lock)) {
+    fd = take_lock(lock, 0);
+    if (fd < 0) return false;  // live: its owner still runs
+  }
+  const auto text = read_file_bytes(backup, k_max_native_file);
+  const bool loaded = text && doc.LoadFromNativeText(*text) != 0;
+  if (loaded) {
+    std::error_code ec;
+    fs::remove(backup, ec);
+    fs::remove(lock, ec);
+  }
+  if (fd >= 0) ::close(fd);
+  return loaded;
+}
+
+int recover_auto_saved_files(bool discard) {
+  int opened = 0;
+  for (const fs::path& backup : list_recoverable_backups()) {
+    std::error_code ec;
+    bool empty = true;
+    const bool parsed = native_file_is_empty(backup, empty);
+    if (discard || (parsed && empty)) {
+      fs::remove(backup, ec);
+      fs::remove(lock_of(backup), ec);
+      continue;
+    }
+    if (!parsed) continue;  // kept: nothing is lost by a file we cannot read
+    app_frame* frame = get_main_frame();
+    CVelmorantDoc* doc = frame != nullptr ? frame->open_new_document() : nullptr;
+    if (doc == nullptr || !recover_backup(backup, *doc)) continue;
+    ++opened;
+    doc->SetTitle("Recovered Equation-" + std::to_string(opened));
+    doc->modified = 1;
+    doc->SetModifiedFlag(true);
+  }
+  return opened;
+}

@@ -1,0 +1,308 @@
+#include "app/core/io/open_dispatch.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+
+#include "app/core/context/app_context.h"
+#include "app/core/context/app_frame.h"
+#include "app/core/document/CVelmorantDoc.h"
+#include "app/core/io/document_formats.h"
+#include "app/core/io/file_bytes.h"
+#include "app/core/io/native_formats.h"
+#include "app/core/io/save_types.h"
+#include "core/services/import_export_options.h"
+#include "core/services/message_texts.h"
+#include "core/services/run_state.h"
+#include "core/services/user_data_folders.h"
+#include "platform/notifier.h"
+
+namespace {
+
+using ext_list = std::initializer_list<std::string_view>;
+constexpr ext_list k_native_exts = {".vqf", ".vqc", ".shs", ".pict"};
+constexpr ext_list k_mathml_exts = {".html", ".xml", ".mml", ".mathml", ".htm"};
+constexpr ext_list k_tex_exts = {".tex", ".latex", ".lat", ".txt"};
+
+bool is_one_of(const std::string& ext, ext_list list) {
+  for (std::string_view e : list) {
+    if (ext == e) return true;
+  }
+  return false;
+}
+
+// Kinds of the File Open command (the Open dialog's filters 1..13; 0 = any other name).
+enum open_kind : std::int32_t {
+  kind_other = 0, kind_native, kind_wmf, kind_eps, kind_pdf, kind_bmp, kind_jpeg, kind_gif,
+  kind_png, kind_svg, kind_mathml, kind_tex, kind_asciimath, kind_speech,
+};
+constexpr std::int32_t k_all_files_filter = 14;
+
+// clang-format off
+constexpr std::string_view k_filter_extensions[] = {
+    "", ".vqf", ".wmf", ".eps", ".pdf", ".bmp", ".jpg", ".gif", ".png", "", ".html", ".tex",
+    ".txt", ".mathtxt", "",
+};
+// clang-format on
+
+open_kind kind_of_name(const std::string& path) {
+  const std::string ext = final_extension(path);
+  if (is_one_of(ext, k_native_exts)) return kind_native;
+  if (ext == ".eps") return kind_eps;
+  if (ext == ".pdf") return kind_pdf;
+  if (ext == ".bmp") return kind_bmp;
+  if (ext == ".jpg" || ext == ".jpeg") return kind_jpeg;
+  if (ext == ".gif") return kind_gif;
+  if (ext == ".png") return kind_png;
+  if (is_one_of(ext, k_mathml_exts)) return kind_mathml;
+  if (is_one_of(ext, k_tex_exts)) return kind_tex;
+  if (ext == ".amath") return kind_asciimath;
+  if (ext == ".mathtxt") return kind_speech;
+  if (ext == ".svg") return kind_svg;
+  return kind_other;
+}
+
+std::optional<import_kind> import_kind_of(open_step step) {
+  switch (step) {
+    case open_step::native: return import_kind::native;
+    case open_step::metafile: return import_kind::metafile;
+    case open_step::eps: return import_kind::eps;
+    case open_step::pdf: return import_kind::pdf;
+    case open_step::bmp: return import_kind::bmp;
+    case open_step::jpeg: return import_kind::jpeg;
+    case open_step::gif: return import_kind::gif;
+    case open_step::png: return import_kind::png;
+    case open_step::svg: return import_kind::svg;
+    case open_step::mathml_all:
+    case open_step::mathml_first: return import_kind::mathml;
+    case open_step::latex_all:
+    case open_step::latex_first: return import_kind::latex;
+    case open_step::asciimath: return import_kind::asciimath;
+    case open_step::speech: return import_kind::speech;
+    case open_step::storage: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void show(const std::string& text) {
+  if (!text.empty()) {
+    vq::platform::get_notifier().show_ok(text, vq::platform::message_style::warning);
+  }
+}
+
+// One equation of a file into a document, through its reader and the native loading.
+io_result import_equation(CVelmorantDoc& doc, import_kind kind, const std::string& path,
+                          std::int32_t n) {
+  // The picture readers of EPS and PDF leave the zoom box alone.
+  if (kind != import_kind::eps && kind != import_kind::pdf) {
+    if (app_frame* frame = get_main_frame()) frame->set_zoom_combo(doc.zoom);
+  }
+  std::string text;
+  io_result r = get_document_formats().read(kind, path, n, text);
+  if (!r.succeeded()) return r;
+  if (!doc.LoadFromNativeText(text)) return io_result::failed();
+  const std::string title = equation_title(path, n);
+  doc.RefreshViews(&title, true, true, true, false);
+  return r;
+}
+
+class chain_runner {
+ public:
+  chain_runner(CVelmorantDoc& doc, const std::string& path) : doc_(doc), path_(path) {}
+
+  bool run(open_step step) {
+    if (step == open_step::storage) return load_storage();
+    const import_kind kind = *import_kind_of(step);
+    if (step == open_step::mathml_all || step == open_step::latex_all) return load_all(kind);
+    return settle(import_equation(doc_, kind, path_, 1));
+  }
+  open_outcome outcome;
+
+ private:
+  // Notes what an attempt tells; true when it loaded.
+  bool settle(const io_result& r) {
+    if (r.status == io_status::not_available) {
+      if (outcome.unavailable_text.empty()) outcome.unavailable_text = r.message;
+      return false;
+    }
+    outcome.all_unavailable = false;
+    if (!r.succeeded()) show(r.message);
+    return r.succeeded();
+  }
+
+  bool load_storage() {
+    outcome.all_unavailable = false;
+    const auto bytes = read_file_bytes(path_, k_max_native_file);
+    return bytes && doc_.SerializeLoad(*bytes, false);
+  }
+
+  // How many equations a MathML or TeX file holds; nothing when it cannot be counted.
+  std::optional<std::int32_t> count(import_kind kind) {
+    const import_export_options& options = get_import_export_options();
+    const bool all = kind == import_kind::mathml ? options.MathMLImpAllMathtags == 1
+                                                 : options.LaTeXImpAllBlocks == 1;
+    if (!all || is_ole_launch()) return 1;
+    const equation_counter* counter = get_document_formats().counter(kind);
+    if (counter == nullptr) return 1;
+    if (kind == import_kind::mathml) get_mathml_dtd_path();
+    const auto text = read_file_bytes(path_, k_max_native_file);
+    if (!text) {
+      outcome.out_of_memory = true;
+      return std::nullopt;
+    }
+    const std::optional<std::int32_t> n = (*counter)(*text);
+    if (!n) return std::nullopt;
+    return std::min<std::int32_t>(*n, 0xFFFF);  // a 16-bit count
+  }
+
+  bool load_all(import_kind kind) {
+    if (get_document_formats().reader(kind) == nullptr) {
+      return settle(io_result::not_available(not_available_text(kind)));
+    }
+    outcome.all_unavailable = false;
+    const std::optional<std::int32_t> n = count(kind);
+    if (!n) return false;
+    for (std::int32_t i = 1; i <= *n; ++i) {
+      CVelmorantDoc* target = &doc_;
+      if (i > 1) {
+        app_frame* frame = get_main_frame();
+        target = frame != nullptr ? frame->open_new_document() : nullptr;
+        if (target == nullptr) return true;
+      }
+      const io_result r = import_equation(*target, kind, path_, i);
+      if (!r.succeeded()) {
+        show(r.message);
+        return i > 1;
+      }
+    }
+    return true;  // also for a file of no equation: the document stays empty
+  }
+
+  CVelmorantDoc& doc_;
+  const std::string& path_;
+};
+
+}  // namespace
+
+std::vector<open_step> open_table_chain(std::string_view path) {
+  const std::string ext = final_extension(path);
+  using s = open_step;
+  if (is_one_of(ext, k_native_exts)) return {s::native, s::metafile};
+  if (ext == ".wmf") return {s::metafile, s::native};
+  if (ext == ".eps") return {s::eps};
+  if (ext == ".pdf") return {s::pdf};
+  if (ext == ".bmp") return {s::bmp};
+  if (ext == ".jpg" || ext == ".jpeg") return {s::jpeg};
+  if (ext == ".gif") return {s::gif};
+  if (ext == ".png") return {s::png};
+  if (ext == ".svg") return {s::svg};
+  if (is_one_of(ext, k_mathml_exts)) return {s::mathml_all, s::latex_first, s::native};
+  if (is_one_of(ext, k_tex_exts)) {
+    if (ext == ".txt") {
+      if (!is_latex_file(std::string(path))) return {s::asciimath};
+      return {s::latex_all, s::asciimath, s::mathml_first, s::native};
+    }
+    return {s::latex_all, s::mathml_first, s::native};
+  }
+  if (ext == ".amath") return {s::asciimath};
+  if (ext == ".mathtxt") return {s::speech};
+  return {s::storage};
+}
+
+std::vector<open_step> file_open_chain(std::string_view path, std::int32_t filter_index) {
+  if (filter_index < 1 || filter_index > k_all_files_filter) return {};
+  open_kind kind = static_cast<open_kind>(filter_index);
+  if (filter_index == k_all_files_filter || (kind == kind_svg && !name_has_extension(path))) {
+    kind = kind_of_name(std::string(path));
+  }
+  using s = open_step;
+  switch (kind) {
+    case kind_native: return {s::native, s::metafile, s::eps};
+    case kind_eps: return {s::eps};
+    case kind_pdf: return {s::pdf};
+    case kind_bmp: return {s::bmp};
+    case kind_jpeg: return {s::jpeg};
+    case kind_gif: return {s::gif};
+    case kind_png: return {s::png};
+    case kind_svg: return {s::svg};
+    case kind_mathml: return {s::mathml_all, s::latex_first, s::native};
+    case kind_tex:
+      if (!is_latex_file(std::string(path))) return {s::asciimath};
+      return {s::latex_all, s::native, s::metafile};
+    case kind_asciimath: return {s::asciimath, s::latex_first};
+    case kind_speech: return {s::speech};
+    case kind_wmf:
+    case kind_other:
+      break;
+  }
+  return {s::metafile, s::native, s::eps};
+}
+
+open_outcome run_open_chain(CVelmorantDoc& doc, const std::string& path,
+                            const std::vector<open_step>& chain) {
+  chain_runner runner(doc, path);
+  for (open_step step : chain) {
+    if (runner.run(step)) {
+      runner.outcome.loaded = true;
+      runner.outcome.all_unavailable = false;
+      break;
+    }
+    if (runner.outcome.out_of_memory) break;
+  }
+  return runner.outcome;
+}
+
+bool is_latex_file(const std::string& path) {
+  const latex_text_test* test = get_document_formats().latex_test();
+  if (test == nullptr) return false;
+  const auto text = read_file_bytes(path, k_max_native_file);
+  return text && (*test)(*text);
+}
+
+std::string equation_title(const std::string& path, std::int32_t n) {
+  if (n == 1) return path;
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  const std::string number = "-" + std::to_string(n);
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    return path + number;
+  }
+  return path.substr(0, dot) + number + path.substr(dot);
+}
+
+std::string_view open_filter_extension(std::int32_t filter_index) {
+  if (filter_index < 0 || filter_index > k_all_files_filter) return {};
+  if (filter_index == kind_mathml) return mathml_filter_lists_html_first() ? ".html" : ".xml";
+  return k_filter_extensions[filter_index];
+}
+
+bool open_file_from_dialog(std::string path, std::int32_t filter_index) {
+  if (filter_index >= 1 && filter_index < k_all_files_filter && !name_has_extension(path)) {
+    path += open_filter_extension(filter_index);
+  }
+  app_frame* frame = get_main_frame();
+  if (frame != nullptr) {
+    std::error_code ec;
+    const auto wanted = std::filesystem::weakly_canonical(path, ec);
+    for (CVelmorantDoc* open : frame->documents()) {
+      if (open == nullptr || open->GetPathName().empty()) continue;
+      const auto have = std::filesystem::weakly_canonical(open->GetPathName(), ec);
+      if (have == wanted) {
+        show(load_message_text(msg_file_already_open));
+        return false;
+      }
+    }
+  }
+  CVelmorantDoc* target = is_ole_launch()    ? get_active_document()
+                          : frame != nullptr ? frame->open_new_document()
+                                             : nullptr;
+  if (target == nullptr) return false;
+  const open_outcome outcome = run_open_chain(*target, path, file_open_chain(path, filter_index));
+  if (!outcome.loaded) {
+    show(outcome.all_unavailable && !outcome.unavailable_text.empty()
+             ? outcome.unavailable_text
+             : load_message_text(msg_unsupported_format));
+    return false;
+  }
+  return true;
+}
