@@ -35,7 +35,6 @@ class recording_frame : public app_frame {
   }
   void set_zoom_combo(std::int32_t zoom) override { zooms.push_back(zoom); }
   void set_document_colors(CVelmorantDoc* doc) override { colors_shown = doc; }
-  void hide_palette_popups(std::int32_t flags) override { popups_hidden.push_back(flags); }
   // Each new document gets a view, as a window would give it.
   CVelmorantDoc* open_new_document() override;
   std::vector<CVelmorantDoc*> documents() override;
@@ -51,7 +50,6 @@ class recording_frame : public app_frame {
   std::vector<std::unique_ptr<counting_view>> views;
   std::vector<CVelmorantDoc*> extra_documents;  // documents the test made itself
   std::vector<std::int32_t> zooms;
-  std::vector<std::int32_t> popups_hidden;
   std::vector<std::string> recent;
   CVelmorantDoc* colors_shown = nullptr;
   int format_bar_updates = 0;

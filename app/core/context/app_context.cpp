@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/core/context/app_frame.h"
 #include "core/services/run_state.h"
 
 namespace {
@@ -35,15 +34,11 @@ void reset_app_context() {
   state.host_port = 0;
 }
 
-app_frame* get_main_frame() { return context().main_frame; }
+app_frame* core_main_frame() { return context().main_frame; }
 
-CVelmorantDoc* get_active_document() { return context().active_document; }
+CVelmorantDoc* core_active_document() { return context().active_document; }
 
-document_view* get_active_view() { return context().active_view; }
-
-void hide_palette_popups(std::int32_t flags) {
-  if (app_frame* frame = context().main_frame) frame->hide_palette_popups(flags);
-}
+document_view* core_active_view() { return context().active_view; }
 
 std::int64_t current_seconds() {
   const auto& now = context().seconds_now;

@@ -26,10 +26,9 @@ app_context& get_app_context();
 // state's mode flags cleared.
 void reset_app_context();
 
-app_frame* get_main_frame();
-CVelmorantDoc* get_active_document();
-document_view* get_active_view();
-// Closes the palettes' pop-ups through the main window; nothing without one.
-void hide_palette_popups(std::int32_t flags);
+// The core's view of them (the window layer has its own accessors for its classes).
+app_frame* core_main_frame();
+CVelmorantDoc* core_active_document();
+document_view* core_active_view();
 // The recovery clock's current time.
 std::int64_t current_seconds();

@@ -25,9 +25,6 @@ class app_frame {
   virtual void set_zoom_combo(std::int32_t zoom) = 0;
   // The colour list bar shows the document's colour table (null: none).
   virtual void set_document_colors(CVelmorantDoc* doc) = 0;
-  // Closes palette pop-ups: bit 1 the template palette, bit 2 the symbol palette, bit 4
-  // the user-item palette's hover mark.
-  virtual void hide_palette_popups(std::int32_t flags) = 0;
 
   // A new untitled document in a window of its own (the document template's), or null.
   virtual CVelmorantDoc* open_new_document() = 0;

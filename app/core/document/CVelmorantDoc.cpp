@@ -76,7 +76,7 @@ void CVelmorantDoc::SetPathName(const std::string& path, bool add_to_recent) {
   path_name_ = path;
   SetTitle(file_name_of(path));
   if (add_to_recent) {
-    if (app_frame* frame = get_main_frame()) frame->add_recent_file(path);
+    if (app_frame* frame = core_main_frame()) frame->add_recent_file(path);
   }
 }
 
@@ -105,7 +105,7 @@ bool CVelmorantDoc::OnRefresh() {
 }
 
 bool CVelmorantDoc::UpdateFormatBars() {
-  app_frame* frame = get_main_frame();
+  app_frame* frame = core_main_frame();
   return frame != nullptr && frame->update_format_bars(*this);
 }
 

@@ -77,7 +77,7 @@ bool CVelmorantDoc::DoSave(const std::string& given_path, bool replace) {
   std::string path = given_path;
   save_type type = save_type_;
   if (path.empty()) {
-    app_frame* frame = get_main_frame();
+    app_frame* frame = core_main_frame();
     if (frame == nullptr) return false;
     const std::optional<save_choice> choice =
         frame->prompt_save_file(*this, !replace, static_cast<std::int32_t>(save_type_));
@@ -101,7 +101,7 @@ bool CVelmorantDoc::DoSave(const std::string& given_path, bool replace) {
 }
 
 bool CVelmorantDoc::OnSaveCopyAs() {
-  app_frame* frame = get_main_frame();
+  app_frame* frame = core_main_frame();
   if (frame == nullptr) return false;
   const std::optional<save_choice> choice =
       frame->prompt_save_file(*this, true, static_cast<std::int32_t>(save_type::native));

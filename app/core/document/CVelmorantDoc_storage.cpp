@@ -12,6 +12,7 @@
 #include "core/native/ceqn_document_settings.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/ceqn_import_mgr.h"
+#include "core/services/imported_settings.h"
 #include "core/services/message_texts.h"
 #include "core/services/run_state.h"
 #include "platform/notifier.h"
@@ -55,8 +56,7 @@ int CVelmorantDoc::LoadFromNativeText(std::string_view text) {
   forget_nudges(nudges);
   delete_node_tree(root);
   set_root(tree.release());
-  apply_settings(reader.settings());
-  replace_color_table(&reader.settings().colors);
+  apply_imported_settings(*this, reader.settings(), k_settings_all_parts);
   settle_after_load();
   clear_marks();
   return 1;

@@ -156,7 +156,7 @@ int recover_auto_saved_files(bool discard) {
       continue;
     }
     if (!parsed) continue;  // kept: nothing is lost by a file we cannot read
-    app_frame* frame = get_main_frame();
+    app_frame* frame = core_main_frame();
     CVelmorantDoc* doc = frame != nullptr ? frame->open_new_document() : nullptr;
     if (doc == nullptr || !recover_backup(backup, *doc)) continue;
     ++opened;

@@ -95,7 +95,7 @@ io_result import_equation(CVelmorantDoc& doc, import_kind kind, const std::strin
                           std::int32_t n) {
   // The picture readers of EPS and PDF leave the zoom box alone.
   if (kind != import_kind::eps && kind != import_kind::pdf) {
-    if (app_frame* frame = get_main_frame()) frame->set_zoom_combo(doc.zoom);
+    if (app_frame* frame = core_main_frame()) frame->set_zoom_combo(doc.zoom);
   }
   std::string text;
   io_result r = get_document_formats().read(kind, path, n, text);
@@ -165,7 +165,7 @@ class chain_runner {
     for (std::int32_t i = 1; i <= *n; ++i) {
       CVelmorantDoc* target = &doc_;
       if (i > 1) {
-        app_frame* frame = get_main_frame();
+        app_frame* frame = core_main_frame();
         target = frame != nullptr ? frame->open_new_document() : nullptr;
         if (target == nullptr) return true;
       }
@@ -280,7 +280,7 @@ bool open_file_from_dialog(std::string path, std::int32_t filter_index) {
   if (filter_index >= 1 && filter_index < k_all_files_filter && !name_has_extension(path)) {
     path += open_filter_extension(filter_index);
   }
-  app_frame* frame = get_main_frame();
+  app_frame* frame = core_main_frame();
   if (frame != nullptr) {
     std::error_code ec;
     const auto wanted = std::filesystem::weakly_canonical(path, ec);
@@ -293,7 +293,7 @@ bool open_file_from_dialog(std::string path, std::int32_t filter_index) {
       }
     }
   }
-  CVelmorantDoc* target = is_ole_launch()    ? get_active_document()
+  CVelmorantDoc* target = is_ole_launch()    ? core_active_document()
                           : frame != nullptr ? frame->open_new_document()
                                              : nullptr;
   if (target == nullptr) return false;

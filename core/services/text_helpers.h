@@ -1,0 +1,20 @@
+#pragma once
+// Small text and character-set helpers shared by the dialogs, bars and exporters.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Removes leading and trailing blanks (spaces only; tabs stay).
+void trim_blanks(std::string& text);
+// Compares with ASCII capitals lowered: -1, 0 or 1 by the first differing byte (unsigned).
+int compare_text_nocase(std::string_view a, std::string_view b);
+// True when the text holds ',', '(' or ')' (colour names may not); false for "".
+bool has_list_separator_chars(std::string_view text);
+// '0'-'9', 'A'-'F', 'a'-'f' as 0..15; anything else 0.
+int hex_digit_value(char c);
+// The Mac OS Roman byte of a code point: codes below 128 unchanged, 0 when it has none.
+std::uint8_t unicode_to_mac_roman(std::uint32_t code);
+// "%4d.%d.%d %02d:%02d" of the process clock's local time: the stamp of generated files.
+std::string format_stamp_date();
+// Below 0x1000000 the high byte becomes 0xFF; otherwise the high byte is cleared.
+std::uint32_t toggle_color_flag(std::uint32_t value);
