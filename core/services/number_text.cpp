@@ -76,7 +76,7 @@ double leading_number(std::string_view text) {
 }  // namespace
 
 std::string format_number(float value, std::int32_t decimals, bool plus_sign) {
-  if (value == 0.0f) return "0";
+  if (value == 0.0f || !std::isfinite(value)) return "0";
   std::string out;
   if (value < 0.0f) {
     out.push_back('-');

@@ -95,38 +95,6 @@ void write_eps_color(std::string& out, eps_context& run, int32_t color_id, int32
   overprint(out, c, cmyk[3] / 65535.0, limit);
 }
 
-bool is_color_used_in_tree(int32_t id, const ceq* node) {
-  for (; node; node = node->next) {
-    if (node->kind == ceq_kind_box && node->frame_color == id) return true;
-    if (node->kind != ceq_kind_box && node->kind != ceq_kind_multibox && node->color == id) return true;
-    if (node->kind == ceq_kind_char) {
-      if (const auto* info = node_info_as<cinfo_char>(node)) {
-        for (const ceq* a = info->accents; a; a = a->next_accent) {
-          if (a->color == id) return true;
-        }
-      }
-    }
-    if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) {
-      if (const auto* m = node_info_as<cinfo_matrix>(node)) {
-        for (int32_t i = 0; i < m->columns - 1 && i < cinfo_matrix::max_lines; ++i) {
-          const ceq* g = m->get_column_line_glyph(i);
-          if (g && g->color == id) return true;
-        }
-        for (int32_t i = 0; i < m->rows - 1 && i < cinfo_matrix::max_lines; ++i) {
-          const ceq* g = m->get_row_line_glyph(i);
-          if (g && g->color == id) return true;
-        }
-      }
-    }
-    if (node->kind == ceq_kind_template && node->subtype == k_box_template && node->child &&
-        node->child->next && node->child->next->frame_color == id) {
-      return true;
-    }
-    if (is_color_used_in_tree(id, node->child)) return true;
-  }
-  return false;
-}
-
 uint32_t write_eps_custom_colors(eps_context& run, const ceq* root, std::string& out) {
   if (!root) return 0;
   uint32_t inks = 0;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/services/color_use.h"  // is_color_used_in_tree
+
 class ceq;
 class eps_context;
 
@@ -18,8 +20,3 @@ void write_eps_color(std::string& out, eps_context& run, int32_t color_id, int32
 // 4 yellow, 8 black.
 uint32_t write_eps_custom_colors(eps_context& run, const ceq* root, std::string& out);
 
-// True when the colour id is carried by the node, one of its following
-// siblings or one of their descendants: a box's background, any other node's
-// colour (except multi-line boxes), a character's accents, a matrix's rule
-// glyphs and a box template's fill.
-bool is_color_used_in_tree(int32_t color_id, const ceq* node);

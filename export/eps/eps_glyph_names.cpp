@@ -104,14 +104,6 @@ constexpr uint16_t k_mac_roman_high[128] = {
 };
 // clang-format on
 
-uint16_t unicode_to_mac_roman(uint32_t code_point) {
-  if (code_point < 128) return static_cast<uint16_t>(code_point);
-  for (uint16_t i = 0; i < 128; ++i) {
-    if (k_mac_roman_high[i] == code_point) return static_cast<uint16_t>(128 + i);
-  }
-  return 0;
-}
-
 const char* find_extra_glyph_name(uint32_t code_point) {
   for (int i = 0; i < 1000 && extra_glyph_names[i].code != 0; ++i) {
     if (extra_glyph_names[i].code == code_point) return extra_glyph_names[i].name;

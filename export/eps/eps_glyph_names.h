@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/services/text_helpers.h"  // unicode_to_mac_roman
+
 struct eps_glyph_name_t {
   uint16_t code;
   const char* name;
@@ -16,7 +18,6 @@ extern const eps_glyph_name_t mac_roman_glyph_names[256];
 extern const eps_glyph_name_t extra_glyph_names[];
 
 // The Mac OS Roman code of a code point, 0 when it has none.
-uint16_t unicode_to_mac_roman(uint32_t code_point);
 // The name of a code point in the extra table (at most 1000 rows are
 // searched), null when absent.
 const char* find_extra_glyph_name(uint32_t code_point);

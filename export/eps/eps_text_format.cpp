@@ -24,39 +24,6 @@ void append_points(std::string& out, std::initializer_list<double> layout_values
   }
 }
 
-std::string format_number(float value, int32_t decimals, bool plus) {
-  if (value == 0.0f || !std::isfinite(value)) return "0";
-  std::string out;
-  if (value < 0.0f) {
-    out.push_back('-');
-    value = -value;
-  } else if (plus) {
-    out.push_back('+');
-  }
-  float whole = std::trunc(value);
-  float frac = value - whole;
-  // The fraction is biased by 0.55 of the last written digit, in single precision.
-  float scale = 1.0f;
-  for (int32_t i = 0; i < decimals; ++i) scale *= 10.0f;
-  frac += 0.55f / scale;
-  if (frac >= 1.0f) {
-    frac -= 1.0f;
-    whole += 1.0f;
-  }
-  if (whole != 0.0f || out.empty()) out += std::to_string(static_cast<long long>(whole));
-  if (frac == 0.0f || decimals <= 0) return out;
-  out.push_back('.');
-  for (int32_t i = 0; i < decimals; ++i) {
-    frac *= 10.0f;
-    const int digit = static_cast<int>(frac);
-    out.push_back(static_cast<char>('0' + digit));
-    frac -= static_cast<float>(digit);
-  }
-  while (out.back() == '0') out.pop_back();
-  if (out.back() == '.') out.pop_back();
-  return out;
-}
-
 std::string format_color_number(double value) { return format_number(static_cast<float>(value), 3, false); }
 
 void append_octal_char(std::string& out, uint32_t code) {

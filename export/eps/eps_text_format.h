@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/services/number_text.h"
+
 // "%.3f" of the value, whatever the process locale.
 void append_fixed3(std::string& out, double value);
 // Layout units to points: value / 32 as "%.3f".
@@ -14,11 +16,7 @@ void append_numbers(std::string& out, std::initializer_list<double> values);
 // Layout values as points, each followed by a blank.
 void append_points(std::string& out, std::initializer_list<double> layout_values);
 
-// The shared number format of lengths and colours: the integer part, then up
-// to `decimals` digits of the fraction biased by 0.55 of the last digit, with
-// trailing zeros and a bare point dropped; a written sign takes the place of
-// a lone integer digit 0 ("-.5").
-std::string format_number(float value, int32_t decimals, bool plus);
+// format_number, the shared number format of lengths and colours, is in core/services.
 // A colour value with three decimals, trailing zeros and a bare point
 // dropped ("0", "1", "0.5"): the number formatting of the colour lines.
 std::string format_color_number(double value);
