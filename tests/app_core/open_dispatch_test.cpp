@@ -1,0 +1,234 @@
+// Opening files: the chain of importers each extension picks, fall-backs, files of
+// several equations, and files that cannot be read (never deleted).
+#include <filesystem>
+#include <map>
+
+#include "app/core/io/document_formats.h"
+#include "app/core/io/open_dispatch.h"
+#include "core/services/import_export_options.h"
+#include "core/services/message_texts.h"
+#include "core/services/run_state.h"
+#include "core/services/user_settings.h"
+#include "tests/app_core/app_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vq::test::AppCoreTest;
+using vq::test::sample_native;
+
+const char* name_of(import_kind k) {
+  static const char* names[] = {"native", "metafile", "eps",   "pdf",       "bmp",   "jpeg", "gif",
+                                "png",    "svg",      "mathml", "latex", "asciimath", "speech"};
+  return names[static_cast<int>(k)];
+}
+
+// Every importer is a fake that records its calls and loads only what the test allows.
+class OpenDispatch : public AppCoreTest {
+ protected:
+  void SetUp() override {
+    AppCoreTest::SetUp();
+    get_user_settings().CheckMissingFont = 0;
+    document_formats& formats = get_document_formats();
+    for (int k = 0; k < k_import_kind_count; ++k) {
+      const auto kind = static_cast<import_kind>(k);
+      formats.set_reader(kind, [this, kind](const fs::path&, std::int32_t n, std::string& text) {
+        calls.push_back(std::string(name_of(kind)) + (n > 1 ? std::to_string(n) : ""));
+        const auto it = loads.find(kind);
+        if (it == loads.end() || n > it->second) return io_result::failed();
+        text = sample_native(std::string(name_of(kind)).substr(0, 3));
+        return io_result::ok();
+      });
+    }
+    formats.set_latex_test([this](std::string_view text) {
+      return latex_files && text.find('\\') != std::string_view::npos;
+    });
+    for (import_kind k : {import_kind::mathml, import_kind::latex}) {
+      formats.set_equation_counter(k, [this](std::string_view) { return equation_count; });
+    }
+  }
+  std::vector<std::string> open(const std::string& name, std::string_view content = "x") {
+    calls.clear();
+    spit(file(name), content);
+    CVelmorantDoc& doc = new_document();
+    EXPECT_TRUE(doc.OnOpenDocument(file(name).string())) << name;
+    return calls;
+  }
+  std::vector<std::string> calls;
+  std::map<import_kind, std::int32_t> loads;  // kind -> how many equations it loads
+  std::optional<std::int32_t> equation_count = 1;
+  bool latex_files = true;
+};
+
+using list = std::vector<std::string>;
+
+TEST_F(OpenDispatch, EachExtensionTriesItsImportersInOrder) {
+  struct row {
+    const char* name;
+    list chain;
+  };
+  // Nothing loads: the whole chain runs.
+  const row rows[] = {
+      {"a.vqf", {"native", "metafile"}},      {"a.VQC", {"native", "metafile"}},
+      {"a.pict", {"native", "metafile"}},     {"a.wmf", {"metafile", "native"}},
+      {"a.eps", {"eps"}},                     {"a.pdf", {"pdf"}},
+      {"a.bmp", {"bmp"}},                     {"a.jpeg", {"jpeg"}},
+      {"a.gif", {"gif"}},                     {"a.png", {"png"}},
+      {"a.svg", {"svg"}},                     {"a.xml", {"mathml", "latex", "native"}},
+      {"a.htm", {"mathml", "latex", "native"}}, {"a.tex", {"latex", "mathml", "native"}},
+      {"a.amath", {"asciimath"}},             {"a.mathtxt", {"speech"}},
+      {"a.eps.png", {"png"}},                 // the final extension decides
+      {"unknown.dat", {}},                    // stored form: no importer
+  };
+  for (const row& r : rows) EXPECT_EQ(open(r.name), r.chain) << r.name;
+}
+
+TEST_F(OpenDispatch, TextFilesGoToLatexOrAsciiMath) {
+  EXPECT_EQ(open("n.txt", "a+b"), (list{"asciimath"}));
+  EXPECT_EQ(open("t.txt", "\\frac"), (list{"latex", "asciimath", "mathml", "native"}));
+  latex_files = false;
+  EXPECT_EQ(open("t2.txt", "\\frac"), (list{"asciimath"}));
+}
+
+TEST_F(OpenDispatch, TheFirstImporterThatLoadsEndsTheChain) {
+  loads[import_kind::metafile] = 1;
+  CVelmorantDoc& doc = new_document();
+  spit(file("eq.wmf"), "x");
+  calls.clear();
+  ASSERT_TRUE(doc.OnOpenDocument(file("eq.wmf").string()));
+  EXPECT_EQ(calls, (list{"metafile"}));
+  EXPECT_NE(native_of(doc).find("\\C(met)"), std::string::npos);  // the metafile's equation
+  EXPECT_EQ(doc.GetTitle(), "eq.wmf");
+  EXPECT_EQ(doc.GetPathName(), file("eq.wmf").string());
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(notes->entries().empty());
+  // The zoom box followed the document (the metafile reader sets it; EPS and PDF do not).
+  EXPECT_FALSE(frame.zooms.empty());
+}
+
+TEST_F(OpenDispatch, SeveralEquationsOpenInWindowsOfTheirOwn) {
+  loads[import_kind::mathml] = 3;
+  equation_count = 3;
+  const std::size_t before = frame.owned.size();
+  EXPECT_EQ(open("three.b.xml"), (list{"mathml", "mathml2", "mathml3"}));
+  ASSERT_EQ(frame.owned.size(), before + 3);  // the opening document and two new ones
+  EXPECT_EQ(frame.owned[before + 1]->GetTitle(), "three.b-2.xml");
+  EXPECT_EQ(frame.owned[before + 2]->GetTitle(), "three.b-3.xml");
+
+  // A later equation that fails stops the loop quietly; the open still counts.
+  loads[import_kind::mathml] = 1;
+  EXPECT_EQ(open("two.xml"), (list{"mathml", "mathml2"}));
+  EXPECT_TRUE(notes->entries().empty());
+
+  // Inside an OLE launch only the first equation is imported.
+  set_ole_launch();
+  EXPECT_EQ(open("ole.xml"), (list{"mathml"}));
+}
+
+TEST_F(OpenDispatch, CountsOfNothingAndFailedCounts) {
+  equation_count = 0;
+  EXPECT_EQ(open("none.tex"), list{});  // nothing to import, and no message
+  EXPECT_TRUE(notes->entries().empty());
+  equation_count = std::nullopt;        // the count fails: the fall-backs run
+  EXPECT_EQ(open("bad.tex", "\\x"), (list{"mathml", "native"}));
+  get_import_export_options().LaTeXImpAllBlocks = 0;
+  equation_count = 5;
+  EXPECT_EQ(open("one.tex"), (list{"latex", "mathml", "native"}));
+}
+
+TEST_F(OpenDispatch, UnreadableFilesAreReportedAndNeverDeleted) {
+  // Nothing reads it: reported, the document stays open and empty, the file stays.
+  CVelmorantDoc& doc = new_document();
+  spit(file("bad.vqf"), "not an equation");
+  ASSERT_TRUE(doc.OnOpenDocument(file("bad.vqf").string()));
+  EXPECT_EQ(slurp(file("bad.vqf")), "not an equation");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "This file has incorrect Velmorant Format.");
+
+  // An empty file opens quietly.
+  notes->clear();
+  spit(file("empty.vqf"), "");
+  ASSERT_TRUE(new_document().OnOpenDocument(file("empty.vqf").string()));
+  EXPECT_TRUE(notes->entries().empty());
+
+  // A path that cannot be opened as a file is left alone and the open fails.
+  fs::create_directories(file("folder.vqf"));
+  spit(file("folder.vqf") / "inside", "keep");
+  CVelmorantDoc& third = new_document();
+  EXPECT_FALSE(third.OnOpenDocument(file("folder.vqf").string()));
+  EXPECT_EQ(slurp(file("folder.vqf") / "inside"), "keep");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text.rfind("The file could not be opened:", 0), 0u);
+
+  // A new name: the document opens empty and unmodified under it.
+  notes->clear();
+  CVelmorantDoc& fresh = new_document();
+  ASSERT_TRUE(fresh.OnOpenDocument(file("new.vqf").string()));
+  EXPECT_TRUE(fs::exists(file("new.vqf")));
+  EXPECT_FALSE(fresh.IsModified());
+  EXPECT_EQ(fresh.GetTitle(), "new.vqf");
+  EXPECT_TRUE(notes->entries().empty());
+}
+
+TEST_F(OpenDispatch, ImportersNotAvailableAreNamed) {
+  get_document_formats().set_reader(import_kind::png, nullptr);
+  CVelmorantDoc& doc = new_document();
+  spit(file("eq.png"), "png bytes");
+  ASSERT_TRUE(doc.OnOpenDocument(file("eq.png").string()));
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "Opening PNG files is not available.");
+}
+
+TEST_F(OpenDispatch, FileOpenCommandByFilter) {
+  struct row {
+    const char* name;
+    std::int32_t filter;
+    list chain;
+  };
+  const row rows[] = {
+      {"f1.eps", 10, {"mathml", "latex", "native"}},  // the filter's kind, whatever the name
+      {"f2.eps", 14, {"eps"}},                        // all files: the name decides
+      {"f3", 11, {"latex", "native", "metafile"}},    // ".tex" appended first
+      {"f4", 14, {"metafile", "native", "eps"}},
+      {"f5", 9, {"metafile", "native", "eps"}},       // SVG filter, no extension
+      {"f6.amath", 12, {"asciimath", "latex"}},
+      {"f7.txt", 14, {"latex", "native", "metafile"}},
+  };
+  for (const row& r : rows) {
+    calls.clear();
+    notes->clear();
+    const std::string expected_file = r.filter == 11 ? std::string(r.name) + ".tex" : r.name;
+    spit(file(expected_file), "\\x");
+    EXPECT_FALSE(open_file_from_dialog(file(r.name).string(), r.filter)) << r.name;
+    EXPECT_EQ(calls, r.chain) << r.name;
+    ASSERT_EQ(notes->entries().size(), 1u) << r.name;
+    EXPECT_EQ(notes->entries()[0].text, "Does not Support this file format!");
+  }
+  latex_files = false;
+  calls.clear();
+  spit(file("n.txt"), "a+b");
+  open_file_from_dialog(file("n.txt").string(), 14);
+  EXPECT_EQ(calls, list{"asciimath"});
+}
+
+TEST_F(OpenDispatch, FileOpenRefusesAFileAlreadyOpen) {
+  loads[import_kind::native] = 1;
+  spit(file("eq.vqf"), "x");
+  ASSERT_TRUE(open_file_from_dialog(file("eq.vqf").string(), 1));
+  ASSERT_EQ(frame.owned.back()->GetPathName(), file("eq.vqf").string());
+  const std::size_t windows = frame.owned.size();
+  notes->clear();
+  EXPECT_FALSE(open_file_from_dialog(file("eq.vqf").string(), 1));
+  EXPECT_EQ(frame.owned.size(), windows);
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "File aready opened!");
+}
+
+TEST(EquationTitle, NumbersBeforeTheExtension) {
+  EXPECT_EQ(equation_title("/d/a.b.xml", 1), "/d/a.b.xml");
+  EXPECT_EQ(equation_title("/d/a.b.xml", 2), "/d/a.b-2.xml");
+  EXPECT_EQ(equation_title("/d/a", 2), "/d/a-2");
+  EXPECT_EQ(equation_title("/d.x/a", 3), "/d.x/a-3");
+}
+
+}  // namespace
