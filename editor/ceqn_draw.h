@@ -161,6 +161,9 @@ class ceqn_draw {
                            vq::platform::region& kept) const;
   void clear_changed_area(const myrect& k, const myrect& m);
   void draw_view(const myrect& k, const myrect& m);
+  // With the layout check on: the picture just rendered against one drawn
+  // from nothing (counts a mismatch in the check's record).
+  void check_against_full_redraw(const myrect& k, const myrect& m);
   static void clear_drawn_flags(ceq* node);
   void draw_overlays(vq::platform::dc& dc, const ceq* node, const myrect& bounds,
                      const myrect& origin);

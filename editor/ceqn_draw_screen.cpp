@@ -9,6 +9,7 @@
 #include "core/services/user_settings.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
+#include "editor/layout_check.h"
 #include "elements/celem_box.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/dc/dc.h"
@@ -66,6 +67,19 @@ bool holds_nudged_part(const ceq* node) {
   return false;
 }
 
+// A matrix's rules run over its cells: when the matrix changed, a cell's
+// old pixels may hold a rule that moved, so none of them is kept or copied.
+bool redrawn_whole(const ceq* node) {
+  if (node->kind != ceq_kind_template || node->subtype != ceq_subtype_matrix) return false;
+  if (node->flags & ceq_flag_drawn) return false;
+  const auto* mi = dynamic_cast<const cinfo_matrix*>(node->info);
+  if (!mi) return false;
+  for (int32_t i = 0; i < cinfo_matrix::max_lines; ++i) {
+    if (mi->get_row_line_glyph(i) || mi->get_column_line_glyph(i)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ceqn_draw::ceqn_draw()
@@ -119,6 +133,7 @@ void ceqn_draw::render() {
   clear_changed_area(k, m);
   draw_view(k, m);
   current_->set_viewport_origin(base_);
+  if (layout_check().enabled) check_against_full_redraw(k, m);
   previous_->bit_blt(0, 0, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
   editor_->last_render_origin = editor_->scroll_origin;
   view_.last_rendered = view_.visible;
@@ -155,6 +170,7 @@ void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myre
       kept.unite(region(grown(is_empty_box(node) ? b : placed(node->extent, b))));
       continue;
     }
+    if (redrawn_whole(node)) continue;
     collect_kept_region(node->child, b, q, kept);
   }
 }
@@ -211,6 +227,7 @@ ceq* ceqn_draw::draw_node(dc& d, ceq* node, const myrect& k, const myrect& m, co
     const bool in_place = unchanged && same_rect(b, q) && inside(q, l);
     if (!in_place) {
       if (!(unchanged && copy_moved(d, node, b, q, clip))) {
+        if (redrawn_whole(node)) clear_drawn_flags(node->child);
         if (node->child) {
           draw_children(d, node, b, q, clip);
         } else {

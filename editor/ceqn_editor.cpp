@@ -129,7 +129,12 @@ void ceqn_editor::refresh_caret() {
 void ceqn_editor::refresh_after_edit() {
   // Everything from the caret on moved: lay it out and draw it again.
   ceq* from = cur_item ? cur_item : (cur_box ? cur_box->child : nullptr);
-  for (ceq* n = from; n; n = n->next) n->flags = (n->flags & ~uint32_t{ceq_flag_drawn}) | ceq_flag_needs_layout;
+  for (ceq* n = from; n; n = n->next) {
+    // Nodes put back by an undo were drawn before they left: their old
+    // pixels are gone, so the whole of each is drawn again.
+    mark_subtree(n, ceq_flag_drawn, false);
+    n->flags |= ceq_flag_needs_layout;
+  }
   if (!from && cur_box) cur_box->flags &= ~uint32_t{ceq_flag_drawn};
   refresh_after_change(refresh_mark::from_caret);
 }
