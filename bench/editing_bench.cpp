@@ -37,7 +37,8 @@ struct view {
 };
 
 // 1,000 typed characters, each rendered. Arg 0: into the row; arg 1: into
-// the numerator of a fraction that follows the typed part.
+// the numerator of a fraction that follows the typed part; arg 2: into the
+// row, each key followed by a full relayout and a full redraw (for comparison).
 void typing_1000_keys(benchmark::State& state) {
   const std::string formula = "a+b=c-2x";
   for (auto _ : state) {
@@ -50,6 +51,10 @@ void typing_1000_keys(benchmark::State& state) {
     state.ResumeTiming();
     for (int32_t i = 0; i < k_keys; ++i) {
       v.ed->type_character(static_cast<unsigned char>(formula[static_cast<size_t>(i) % formula.size()]));
+      if (state.range(0) == 2) {
+        v.ed->mark_subtree(v.ed->root, ceq_flag_drawn, false);
+        v.ed->relayout_full(v.ed->root);
+      }
       v.r.render();
     }
     state.PauseTiming();
@@ -58,7 +63,7 @@ void typing_1000_keys(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * k_keys);
 }
-BENCHMARK(typing_1000_keys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(typing_1000_keys)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A row of n characters; the middle half is deleted as one block. Each
 // iteration undoes and redoes the deletion, each step laid out and rendered.
