@@ -114,11 +114,13 @@ std::string CMlMatrix::GenerateVqf(const ImportSettings& settings) {
       text += "\\VL(22," + format_int(c) + "," + format_int(first) + "," + format_int(last) + ")";
     }
   }
-  bool horizontal_first = settings.Platform == 1 && settings.CreatorVersion >= 510;
+  // A column group holds the cell alignment first and the row alignment
+  // second, as the native readers take it (the other way round from Mac 5.10).
+  bool vertical_first = settings.Platform == 1 && settings.CreatorVersion >= 510;
   for (int32_t c = 0; c < columns_; ++c) {
     const CellFormat& top = *GetCellFormat(0, c);
-    int32_t a = horizontal_first ? top.horizontal : top.vertical;
-    int32_t b = horizontal_first ? top.vertical : top.horizontal;
+    int32_t a = vertical_first ? top.vertical : top.horizontal;
+    int32_t b = vertical_first ? top.horizontal : top.vertical;
     text += "\\R(" + format_int(a) + "," + format_int(b) + "){";
     for (int32_t r = 0; r < rows_; ++r) text += GetCell(r, c)->GenerateVqf(settings);
     text += "}";

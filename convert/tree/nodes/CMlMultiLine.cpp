@@ -73,7 +73,8 @@ bool CMlMultiLine::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
 }
 
 std::string CMlMultiLine::GenerateVqf(const ImportSettings& settings) {
-  std::string text = "\\M(" + format_int(vertical_) + "," + format_int(horizontal_) + "){";
+  // The line alignment first, as the native readers take it.
+  std::string text = "\\M(" + format_int(horizontal_) + "," + format_int(vertical_) + "){";
   for (CMlBase* line : lines_) text += line->GenerateVqf(settings);
   return text + "}";
 }

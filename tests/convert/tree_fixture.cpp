@@ -1,4 +1,4 @@
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 #include "convert/native/mathml_text_passes.h"
 #include "convert/tree/report/conversion_report.h"

@@ -8,7 +8,7 @@
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/settings/conversion_state.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 
@@ -298,7 +298,7 @@ TEST_F(ConvertTest, TopEquationStyleAndBody) {
   CMlTopEquation lines;
   CMlMultiLine* pile = lines.AddChild(new CMlMultiLine(1, 0, 1));
   chars(static_cast<CMlBox*>(pile->GetLine(0)), "y");
-  EXPECT_EQ(lines.GenerateVqf(windows_842()), "\\CONTENT\n{\n\\M(0,1){\\B{\\C(y)}}\n}\n");
+  EXPECT_EQ(lines.GenerateVqf(windows_842()), "\\CONTENT\n{\n\\M(1,0){\\B{\\C(y)}}\n}\n");
   CMlTopEquation bare;
   bare.AddChild(new CMlCharacter("z", 0, 0));
   EXPECT_EQ(bare.GenerateVqf(windows_842()), "\\CONTENT\n{\n\\B{\\C(z)}\n}\n");

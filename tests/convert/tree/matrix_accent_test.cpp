@@ -5,7 +5,7 @@
 #include "convert/tree/nodes/CMlLongArrow.h"
 #include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/report/conversion_report.h"
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST_F(ConvertTest, MatrixInEveryFormat) {
             "<mtable columnlines=\"none\" rowlines=\"none\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd></mtr>"
             "<mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr></mtable>");
   EXPECT_EQ(t.box->GenerateVqf(windows_842()),
-            "\\B{\\T(47,2,2,0,1){\\R(0,1){\\B{\\C(a)}\\B{\\C(c)}}\\R(0,1){\\B{\\C(b)}\\B{\\C(d)}}}}");
+            "\\B{\\T(47,2,2,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(1,0){\\B{\\C(b)}\\B{\\C(d)}}}}");
   EXPECT_EQ(latex_of(t.root, latex_settings()), "\\begin{array}{cc}{a}&{b}\\\\{c}&{d}\\end{array}");
   EXPECT_EQ(t.root.GenerateAsciiMath(ascii_settings()), "{:( a , b ),( c , d ):}");
   EXPECT_EQ(t.root.GenerateQuery(ascii_settings()), "{{ a , b },{ c , d }}");
@@ -48,17 +48,17 @@ TEST_F(ConvertTest, MatrixAlignmentsAndLines) {
   // Every line is written: the row line over columns 1-2, the column line of
   // column 1 in row 0 (not only a cell on the diagonal).
   EXPECT_EQ(m->GenerateVqf(windows_842()),
-            "\\T(47,2,3,0,1){\\HL(23,0,1,2)\\VL(22,0,0,0)\\VL(22,1,0,0)\\R(1,0){\\B{\\C(a)}\\B{\\C(d)}}"
-            "\\R(2,2){\\B{\\C(b)}\\B{\\C(e)}}\\R(0,1){\\B{\\C(c)}\\B{\\C(f)}}}");
-  // Mac 5.10 and later list the horizontal alignment first.
+            "\\T(47,2,3,0,1){\\HL(23,0,1,2)\\VL(22,0,0,0)\\VL(22,1,0,0)\\R(0,1){\\B{\\C(a)}\\B{\\C(d)}}"
+            "\\R(2,2){\\B{\\C(b)}\\B{\\C(e)}}\\R(1,0){\\B{\\C(c)}\\B{\\C(f)}}}");
+  // A column group lists the cell alignment first; Mac 5.10 and later the row alignment.
   EXPECT_EQ(m->GenerateVqf(mac(510)).substr(0, 74),
-            "\\T[,,,,,,,,,1](47,2,3,0,1){\\HL(23,0,1,2)\\VL(22,0,0,0)\\VL(22,1,0,0)\\R(0,1){");
-  EXPECT_NE(m->GenerateVqf(mac(509)).find("\\VL(22,1,0,0)\\R(1,0){"), std::string::npos);
+            "\\T[,,,,,,,,,1](47,2,3,0,1){\\HL(23,0,1,2)\\VL(22,0,0,0)\\VL(22,1,0,0)\\R(1,0){");
+  EXPECT_NE(m->GenerateVqf(mac(509)).find("\\VL(22,1,0,0)\\R(0,1){"), std::string::npos);
   EXPECT_EQ(latex_of(t.root, latex_settings()),
             "\\begin{array}[t]{l|r|c}{a}&{b}&{c}\\\\{d}&{e}&{f}\\end{array}");
   EXPECT_EQ(editor_content(t.root),
-            "\\B{\\T(47,2,3,0,1){\\HL(23,0,1,2)\\VL(22,0,0,0)\\VL(22,1,0,0)\\R(1,0){\\B{\\C(a)}\\B{\\C(d)}}"
-            "\\R(2,2){\\B{\\C(b)}\\B{\\C(e)}}\\R(0,1){\\B{\\C(c)}\\B{\\C(f)}}}}");
+            "\\B{\\T(47,2,3,0,1){\\HL(23,0,1,2)\\VL(22,0,0,0)\\VL(22,1,0,0)\\R(0,1){\\B{\\C(a)}\\B{\\C(d)}}"
+            "\\R(2,2){\\B{\\C(b)}\\B{\\C(e)}}\\R(1,0){\\B{\\C(c)}\\B{\\C(f)}}}}");
 }
 
 TEST_F(ConvertTest, MatrixHlineFollowsTheFirstColumn) {

@@ -2,8 +2,8 @@
 // to real consumers (xmllint, pdflatex) and must be accepted.
 #include <gtest/gtest.h>
 
-#include "consumers_check.h"
-#include "tree_fixture.h"
+#include "tests/convert/consumers_check.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 

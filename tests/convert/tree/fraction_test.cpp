@@ -3,7 +3,7 @@
 
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/report/conversion_report.h"
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST_F(ConvertTest, MultiLineWithAlignmentMarks) {
   EXPECT_EQ(mathml_body(root, mathml_settings()),
             "<mtable><mtr><mtd><maligngroup/><mi>x</mi><malignmark/><mi>=1</mi><maligngroup/></mtd></mtr>"
             "<mtr><mtd><maligngroup/><mi>y&amp;z</mi><maligngroup/></mtd></mtr></mtable>");
-  EXPECT_EQ(editor_content(root), "\\M(0,1){\\B{\\C(x)&\\S(187)\\C(1)}\\B{\\C(y)\\C(&)\\C(z)}}");
+  EXPECT_EQ(editor_content(root), "\\M(1,0){\\B{\\C(x)&\\S(187)\\C(1)}\\B{\\C(y)\\C(&)\\C(z)}}");
 }
 
 TEST_F(ConvertTest, MultiLineTextFormatsTopLevelAndNested) {

@@ -7,7 +7,7 @@
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlSum.h"
 #include "convert/tree/report/conversion_report.h"
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 

@@ -71,3 +71,11 @@ class ConvertTest : public ::testing::Test {
 };
 
 }  // namespace convert_test
+
+namespace convert_test {
+
+// A compact picture of a tree: "Box[C(x),S(57)]", "Fraction(6,23)[Box[..],Box[..]]",
+// leaves as C(text) S(number) U(code) SP(kind) & and comments as "#".
+std::string describe(const CMlBase* node);
+
+}  // namespace convert_test

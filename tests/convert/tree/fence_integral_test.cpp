@@ -4,7 +4,7 @@
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlIntegral.h"
 #include "convert/tree/report/conversion_report.h"
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "consumers_check.h"
+#include "tests/convert/consumers_check.h"
 
 #include <cstdio>
 #include <cstdlib>

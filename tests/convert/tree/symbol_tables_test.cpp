@@ -11,7 +11,7 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
-#include "tree_fixture.h"
+#include "tests/convert/tree_fixture.h"
 
 namespace {
 

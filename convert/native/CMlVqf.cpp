@@ -1,0 +1,73 @@
+#include "convert/native/CMlVqf.h"
+
+#include "convert/native/mathml_text_passes.h"
+#include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+
+namespace {
+
+constexpr const char* k_mathml_namespace = "http://www.w3.org/1998/Math/MathML";
+constexpr const char* k_xhtml_doctype =
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\"  "
+    "\"http://www.w3.org/Math/DTD/mathml2/xhtml-math11-f.dtd\">\n";
+constexpr const char* k_page_title = "<head>\n<title>Velmorant Equation - https://velmorant.example/ </title>\n";
+constexpr const char* k_mathjax =
+    "<script type=\"text/javascript\" "
+    "src=\"https://cdn.jsdelivr.net/npm/mathjax@2/MathJax.js?config=TeX-AMS-MML_HTMLorMML\"></script>\n";
+
+}  // namespace
+
+CMlVqf::CMlVqf(const MathMLExportSettings& settings, std::string translator, std::string native_data,
+               std::string tex)
+    : vqf_reader(k_vqf_policy),
+      settings_(settings),
+      translator_(std::move(translator)),
+      native_data_(std::move(native_data)),
+      tex_(std::move(tex)) {
+  SetCompactFormat(settings_.CompactFormat != 0);
+  SetUnsupportedComments(settings_.MathExpWarningComment == 1);
+}
+
+std::string CMlVqf::RestoreEntityReferences(const std::string& xml) { return restore_entity_references(xml); }
+
+std::string CMlVqf::CutToMathElement(const std::string& xml) const {
+  return cut_to_math_element(xml, settings_.MathMLExpFormat == 1 ? "m:math" : "math");
+}
+
+bool CMlVqf::OutputMathML(std::string& out) {
+  if (GetRoot() == nullptr) return false;
+  CMlXMLDocument doc;
+  if (settings_.MathMLExpFormat == 1) doc.SetPrefix("m");
+  if (!doc.CreateByRoot("root", "")) return false;
+  CMlXMLElement root = doc.GetRootElement();
+  CMlXMLElement math = doc.CreateElement("math");
+  root.AppendChild(math);
+  if (settings_.MathMLExpFormat == 2) math.SetAttribute("xmlns", k_mathml_namespace);
+  if (settings_.MathMLExpFormat == 1) math.SetAttribute("xmlns:m", k_mathml_namespace);
+  CMlXMLElement semantics = doc.CreateElement("semantics");
+  math.AppendChild(semantics);
+  if (!GetRoot()->GenerateMathML(doc, semantics, 0, 0, settings_)) return false;
+  auto annotation = [&](const char* encoding, const std::string& text) {
+    CMlXMLElement a = doc.CreateElement("annotation");
+    semantics.AppendChild(a);
+    a.SetAttribute("encoding", encoding);
+    a.AppendChild(doc.CreateTextNode(text));
+  };
+  if (!native_data_.empty()) annotation("Velmorant", native_data_);
+  if (!tex_.empty()) annotation("TeX", tex_);
+  std::string mathml = CutToMathElement(RestoreEntityReferences(doc.GetXML(settings_.MathMLImpIndentOutput == 1)));
+  std::string comment = translator_.empty() ? std::string() : "<!-- " + translator_ + " -->\n";
+  if (settings_.MathMLExpHTMLHeader == 0) {
+    out = comment + mathml;
+    return true;
+  }
+  std::string page = k_xhtml_doctype;
+  page += std::string(settings_.MathMLExpFormat == 1 ? "<html xmlns:m=\"" : "<html xmlns=\"") + k_mathml_namespace +
+          "\" xml:lang=\"en\">\n";
+  page += k_page_title;
+  page += k_mathjax;
+  page += "</head>\n\n<body>\n\n";
+  page += comment + mathml + "\n\n</body>\n</html>\n";
+  out = page;
+  return true;
+}

@@ -1,0 +1,213 @@
+// The content scanner: attribute blocks, command dispatch, script grouping,
+// boxes, alignment marks, slots and the matrix-line look-ups.
+#include "convert/native/vqf_reader.h"
+#include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/nodes/CMlDecorations.h"
+#include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/settings/CMlPreference.h"
+
+namespace {
+
+constexpr const char* k_unsupported = "The VQF command is not supported. Ignored.";
+
+bool field_given(const std::vector<std::string>& fields, size_t index) {
+  return index < fields.size() && !fields[index].empty();
+}
+
+// The first argument of a "\T" command, or -1 when it has none.
+int template_subtype(const vqf_reader::CommandInfo& info, bool& has_argument) {
+  std::vector<std::string> items = vqf_reader::SplitArguments(info.arguments);
+  has_argument = !items.empty();
+  return has_argument ? vqf_reader::ReadInt(items[0]) : -1;
+}
+
+bool is_pre_script(int subtype) { return subtype >= 18 && subtype <= 20; }
+bool is_post_script(int subtype) { return subtype >= 15 && subtype <= 17; }
+
+}  // namespace
+
+bool vqf_reader::ReadAttribute(const std::string& text, CMlAttribute& attribute) {
+  attribute.variant = -1;
+  attribute.mode = 0;
+  if (text.empty()) return true;
+  std::vector<std::string> fields = SplitArguments(text);
+  attribute = style_attributes_[2];
+  attribute.style = 0;
+  int32_t color_index = 0;
+  if (policy_.reads_nudges) {
+    if (field_given(fields, 0)) attribute.nudge_x = ReadInt(fields[0]), attribute.mode = 1;
+    if (field_given(fields, 1)) attribute.nudge_y = ReadInt(fields[1]), attribute.mode = 1;
+  }
+  if (field_given(fields, 3)) attribute.variant = ReadInt(fields[3]), attribute.mode = 1;
+  if (field_given(fields, 6)) attribute.size = ReadReal(fields[6]), attribute.mode = 1;
+  if (field_given(fields, 7)) attribute.style = ReadInt(fields[7]), attribute.mode = 1;
+  if (field_given(fields, 8)) color_index = ReadInt(fields[8]), attribute.mode = 1;
+  if (attribute.mode == 1) return preference_->GetColor(color_index, attribute.color, platform_);
+  return true;
+}
+
+bool vqf_reader::ReadContent(const std::string& text, CMlTemplate* parent) {
+  if (depth_ >= k_max_depth) return Fail(3, "ReadContent");
+  struct depth_guard {
+    int& depth;
+    explicit depth_guard(int& d) : depth(d) { ++depth; }
+    ~depth_guard() { --depth; }
+  } guard(depth_);
+
+  std::vector<std::string> commands = SplitCommands(text);
+  int strut = 0;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const std::string& command = commands[i];
+    if (command == "&") {
+      if (!ReadAlign(parent)) return false;
+      continue;
+    }
+    if (command == "#" || command == "|") continue;
+    CommandInfo info;
+    if (!GetCommandInfo(command, info)) return false;
+
+    // Script templates gather around their base into one multi-script node.
+    bool has_argument = true;
+    int subtype = info.name == "\\T" ? template_subtype(info, has_argument) : -1;
+    if (!has_argument) return Fail(3, "ReadContent");
+    auto subtype_at = [&](size_t j, int& out) {
+      CommandInfo next;
+      if (commands[j] == "&" || commands[j] == "#" || commands[j] == "|") return out = -1, true;
+      if (!GetCommandInfo(commands[j], next)) return false;
+      bool ok = true;
+      out = next.name == "\\T" ? template_subtype(next, ok) : -1;
+      if (!ok) return Fail(3, "ReadContent");
+      return true;
+    };
+    if (is_pre_script(subtype)) {
+      std::string pre = command, base, post;
+      bool base_taken = false, post_taken = false;
+      size_t j = i + 1;
+      for (; j < commands.size(); ++j) {
+        int next = -1;
+        if (!subtype_at(j, next)) return false;
+        if (is_pre_script(next) && !base_taken && !post_taken) {
+          pre += commands[j];
+        } else if (is_post_script(next)) {
+          post += commands[j];
+          post_taken = true;
+        } else if (!base_taken && !post_taken) {
+          base = commands[j];
+          base_taken = true;
+        } else {
+          break;
+        }
+      }
+      if (!ReadMultiScript(base, "", pre, post, parent)) return false;
+      i = j - 1;
+      continue;
+    }
+    std::string post;
+    size_t j = i + 1;
+    for (; j < commands.size(); ++j) {
+      int next = -1;
+      if (!subtype_at(j, next)) return false;
+      if (!is_post_script(next)) break;
+      post += commands[j];
+    }
+    if (!post.empty()) {
+      if (!ReadMultiScript(command, "", "", post, parent)) return false;
+      i = j - 1;
+      continue;
+    }
+    if (!ReadCommand(info, command, strut, parent)) return false;
+  }
+  return true;
+}
+
+bool vqf_reader::ReadCommand(const CommandInfo& info, const std::string&, int& strut, CMlTemplate* parent) {
+  const std::string& name = info.name;
+  if (name == "\\T") return ReadTemplate(info.arguments, info.attributes, info.body, parent);
+  if (name == "\\B") return ReadBox(info.body, parent);
+  if (name == "\\M") return ReadMultiBox(info.arguments, info.body, parent);
+  if (name == "\\A") return ReadAccent(info.attributes, info.arguments, info.body, parent);
+  if (name == "\\C") {
+    bool ok = ReadCharacter(info.attributes, info.arguments, strut, parent);
+    strut = 0;
+    return ok;
+  }
+  if (name == "\\W") return ReadWideCharacter(info.attributes, info.arguments, strut, parent);
+  if (name == "\\S") {
+    bool ok = ReadSymbol(info.attributes, info.arguments, strut, parent);
+    strut = 0;
+    return ok;
+  }
+  if (name == "\\u") {
+    bool ok = ReadUnicode(info.attributes, info.arguments, strut, parent);
+    strut = 0;
+    return ok;
+  }
+  if (name == "\\SP") return ReadSpace(info.arguments, parent);
+  if (name == "\\MS") return strut = 1, true;
+  if (name == "\\MSA") return strut = 2, true;
+  if (name == "\\MSD") return strut = 3, true;
+  if (name == "\\MSH") {
+    int32_t height = ReadInt(info.arguments);
+    if (height >= 3 && height <= 5) strut = height + 1;
+    return true;
+  }
+  return ReadUnsupported(name, parent);
+}
+
+bool vqf_reader::ReadUnsupported(const std::string& name, CMlTemplate* parent) {
+  report_warning(k_unsupported, name);
+  if (unsupported_comments_) parent->AddChild(new CMlComment(std::string(k_unsupported) + " : " + name));
+  return true;
+}
+
+bool vqf_reader::ReadBox(const std::string& body, CMlTemplate* parent) {
+  return ReadContent(body, parent->AddChild(new CMlBox()));
+}
+
+bool vqf_reader::ReadAlign(CMlTemplate* parent) {
+  parent->AddChild(new CMlAlign());
+  for (CMlBase* node = parent; node != nullptr; node = node->GetParent()) {
+    CMlTemplate* up = node->GetParent();
+    if (node->GetKind() == cml_box && up != nullptr && up->GetKind() == cml_multi_line) {
+      up->SetAlignmentFlag(1);
+      break;
+    }
+  }
+  return true;
+}
+
+bool vqf_reader::ReadSlot(int kind, const std::string& template_attributes, const std::string& text,
+                          CMlTemplate* parent) {
+  std::vector<std::string> commands = SplitCommands(text);
+  if (commands.empty()) return Fail(3, "ReadSlot");
+  CMlSlot* slot = parent->AddChild(new CMlSlot(kind));
+  CMlAttribute style;
+  ReadTemplateAttribute(template_attributes, commands.back(), style);
+  slot->SetAttribute(style);
+  return ReadContent(commands.front(), slot->GetBox());
+}
+
+bool vqf_reader::HasHorizontalLine(int32_t a, int32_t b) const {
+  for (const MatrixLine& line : horizontal_lines_) {
+    if (line.index == a) return line.first <= b && b <= line.last;
+  }
+  return false;
+}
+
+bool vqf_reader::HasVerticalLine(int32_t a, int32_t b) const {
+  for (const MatrixLine& line : vertical_lines_) {
+    if (line.index == b) return line.first <= a && a <= line.last;
+  }
+  return false;
+}
+
+void vqf_reader::RestoreMatrixLines(std::list<MatrixLine>& horizontal, std::list<MatrixLine>& vertical) {
+  horizontal_lines_.swap(horizontal);
+  vertical_lines_.swap(vertical);
+}
+
+void vqf_reader::ClearMatrixLines() {
+  horizontal_lines_.clear();
+  vertical_lines_.clear();
+}

@@ -1,0 +1,169 @@
+// Element readers: characters, wide characters, symbols, Unicode characters,
+// spaces, accents and multi-line boxes.
+#include "convert/native/vqf_reader.h"
+#include "convert/tree/nodes/CMlAccent.h"
+#include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/nodes/CMlDecorations.h"
+#include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlMultiLine.h"
+#include "convert/tree/tables/symbol_lookup.h"
+
+namespace {
+
+// 2 letters, 6 digits, 0 anything else.
+int character_class(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return 2;
+  if (c >= '0' && c <= '9') return 6;
+  return 0;
+}
+
+}  // namespace
+
+// The face of a character attribute from its block: a style number with bit
+// 0x20 gives plain (0); a style number of the eleven character styles gives
+// that style's face; any other number (and no number with no face of its
+// own) gives the face of the character's class.
+int32_t vqf_reader::CharacterFontStyle(const CMlAttribute& block, int character_class) const {
+  int32_t n = block.variant;
+  if (n != -1) {
+    if (n >= 0 && (n & 0x20) != 0) return 0;
+    if (n >= 0 && n <= 10) return style_attributes_[n].style;
+    return style_attributes_[character_class].style;
+  }
+  return block.style == 0 ? style_attributes_[character_class].style : block.style;
+}
+
+bool vqf_reader::ReadCharacter(const std::string& attributes, const std::string& arguments, int strut,
+                               CMlTemplate* parent) {
+  std::vector<std::string> items = SplitArguments(arguments);
+  if (items.empty()) return Fail(3, "ReadCharacter");
+  CMlAttribute block;
+  ReadAttribute(attributes, block);
+  std::string run;
+  for (const std::string& item : items) {
+    for (size_t i = 0; i < item.size(); ++i) {
+      if (item[i] == '\\' && i + 1 < item.size()) ++i;
+      run += item[i];
+    }
+  }
+  if (run.empty()) return true;  // only commas: no character, no node
+  int first_class = character_class(static_cast<unsigned char>(run[0]));
+  bool uniform = true;
+  for (char c : run) uniform = uniform && character_class(static_cast<unsigned char>(c)) == first_class;
+
+  auto attribute_for = [&](const std::string& text, int klass, bool whole_run) {
+    CMlAttribute a;
+    if (block.mode == 0) {
+      a = style_attributes_[klass];
+      if (whole_run && is_function_name(text)) a.style = 0;
+    } else {
+      a = block;
+      a.style = CharacterFontStyle(block, klass);
+      bool plain_style_number = block.variant >= 0 && (block.variant & 0x20) == 0;
+      if (policy_.styles_plain_letters && plain_style_number && a.style == 0 && klass == 2) a.style = 1;
+    }
+    return a;
+  };
+  if (uniform) {
+    parent->AddChild(new CMlCharacter(run, 0, strut))->SetAttribute(attribute_for(run, first_class, true));
+    return true;
+  }
+  for (char c : run) {
+    std::string one(1, c);
+    parent->AddChild(new CMlCharacter(one, 0, strut))
+        ->SetAttribute(attribute_for(one, character_class(static_cast<unsigned char>(c)), false));
+  }
+  return true;
+}
+
+bool vqf_reader::ReadWideCharacter(const std::string& attributes, const std::string& arguments, int strut,
+                                   CMlTemplate* parent) {
+  std::vector<std::string> items = SplitArguments(arguments);
+  CMlAttribute unused;
+  ReadAttribute(attributes, unused);
+  for (const std::string& item : items) {
+    for (size_t i = 0; i < item.size(); i += 2) parent->AddChild(new CMlCharacter(item.substr(i, 2), 1, strut));
+  }
+  return true;
+}
+
+bool vqf_reader::ReadSymbol(const std::string& attributes, const std::string& arguments, int strut,
+                            CMlTemplate* parent) {
+  std::vector<std::string> items = SplitArguments(arguments);
+  CMlAttribute block;
+  ReadAttribute(attributes, block);
+  if (items.empty()) return Fail(3, "ReadSymbol");
+  for (const std::string& item : items) {
+    int32_t number = ReadInt(item);
+    int klass = is_upper_greek_symbol(number) ? 4 : is_lower_greek_symbol(number) ? 3 : 0;
+    CMlAttribute a;
+    if (block.mode == 0) {
+      a = style_attributes_[klass];
+    } else {
+      a = block;
+      if (block.style == 0) a.style = style_attributes_[klass].style;
+    }
+    if (policy_.styles_plain_letters && a.mode == 1 && (klass == 3 || klass == 4) && a.style == 0) {
+      a.style = platform_ != 0 ? 1 : 4;
+    }
+    parent->AddChild(new CMlSymbol(number, strut))->SetAttribute(a);
+  }
+  return true;
+}
+
+bool vqf_reader::ReadUnicode(const std::string& attributes, const std::string& arguments, int strut,
+                             CMlTemplate* parent) {
+  std::vector<std::string> items = SplitArguments(arguments);
+  CMlAttribute block;
+  ReadAttribute(attributes, block);
+  if (items.empty()) return Fail(3, "ReadUnicode");
+  for (const std::string& item : items) {
+    uint16_t unit = static_cast<uint16_t>(static_cast<uint32_t>(ReadInt(item)) & 0xFFFF);
+    parent->AddChild(new CMlUnicode(unit, strut))->SetAttribute(block);
+  }
+  return true;
+}
+
+bool vqf_reader::ReadSpace(const std::string& arguments, CMlTemplate* parent) {
+  std::vector<std::string> items = SplitArguments(arguments);
+  if (items.empty()) return Fail(3, "ReadSpace");
+  parent->AddChild(new CMlSpace(ReadInt(items[0])));
+  return true;
+}
+
+bool vqf_reader::ReadAccent(const std::string& attributes, const std::string& arguments, const std::string& body,
+                            CMlTemplate* parent) {
+  std::vector<std::string> items = SplitArguments(arguments);
+  if (items.size() < 2) return Fail(3, "ReadAccent");
+  std::vector<std::string> commands = SplitCommands(body);
+  int32_t position = ReadInt(items[0]);
+  int32_t code = ReadInt(items[1]);
+  CMlTemplate* node;
+  CMlBox* box;
+  if (position == 4) {
+    CMlThrough* through = parent->AddChild(new CMlThrough(-1, code));
+    node = through;
+    box = through->GetBox();
+  } else {
+    CMlAccent* accent = parent->AddChild(new CMlAccent(position, code, -1));
+    node = accent;
+    box = accent->GetBase();
+  }
+  CMlAttribute style;
+  ReadAttribute(attributes, style);
+  node->SetAttribute(style);
+  if (commands.empty()) return true;  // an empty body: an empty accent box
+  return ReadContent(commands.front(), box);
+}
+
+bool vqf_reader::ReadMultiBox(const std::string& arguments, const std::string& body, CMlTemplate* parent) {
+  std::vector<std::string> items = SplitArguments(arguments);
+  if (items.size() < 2) return Fail(3, "ReadMultiBox");
+  std::vector<std::string> commands = SplitCommands(body);
+  CMlMultiLine* lines = parent->AddChild(
+      new CMlMultiLine(ReadInt(items[0]), ReadInt(items[1]), static_cast<int32_t>(commands.size())));
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (!ReadContent(commands[i], static_cast<CMlTemplate*>(lines->GetLine(static_cast<int32_t>(i))))) return false;
+  }
+  return true;
+}

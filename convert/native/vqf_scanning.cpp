@@ -1,0 +1,171 @@
+// The scanning layer of the native-text readers: bracketed groups, names,
+// argument items, commands and numbers.
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+#include "convert/native/vqf_reader.h"
+#include "convert/tree/report/conversion_report.h"
+
+namespace {
+
+char opener_of(int kind) { return kind == 1 ? '(' : kind == 2 ? '{' : '['; }
+char closer_of(int kind) { return kind == 1 ? ')' : kind == 2 ? '}' : ']'; }
+
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A character is escaped when an odd run of backslashes stands before it.
+bool escaped_at(const std::string& text, size_t position) {
+  size_t run = 0;
+  while (position > run && text[position - run - 1] == '\\') ++run;
+  return run % 2 == 1;
+}
+
+// Scans one group from the opener at `open`; returns the position after its
+// closer (or the text's end) and, when asked, the text inside.
+size_t scan_group(int kind, const std::string& text, size_t open, std::string* inside) {
+  char opener = opener_of(kind), closer = closer_of(kind);
+  int depth = 0;
+  size_t i = open + 1;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if ((c == opener || c == closer) && !escaped_at(text, i)) {
+      if (c == opener) {
+        ++depth;
+      } else if (depth == 0) {
+        if (inside != nullptr) *inside = text.substr(open + 1, i - open - 1);
+        return i + 1;
+      } else {
+        --depth;
+      }
+    }
+  }
+  if (inside != nullptr) *inside = text.substr(open + 1);
+  return text.size();
+}
+
+}  // namespace
+
+std::string vqf_reader::GetGroup(int kind, const std::string& text, size_t& position) {
+  if (position >= text.size()) return {};
+  size_t p = position;
+  while (p < text.size() && text[p] == ' ') ++p;
+  if (p >= text.size() || text[p] != opener_of(kind)) return {};
+  std::string inside;
+  position = scan_group(kind, text, p, &inside);
+  return inside;
+}
+
+void vqf_reader::SkipGroup(int kind, const std::string& text, size_t& position) {
+  if (position >= text.size()) return;
+  size_t p = position;
+  while (p < text.size() && text[p] == ' ') ++p;
+  position = p;
+  if (p >= text.size() || text[p] != opener_of(kind)) return;
+  position = scan_group(kind, text, p, nullptr);
+}
+
+std::string vqf_reader::GetName(const std::string& text, size_t& position) {
+  size_t start = position;
+  SkipName(text, position);
+  return text.substr(start, position - start);
+}
+
+void vqf_reader::SkipName(const std::string& text, size_t& position) {
+  while (position < text.size() && is_ascii_letter(text[position])) ++position;
+}
+
+std::vector<std::string> vqf_reader::SplitArguments(const std::string& text) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t comma = start;
+    while (comma < text.size() && !(text[comma] == ',' && !escaped_at(text, comma))) ++comma;
+    items.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return items;
+}
+
+std::vector<std::string> vqf_reader::SplitCommands(const std::string& text) {
+  std::vector<std::string> commands;
+  size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    if (c == '\\') {
+      size_t start = i;
+      ++i;
+      SkipName(text, i);
+      SkipGroup(3, text, i);
+      SkipGroup(1, text, i);
+      SkipGroup(2, text, i);
+      commands.push_back(text.substr(start, i - start));
+    } else if (c == '&' || c == '#' || c == '|') {
+      commands.emplace_back(1, c);
+      ++i;
+    } else {
+      ++i;
+    }
+  }
+  return commands;
+}
+
+bool vqf_reader::GetCommandInfo(const std::string& command, CommandInfo& info) {
+  if (command == "&" || command == "#" || command == "|") {
+    info = CommandInfo{command, {}, {}, {}};
+    return true;
+  }
+  if (command.empty() || command[0] != '\\') return Fail(3, "GetCommandInfo");
+  size_t position = 1;
+  info.name = "\\" + GetName(command, position);
+  info.attributes = GetGroup(3, command, position);
+  info.arguments = GetGroup(1, command, position);
+  info.body = GetGroup(2, command, position);
+  return true;
+}
+
+int32_t vqf_reader::ReadInt(const std::string& item) {
+  size_t i = 0;
+  while (i < item.size() && item[i] == ' ') ++i;
+  bool negative = false;
+  if (i < item.size() && (item[i] == '+' || item[i] == '-')) negative = item[i++] == '-';
+  int64_t value = 0;
+  for (; i < item.size() && is_digit(item[i]); ++i) {
+    value = value * 10 + (item[i] - '0');
+    if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+double vqf_reader::ReadReal(const std::string& item) {
+  size_t i = 0;
+  while (i < item.size() && item[i] == ' ') ++i;
+  size_t start = i;
+  if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < item.size() && is_digit(item[i])) ++i, ++digits;
+  if (i < item.size() && item[i] == '.') {
+    ++i;
+    while (i < item.size() && is_digit(item[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < item.size() && (item[i] == 'e' || item[i] == 'E')) {
+    size_t e = i + 1;
+    if (e < item.size() && (item[e] == '+' || item[e] == '-')) ++e;
+    if (e < item.size() && is_digit(item[e])) {
+      i = e;
+      while (i < item.size() && is_digit(item[i])) ++i;
+    }
+  }
+  // Locale-free: the text holds only [+-]digits[.digits][e[+-]digits].
+  std::string number = item.substr(start, i - start);
+  if (!number.empty() && number[0] == '+') number.erase(0, 1);
+  double value = 0;
+  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    bool tiny = number.find("e-") != std::string::npos || number.find("E-") != std::string::npos;
+    value = tiny ? 0 : (number[0] == '-' ? -1e300 : 1e300);
+  }
+  return value;
+}

@@ -1,0 +1,168 @@
+// ReadVqf: the header, the settings block, the style table and the root.
+#include <gtest/gtest.h>
+
+#include "convert/native/CMlVqf.h"
+#include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/nodes/CMlMultiScript.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/settings/CMlPreference.h"
+#include "convert/tree/settings/conversion_state.h"
+#include "tests/convert/native_fixture.h"
+#include "tests/convert/tree_fixture.h"
+
+namespace {
+
+using namespace convert_test;
+
+TEST_F(ConvertTest, CreatorLines) {
+  const struct {
+    const char* creator;
+    bool ok;
+    int platform, version, code;
+    const char* location;
+    const char* ltx_location;
+  } cases[] = {
+      {"Velmorant Pro Win v8.42", true, 0, 842, 0, "", ""},
+      {"Velmorant Pro Mac v5.70", true, 1, 570, 0, "", ""},
+      {"Velmorant Pro Mac v4.0", false, 1, 400, 7, "CMlVqf::ReadVqf 2", "CMlVqfLtx::ReadVqf"},
+      {"Velmorant Pro Lin v8.42", false, 0, 0, 7, "CMlVqf::ReadVqf 1", "CMlVqfLtx::ReadVqf"},
+      {"Velmorant v8.42", false, 0, 0, 3, "CMlVqf::ReadVqf", "CMlVqfLtx::ReadVqf"},
+      {"VelmorantPro", false, 0, 0, 3, "CMlVqf::ReadVqf", "CMlVqfLtx::ReadVqf"},
+      {"", false, 0, 0, 3, "CMlVqf::ReadVqf", "CMlVqfLtx::ReadVqf"},
+  };
+  for (const auto& c : cases) {
+    clear_conversion_reports();
+    CMlVqf reader(MathMLExportSettings{}, "", "", "");
+    EXPECT_EQ(reader.ReadVqf(native_of("\\B{\\C(x)}", c.creator)), c.ok) << c.creator;
+    EXPECT_EQ(CMlError::GetInstance().GetCode(), c.code) << c.creator;
+    EXPECT_EQ(CMlError::GetInstance().GetLocation(), c.location) << c.creator;
+    if (c.ok) {
+      EXPECT_EQ(reader.GetPlatform(), c.platform);
+      EXPECT_EQ(reader.GetVersion(), c.version);
+    }
+    clear_conversion_reports();
+    CMlVqfLtx ltx(LatexExportSettings{}, "", "", "");
+    ltx.ReadVqf(native_of("\\B{\\C(x)}", c.creator));
+    EXPECT_EQ(CMlError::GetInstance().GetLocation(), c.ltx_location) << c.creator;
+  }
+  clear_conversion_reports();
+  CMlVqf no_creator(MathMLExportSettings{}, "", "", "");
+  EXPECT_FALSE(no_creator.ReadVqf("\\SETTING{\\SIZE(0,2,12)}\\CONTENT{\\B{}}"));
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 3);
+}
+
+TEST_F(ConvertTest, LineEndsAreRemovedEverywhere) {
+  std::string content = "\\B{\\C(a)\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}}";
+  std::string texts[] = {native_of(content), native_of(content), native_of(content)};
+  for (char& c : texts[1]) c = c == '\r' ? '\n' : c;
+  std::string crlf;
+  for (char c : texts[0]) crlf += c == '\r' ? std::string("\r\n") : std::string(1, c);
+  texts[2] = crlf;
+  std::string first;
+  for (const std::string& text : texts) {
+    CMlVqf reader(MathMLExportSettings{}, "", "", "");
+    ASSERT_TRUE(reader.ReadVqf(text));
+    std::string tree = reader.GetRoot()->GenerateVqf(ImportSettings{});
+    if (first.empty()) first = tree;
+    EXPECT_EQ(tree, first);
+  }
+  CMlVqf split(MathMLExportSettings{}, "", "", "");
+  ASSERT_TRUE(split.ReadVqf(native_of("\\B{\\C(a\r\nb)}")));
+  EXPECT_EQ(split.GetRoot()->GenerateVqf(ImportSettings{}), "\\CONTENT\n{\n\\B{\\C[,,,,,,,4,0,](ab)}\n}\n");
+}
+
+TEST_F(ConvertTest, SettingsBlockRules) {
+  const struct {
+    const char* settings;
+    int16_t compact;
+    bool ok;
+    int code;
+    const char* location;
+  } cases[] = {
+      {"\\SIZE(0,2,12)\\SIZE(1,1,50)\\SIZE(2,1,35)", 0, true, 0, ""},
+      {"\\sz(0,2,12)\\sz(1,1,50)\\sz(2,1,35)", 1, true, 0, ""},
+      {"\\sz(0,2,12)\\sz(1,1,50)\\sz(2,1,35)", 0, false, 3, "CMlPreference::GetFontSize"},  // long keywords only
+      {"\\SIZE(0,2,12)\\SIZE(1,1,50)", 0, false, 3, "CMlPreference::GetFontSize"},
+      {"\\SIZE(0,2,12)\\SIZE(1,9,50)\\SIZE(2,1,35)", 0, false, 3, "CMlVqf::ReadVqf"},  // odd unit: reported
+      {"\\SIZE(0,2,12)\\SIZE(1,1,50)\\SIZE(2,1,35)\\STYLE()", 0, false, 3, "CMlVqf::ReadVqf"},
+      {"\\SIZE(0,2,12)\\SIZE(1,1,50)\\SIZE(2,1,35)\\STYLE(5)\\COLOR(4)", 0, true, 0, ""},  // short lines
+      {" ", 0, false, 3, "CMlPreference::GetFontSize"},
+      {"", 0, false, 3, "CMlVqf::ReadVqf"},
+  };
+  for (const auto& c : cases) {
+    clear_conversion_reports();
+    MathMLExportSettings s;
+    s.CompactFormat = c.compact;
+    CMlVqf reader(s, "", "", "");
+    EXPECT_EQ(reader.ReadVqf(native_of("\\B{\\C(x)}", "Velmorant Pro Win v8.42", c.settings)), c.ok) << c.settings;
+    EXPECT_EQ(CMlError::GetInstance().GetCode(), c.code) << c.settings;
+    EXPECT_EQ(CMlError::GetInstance().GetLocation(), c.location) << c.settings;
+  }
+}
+
+TEST_F(ConvertTest, StyleTableAndRoot) {
+  std::string settings = default_settings() + "\\STYLE(7,Times Bold, 0)\\STYLE(8,Arial Bold Italic, 1)";
+  std::string without_five;
+  CMlVqf reader(MathMLExportSettings{}, "", "", "");
+  ASSERT_TRUE(reader.ReadVqf(native_of("\\B{}", "Velmorant Pro Win v8.42", settings)));
+  EXPECT_EQ(reader.StyleAttribute(2).style, 4);   // flags 2: italic
+  EXPECT_EQ(reader.StyleAttribute(5).style, 2);   // flags 1: bold
+  EXPECT_EQ(reader.StyleAttribute(6).style, 0);
+  EXPECT_EQ(reader.StyleAttribute(7).style, 0);   // the first record of an index counts
+  EXPECT_EQ(reader.GetRoot()->Attribute().size, 12);
+  EXPECT_EQ(reader.GetRoot()->Attribute().size_unit, "pt");
+  EXPECT_EQ(reader.GetRoot()->Attribute().mode, 1);
+
+  CMlVqfLtx ltx(LatexExportSettings{}, "", "", "");
+  std::string named = "\\STYLE(0,VQTimes Bold, 0)\\STYLE(1,Arial Bold Italic, 1)\\SIZE(0,2,10.6)\\SIZE(1,1,50)"
+                      "\\SIZE(2,1,35)";
+  ASSERT_TRUE(ltx.ReadVqf(native_of("\\B{}", "Velmorant Pro Win v8.42", named)));
+  EXPECT_EQ(ltx.StyleAttribute(0).style, 2);
+  EXPECT_EQ(ltx.StyleAttribute(1).style, 6);
+  EXPECT_EQ(ltx.StyleAttribute(5).mode, 0);  // missing style
+  EXPECT_EQ(ltx.GetRoot()->Attribute().size_unit, "");
+  EXPECT_EQ(ltx.GetPreference()->GetLatexDocumentSize(), 11);
+}
+
+TEST_F(ConvertTest, ReadingAgainStartsFromEmptyRecords) {
+  CMlVqf reader(MathMLExportSettings{}, "", "", "");
+  ASSERT_TRUE(reader.ReadVqf(native_of("\\B{\\C(x)}")));
+  ASSERT_TRUE(reader.ReadVqf(native_of("\\B{\\C(y)}")));
+  EXPECT_EQ(reader.GetRoot()->GenerateVqf(ImportSettings{}), "\\CONTENT\n{\n\\B{\\C[,,,,,,,4,0,](y)}\n}\n");
+  EXPECT_EQ(reader.GetPreference()->GetStyles().size(), 11u);
+}
+
+TEST_F(ConvertTest, CurrentPreferenceNeverOutlivesItsReader) {
+  EXPECT_EQ(get_conversion_state().current_preference, nullptr);
+  {
+    CMlVqfLtx reader(LatexExportSettings{}, "", "", "");
+    ASSERT_TRUE(reader.ReadVqf(native_of("\\B{}")));
+    EXPECT_EQ(get_conversion_state().current_preference, reader.GetPreference());
+    ASSERT_TRUE(reader.ReadVqf(native_of("\\B{}")));  // the second record replaces the first
+    EXPECT_EQ(get_conversion_state().current_preference, reader.GetPreference());
+  }
+  EXPECT_EQ(get_conversion_state().current_preference, nullptr);
+  CMlVqf mathml(MathMLExportSettings{}, "", "", "");
+  ASSERT_TRUE(mathml.ReadVqf(native_of("\\B{}")));
+  EXPECT_EQ(get_conversion_state().current_preference, nullptr);  // the MathML reader sets none
+}
+
+TEST_F(ConvertTest, ScriptSizesReachTheMathMLTreeOnly) {
+  std::string content = "\\B{\\C(x)\\T(16){\\B{\\C[,,,,,,,,3,](i)}}}";
+  CMlVqf mathml(MathMLExportSettings{}, "", "", "");
+  ASSERT_TRUE(mathml.ReadVqf(native_of(content)));
+  auto* box = static_cast<CMlBox*>(mathml.GetRoot()->GetChild(0));
+  auto* scripts = static_cast<CMlMultiScript*>(box->GetChild(0));
+  auto* sub_box = static_cast<CMlBox*>(scripts->GetPostSubscript(0)->GetChild(0));
+  const CMlAttribute& sub = sub_box->GetChild(0)->Attribute();
+  EXPECT_EQ(sub.size, 50);
+  EXPECT_EQ(sub.size_unit, "%");
+  EXPECT_EQ(sub.color, 0xFF0000u);
+  CMlVqfLtx ltx(LatexExportSettings{}, "", "", "");
+  ASSERT_TRUE(ltx.ReadVqf(native_of(content)));
+  box = static_cast<CMlBox*>(ltx.GetRoot()->GetChild(0));
+  scripts = static_cast<CMlMultiScript*>(box->GetChild(0));
+  EXPECT_EQ(static_cast<CMlBox*>(scripts->GetPostSubscript(0)->GetChild(0))->GetChild(0)->Attribute().size, -1);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The scanning layer of the native-text readers.
+#include <gtest/gtest.h>
+
+#include "convert/native/CMlVqf.h"
+#include "convert/tree/report/conversion_report.h"
+
+namespace {
+
+using strings = std::vector<std::string>;
+
+TEST(VqfScanning, GetGroup) {
+  const struct {
+    int kind;
+    const char* text;
+    size_t start;
+    const char* group;
+    size_t end;
+  } cases[] = {
+      {1, "  (a(b)c)x", 0, "a(b)c", 9},
+      {1, "(a\\)b)", 0, "a\\)b", 6},        // an escaped closer stays in the group
+      {1, "(a\\\\)b)", 0, "a\\\\", 5},      // two backslashes: the closer counts
+      {1, "(a\\\\\\)b)", 0, "a\\\\\\)b", 8},  // three: escaped again
+      {1, "x(a)", 0, "", 0},                // no opener at the position
+      {1, "(abc", 0, "abc", 4},             // unclosed: to the end
+      {2, "{x}{y}", 3, "y", 6},
+      {3, "[1,2](3)", 0, "1,2", 5},
+      {1, "()", 5, "", 5},                  // past the end
+  };
+  for (const auto& c : cases) {
+    size_t position = c.start;
+    EXPECT_EQ(vqf_reader::GetGroup(c.kind, c.text, position), c.group) << c.text;
+    EXPECT_EQ(position, c.end) << c.text;
+  }
+  size_t position = 0;
+  vqf_reader::SkipGroup(1, "  x", position);
+  EXPECT_EQ(position, 2u);  // blanks passed over even without an opener
+  position = 0;
+  vqf_reader::SkipGroup(2, "{a{b}}c", position);
+  EXPECT_EQ(position, 6u);
+}
+
+TEST(VqfScanning, NamesAndArguments) {
+  size_t position = 1;
+  EXPECT_EQ(vqf_reader::GetName("\\MSA", position), "MSA");
+  EXPECT_EQ(position, 4u);
+  position = 0;
+  EXPECT_EQ(vqf_reader::GetName("(x", position), "");
+  const struct {
+    const char* text;
+    strings items;
+  } cases[] = {
+      {"", {}},
+      {"1,,2", {"1", "", "2"}},
+      {",a", {"", "a"}},
+      {"x,", {"x"}},
+      {"\\,,", {"\\,"}},
+      {"a\\,b,c", {"a\\,b", "c"}},
+      {"a\\\\,b", {"a\\\\", "b"}},  // an escaped backslash does not escape the comma
+  };
+  for (const auto& c : cases) EXPECT_EQ(vqf_reader::SplitArguments(c.text), c.items) << c.text;
+}
+
+TEST(VqfScanning, SplitCommands) {
+  const struct {
+    const char* text;
+    strings commands;
+  } cases[] = {
+      {"", {}},
+      {"  ab 12 ", {}},
+      {"\\C(x)\\S[1](2)&#|\\B{\\C(y)}", {"\\C(x)", "\\S[1](2)", "&", "#", "|", "\\B{\\C(y)}"}},
+      {"\\MSA", {"\\MSA"}},
+      {"\\T (6) {\\B{}}", {"\\T (6) {\\B{}}"}},
+      {"\\C{x}(y)\\S(1)", {"\\C{x}", "\\S(1)"}},  // a group out of order belongs to no command
+  };
+  for (const auto& c : cases) EXPECT_EQ(vqf_reader::SplitCommands(c.text), c.commands) << c.text;
+}
+
+TEST(VqfScanning, CommandInfoAndNumbers) {
+  CMlVqf reader(MathMLExportSettings{}, "", "", "");
+  vqf_reader::CommandInfo info;
+  ASSERT_TRUE(reader.GetCommandInfo("\\V[0,0,0,4](23)", info));
+  EXPECT_EQ(info.name, "\\V");
+  EXPECT_EQ(info.attributes, "0,0,0,4");
+  EXPECT_EQ(info.arguments, "23");
+  EXPECT_EQ(info.body, "");
+  ASSERT_TRUE(reader.GetCommandInfo("&", info));
+  EXPECT_EQ(info.name, "&");
+  clear_conversion_reports();
+  EXPECT_FALSE(reader.GetCommandInfo("x", info));
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlVqf::GetCommandInfo");
+  CMlVqfLtx ltx(LatexExportSettings{}, "", "", "");
+  EXPECT_FALSE(ltx.GetCommandInfo("", info));
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlVqfLtx::GetCommandInfo");
+
+  EXPECT_EQ(vqf_reader::ReadInt("  -12x"), -12);
+  EXPECT_EQ(vqf_reader::ReadInt("abc"), 0);
+  EXPECT_EQ(vqf_reader::ReadInt("99999999999"), 2147483647);
+  EXPECT_EQ(vqf_reader::ReadReal(" 10.5pt"), 10.5);
+  EXPECT_EQ(vqf_reader::ReadReal("1e2"), 100);
+  EXPECT_EQ(vqf_reader::ReadReal("-.5"), -0.5);
+  EXPECT_EQ(vqf_reader::ReadReal("."), 0);
+  EXPECT_EQ(vqf_reader::ReadReal("1e999"), 1e300);
+}
+
+}  // namespace
