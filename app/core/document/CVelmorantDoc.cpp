@@ -5,6 +5,7 @@
 #include "app/core/context/app_context.h"
 #include "app/core/context/app_frame.h"
 #include "app/core/context/document_view.h"
+#include "convert/tree/entry/conversion_entry_points.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/services/message_texts.h"
@@ -109,11 +110,17 @@ bool CVelmorantDoc::UpdateFormatBars() {
   return frame != nullptr && frame->update_format_bars(*this);
 }
 
-bool CVelmorantDoc::InsertMathML(const std::string&) {
-  // The MathML converter entry point has not landed in this build.
-  vq::platform::get_notifier().show_ok(load_message_text(msg_insert_mathml_not_available),
-                                       vq::platform::message_style::information);
-  return false;
+bool CVelmorantDoc::InsertMathML(const std::string& mathml) {
+  if (!conversion_available(conversion_direction::mathml_to_vqf)) {
+    vq::platform::get_notifier().show_ok(load_message_text(msg_insert_mathml_not_available),
+                                         vq::platform::message_style::information);
+    return false;
+  }
+  const bool inserted = insert_mathml(mathml);
+  if (inserted) SetModifiedFlag(modified != 0);
+  scroll_to_cursor();
+  OnRefresh();
+  return inserted;
 }
 
 void CVelmorantDoc::OnFileUpdate() {

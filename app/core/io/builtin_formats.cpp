@@ -2,6 +2,7 @@
 // "not available": choosing it touches no file. To plug a writer or reader in, add its
 // row here; document_formats.h gives the forms a writer and a reader take.
 #include "app/core/io/document_formats.h"
+#include "app/core/io/markup_formats.h"
 #include "app/core/io/native_formats.h"
 #include "export/eps/eps_file.h"
 
@@ -12,4 +13,7 @@ void install_builtin_formats(document_formats& formats) {
   formats.set_reader(import_kind::native, read_native_file);
   formats.set_reader(import_kind::eps, read_eps_native_data);
   formats.set_reader(import_kind::pdf, read_pdf_native_data);
+
+  // MathML, LaTeX, AsciiMath and speech text: the converter's directions this build has.
+  install_markup_formats(formats);
 }

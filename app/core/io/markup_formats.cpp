@@ -1,0 +1,285 @@
+#include "app/core/io/markup_formats.h"
+
+#include "app/core/io/document_formats.h"
+#include "app/core/io/file_bytes.h"
+#include "app/core/io/native_formats.h"
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/CMlError.h"
+#include "convert/tree/report/CMlWarning.h"
+#include "core/armour/armoured_text.h"
+#include "core/native/native_document_io.h"
+#include "editor/ceqn_editor.h"
+#include "core/services/import_export_options.h"
+#include "core/services/text_helpers.h"
+#include "core/services/user_data_folders.h"
+#include "platform/number_format.h"
+
+namespace {
+
+using options_t = import_export_options;
+
+const options_t& options() { return get_import_export_options(); }
+
+std::string generator(const char* converter) {
+  return std::string(k_generator_prefix) + converter + format_stamp_date();
+}
+
+std::string native_annotation(ceqn_editor& doc) {
+  std::string armoured;
+  armour_native_text(write_native_document(doc), armoured);
+  return armoured;
+}
+
+// After a conversion: the output written, its warnings kept for the user; or the
+// converter's error.
+io_result finish_export(bool converted, const std::string& output,
+                        const std::filesystem::path& file) {
+  if (!converted) {
+    const CMlError& e = CMlError::GetInstance();
+    return io_result::failed(vq::platform::format_printf(
+        "Error while Exporting!!\n%s from %s.", e.GetMessageText().c_str(), e.GetLocation().c_str()));
+  }
+  if (!write_file_bytes(file, output)) return io_result::failed();
+  return io_result::ok(CMlWarning::GetInstance().GetWarningText());
+}
+
+ImportSettings import_settings(std::int32_t equation, bool mathml) {
+  ImportSettings s;
+  s.First = std::int16_t(options().CompactFormat);
+  s.Platform = 0;
+  s.CreatorVersion = 842;
+  if (mathml) {
+    s.IgnoreDTDPath = std::int16_t(options().MathMLImpIgnoreDTDPath);
+    s.DTDPath = get_mathml_dtd_path().string();
+  }
+  s.MathIndex = std::int16_t(equation);
+  s.AsciiMathOmitAsterisk = std::int16_t(options().AsciiMathOmitAsterisk);
+  return s;
+}
+
+io_result import_failure(const char* kind, const std::filesystem::path& file) {
+  const CMlError& e = CMlError::GetInstance();
+  const std::string where = e.GetLocation().empty() ? file.string() : e.GetLocation();
+  return io_result::failed(vq::platform::format_printf("Error while Importing %s!!\n%s from %s.",
+                                                       kind, e.GetMessageText().c_str(),
+                                                       where.c_str()));
+}
+
+std::optional<std::string> whole_text(const std::filesystem::path& file) {
+  return read_file_bytes(file, k_max_native_file);
+}
+
+// "$$x$$" read as "$x$": the first two display delimiters become inline ones.
+std::string single_dollars(std::string tex) {
+  const std::size_t first = tex.find("$$");
+  if (first == std::string::npos) return tex;
+  tex.replace(first, 2, "$");
+  const std::size_t second = tex.find("$$", first + 1);
+  if (second != std::string::npos) tex.replace(second, 2, "$");
+  return tex;
+}
+
+io_result native_from_annotation(const std::string& armoured, std::string& native_text) {
+  return unarmour_native_text(armoured, native_text) ? io_result::ok() : io_result::failed();
+}
+
+io_result native_from_tex(const std::string& tex, const ImportSettings& settings,
+                          std::string& native_text) {
+  std::uint8_t direct = 0;
+  std::string direct_text;
+  if (convert_latex_to_vqf(single_dollars(tex), native_text, settings, direct, direct_text) &&
+      !native_text.empty()) {
+    return io_result::ok();
+  }
+  return io_result::failed();
+}
+
+io_result native_from_mtef(const std::string& bytes, const ImportSettings& settings,
+                           std::string& native_text) {
+  return convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                             std::int32_t(bytes.size()), native_text, settings)
+             ? io_result::ok()
+             : io_result::failed();
+}
+
+}  // namespace
+
+io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {
+  const options_t& o = options();
+  const bool for_word = o.MathMLImpUseMathBlockForMSWord == 1;
+  MathMLExportSettings s;
+  s.CompactFormat = std::int16_t(o.CompactFormat);
+  s.MathMLExpFormat = o.MathMLExpFormat;
+  s.Reserved = 1;
+  s.MathMLExpContentMarkup = std::int16_t(o.MathMLExpContentMarkup);
+  s.MathMLExpEntity = o.MathMLExpEntity;
+  s.MathExpWarningComment = std::int16_t(for_word ? 0 : o.MathExpWarningComment);
+  s.MathMLExpHTMLHeader = std::int16_t(for_word ? 0 : o.MathMLExpHTMLHeader);
+  s.MathMLImpIndentOutput = std::int16_t(o.MathMLImpIndentOutput);
+  s.MathMLImpMinimizeAttr = std::int16_t(o.MathMLImpMinimizeAttr);
+  const std::string translator = for_word ? std::string() : generator(", MathML 2.0 converter, ");
+  const std::string native = o.MathMLExpVQFAnno == 1 ? native_annotation(doc) : std::string();
+  std::string output;
+  const bool ok = convert_vqf_to_mathml(write_native_document(doc), output, s, translator, native, {});
+  return finish_export(ok, output, file);
+}
+
+io_result write_latex_file(ceqn_editor& doc, const std::filesystem::path& file,
+                           std::int32_t flavour) {
+  static constexpr const char* k_converters[] = {", LaTeX converter, ", ", AMS LaTeX converter, ",
+                                                 ", MediaWIKI(TeXvc) converter, "};
+  if (flavour < 0 || flavour > 2) return io_result::failed();
+  const options_t& o = options();
+  LatexExportSettings s;
+  s.CompactFormat = std::int16_t(o.CompactFormat);
+  s.LatexKind = std::int16_t(flavour);
+  s.LaTeXExpPackages = flavour == 2 ? 0u : std::uint32_t(o.LaTeXExpPackages);
+  s.LaTeXExpMathStyle = o.LaTeXExpMathStyle;
+  s.LaTeXExpWarningComment = std::int16_t(o.LaTeXExpWarningComment);
+  s.LaTeXExpDocumentClass = std::int16_t(o.LaTeXExpDocumentClass);
+  s.LineEnd = latex_line_end_for(o.LaTeXExpNewLine);
+  const std::string native = o.LaTeXExpVQFAnno == 1 ? native_annotation(doc) : std::string();
+  std::string output;
+  const bool ok = convert_vqf_to_latex(write_native_document(doc), output, s,
+                                       generator(k_converters[flavour]), native, {});
+  return finish_export(ok, output, file);
+}
+
+io_result write_asciimath_file(ceqn_editor& doc, const std::filesystem::path& file) {
+  AsciiMathExportSettings s;
+  s.CompactFormat = std::int16_t(options().CompactFormat);
+  s.AsciiMathDelimiter = options().AsciiMathDelimiter;
+  std::string output;
+  const bool ok = convert_vqf_to_asciimath(write_native_document(doc), output, s);
+  return finish_export(ok, output, file);
+}
+
+io_result write_speech_file(ceqn_editor& doc, const std::filesystem::path& file) {
+  const options_t& o = options();
+  SpeechExportSettings s;
+  s.CompactFormat = std::int16_t(o.CompactFormat);
+  s.MathSpeechReadByWord = o.MathSpeechReadByWord;
+  s.MathSpeechReadByWholeNumber = o.MathSpeechReadByWholeNumber;
+  s.MathSpeechAllEndClause = o.MathSpeechAllEndClause;
+  s.MathSpeechEndClause = o.MathSpeechEndClause;
+  s.MathSpeechDashBetween = o.MathSpeechDashBetween;
+  std::string output;
+  const bool ok = convert_vqf_to_speech(write_native_document(doc), output, s);
+  return finish_export(ok, output, file);
+}
+
+io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equation,
+                           std::string& native_text) {
+  const std::optional<std::string> text = whole_text(file);
+  if (!text) return io_result::failed();
+  const ImportSettings settings = import_settings(equation, true);
+  std::string mathml, native, tex;
+  if (!extract_vqf_from_mathml(*text, settings, mathml, native, tex)) return io_result::failed();
+  const options_t& o = options();
+  if (o.MathMLImpVQFAnno == 1 && !native.empty() &&
+      native_from_annotation(native, native_text).succeeded()) {
+    return io_result::ok();
+  }
+  if (o.MathMLImpTexAnno == 1 && !tex.empty() && equation == 1 &&
+      native_from_tex(tex, settings, native_text).succeeded()) {
+    return io_result::ok();
+  }
+  if (o.MathTypeImpMTEF == 1 && equation == 1 && text->find("MathType@MTEF@") != std::string::npos &&
+      native_from_mtef(*text, settings, native_text).succeeded()) {
+    return io_result::ok();
+  }
+  if (convert_mathml_to_vqf(mathml, native_text, settings) && !native_text.empty()) {
+    return io_result::ok();
+  }
+  return import_failure("MathML", file);
+}
+
+io_result read_latex_file(const std::filesystem::path& file, std::int32_t equation,
+                          std::string& native_text) {
+  const std::optional<std::string> text = whole_text(file);
+  if (!text) return io_result::failed();
+  const ImportSettings settings = import_settings(equation, false);
+  std::string latex, native, tex, wrapped;
+  std::uint8_t wrapped_flag = 0;
+  if (!extract_vqf_from_latex(*text, settings, latex, native, tex, wrapped_flag, wrapped)) {
+    return io_result::failed();
+  }
+  const options_t& o = options();
+  if (o.LaTeXImpVQFAnno == 1 && !native.empty() &&
+      native_from_annotation(native, native_text).succeeded()) {
+    return io_result::ok();
+  }
+  if (o.MathTypeImpMTEF == 1 && equation == 1 && text->find("MathType!MTEF!") != std::string::npos &&
+      native_from_mtef(*text, settings, native_text).succeeded()) {
+    return io_result::ok();
+  }
+  if (native_from_tex(latex.empty() ? *text : latex, settings, native_text).succeeded()) {
+    return io_result::ok();
+  }
+  return import_failure("LaTeX", file);
+}
+
+io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t,
+                              std::string& native_text) {
+  const std::optional<std::string> text = whole_text(file);
+  if (!text) return io_result::failed();
+  if (convert_asciimath_to_vqf(*text, native_text, import_settings(1, false)) &&
+      !native_text.empty()) {
+    return io_result::ok();
+  }
+  return import_failure("AsciiMath", file);
+}
+
+io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
+                           std::string& native_text) {
+  const std::optional<std::string> text = whole_text(file);
+  if (!text) return io_result::failed();
+  if (convert_speech_to_vqf(*text, native_text, import_settings(1, false)) && !native_text.empty()) {
+    return io_result::ok();
+  }
+  return import_failure("Speech", file);
+}
+
+std::optional<std::int32_t> count_mathml_file_equations(std::string_view text) {
+  std::uint16_t count = 0;
+  if (!count_mathml_equations(std::string(text), import_settings(1, true), count)) return std::nullopt;
+  return count;
+}
+
+std::optional<std::int32_t> count_tex_file_equations(std::string_view text) {
+  std::uint16_t count = 0;
+  if (!count_tex_math(std::string(text), import_settings(1, false), count, 1)) return std::nullopt;
+  return count;
+}
+
+void install_markup_formats(document_formats& formats) {
+  using d = conversion_direction;
+  if (conversion_available(d::vqf_to_mathml)) formats.set_writer(save_type::mathml, write_mathml_file);
+  if (conversion_available(d::vqf_to_latex)) {
+    const std::pair<save_type, std::int32_t> flavours[] = {
+        {save_type::latex, 0}, {save_type::ams_latex, 1}, {save_type::mediawiki, 2}};
+    for (const auto& row : flavours) {
+      const std::int32_t flavour = row.second;
+      formats.set_writer(row.first, [flavour](ceqn_editor& doc, const std::filesystem::path& file) {
+        return write_latex_file(doc, file, flavour);
+      });
+    }
+  }
+  if (conversion_available(d::vqf_to_asciimath)) {
+    formats.set_writer(save_type::asciimath, write_asciimath_file);
+  }
+  if (conversion_available(d::vqf_to_speech)) formats.set_writer(save_type::speech, write_speech_file);
+  if (conversion_available(d::mathml_to_vqf)) {
+    formats.set_reader(import_kind::mathml, read_mathml_file);
+    formats.set_equation_counter(import_kind::mathml, count_mathml_file_equations);
+  }
+  if (conversion_available(d::latex_to_vqf)) {
+    formats.set_reader(import_kind::latex, read_latex_file);
+    formats.set_equation_counter(import_kind::latex, count_tex_file_equations);
+  }
+  if (conversion_available(d::asciimath_to_vqf)) {
+    formats.set_reader(import_kind::asciimath, read_asciimath_file);
+  }
+  if (conversion_available(d::speech_to_vqf)) formats.set_reader(import_kind::speech, read_speech_file);
+  formats.set_latex_test([](std::string_view text) { return is_latex_text(std::string(text)); });
+}

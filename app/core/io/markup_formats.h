@@ -1,0 +1,38 @@
+#pragma once
+// The markup writers and readers of the document (MathML, LaTeX in its three flavours,
+// AsciiMath, speech text) over the converter's entry points, with the settings records
+// built from the import/export options; and the equation counters of MathML and TeX
+// files. install_markup_formats registers only the directions this build converts.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/services/io_result.h"
+
+class ceqn_editor;
+class document_formats;
+
+inline constexpr const char* k_generator_prefix = "Velmorant Pro Win v8.42";
+
+io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file);
+// Flavour 0 LaTeX, 1 AMS LaTeX, 2 MediaWiki.
+io_result write_latex_file(ceqn_editor& doc, const std::filesystem::path& file,
+                           std::int32_t flavour);
+io_result write_asciimath_file(ceqn_editor& doc, const std::filesystem::path& file);
+io_result write_speech_file(ceqn_editor& doc, const std::filesystem::path& file);
+
+io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equation,
+                           std::string& native_text);
+io_result read_latex_file(const std::filesystem::path& file, std::int32_t equation,
+                          std::string& native_text);
+io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t equation,
+                              std::string& native_text);
+io_result read_speech_file(const std::filesystem::path& file, std::int32_t equation,
+                           std::string& native_text);
+
+std::optional<std::int32_t> count_mathml_file_equations(std::string_view text);
+std::optional<std::int32_t> count_tex_file_equations(std::string_view text);
+
+void install_markup_formats(document_formats& formats);
