@@ -8,6 +8,7 @@
 #include <wx/statusbr.h>
 
 #include "app/CChildFrame.h"
+#include "app/CMathInputPanel.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewCanvas.h"
@@ -56,6 +57,21 @@ void CMainFrame::bind_commands() {
   on_update(*this, cmd::file_print_setup, [](wxUpdateUIEvent& e) {
     e.Enable(get_active_document() != nullptr && get_active_view() != nullptr);
   });
+  on_command(*this, cmd::math_input_panel, [this] {
+    if (!math_input_) {
+      math_input_ = std::make_unique<CMathInputPanel>([]() -> editor_port* {
+        CVelmorantDocument* doc = get_active_document();
+        return doc ? &doc->port() : nullptr;
+      });
+      math_input_->Show();
+    } else if (math_input_->IsVisible()) {
+      math_input_->Hide();
+    } else {
+      math_input_->Show();
+    }
+  });
+  on_update(*this, cmd::math_input_panel,
+            [this](wxUpdateUIEvent& e) { e.Check(math_input_ && math_input_->IsVisible()); });
   on_command(*this, cmd::next_pane, [this] { next_pane(true); });
   on_command(*this, cmd::previous_pane, [this] { next_pane(false); });
 }

@@ -26,6 +26,8 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
  public:
   CMainFrame(wxDocManager* manager, const wxString& caption);
   ~CMainFrame() override;
+  // The single-document twin of an OLE launch answers true.
+  virtual bool single_document() const { return false; }
 
   // A document window for a view, as a page of the notebook.
   CChildFrame* create_child_frame(CVelmorantView* view);
@@ -56,11 +58,11 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   void HidePalettePopups(std::int32_t flags) override;
   std::int32_t PaletteCellWidth() const override;
 
- private:
+ protected:
   void create_status_bar();
   void OnPageChanged(wxAuiNotebookEvent& e);
   void OnPageClose(wxAuiNotebookEvent& e);
-  void OnClose(wxCloseEvent& e);
+  virtual void OnClose(wxCloseEvent& e);
   void OnZoomComboSelect(wxCommandEvent& e);
   void OnStatusBarSize(wxSizeEvent& e);
   void bind_commands();
@@ -96,6 +98,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   CStatusCombo* zoom_combo_ = nullptr;
   CEditBar* edit_bar_ = nullptr;
   class CSizeInfoDialogBar* size_info_ = nullptr;
+  std::unique_ptr<class CMathInputPanel> math_input_;
   std::vector<accelerator> accelerators_;
   wxPageSetupDialogData print_data_;
 };

@@ -127,7 +127,9 @@ void CMainFrame::ShowSizeText(float points) {
   CVelmorantDocument* doc = get_active_document();
   if (!doc) return;
   ceqn_editor& ed = doc->editor();
-  const wxString label = wxString::FromUTF8(size_box_text(points, ed.size_unit, ed.get_full_size()));
+  // The single frame writes picas as a decimal number.
+  const wxString label =
+      wxString::FromUTF8(size_box_text(points, ed.size_unit, ed.get_full_size(), !single_document()));
   wxComboBox* box = edit_bar_->size_box();
   const int found = box->FindString(label);
   if (found != wxNOT_FOUND) box->SetSelection(found);
@@ -138,8 +140,11 @@ void CMainFrame::SelectFontName(const std::string& face) { edit_bar_->font_box()
 
 void CMainFrame::UpdateFormatBars(ceqn_editor* ed) {
   if (!ed) return;
-  ed->attributes_dirty = 1;
-  ed->update_current_attributes();
+  // The single frame shows the attributes as last filled.
+  if (!single_document()) {
+    ed->attributes_dirty = 1;
+    ed->update_current_attributes();
+  }
   if (const auto code = style_code(ed->cur_style, ed->cur_uniform)) ShowStyleName(*code);
   if (const auto code = weight_code(ed->cur_face)) ShowStyleName(*code);
   ShowSizeText(ed->cur_font_size);

@@ -12,6 +12,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
+#include "app/CMainFrame2.h"
 #include "app/CMyDocManager.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
@@ -122,7 +123,7 @@ bool CVelmorantApp::init_normal_mode() {
     if (instance_->send(write_handover(h), k_handover_timeout)) return false;
   }
   manager_ = new CMyDocManager;
-  manager_->SetMaxDocsOpen(100000);
+  manager_->SetMaxDocsOpen(launch_.ole_launch() ? 1 : 100000);
   new wxDocTemplate(manager_, "Velmorant", "*.vqf", "", "vqf", "Velmorant", "Velmorant View",
                     CLASSINFO(CVelmorantDocument), CLASSINFO(CVelmorantView));
   bind_commands();
@@ -135,7 +136,9 @@ bool CVelmorantApp::init_normal_mode() {
       profile.write_string("VQSetting", "LastCheckUpdate2", format_check_time(now));
     }
   }
-  frame_ = new CMainFrame(manager_, k_caption);
+  // A container would open the single frame with its equation; there is none
+  // here, so the single frame opens with a new equation.
+  frame_ = launch_.ole_launch() ? new CMainFrame2(manager_) : new CMainFrame(manager_, k_caption);
   SetTopWindow(frame_);
   frame_->Show();
   frame_->aui().Update();
