@@ -1,0 +1,44 @@
+#pragma once
+// The pictures of the palettes, drawn by the equation engine: each cell shows
+// exactly what a click on it inserts into an empty equation (templates with
+// their empty slots), laid out in the program's own fonts, fitted and centred
+// in the cell. A cell whose item opens a dialog shows an ellipsis; a cell
+// without an item stays empty. Pictures are made on first use and kept.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/dc/cairo_dc.h"
+#include "platform/dc/color.h"
+#include "ui/palettes/palette_geometry.h"
+#include "ui/palettes/palette_groups.h"
+
+// What a cell of a group holds.
+enum class cell_content { empty, item, dialog };
+
+class palette_pictures {
+ public:
+  explicit palette_pictures(vq_colorref background) : background_(background) {}
+
+  // The picture of one item, w x h device pixels.
+  std::unique_ptr<vq::platform::cairo_dc> item_picture(palette_kind kind, std::int32_t group, std::int32_t item,
+                                                       std::int32_t w, std::int32_t h) const;
+  // What a click on the item does, without drawing.
+  static cell_content content_of(palette_kind kind, std::int32_t group, std::int32_t item);
+
+  // A group's pop-up picture for a geometry (cached by kind, group, mode and size).
+  const vq::platform::cairo_dc& group_picture(const palette_geometry& g, palette_kind kind, std::int32_t group);
+  // A group's button: the picture of its first item in a button of the geometry.
+  const vq::platform::cairo_dc& button_picture(const palette_geometry& g, palette_kind kind, std::int32_t group);
+  void clear() { cache_.clear(); }
+
+  // The grid of a group in a geometry's mode.
+  static std::pair<std::int32_t, std::int32_t> grid_of(const palette_geometry& g, palette_kind kind,
+                                                       std::int32_t group);
+
+ private:
+  using key = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+  vq_colorref background_;
+  std::map<key, std::unique_ptr<vq::platform::cairo_dc>> cache_;
+};
