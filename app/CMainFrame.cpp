@@ -18,6 +18,7 @@
 #include "app/wx_menu_builder.h"
 #include "ui/bars/CSizeInfoDialogBar.h"
 #include "ui/bars/CStatusCombo.h"
+#include "ui/palettes/palette_setup.h"
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, caption, wxPoint(1, 1), wxSize(999, 699)) {
@@ -30,8 +31,10 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
                                     wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
   aui_.AddPane(notebook_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   create_edit_bar();
+  create_palettes();
   create_floating_bars();
   restore_layout();
+  restore_tear_offs();
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -179,6 +182,7 @@ void CMainFrame::OnPageClose(wxAuiNotebookEvent& e) {
 
 void CMainFrame::OnClose(wxCloseEvent& e) {
   save_layout();
+  save_tear_offs();
   if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!e.CanVeto())) {
     e.Veto();
     return;
@@ -208,15 +212,8 @@ void CMainFrame::SetZoomCombo(std::int32_t percent) {
   if (zoom_combo_) zoom_combo_->show_zoom(percent);
 }
 
-void CMainFrame::ShowPaletteKeyLetters() {}
-void CMainFrame::HidePaletteKeyLetters() {}
-bool CMainFrame::OpenTemplateGroupByKey(std::int32_t, std::int32_t) { return false; }
-bool CMainFrame::OpenSymbolGroupByKey(std::int32_t, std::int32_t) { return false; }
-void CMainFrame::ClosePalettePopups() {}
 void CMainFrame::RedrawColorLists() {}
 void CMainFrame::UpdateSizeInfo() {
   if (size_info_) size_info_->UpdateSizeInfo();
 }
 void CMainFrame::UpdateNudgeValues() {}
-void CMainFrame::HidePalettePopups(std::int32_t) {}
-std::int32_t CMainFrame::PaletteCellWidth() const { return 33; }

@@ -57,6 +57,14 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   void UpdateNudgeValues() override;
   void HidePalettePopups(std::int32_t flags) override;
   std::int32_t PaletteCellWidth() const override;
+  void AddUserItem(std::int32_t kind, std::int32_t group, std::int32_t item) override;
+  void TearOffPalette(std::int32_t kind, std::int32_t group, std::int32_t x, std::int32_t y) override;
+
+  class CToolPalette* template_palette() const { return template_palette_; }
+  class CToolPalette* symbol_palette() const { return symbol_palette_; }
+  struct palette_setup& palettes() { return *palettes_; }
+  // The tear-off window of a group; null before its first tear-off.
+  class CToolFloat* tear_off_window(std::int32_t kind, std::int32_t group);
 
  protected:
   void create_status_bar();
@@ -92,6 +100,13 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   bool pane_shown(const char* name);
   // The size information bar and the other floating bars.
   void create_floating_bars();
+  // The template and symbol strips, the tear-off windows and their commands.
+  void create_palettes();
+  void show_detached_palettes(bool shown);
+  void close_detached_palettes();
+  void restore_tear_offs();
+  void save_tear_offs();
+  void set_palette_size(bool docked, std::int32_t percent);
 
   wxAuiManager aui_;
   wxAuiNotebook* notebook_ = nullptr;
@@ -99,6 +114,11 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   CEditBar* edit_bar_ = nullptr;
   class CSizeInfoDialogBar* size_info_ = nullptr;
   std::unique_ptr<class CMathInputPanel> math_input_;
+  std::unique_ptr<struct palette_setup> palettes_;
+  class CToolPalette* template_palette_ = nullptr;
+  class CToolPalette* symbol_palette_ = nullptr;
+  bool palettes_hidden_ = false;  // "Hide all Detached Palettes"
+  bool torn_off_ = false;         // some group was torn off since the last "Close all"
   std::vector<accelerator> accelerators_;
   wxPageSetupDialogData print_data_;
 };

@@ -1,5 +1,8 @@
 #include "app/CMainFrame2.h"
 
+#include "app/CMathInputPanel.h"
+#include "ui/palettes/palette_setup.h"
+
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
 #include "app/bar_layout.h"

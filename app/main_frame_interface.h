@@ -25,4 +25,8 @@ class main_frame_interface {
   virtual void HidePalettePopups(std::int32_t flags) = 0;
   // Palette cell width of the docked strips, for the keyboard access of the view.
   virtual std::int32_t PaletteCellWidth() const = 0;
+  // A palette item into the user-item row (no second copy of an item already there).
+  virtual void AddUserItem(std::int32_t kind, std::int32_t group, std::int32_t item) = 0;
+  // Shows the tear-off window of a palette group floating at a screen point.
+  virtual void TearOffPalette(std::int32_t kind, std::int32_t group, std::int32_t x, std::int32_t y) = 0;
 };

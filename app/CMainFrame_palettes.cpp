@@ -1,0 +1,222 @@
+// The main frame's palettes: the template and symbol strips docked at the top,
+// their keyboard access, and the 36 tear-off windows with their commands.
+#include <wx/settings.h>
+
+#include "app/CMainFrame.h"
+#include "app/bar_layout.h"
+#include "app/command_ids.h"
+#include "app/wx_commands.h"
+#include "app/string_table.h"
+#include "platform/notifier.h"
+#include "platform/profile_store.h"
+#include "ui/palettes/CToolFloat.h"
+#include "ui/palettes/CToolPalette.h"
+#include "ui/palettes/CToolPopup.h"
+#include "ui/palettes/palette_setup.h"
+
+namespace {
+
+std::string tear_off_pane(std::int32_t index) { return std::string("tear:") + tear_off_bars()[index].key; }
+
+}  // namespace
+
+void CMainFrame::create_palettes() {
+  vq::platform::profile_store& profile = vq::platform::get_profile();
+  const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  palettes_ = std::make_unique<palette_setup>(vq::platform::rgb(face.Red(), face.Green(), face.Blue()));
+  palettes_->mode = profile.get_int("VQSetting", "PaletteViewType", 1) == 0 ? palette_mode::zoom : palette_mode::scaled;
+  std::int32_t list = profile.get_int("VQSetting", "PaletteIconList2", 100);
+  std::int32_t window = profile.get_int("VQSetting", "PaletteIconWin2", 150);
+  if (palettes_->mode == palette_mode::zoom) {
+    // Zoom mode has no 300 %: it reads (and stores) 200.
+    if (list == 300) profile.write_int("VQSetting", "PaletteIconList2", list = 200);
+    if (window == 300) profile.write_int("VQSetting", "PaletteIconWin2", window = 200);
+  }
+  get_palette_scale().SetPercent(CPaletteScale::docked, list);
+  get_palette_scale().SetPercent(CPaletteScale::tear_off, window);
+  palettes_->docked_zoom = list;
+  palettes_->tear_off_zoom = window;
+
+  template_palette_ = new CToolPalette(this, 1000, palette_kind::template_items, *palettes_);
+  symbol_palette_ = new CToolPalette(this, 1001, palette_kind::symbol_items, *palettes_);
+  aui_.AddPane(template_palette_, wxAuiPaneInfo().Name("Template").Caption("Template").Top().Row(1).Fixed()
+                                      .BestSize(template_palette_->preferred_size()).CloseButton(false));
+  aui_.AddPane(symbol_palette_, wxAuiPaneInfo().Name("Symbol").Caption("Symbol").Top().Row(2).Fixed()
+                                    .BestSize(symbol_palette_->preferred_size()).CloseButton(false));
+  on_command(*this, cmd::template_bar, [this] { toggle_pane("Template"); });
+  on_update(*this, cmd::template_bar, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Template")); });
+  on_command(*this, cmd::symbol_bar, [this] { toggle_pane("Symbol"); });
+  on_update(*this, cmd::symbol_bar, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Symbol")); });
+  on_command(*this, cmd::hide_detached_palettes, [this] {
+    show_detached_palettes(palettes_hidden_);
+    palettes_hidden_ = !palettes_hidden_;
+  });
+  on_update(*this, cmd::hide_detached_palettes, [this](wxUpdateUIEvent& e) {
+    bool any = false;
+    for (std::size_t i = 0; i < tear_off_bars().size(); ++i) any |= aui_.GetPane(tear_off_pane(i)).IsOk();
+    e.Enable(torn_off_ && any);
+    e.Check(palettes_hidden_);
+  });
+  on_command(*this, cmd::close_detached_palettes, [this] { close_detached_palettes(); });
+  on_update(*this, cmd::close_detached_palettes, [this](wxUpdateUIEvent& e) { e.Enable(torn_off_); });
+  // Palette sizes: stored at once; the scaled pictures follow at the next start.
+  const std::pair<std::int32_t, std::int32_t> lists[] = {
+      {cmd::palette_list_100, 100}, {cmd::palette_list_150, 150}, {cmd::palette_list_200, 200}, {cmd::palette_list_300, 300}};
+  for (const auto& [id, percent] : lists) {
+    on_command(*this, id, [this, p = percent] { set_palette_size(true, p); });
+    on_update(*this, id, [p = percent](wxUpdateUIEvent& e) {
+      e.Check(vq::platform::get_profile().get_int("VQSetting", "PaletteIconList2", 100) == p);
+    });
+  }
+  const std::pair<std::int32_t, std::int32_t> windows[] = {{cmd::palette_window_100, 100},
+                                                           {cmd::palette_window_150, 150},
+                                                           {cmd::palette_window_200, 200},
+                                                           {cmd::palette_window_300, 300}};
+  for (const auto& [id, percent] : windows) {
+    on_command(*this, id, [this, p = percent] { set_palette_size(false, p); });
+    on_update(*this, id, [p = percent](wxUpdateUIEvent& e) {
+      e.Check(vq::platform::get_profile().get_int("VQSetting", "PaletteIconWin2", 150) == p);
+    });
+  }
+  for (const auto& [id, type] : {std::pair{cmd::legacy_view, 0}, std::pair{cmd::light_gray_view, 1},
+                                 std::pair{cmd::dark_gray_view, 2}}) {
+    on_command(*this, id, [t = type] {
+      vq::platform::get_notifier().show_ok(load_string(59516), vq::platform::message_style::information);
+      vq::platform::get_profile().write_int("VQSetting", "PaletteViewType", t);
+    });
+    on_update(*this, id, [t = type, id = id](wxUpdateUIEvent& e) {
+      e.Check(vq::platform::get_profile().get_int("VQSetting", "PaletteViewType", 1) == t);
+      if (id == cmd::dark_gray_view) e.Enable(false);
+    });
+  }
+}
+
+void CMainFrame::set_palette_size(bool docked, std::int32_t percent) {
+  // Zoom mode has no 300 % size.
+  if (palettes_->mode == palette_mode::zoom && percent == 300) return;
+  vq::platform::get_profile().write_int("VQSetting", docked ? "PaletteIconList2" : "PaletteIconWin2", percent);
+  get_palette_scale().SetPercent(docked ? CPaletteScale::docked : CPaletteScale::tear_off, percent);
+  (docked ? palettes_->docked_zoom : palettes_->tear_off_zoom) = percent;
+  palettes_->pictures.clear();
+  for (CToolPalette* strip : {template_palette_, symbol_palette_}) {
+    aui_.GetPane(strip).BestSize(strip->preferred_size()).MinSize(strip->preferred_size());
+    strip->SetMinSize(strip->preferred_size());
+    strip->Refresh();
+  }
+  for (std::size_t i = 0; i < tear_off_bars().size(); ++i) {
+    wxAuiPaneInfo& pane = aui_.GetPane(tear_off_pane(static_cast<std::int32_t>(i)));
+    if (!pane.IsOk()) continue;
+    auto* content = static_cast<CToolFloat*>(pane.window);
+    content->SetMinSize(content->picture_size());
+    pane.BestSize(content->picture_size()).FloatingSize(content->picture_size());
+    content->Refresh();
+  }
+  aui_.Update();
+}
+
+CToolFloat* CMainFrame::tear_off_window(std::int32_t kind, std::int32_t group) {
+  const std::int32_t index = tear_off_index(static_cast<palette_kind>(kind), group);
+  if (index < 0) return nullptr;
+  wxAuiPaneInfo& pane = aui_.GetPane(tear_off_pane(index));
+  return pane.IsOk() ? static_cast<CToolFloat*>(pane.window) : nullptr;
+}
+
+void CMainFrame::TearOffPalette(std::int32_t kind, std::int32_t group, std::int32_t x, std::int32_t y) {
+  const std::int32_t index = tear_off_index(static_cast<palette_kind>(kind), group);
+  if (index < 0) return;
+  torn_off_ = true;
+  const std::string name = tear_off_pane(index);
+  wxAuiPaneInfo& existing = aui_.GetPane(name);
+  if (existing.IsOk()) {
+    existing.Show().Float().FloatingPosition(x, y);
+  } else {
+    auto* content = new CToolFloat(this, static_cast<palette_kind>(kind), group, *palettes_);
+    aui_.AddPane(content, wxAuiPaneInfo()
+                              .Name(name)
+                              .Caption(" ")
+                              .Float()
+                              .Dockable(false)
+                              .FloatingPosition(x, y)
+                              .FloatingSize(content->picture_size() + wxSize(4, 24))
+                              .BestSize(content->picture_size())
+                              .DestroyOnClose(false));
+  }
+  aui_.Update();
+}
+
+void CMainFrame::show_detached_palettes(bool shown) {
+  for (std::size_t i = 0; i < tear_off_bars().size(); ++i) {
+    wxAuiPaneInfo& pane = aui_.GetPane(tear_off_pane(static_cast<std::int32_t>(i)));
+    if (pane.IsOk() && pane.IsFloating()) pane.Show(shown);
+  }
+  aui_.Update();
+}
+
+void CMainFrame::close_detached_palettes() {
+  show_detached_palettes(false);
+  for (std::size_t i = 0; i < tear_off_bars().size(); ++i) {
+    wxAuiPaneInfo& pane = aui_.GetPane(tear_off_pane(static_cast<std::int32_t>(i)));
+    if (!pane.IsOk()) continue;
+    wxWindow* content = pane.window;
+    aui_.DetachPane(content);
+    content->Destroy();
+  }
+  palettes_hidden_ = torn_off_ = false;
+  aui_.Update();
+}
+
+void CMainFrame::restore_tear_offs() {
+  const vq::platform::profile_store& profile = vq::platform::get_profile();
+  const auto bars = tear_off_bars();
+  // In the order of the bars, except that "Align" (33) comes last.
+  for (std::size_t step = 0; step < bars.size(); ++step) {
+    const std::size_t i = step < 33 ? step : step == bars.size() - 1 ? 33 : step + 1;
+    const tear_off_state s = read_tear_off(profile, bars[i].key);
+    if (s.shown) TearOffPalette(static_cast<std::int32_t>(bars[i].kind), bars[i].group, s.x, s.y);
+  }
+}
+
+void CMainFrame::save_tear_offs() {
+  vq::platform::profile_store& profile = vq::platform::get_profile();
+  for (std::size_t i = 0; i < tear_off_bars().size(); ++i) {
+    wxAuiPaneInfo& pane = aui_.GetPane(tear_off_pane(static_cast<std::int32_t>(i)));
+    tear_off_state s;
+    // Bars hidden by "Hide all Detached Palettes" come back at the next start.
+    s.shown = pane.IsOk() && pane.IsFloating() && (pane.IsShown() || palettes_hidden_);
+    if (s.shown) {
+      const wxPoint p = pane.frame ? pane.frame->GetPosition() : pane.floating_pos;
+      s.x = p.x;
+      s.y = p.y;
+    }
+    write_tear_off(profile, tear_off_bars()[i].key, s);
+  }
+}
+
+void CMainFrame::ShowPaletteKeyLetters() {
+  template_palette_->ShowKeyLetters(true);
+  symbol_palette_->ShowKeyLetters(true);
+}
+
+void CMainFrame::HidePaletteKeyLetters() {
+  template_palette_->ShowKeyLetters(false);
+  symbol_palette_->ShowKeyLetters(false);
+}
+
+bool CMainFrame::OpenTemplateGroupByKey(std::int32_t x, std::int32_t y) { return template_palette_->OpenPopupByKey(x, y); }
+bool CMainFrame::OpenSymbolGroupByKey(std::int32_t x, std::int32_t y) { return symbol_palette_->OpenPopupByKey(x, y); }
+
+void CMainFrame::ClosePalettePopups() {
+  template_palette_->ClosePopup();
+  symbol_palette_->ClosePopup();
+}
+
+void CMainFrame::HidePalettePopups(std::int32_t flags) {
+  if (flags & 1) template_palette_->ClosePopup();
+  if (flags & 2) symbol_palette_->ClosePopup();
+}
+
+std::int32_t CMainFrame::PaletteCellWidth() const {
+  return palettes_->docked().strip_cell_width(palettes_->docked_zoom);
+}
+
+void CMainFrame::AddUserItem(std::int32_t, std::int32_t, std::int32_t) {}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/clipboard/clipboard.h"
+#include "platform/clipboard/clipboard_formats.h"
+#include "ui/palettes/palette_item_record.h"
+#include "ui/palettes/palette_strip_logic.h"
+
+namespace {
+
+TEST(PaletteStrip, TheHalfSecondPressRule) {
+  palette_strip_logic s;
+  // A quick click leaves the pop-up open.
+  EXPECT_EQ(s.press(3, 1000).open, 3);
+  EXPECT_FALSE(s.release(1500).close);
+  EXPECT_EQ(s.open_group(), 3);
+  // A second press closes it, even over another button, and opens nothing.
+  const auto second = s.press(5, 1600);
+  EXPECT_TRUE(second.close);
+  EXPECT_EQ(second.open, -1);
+  EXPECT_FALSE(s.popup_open());
+  // Held for more than 500 ms: the release closes it.
+  s.press(2, 2000);
+  EXPECT_TRUE(s.release(2501).close);
+  EXPECT_EQ(s.open_group(), -1);
+}
+
+TEST(PaletteStrip, MovingSwitchesAndABareStripPress) {
+  palette_strip_logic s;
+  s.press(1, 0);
+  EXPECT_EQ(s.move(4).open, 4);  // moving over the buttons switches the pop-up
+  EXPECT_EQ(s.move(4).open, -1);  // back on the open group: nothing
+  EXPECT_EQ(s.move(-1).open, -1);
+  EXPECT_EQ(s.open_group(), 4);
+  s.closed();
+  // A press beside the buttons opens nothing but arms the flag; the next press only clears it.
+  EXPECT_EQ(s.press(-1, 100).open, -1);
+  EXPECT_TRUE(s.popup_open());
+  const auto next = s.press(2, 200);
+  EXPECT_TRUE(next.close);
+  EXPECT_EQ(next.open, -1);
+  EXPECT_FALSE(s.popup_open());
+  EXPECT_EQ(s.move(2).open, -1);  // no pop-up open: moves change nothing
+}
+
+TEST(PaletteItemRecord, TwelveLittleEndianBytes) {
+  const palette_item item{1, 17, 300};
+  const auto bytes = encode_item_record(item);
+  EXPECT_EQ(bytes, (std::array<std::uint8_t, 12>{1, 0, 0, 0, 17, 0, 0, 0, 44, 1, 0, 0}));
+  EXPECT_EQ(decode_item_record(bytes), item);
+  EXPECT_EQ(decode_item_record(encode_item_record({-1, 0, 0}))->kind, -1);
+  EXPECT_FALSE(decode_item_record(std::span(bytes.data(), 11)));
+  vq::platform::reset_clipboard();
+  EXPECT_FALSE(item_record_from_clipboard());
+  ASSERT_TRUE(put_item_record_on_clipboard(item));
+  EXPECT_EQ(item_record_from_clipboard(), item);
+  EXPECT_EQ(vq::platform::get_clipboard().formats(),
+            (std::vector<std::string>{std::string(vq::platform::clipboard_format::palette_item)}));
+  vq::platform::reset_clipboard();
+}
+
+}  // namespace
