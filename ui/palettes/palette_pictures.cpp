@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/mystring.h"
 #include "core/model/ceq.h"
+#include "core/native/ceqn_export_mgr.h"
 #include "editor/ceqn_do.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
@@ -77,7 +79,28 @@ void draw_ellipsis(cairo_dc& dc, std::int32_t w, std::int32_t h) {
   }
 }
 
+// Fits the equation into the cell, at most at three times its size.
+std::int32_t fit_zoom(ceqn_editor& ed, std::int32_t w, std::int32_t h) {
+  ed.set_view_rate(100);
+  const myrect b = bounds_of(ed.root);
+  const float fit = std::min(static_cast<float>(w - 4) / std::max(1, b.width()),
+                             static_cast<float>(h - 4) / std::max(1, b.height()));
+  return std::clamp(static_cast<std::int32_t>(std::floor(fit * 100.0f)), 10, 300);
+}
+
 }  // namespace
+
+std::optional<palette_pictures::fitted> palette_pictures::fit(palette_kind kind, std::int32_t group,
+                                                              std::int32_t item, std::int32_t w, std::int32_t h) {
+  ceqn_editor ed;
+  if (insert_item(ed, kind, group, item) != cell_content::item || !ed.root) return std::nullopt;
+  fitted out;
+  out.zoom = fit_zoom(ed, w, h);
+  mystring text;
+  if (!ceqn_export_mgr::write_document(ed, text)) return std::nullopt;
+  out.native_text.assign(text.c_str(), text.length());
+  return out;
+}
 
 cell_content palette_pictures::content_of(palette_kind kind, std::int32_t group, std::int32_t item) {
   ceqn_editor ed;
@@ -94,14 +117,8 @@ std::unique_ptr<cairo_dc> palette_pictures::item_picture(palette_kind kind, std:
   const cell_content content = insert_item(ed, kind, group, item);
   if (content == cell_content::dialog) draw_ellipsis(*picture, w, h);
   if (content != cell_content::item || !ed.root) return picture;
-  // Fit the equation into the cell, at most at three times its size.
-  ed.set_view_rate(100);
-  myrect b = bounds_of(ed.root);
-  const float fit = std::min(static_cast<float>(w - 4) / std::max(1, b.width()),
-                             static_cast<float>(h - 4) / std::max(1, b.height()));
-  const std::int32_t zoom = std::clamp(static_cast<std::int32_t>(std::floor(fit * 100.0f)), 10, 300);
-  ed.set_view_rate(zoom);
-  b = bounds_of(ed.root);
+  ed.set_view_rate(fit_zoom(ed, w, h));
+  const myrect b = bounds_of(ed.root);
   picture->set_bk_mode(vq::platform::background_mode::transparent);
   ceqn_draw renderer;
   renderer.set_editor(&ed);

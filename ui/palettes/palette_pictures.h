@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "platform/dc/cairo_dc.h"
@@ -24,6 +26,14 @@ class palette_pictures {
   // The picture of one item, w x h device pixels.
   std::unique_ptr<vq::platform::cairo_dc> item_picture(palette_kind kind, std::int32_t group, std::int32_t item,
                                                        std::int32_t w, std::int32_t h) const;
+  // The zoom at which an item's equation fills a cell of w x h (at most 300 %),
+  // and the equation's native text; nothing for a cell without an item.
+  struct fitted {
+    std::int32_t zoom = 100;
+    std::string native_text;
+  };
+  static std::optional<fitted> fit(palette_kind kind, std::int32_t group, std::int32_t item, std::int32_t w,
+                                   std::int32_t h);
   // What a click on the item does, without drawing.
   static cell_content content_of(palette_kind kind, std::int32_t group, std::int32_t item);
 

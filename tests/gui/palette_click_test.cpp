@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include "app/CMainFrame.h"
+#include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
+#include "core/base/mystring.h"
+#include "core/model/ceq.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "editor/ceqn_editor.h"
+#include "tests/gui/gui_app.h"
+#include "ui/palettes/CToolPalette.h"
+#include "ui/palettes/CToolPopup.h"
+#include "ui/palettes/frame_drawing.h"
+#include "ui/palettes/palette_pictures.h"
+#include "ui/palettes/palette_setup.h"
+
+namespace {
+
+using namespace vq::test;
+
+// The equation's content block as native text.
+std::string content(ceqn_editor& ed) {
+  mystring text;
+  ceqn_export_mgr::write_content(ed, text);
+  ceqn_export_mgr::reset_fonts();
+  return std::string(text.c_str(), text.length());
+}
+
+// What the item inserts into an empty equation, as the engine's own tables give it.
+std::string expected_after(palette_kind kind, std::int32_t group, std::int32_t item) {
+  static ceqn_editor ed;
+  const bool inserted =
+      kind == palette_kind::template_items ? ed.insert_template(group, item) : ed.insert_symbol(group, item);
+  const std::string out = content(ed);
+  if (inserted) ed.undo();
+  return out;
+}
+
+CToolPalette* strip(palette_kind kind) {
+  return kind == palette_kind::template_items ? frame().template_palette() : frame().symbol_palette();
+}
+
+// Opens a group's pop-up as a press on its button does.
+CToolPopup* open_group(palette_kind kind, std::int32_t group) {
+  CToolPalette* s = strip(kind);
+  s->ClosePopup();
+  const wxRect b = s->ButtonRect(group);
+  if (!s->OpenPopupAt(b.x + b.width / 2, b.y + b.height / 2)) return nullptr;
+  pump(std::chrono::milliseconds(5));
+  return s->popup();
+}
+
+// Every cell of every pop-up, clicked where it is drawn: the equation gets what
+// the engine's item tables give for that item, and Undo takes it away again.
+TEST(PaletteClicks, EveryCellInsertsItsItemWithUndo) {
+  // A small view: each click lays out and repaints it.
+  frame().SetSize(700, 380);
+  pump();
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  CVelmorantDocument* doc = view->document();
+  ceqn_editor& ed = doc->editor();
+  const std::string empty = content(ed);
+  const palette_geometry g = frame().palettes().docked();
+  int clicked = 0;
+  for (const palette_kind kind : {palette_kind::template_items, palette_kind::symbol_items}) {
+    for (const palette_group_row& row : palette_groups(kind)) {
+      CToolPopup* popup = open_group(kind, row.group);
+      ASSERT_NE(popup, nullptr) << row.group;
+      EXPECT_TRUE(popup->IsShown());
+      const auto [columns, rows] = palette_pictures::grid_of(g, kind, row.group);
+      const pal_size picture = g.popup_picture_size(columns, rows);
+      for (std::int32_t cell = 0; cell < columns * rows; ++cell) {
+        const wxRect frame_rect = to_wx(g.popup_cell_frame(picture, cell));
+        const std::int32_t item = popup->HitCell(frame_rect.x + frame_rect.width / 2, frame_rect.y + frame_rect.height / 2);
+        ASSERT_EQ(item, cell) << "group " << row.group;
+        const std::string expected = expected_after(kind, row.group, item);
+        if (expected == empty) continue;  // no item there, or its dialog was cancelled
+        popup->click_cell(item, false);
+        SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + "/" + std::to_string(row.group) + "/" +
+                     std::to_string(item));
+        EXPECT_EQ(content(ed), expected);
+        EXPECT_FALSE(popup->IsShown());  // a click closes every pop-up
+        ASSERT_TRUE(ed.undo());
+        EXPECT_EQ(content(ed), empty);
+        ++clicked;
+      }
+    }
+  }
+  EXPECT_GT(clicked, 500);
+  frame().SetSize(1000, 700);
+  pump();
+}
+
+// The same through the X server: a real press on a button, a release on a cell.
+TEST(PaletteClicks, ThroughTheMouse) {
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ceqn_editor& ed = view->document()->editor();
+  frame().Raise();
+  pump(std::chrono::milliseconds(100));
+  CToolPalette* s = strip(palette_kind::symbol_items);
+  s->ClosePopup();
+  wxUIActionSimulator mouse;
+  const wxRect b = s->ButtonRect(1);  // lower-case Greek
+  mouse.MouseMove(s->ClientToScreen(b.GetPosition() + wxPoint(b.width / 2, b.height / 2)));
+  mouse.MouseClick();
+  ASSERT_TRUE(pump_until([&] { return s->popup()->IsShown(); }));
+  const palette_geometry g = frame().palettes().docked();
+  const auto [columns, rows] = palette_pictures::grid_of(g, palette_kind::symbol_items, 1);
+  const wxRect cell = to_wx(g.popup_cell_frame(g.popup_picture_size(columns, rows), 2));
+  mouse.MouseMove(s->popup()->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+  mouse.MouseClick();
+  ASSERT_TRUE(pump_until([&] { return ed.root->child != nullptr; }));
+  EXPECT_EQ(content(ed), expected_after(palette_kind::symbol_items, 1, 2));
+  EXPECT_FALSE(s->popup()->IsShown());
+}
+
+}  // namespace

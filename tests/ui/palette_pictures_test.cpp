@@ -1,0 +1,69 @@
+#include "ui/palettes/palette_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/support/test_env.h"
+
+namespace {
+
+constexpr vq_colorref k_white = vq::platform::rgb(255, 255, 255);
+
+TEST(PalettePictures, CellContents) {
+  EXPECT_EQ(palette_pictures::content_of(palette_kind::template_items, 1, 0), cell_content::item);
+  EXPECT_EQ(palette_pictures::content_of(palette_kind::symbol_items, 0, 0), cell_content::item);
+  EXPECT_EQ(palette_pictures::content_of(palette_kind::template_items, 10, 27), cell_content::dialog);
+  EXPECT_EQ(palette_pictures::content_of(palette_kind::template_items, 10, 20), cell_content::empty);
+  EXPECT_EQ(palette_pictures::content_of(palette_kind::symbol_items, 0, 500), cell_content::empty);
+}
+
+// A cell's picture is the render tool's picture of what the cell inserts, at the
+// zoom that fits the cell, centred in it.
+TEST(PalettePictures, CellsShowWhatTheyInsert) {
+  struct row {
+    palette_kind kind;
+    std::int32_t group, item;
+  };
+  // (Roots with an index are left out while the engine's index placement depends on
+  // the previous layout: a fresh layout from the text then differs by a few pixels.)
+  const row rows[] = {{palette_kind::template_items, 1, 0}, {palette_kind::template_items, 5, 0},
+                      {palette_kind::template_items, 0, 0}, {palette_kind::symbol_items, 0, 3},
+                      {palette_kind::symbol_items, 2, 10}};
+  palette_pictures pictures(k_white);
+  constexpr int w = 48, h = 54;
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.group) + "/" + std::to_string(r.item));
+    const auto fitted = palette_pictures::fit(r.kind, r.group, r.item, w, h);
+    ASSERT_TRUE(fitted);
+    const auto picture = pictures.item_picture(r.kind, r.group, r.item, w, h);
+    const std::filesystem::path vqf = vq::test::sandbox_dir() / "tmp" / "cell.vqf";
+    const std::filesystem::path png = vq::test::sandbox_dir() / "tmp" / "cell.png";
+    std::ofstream(vqf, std::ios::binary) << fitted->native_text;
+    const std::string command = std::string(VQ_RENDER_TOOL) + " --slots --margin 0 --zoom " +
+                                std::to_string(fitted->zoom) + " " + vqf.string() + " " + png.string() + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    cairo_surface_t* expected = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(expected), CAIRO_STATUS_SUCCESS);
+    const int ew = cairo_image_surface_get_width(expected), eh = cairo_image_surface_get_height(expected);
+    const unsigned char* data = cairo_image_surface_get_data(expected);
+    const int stride = cairo_image_surface_get_stride(expected);
+    int different = 0, ink = 0;
+    for (int y = 0; y < eh; ++y) {
+      for (int x = 0; x < ew; ++x) {
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFFu;
+        const vq_colorref c = vq::platform::rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        if (c != k_white) ++ink;
+        if (picture->pixel((w - ew) / 2 + x, (h - eh) / 2 + y) != c) ++different;
+      }
+    }
+    cairo_surface_destroy(expected);
+    EXPECT_GT(ink, 20);
+    EXPECT_EQ(different, 0);
+  }
+}
+
+}  // namespace
