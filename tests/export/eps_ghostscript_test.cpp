@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
@@ -48,17 +49,37 @@ bool compared_with_screen(const fs::path& vqf) {
   return vqf.parent_path().filename() == "render" || vqf.stem() == "box_fills";
 }
 
-std::string ghostscript(const fs::path& eps, const fs::path& png, int32_t zoom) {
-  return "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r" + std::to_string(72 * zoom / 100) +
-         " -sFONTPATH='" + vq::test::project_font_dir().string() + "' -sOutputFile='" + png.string() + "' '" +
-         eps.string() + "' > '" + png.string() + ".log' 2>&1";
+// One Ghostscript run for many files (its start-up dominates): page i of the
+// run is written to <prefix>NNN.png, NNN = i counted from 1.
+std::string ghostscript(const std::vector<fs::path>& eps, const fs::path& prefix, int32_t zoom) {
+  std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r" +
+                        std::to_string(72 * zoom / 100) + " -sFONTPATH='" +
+                        vq::test::project_font_dir().string() + "' -sOutputFile='" + prefix.string() + "%03d.png'";
+  for (const fs::path& p : eps) command += " '" + p.string() + "'";
+  return command + " > '" + prefix.string() + ".log' 2>&1";
 }
+
+fs::path page(const fs::path& prefix, size_t index) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%03zu", index + 1);
+  return prefix.string() + digits + ".png";
+}
+
+struct exported {
+  fs::path vqf;
+  fs::path eps;
+  std::string text;
+  int32_t zoom = k_zoom;
+  size_t page = 0;
+};
 
 TEST(eps_ghostscript, EveryEquationRendersLikeTheScreen) {
   vq::test::real_font_services services;
   ASSERT_EQ(vq::test::run_command("gs --version > /dev/null 2>&1"), 0) << "Ghostscript missing";
   const fs::path dir = vq::test::sandbox_dir() / "gs";
   fs::create_directories(dir);
+  std::vector<exported> files;
+  std::vector<fs::path> batches[2];  // full zoom, half zoom
   for (const fs::path& vqf : vq::test::export_corpus()) {
     SCOPED_TRACE(vqf.filename().string());
     ceqn_editor doc;
@@ -67,31 +88,49 @@ TEST(eps_ghostscript, EveryEquationRendersLikeTheScreen) {
     // Ghostscript's colour profiles.
     eps_options options;
     options.rgb_color = true;
-    std::string eps;
-    ASSERT_TRUE(write_eps(&doc, eps, nullptr, options));
+    exported e;
+    e.vqf = vqf;
+    ASSERT_TRUE(write_eps(&doc, e.text, nullptr, options));
     bounding_box bb;
-    ASSERT_TRUE(parse_bounding_box(eps, bb));
-    const int32_t zoom = bb.urx - bb.llx > k_widest_picture_points ? k_zoom / 2 : k_zoom;
-    const fs::path eps_path = dir / (vqf.stem().string() + ".eps");
-    const fs::path png = dir / (vqf.stem().string() + ".png");
-    vq::test::write_file(eps_path, eps);
-    ASSERT_EQ(vq::test::run_command(ghostscript(eps_path, png, zoom)), 0) << vq::test::read_file(png.string() + ".log");
-    EXPECT_EQ(vq::test::read_file(png.string() + ".log"), "");
+    ASSERT_TRUE(parse_bounding_box(e.text, bb));
+    const bool wide = bb.urx - bb.llx > k_widest_picture_points;
+    e.zoom = wide ? k_zoom / 2 : k_zoom;
+    e.eps = dir / (vqf.stem().string() + ".eps");
+    vq::test::write_file(e.eps, e.text);
+    e.page = batches[wide].size();
+    batches[wide].push_back(e.eps);
+    files.push_back(std::move(e));
+  }
+  for (int wide = 0; wide < 2; ++wide) {
+    if (batches[wide].empty()) continue;
+    const fs::path prefix = dir / (wide ? "half-" : "full-");
+    ASSERT_EQ(vq::test::run_command(ghostscript(batches[wide], prefix, wide ? k_zoom / 2 : k_zoom)), 0)
+        << vq::test::read_file(prefix.string() + ".log");
+    EXPECT_EQ(vq::test::read_file(prefix.string() + ".log"), "");
+  }
+  for (const exported& e : files) {
+    SCOPED_TRACE(e.vqf.filename().string());
+    const fs::path png = page(dir / (e.zoom == k_zoom ? "full-" : "half-"), e.page);
     vq::test::surface_ptr printed = vq::test::load_png(png);
-    ASSERT_TRUE(printed);
+    ASSERT_TRUE(printed) << png;
     // Every glyph and template with arbitrary partners, and hostile settings:
     // the screen and the export may differ by design, but Ghostscript reads them.
-    if (!compared_with_screen(vqf)) continue;
+    if (!compared_with_screen(e.vqf)) continue;
+    ceqn_editor doc;
+    ASSERT_TRUE(vq::test::load_document(doc, e.vqf));
+    const int32_t zoom = e.zoom;
+    bounding_box bb;
+    ASSERT_TRUE(parse_bounding_box(e.text, bb));
 
     // The screen picture's origin is the top-left of the root box's union
     // with its ink; the EPS page starts at the bounding box.
     doc.zoom = 3200;
     doc.relayout_full(doc.root);
     const myrect& b = doc.root->box;
-    const myrect& e = doc.root->extent;
-    const double left = std::min(b.left, b.left + e.left) / 32.0;
-    const double top = std::min(b.top, b.top + e.top) / 32.0;
-    const double bottom = std::max(b.bottom, b.top + e.bottom) / 32.0;
+    const myrect& x = doc.root->extent;
+    const double left = std::min(b.left, b.left + x.left) / 32.0;
+    const double top = std::min(b.top, b.top + x.top) / 32.0;
+    const double bottom = std::max(b.bottom, b.top + x.bottom) / 32.0;
     auto screen = render_equation_picture(doc, zoom, 0);
     ASSERT_TRUE(screen);
     // Page x of a layout point: its x in points; page y: (bottom of the union) - y.
@@ -103,7 +142,7 @@ TEST(eps_ghostscript, EveryEquationRendersLikeTheScreen) {
     ASSERT_GT(s.count(), 0);
     const vq::test::ink_difference d = vq::test::compare_ink(s, g, dx, dy, 2);
     EXPECT_LE(d.share, k_ink_tolerance) << "offset " << d.dx << "," << d.dy << " expected near " << dx << "," << dy;
-    std::printf("%-34s ink difference %.4f at %d,%d (expected %d,%d)\n", vqf.filename().c_str(), d.share, d.dx,
+    std::printf("%-34s ink difference %.4f at %d,%d (expected %d,%d)\n", e.vqf.filename().c_str(), d.share, d.dx,
                 d.dy, dx, dy);
   }
 }
