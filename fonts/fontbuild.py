@@ -14,6 +14,7 @@ import os
 import shutil
 
 import codetable
+import exportfonts
 import sfntpatch
 from ffsource import LICENCES, SOURCES, BuildError, Shape, chain, find, fontforge, psMat, quiet, source_font
 from layouts import face_plan, math_greek
@@ -146,6 +147,7 @@ def write_face(face, glyphs, metrics_from, out_dir):
     path = os.path.join(out_dir, face.file_name)
     part = path[:-4] + ".part.ttf"  # fontforge picks the format by the extension
     quiet(f.generate, part, flags=("omit-instructions", "no-FFTM-table", "no-hints"))
+    exportfonts.write_export_forms(f, face, out_dir)
     f.close()
     if face.symbol_cmap:
         sfntpatch.use_symbol_cmap(part)

@@ -21,6 +21,7 @@ def main():
     ap.add_argument("--inc", metavar="OUT_DIR")
     ap.add_argument("--fonts", metavar="OUT_DIR")
     ap.add_argument("--stamp", metavar="FILE", help="touched when the fonts are written")
+    ap.add_argument("--svg-source", metavar="FILE", help="C++ source embedding the SVG fonts (with --fonts)")
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--only", help="comma list of families (for development)")
     ap.add_argument("--check", action="store_true")
@@ -41,6 +42,9 @@ def main():
             wanted = set(args.only.split(","))
             faces = [f for f in faces if f.family in wanted]
         fontbuild.build_all(symbols, extras, faces, args.fonts, args.jobs)
+        if args.svg_source:
+            import exportfonts
+            exportfonts.write_svg_source(faces, args.fonts, args.svg_source)
         if args.stamp:
             with open(args.stamp, "w") as f:
                 f.write("%d faces\n" % len(faces))

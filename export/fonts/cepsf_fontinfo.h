@@ -2,6 +2,7 @@
 // The names one font face gives in its naming table, one record per
 // language, as the font registry keeps them.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class cepsf_fontinfo {
   bool get_postscript_name(std::string& out) const;
 
   bool empty() const { return records_.empty(); }
+  // The font file the face was read from.
+  std::filesystem::path file;
   const std::vector<epsf_fontinfo_t>& records() const { return records_; }
 
  private:

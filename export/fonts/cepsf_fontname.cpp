@@ -35,7 +35,7 @@ std::vector<fs::path> files_with_extension(const fs::path& folder, const char* e
   return out;
 }
 
-std::vector<fs::path> project_font_folders() {
+std::vector<fs::path> project_folders() {
   if (const char* env = std::getenv("VQ_FONT_DIR"); env != nullptr && *env != '\0') return {env};
   std::vector<fs::path> out;
   const fs::path program = vq::platform::program_dir();
@@ -68,8 +68,10 @@ void cepsf_fontname::set_folders(std::vector<fs::path> folders) {
   folders_set_ = true;
 }
 
+std::vector<fs::path> cepsf_fontname::project_font_folders() { return project_folders(); }
+
 std::vector<fs::path> cepsf_fontname::default_folders() {
-  std::vector<fs::path> out = project_font_folders();
+  std::vector<fs::path> out = project_folders();
   for (fs::path& dir : fontconfig_folders()) {
     if (std::find(out.begin(), out.end(), dir) == out.end()) out.push_back(std::move(dir));
   }
@@ -114,6 +116,15 @@ bool cepsf_fontname::find_face(const std::string& family, int32_t flags, std::st
     }
   }
   return false;
+}
+
+std::filesystem::path cepsf_fontname::find_font_file(const std::string& postscript) {
+  if (!scanned_) scan_fonts_folder();
+  for (const auto& face : faces_) {
+    std::string name;
+    if (face->get_postscript_name(name) && name == postscript) return face->file;
+  }
+  return {};
 }
 
 bool cepsf_fontname::find_postscript_name(const char* family, int32_t flags, mystring& out) {

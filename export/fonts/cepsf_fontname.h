@@ -30,6 +30,8 @@ class cepsf_fontname {
   void set_folders(std::vector<std::filesystem::path> folders);
   // The project's font folder(s) followed by fontconfig's font folders.
   static std::vector<std::filesystem::path> default_folders();
+  // The project's own font folder(s): $VQ_FONT_DIR, else beside the program.
+  static std::vector<std::filesystem::path> project_font_folders();
 
   // Scans on first use; true with the PostScript name of the first face
   // (in scan order) of exactly this family with exactly these style flags
@@ -38,6 +40,10 @@ class cepsf_fontname {
   // unchanged.
   bool find_postscript_name(const std::string& family, int32_t flags, std::string& out);
   bool find_postscript_name(const char* family, int32_t flags, mystring& out);
+
+  // The file of the first face (in scan order) whose best PostScript name is
+  // exactly `postscript`; empty when none is.
+  std::filesystem::path find_font_file(const std::string& postscript);
 
   // Reads every font file of the folders: ".ttf", then ".ttc", then ".otf"
   // files, each kind in file-name order within a folder.
@@ -62,6 +68,7 @@ class cepsf_fontname {
 
   std::vector<std::unique_ptr<cepsf_fontinfo>> faces_;
   std::vector<std::filesystem::path> folders_;
+  std::filesystem::path reading_;  // the file read_name_table is reading
   bool folders_set_ = false;
   bool scanned_ = false;
 };

@@ -92,16 +92,19 @@ bool cepsf_fontname::read_name_table(std::istream& in, uint32_t start) {
     const std::string text = decode_name(bytes, encoding);
     if (!text.empty()) face->add_name(text, language, name_id);
   }
+  face->file = reading_;
   if (!face->empty()) faces_.push_back(std::move(face));
   return true;
 }
 
 bool cepsf_fontname::read_ttf_file(const fs::path& path) {
+  reading_ = path;
   std::ifstream in(path, std::ios::binary);
   return in && read_name_table(in, 0);
 }
 
 bool cepsf_fontname::read_ttc_file(const fs::path& path) {
+  reading_ = path;
   std::ifstream in(path, std::ios::binary);
   std::array<unsigned char, 12> header{};
   if (!in || !read_at(in, 0, header.data(), 12) || !is_collection(header.data())) return false;
@@ -115,6 +118,7 @@ bool cepsf_fontname::read_ttc_file(const fs::path& path) {
 }
 
 bool cepsf_fontname::read_otf_file(const fs::path& path) {
+  reading_ = path;
   std::ifstream in(path, std::ios::binary);
   std::array<unsigned char, 12> header{};
   if (!in || !read_at(in, 0, header.data(), 12) || is_collection(header.data())) return false;

@@ -5,11 +5,13 @@
 #include "app/core/io/markup_formats.h"
 #include "app/core/io/native_formats.h"
 #include "export/eps/eps_file.h"
+#include "export/pdf/pdf_file.h"
 #include "export/tex/plain_tex_file.h"
 
 void install_builtin_formats(document_formats& formats) {
   formats.set_writer(save_type::native, write_native_file);
   formats.set_writer(save_type::eps, write_eps_file);
+  formats.set_writer(save_type::pdf, write_pdf_file);
   formats.set_writer(save_type::plain_tex, write_plain_tex_file);
 
   formats.set_reader(import_kind::native, read_native_file);

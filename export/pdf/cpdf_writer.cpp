@@ -1,0 +1,193 @@
+#include "export/pdf/cpdf_writer.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "export/fonts/cepsf_fontname.h"
+#include "export/pdf/pdf_state.h"
+
+namespace fs = std::filesystem;
+
+const char* pdf_error_text(int32_t number) {
+  switch (number) {
+    case 1: return "Error from Haru PDF library.";
+    case 2: return "Unexpected Postscript command or EPS Format from the equation.";
+    case 3: return "Font file not found for the specified PS Font name.";
+    case 4: return "Windows function returned error.";
+    case 5: return "Registory key does not exist for the font.";
+    case 6: return "Invalid font or font not found to the PDF library.";
+    case 7: return "Font property or License does not allow font-embedding in PDF.";
+    default: return "Unknown Error from the PDF library.";
+  }
+}
+
+namespace {
+
+void pdf_error_handler(HPDF_STATUS error, HPDF_STATUS /*detail*/, void* user) {
+  auto* s = static_cast<cpdf_writer::state*>(user);
+  if (!s) return;
+  if (error == 0x105D) {
+    s->error = pdf_error_embedding;
+  } else if ((error >= 0x102D && error <= 0x102F) || (error >= 0x104E && error <= 0x1050) || error == 0x1061 ||
+             error == 0x1064 || error == 0x1075) {
+    s->error = pdf_error_font;
+  } else {
+    s->error = pdf_error_library;
+  }
+}
+
+// Arial-Bold <-> ArialBold: the hyphen before the first style word removed or added.
+bool hyphen_variant(std::string& name) {
+  for (const char* word : {"Regular", "Roman", "Bold", "Italic"}) {
+    const size_t at = name.find(word);
+    if (at == std::string::npos) continue;
+    if (at > 0 && name[at - 1] == '-') {
+      name.erase(at - 1, 1);
+    } else {
+      name.insert(at, "-");
+    }
+    return true;
+  }
+  return false;
+}
+
+// ArialRegular and Arial-Regular both become Arial.
+bool stripped_variant(std::string& name) {
+  for (const char* word : {"Regular", "Roman"}) {
+    size_t at = name.find(word);
+    if (at == std::string::npos) continue;
+    if (at > 0 && name[at - 1] == '-') --at;
+    name.erase(at);
+    return true;
+  }
+  return false;
+}
+
+bool readable(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+}  // namespace
+
+cpdf_writer::cpdf_writer(std::string eps, std::string body) : s_(std::make_unique<state>()) {
+  s_->eps = std::move(eps);
+  s_->body = std::move(body);
+}
+
+cpdf_writer::~cpdf_writer() {
+  if (s_->doc) HPDF_Free(s_->doc);
+}
+
+void cpdf_writer::set_own_font_folders(std::vector<fs::path> folders) {
+  s_->own_folders = std::move(folders);
+  s_->own_folders_set = true;
+}
+
+void cpdf_writer::set_font_registry(cepsf_fontname* registry) { s_->registry = registry; }
+
+int32_t cpdf_writer::error_number() const { return s_->error; }
+
+std::string cpdf_writer::state::find_loaded_font(const std::string& postscript) const {
+  for (const cpdf_font_record& r : fonts) {
+    if (r.postscript == postscript) return r.library;
+  }
+  return {};
+}
+
+bool cpdf_writer::state::embed_font(const std::string& postscript) {
+  std::string name = postscript;
+  bool tried_variant = false;
+  bool tried_strip = false;
+  while (true) {
+    fs::path file;
+    if (name.rfind("VQ", 0) == 0) {
+      for (const fs::path& folder : own_folders) {
+        if (readable(folder / (name + ".ttf"))) {
+          file = folder / (name + ".ttf");
+          break;
+        }
+      }
+    } else {
+      cepsf_fontname& r = registry ? *registry : get_font_registry();
+      file = r.find_font_file(name);
+    }
+    if (!file.empty() && readable(file)) {
+      const char* library = HPDF_LoadTTFontFromFile(doc, file.c_str(), HPDF_TRUE);
+      if (error != 0 || !library) {
+        if (tried_variant) return false;
+        // The library is told to forget the failure before the next name.
+        HPDF_ResetError(doc);
+        error = 0;
+      } else {
+        fonts.push_back({postscript, library});
+        return true;
+      }
+    }
+    if (!tried_variant) {
+      tried_variant = true;
+      if (!hyphen_variant(name)) return false;
+    } else if (!tried_strip) {
+      tried_strip = true;
+      if (!stripped_variant(name)) return false;
+    } else {
+      return false;
+    }
+  }
+}
+
+bool copy_eps_data_block_to_file(const std::string& eps, const fs::path& path, int32_t& error) {
+  const size_t begin = eps.find("%%VQFDataBegin");
+  const size_t end = begin == std::string::npos ? std::string::npos : eps.find("%%VQFDataEnd", begin);
+  if (end == std::string::npos) {
+    error = pdf_error_eps;
+    return false;
+  }
+  const size_t stop = end + std::string("%%VQFDataEnd").size();
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  out.write(eps.data() + begin, static_cast<std::streamsize>(stop - begin));
+  if (!out.flush()) {
+    error = pdf_error_system;
+    return false;
+  }
+  return true;
+}
+
+bool cpdf_writer::write_pdf(const fs::path& path) {
+  state& s = *s_;
+  s.error = 0;
+  if (!s.own_folders_set) {
+    for (const fs::path& dir : cepsf_fontname::project_font_folders()) {
+      s.own_folders.push_back(dir / "pdf");
+      s.own_folders.push_back(dir);
+    }
+  }
+  s.doc = HPDF_New(pdf_error_handler, &s);
+  if (!s.doc || !s.ok()) {
+    if (s.ok()) s.error = pdf_error_library;
+    return false;
+  }
+  s.fonts.clear();
+  s.page = HPDF_AddPage(s.doc);
+  fs::path temp = path;
+  temp += ".part-" + std::to_string(::getpid());
+  bool saved = false;
+  if (s.ok() && reinterpret_eps(s)) {
+    HPDF_SaveToFile(s.doc, temp.c_str());
+    saved = s.ok();
+  }
+  s.fonts.clear();
+  HPDF_Free(s.doc);
+  s.doc = nullptr;
+  std::error_code ec;
+  if (saved && copy_eps_data_block_to_file(s.eps, temp, s.error)) {
+    fs::rename(temp, path, ec);
+    if (!ec) return true;
+    s.error = pdf_error_system;
+  }
+  if (s.ok()) s.error = pdf_error_library;
+  fs::remove(temp, ec);
+  return false;
+}

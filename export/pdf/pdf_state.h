@@ -1,0 +1,44 @@
+#pragma once
+// The replay's state shared by the PDF writer's files (libharu stays out of
+// every other header).
+#include <hpdf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "export/pdf/cpdf_writer.h"
+
+struct cpdf_font_record {
+  std::string postscript;  // as the EPS names it
+  std::string library;     // the name libharu gave the loaded font
+};
+
+struct cpdf_writer::state {
+  std::string eps;
+  std::string body;
+  HPDF_Doc doc = nullptr;
+  HPDF_Page page = nullptr;
+  float page_height = 0;
+  float page_width = 0;
+  std::vector<cpdf_font_record> fonts;
+  std::vector<std::filesystem::path> own_folders;
+  bool own_folders_set = false;
+  cepsf_fontname* registry = nullptr;
+  int32_t error = 0;
+  bool condensed = false;
+  double sx = 1000;
+  double sy = 1000;
+
+  // Loads the face of a PostScript name (with its hyphen and stripped
+  // variants) into the document; false with the error set.
+  bool embed_font(const std::string& postscript);
+  // The library name of a loaded face, empty when none.
+  std::string find_loaded_font(const std::string& postscript) const;
+  float Y(double v) const { return static_cast<float>(page_height - v); }
+  bool ok() const { return error == 0; }
+};
+
+// The header pass and the body pass.
+bool reinterpret_eps(cpdf_writer::state& s);
