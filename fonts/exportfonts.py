@@ -1,6 +1,8 @@
 """The export writers' forms of a face, written beside the TrueType set:
 
-  pdf/<PostScript name>.ttf   symbol faces with a Unicode (3, 1) cmap that
+  ../<folder>-pdf/<PS name>.ttf
+                              (beside the font folder, where fontconfig does
+                              not see it) symbol faces with a Unicode (3, 1) cmap that
                               holds byte code c at the Mac OS Roman character
                               of c: the PDF writer embeds the faces with the
                               Mac OS Roman encoding, which finds no symbol cmap.
@@ -38,11 +40,18 @@ def _font_element(svg_text):
     return m.group(0) + "\n"
 
 
+def pdf_folder(out_dir):
+    """The PDF forms live beside the font folder: fontconfig scans the font
+    folder with its subfolders, and must not find a second face of a name."""
+    out_dir = os.path.abspath(out_dir)
+    return os.path.join(os.path.dirname(out_dir), os.path.basename(out_dir) + "-pdf")
+
+
 def write_export_forms(font, face, out_dir):
     """Writes the PDF form (symbol faces) and the SVG form of a face whose
     glyphs `font` holds at their TrueType places."""
     if face.symbol_cmap:
-        pdf_dir = os.path.join(out_dir, "pdf")
+        pdf_dir = pdf_folder(out_dir)
         os.makedirs(pdf_dir, exist_ok=True)
         _reencode(font, "mac_roman")
         path = os.path.join(pdf_dir, face.file_name)

@@ -159,9 +159,11 @@ bool cpdf_writer::write_pdf(const fs::path& path) {
   state& s = *s_;
   s.error = 0;
   if (!s.own_folders_set) {
+    // The PDF forms of the symbol faces lie beside the font folder ("fonts-pdf").
     for (const fs::path& dir : cepsf_fontname::project_font_folders()) {
-      s.own_folders.push_back(dir / "pdf");
-      s.own_folders.push_back(dir);
+      const fs::path folder = dir.has_filename() ? dir : dir.parent_path();
+      s.own_folders.push_back(folder.parent_path() / (folder.filename().string() + "-pdf"));
+      s.own_folders.push_back(folder);
     }
   }
   s.doc = HPDF_New(pdf_error_handler, &s);

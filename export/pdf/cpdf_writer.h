@@ -34,8 +34,8 @@ class cpdf_writer {
   cpdf_writer& operator=(const cpdf_writer&) = delete;
 
   // Folders holding the program's own faces ("VQ..." PostScript names, file
-  // <name>.ttf), searched in order; default: the project font folder's "pdf"
-  // folder, then the project font folder.
+  // <name>.ttf), searched in order; default: the folder "<font folder>-pdf"
+  // beside the project font folder, then the project font folder.
   void set_own_font_folders(std::vector<std::filesystem::path> folders);
   // Where other faces are found by PostScript name; default: the process registry.
   void set_font_registry(cepsf_fontname* registry);
