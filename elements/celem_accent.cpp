@@ -100,7 +100,6 @@ int32_t celem_accent::type_of(const ceq* accent) {
 bool celem_accent::is_valid_position(int32_t p) { return p == left || p == right || p == upper || p == overstrike; }
 
 ceq* celem_accent::make_node(int32_t position, int32_t type) {
-  if (type < 0 || type >= type_count) return nullptr;
   ceq* node = ceq::create(ceq_kind_accent, position, symbol_of_type(type));
   if (!node) return nullptr;
   auto* info = new (std::nothrow) cinfo_accent;
@@ -185,7 +184,8 @@ ceq* celem_accent::read_header(ceqn_import_mgr& reader, int32_t level) {
   } catch (const vq_error&) {
     throw_vq_error(vq_err_malformed_text);
   }
-  if (type < 0 || type >= type_count) throw_vq_error(vq_err_malformed_text);
+  // A type this version does not know (a newer file) is kept as it was
+  // written and drawn with symbol 0; only a malformed header is refused.
   ceq* node = make_node(position, type);
   if (!node) throw_vq_error(vq_err_out_of_memory);
   node->nudge.set(a.nudge_x, a.nudge_y);
@@ -203,7 +203,9 @@ void celem_accent::write_header(ceqn& doc, mystring& out, const ceq* accent) {
   native_put(out, '(');
   native_put_uint(out, static_cast<uint32_t>(accent->subtype));
   native_put(out, ',');
-  native_put_uint(out, static_cast<uint32_t>(type_of(accent)));
+  // Types beyond the table are written back as read (a negative one signed:
+  // its unsigned form would not read back).
+  native_put_int(out, type_of(accent));
   native_put(out, ')');
 }
 

@@ -27,16 +27,17 @@ class celem_accent final : public ceqn_element {
   // is hung on the content's first node; the content list is the result (an
   // accent that cannot be hung is deleted, the content kept).
   ceq* read_element(ceqn_import_mgr& reader, int32_t level) const override;
-  // The header alone, "[attributes](position,type)" (accent templates). An
-  // accent type outside 0..29 is malformed text (code 2).
+  // The header alone, "[attributes](position,type)" (accent templates). A
+  // type outside 0..29 is kept (drawn with symbol 0); a header that is not
+  // two numbers is malformed text (code 2).
   static ceq* read_header(ceqn_import_mgr& reader, int32_t level);
   ceq* write_native(ceqn& doc, mystring& out, ceq* node) const override;
   // A kind-6 node draws itself; a character draws every accent of its chain.
   void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
 
   // Kind 6 with subtype = position, value = the type's symbol id and a
-  // cinfo_accent of the type. Null for a type outside 0..29 or when
-  // allocation fails.
+  // cinfo_accent of the type (a type outside 0..29 gets symbol 0). Null
+  // when allocation fails.
   static ceq* make_node(int32_t position, int32_t type);
   // Hangs a new accent on a character with undo. False, changing nothing,
   // in block-selection mode, for a node that is no character, a type outside

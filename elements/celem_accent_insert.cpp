@@ -14,6 +14,7 @@ bool celem_accent::append_with_undo(ceqn_editor& e, ceqn_do_result& result, ceq*
   if (!dynamic_cast<cinfo_char*>(character->info)) return false;
   // An accent hung nowhere would be lost and its undo record would point at nothing.
   if (!is_valid_position(position)) return false;
+  if (type < 0 || type >= type_count) return false;  // the palette offers 0..29 only
   ceq* accent = make_node(position, type);
   if (!accent) return false;
   if (e.attributes_dirty) e.update_current_attributes();

@@ -36,8 +36,14 @@ TEST_F(ElementTest, AccentTypesChooseTheirGlyphs) {
     EXPECT_EQ(celem_accent::is_rule_type(r.type), r.rule) << r.type;
     EXPECT_EQ(celem_accent::type_of(a.get()), r.type);
   }
-  EXPECT_EQ(celem_accent::make_node(celem_accent::upper, 30), nullptr);
-  EXPECT_EQ(celem_accent::make_node(celem_accent::upper, -1), nullptr);
+  // A type this version does not know keeps its number and shows symbol 0.
+  for (int32_t type : {30, 1000, -1}) {
+    ceq_ptr a(celem_accent::make_node(celem_accent::upper, type));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->value, 0) << type;
+    EXPECT_FALSE(celem_accent::is_rule_type(type));
+    EXPECT_EQ(celem_accent::type_of(a.get()), type);
+  }
 }
 
 // Overstrike rules shaped around the ink of a 6 x 6 'x' (extent (0, 4, 6, 10)).

@@ -113,9 +113,21 @@ TEST_F(ElementTest, AccentsThatCannotBeHungAreDroppedAndTheirContentKept) {
     EXPECT_EQ(root->child->next, nullptr);
     if (root->child->kind == ceq_kind_char) EXPECT_EQ(celem_accent::chain_length(root->child), 0) << body;
   }
-  // A type outside 0..29 is refused as malformed.
-  EXPECT_FALSE(read_content("\\B{\\A(2,30){\\C(x)}}"));
-  EXPECT_FALSE(read_content("\\B{\\A(2,-1){\\C(x)}}"));
+}
+
+// A newer accent type never makes a document unreadable: it is hung, shows
+// symbol 0 and is written back as it was read; only a header that is not
+// two numbers is refused.
+TEST_F(ElementTest, UnknownAccentTypesAreKeptAndWrittenBack) {
+  for (const char* body : {"\\A(2,30){\\C(x)}", "\\A(1,4000){\\C(x)}", "\\A(2,-1){\\C(x)}"}) {
+    ceq_ptr root = read_content(std::string("\\B{") + body + "}");
+    ASSERT_TRUE(root) << body;
+    ASSERT_EQ(celem_accent::chain_length(root->child), 1) << body;
+    EXPECT_EQ(char_info(root->child)->accents->value, 0) << body;
+    EXPECT_EQ(write_children(root.get()), body);
+  }
+  for (const char* body : {"\\A(2,x){\\C(x)}", "\\A(2){\\C(x)}", "\\A(2,99999999999){\\C(x)}"})
+    EXPECT_FALSE(read_content(std::string("\\B{") + body + "}")) << body;
 }
 
 TEST_F(ElementTest, BadOperatorNumbersAreKeptInRange) {
