@@ -48,9 +48,12 @@ ceq* phantom_native::write(ceqn& doc, mystring& out, ceq* n) {
 }
 
 ceq* phantom_native::read(ceqn_import_mgr& reader, int32_t level, int32_t kind) {
+  // Older texts hold the bare token, which makes nothing and owns nothing
+  // after it; only a token followed by its content braces is a phantom.
   reader.skip_blanks();
   ceq_attrib a;
   reader.read_attributes(a, k_phantom_mask);
+  if (!reader.next_is('{')) return nullptr;
   owned_node n(make_node(kind));
   if (!n) throw_vq_error(vq_err_out_of_memory);
   n->nudge.set(a.nudge_x, a.nudge_y);

@@ -165,6 +165,22 @@ TEST_F(ElementTest, RefusesMalformedElementHeaders) {
   EXPECT_EQ(count(dropped->child), 1);
 }
 
+// A phantom token without its content braces (as older texts hold it)
+// makes no node and takes nothing of what follows.
+TEST_F(ElementTest, BarePhantomTokensMakeNoNode) {
+  struct row {
+    const char* body;
+    const char* written;
+  };
+  for (const row& r : {row{"\\C(a)\\VP\\C(b)\\HP", "\\C(ab)"}, row{"\\VP\\HP\\C(x)", "\\C(x)"},
+                       row{"\\HP[,,1,,,,,,,]\\C(y)", "\\C(y)"},
+                       row{"\\VP \r{\\B{\\C(q)}}", "\\VP{\\B{\\C(q)}}"}}) {
+    ceq_ptr root = read_content(std::string("\\B{") + r.body + "}");
+    ASSERT_TRUE(root) << r.body;
+    EXPECT_EQ(write_children(root.get()), r.written) << r.body;
+  }
+}
+
 TEST_F(ElementTest, PhantomsKeepTheirContentBox) {
   ceq_ptr root = read_content("\\B{\\VP{\\B{\\C(xy)}}}");
   ASSERT_TRUE(root);
