@@ -126,8 +126,8 @@ ceq* ceqn_import_mgr::read_template(int32_t level) {
   return native_element_reader::read_template(*this, level);
 }
 
-ceq* ceqn_import_mgr::read_variable(int32_t level) {
-  return native_element_reader::read_variable(*this, level);
+ceq* ceqn_import_mgr::read_variable(int32_t level, glyph_slot slot) {
+  return native_element_reader::read_variable(*this, level, slot);
 }
 
 void ceqn_import_mgr::read_attributes(ceq_attrib& out, uint32_t accepted_mask) {

@@ -18,6 +18,10 @@
 
 class ceq;
 class mybufferinputstream;
+
+// Where a "\V" element stands: among a row's elements, or in a template's
+// glyph slot.
+enum class glyph_slot { row, template_glyph };
 struct ceqn_document_settings;
 
 // Largest values an attribute may carry: they index the size, style and gap tables.
@@ -83,9 +87,10 @@ class ceqn_import_mgr {
   bool read_next_element(int32_t level, ceq*& out);
   // After "\T" and "\V": the template or glyph with its attribute block applied.
   // A template whose class is unknown or not built has its brace body skipped
-  // and gives null; an unsupported glyph is replaced by the unknown glyph.
+  // and gives null. An unsupported glyph shows a message; in a row it gives
+  // null, in a template's glyph slot the unknown glyph stands in for it.
   ceq* read_template(int32_t level);
-  ceq* read_variable(int32_t level);
+  ceq* read_variable(int32_t level, glyph_slot slot);
 
   // Face name of a "\FONT" index, or null when the text did not define it.
   const std::string* font_name(int32_t index) const;

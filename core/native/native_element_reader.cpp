@@ -77,7 +77,7 @@ ceq* read_by_class(ceqn_import_mgr& reader, const token_row& row, int32_t level)
     case token_action::templ:
       return reader.read_template(level);
     case token_action::variable:
-      return reader.read_variable(level);
+      return reader.read_variable(level, glyph_slot::row);
     case token_action::box:
       return celem_box::read_box(reader, 0, level);
     case token_action::chars:
@@ -156,7 +156,7 @@ ceq* native_element_reader::read_template(ceqn_import_mgr& reader, int32_t level
   return node.release();
 }
 
-ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level) {
+ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level, glyph_slot slot) {
   ceq_attrib attr;
   reader.read_attributes(attr, 0x400862);
   ceqn_args args;
@@ -170,9 +170,13 @@ ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level
                         "Found a Variable template that is not supported in this version. "
                         "Please use a newer version.");
   }
-  // A template never goes without its glyph: the placeholder stands in.
-  if (!element) element = get_variable_element(k_unknown_glyph_subtype);
-  if (!element) throw_vq_error(vq_err_malformed_text);
+  if (!element) {
+    // Among a row's elements it is simply left out; a template's glyph slot
+    // keeps the placeholder, as the template's layout needs its glyph.
+    if (slot == glyph_slot::row) return nullptr;
+    element = get_variable_element(k_unknown_glyph_subtype);
+    if (!element) throw_vq_error(vq_err_malformed_text);
+  }
   ceq_ptr node;
   try {
     node.reset(element->read_native(reader, args, level));

@@ -71,18 +71,24 @@ TEST_F(NativeStructure, UnknownTemplateBodiesAreSkippedWhole) {
   }
 }
 
-TEST_F(NativeStructure, UnsupportedGlyphShowsMessageAndNeverLeavesAHole) {
-  ceq_ptr root = read(native_text("\\B{\\V(69)}"));
-  ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u);
-  EXPECT_EQ(notes->entries()[0].text,
-            "Found a Variable template that is not supported in this version. Please use a newer "
-            "version.");
-  if (get_variable_element(k_unknown_glyph_subtype)) {
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->child->kind, ceq_kind_variable);
-    EXPECT_EQ(get_node_element(root->child), get_variable_element(k_unknown_glyph_subtype));
-  } else {
-    EXPECT_EQ(root, nullptr);  // nothing could stand in for it
+// Among a row's elements an unsupported glyph shows the message and makes
+// no node, so the saved text no longer holds it and the next open is quiet.
+TEST_F(NativeStructure, UnsupportedGlyphInARowShowsMessageAndMakesNoNode) {
+  for (const char* glyph : {"\\V(69)", "\\V(70)", "\\V(-1)", "\\V[,,1,,,,,,2,](69)"}) {
+    notes->clear();
+    ceqn doc;
+    ASSERT_TRUE(read_native_document(doc, native_text(std::string("\\B{\\C(a)") + glyph + "\\C(b)}")))
+        << glyph;
+    ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u) << glyph;
+    EXPECT_EQ(notes->entries()[0].text,
+              "Found a Variable template that is not supported in this version. Please use a newer "
+              "version.");
+    EXPECT_EQ(count_children(doc.root), 2) << glyph;
+    for (const ceq* c = doc.root->child; c; c = c->next) EXPECT_EQ(c->kind, ceq_kind_char) << glyph;
+    ceqn again;
+    notes->clear();
+    ASSERT_TRUE(read_native_document(again, write_native_document(doc))) << glyph;
+    EXPECT_EQ(notes->count(recording_notifier::kind::ok), 0u) << glyph;
   }
 }
 
