@@ -140,7 +140,7 @@ bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, ui
   native_put(out, ',');
   if (on(ceq_flag_face)) native_put_int(out, intern_font(text_of(node->font.face)));
   native_put(out, ',');
-  if (on(ceq_flag_size)) native_put_float(out, node->font.size);
+  if (on(ceq_flag_size)) native_put_size(out, node->font.size);
   native_put(out, ',');
   if (on(ceq_flag_face_flags)) {
     int32_t face = node->font.face_flags & 0x1F;

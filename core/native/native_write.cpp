@@ -1,5 +1,7 @@
 #include "core/native/native_write.h"
 
+#include <string>
+
 #include "core/base/mystring.h"
 #include "core/native/native_escape.h"
 #include "platform/number_format.h"
@@ -34,4 +36,15 @@ void native_put_uint(mystring& out, uint64_t value) {
 
 void native_put_float(mystring& out, float value) {
   native_put(out, vq::platform::format_shortest(value));
+}
+
+void native_put_size(mystring& out, float value) {
+  // The text's own form, "%03.3g" ("012"), wherever it is exact; a size it
+  // would round or write with an exponent takes the shortest exact form.
+  const std::string text = vq::platform::format_printf("%03.3g", static_cast<double>(value));
+  const auto back = vq::platform::parse_float(text);
+  if (text.find_first_of("eEnN") == std::string::npos && back && *back == value)
+    native_put(out, text);
+  else
+    native_put_float(out, value);
 }

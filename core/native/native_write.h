@@ -17,3 +17,6 @@ void native_put_int(mystring& out, int64_t value);    // "%d"
 void native_put_uint(mystring& out, uint64_t value);  // "%u"
 // Shortest plain decimal that reads back as the same float ("12", "10.75").
 void native_put_float(mystring& out, float value);
+// A font size (attribute field 7): "%03.3g" ("012", "10.5") where that reads
+// back as the same float, else as native_put_float ("12.25", "1000").
+void native_put_size(mystring& out, float value);

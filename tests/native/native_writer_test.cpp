@@ -10,6 +10,7 @@
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_document_io.h"
 #include "core/native/native_font_dictionary.h"
+#include "core/native/native_lexer.h"
 #include "elements/celem_box.h"
 #include "elements/celem_char.h"
 #include "tests/native/native_fixture.h"
@@ -83,18 +84,24 @@ TEST_F(NativeWriter, AttributeBlocks) {
   EXPECT_EQ(attributes_of(row.get(), 0x400862), "[,,,,,,,,,,5]");
 }
 
+// The size field takes the text's own three-digit form wherever that reads
+// back exactly, and the shortest exact form where it would round or need an
+// exponent (which the reader refuses).
 TEST_F(NativeWriter, SizesAndFacesNeverUseExponents) {
   struct Case {
     float size;
     const char* written;
   };
-  const Case cases[] = {{12, "12"}, {10.75f, "10.75"}, {1000, "1000"}, {0.0001f, "0.0001"}};
+  const Case cases[] = {{12, "012"},         {7, "007"},        {10.5f, "10.5"},      {100, "100"},
+                        {10.75f, "10.75"},   {12.25f, "12.25"}, {1000, "1000"},       {0.0001f, "0.0001"},
+                        {0.125f, "0.125"}};
   for (const Case& c : cases) {
     ceq_ptr node(ceq::create(ceq_kind_char, 0, 'x'));
     node->flags |= ceq_flag_size | ceq_flag_face_flags;
     node->font.size = c.size;
     node->font.face_flags = myfont::face_italic;
     EXPECT_EQ(attributes_of(node.get(), 0x1087E), std::string("[,,,,,,") + c.written + ",4,,]");
+    EXPECT_EQ(parse_float(c.written), c.size) << c.written;
   }
 }
 
