@@ -23,16 +23,16 @@ constexpr int32_t k_last_fence_template = 2;
 constexpr int32_t k_minus_face_slot = 3;
 constexpr uint16_t k_minus_code = 45;
 
-// Centre of the minus sign below the font baseline: (-upper - lower) / 2 ink
-// edges, measured upwards (device units at the zoom).
-float minus_centre_offset(const ceqn& doc, const ceq* glyph) {
+// Height of the minus sign's centre above the font baseline: the mean of its
+// ink edges, measured upwards (device units at the zoom).
+float minus_centre_height(const ceqn& doc, const ceq* glyph) {
   mychar minus;
   minus.face = doc.get_font_name(k_minus_face_slot);
   minus.face_flags = doc.get_node_face_flags(glyph);
   minus.set_size(doc.get_node_font_size(glyph), false);
   minus.code = k_minus_code;
   minus.measure(static_cast<float>(doc.zoom));
-  return (-static_cast<float>(ink_up(minus)) - static_cast<float>(ink_low(minus))) * 0.5f;
+  return (static_cast<float>(ink_up(minus)) + static_cast<float>(ink_low(minus))) * 0.5f;
 }
 
 }  // namespace
@@ -95,13 +95,23 @@ void cvariable_vertical_bar::stretch_to(ceqn& doc, ceq* glyph, ceq* content) con
       if (mode == 3) {
         glyph->baseline = content->baseline - (content->box.height() - glyph->box.bottom) / 2;
       } else {
-        glyph->baseline = trunc_length(minus_centre_offset(doc, glyph) + h * 0.5f);
+        // The bar's middle on the minus sign's middle.
+        glyph->baseline = trunc_length(minus_centre_height(doc, glyph) + h * 0.5f);
         content->baseline = trunc_length(content->box.height() / 2 + axis);
       }
       break;
     }
+    case 5: {
+      // Fixed height, as every other fence glyph: the size plus the margins
+      // and steps, with (100 - p) percent of the steps above the baseline.
+      const float pct = doc.get_spacing(baseline_displacement).value;
+      h = std::max(static_cast<float>(trunc_length(sd)) + 2 * m + steps, two);
+      glyph->box.bottom = trunc_length(h);
+      glyph->baseline = trunc_length(sd * (100.0f - pct) / 100.0f + m + steps * (100.0f - pct) / 100.0f);
+      break;
+    }
     default:
-      break;  // baseline-aligned fixed height: the box keeps its height
+      break;  // a mode only a damaged file holds: the box keeps its height
   }
   const float one = doc.to_device(1.0f);
   const float t = static_cast<float>(thickness);

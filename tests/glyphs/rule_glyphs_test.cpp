@@ -160,7 +160,10 @@ TEST_F(RuleGlyphs, VerticalBarFollowsTheFenceMode) {
       {1, 2, 0, 24, 18, 15},    // + half the steps
       {2, 0, 0, 18, 13, 14},    // centred; the content re-centred on the axis
       {3, 0, 0, 27, 18, 15},    // size 12 + trunc((28 - 12) / 3) x 3; 15 - (20 - 27) / 2
-      {4, 0, 0, 27, 9, 14},     // centred on the minus: 13.5 - (6 + 3) / 2
+      {4, 0, 0, 27, 18, 14},    // middle on the minus's middle: 13.5 + (6 + 3) / 2
+      {5, 0, 0, 12, 10, 15},    // fixed: the size; trunc(12 x 0.85)
+      {5, 2, 1, 18, 15, 15},    // + two steps, 85 % of them above: trunc(10.2 + 5.1)
+      {5, -10, 2, 2, -15, 15},  // never below 2 points
   };
   for (const bar_case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " steps " << c.steps);
@@ -188,15 +191,16 @@ TEST_F(RuleGlyphs, VerticalBarEdgeModes) {
   content->baseline = 15;
   doc.get_spacing(baseline_displacement).value = 10;  // axis offset 4.8
 
-  // Mode 5 keeps the height the box had.
+  // Mode 5 sizes the bar afresh whatever box it had: the size and the axis
+  // of the fixed-height fences, trunc(12 x 0.9) = 10.
   ceq* fixed = cvariable_vertical_line::make_node();
   ceq_ptr t5 = parent_of(fixed, 0, 0, 5);
   fixed->box.set(3, 4, 9, 33);
   fixed->baseline = 7;
   cvariable_vertical_line::instance.stretch_to(doc, fixed, content.get());
-  EXPECT_EQ(fixed->box.bottom, 33);
+  EXPECT_EQ(fixed->box.bottom, 12);
   EXPECT_EQ(fixed->box.left, 0);
-  EXPECT_EQ(fixed->baseline, 7);
+  EXPECT_EQ(fixed->baseline, 10);
 
   // A template other than a fence is mode 0 with an integer halving:
   // 21 / 2 + 4.8 = 14.8 -> 14, where a fence gives 10.5 + 4.8 -> 15.

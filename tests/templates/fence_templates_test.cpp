@@ -172,6 +172,35 @@ TEST_F(FenceTemplateTest, TheLowerBaselineWinsAndBecomesTheTemplatesBaseline) {
   }
 }
 
+// Bars as fences in the centred semi-fixed mode (4) and the fixed mode (5),
+// read from a text and made by the factory: every bar has its height, and in
+// mode 4 its middle lies on the middle of the minus sign (the fake face's box
+// glyph, 3 units above the baseline), as a parenthesis's does.
+TEST_F(FenceTemplateTest, BarFencesStandAroundTheirContentInModesFourAndFive) {
+  for (int32_t mode : {4, 5}) {
+    for (bool read : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << (read ? " read" : " made"));
+      ceq_ptr row;
+      if (read) {
+        row = read_content("\\B{\\T(0," + std::to_string(mode) + "){\\B{\\C(x)}\\V(22)\\V(24)}}");
+      } else {
+        row = in_box(ctempl_left_right::make_node(22, 24));
+        align_info(row->child)->mode = mode;
+        fill(nth(row->child, 0));
+      }
+      ASSERT_TRUE(row);
+      doc.relayout_full(row.get());
+      ceq* t = row->child;
+      for (ceq* bar : {nth(t, 1), nth(t, 2)}) {
+        EXPECT_EQ(bar->box.height(), 12);  // the size: both modes at content of one line
+        const int32_t middle_above_baseline = t->baseline - (bar->box.top + bar->box.bottom) / 2;
+        if (mode == 4) EXPECT_EQ(middle_above_baseline, 3);
+        if (mode == 5) EXPECT_EQ(bar->baseline, 10);  // trunc(12 x 0.85)
+      }
+    }
+  }
+}
+
 TEST_F(FenceTemplateTest, SizeLevelReachesEveryChild) {
   ceq_ptr t(ctempl_left_right::make_node(3, 4));
   t->reset_format(2);
