@@ -35,6 +35,8 @@ bool children(ceq* node, ceq*& content, ceq*& accent) {
 }
 
 ceq* make(int32_t subtype, int32_t position, int32_t type) {
+  // The palette offers the types of the table only; a file may hold others.
+  if (type < 0 || type >= celem_accent::type_count) return nullptr;
   return ctempl::build(subtype, {celem_box::make_node(0, 0), celem_accent::make_node(position, type)},
                        false);
 }

@@ -111,7 +111,8 @@ TEST_F(AccentTemplateTest, NativeTextRoundTripsAndRefusals) {
       "\\T(49){\\B{\\C(x)}\\A(2,1)}",
       "\\T(50){\\B{\\C(x)}\\A(1,3)}",
   };
-  for (const char* text : texts) {
+  // A type this version does not know is kept too (drawn with symbol 0).
+  for (const char* text : {texts[0], texts[1], texts[2], "\\T(50){\\B{\\C(x)}\\A(1,77)}"}) {
     ceq_ptr row = read_content(in_root(text));
     ASSERT_TRUE(row) << text;
     EXPECT_EQ(write_children(row.get()), text);
@@ -120,7 +121,6 @@ TEST_F(AccentTemplateTest, NativeTextRoundTripsAndRefusals) {
   const char* bad[] = {
       "\\T(49){\\B{\\C(x)}\\B{\\C(y)}}",  // a box where the accent belongs
       "\\T(49){\\A(2,1)\\B{\\C(x)}}",     // slots swapped
-      "\\T(50){\\B{\\C(x)}\\A(1,77)}",    // accent type out of range
       "\\T(48){\\B{\\C(x)}\\A(0,3)",      // no closing brace
   };
   for (const char* text : bad) EXPECT_FALSE(read_content(in_root(text))) << text;
