@@ -112,8 +112,9 @@ TEST_F(GlyphNativeTest, TextWithAFallbackGlyphStaysReadable) {
   ceq_ptr again = read_content("\\B{" + written + "}");
   ASSERT_NE(again, nullptr) << written;
   EXPECT_EQ(write_children(again.get()), written);
-  EXPECT_NE(written.find("\\C(a)"), std::string::npos);
-  EXPECT_NE(written.find("b)"), std::string::npos);
+  // Among a row's elements the fallback glyph makes no node: the characters
+  // around it stay, and now share one run.
+  EXPECT_EQ(written, "\\C(ab)");
 }
 
 TEST_F(GlyphNativeTest, EveryOwnedSubtypeHasItsClass) {
