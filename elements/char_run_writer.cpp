@@ -5,6 +5,7 @@
 
 #include "core/base/mystring.h"
 #include "core/model/ceq.h"
+#include "core/model/ceq_kept_format.h"
 #include "core/model/ceqn_table.h"
 #include "core/model/cinfo_char.h"
 #include "core/native/ceqn_export_mgr.h"
@@ -47,11 +48,18 @@ bool joins(run_kind k, const ceq* p) {
   }
 }
 
+// Characters share a run when what is written for them agrees. Face, face
+// flags and size count only where the node carries its own (layout fills
+// them in for every character, and a run must not split over that).
 bool same_format(const ceq* a, const ceq* b) {
-  return (a->flags & k_char_mask) == (b->flags & k_char_mask) && a->nudge.equals_point(b->nudge) &&
-         a->get_size_level() == b->get_size_level() && a->style == b->style && a->color == b->color &&
-         a->spacing_class == b->spacing_class && strings_equal(a->font.face, b->font.face) &&
-         a->font.face_flags == b->font.face_flags && a->font.size == b->font.size;
+  const uint32_t flags = a->flags & k_char_mask;
+  if (flags != (b->flags & k_char_mask) || !a->nudge.equals_point(b->nudge) ||
+      stored_size_level(a) != stored_size_level(b) || a->style != b->style || a->color != b->color ||
+      a->spacing_class != b->spacing_class)
+    return false;
+  if ((flags & ceq_flag_face) && stored_face(a) != stored_face(b)) return false;
+  if ((flags & ceq_flag_face_flags) && a->font.face_flags != b->font.face_flags) return false;
+  return !(flags & ceq_flag_size) || stored_font_size(a) == stored_font_size(b);
 }
 
 bool has_accents(const ceq* n) {

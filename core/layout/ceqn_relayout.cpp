@@ -5,6 +5,7 @@
 #include "core/layout/auto_styles.h"
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
+#include "core/model/ceq_kept_format.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_kind_table.h"
 #include "core/model/cinfo_box.h"
@@ -90,6 +91,12 @@ void layout_again(ceqn& doc, ceq* node) {
 
 void layout_node(ceqn& doc, ceq* node) {
   if (!node) return;
+  // Explicit values the layout overwrites (a template sets its children's
+  // level, a glyph its size) are kept for the writer.
+  ceq_format_keeper keeper;
+  keeper.capture(node);
+  if (node->kind == ceq_kind_template)
+    for (ceq* c = node->child; c; c = c->next) keeper.capture(c);
   if (node->child) {
     layout_with_children(doc, node);
   } else if (is_laid_out(node)) {
@@ -99,7 +106,13 @@ void layout_node(ceqn& doc, ceq* node) {
     mark_laid_out(node);
   } else if (lays_out_alone(node->kind)) {
     element_layout(doc, node);
+  } else if (node->kind == ceq_kind_variable) {
+    // A glyph starts empty in every pass, as when laid out again: its
+    // template sizes it, and what a template leaves unsized must not keep an
+    // earlier pass's box.
+    node->box.set(0, 0, 0, 0);
   }
+  keeper.record();
   node->visited = 1;
 }
 
@@ -158,22 +171,65 @@ void relayout_full(ceqn& doc, ceq* node) {
 }
 
 namespace {
+
 // The free full pass, out of reach of the member of the same name.
 void relayout_full_pass(ceqn& doc, ceq* node) { relayout_full(doc, node); }
+
+// Full passes after the first, at most: enough for a row baseline that a
+// script without a base reads to settle from 0 at the largest zooms.
+constexpr int32_t k_max_settling_passes = 12;
+
+// True when a rule of the last pass read a value that the pass changed.
+bool pass_read_stale_values(const ceqn::layout_pass_state& pass) {
+  if (pass.levels_changed) return true;
+  for (const auto& [reader, baseline] : pass.row_baseline_reads)
+    if (reader->parent && reader->parent->baseline != baseline) return true;
+  return false;
+}
+
+void start_pass(ceqn::layout_pass_state& pass) {
+  pass.levels_changed = false;
+  pass.row_baseline_reads.clear();
+}
+
+// One relayout entry: the outermost lays out again until the layout is a
+// function of the tree alone, whatever the previous pass left.
+template <class Pass>
+void run_entry(ceqn& doc, ceq* node, Pass first_pass) {
+  ceqn::layout_pass_state& pass = doc.layout_pass;
+  const bool outermost = pass.depth == 0;
+  if (outermost) start_pass(pass);
+  ++pass.depth;
+  first_pass();
+  if (outermost) {
+    for (int32_t i = 0; i < k_max_settling_passes && pass_read_stale_values(pass); ++i) {
+      start_pass(pass);
+      relayout_full_pass(doc, node);
+    }
+    start_pass(pass);
+  }
+  --pass.depth;
+}
+
 }  // namespace
+
+void ceqn::note_row_baseline_read(ceq* reader, int32_t baseline) {
+  layout_pass.row_baseline_reads.emplace_back(reader, baseline);
+}
 
 void ceqn::relayout(ceq* node) {
   if (!node) return;
-  if (zoom == layout_zoom) {
-    relayout_partial(*this, node);
-  } else {
-    relayout_full_pass(*this, node);
-  }
+  run_entry(*this, node, [&] {
+    if (zoom == layout_zoom)
+      relayout_partial(*this, node);
+    else
+      relayout_full_pass(*this, node);
+  });
   mark_laid_out(node);
 }
 
 void ceqn::relayout_full(ceq* node) {
   if (!node) return;
-  relayout_full_pass(*this, node);
+  run_entry(*this, node, [&] { relayout_full_pass(*this, node); });
   mark_laid_out(node);
 }

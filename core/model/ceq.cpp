@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/model/ceq_info.h"
+#include "core/model/ceq_kept_format.h"
 
 namespace {
 // Serial number of the next node; its id and hash.
@@ -60,5 +61,6 @@ void ceq::reset_format(int32_t new_level) {
     font.face_flags = 0;
   }
   flags = (flags & ~ceq_flags_format_mask) | ceq_flags_initial;
+  kept.reset();
   if (keep_style) flags |= ceq_flag_style;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "core/base/mychar.h"
 #include "core/base/myhash.h"
@@ -7,6 +8,7 @@
 #include "core/base/myrect.h"
 
 class ceq_info;
+struct ceq_kept_format;
 
 // Node kinds (ceq::kind).
 enum ceq_kind : int32_t {
@@ -87,7 +89,8 @@ class ceq : public myhash {
   uint32_t set_flags(uint32_t bits, bool set);
   // Integral level 3 reads as 8 and 4 as 9; otherwise `level`.
   int32_t get_size_level() const;
-  // Drops spacing, style and face (unless style bit 0x20) and the format flags.
+  // Drops spacing, style and face (unless style bit 0x20), the format flags
+  // and the explicit values layout had replaced.
   void reset_format(int32_t new_level);
 
   // Process-wide node counter: the id the next node gets. Tests reset it.
@@ -121,4 +124,6 @@ class ceq : public myhash {
   ceq* parent = nullptr;
   ceq* child = nullptr;
   ceq* next_accent = nullptr;
+  // Explicit values layout replaced (ceq_kept_format.h); null for most nodes.
+  std::unique_ptr<ceq_kept_format> kept;
 };

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/base/mystring.h"
@@ -107,8 +108,16 @@ class ceqn {
   void merge_color_table(ceqn_color_table& pasted, ceq* pasted_root);
 
   // --- Layout driver and relayout (core/layout) --------------------------------
+  // Both lay out until the layout reaches a fixed point: rules that read
+  // what the previous pass left report it (below), and the outermost entry
+  // lays out again, a few passes at most, until nothing they read changed.
   void relayout(ceq* node);
   void relayout_full(ceq* node);
+  // A script template without a base placed its script by its row's baseline
+  // as it stood before the row was laid out again.
+  void note_row_baseline_read(ceq* reader, int32_t baseline);
+  // A template gave a child another level after the child was laid out.
+  void note_level_change() { layout_pass.levels_changed = true; }
   void set_size_level(ceq* node, int32_t level);
   void mark_subtree(ceq* node, uint32_t bits, bool set);
   // Space type between a left item's right class and a right item's left class.
@@ -157,4 +166,12 @@ class ceqn {
   int32_t integral_variant = 1;  // 1-based integral variant (1..3)
   ceqn_glyph left_arrowhead;
   ceqn_glyph right_arrowhead;
+
+  // What the rules above reported during the current relayout entry.
+  struct layout_pass_state {
+    int32_t depth = 0;  // nested entries (a left script lays out its base)
+    bool levels_changed = false;
+    std::vector<std::pair<ceq*, int32_t>> row_baseline_reads;
+  };
+  layout_pass_state layout_pass;
 };

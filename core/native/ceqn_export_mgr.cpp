@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/model/ceq.h"
+#include "core/model/ceq_kept_format.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_kind_table.h"
 #include "core/model/cinfo_multibox.h"
@@ -23,8 +24,6 @@ struct font_scope {
   font_scope() { writer_font_dictionary().clear(); }
   ~font_scope() { writer_font_dictionary().clear(); }
 };
-
-std::string text_of(const mystring& s) { return std::string(s.data() ? s.data() : "", s.length()); }
 
 }  // namespace
 
@@ -132,15 +131,16 @@ bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, ui
   native_put(out, ',');
   if (node->nudge.y) native_put_int(out, node->nudge.y);
   native_put(out, ',');
-  if (on(ceq_flag_level)) native_put_int(out, node->get_size_level());
+  // Level, face and size as stored: layout may have put computed ones in place.
+  if (on(ceq_flag_level)) native_put_int(out, stored_size_level(node));
   native_put(out, ',');
   if (on(ceq_flag_style)) native_put_int(out, node->style);
   native_put(out, ',');
   if (on(ceq_flag_spacing_class)) native_put_int(out, node->spacing_class);
   native_put(out, ',');
-  if (on(ceq_flag_face)) native_put_int(out, intern_font(text_of(node->font.face)));
+  if (on(ceq_flag_face)) native_put_int(out, intern_font(std::string(stored_face(node))));
   native_put(out, ',');
-  if (on(ceq_flag_size)) native_put_size(out, node->font.size);
+  if (on(ceq_flag_size)) native_put_size(out, stored_font_size(node));
   native_put(out, ',');
   if (on(ceq_flag_face_flags)) {
     int32_t face = node->font.face_flags & 0x1F;

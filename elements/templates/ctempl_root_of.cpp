@@ -25,13 +25,5 @@ ceq* ctempl_root_of::make_node() {
 }
 
 void ctempl_root_of::layout(ceqn& doc, ceq* node) const {
-  ceq* radicand = child_at(node, 0);
-  ceq* index = child_at(node, 1);
-  ceq* sign = child_at(node, 2);
-  if (!radicand || !index || !sign) return;
-  // The tail scales with the height the template had after its last layout.
-  const int32_t old_height = node->box.height();
-  radical_layout::stretch(doc, sign, radicand, false);
-  radical_layout::place_index(doc, node, radicand, index, sign, false, old_height);
-  radical_layout::finish(node, radicand, sign);
+  radical_layout::layout_with_index(doc, node, false);
 }

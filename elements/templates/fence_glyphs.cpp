@@ -98,13 +98,14 @@ bool is_fence_glyph_code(int32_t code) { return find_row(code) != nullptr; }
 
 bool is_fence_bar_code(int32_t code) { return code == 22 || code == 24 || code == 57; }
 
-bool stretch_fence_glyph(ceqn& doc, ceq* glyph, ceq* content, bool size_unknown) {
-  if (!glyph) return false;
-  if (const fence_glyph_row* row = find_row(variable_alias_of(glyph->subtype))) {
+void stretch_fence_glyph(ceqn& doc, ceq* glyph, ceq* content) {
+  if (!glyph) return;
+  // What the sizing leaves unset (a mode only a damaged file holds, a glyph
+  // of another family) is that of a new glyph, not of the last layout.
+  glyph->box.set(0, 0, 0, 0);
+  glyph->baseline = 0;
+  if (const fence_glyph_row* row = find_row(variable_alias_of(glyph->subtype)))
     row->stretch(doc, glyph, content);
-    return true;
-  }
-  if (!size_unknown) return false;
-  cvariable_unknown::instance.stretch_to(doc, glyph, content);
-  return true;
+  else
+    cvariable_unknown::instance.stretch_to(doc, glyph, content);
 }

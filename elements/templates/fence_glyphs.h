@@ -17,7 +17,9 @@ ceq* make_mid_bar_glyph(int32_t code);
 bool is_fence_glyph_code(int32_t code);
 // True for the vertical bars (22, 24, 57), which keep `bar_gap` to the content.
 bool is_fence_bar_code(int32_t code);
-// Sizes the glyph to the content box through its class's stretch_to. A glyph
-// of a subtype outside the table is sized as the fallback glyph only when
-// `size_unknown`; false when it was left unsized.
-bool stretch_fence_glyph(ceqn& doc, ceq* glyph, ceq* content, bool size_unknown);
+// Sizes the glyph to the content box through its class's stretch_to; a
+// glyph of a subtype outside the table (the fallback glyph, or a glyph of
+// another family read into a fence) is sized as the fallback glyph on every
+// side. Whatever the sizing leaves unset is that of a new glyph (box and
+// baseline 0), never what an earlier layout left.
+void stretch_fence_glyph(ceqn& doc, ceq* glyph, ceq* content);

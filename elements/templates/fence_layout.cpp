@@ -31,6 +31,9 @@ void layout_fence(ceqn& doc, ceq* node, fence_side side) {
   ceq* gl = ctempl::child_at(node, 1);
   ceq* gr = side == fence_side::both ? ctempl::child_at(node, 2) : nullptr;
   if (!k || !gl || (side == fence_side::both && !gr)) return;
+  // The content was laid out at its own level: at another one it must be
+  // laid out again (the driver's next pass does).
+  if (k->level != node->level) doc.note_level_change();
   k->level = node->level;
   gl->level = node->level;
   if (gr) gr->level = node->level;
@@ -54,8 +57,8 @@ void layout_fence(ceqn& doc, ceq* node, fence_side side) {
     }
   }
 
-  stretch_fence_glyph(doc, gl, k, side == fence_side::left);
-  if (gr) stretch_fence_glyph(doc, gr, k, false);
+  stretch_fence_glyph(doc, gl, k);
+  if (gr) stretch_fence_glyph(doc, gr, k);
   gl->value = tl;
   if (gr) gr->value = tr;
 

@@ -9,7 +9,6 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_matrix.h"
-#include "core/model/cinfo_multibox.h"
 #include "core/services/layout_numbers.h"
 #include "core/tables/spacing_index.h"
 #include "elements/multibox_line_aligner.h"
@@ -86,11 +85,9 @@ void matrix_layout::run(ceqn& doc, ceq* node) {
   // Cells aligned inside their column; the deepest baseline of each row.
   per<int32_t> row_base{};
   for (int32_t c = 0; c < g.cols; ++c) {
+    // The column's own values stay as the text gave them: the matrix's
+    // alignment is the one applied.
     ceq* col = g.column[c];
-    if (auto* mb = dynamic_cast<cinfo_multibox*>(col->info)) {
-      mb->align = info.column_align;
-      mb->align_value = info.column_value;
-    }
     multibox_line_aligner::align(doc, col, info.column_align);
     for (int32_t r = 0; r < g.rows; ++r) row_base[r] = std::max(row_base[r], g.cell[c][r]->baseline);
   }

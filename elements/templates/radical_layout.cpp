@@ -94,4 +94,22 @@ void finish(ceq* node, const ceq* radicand, const ceq* sign) {
   ctempl::finish_plain(node, base);
 }
 
+void layout_with_index(ceqn& doc, ceq* node, bool right_to_left) {
+  ceq* radicand = ctempl::child_at(node, 0);
+  ceq* index = ctempl::child_at(node, 1);
+  ceq* sign = ctempl::child_at(node, 2);
+  if (!radicand || !index || !sign) return;
+  for (int32_t round = 0; round < 2; ++round) {
+    const int32_t height = node->box.height();
+    if (round > 0) {
+      // Back to where the layout driver hands the children over.
+      for (ceq* c : {radicand, index, sign}) c->box.set(0, 0, c->box.width(), c->box.height());
+    }
+    stretch(doc, sign, radicand, right_to_left);
+    place_index(doc, node, radicand, index, sign, right_to_left, height);
+    finish(node, radicand, sign);
+    if (node->box.height() == height) break;
+  }
+}
+
 }  // namespace radical_layout

@@ -25,4 +25,11 @@ void place_index(ceqn& doc, ceq* node, ceq* radicand, ceq* index, ceq* sign, boo
 // radicand's baseline.
 void finish(ceq* node, const ceq* radicand, const ceq* sign);
 
+// The whole layout of a root with an index (children radicand, index, sign).
+// The tail scales with the template's own height, which this layout sets:
+// when the height was not yet the one it gives, the layout runs once more
+// with it (the height does not depend on the tail), so the result is the
+// same however often the template is laid out.
+void layout_with_index(ceqn& doc, ceq* node, bool right_to_left);
+
 }  // namespace radical_layout

@@ -165,7 +165,10 @@ static int32_t displaced_baseline(const ceqn& doc, float font) {
 
 void script_placement::no_base_single(ceq* s, bool below) {
   if (below) {
+    // The row's baseline of the previous pass: the layout driver lays out
+    // again until it no longer changes.
     const int32_t row_baseline = node_->parent ? node_->parent->baseline : 0;
+    if (node_->parent) doc_.note_row_baseline_read(node_, row_baseline);
     shift(s, row_baseline - s->baseline + drop_);
   }
   update_box_from_children(node_);
@@ -182,11 +185,7 @@ void script_placement::layout_single(slots which) {
     no_base_single(s, below);
     return;
   }
-  if (left_ && mode_ == 0) {
-    // The base follows in the row and has not been laid out in this pass.
-    doc_.relayout(base_);
-    base_->visited = 1;
-  }
+  if (left_) lay_out_base_first();
   shift(s, offset(rule_of(), s, below));
   const bool char_base = base_->kind == ceq_kind_char;
   const bool middle = left_ && ((mode_ == 0 && !char_base) || (mode_ == 2 && below));
@@ -202,6 +201,14 @@ void script_placement::layout_single(slots which) {
   // its mode is chosen; a left subscript never.
   const bool normalise = !below || (!left_ && mode_ != 0);
   finish(s, normalise);
+}
+
+// A left script's base follows it in the row and has not been laid out in
+// this pass yet: every mode lays it out first (and the pass then leaves it),
+// so the scripts never stand against what an earlier pass left.
+void script_placement::lay_out_base_first() {
+  doc_.relayout(base_);
+  base_->visited = 1;
 }
 
 void script_placement::kern_pair(ceq* p, ceq* q) {
@@ -232,10 +239,7 @@ void script_placement::layout_pair() {
     node_->baseline = displaced_baseline(doc_, font_);
     return;
   }
-  if (left_ && mode_ == 0) {
-    doc_.relayout(base_);
-    base_->visited = 1;
-  }
+  if (left_) lay_out_base_first();
   const rule r = rule_of();
   shift(p, offset(r, p, false));
   shift(q, offset(r, q, true));

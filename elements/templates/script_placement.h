@@ -40,6 +40,7 @@ class script_placement {
   // the template's box, extent and baseline.
   void finish(ceq* top_script, bool normalise);
   void no_base_single(ceq* s, bool below);
+  void lay_out_base_first();
   void kern_pair(ceq* p, ceq* q);
 
   int32_t mid(ceq* n) const;

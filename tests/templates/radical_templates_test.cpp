@@ -94,13 +94,16 @@ TEST_F(RadicalTest, SquareRootTakesTheRadicandsBaseline) {
   EXPECT_GE(t->box.bottom, r->box.bottom);
 }
 
+// The tail scales with the template's own height. Laid out once, the root
+// has the height its layout gives (17 units here), whatever it had before:
+// tail = 0.5 x min(12 + (17 - 12) x 0.5, 24) = 7.25 units.
 TEST_F(RadicalTest, NarrowIndexEndsBeforeTheTailRegion) {
-  // First layout: tail = 0.5 x min(12 + (0 - 12) x 0.5, 24) = 3 units.
   ceq_ptr root = root_with(2, 12);
   ceq* t = root->child;
   lay_out(t);
-  EXPECT_EQ(Rect::box(kid(t, 1)).l, 1);
-  EXPECT_EQ(Rect::box(kid(t, 1)).r, 3);
+  EXPECT_EQ(t->box.height(), 17);
+  EXPECT_EQ(Rect::box(kid(t, 1)).l, 5);  // trunc(2 - 7.25) = -5
+  EXPECT_EQ(Rect::box(kid(t, 1)).r, 7);
   EXPECT_EQ(kid(t, 2)->box.left, 0);
 }
 
@@ -109,18 +112,22 @@ TEST_F(RadicalTest, WideIndexPushesTheSignRight) {
   ceq* t = root->child;
   lay_out(t);
   EXPECT_EQ(kid(t, 1)->box.left, 0);
-  EXPECT_EQ(kid(t, 2)->box.left, 10 - 3);
+  EXPECT_EQ(kid(t, 2)->box.left, 2);  // trunc(10 - 7.25)
 }
 
-TEST_F(RadicalTest, TailWidensWithThePreviousHeight) {
-  ceq_ptr root = root_with(2, 30);
-  ceq* t = root->child;
+TEST_F(RadicalTest, TailWidensWithTheTemplatesHeightAndSettlesAtOnce) {
+  ceq_ptr low = root_with(2, 12);
+  lay_out(low->child);
+  ceq_ptr tall = root_with(2, 30);
+  ceq* t = tall->child;
   lay_out(t);
   const int32_t first = kid(t, 1)->box.left;
-  ASSERT_GT(t->box.height(), 12);
+  EXPECT_GT(first, kid(low->child, 1)->box.left);
+  // Laid out again (children back at the origin), nothing moves.
   reshape(t, 2, 30);
+  kid(t, 2)->box.set(0, 0, kid(t, 2)->box.width(), kid(t, 2)->box.height());
   lay_out(t);
-  EXPECT_GT(kid(t, 1)->box.left, first);
+  EXPECT_EQ(kid(t, 1)->box.left, first);
 }
 
 TEST_F(RadicalTest, TallRadicandRaisesTheIndex) {
@@ -139,7 +146,7 @@ TEST_F(RadicalTest, RightToLeftIndexSitsInTheTailAtTheRight) {
   lay_out(t);
   const ceq* sign = kid(t, 2);
   EXPECT_EQ(sign->box.left, 0);
-  EXPECT_EQ(kid(t, 1)->box.left, sign->box.width() - 3);
+  EXPECT_EQ(kid(t, 1)->box.left, static_cast<int32_t>(static_cast<float>(sign->box.width()) - 7.25f));
   EXPECT_EQ(t->baseline, kid(t, 0)->box.top + kid(t, 0)->baseline);
 }
 
