@@ -1,0 +1,154 @@
+#include "import/mtef/mtef_output.h"
+
+#include <charconv>
+
+#include "core/native/native_escape.h"
+#include "import/mtef/mtef_reader_state.h"
+
+namespace {
+
+constexpr std::string_view k_eol = "\r\n";
+
+// A length value as "%3.3g" writes it: three significant digits, at least three characters.
+void put_length(std::string& out, float value) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 3);
+  const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+  if (text.size() < 3) out.append(3 - text.size(), ' ');
+  out += text;
+}
+
+}  // namespace
+
+bool needs_mtef_escape(char c) { return needs_native_escape(static_cast<uint8_t>(c)); }
+
+void write_mtef_char(std::string& out, uint8_t c) { append_native_byte(out, c); }
+
+void write_mtef_attributes(std::string& out, const mtef_attributes& a) {
+  const std::optional<int32_t>* fields[] = {&a.nudge_x, &a.nudge_y, &a.level,      &a.style,
+                                            &a.fifth,   &a.font_index, &a.size, &a.face_bits};
+  bool any = a.color.has_value();
+  for (const auto* f : fields) any |= f->has_value();
+  if (!any) return;
+  out += '[';
+  for (const auto* f : fields) {
+    if (f->has_value()) out += std::to_string(**f);
+    out += ',';
+  }
+  if (a.color) out += std::to_string(*a.color);
+  out += ']';
+}
+
+bool extract_attribute_block(std::string_view text, std::string& out) {
+  out.clear();
+  const size_t open = text.find('[');
+  if (open == std::string_view::npos) return false;
+  const size_t close = text.find(']', open);
+  if (close == std::string_view::npos) return false;
+  out.assign(text.substr(open, close - open + 1));
+  return true;
+}
+
+bool write_integral_sign(std::string_view char_text, int32_t count, bool stretchy, bool contour, std::string& out) {
+  if (count < 1 || count > 3) return false;
+  std::string block;
+  extract_attribute_block(char_text, block);
+  out = stretchy ? "\\V" : "\\I";
+  out += block;
+  out += '(';
+  out += std::to_string(stretchy ? (contour ? 2 : 1) : (contour ? 1 : 0));
+  out += ',';
+  out += std::to_string(count);
+  out += ')';
+  return true;
+}
+
+std::string mtef_slot_box(std::string_view text) {
+  if (text.empty()) return "\\B{}";
+  if (text.starts_with("\\B") || text.starts_with("\\M")) return std::string(text);
+  std::string boxed = "\\B{";
+  boxed += text;
+  boxed += '}';
+  return boxed;
+}
+
+bool write_mtef_information(std::string& out) {
+  for (std::string_view line : {"\\INFORMATION", "{", "\\TITLE(Velmorant Document)", "\\VERSION(2, 0, 0)",
+                                "\\DATE(11, 21, 2002)", "\\EXPLAIN()", "}"}) {
+    out += line;
+    out += k_eol;
+  }
+  return true;
+}
+
+bool write_mtef_settings(const mtef_reader_state& s, std::string& out) {
+  out += "\\SETTING";
+  out += k_eol;
+  out += '{';
+  out += k_eol;
+  for (int32_t i = 0; i < mtef_style_count; ++i) {
+    out += "\\STYLE(" + std::to_string(i) + ",";
+    out += s.styles[i].name.c_str();
+    out += ", " + std::to_string(s.styles[i].face) + ")";
+    out += k_eol;
+  }
+  auto lengths = [&out](std::string_view word, const cunit* table, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+      out += word;
+      out += std::to_string(i) + "," + std::to_string(table[i].unit) + ",";
+      put_length(out, table[i].value);
+      out += ')';
+      out += k_eol;
+    }
+  };
+  lengths("\\SIZE(", s.sizes.data(), mtef_size_count);
+  lengths("\\SPACING(", s.spacings.data(), mtef_spacing_count);
+  out += "\\ROOT(0.05,0.6,0.15,0.23,0.085)";
+  out += k_eol;
+  for (size_t i = 0; i < s.mtef_font_list.size(); ++i) {
+    if (!s.mtef_font_list[i]) continue;
+    out += "\\FONT(" + std::to_string(i) + ",";
+    append_native_escaped(out, s.mtef_font_list[i]->name);
+    out += ')';
+    out += k_eol;
+  }
+  out += '}';
+  out += k_eol;
+  return true;
+}
+
+void write_mtef_document(const mtef_reader_state& s, std::string_view content, std::string& out) {
+  write_mtef_information(out);
+  write_mtef_settings(s, out);
+  out += "\\CONTENT{";
+  if (content.empty())
+    out += "\\B{}";
+  else
+    out += content;
+  out += '}';
+}
+
+std::string mtef_expand(std::string_view form, const std::string* records, int32_t count) {
+  std::string out;
+  for (size_t i = 0; i < form.size(); ++i) {
+    const char c = form[i];
+    const bool marker = (c == '$' || c == '#' || c == '@') && i + 1 < form.size() && form[i + 1] >= '1' &&
+                        form[i + 1] <= '9';
+    if (!marker) {
+      out += c;
+      continue;
+    }
+    const int32_t k = form[++i] - '1';
+    const std::string& r = k < count ? records[k] : std::string();
+    if (c == '$') {
+      out += mtef_slot_box(r);
+    } else if (c == '#') {
+      out += r;
+    } else {
+      std::string block;
+      extract_attribute_block(r, block);
+      out += block;
+    }
+  }
+  return out;
+}

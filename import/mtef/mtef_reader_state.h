@@ -1,0 +1,93 @@
+#pragma once
+// The state the two MTEF readers share within one import: the bytes and the
+// read cursor, the nesting counters, the format state that size and font
+// records set, the model's default style, size and spacing tables, and the
+// fonts the data defines. One process-wide instance, reset by each import
+// (imports run one at a time).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/ceqn_style.h"
+#include "core/model/cunit.h"
+
+// A font the data defines: its encoding-definition index and face name.
+struct font_def_t {
+  int32_t enc_def_index = 0;
+  std::string name;
+};
+
+inline constexpr int32_t mtef_style_count = 33;
+inline constexpr int32_t mtef_size_count = 11;
+inline constexpr int32_t mtef_spacing_count = 145;
+// Deepest nesting of records the readers follow; deeper data is refused.
+inline constexpr int32_t mtef_max_nesting = 200;
+inline constexpr size_t mtef_name_capacity = 2048;
+
+struct mtef_reader_state {
+  // ---- Bytes and cursor. Reads past the end give 0 and mark the data as
+  // overrun; the readers fail the import when they see the mark.
+  std::vector<uint8_t> data;
+  size_t position = 0;
+  bool overrun = false;
+
+  uint8_t mtef_read_byte();
+  int8_t read_signed() { return static_cast<int8_t>(mtef_read_byte()); }
+  // Little-endian 16-bit value.
+  uint16_t read_u16();
+  uint8_t mtef_peek(size_t offset = 0) const;
+  void mtef_skip(size_t count);
+  size_t mtef_length() const { return data.size(); }
+  size_t mtef_position() const { return position; }
+  bool at_end() const { return position >= data.size(); }
+  // Bytes up to a NUL (taken) into `out`, at most `capacity` - 1 kept.
+  void read_name(std::string& out, size_t capacity = mtef_name_capacity);
+
+  // ---- Nesting.
+  int32_t depth = 0;    // object lists open
+  int32_t nesting = 0;  // records being read inside one another (the recursion)
+
+  // ---- Format state.
+  int32_t level = 0;       // 0 full, 1 sub, 2 sub-sub, 3 symbol, 4 sub-symbol
+  bool size_set = false;   // an explicit size is in force
+  int16_t size_form = 0;   // 101 point size, 100 index with a 16-bit delta, 0 index with a byte delta
+  int16_t lsize = 0;
+  int16_t dsize = 0;
+  int16_t font_index = 0;  // font definition index - 1
+  int16_t face_bits = 0;
+  bool font_style_set = false;
+  std::string name_buffer;
+  bool nibble_pending = false;
+  uint8_t nibble_byte = 0;
+
+  // ---- The model's defaults and the data's fonts.
+  std::array<ceqn_style, mtef_style_count> styles;
+  std::array<cunit, mtef_size_count> sizes;
+  std::array<cunit, mtef_spacing_count> spacings;
+  std::vector<std::unique_ptr<font_def_t>> mtef_font_list;
+
+  // Points of size entry `index` (the full size the base of a percentage);
+  // -1 for an index outside the table.
+  float size_points(int32_t index) const;
+};
+
+mtef_reader_state& get_mtef_reader();
+// Tests: a fresh state.
+void reset_mtef_reader();
+
+// Counts one record level in and out; refuses (false) past mtef_max_nesting.
+class mtef_nesting {
+ public:
+  explicit mtef_nesting(mtef_reader_state& s) : s_(s), ok_(++s_.nesting <= mtef_max_nesting) {}
+  ~mtef_nesting() { --s_.nesting; }
+  mtef_nesting(const mtef_nesting&) = delete;
+  mtef_nesting& operator=(const mtef_nesting&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  mtef_reader_state& s_;
+  bool ok_;
+};

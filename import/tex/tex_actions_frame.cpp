@@ -1,0 +1,217 @@
+// Actions for the start and end of the input, math segments and groups (with
+// the environment stack), and for lines and line breaks.
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "elements/celem_box.h"
+#include "elements/celem_multibox.h"
+#include "import/tex/tex_actions.h"
+#include "import/tex/tex_line_pass.h"
+#include "import/tex/tex_nodes.h"
+#include "import/tex/tex_reader_state.h"
+
+namespace {
+
+// Openers remember how many levels stood once theirs was pushed; the
+// closing production goes back to the level below, so a level that error
+// recovery left behind inside goes with it.
+void push(tex_reader_state& s, tex_value& out, yyenv_t level) {
+  s.push_level(std::move(level));
+  s.style_flags = 0;
+  out.number = static_cast<int32_t>(s.levels.size());
+}
+
+void close(tex_reader_state& s, const tex_value& opener) {
+  const auto keep = static_cast<size_t>(opener.number > 0 ? opener.number - 1 : 0);
+  if (s.levels.size() > keep) s.levels.resize(keep);
+}
+
+void recovered(tex_reader_state& s) {
+  s.recovery = 0;
+  s.drop_lookahead = true;
+}
+
+// The first line of a multi-line box taken off and deleted.
+void drop_first_line(ceq* mb) {
+  if (ceq* line = mb->child) {
+    unlink_node(line);
+    delete_node_tree(line);
+  }
+}
+
+}  // namespace
+
+TEX_ACTION(act_none) {
+  (void)s, (void)v, (void)out, (void)arg;
+  return true;
+}
+
+TEX_ACTION(act_pass) {
+  (void)s, (void)arg;
+  out.node = tex_take(v[0]);
+  out.lines_box = false;
+  return true;
+}
+
+TEX_ACTION(act_token) {
+  (void)s, (void)arg;
+  out.number = v[0].symbol;
+  return true;
+}
+
+TEX_ACTION(act_push_level) {
+  (void)v, (void)arg;
+  push(s, out, yyenv_t{});
+  return true;
+}
+
+TEX_ACTION(act_group_open) {
+  (void)v, (void)arg;
+  yyenv_t level;
+  if (!(s.style_flags & tex_style_math)) level.face = s.top_level().face;
+  push(s, out, std::move(level));
+  return true;
+}
+
+TEX_ACTION(act_input_empty) {
+  (void)arg, (void)out;
+  close(s, v[0]);
+  delete_node_tree(s.result);
+  s.result = celem_box::make_node(0, 0);
+  return s.result != nullptr;
+}
+
+TEX_ACTION(act_input_lines) {
+  (void)arg, (void)out;
+  close(s, v[0]);
+  ceq* r = tex_ensure_box(tex_take(v[1]));
+  if (!r) return false;
+  tex_mark_function_names(r);
+  delete_node_tree(s.result);
+  s.result = r;
+  return true;
+}
+
+TEX_ACTION(act_input_error) {
+  (void)arg, (void)out;
+  close(s, v[0]);
+  recovered(s);
+  return true;
+}
+
+TEX_ACTION(act_close_empty) {
+  (void)arg;
+  close(s, v[0]);
+  out.node = celem_box::make_node(0, 0);
+  return out.node != nullptr;
+}
+
+TEX_ACTION(act_close_error) {
+  (void)arg;
+  close(s, v[0]);
+  recovered(s);
+  out.node = celem_box::make_node(0, 0);
+  return out.node != nullptr;
+}
+
+TEX_ACTION(act_math_lines) {
+  (void)arg;
+  close(s, v[0]);
+  out.node = tex_take(v[1]);
+  out.lines_box = false;
+  tex_mark_function_names(out.node);
+  return true;
+}
+
+TEX_ACTION(act_group_lines) {
+  (void)arg;
+  close(s, v[0]);
+  out.node = tex_ensure_box(tex_take(v[1]));
+  out.lines_box = false;
+  tex_mark_function_names(out.node);
+  return out.node != nullptr;
+}
+
+TEX_ACTION(act_lines_line) {
+  (void)s, (void)arg;
+  out.node = tex_finish_line(tex_take(v[0]));
+  out.lines_box = false;
+  return true;
+}
+
+TEX_ACTION(act_first_break) {
+  (void)s, (void)v, (void)arg;
+  ceq* mb = celem_multibox::make_node(0, 0);
+  ceq* lines = tex_join(celem_box::make_node(0, 0), celem_box::make_node(0, 0));
+  if (!mb || !lines || !lines->next) {
+    delete_node_tree(mb);
+    tex_delete_list(lines);
+    return false;
+  }
+  tex_set_content(mb, lines);
+  out.node = mb;
+  out.lines_box = true;
+  return true;
+}
+
+TEX_ACTION(act_more_break) {
+  (void)s, (void)arg;
+  ceq* mb = tex_take(v[0]);
+  out.node = mb;
+  out.lines_box = true;
+  ceq* line = celem_box::make_node(0, 0);
+  if (!line) return false;
+  tex_join(mb->child, line);
+  return true;
+}
+
+TEX_ACTION(act_lines_after_breaks) {
+  (void)s, (void)arg;
+  ceq* mb = tex_take(v[0]);
+  out.node = mb;
+  out.lines_box = true;
+  ceq* line = tex_line_box(tex_finish_line(tex_take(v[1])));
+  if (!line) return false;
+  drop_first_line(mb);
+  tex_join(mb->child, line);
+  return true;
+}
+
+TEX_ACTION(act_lines_more) {
+  (void)s, (void)arg;
+  ceq* mb = nullptr;
+  if (v[0].lines_box) {
+    mb = tex_take(v[0]);
+  } else {
+    ceq* first = tex_line_box(tex_take(v[0]));
+    mb = first ? celem_multibox::make_node(0, 0) : nullptr;
+    if (!mb) {
+      delete_node_tree(first);
+      return false;
+    }
+    tex_set_content(mb, first);
+  }
+  out.node = mb;
+  out.lines_box = true;
+  // The breaks' own multi-line box: its first two lines stand for the line
+  // before and the line after; the rest are empty lines between them.
+  ceq* breaks = tex_take(v[1]);
+  drop_first_line(breaks);
+  drop_first_line(breaks);
+  ceq* empty_lines = breaks->child;
+  breaks->child = nullptr;
+  delete_node_tree(breaks);
+  ceq* line = tex_line_box(tex_finish_line(tex_take(v[2])));
+  tex_join(mb->child, tex_join(empty_lines, line));
+  return line != nullptr;
+}
+
+TEX_ACTION(act_line_item) {
+  (void)s, (void)arg;
+  ceq* line = tex_take(v[0]);
+  ceq* item = tex_take(v[1]);
+  tex_join(line, item);
+  out.lines_box = false;
+  out.node = item ? item : line;
+  if (!out.node) out.node = celem_box::make_node(0, 0);
+  return out.node != nullptr;
+}

@@ -1,0 +1,127 @@
+#include "import/tex/tex_line_pass.h"
+
+#include <cstdint>
+
+#include "core/layout/tree_helpers.h"
+#include "core/model/ceq.h"
+#include "import/tex/tex_nodes.h"
+
+namespace {
+
+// The slots of an infix template that take the items before and after it.
+struct operand_slots {
+  ceq* before = nullptr;
+  ceq* after = nullptr;
+};
+
+ceq* nth_child(ceq* node, int32_t n) {
+  ceq* c = node ? node->child : nullptr;
+  while (c && n-- > 0) c = c->next;
+  return c;
+}
+
+operand_slots slots_of(ceq* t) {
+  switch (t->subtype) {
+    case 0:     // a fence holding a pile
+    case 51: {  // an equation template holding a pile
+      ceq* pile = nth_child(t, 0);
+      if (tex_is_box(pile)) pile = pile->child;
+      if (!tex_is_multibox(pile)) return {};
+      return {nth_child(pile, 0), nth_child(pile, 1)};
+    }
+    case 6:
+    case 7:  // vertical fractions: denominator first
+      return {nth_child(t, 1), nth_child(t, 0)};
+    default:
+      return {nth_child(t, 0), nth_child(t, 1)};
+  }
+}
+
+// Puts the operand (a list, or null) into the slot; without a slot the
+// operand goes back after `anchor` so that nothing is lost.
+void fill(ceq* slot, ceq* operand, ceq* anchor, bool before) {
+  if (!operand) return;
+  if (slot) {
+    tex_set_content(slot, operand);
+  } else if (before) {
+    insert_before(anchor, tex_first(operand));
+  } else {
+    insert_after(anchor, tex_first(operand));
+  }
+}
+
+// The children of a box taken out of its line (the box is deleted).
+ceq* take_box_children(ceq* box) {
+  tex_cut(box);
+  return tex_unwrap_group(box);
+}
+
+ceq* operator_pass(ceq* list);
+
+ceq* infix_pass(ceq* list) {
+  ceq* first = tex_first(list);
+  for (ceq* n = first; n; n = n->next) {
+    if (tex_is_box(n)) {
+      infix_pass(n->child);
+      continue;
+    }
+    if (!(n->flags & (tex_flag_takes_before | tex_flag_takes_after))) continue;
+    const operand_slots slots = slots_of(n);
+    if (n->flags & tex_flag_takes_before) {
+      ceq* p = n->prev;
+      ceq* operand = nullptr;
+      if (p && tex_is_box(p)) {
+        operand = take_box_children(p);
+      } else if (p && !tex_is_align_mark(p)) {
+        ceq* start = p;
+        while (start->prev && !tex_is_align_mark(start->prev)) start = start->prev;
+        operand = tex_cut_run(start, p);
+      }
+      // Large operators among the items before still take their content.
+      fill(slots.before, operator_pass(operand), n, true);
+    }
+    if (n->flags & tex_flag_takes_after) {
+      ceq* q = n->next;
+      ceq* operand = nullptr;
+      if (q && tex_is_box(q)) {
+        operand = operator_pass(infix_pass(take_box_children(q)));
+      } else if (q && !tex_is_align_mark(q)) {
+        ceq* end = q;
+        while (end->next && !tex_is_align_mark(end->next) && !(end->next->flags & tex_flag_takes_before))
+          end = end->next;
+        operand = operator_pass(tex_cut_run(q, end));
+      }
+      fill(slots.after, operand, n, false);
+    }
+    n->flags &= ~(tex_flag_takes_before | tex_flag_takes_after);
+    // The items before may have included the first node of the line.
+    if (!n->prev) first = n;
+  }
+  return first;
+}
+
+ceq* operator_pass(ceq* list) {
+  for (ceq* n = tex_first(list); n; n = n->next) {
+    if (!(n->flags & tex_flag_takes_content)) continue;
+    n->flags &= ~tex_flag_takes_content;
+    ceq* q = n->next;
+    if (!q || tex_is_align_mark(q)) continue;
+    ceq* content = nullptr;
+    if (tex_is_box(q)) {
+      content = take_box_children(q);
+    } else {
+      ceq* end = q;
+      while (end->next && !tex_is_align_mark(end->next)) end = end->next;
+      content = tex_cut_run(q, end);
+    }
+    fill(n->child, operator_pass(content), n, false);
+  }
+  return tex_first(list);
+}
+
+}  // namespace
+
+ceq* tex_finish_line(ceq* list) {
+  if (!list) return nullptr;
+  return tex_flatten_boxes(operator_pass(infix_pass(list)));
+}

@@ -1,0 +1,272 @@
+#include "import/tex/tex_nodes.h"
+
+#include <new>
+
+#include "core/layout/auto_styles.h"
+#include "core/layout/tree_helpers.h"
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "core/model/cinfo_align.h"
+#include "elements/celem_box.h"
+#include "elements/templates/ctempl_equation.h"
+#include "glyphs/cvariable_division.h"
+#include "glyphs/cvariable_horizontal_double_line.h"
+#include "glyphs/cvariable_horizontal_line.h"
+#include "glyphs/cvariable_integral.h"
+#include "glyphs/cvariable_langle.h"
+#include "glyphs/cvariable_lbbracket.h"
+#include "glyphs/cvariable_lbrace.h"
+#include "glyphs/cvariable_lbracket.h"
+#include "glyphs/cvariable_lceil.h"
+#include "glyphs/cvariable_leftarrow.h"
+#include "glyphs/cvariable_leftrightarrow.h"
+#include "glyphs/cvariable_lfloor.h"
+#include "glyphs/cvariable_lparen.h"
+#include "glyphs/cvariable_ointegral.h"
+#include "glyphs/cvariable_overbrace.h"
+#include "glyphs/cvariable_overbracket.h"
+#include "glyphs/cvariable_overparen.h"
+#include "glyphs/cvariable_rangle.h"
+#include "glyphs/cvariable_rbbracket.h"
+#include "glyphs/cvariable_rbrace.h"
+#include "glyphs/cvariable_rbracket.h"
+#include "glyphs/cvariable_rceil.h"
+#include "glyphs/cvariable_rdivision.h"
+#include "glyphs/cvariable_rfloor.h"
+#include "glyphs/cvariable_rightarrow.h"
+#include "glyphs/cvariable_rparen.h"
+#include "glyphs/cvariable_slash.h"
+#include "glyphs/cvariable_sqrt.h"
+#include "glyphs/cvariable_underbrace.h"
+#include "glyphs/cvariable_underbracket.h"
+#include "glyphs/cvariable_underparen.h"
+#include "glyphs/cvariable_vertical_double_line.h"
+#include "glyphs/cvariable_vertical_line.h"
+#include "import/tex/tex_reader_state.h"
+
+namespace {
+
+struct glyph_factory {
+  int32_t subtype;
+  ceq* (*make)();
+};
+
+// clang-format off
+constexpr glyph_factory k_glyphs[] = {
+    {0, &cvariable_sqrt::make_node},
+    {3, &cvariable_lparen::make_node},          {4, &cvariable_rparen::make_node},
+    {5, &cvariable_lbracket::make_node},        {6, &cvariable_rbracket::make_node},
+    {7, &cvariable_lbrace::make_node},          {8, &cvariable_rbrace::make_node},
+    {9, &cvariable_langle::make_node},          {10, &cvariable_rangle::make_node},
+    {11, &cvariable_lfloor::make_node},         {12, &cvariable_rfloor::make_node},
+    {13, &cvariable_lceil::make_node},          {14, &cvariable_rceil::make_node},
+    {15, &cvariable_overbrace::make_node},      {16, &cvariable_underbrace::make_node},
+    {17, &cvariable_overbracket::make_node},    {18, &cvariable_underbracket::make_node},
+    {19, &cvariable_overparen::make_node},      {20, &cvariable_underparen::make_node},
+    {21, &cvariable_slash::make_node},          {22, &cvariable_vertical_line::make_node},
+    {23, &cvariable_horizontal_line::make_node},
+    {24, &cvariable_vertical_double_line::make_node},
+    {25, &cvariable_horizontal_double_line::make_node},
+    {29, &cvariable_leftarrow::make_node},      {30, &cvariable_rightarrow::make_node},
+    {31, &cvariable_leftrightarrow::make_node},
+    {32, &cvariable_division::make_node},
+    {33, &cvariable_lbbracket::make_node},      {34, &cvariable_rbbracket::make_node},
+    {35, &cvariable_rdivision::make_node},
+};
+// clang-format on
+
+bool alone(const ceq* node) { return node && !node->prev && !node->next; }
+
+}  // namespace
+
+ceq* tex_take(tex_value& v) {
+  ceq* n = v.node;
+  v.node = nullptr;
+  return n;
+}
+
+ceq* tex_first(ceq* node) {
+  while (node && node->prev) node = node->prev;
+  return node;
+}
+
+ceq* tex_last(ceq* node) {
+  while (node && node->next) node = node->next;
+  return node;
+}
+
+ceq* tex_join(ceq* a, ceq* b) {
+  if (!a) return b;
+  if (!b) return a;
+  ceq* tail = tex_last(a);
+  ceq* head = tex_first(b);
+  tail->next = head;
+  head->prev = tail;
+  for (ceq* n = head; n; n = n->next) n->parent = tail->parent;
+  return a;
+}
+
+void tex_delete_list(ceq* node) {
+  for (ceq* n = tex_first(node); n;) {
+    ceq* next = n->next;
+    n->prev = n->next = nullptr;
+    n->parent = nullptr;
+    delete_node_tree(n);
+    n = next;
+  }
+}
+
+void tex_set_content(ceq* parent, ceq* list) {
+  if (!parent) {
+    tex_delete_list(list);
+    return;
+  }
+  tex_delete_list(parent->child);
+  parent->child = nullptr;
+  if (list) set_children(parent, tex_first(list));
+}
+
+ceq* tex_cut(ceq* node) {
+  ceq* rest = node->prev ? node->prev : node->next;
+  unlink_node(node);
+  node->prev = node->next = nullptr;
+  node->parent = nullptr;
+  return rest;
+}
+
+ceq* tex_cut_run(ceq* first, ceq* last) {
+  ceq* before = first->prev;
+  ceq* after = last->next;
+  ceq* parent = first->parent;
+  if (before)
+    before->next = after;
+  else if (parent)
+    parent->child = after;
+  if (after) after->prev = before;
+  first->prev = nullptr;
+  last->next = nullptr;
+  for (ceq* n = first; n; n = n->next) n->parent = nullptr;
+  return first;
+}
+
+bool tex_is_box(const ceq* node) { return node && node->kind == ceq_kind_box; }
+bool tex_is_multibox(const ceq* node) { return node && node->kind == ceq_kind_multibox; }
+bool tex_is_empty_box(const ceq* node) { return tex_is_box(node) && !node->child; }
+bool tex_is_align_mark(const ceq* node) { return node && node->kind == ceq_kind_align; }
+
+ceq* tex_ensure_box(ceq* list) {
+  if (alone(list) && (tex_is_box(list) || tex_is_multibox(list))) return list;
+  return tex_line_box(list);
+}
+
+ceq* tex_line_box(ceq* list) {
+  if (alone(list) && tex_is_box(list)) return list;
+  ceq* box = celem_box::make_node(0, 0);
+  if (!box) {
+    tex_delete_list(list);
+    return nullptr;
+  }
+  if (list) set_children(box, tex_first(list));
+  return box;
+}
+
+ceq* tex_unwrap_group(ceq* list) {
+  if (!alone(list)) return list;
+  if (tex_is_box(list)) return unwrap_node(list);
+  if (tex_is_multibox(list)) {
+    ceq* t = ctempl_equation::make_node(list);
+    if (!t) tex_delete_list(list);
+    return t;
+  }
+  return list;
+}
+
+void tex_apply_font(tex_reader_state& s, ceq* node) {
+  const yyenv_t& env = s.top_level();
+  for (ceq* n = node; n; n = n->next) {
+    n->font.face.assign_text(env.face.c_str());
+    if (!env.face.empty()) n->flags |= tex_flag_face;
+    if (env.size > 0) {
+      n->font.size = env.size;
+      n->flags |= tex_flag_size;
+    }
+    n->font.face_flags = env.face_flags;
+    if (env.face_flags) n->flags |= tex_flag_face_flags;
+  }
+}
+
+void tex_mark_function_names(ceq* box) {
+  if (!tex_is_box(box)) return;
+  for (ceq* n = box->child; n;) {
+    const function_match m = n->kind == ceq_kind_char && n->style == 2 ? match_function_name(n) : function_match{};
+    if (!m.found || m.length <= 0) {
+      n = n->next;
+      continue;
+    }
+    for (int32_t i = 0; i < m.length && n; ++i, n = n->next) n->flags |= tex_flag_style;
+  }
+}
+
+ceq* tex_flatten_boxes(ceq* list) {
+  ceq* n = tex_first(list);
+  ceq* first = n;
+  while (n) {
+    ceq* next = n->next;
+    if (tex_is_box(n)) {
+      ceq* prev = n->prev;
+      ceq* kids = n->child;
+      n->child = nullptr;
+      for (ceq* k = kids; k; k = k->next) k->parent = n->parent;
+      ceq* kids_last = tex_last(kids);
+      // The children take the box's place.
+      if (kids) {
+        kids->prev = prev;
+        kids_last->next = next;
+      }
+      ceq* left = kids ? kids_last : prev;
+      ceq* right_start = kids ? kids : next;
+      if (prev) prev->next = right_start;
+      if (next) next->prev = left;
+      if (first == n) first = right_start;
+      if (n->parent && n->parent->child == n) n->parent->child = right_start;
+      n->prev = n->next = nullptr;
+      delete_node_tree(n);
+    }
+    n = next;
+  }
+  return first;
+}
+
+void tex_clear_reader_bits(ceq* list) {
+  for (ceq* n = tex_first(list); n; n = n->next) {
+    n->flags &= ~tex_reader_bits;
+    tex_clear_reader_bits(n->child);
+  }
+}
+
+ceq* tex_make_glyph(int32_t subtype, int32_t count) {
+  if (subtype == 1) return cvariable_integral::make_node(count);
+  if (subtype == 2) return cvariable_ointegral::make_node(count);
+  for (const glyph_factory& g : k_glyphs) {
+    if (g.subtype == subtype) return g.make();
+  }
+  return nullptr;
+}
+
+ceq* tex_make_template(int32_t subtype, ceq* children, bool with_info, int32_t code, int32_t second) {
+  ceq* t = ceq::create(ceq_kind_template, subtype, 0);
+  cinfo_align* info = with_info ? new (std::nothrow) cinfo_align : nullptr;
+  if (!t || (with_info && !info)) {
+    delete t;
+    delete info;
+    tex_delete_list(children);
+    return nullptr;
+  }
+  if (info) {
+    info->mode = code;
+    info->align = second;
+    t->info = info;
+  }
+  if (children) set_children(t, tex_first(children));
+  return t;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The state of one TeX parse: the input text and the lexer's place in it,
+// the environment stack of font levels, the "\font" definitions, the parser's
+// error counters and the result. One process-wide instance (one parse at a
+// time, on the UI thread), behind `get_tex_reader`.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class ceq;
+
+// One level of the environment: the font that new nodes take.
+struct yyenv_t {
+  std::string face;      // empty: no face given
+  int32_t face_flags = 0;  // bit 0 bold, bit 1 italic
+  float size = 0.0f;     // points; 0: no size given
+};
+
+// One parser stack entry's value. For a token it is the lexer's value slot as
+// the token was read; for a nonterminal its result.
+struct tex_value {
+  static constexpr int32_t text_capacity = 128;  // 127 bytes and a NUL
+
+  int32_t symbol = 0;      // the grammar symbol the entry stands for
+  ceq* node = nullptr;     // result node (owned while on the stack)
+  int32_t number = 0;      // symbol id, count, index, thickness, prime, size; a token for left_word and the like
+  bool lines_box = false;  // `node` is the multi-line box of line breaks holding the lines so far
+  int32_t length = 0;      // bytes of `text`
+  char text[text_capacity] = {};
+
+  // Stores at most 127 bytes and a NUL.
+  void set_text(const char* bytes, size_t n);
+};
+
+// Style flag bits.
+inline constexpr uint16_t tex_style_math = 0x1;  // "\mathstyle" since the last "{"
+inline constexpr uint16_t tex_style_size = 0x2;  // a size-style word since the last "{"
+
+class tex_reader_state {
+ public:
+  tex_reader_state() = default;
+  ~tex_reader_state();
+  tex_reader_state(const tex_reader_state&) = delete;
+  tex_reader_state& operator=(const tex_reader_state&) = delete;
+
+  // For one parse: position, previous token, mode, environment, definitions
+  // and result back to the start (the input text stays).
+  void init();
+  // Releases the per-parse state that is left.
+  void cleanup();
+  // The parsed equation; the caller owns it afterwards.
+  ceq* take_result();
+
+  // Environment: push a level, its top (pushing one when empty), pop.
+  yyenv_t& push_level(yyenv_t level);
+  yyenv_t& top_level();
+  void pop_level();
+
+  std::string input;
+  size_t position = 0;
+  int32_t previous = 0;  // last token handed out, 0 after init
+  bool started = false;
+  bool math_mode = false;
+  uint16_t style_flags = 0;
+  std::vector<yyenv_t> levels;
+  std::map<std::string, std::string> definitions;  // name without backslash -> text
+  ceq* result = nullptr;                           // owned until taken
+  tex_value slot;                                  // the lexer's value slot
+
+  // Parser counters (read by the entry and by cleanup).
+  int32_t error_count = 0;
+  int32_t recovery = 0;
+  bool drop_lookahead = false;  // an error rule asked to forget the pending token
+};
+
+tex_reader_state& get_tex_reader();
+// Tests: a fresh reader (input empty, no result).
+void reset_tex_reader();
