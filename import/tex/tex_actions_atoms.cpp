@@ -56,32 +56,56 @@ ceq* make_char(tex_reader_state& s, uint8_t c) {
   return n;
 }
 
-// Appends a node to the chain being built; false (and the chain deleted) when it is missing.
-bool chain(ceq*& list, ceq* node) {
-  if (!node) {
-    tex_delete_list(list);
-    list = nullptr;
-    return false;
+// A chain of new nodes, appended at its end in constant time.
+class chain {
+ public:
+  chain() = default;
+  ~chain() { tex_delete_list(first_); }
+  chain(const chain&) = delete;
+  chain& operator=(const chain&) = delete;
+
+  // False (and the chain deleted) when the node is missing.
+  bool add(ceq* node) {
+    if (!node) {
+      tex_delete_list(first_);
+      first_ = last_ = nullptr;
+      return false;
+    }
+    if (last_) {
+      last_->next = node;
+      node->prev = last_;
+    } else {
+      first_ = node;
+    }
+    last_ = node;
+    return true;
   }
-  list = tex_join(list, node);
-  return true;
-}
+  // The last node; the chain is the caller's from now on.
+  ceq* release() {
+    ceq* last = last_;
+    first_ = last_ = nullptr;
+    return last;
+  }
+
+ private:
+  ceq* first_ = nullptr;
+  ceq* last_ = nullptr;
+};
 
 // Plain characters of a word, style 1, with the function index.
 bool word_chars(tex_reader_state& s, std::string_view word, int32_t function, bool fixed, tex_value& out) {
-  ceq* list = nullptr;
-  ceq* last = nullptr;
+  chain list;
   for (char c : word) {
-    last = celem_char::make_node(celem_char::plain, static_cast<uint8_t>(c));
-    if (last) {
-      last->style = k_style_function;
-      if (fixed) last->flags |= tex_flag_style;
-      set_function_index(last, function);
-      tex_apply_font(s, last);
+    ceq* n = celem_char::make_node(celem_char::plain, static_cast<uint8_t>(c));
+    if (n) {
+      n->style = k_style_function;
+      if (fixed) n->flags |= tex_flag_style;
+      set_function_index(n, function);
+      tex_apply_font(s, n);
     }
-    if (!chain(list, last)) return false;
+    if (!list.add(n)) return false;
   }
-  out.node = last;
+  out.node = list.release();
   return true;
 }
 
@@ -94,17 +118,17 @@ ceq* with_font(tex_reader_state& s, ceq* node) {
 
 TEX_ACTION(act_char) {
   (void)arg;
-  out.node = make_char(s, static_cast<uint8_t>(v[0].text[0]));
+  out.node = make_char(s, v[0].text.empty() ? 0 : static_cast<uint8_t>(v[0].text[0]));
   return out.node != nullptr;
 }
 
 TEX_ACTION(act_run) {
   (void)arg;
-  ceq* list = nullptr;
-  for (int32_t i = 0; i < v[0].length; ++i) {
-    if (!chain(list, make_char(s, static_cast<uint8_t>(v[0].text[i])))) return false;
+  chain list;
+  for (char c : v[0].text) {
+    if (!list.add(make_char(s, static_cast<uint8_t>(c)))) return false;
   }
-  out.node = tex_last(list);
+  out.node = list.release();
   return true;
 }
 
@@ -119,18 +143,18 @@ TEX_ACTION(act_wide_char) {
 
 TEX_ACTION(act_wide_run) {
   (void)arg;
-  ceq* list = nullptr;
+  chain list;
   // One character per pair of bytes, first byte low (a byte left over makes none).
-  for (int32_t i = 0; i + 1 < v[0].length; i += 2) {
+  for (size_t i = 0; i + 1 < v[0].text.size(); i += 2) {
     const int32_t code = static_cast<uint8_t>(v[0].text[i]) | static_cast<uint8_t>(v[0].text[i + 1]) << 8;
     ceq* c = celem_char::make_node(celem_char::wide, code);
     if (c) {
       c->style = k_style_text;
       tex_apply_font(s, c);
     }
-    if (!chain(list, c)) return false;
+    if (!list.add(c)) return false;
   }
-  out.node = tex_last(list);
+  out.node = list.release();
   return true;
 }
 
@@ -142,7 +166,7 @@ TEX_ACTION(act_function_name) {
 
 TEX_ACTION(act_unknown_word) {
   (void)arg;
-  return word_chars(s, std::string_view(v[0].text, static_cast<size_t>(v[0].length)), -1, true, out);
+  return word_chars(s, v[0].text, -1, true, out);
 }
 
 TEX_ACTION(act_symbol) {
@@ -165,11 +189,10 @@ TEX_ACTION(act_space) {
 
 TEX_ACTION(act_qquad) {
   (void)v;
-  ceq* list = nullptr;
-  if (!chain(list, with_font(s, celem_space::make_node(arg))) ||
-      !chain(list, with_font(s, celem_space::make_node(arg))))
+  chain list;
+  if (!list.add(with_font(s, celem_space::make_node(arg))) || !list.add(with_font(s, celem_space::make_node(arg))))
     return false;
-  out.node = tex_last(list);
+  out.node = list.release();
   return true;
 }
 
@@ -205,7 +228,7 @@ TEX_ACTION(act_long_arrow_item) {
 
 TEX_ACTION(act_font_face) {
   (void)arg;
-  s.top_level().face.assign(v[0].text, static_cast<size_t>(v[0].length));
+  s.top_level().face = v[0].text;
   out.node = nullptr;
   return true;
 }

@@ -95,7 +95,11 @@ TEX_ACTION(act_sqrt) {
 }
 
 TEX_ACTION(act_root) {
-  ceq* index = tex_ensure_box(tex_finish_line(tex_take(v[1])));
+  ceq* index = tex_ensure_box(tex_finish_line(s, tex_take(v[1])));
+  if (s.too_deep) {
+    delete_node_tree(index);
+    return false;
+  }
   return make(s, out, 12, {boxed(v[3]), index, tex_make_glyph(k_sqrt)}, true, 0, arg);
 }
 

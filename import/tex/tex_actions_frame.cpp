@@ -30,12 +30,31 @@ void recovered(tex_reader_state& s) {
   s.drop_lookahead = true;
 }
 
-// The first line of a multi-line box taken off and deleted.
-void drop_first_line(ceq* mb) {
-  if (ceq* line = mb->child) {
-    unlink_node(line);
-    delete_node_tree(line);
+// Appends the lines `first` .. `last` after the last line of the value's
+// multi-line box (kept in the value, so that many lines append in linear time).
+void append_lines(tex_value& lines, ceq* first, ceq* last) {
+  ceq* mb = lines.node;
+  ceq* tail = lines.last_line;
+  if (tail) {
+    tail->next = first;
+    first->prev = tail;
+  } else {
+    mb->child = first;
   }
+  for (ceq* n = first;; n = n->next) {
+    n->parent = mb;
+    if (n == last) break;
+  }
+  lines.last_line = last;
+}
+
+// The first line of the value's multi-line box taken off and deleted.
+void drop_first_line(tex_value& lines) {
+  ceq* line = lines.node->child;
+  if (!line) return;
+  if (lines.last_line == line) lines.last_line = nullptr;
+  unlink_node(line);
+  delete_node_tree(line);
 }
 
 }  // namespace
@@ -132,77 +151,83 @@ TEX_ACTION(act_group_lines) {
 }
 
 TEX_ACTION(act_lines_line) {
-  (void)s, (void)arg;
-  out.node = tex_finish_line(tex_take(v[0]));
-  out.lines_box = false;
-  return true;
+  (void)arg;
+  out.node = tex_finish_line(s, tex_take(v[0]));
+  return !s.too_deep;
 }
 
 TEX_ACTION(act_first_break) {
   (void)s, (void)v, (void)arg;
   ceq* mb = celem_multibox::make_node(0, 0);
-  ceq* lines = tex_join(celem_box::make_node(0, 0), celem_box::make_node(0, 0));
-  if (!mb || !lines || !lines->next) {
+  ceq* first = celem_box::make_node(0, 0);
+  ceq* second = celem_box::make_node(0, 0);
+  if (!mb || !first || !second) {
     delete_node_tree(mb);
-    tex_delete_list(lines);
+    delete_node_tree(first);
+    delete_node_tree(second);
     return false;
   }
-  tex_set_content(mb, lines);
   out.node = mb;
   out.lines_box = true;
+  append_lines(out, first, first);
+  append_lines(out, second, second);
   return true;
 }
 
 TEX_ACTION(act_more_break) {
   (void)s, (void)arg;
-  ceq* mb = tex_take(v[0]);
-  out.node = mb;
+  out.node = tex_take(v[0]);
   out.lines_box = true;
+  out.last_line = v[0].last_line;
   ceq* line = celem_box::make_node(0, 0);
   if (!line) return false;
-  tex_join(mb->child, line);
+  append_lines(out, line, line);
   return true;
 }
 
 TEX_ACTION(act_lines_after_breaks) {
-  (void)s, (void)arg;
-  ceq* mb = tex_take(v[0]);
-  out.node = mb;
+  (void)arg;
+  out.node = tex_take(v[0]);
   out.lines_box = true;
-  ceq* line = tex_line_box(tex_finish_line(tex_take(v[1])));
+  out.last_line = v[0].last_line;
+  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[1])));
   if (!line) return false;
-  drop_first_line(mb);
-  tex_join(mb->child, line);
-  return true;
+  drop_first_line(out);
+  append_lines(out, line, line);
+  return !s.too_deep;
 }
 
 TEX_ACTION(act_lines_more) {
-  (void)s, (void)arg;
-  ceq* mb = nullptr;
+  (void)arg;
   if (v[0].lines_box) {
-    mb = tex_take(v[0]);
+    out.node = tex_take(v[0]);
+    out.last_line = v[0].last_line;
   } else {
     ceq* first = tex_line_box(tex_take(v[0]));
-    mb = first ? celem_multibox::make_node(0, 0) : nullptr;
-    if (!mb) {
+    out.node = first ? celem_multibox::make_node(0, 0) : nullptr;
+    if (!out.node) {
       delete_node_tree(first);
       return false;
     }
-    tex_set_content(mb, first);
+    append_lines(out, first, first);
   }
-  out.node = mb;
   out.lines_box = true;
   // The breaks' own multi-line box: its first two lines stand for the line
   // before and the line after; the rest are empty lines between them.
-  ceq* breaks = tex_take(v[1]);
+  tex_value breaks = v[1];
+  breaks.node = tex_take(v[1]);
   drop_first_line(breaks);
   drop_first_line(breaks);
-  ceq* empty_lines = breaks->child;
-  breaks->child = nullptr;
-  delete_node_tree(breaks);
-  ceq* line = tex_line_box(tex_finish_line(tex_take(v[2])));
-  tex_join(mb->child, tex_join(empty_lines, line));
-  return line != nullptr;
+  ceq* empty_first = breaks.node->child;
+  if (empty_first) {
+    breaks.node->child = nullptr;
+    append_lines(out, empty_first, breaks.last_line);
+  }
+  delete_node_tree(breaks.node);
+  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[2])));
+  if (!line) return false;
+  append_lines(out, line, line);
+  return !s.too_deep;
 }
 
 TEX_ACTION(act_line_item) {

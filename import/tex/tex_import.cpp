@@ -73,6 +73,9 @@ void write_tree(ceq* root, bool whole, std::string& out) {
     ceqn_export_mgr::write_document(doc, text);
   } else {
     ceqn_export_mgr::reset_fonts();
+    // Room for the whole text at once: the string grows in small steps otherwise.
+    constexpr int64_t k_bytes_per_node = 24;
+    text.reserve(static_cast<uint32_t>(std::min<int64_t>(tex_count_nodes(root) * k_bytes_per_node, 1 << 30)));
     ceqn_export_mgr::write_node(doc, text, root, root);
     native_put(text, k_native_eol);
     ceqn_export_mgr::reset_fonts();
@@ -92,7 +95,8 @@ bool parse_tex_text() {
   tex_parse(s);
   s.cleanup();
   s.input = std::move(saved);
-  if (s.recovery != 0 || !s.result) {
+  // A tree deeper than the native text can hold is refused as a whole.
+  if (s.recovery != 0 || !s.result || tex_tree_depth(s.result) > tex_max_tree_depth) {
     delete_node_tree(s.result);
     s.result = nullptr;
     return false;

@@ -1,10 +1,9 @@
 #include "import/tex/tex_line_pass.h"
 
-#include <cstdint>
-
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "import/tex/tex_nodes.h"
+#include "import/tex/tex_reader_state.h"
 
 namespace {
 
@@ -38,16 +37,15 @@ operand_slots slots_of(ceq* t) {
 }
 
 // Puts the operand (a list, or null) into the slot; without a slot the
-// operand goes back after `anchor` so that nothing is lost.
+// operand goes back beside `anchor` so that nothing is lost.
 void fill(ceq* slot, ceq* operand, ceq* anchor, bool before) {
   if (!operand) return;
-  if (slot) {
+  if (slot)
     tex_set_content(slot, operand);
-  } else if (before) {
+  else if (before)
     insert_before(anchor, tex_first(operand));
-  } else {
+  else
     insert_after(anchor, tex_first(operand));
-  }
 }
 
 // The children of a box taken out of its line (the box is deleted).
@@ -56,17 +54,40 @@ ceq* take_box_children(ceq* box) {
   return tex_unwrap_group(box);
 }
 
-ceq* operator_pass(ceq* list);
+class line_pass {
+ public:
+  explicit line_pass(tex_reader_state& s) : s_(s) {}
 
-ceq* infix_pass(ceq* list) {
+  ceq* infix(ceq* list);
+  ceq* operators(ceq* list);
+
+ private:
+  bool deeper() {
+    if (++depth_ <= tex_max_operator_chain) return true;
+    s_.too_deep = true;
+    return false;
+  }
+
+  tex_reader_state& s_;
+  int32_t depth_ = 0;
+};
+
+// Infix operators are left-associative and all of one rank: each takes the
+// items back to the alignment mark before it (an earlier infix operator
+// among them) and the items up to the next mark or infix operator.
+ceq* line_pass::infix(ceq* list) {
   ceq* first = tex_first(list);
-  for (ceq* n = first; n; n = n->next) {
+  ceq* previous = nullptr;  // the last infix operator of this line
+  int32_t chain = 0;        // how deep that one nests others
+  for (ceq* n = first; n && !s_.too_deep; n = n->next) {
     if (tex_is_box(n)) {
-      infix_pass(n->child);
+      line_pass inner(s_);
+      inner.infix(n->child);
       continue;
     }
     if (!(n->flags & (tex_flag_takes_before | tex_flag_takes_after))) continue;
     const operand_slots slots = slots_of(n);
+    bool nests = false;
     if (n->flags & tex_flag_takes_before) {
       ceq* p = n->prev;
       ceq* operand = nullptr;
@@ -74,34 +95,43 @@ ceq* infix_pass(ceq* list) {
         operand = take_box_children(p);
       } else if (p && !tex_is_align_mark(p)) {
         ceq* start = p;
-        while (start->prev && !tex_is_align_mark(start->prev)) start = start->prev;
+        nests = p == previous;
+        while (start->prev && !tex_is_align_mark(start->prev)) {
+          start = start->prev;
+          nests |= start == previous;
+        }
         operand = tex_cut_run(start, p);
       }
       // Large operators among the items before still take their content.
-      fill(slots.before, operator_pass(operand), n, true);
+      fill(slots.before, operators(operand), n, true);
     }
     if (n->flags & tex_flag_takes_after) {
       ceq* q = n->next;
       ceq* operand = nullptr;
       if (q && tex_is_box(q)) {
-        operand = operator_pass(infix_pass(take_box_children(q)));
+        operand = operators(infix(take_box_children(q)));
       } else if (q && !tex_is_align_mark(q)) {
         ceq* end = q;
         while (end->next && !tex_is_align_mark(end->next) && !(end->next->flags & tex_flag_takes_before))
           end = end->next;
-        operand = operator_pass(tex_cut_run(q, end));
+        operand = operators(tex_cut_run(q, end));
       }
       fill(slots.after, operand, n, false);
     }
     n->flags &= ~(tex_flag_takes_before | tex_flag_takes_after);
+    chain = nests ? chain + 1 : 1;
+    if (chain > tex_max_operator_chain) s_.too_deep = true;
+    previous = n;
     // The items before may have included the first node of the line.
     if (!n->prev) first = n;
   }
   return first;
 }
 
-ceq* operator_pass(ceq* list) {
-  for (ceq* n = tex_first(list); n; n = n->next) {
+// A large operator takes the items after it, up to the next alignment
+// mark, as its content; an operator among them takes the rest in turn.
+ceq* line_pass::operators(ceq* list) {
+  for (ceq* n = tex_first(list); n && !s_.too_deep; n = n->next) {
     if (!(n->flags & tex_flag_takes_content)) continue;
     n->flags &= ~tex_flag_takes_content;
     ceq* q = n->next;
@@ -114,14 +144,19 @@ ceq* operator_pass(ceq* list) {
       while (end->next && !tex_is_align_mark(end->next)) end = end->next;
       content = tex_cut_run(q, end);
     }
-    fill(n->child, operator_pass(content), n, false);
+    if (deeper()) content = operators(content);
+    --depth_;
+    fill(n->child, content, n, false);
   }
   return tex_first(list);
 }
 
 }  // namespace
 
-ceq* tex_finish_line(ceq* list) {
+ceq* tex_finish_line(tex_reader_state& s, ceq* list) {
   if (!list) return nullptr;
-  return tex_flatten_boxes(operator_pass(infix_pass(list)));
+  line_pass pass(s);
+  ceq* first = pass.infix(list);
+  first = pass.operators(first);
+  return tex_flatten_boxes(first);
 }

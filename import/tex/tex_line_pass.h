@@ -3,7 +3,15 @@
 // operators ("\over", "\atop", "\mid", ...) take the items before and after
 // them into their slots, large operators take the items after them as their
 // content, and the boxes of groups dissolve into the line.
+#include <cstdint>
+
 class ceq;
+class tex_reader_state;
+
+// Operators that take one another in a line ("a \over b \over c ...",
+// "\sum \sum ...") nest no deeper than this; a deeper line marks the
+// reader's state too deep and the parse stops.
+inline constexpr int32_t tex_max_operator_chain = 64;
 
 // Returns the first node of the finished line (null when nothing is left).
-ceq* tex_finish_line(ceq* list);
+ceq* tex_finish_line(tex_reader_state& s, ceq* list);

@@ -6,13 +6,6 @@
 
 #include "core/model/ceq_tree.h"
 
-void tex_value::set_text(const char* bytes, size_t n) {
-  n = std::min<size_t>(n, text_capacity - 1);
-  if (n) std::memcpy(text, bytes, n);
-  text[n] = '\0';
-  length = static_cast<int32_t>(n);
-}
-
 tex_reader_state::~tex_reader_state() { delete_node_tree(result); }
 
 void tex_reader_state::init() {
@@ -29,6 +22,7 @@ void tex_reader_state::init() {
   error_count = 0;
   recovery = 0;
   drop_lookahead = false;
+  too_deep = false;
 }
 
 void tex_reader_state::cleanup() {

@@ -20,17 +20,14 @@ struct yyenv_t {
 // One parser stack entry's value. For a token it is the lexer's value slot as
 // the token was read; for a nonterminal its result.
 struct tex_value {
-  static constexpr int32_t text_capacity = 128;  // 127 bytes and a NUL
+  int32_t symbol = 0;        // the grammar symbol the entry stands for
+  ceq* node = nullptr;       // result node (owned while on the stack)
+  int32_t number = 0;        // symbol id, count, index, thickness, prime, size; a token for left_word and the like
+  bool lines_box = false;    // `node` is the multi-line box of line breaks holding the lines so far
+  ceq* last_line = nullptr;  // with `lines_box`: its last line (lines are appended there)
+  std::string text;          // the characters of a run or word, whole
 
-  int32_t symbol = 0;      // the grammar symbol the entry stands for
-  ceq* node = nullptr;     // result node (owned while on the stack)
-  int32_t number = 0;      // symbol id, count, index, thickness, prime, size; a token for left_word and the like
-  bool lines_box = false;  // `node` is the multi-line box of line breaks holding the lines so far
-  int32_t length = 0;      // bytes of `text`
-  char text[text_capacity] = {};
-
-  // Stores at most 127 bytes and a NUL.
-  void set_text(const char* bytes, size_t n);
+  void set_text(const char* bytes, size_t n) { text.assign(bytes, n); }
 };
 
 // Style flag bits.
@@ -72,6 +69,7 @@ class tex_reader_state {
   int32_t error_count = 0;
   int32_t recovery = 0;
   bool drop_lookahead = false;  // an error rule asked to forget the pending token
+  bool too_deep = false;        // operators nested beyond the line pass's limit
 };
 
 tex_reader_state& get_tex_reader();

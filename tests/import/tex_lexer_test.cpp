@@ -25,7 +25,7 @@ std::string tokens(const std::string& text) {
     out += tex_symbol_name(t);
     switch (t) {
       case tk_char: case tk_run: case tk_unknown_word: case tk_defined_word:
-        out += " " + std::string(s.slot.text, static_cast<size_t>(s.slot.length));
+        out += " " + s.slot.text;
         break;
       case tk_symbol: case tk_function_name: case tk_prime: case tk_thickness: case kw_int: case kw_size:
         out += " " + std::to_string(s.slot.number);
@@ -134,15 +134,17 @@ TEST(TexLexer, DoubleByteCharacters) {
   EXPECT_EQ(tokens("$a\xB0"), "TEXT_BEGIN | MATH_OPEN | CHAR a | WIDE_CHAR 176 | TEXT_END | END");
 }
 
-TEST(TexLexer, LongRunsAreCut) {
+// Runs and words are kept whole, however long.
+TEST(TexLexer, LongRunsAreKeptWhole) {
   tex_reader_state s;
-  s.input = "$" + std::string(300, 'a') + "$";
+  s.input = "$" + std::string(300, 'a') + " \\" + std::string(200, 'w') + "$";
   s.init();
   EXPECT_EQ(tex_lex(s), tk_text_begin);
   EXPECT_EQ(tex_lex(s), tk_math_open);
   EXPECT_EQ(tex_lex(s), tk_run);
-  EXPECT_EQ(s.slot.length, 127);
-  EXPECT_EQ(s.slot.text[127], '\0');
+  EXPECT_EQ(s.slot.text, std::string(300, 'a'));
+  EXPECT_EQ(tex_lex(s), tk_unknown_word);
+  EXPECT_EQ(s.slot.text, std::string(200, 'w'));
 }
 
 TEST(TexScan, Helpers) {

@@ -1,0 +1,116 @@
+// Texts made to break the reader: deep nesting, long chains, huge inputs,
+// stray bytes. Each is refused or read, in little time and memory.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/ceq_tree.h"
+#include "import/tex/tex_import.h"
+#include "import/tex/tex_line_pass.h"
+#include "import/tex/tex_nodes.h"
+#include "tests/import/tex_fixture.h"
+
+namespace {
+
+class TexHostile : public ImportTest {};
+
+std::string repeat(const std::string& piece, size_t n) {
+  std::string out;
+  out.reserve(piece.size() * n);
+  for (size_t i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+TEST_F(TexHostile, NestingBeyondTheParserStackIsRefused) {
+  EXPECT_EQ(tex("$" + repeat("{", 200) + "x" + repeat("}", 200) + "$"), "<fails>");
+  EXPECT_EQ(tex("$" + repeat("{", 20) + "x" + repeat("}", 20) + "$"), "\\B{\\C(x)}");
+  EXPECT_EQ(tex("$" + repeat("\\sqrt{", 150) + "x" + repeat("}", 150) + "$"), "<fails>");
+  EXPECT_EQ(tex("$" + repeat("{", 500) + "$"), "<fails>");
+  EXPECT_EQ(tex("$" + repeat("}", 500) + "$"), "\\B{}");
+}
+
+TEST_F(TexHostile, OperatorChainsAreBounded) {
+  const std::string ok = "$a" + repeat("\\over a", tex_max_operator_chain) + "$";
+  ceq* root = tex_import(ok);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(tex_tree_depth(root), 2 * tex_max_operator_chain + 2);
+  delete_node_tree(root);
+  EXPECT_EQ(tex("$a" + repeat("\\over a", tex_max_operator_chain + 1) + "$"), "<fails>");
+  EXPECT_EQ(tex("$" + repeat("\\sum ", 5000) + "x$"), "<fails>");
+  EXPECT_EQ(tex("$" + repeat("a\\over b & ", 2000) + "$").substr(0, 8), "\\B{\\T(6)");
+  // Chains inside nested groups add up: the whole tree stays readable or is refused.
+  const std::string nested = "$" + repeat("{", 20) + "x" + repeat(repeat("\\over a", 60) + "}", 20) + "$";
+  EXPECT_EQ(tex(nested), "<fails>");
+  const std::string shallow = "$" + repeat("{", 2) + "x" + repeat(repeat("\\over a", 60) + "}", 2) + "$";
+  EXPECT_NE(tex(shallow), "<fails>");
+}
+
+// Each would take minutes if a pass of the reader were quadratic.
+TEST_F(TexHostile, LongTextsReadInLinearTime) {
+  struct row {
+    std::string text;
+    int64_t nodes;  // 0: refused
+  };
+  const row rows[] = {
+      {"$" + repeat("x\\cr ", 20000) + "$", 1 + 2 * 20000},
+      {"$" + repeat("a b+", 30000) + "$", 1 + 3 * 30000},
+      {"$" + repeat("\\sqrt[2]{x}", 5000) + "$", 1 + 6 * 5000},
+      {"$" + repeat("\\" + std::string(50, 'w'), 2000) + "$", 1 + 50 * 2000},
+      {"$" + repeat("\\cr", 30000) + " x$", 1 + 30001 + 1},
+      // Each integral takes all the rest as its content: too deep a chain.
+      {"$" + repeat("\\int", 30000) + "$", 0},
+  };
+  for (const row& r : rows) {
+    ceq* root = tex_import(r.text);
+    EXPECT_EQ(root ? tex_count_nodes(root) : 0, r.nodes) << r.text.substr(0, 20);
+    delete_node_tree(root);
+  }
+  // Writing a long equation: its text is made in one piece.
+  std::string content;
+  ASSERT_TRUE(tex_import_content("$" + repeat("a b+", 20000) + "$", content));
+  EXPECT_EQ(content.size(), 5u + 20000 * 13);
+}
+
+TEST_F(TexHostile, MatricesBeyondTheGridStayGroups) {
+  const std::string wide = "$\\bordermatrix{" + repeat("a&", 40) + "a}$";
+  EXPECT_EQ(tex(wide).substr(0, 10), "\\B{\\C(a)&\\");
+  const std::string tall = "$\\pmatrix{" + repeat("a\\cr ", 40) + "a}$";
+  EXPECT_EQ(tex(tall).substr(0, 22), "\\B{\\T(0,2){\\B{\\M(0,0){");
+  const std::string largest = "$\\bordermatrix{" + repeat(repeat("a&", 30) + "a\\cr ", 30) + "a}$";
+  EXPECT_EQ(tex(largest).substr(0, 19), "\\B{\\T(47,31,31,0,1)");
+}
+
+TEST_F(TexHostile, StrayBytes) {
+  const std::string texts[] = {
+      std::string("$a\0b$", 5),
+      "$\xFF\xFF\xFF$",
+      "$\xFF",
+      "$\\font\\x=\"never closed$",
+      "$\\font\\x=\"{\"}\" \\x y$",
+      "$\\size 99999999999999999999999999999 x$",
+      "$\\size -5 x$",
+      "$\\above 99999999999 x$",
+      "$a \\above -3pt b$",
+      "$\\left\\$",
+      "$\\left",
+      "$\\",
+      "$^",
+      "${}^{}_{}$",
+      "$\\sqrt[$",
+      "$\\sqrt[]]]]$",
+      "$\\cr\\cr\\cr$",
+      "$&&&$",
+      "$\\begin{matrix}a\\end{matrix}$",
+      "$\\hat\\hat\\hat x$",
+      "$'''''''$",
+      "$x''''''''''$",
+      "$\\mathstyle\\mathstyle{}$",
+      "$\\noalign\\eqleft\\eqtop{a\\cr b}$",
+  };
+  for (const std::string& t : texts) {
+    std::string content;
+    tex_import_content(t, content);  // any answer will do; no crash, no leak
+  }
+}
+
+}  // namespace
