@@ -6,8 +6,8 @@
 
 class ceq;
 
-// Deepest tree the reader hands out (the native reader's own limit).
-inline constexpr int tex_max_tree_depth = 256;
+// Deepest tree the reader hands out (within the native reader's own limit).
+inline constexpr int tex_max_tree_depth = 200;
 
 // Parses the reader's input text (get_tex_reader().input, which the caller
 // assigns and which is the same again afterwards). True leaves the equation

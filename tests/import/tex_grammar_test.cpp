@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
+#include <vector>
 
 #include "import/tex/tex_actions.h"
 #include "import/tex/tex_grammar.h"
@@ -66,8 +68,38 @@ TEST(TexGrammar, TablesHaveNoConflicts) {
   EXPECT_EQ(error_states, 3);
 }
 
+// Runs the tables over a token sequence (no actions): true when accepted.
+bool accepts(const tex_parse_tables& t, std::span<const tex_rule> g, std::initializer_list<tex_symbol> tokens) {
+  std::vector<int32_t> stack = {0};
+  auto next = tokens.begin();
+  for (int32_t steps = 0; steps < 1000; ++steps) {
+    const int32_t state = stack.back();
+    int32_t a = 0;
+    if (t.without_lookahead[state]) {
+      a = -t.default_reduction[state] - 1;
+    } else {
+      const tex_symbol look = next == tokens.end() ? tk_end : *next;
+      a = t.action(state, look);
+      if (a == tex_parse_tables::error && t.default_reduction[state] >= 0) a = -t.default_reduction[state] - 1;
+    }
+    if (a == tex_parse_tables::accept) return true;
+    if (tex_parse_tables::is_shift(a)) {
+      stack.push_back(tex_parse_tables::shift_target(a));
+      ++next;
+    } else if (tex_parse_tables::is_reduce(a)) {
+      const tex_rule& r = g[tex_parse_tables::reduced_rule(a)];
+      stack.resize(stack.size() - static_cast<size_t>(r.length));
+      stack.push_back(t.go_to(stack.back(), r.lhs));
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
 // A grammar that is LALR(1) but not SLR(1):  S -> L = R | R,  L -> * R | id,
-// R -> L. Lookaheads as coarse as FOLLOW sets give a conflict on "=".
+// R -> L. Lookaheads as coarse as FOLLOW sets give a conflict on "="; too few
+// (lookaheads not propagated) leave reductions out.
 TEST(TexGrammar, LookaheadsAreLalrPrecise) {
   constexpr tex_symbol S = nt_input, L = nt_line, Rn = nt_lines;
   constexpr tex_symbol eq = tk_amp, star = kw_sp, id = tk_char;
@@ -85,6 +117,21 @@ TEST(TexGrammar, LookaheadsAreLalrPrecise) {
   EXPECT_EQ(t.shift_reduce_conflicts, 0);
   EXPECT_EQ(t.reduce_reduce_conflicts, 0);
   EXPECT_EQ(t.state_count, 10);
+  // After "* L", R -> L reduces on exactly "=" and the end: lookaheads that
+  // only propagation brings there.
+  const int32_t after_star = tex_parse_tables::shift_target(t.action(0, star));
+  const int32_t after_l = t.go_to(after_star, L);
+  for (tex_symbol look : {eq, tk_end}) {
+    const int32_t a = t.action(after_l, look);
+    ASSERT_TRUE(tex_parse_tables::is_reduce(a)) << tex_symbol_name(look);
+    EXPECT_EQ(tex_parse_tables::reduced_rule(a), 5);
+  }
+  EXPECT_EQ(t.action(after_l, star), tex_parse_tables::error);
+  EXPECT_TRUE(accepts(t, toy, {star, id, eq, id}));
+  EXPECT_TRUE(accepts(t, toy, {star, star, id}));
+  EXPECT_TRUE(accepts(t, toy, {id, eq, star, id}));
+  EXPECT_FALSE(accepts(t, toy, {id, eq}));
+  EXPECT_FALSE(accepts(t, toy, {eq, id}));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(TexHostile, OperatorChainsAreBounded) {
   // Chains inside nested groups add up: the whole tree stays readable or is refused.
   const std::string nested = "$" + repeat("{", 20) + "x" + repeat(repeat("\\over a", 60) + "}", 20) + "$";
   EXPECT_EQ(tex(nested), "<fails>");
-  const std::string shallow = "$" + repeat("{", 2) + "x" + repeat(repeat("\\over a", 60) + "}", 2) + "$";
+  const std::string shallow = "${x" + repeat("\\over a", 60) + "}$";
   EXPECT_NE(tex(shallow), "<fails>");
 }
 

@@ -1,0 +1,99 @@
+// MTEF data made to break the readers: truncated records, unknown tags, huge
+// counts, deep nesting. Each is refused or read; nothing reads past the data.
+#include <gtest/gtest.h>
+
+#include "import/mtef/mtef_import.h"
+#include "import/mtef/mtef_reader_state.h"
+#include "tests/import/mtef_fixture.h"
+
+namespace {
+
+class MtefHostile : public MtefTest {};
+
+// Every prefix of a good fixture: no read beyond its end (the sanitizer
+// would see it: the import works on an exact copy), and an answer.
+void every_prefix(const bytes& good) {
+  for (size_t n = 0; n < good.size(); ++n) {
+    std::string out;
+    const std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<ptrdiff_t>(n));
+    import_mtef(cut.data(), static_cast<int64_t>(cut.size()), 0, out);
+  }
+}
+
+TEST_F(MtefHostile, TruncatedRecordsAreRefused) {
+  using namespace v3;
+  const bytes good3 = cat({header(), {0x08, 3, 0, 'T', 0}, {0x09, 100, 1, 2, 3},
+                           line({ch(3, 'x', 2), {0x06, 2}, end, tmpl(14, 0, 0, {line({ch(3, 'a')}), line({})}),
+                                 cat({{0x05, 0, 0, 0, 1, 2, 0, 0}, line({}), line({}), end}), {0x04, 1, 1}, line({}), end}),
+                           end});
+  ASSERT_NE(content(good3), "<fails>");
+  every_prefix(good3);
+  EXPECT_EQ(content(bytes(good3.begin(), good3.end() - 1)), "<fails>");
+
+  const bytes good5 = cat({v5::header(), {17, 1, 'F', 0}, {18, 0, 0x01, 0x2F, 0x00, 0},
+                           v5::line({v5::ch(3, 'x', -1, 0x01), v5::embell(12), v5::end,
+                                     v5::tmpl(15, 0x31, {v5::line({}), v5::line({}), v5::line({}), v5::ch(6, 0xF2, 0xF2)}),
+                                     {0x05, 0x08, 1, 2, 0, 0, 0, 1, 1, 0, 0}, v5::line({}), v5::end}),
+                           v5::end});
+  ASSERT_NE(content(good5), "<fails>");
+  every_prefix(good5);
+  EXPECT_EQ(content(bytes(good5.begin(), good5.end() - 1)), "<fails>");
+}
+
+TEST_F(MtefHostile, UnknownTagsAndSelectors) {
+  EXPECT_EQ(content(cat({v3::header(), {0x0F}})), "<fails>");
+  EXPECT_EQ(content(cat({v3::header(), v3::line({{0x03, 0xFF, 0, 0}}), v3::end})), "<fails>");
+  EXPECT_EQ(content(cat({v5::header(), {0x20}})), "<fails>");
+  EXPECT_EQ(content(cat({v5::header(), v5::line({v5::tmpl(200, 0, {})}), v5::end})), "<fails>");
+}
+
+TEST_F(MtefHostile, HugeCountsAreRefused) {
+  // Matrix grids beyond 32, or not positive.
+  for (int8_t rows : {int8_t{33}, int8_t{127}, int8_t{0}, int8_t{-1}}) {
+    EXPECT_EQ(content(cat({v3::header(), v3::line({{0x05, 0, 0, 0, static_cast<uint8_t>(rows), 1}}), v3::end})),
+              "<fails>");
+  }
+  // Rulers and style lists that claim more than the data holds.
+  EXPECT_EQ(content(cat({v3::header(), {0x07, 100}, v3::line({}), v3::end})), "<fails>");
+  EXPECT_EQ(content(cat({v5::header(), {18, 0, 0xFF, 0x21}})), "<fails>");
+  // A name without its terminating zero.
+  EXPECT_EQ(content(cat({v5::header(), {17, 1, 'a', 'b', 'c'}})), "<fails>");
+  // A FONT name longer than 250 bytes: the rest is read as records.
+  bytes font = {0x08, 3, 0};
+  font.insert(font.end(), 300, 'a');
+  font.push_back(0);
+  EXPECT_EQ(content(cat({v3::header(), font, v3::line({}), v3::end})), "<fails>");
+}
+
+TEST_F(MtefHostile, DeepNestingIsRefused) {
+  bytes deep3 = v3::header();
+  for (int i = 0; i < 5000; ++i) deep3.push_back(0x01);
+  EXPECT_EQ(content(deep3), "<fails>");
+  bytes closed3 = v3::header();
+  for (int i = 0; i < 5000; ++i) closed3.push_back(0x01);
+  closed3.insert(closed3.end(), 5001, 0x00);
+  EXPECT_EQ(content(closed3), "<fails>");
+  // Characters whose embellishment lists hold characters, and so on.
+  bytes chars5 = cat({v5::header(), {0x01, 0x00}});
+  const bytes embellished = v5::ch(3, 'x', -1, 0x01);
+  for (int i = 0; i < 5000; ++i) chars5.insert(chars5.end(), embellished.begin(), embellished.end());
+  EXPECT_EQ(content(chars5), "<fails>");
+  // Within the limit, nesting reads.
+  bytes nested = v3::header();
+  for (int i = 0; i < 50; ++i) nested.push_back(0x01);
+  nested.insert(nested.end(), 51, 0x00);
+  EXPECT_NE(content(nested), "<fails>");
+  EXPECT_EQ(get_mtef_reader().nesting, 0);
+}
+
+TEST_F(MtefHostile, LongEmbellishmentListsReadInLinearTime) {
+  bytes data = cat({v5::header(), {0x01, 0x00}, v5::ch(3, 'x', -1, 0x01)});
+  const bytes dot = v5::embell(2);
+  for (int i = 0; i < 20000; ++i) data.insert(data.end(), dot.begin(), dot.end());
+  data = cat({data, v5::end, v5::end, v5::end});
+  std::string out;
+  ASSERT_TRUE(import_mtef(data.data(), static_cast<int64_t>(data.size()), 0, out));
+  EXPECT_GT(out.size(), 20000u * 8);
+}
+
+}  // namespace
