@@ -24,6 +24,5 @@ void add_builder(void (*build)()) {
 
 void install_importer_hooks() {
   set_tex_import_hook(std::make_unique<direct_tex_importer>());
-  add_builder(&tex_build_keyword_index);
-  add_builder(&tex_build_symbol_index);
+  add_builder(&tex_build_reader_tables);
 }

@@ -1,15 +1,14 @@
 #include "import/tex/tex_keywords.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
+#include <iterator>
+#include <string_view>
 
-#include "core/model/ceqn_table.h"
+#include "import/tex/tex_parse_tables.h"
 
 namespace {
 
 // clang-format off
-constexpr tex_keyword k_keywords[] = {
+constexpr tex_keyword_row k_keywords[] = {
     {"\\Big", kw_Big},
     {"\\Bigg", kw_Big},
     {"\\Biggl", kw_Bigl},
@@ -207,9 +206,7 @@ constexpr tex_keyword k_keywords[] = {
 
 // clang-format on
 
-constexpr int32_t k_named_symbols = 716;
-
-static_assert(std::size(k_keywords) == 193);
+static_assert(std::size(k_keywords) == k_tex_keyword_count);
 
 // Strictly increasing by unsigned bytes, then the shorter first.
 constexpr bool words_sorted() {
@@ -220,73 +217,16 @@ constexpr bool words_sorted() {
 }
 static_assert(words_sorted(), "keyword table out of order");
 
-struct name_indexes {
-  bool keywords_built = false;
-  bool symbols_built = false;
-  // Position of the first word whose second character is the byte, or -1.
-  std::array<int16_t, 256> first{};
-  // Symbol ids 0..715 sorted by name.
-  std::array<int16_t, k_named_symbols> by_name{};
-};
-
-name_indexes& indexes() {
-  static name_indexes s;
-  return s;
-}
-
-std::string_view symbol_name(int32_t id) { return ceqn_table::get_symbol(id).name; }
-
 }  // namespace
 
-std::span<const tex_keyword> tex_keyword_table() { return k_keywords; }
+std::span<const tex_keyword_row> tex_keyword_table() { return k_keywords; }
 int32_t tex_keyword_count() { return static_cast<int32_t>(std::size(k_keywords)); }
-int32_t tex_symbol_count() { return k_named_symbols; }
 
-void tex_build_keyword_index() {
-  name_indexes& s = indexes();
-  s.first.fill(-1);
-  for (int32_t i = tex_keyword_count() - 1; i >= 0; --i) {
-    const auto second = static_cast<uint8_t>(k_keywords[i].word[1]);
-    s.first[second] = static_cast<int16_t>(i);
-  }
-  s.keywords_built = true;
+tex_symbol tex_keyword_token(int32_t position) {
+  return position >= 0 && position < tex_keyword_count() ? k_keywords[position].token : tk_end;
 }
 
-void tex_build_symbol_index() {
-  name_indexes& s = indexes();
-  for (int32_t id = 0; id < k_named_symbols; ++id) s.by_name[id] = static_cast<int16_t>(id);
-  std::stable_sort(s.by_name.begin(), s.by_name.end(),
-                   [](int16_t a, int16_t b) { return symbol_name(a) < symbol_name(b); });
-  s.symbols_built = true;
-}
-
-void reset_tex_name_indexes() { indexes() = name_indexes{}; }
-
-int32_t tex_find_keyword(std::string_view word) {
-  if (word.size() < 2 || word[0] != '\\') return -1;
-  name_indexes& s = indexes();
-  if (!s.keywords_built) tex_build_keyword_index();
-  const int32_t from = s.first[static_cast<uint8_t>(word[1])];
-  if (from < 0) return -1;
-  // The range ends at the next byte value that starts a word (or the table's end).
-  int32_t to = tex_keyword_count();
-  for (int32_t c = static_cast<uint8_t>(word[1]) + 1; c < 256; ++c) {
-    if (s.first[c] >= 0) {
-      to = s.first[c];
-      break;
-    }
-  }
-  const tex_keyword* begin = k_keywords + from;
-  const tex_keyword* end = k_keywords + to;
-  const tex_keyword* it = std::lower_bound(
-      begin, end, word, [](const tex_keyword& k, std::string_view w) { return std::string_view(k.word) < w; });
-  return it != end && word == it->word ? static_cast<int32_t>(it - k_keywords) : -1;
-}
-
-int32_t tex_find_symbol(std::string_view word) {
-  name_indexes& s = indexes();
-  if (!s.symbols_built) tex_build_symbol_index();
-  const auto it = std::lower_bound(s.by_name.begin(), s.by_name.end(), word,
-                                   [](int16_t id, std::string_view w) { return symbol_name(id) < w; });
-  return it != s.by_name.end() && symbol_name(*it) == word ? *it : -1;
+void tex_build_reader_tables() {
+  tex_tables();
+  tex_find_symbol("\\alpha");  // the lookup sorts the names on first use
 }

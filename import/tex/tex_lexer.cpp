@@ -289,7 +289,7 @@ int32_t lexer::control_word() {
   if (length < 0) return k_no_more;
   s_.position += static_cast<size_t>(length);
   const int32_t k = tex_find_keyword(word);
-  if (k >= 0) return keyword(tex_keyword_table()[k].token);
+  if (k >= 0) return keyword(tex_keyword_token(k));
 
   const std::string_view name = std::string_view(word).substr(1);
   for (int32_t i = 0; i < ceqn_table::function_count; ++i) {
@@ -408,8 +408,7 @@ int32_t lexer::integral() {
     std::string word;
     const int32_t length = tex_read_control_word(text_, s_.position, word);
     if (length < 0) return k_no_more;
-    const int32_t k = tex_find_keyword(word);
-    const tex_symbol token = k >= 0 ? tex_keyword_table()[k].token : tk_end;
+    const tex_symbol token = tex_keyword_token(tex_find_keyword(word));
     // The sign holds at most three integrals: a fourth "\int" starts a new token.
     if (token == kw_int && count < 3) {
       ++count;

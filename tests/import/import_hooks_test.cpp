@@ -36,9 +36,8 @@ TEST_F(ImportHooks, FirstEditorBuildsTheIndexesOnce) {
   install_importer_hooks();
   install_importer_hooks();
   const auto& builders = first_editor_setup().index_builders;
-  ASSERT_EQ(builders.size(), 2u);
-  EXPECT_NE(std::find(builders.begin(), builders.end(), &tex_build_keyword_index), builders.end());
-  EXPECT_NE(std::find(builders.begin(), builders.end(), &tex_build_symbol_index), builders.end());
+  ASSERT_EQ(builders.size(), 1u);
+  EXPECT_EQ(builders[0], &tex_build_reader_tables);
 }
 
 }  // namespace

@@ -10,11 +10,7 @@
 
 namespace {
 
-class TexKeywords : public ::testing::Test {
- protected:
-  void SetUp() override { reset_tex_name_indexes(); }
-  void TearDown() override { reset_tex_name_indexes(); }
-};
+class TexKeywords : public ::testing::Test {};
 
 TEST_F(TexKeywords, TableIsSortedWithoutDuplicates) {
   const auto table = tex_keyword_table();
@@ -23,17 +19,28 @@ TEST_F(TexKeywords, TableIsSortedWithoutDuplicates) {
   for (size_t i = 1; i < table.size(); ++i) {
     EXPECT_LT(std::string_view(table[i - 1].word), std::string_view(table[i].word)) << table[i].word;
   }
-  for (const tex_keyword& k : table) {
+  for (const tex_keyword_row& k : table) {
     EXPECT_EQ(k.word[0], '\\') << k.word;
     EXPECT_GE(std::string_view(k.word).size(), 2u) << k.word;
   }
+}
+
+// The reader's rows are the shared keyword table's rows, position by position.
+TEST_F(TexKeywords, RowsFollowTheSharedTable) {
+  ASSERT_EQ(tex_keyword_count(), k_tex_keyword_count);
+  for (int32_t i = 0; i < tex_keyword_count(); ++i) {
+    EXPECT_EQ(std::string_view(tex_keyword_table()[i].word), tex_keyword(i)) << i;
+    EXPECT_EQ(tex_keyword_token(i), tex_keyword_table()[i].token);
+  }
+  EXPECT_EQ(tex_keyword_token(-1), tk_end);
+  EXPECT_EQ(tex_keyword_token(k_tex_keyword_count), tk_end);
 }
 
 // Every word has a token of its own name, except the four long forms of "\Big".
 TEST_F(TexKeywords, WordsShareTokensOnlyWithTheirShortForm) {
   std::set<int32_t> tokens;
   int32_t shared = 0;
-  for (const tex_keyword& k : tex_keyword_table()) {
+  for (const tex_keyword_row& k : tex_keyword_table()) {
     if (!tokens.insert(k.token).second) ++shared;
   }
   EXPECT_EQ(shared, 4);
@@ -45,7 +52,6 @@ TEST_F(TexKeywords, WordsShareTokensOnlyWithTheirShortForm) {
 }
 
 TEST_F(TexKeywords, EveryWordIsFoundAtItsPosition) {
-  tex_build_keyword_index();
   const auto table = tex_keyword_table();
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(tex_find_keyword(table[i].word), static_cast<int32_t>(i));
 }
@@ -64,16 +70,9 @@ TEST_F(TexKeywords, LookupIsExact) {
   for (const row& r : rows) EXPECT_EQ(tex_find_keyword(r.word) >= 0, r.found) << r.word;
 }
 
-TEST_F(TexKeywords, IndexBuiltOnFirstLookup) {
-  // No index built yet: the lookup builds it rather than searching nothing.
-  EXPECT_EQ(tex_find_keyword("\\Big"), 0);
-  EXPECT_GE(tex_find_symbol("\\alpha"), 0);
-}
-
 TEST_F(TexKeywords, EverySymbolNameIsFound) {
-  tex_build_symbol_index();
-  ASSERT_EQ(tex_symbol_count(), 716);
-  for (int32_t id = 0; id < tex_symbol_count(); ++id) {
+  tex_build_reader_tables();
+  for (int32_t id = 0; id < 716; ++id) {
     const std::string_view name = ceqn_table::get_symbol(id).name;
     const int32_t found = tex_find_symbol(name);
     ASSERT_GE(found, 0) << name;
