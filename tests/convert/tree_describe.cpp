@@ -54,15 +54,15 @@ std::string describe(const CMlBase* node) {
     head += ")";
   }
   else if (auto* s = dynamic_cast<const CMlSum*>(node)) head = "Sum(" + n(s->GetSumKind()) + "," + n(s->GetOperator()) + ")";
-  else if (auto* i = dynamic_cast<const CMlIntegral*>(node)) head = "Integral(" + n(i->GetIntegralKind()) + ")";
+  else if (auto* i = dynamic_cast<const CMlIntegral*>(node)) head = "Integral(" + n(i->GetIntegralKind()) + "," + n(i->GetSymbolFlag()) + "," + n(i->GetSignType()) + "," + n(i->GetSignCount()) + ")";
   else if (auto* a = dynamic_cast<const CMlLongArrow*>(node)) head = "LongArrow(" + n(a->GetArrowKind()) + "," + n(a->GetArrowGlyph()) + ")";
-  else if (dynamic_cast<const CMlMid*>(node)) head = "Mid";
+  else if (auto* m = dynamic_cast<const CMlMid*>(node)) head = "Mid(" + n(m->GetBarGlyph()) + ")";
   else if (auto* u = dynamic_cast<const CMlUnderOver*>(node)) head = "UnderOver(" + n(u->GetUnderOverKind()) + "," + n(u->GetGlyph()) + ")";
-  else if (dynamic_cast<const CMlUpperLowerHorizontal*>(node)) head = "Horizontal";
-  else if (dynamic_cast<const CMlWide*>(node)) head = "Wide";
+  else if (auto* h = dynamic_cast<const CMlUpperLowerHorizontal*>(node)) head = "Horizontal(" + n(h->GetHorizontalKind()) + "," + n(h->GetGlyph()) + ")";
+  else if (auto* w = dynamic_cast<const CMlWide*>(node)) head = "Wide(" + n(w->GetSymbol()) + ")";
   else if (auto* m = dynamic_cast<const CMlMatrix*>(node)) head = "Matrix(" + n(m->GetRowCount()) + "x" + n(m->GetColumnCount()) + ")";
   else if (auto* a = dynamic_cast<const CMlAccent*>(node)) head = "Accent(" + n(a->GetAccentKind()) + "," + n(a->GetAccentCode()) + ")";
-  else if (auto* t2 = dynamic_cast<const CMlThrough*>(node)) head = "Through(" + n(t2->GetGlyph()) + ")";
+  else if (auto* t2 = dynamic_cast<const CMlThrough*>(node)) head = "Through(" + n(t2->GetGlyph()) + "," + n(t2->GetStrikeKind()) + ")";
   else if (dynamic_cast<const CMlPhantom*>(node)) head = "Phantom";
   else if (auto* s = dynamic_cast<const CMlSlot*>(node)) head = "Slot(" + n(s->GetSlotKind()) + ")";
   else if (auto* b = dynamic_cast<const CMlTempBox*>(node)) head = "Frame(" + n(b->GetFrameStyle()) + ")";

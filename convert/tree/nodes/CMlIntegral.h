@@ -22,6 +22,9 @@ class CMlIntegral : public CMlTemplate {
   CMlBox* GetUpper() const { return upper_; }
   CMlBox* GetLower() const { return lower_; }
   int32_t GetIntegralKind() const { return kind_; }
+  uint8_t GetSymbolFlag() const { return symbol_flag_; }
+  int32_t GetSignType() const { return sign_type_; }
+  int32_t GetSignCount() const { return count_; }
   void SetKind(int32_t kind) { kind_ = kind; }
 
  private:

@@ -41,6 +41,7 @@ class CMlMid : public CMlTemplate {
 
   CMlBox* GetFirst() const { return first_; }
   CMlBox* GetSecond() const { return second_; }
+  int32_t GetBarGlyph() const { return bar_glyph_; }
 
  private:
   int32_t bar_glyph_;

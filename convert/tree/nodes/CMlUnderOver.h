@@ -40,6 +40,8 @@ class CMlUpperLowerHorizontal : public CMlTemplate {
 
   CMlBox* GetMain() const { return main_; }
   CMlBox* GetLabel() const { return label_; }
+  int32_t GetHorizontalKind() const { return kind_; }
+  int32_t GetGlyph() const { return glyph_; }
 
  private:
   std::string Message() const;
@@ -63,6 +65,7 @@ class CMlWide : public CMlTemplate {
   std::string GenerateMathSpeech(const SpeechExportSettings& settings) override;
 
   CMlBox* GetBox() const { return box_; }
+  int32_t GetSymbol() const { return symbol_; }
 
  private:
   std::string Warn() const;

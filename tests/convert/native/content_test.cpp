@@ -187,7 +187,7 @@ TEST_F(ConvertTest, AccentAndMultiLineElements) {
     const char* content;
     const char* tree;
   } cases[] = {
-      {"\\B{\\A(4,7){\\B{\\C(x)}}}", "Box[Through(7)[Box[Box[C(x)]]]]"},
+      {"\\B{\\A(4,7){\\B{\\C(x)}}}", "Box[Through(7,7)[Box[Box[C(x)]]]]"},
       {"\\B{\\A(2,7){\\B{\\C(x)}\\B{\\C(y)}}}", "Box[Accent(2,7)[Box[Box[C(x)]]]]"},
       {"\\B{\\A(2,12){}}", "Box[Accent(2,12)[Box[]]]"},  // an empty body: an empty accent box
       {"\\B{\\A(2){\\B{\\C(x)}}}", "error 3 CMlVqf::ReadAccent"},
