@@ -17,6 +17,17 @@ int character_class(unsigned char c) {
   return 0;
 }
 
+// The character of an editor special code (a byte below 5, then a byte): the
+// figure, en and em dashes; 0 for codes without a character of their own.
+int32_t special_code_character(int32_t code) {
+  switch (code) {
+    case 301: return 0x2012;
+    case 464: return 0x2013;
+    case 465: return 0x2014;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 // The face of a character attribute from its block: a style number with bit
@@ -39,18 +50,27 @@ bool vqf_reader::ReadCharacter(const std::string& attributes, const std::string&
   if (items.empty()) return Fail(3, "ReadCharacter");
   CMlAttribute block;
   ReadAttribute(attributes, block);
-  std::string run;
+  // The characters with their escapes removed. A byte below 5 and the byte
+  // after it are one special code of the editor (high byte, low byte): its
+  // dashes become their Unicode characters instead of a control byte.
+  std::vector<std::pair<std::string, int32_t>> pieces;  // text run, or a dash code point
   for (const std::string& item : items) {
     for (size_t i = 0; i < item.size(); ++i) {
       if (item[i] == '\\' && i + 1 < item.size()) ++i;
-      run += item[i];
+      auto byte = static_cast<unsigned char>(item[i]);
+      if (byte < 5 && i + 1 < item.size()) {
+        size_t low = i + 1;
+        if (item[low] == '\\' && low + 1 < item.size()) ++low;
+        int32_t code = byte * 256 + static_cast<unsigned char>(item[low]);
+        i = low;
+        int32_t dash = special_code_character(code);
+        if (dash != 0) pieces.emplace_back(std::string(), dash);
+        continue;
+      }
+      if (pieces.empty() || pieces.back().second != 0) pieces.emplace_back(std::string(), 0);
+      pieces.back().first += item[i];
     }
   }
-  if (run.empty()) return true;  // only commas: no character, no node
-  int first_class = character_class(static_cast<unsigned char>(run[0]));
-  bool uniform = true;
-  for (char c : run) uniform = uniform && character_class(static_cast<unsigned char>(c)) == first_class;
-
   auto attribute_for = [&](const std::string& text, int klass, bool whole_run) {
     CMlAttribute a;
     if (block.mode == 0) {
@@ -64,16 +84,25 @@ bool vqf_reader::ReadCharacter(const std::string& attributes, const std::string&
     }
     return a;
   };
-  if (uniform) {
-    parent->AddChild(new CMlCharacter(run, 0, strut))->SetAttribute(attribute_for(run, first_class, true));
-    return true;
+  for (const auto& [run, dash] : pieces) {
+    if (dash != 0) {
+      parent->AddChild(new CMlUnicode(static_cast<uint16_t>(dash), strut))->SetAttribute(block);
+      continue;
+    }
+    int first_class = character_class(static_cast<unsigned char>(run[0]));
+    bool uniform = true;
+    for (char c : run) uniform = uniform && character_class(static_cast<unsigned char>(c)) == first_class;
+    if (uniform) {
+      parent->AddChild(new CMlCharacter(run, 0, strut))->SetAttribute(attribute_for(run, first_class, true));
+      continue;
+    }
+    for (char c : run) {
+      std::string one(1, c);
+      parent->AddChild(new CMlCharacter(one, 0, strut))
+          ->SetAttribute(attribute_for(one, character_class(static_cast<unsigned char>(c)), false));
+    }
   }
-  for (char c : run) {
-    std::string one(1, c);
-    parent->AddChild(new CMlCharacter(one, 0, strut))
-        ->SetAttribute(attribute_for(one, character_class(static_cast<unsigned char>(c)), false));
-  }
-  return true;
+  return true;  // only commas: no character, no node
 }
 
 bool vqf_reader::ReadWideCharacter(const std::string& attributes, const std::string& arguments, int strut,
@@ -82,7 +111,14 @@ bool vqf_reader::ReadWideCharacter(const std::string& attributes, const std::str
   CMlAttribute unused;
   ReadAttribute(attributes, unused);
   for (const std::string& item : items) {
-    for (size_t i = 0; i < item.size(); i += 2) parent->AddChild(new CMlCharacter(item.substr(i, 2), 1, strut));
+    // The editor escapes each byte of a double-byte code that is one of the
+    // native text's bracket characters; the pairs are cut after unescaping.
+    std::string bytes;
+    for (size_t i = 0; i < item.size(); ++i) {
+      if (item[i] == '\\' && i + 1 < item.size()) ++i;
+      bytes += item[i];
+    }
+    for (size_t i = 0; i < bytes.size(); i += 2) parent->AddChild(new CMlCharacter(bytes.substr(i, 2), 1, strut));
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "convert/tree/xml/xml_text.h"
 #include "tests/support/test_env.h"
 
 namespace convert_test {
@@ -75,7 +76,9 @@ std::string xmllint_check(const std::vector<std::string>& fragments) {
   std::filesystem::create_directories(dir);
   std::filesystem::path dtd = vq::test::data_dir().parent_path().parent_path() / "resources" / "dtd" / "mathml.dtd";
   std::string doc = "<!DOCTYPE all SYSTEM \"" + dtd.string() + "\">\n<all>\n";
-  for (const std::string& f : fragments) doc += f + "\n";
+  // The converter's MathML is 8-bit text in the ANSI code page; a file writer
+  // turns it into UTF-8, as here.
+  for (const std::string& f : fragments) doc += xml_text_to_utf8(xml_wide_text(f)) + "\n";
   doc += "</all>\n";
   write_file(dir / "all.xml", doc);
   std::string command = "xmllint --noout --loaddtd --nonet " + escape_shell(dir / "all.xml") + " > " +

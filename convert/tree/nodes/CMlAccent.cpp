@@ -63,8 +63,10 @@ struct right_row {
 };
 constexpr right_row k_right[] = {
     {5, "", "\\prime", "'", "'", "prime"},
-    {6, "", "\\doubleprime", "''", "''", "double prime"},
-    {7, "", "\\tripleprime", "'''", "'''", "triple prime"},
+    // No package defines a double or triple prime command: the primes of
+    // plain math mode.
+    {6, "", "''", "''", "''", "double prime"},
+    {7, "", "'''", "'''", "'''", "triple prime"},
     {21, "\\mathop ", "\\nolimits^{\\circ}", nullptr, "Degree", "degree"},
 };
 // clang-format on

@@ -141,7 +141,15 @@ bool CMlCharacter::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
 
 std::string CMlCharacter::GenerateLatex(const LatexExportSettings& settings) {
   if (Attribute().mode == 1 && Attribute().style == 0 && is_function_name(text_)) return "\\" + text_;
-  std::string text = ApplyLatexStyle(escape_before(text_, "$%_}&#{"), settings);
+  std::string escaped = text_;
+  if (word_flag_ == 0) {
+    // A backslash character written as itself would start a command (or end
+    // the math with "\]"): it is the \backslash symbol.
+    escaped.clear();
+    for (char c : text_) escaped += c == '\\' ? std::string("\\backslash ") : std::string(1, c);
+  }
+  escaped = escape_before(escaped, "$%_}&#{");
+  std::string text = ApplyLatexStyle(escaped, settings);
   if (ParentHasChildOfKind(cml_symbol) || ParentHasChildOfKind(cml_space) || ParentHasChildOfKind(cml_fence)) {
     text = "{" + text + "}";
   }

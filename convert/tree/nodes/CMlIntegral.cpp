@@ -26,9 +26,15 @@ CMlIntegral::CMlIntegral(int32_t kind, uint8_t symbol_flag, int32_t sign_type, i
 
 int CMlIntegral::SignClass() const {
   if (symbol_flag_ == 1) return (sign_type_ >= 0 && sign_type_ <= 3) ? sign_type_ : -1;
-  if (sign_type_ == 43) return 2;
-  if (sign_type_ == 44) return 3;
-  return -1;
+  // A stretchy sign: the editor's integral glyphs 1 (plain) and 2 (contour)
+  // count their signs like the symbols; 43 and 44 are the arrow contours.
+  switch (sign_type_) {
+    case 1: return 0;
+    case 2: return 1;
+    case 43: return 2;
+    case 44: return 3;
+    default: return -1;
+  }
 }
 
 void CMlIntegral::PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,
@@ -188,7 +194,7 @@ std::string CMlIntegral::GenerateQuery(const AsciiMathExportSettings& settings) 
   int sign_class = SignClass();
   if (sign_class < 0) return report_error(12, "CMlIntegral::GenerateLatex"), std::string();
   if (sign_class <= 1 && (count_ < 1 || count_ > 3)) return {};
-  if ((sign_class <= 1 && count_ == 3) || symbol_flag_ != 1) return warn_not_converted(k_sign_names[sign_class]);
+  if ((sign_class <= 1 && count_ == 3) || (symbol_flag_ != 1 && sign_class >= 2)) return warn_not_converted(k_sign_names[sign_class]);
   std::string word;
   switch (sign_class) {
     case 0: word = count_ == 1 ? "int" : "int int"; break;

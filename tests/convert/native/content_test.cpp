@@ -46,6 +46,13 @@ TEST_F(ConvertTest, ContentCommands) {
       {"\\B{\\C(x)\\S(57)\\u(65601)\\SP(3,9)\\W(abcde)}", "Box[C(x),S(57),U(65),SP(3),C(ab),C(cd),C(e)]"},
       {"\\B{\\C(x2)\\C(sin)\\C(\\,)\\C(a,b)}", "Box[C(x),C(2),C(sin),C(,),C(ab)]"},
       {"\\B{\\C(,)\\W()}", "Box[]"},
+      // the editor's dashes: a byte below 5 and the next byte are one special code
+      {"\\B{\\C(a\x01-b)}", "Box[C(a),U(8210),C(b)]"},
+      {"\\B{\\C(\x01\xd0\x01\xd1)}", "Box[U(8211),U(8212)]"},
+      {"\\B{\\C(x\x02y)}", "Box[C(x)]"},  // a special code without a character of its own
+      {"\\B{\\C(x\x01)}", "Box[C(x),C(\x01)]"},  // a last lone byte stays as it is
+      // double-byte characters are cut into pairs after their escapes are removed
+      {"\\B{\\W(a\\}bc)}", "Box[C(a}),C(bc)]"},
       {"\\B{#|\\B{\\C(y)}}", "Box[Box[C(y)]]"},
       {"\\B{\\C(x)\\V(23)\\L(450,1)}", "Box[C(x)]"},  // unsupported on their own: warnings
       {"\\B{\\S()}", "error 3 CMlVqf::ReadSymbol"},

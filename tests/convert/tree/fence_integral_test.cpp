@@ -115,6 +115,14 @@ TEST_F(ConvertTest, IntegralMathMLAndNative) {
   integral(plain, 30, 1, 0, 3);
   EXPECT_EQ(editor_content(plain.root),
             "\\B{\\T(31,0){\\B{\\C(f)}\\B{\\C(a)}\\I(1,2)}\\T(30,0){\\B{\\C(f)}\\I(0,3)}}");
+  // the editor's stretchy integral glyphs: 1 plain, 2 contour, counted like the symbols
+  tree stretchy;
+  integral(stretchy, 30, 0, 1, 2);
+  integral(stretchy, 30, 0, 2, 1);
+  EXPECT_EQ(mathml_body(stretchy.root, mathml_settings(0)),
+            "<mrow><mo>&#x222c;</mo><mi>f</mi></mrow><mrow><mo>&#x222e;</mo><mi>f</mi></mrow>");
+  EXPECT_EQ(latex_of(stretchy.root, latex_settings(1, 0x1)), "\\iint{f}\\oint{f}");
+  EXPECT_EQ(stretchy.box->GenerateVqf(windows_842()), "\\B{\\T(30){\\B{\\C(f)}\\V(1,2)}\\T(30){\\B{\\C(f)}\\V(2,1)}}");
   tree bad;
   integral(bad, 30, 1, 7, 1);
   CMlXMLDocument doc;
@@ -198,6 +206,8 @@ TEST_F(ConvertTest, IntegralTextFormats) {
       {30, 1, 0, 3, "", "", "triple integral f", "triple integral f"},
       {33, 1, 3, 1, "", "\\[CounterClockwiseContourIntegral]  f  from a to \\[Infinity]", "", ""},
       {30, 0, 44, 1, "", "", "", ""},
+      {31, 0, 1, 1, "int_( a ) f ", "int  f  from a to \\[Infinity]", "integral sub a end sub f", "integral sub a,f"},
+      {30, 0, 2, 1, "oint f ", "\\[ContourIntegral] f ", "", ""},
   };
   for (const auto& c : cases) {
     tree t;

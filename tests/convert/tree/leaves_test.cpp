@@ -92,6 +92,7 @@ TEST_F(ConvertTest, CharacterLatex) {
   } cases[] = {
       {"sin", 1, 0, "\\sin"},  {"sin", 0, 0, "sin"},     {"50%", 0, 0, "50\\%"},
       {"a_b", 0, 0, "a\\_b"},  {"{x}", 0, 0, "\\{x\\}"}, {"x", 1, 2, "\\mathbf{x}"},
+      {"[\\]", 0, 0, "[\\backslash ]"},  // a backslash never starts a command
   };
   for (const auto& c : cases) {
     tree t;

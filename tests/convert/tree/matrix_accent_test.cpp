@@ -105,6 +105,8 @@ TEST_F(ConvertTest, AccentFormsByCode) {
       {2, 19, "", "", "OverScript[x,\"]", ""},
       {2, 20, "", "", "OverScript[x,degree]", "x over degree"},
       {1, 5, "{x}\\prime", " x '", " x '", "x prime"},
+      {1, 6, "{x}''", " x ''", " x ''", "x double prime"},
+      {1, 7, "{x}'''", " x '''", " x '''", "x triple prime"},
       {1, 21, "\\mathop {x}\\nolimits^{\\circ}", "", " x Degree", "x degree"},
       {1, 9, "", "", "", ""},
       {0, 5, "", " x '", " x '", "x prime"},
