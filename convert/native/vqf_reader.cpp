@@ -1,5 +1,8 @@
 #include "convert/native/vqf_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlInformation.h"
@@ -8,15 +11,16 @@
 
 namespace {
 
+// The first occurrence of a keyword; skips ahead rather than stopping at
+// every backslash of the settings block.
+size_t find_keyword(const std::string& text, std::string_view keyword) {
+  const void* found = memmem(text.data(), text.size(), keyword.data(), keyword.size());
+  return found == nullptr ? std::string::npos : static_cast<size_t>(static_cast<const char*>(found) - text.data());
+}
+
 bool ends_with(const std::string& text, const char* suffix) {
   std::string s = suffix;
   return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
-}
-
-// An item of a settings line, or the default when the line is shorter.
-const std::string& item_or_empty(const std::vector<std::string>& items, size_t index) {
-  static const std::string k_empty;
-  return index < items.size() ? items[index] : k_empty;
 }
 
 }  // namespace
@@ -33,10 +37,9 @@ bool vqf_reader::Fail(int code, const char* method) const {
 }
 
 bool vqf_reader::ReadVqf(const std::string& native_text) {
-  text_.clear();
-  for (char c : native_text) {
-    if (c != '\r' && c != '\n') text_ += c;
-  }
+  text_ = native_text;
+  text_.erase(std::remove_if(text_.begin(), text_.end(), [](char c) { return c == '\r' || c == '\n'; }),
+              text_.end());
   preference_scope_.reset();
   root_.reset();
   preference_.reset();
@@ -51,7 +54,7 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
   depth_ = 0;
 
   // Creator: "... <platform word> <version text>".
-  size_t creator = text_.find("\\CREATOR");
+  size_t creator = find_keyword(text_, "\\CREATOR");
   if (creator == std::string::npos) return Fail(3, "ReadVqf");
   size_t position = creator + 8;
   std::string group = GetGroup(1, text_, position);
@@ -74,13 +77,13 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
   }
   version_ = information_->GetVersion();
 
-  size_t setting = text_.find("\\SETTING");
+  size_t setting = find_keyword(text_, "\\SETTING");
   if (setting == std::string::npos) return Fail(3, "ReadVqf");
   position = setting + 8;
-  std::string settings = GetGroup(2, text_, position);
+  std::string_view settings = GetGroupView(2, text_, position);
   if (settings.empty() || !ReadSettingsBlock(settings)) return Fail(3, "ReadVqf");
 
-  size_t content_at = text_.find("\\CONTENT");
+  size_t content_at = find_keyword(text_, "\\CONTENT");
   if (content_at == std::string::npos) return Fail(3, "ReadVqf");
   position = content_at + 8;
   std::string content = GetGroup(2, text_, position);
@@ -128,7 +131,7 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
   return true;
 }
 
-bool vqf_reader::ReadSettingsBlock(const std::string& block) {
+bool vqf_reader::ReadSettingsBlock(std::string_view block) {
   enum class record { style, size, spacing, vq_font, font, color };
   const struct {
     const char* long_keyword;
@@ -137,21 +140,34 @@ bool vqf_reader::ReadSettingsBlock(const std::string& block) {
   } k_keywords[] = {{"\\STYLE", "\\st", record::style},     {"\\SIZE", "\\sz", record::size},
                     {"\\SPACING", "\\sp", record::spacing}, {"\\VQFONTS", "\\vf", record::vq_font},
                     {"\\FONT", "\\FONT", record::font},     {"\\COLOR", "\\COLOR", record::color}};
-  for (const auto& k : k_keywords) {
-    std::string keyword = compact_format_ ? k.short_keyword : k.long_keyword;
-    size_t search = 0;
-    for (size_t at = block.find(keyword, search); at != std::string::npos; at = block.find(keyword, search)) {
-      size_t position = at + keyword.size();
-      std::string group = GetGroup(1, block, position);
+  constexpr size_t k_count = sizeof(k_keywords) / sizeof(k_keywords[0]);
+  // Every occurrence of each keyword text, left to right, as a plain
+  // substring search per keyword would find them: an occurrence inside the
+  // argument group of the same keyword's previous record is passed over.
+  std::string_view keywords[k_count];
+  size_t next_search[k_count] = {};
+  for (size_t k = 0; k < k_count; ++k) {
+    keywords[k] = compact_format_ ? k_keywords[k].short_keyword : k_keywords[k].long_keyword;
+  }
+  std::string_view text = block;
+  for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 1)) {
+    for (size_t k = 0; k < k_count; ++k) {
+      if (at < next_search[k] || at + 1 >= text.size() || text[at + 1] != keywords[k][1] ||
+          text.compare(at, keywords[k].size(), keywords[k]) != 0) {
+        continue;
+      }
+      size_t position = at + keywords[k].size();
+      std::string_view group = GetGroupView(1, text, position);
       if (group.empty()) return false;
-      search = position;
+      next_search[k] = position;
       // Missing items of a short line take their defaults (0 and "").
-      std::vector<std::string> items = SplitArguments(group);
-      auto text = [&](size_t i) { return item_or_empty(items, i); };
-      auto number = [&](size_t i) { return ReadInt(text(i)); };
-      auto real = [&](size_t i) { return ReadReal(text(i)); };
-      switch (k.kind) {
-        case record::style: preference_->AddStyle({number(0), text(1), number(2)}); break;
+      std::string_view items[6];
+      SplitArguments(group, items, 6);
+      auto name = [&](size_t i) { return std::string(items[i]); };
+      auto number = [&](size_t i) { return ReadInt(items[i]); };
+      auto real = [&](size_t i) { return ReadReal(items[i]); };
+      switch (k_keywords[k].kind) {
+        case record::style: preference_->AddStyle({number(0), name(1), number(2)}); break;
         case record::size: preference_->AddSize({number(0), number(1), real(2)}); break;
         case record::spacing: {
           CMlPreference::Spacing spacing;
@@ -159,9 +175,9 @@ bool vqf_reader::ReadSettingsBlock(const std::string& block) {
           preference_->AddSpacing(spacing);
           break;
         }
-        case record::vq_font: preference_->AddVqFont({number(0), text(1)}); break;
-        case record::font: preference_->AddFont({number(0), text(1)}); break;
-        case record::color: preference_->AddColor({number(0), text(1), real(2), real(3), real(4), real(5)}); break;
+        case record::vq_font: preference_->AddVqFont({number(0), name(1)}); break;
+        case record::font: preference_->AddFont({number(0), name(1)}); break;
+        case record::color: preference_->AddColor({number(0), name(1), real(2), real(3), real(4), real(5)}); break;
       }
     }
   }

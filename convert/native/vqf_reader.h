@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/native/vqf_reader_policy.h"
@@ -55,18 +56,23 @@ class vqf_reader {
   // after blanks; empty and the position unchanged when none opens there. A
   // bracket after an odd run of backslashes is escaped.
   static std::string GetGroup(int kind, const std::string& text, size_t& position);
+  // The same group as a view into the text.
+  static std::string_view GetGroupView(int kind, std::string_view text, size_t& position);
   static void SkipGroup(int kind, const std::string& text, size_t& position);
   static std::string GetName(const std::string& text, size_t& position);
   static void SkipName(const std::string& text, size_t& position);
   // Items split at commas that are not escaped (an odd run of backslashes).
   static std::vector<std::string> SplitArguments(const std::string& text);
+  // The same items as views into the text, at most `capacity` of them; gives
+  // their number.
+  static size_t SplitArguments(std::string_view text, std::string_view* items, size_t capacity);
   // The command texts of a content text, in order.
   static std::vector<std::string> SplitCommands(const std::string& text);
   bool GetCommandInfo(const std::string& command, CommandInfo& info);
   // Integer and real items: blanks, a sign, digits (fraction and exponent for
   // reals); anything after is ignored, no digits give 0.
-  static int32_t ReadInt(const std::string& item);
-  static double ReadReal(const std::string& item);
+  static int32_t ReadInt(std::string_view item);
+  static double ReadReal(std::string_view item);
 
   // --- Content ------------------------------------------------------------
   bool ReadAttribute(const std::string& text, CMlAttribute& attribute);
@@ -138,7 +144,9 @@ class vqf_reader {
   void SetCompactFormat(bool on) { compact_format_ = on; }
 
  private:
-  bool ReadSettingsBlock(const std::string& block);
+  template <class Visit>
+  static void ForEachArgument(std::string_view text, Visit&& visit);
+  bool ReadSettingsBlock(std::string_view block);
   void SetUpStyleAttributes();
   bool ReadCommand(const CommandInfo& info, const std::string& command, int& strut, CMlTemplate* parent);
   bool ReadUnsupported(const std::string& name, CMlTemplate* parent);

@@ -16,7 +16,7 @@ bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A character is escaped when an odd run of backslashes stands before it.
-bool escaped_at(const std::string& text, size_t position) {
+bool escaped_at(std::string_view text, size_t position) {
   size_t run = 0;
   while (position > run && text[position - run - 1] == '\\') ++run;
   return run % 2 == 1;
@@ -24,22 +24,26 @@ bool escaped_at(const std::string& text, size_t position) {
 
 // Scans one group from the opener at `open`; returns the position after its
 // closer (or the text's end) and, when asked, the text inside.
-size_t scan_group(int kind, const std::string& text, size_t open, std::string* inside) {
+size_t scan_group(int kind, std::string_view text, size_t open, std::string_view* inside) {
   char opener = opener_of(kind), closer = closer_of(kind);
   int depth = 0;
-  size_t i = open + 1;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if ((c == opener || c == closer) && !escaped_at(text, i)) {
-      if (c == opener) {
-        ++depth;
-      } else if (depth == 0) {
-        if (inside != nullptr) *inside = text.substr(open + 1, i - open - 1);
-        return i + 1;
-      } else {
-        --depth;
-      }
+  // Jumps from bracket to bracket (memchr) rather than walking every byte.
+  size_t next_open = text.find(opener, open + 1);
+  size_t next_close = text.find(closer, open + 1);
+  while (next_close != std::string_view::npos) {
+    if (next_open < next_close) {
+      if (!escaped_at(text, next_open)) ++depth;
+      next_open = text.find(opener, next_open + 1);
+      continue;
     }
+    size_t at = next_close;
+    next_close = text.find(closer, at + 1);
+    if (escaped_at(text, at)) continue;
+    if (depth == 0) {
+      if (inside != nullptr) *inside = text.substr(open + 1, at - open - 1);
+      return at + 1;
+    }
+    --depth;
   }
   if (inside != nullptr) *inside = text.substr(open + 1);
   return text.size();
@@ -48,11 +52,15 @@ size_t scan_group(int kind, const std::string& text, size_t open, std::string* i
 }  // namespace
 
 std::string vqf_reader::GetGroup(int kind, const std::string& text, size_t& position) {
+  return std::string(GetGroupView(kind, text, position));
+}
+
+std::string_view vqf_reader::GetGroupView(int kind, std::string_view text, size_t& position) {
   if (position >= text.size()) return {};
   size_t p = position;
   while (p < text.size() && text[p] == ' ') ++p;
   if (p >= text.size() || text[p] != opener_of(kind)) return {};
-  std::string inside;
+  std::string_view inside;
   position = scan_group(kind, text, p, &inside);
   return inside;
 }
@@ -78,14 +86,28 @@ void vqf_reader::SkipName(const std::string& text, size_t& position) {
 
 std::vector<std::string> vqf_reader::SplitArguments(const std::string& text) {
   std::vector<std::string> items;
+  ForEachArgument(text, [&](std::string_view item) { items.emplace_back(item); });
+  return items;
+}
+
+size_t vqf_reader::SplitArguments(std::string_view text, std::string_view* items, size_t capacity) {
+  size_t count = 0;
+  ForEachArgument(text, [&](std::string_view item) {
+    if (count < capacity) items[count] = item;
+    ++count;
+  });
+  return count < capacity ? count : capacity;
+}
+
+template <class Visit>
+void vqf_reader::ForEachArgument(std::string_view text, Visit&& visit) {
   size_t start = 0;
   while (start < text.size()) {
     size_t comma = start;
     while (comma < text.size() && !(text[comma] == ',' && !escaped_at(text, comma))) ++comma;
-    items.push_back(text.substr(start, comma - start));
+    visit(text.substr(start, comma - start));
     start = comma + 1;
   }
-  return items;
 }
 
 std::vector<std::string> vqf_reader::SplitCommands(const std::string& text) {
@@ -125,7 +147,7 @@ bool vqf_reader::GetCommandInfo(const std::string& command, CommandInfo& info) {
   return true;
 }
 
-int32_t vqf_reader::ReadInt(const std::string& item) {
+int32_t vqf_reader::ReadInt(std::string_view item) {
   size_t i = 0;
   while (i < item.size() && item[i] == ' ') ++i;
   bool negative = false;
@@ -138,7 +160,7 @@ int32_t vqf_reader::ReadInt(const std::string& item) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
-double vqf_reader::ReadReal(const std::string& item) {
+double vqf_reader::ReadReal(std::string_view item) {
   size_t i = 0;
   while (i < item.size() && item[i] == ' ') ++i;
   size_t start = i;
@@ -159,8 +181,8 @@ double vqf_reader::ReadReal(const std::string& item) {
     }
   }
   // Locale-free: the text holds only [+-]digits[.digits][e[+-]digits].
-  std::string number = item.substr(start, i - start);
-  if (!number.empty() && number[0] == '+') number.erase(0, 1);
+  std::string_view number = item.substr(start, i - start);
+  if (!number.empty() && number[0] == '+') number.remove_prefix(1);
   double value = 0;
   auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {

@@ -1,7 +1,10 @@
 #include "convert/tree/tables/symbol_lookup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "convert/tree/tables/conversion_tables.h"
 #include "platform/number_format.h"
@@ -194,10 +197,13 @@ bool is_lower_greek_symbol(int32_t number) {
 }
 
 bool is_function_name(const std::string& text) {
-  for (const char* name : function_name_table()) {
-    if (text == name) return true;
-  }
-  return false;
+  // Sorted once; every character run of every export asks.
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> sorted(function_name_table().begin(), function_name_table().end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+  }();
+  return std::binary_search(names.begin(), names.end(), std::string_view(text));
 }
 
 bool is_text_latex_command(const std::string& text) {

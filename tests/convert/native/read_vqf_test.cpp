@@ -124,6 +124,16 @@ TEST_F(ConvertTest, StyleTableAndRoot) {
   EXPECT_EQ(ltx.GetPreference()->GetLatexDocumentSize(), 11);
 }
 
+TEST_F(ConvertTest, SettingsKeywordsAreFoundAsSubstrings) {
+  // Inside a record's group, the same keyword is passed over and another one is found.
+  std::string settings = "\\SIZE(0,2,12)\\SIZE(1,1,50)\\STYLE(3,\\STYLE(4,b,0)\\SIZE(2,1,35),0)";
+  CMlVqf reader(MathMLExportSettings{}, "", "", "");
+  ASSERT_TRUE(reader.ReadVqf(native_of("\\B{}", "Velmorant Pro Win v8.42", settings)));
+  ASSERT_EQ(reader.GetPreference()->GetStyles().size(), 1u);
+  EXPECT_EQ(reader.GetPreference()->GetStyles()[0].font_name, "\\STYLE(4");
+  EXPECT_EQ(reader.GetPreference()->GetSizes().size(), 3u);
+}
+
 TEST_F(ConvertTest, ReadingAgainStartsFromEmptyRecords) {
   CMlVqf reader(MathMLExportSettings{}, "", "", "");
   ASSERT_TRUE(reader.ReadVqf(native_of("\\B{\\C(x)}")));
