@@ -6,13 +6,16 @@
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 
 #include "app/CChildFrame.h"
 #include "app/CMathInputPanel.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewCanvas.h"
+#include "app/CMyDocManager.h"
 #include "app/command_ids.h"
+#include "app/core/context/app_context.h"
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "app/wx_menu_builder.h"
@@ -24,6 +27,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, caption, wxPoint(1, 1), wxSize(999, 699)) {
   if (auto table = load_accelerators(128)) accelerators_ = std::move(*table);
   SetMenuBar(build_menu_bar(128));
+  use_recent_file_menu();
   create_status_bar();
   aui_.SetManagedWindow(this);
   notebook_ = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -39,6 +43,29 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   bind_commands();
+  get_app_context().main_frame = this;
+  autosave_timer_ = std::make_unique<wxTimer>(this, k_autosave_timer);
+  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnAutosaveTick(); }, k_autosave_timer);
+  autosave_timer_->Start(15000);
+}
+
+void CMainFrame::use_recent_file_menu() {
+  // The recent files take the place of the menu's "Recent File" item, as a submenu.
+  wxMenuBar* bar = GetMenuBar();
+  wxDocManager* manager = GetDocumentManager();
+  if (!bar || !manager) return;
+  wxMenu* owner = nullptr;
+  wxMenuItem* item = bar->FindItem(cmd::wx_id(cmd::file_mru_first), &owner);
+  if (!item || !owner) return;
+  size_t position = 0;
+  for (; position < owner->GetMenuItemCount(); ++position) {
+    if (owner->FindItemByPosition(position) == item) break;
+  }
+  owner->Destroy(item);
+  auto* recent = new wxMenu;
+  owner->Insert(position, wxID_ANY, "Recent &Files", recent);
+  manager->FileHistoryUseMenu(recent);
+  manager->FileHistoryAddFilesToMenu(recent);
 }
 
 void CMainFrame::bind_commands() {
@@ -127,7 +154,22 @@ void CMainFrame::next_pane(bool forward) {
   notebook_->SetSelection(static_cast<size_t>((page + (forward ? 1 : static_cast<int>(pages) - 1)) % static_cast<int>(pages)));
 }
 
-CMainFrame::~CMainFrame() { aui_.UnInit(); }
+CMainFrame::~CMainFrame() {
+  if (autosave_timer_) autosave_timer_->Stop();
+  if (wxDocManager* manager = GetDocumentManager()) {
+    if (wxMenuBar* bar = GetMenuBar()) {
+      wxMenu* owner = nullptr;
+      for (size_t i = 0; i < bar->GetMenuCount() && !owner; ++i) {
+        for (wxMenuItem* item : bar->GetMenu(i)->GetMenuItems()) {
+          if (item->GetSubMenu() && item->GetItemLabelText() == "Recent Files") owner = item->GetSubMenu();
+        }
+      }
+      if (owner) manager->FileHistoryRemoveMenu(owner);
+    }
+  }
+  if (get_app_context().main_frame == this) get_app_context().main_frame = nullptr;
+  aui_.UnInit();
+}
 
 void CMainFrame::create_status_bar() {
   wxStatusBar* bar = CreateStatusBar(3);
@@ -181,12 +223,14 @@ void CMainFrame::OnPageClose(wxAuiNotebookEvent& e) {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& e) {
+  if (autosave_timer_) autosave_timer_->Stop();
   save_layout();
   save_tear_offs();
   if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!e.CanVeto())) {
     e.Veto();
     return;
   }
+  if (auto* manager = dynamic_cast<CMyDocManager*>(GetDocumentManager())) manager->save_recent_files();
   e.Skip();
 }
 
@@ -217,3 +261,7 @@ void CMainFrame::UpdateSizeInfo() {
   if (size_info_) size_info_->UpdateSizeInfo();
 }
 void CMainFrame::UpdateNudgeValues() {}
+
+void CMainFrame::SetDocumentColors(CVelmorantDocument*) {}
+void CMainFrame::MakeClip(const std::string&) {}
+bool CMainFrame::ScrollBarAt(std::int32_t, std::int32_t, std::int32_t) { return false; }

@@ -14,6 +14,7 @@
 #include <wx/docview.h>
 
 #include "app/accelerator_resource.h"
+#include "app/core/context/app_frame.h"
 #include "app/main_frame_interface.h"
 
 class CChildFrame;
@@ -22,7 +23,7 @@ class CStatusCombo;
 class CVelmorantView;
 class wxTimer;
 
-class CMainFrame : public wxDocParentFrame, public main_frame_interface {
+class CMainFrame : public wxDocParentFrame, public main_frame_interface, public app_frame {
  public:
   CMainFrame(wxDocManager* manager, const wxString& caption);
   ~CMainFrame() override;
@@ -60,6 +61,24 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   void AddUserItem(std::int32_t kind, std::int32_t group, std::int32_t item) override;
   void TearOffPalette(std::int32_t kind, std::int32_t group, std::int32_t x, std::int32_t y) override;
 
+  void SetDocumentColors(CVelmorantDocument* doc) override;
+  void MakeClip(const std::string& native_text) override;
+  bool ScrollBarAt(std::int32_t rows, std::int32_t x, std::int32_t y) override;
+
+  // app_frame: what the headless document asks of the windows.
+  bool update_format_bars(CVelmorantDoc& doc) override;
+  void set_zoom_combo(std::int32_t zoom) override;
+  void set_document_colors(CVelmorantDoc* doc) override;
+  CVelmorantDoc* open_new_document() override;
+  std::vector<CVelmorantDoc*> documents() override;
+  std::optional<save_choice> prompt_save_file(CVelmorantDoc& doc, bool copy, std::int32_t initial_type) override;
+  void add_recent_file(const std::string& path) override;
+
+  // Timer 5: the first tick only arms; later ticks back the active document up.
+  void OnAutosaveTick();
+  // Start-up: opens the recovery backups a crash left behind.
+  void OpenAutoRecoveryFiles();
+
   class CToolPalette* template_palette() const { return template_palette_; }
   class CToolPalette* symbol_palette() const { return symbol_palette_; }
   struct palette_setup& palettes() { return *palettes_; }
@@ -67,7 +86,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   class CToolFloat* tear_off_window(std::int32_t kind, std::int32_t group);
 
  protected:
+  static constexpr int k_autosave_timer = 5;
   void create_status_bar();
+  void use_recent_file_menu();
   void OnPageChanged(wxAuiNotebookEvent& e);
   void OnPageClose(wxAuiNotebookEvent& e);
   virtual void OnClose(wxCloseEvent& e);
@@ -90,6 +111,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   void OnSizeEnter();
   void OnStyleSetDropDown();
   void OnStyleSetCloseUp();
+  void apply_style_set_selection();
   void OnOpenDropDown(wxAuiToolBarEvent& e);
   // The saved layout of the window and its bars: applied once at creation,
   // written when the frame closes.
@@ -121,4 +143,5 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface {
   bool torn_off_ = false;         // some group was torn off since the last "Close all"
   std::vector<accelerator> accelerators_;
   wxPageSetupDialogData print_data_;
+  std::unique_ptr<wxTimer> autosave_timer_;
 };

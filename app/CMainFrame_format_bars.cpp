@@ -1,5 +1,7 @@
 // The main frame's format bars: the edit bar's boxes, the status bar's style
 // text, and showing the current attributes after every edit or caret move.
+#include <filesystem>
+
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dir.h>
@@ -10,6 +12,7 @@
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
 #include "app/command_ids.h"
+#include "app/core/document/CVelmorantDoc.h"
 #include "app/format_bar_texts.h"
 #include "app/format_commands.h"
 #include "app/length_text.h"
@@ -18,8 +21,10 @@
 #include "app/wx_commands.h"
 #include "app/wx_menu_builder.h"
 #include "core/model/cunit.h"
+#include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "ui/bars/CEditBar.h"
+#include "platform/notifier.h"
 #include "ui/bars/HFontComboBox.h"
 
 void CMainFrame::create_edit_bar() {
@@ -82,25 +87,56 @@ void CMainFrame::OnSizeEnter() {
 
 void CMainFrame::OnStyleSetDropDown() {
   // Entries 0..4 are fixed; the style sets of the folder follow.
+  const std::filesystem::path folder = get_style_sets_folder();
+  if (folder.empty()) return;
+  wxComboBox* box = edit_bar_->style_set_box();
+  while (box->GetCount() > 5) box->Delete(5);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vqs") == 0) {
+      box->Append(wxString::FromUTF8(name.substr(0, name.size() - 4)));
+    }
+  }
+}
+
+void CMainFrame::OnStyleSetCloseUp() {
+  apply_style_set_selection();
+  if (get_style_sets_folder().empty()) return;
   wxComboBox* box = edit_bar_->style_set_box();
   while (box->GetCount() > 5) box->Delete(5);
 }
 
-void CMainFrame::OnStyleSetCloseUp() {
+void CMainFrame::apply_style_set_selection() {
   wxComboBox* box = edit_bar_->style_set_box();
+  CVelmorantDocument* doc = get_active_document();
   const int s = box->GetSelection();
   const wxString t = box->GetStringSelection();
-  if (!get_active_document() || s == 0 || t == CEditBar::k_style_set_fixed[0]) return;
+  if (!doc || s == 0 || t == CEditBar::k_style_set_fixed[0]) return;
   if (t == CEditBar::k_style_set_fixed[4]) {
     box->SetSelection(0);
     return;
   }
+  if (s == 3) {
+    // The style-set dialog is not part of this program yet.
+    vq::platform::get_notifier().show_ok("The style set dialog is not available.",
+                                         vq::platform::message_style::information);
+    box->SetSelection(0);
+    return;
+  }
   if (t == CEditBar::k_style_set_fixed[2]) {  // "Factory Setting"
-    CVelmorantDocument* doc = get_active_document();
     doc->editor().load_defaults();
     doc->OnRefresh();
     return;
   }
+  const std::filesystem::path folder = get_style_sets_folder();
+  if (t == CEditBar::k_style_set_fixed[1]) {  // "Default Setting"
+    doc->core().ApplyStyleSetFile((folder / "DefaultSetting7.5.vqd").string());
+    doc->sync_modified();
+    return;
+  }
+  doc->core().ApplyStyleSetFile((folder / (t.utf8_string() + ".vqs")).string());
+  doc->sync_modified();
   box->SetSelection(0);
 }
 

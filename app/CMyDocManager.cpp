@@ -1,10 +1,12 @@
 #include "app/CMyDocManager.h"
 
+#include <wx/filehistory.h>
 #include <wx/utils.h>
 
 #include "app/CVelmorantDocument.h"
 #include "app/string_table.h"
 #include "platform/notifier.h"
+#include "platform/profile_store.h"
 
 namespace {
 
@@ -14,6 +16,29 @@ std::int32_t& counter() {
 }
 
 }  // namespace
+
+wxFileHistory* CMyDocManager::OnCreateFileHistory() { return new wxFileHistory(4); }
+
+void CMyDocManager::load_recent_files() {
+  wxFileHistory* history = GetFileHistory();
+  if (!history) return;
+  const vq::platform::profile_store& profile = vq::platform::get_profile();
+  // File1 is the newest: add from the oldest on.
+  for (int i = 4; i >= 1; --i) {
+    const std::string path = profile.get_string("Recent File List", "File" + std::to_string(i), "");
+    if (!path.empty()) history->AddFileToHistory(wxString::FromUTF8(path));
+  }
+}
+
+void CMyDocManager::save_recent_files() {
+  wxFileHistory* history = GetFileHistory();
+  if (!history) return;
+  vq::platform::profile_store& profile = vq::platform::get_profile();
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string value = i < history->GetCount() ? history->GetHistoryFile(i).utf8_string() : std::string();
+    profile.write_string("Recent File List", "File" + std::to_string(i + 1), value);
+  }
+}
 
 std::int32_t CMyDocManager::title_counter() { return counter(); }
 

@@ -7,7 +7,12 @@
 
 class CMyDocManager : public wxDocManager {
  public:
-  CMyDocManager() = default;
+  // The base is initialised here so that its file history is ours.
+  CMyDocManager() : wxDocManager(0, false) { Initialize(); }
+  // Four recent files, kept in the profile ("Recent File List", File1..File4).
+  wxFileHistory* OnCreateFileHistory() override;
+  void load_recent_files();
+  void save_recent_files();
   // File New; the new document, or null (beeps when it cannot be made).
   wxDocument* new_document();
   // The counter of new documents so far (never reset in a run).

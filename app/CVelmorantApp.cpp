@@ -17,6 +17,9 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/command_ids.h"
+#include "app/core/io/open_dispatch.h"
+#include "app/file_filters.h"
+#include "core/services/user_settings.h"
 #include "app/shell_service.h"
 #include "app/string_table.h"
 #include "app/ui_clock.h"
@@ -124,6 +127,7 @@ bool CVelmorantApp::init_normal_mode() {
   }
   manager_ = new CMyDocManager;
   manager_->SetMaxDocsOpen(launch_.ole_launch() ? 1 : 100000);
+  manager_->load_recent_files();
   new wxDocTemplate(manager_, "Velmorant", "*.vqf", "", "vqf", "Velmorant", "Velmorant View",
                     CLASSINFO(CVelmorantDocument), CLASSINFO(CVelmorantView));
   bind_commands();
@@ -142,6 +146,7 @@ bool CVelmorantApp::init_normal_mode() {
   SetTopWindow(frame_);
   frame_->Show();
   frame_->aui().Update();
+  if (!launch_.ole_launch() && is_auto_recover_enabled() != 0) frame_->OpenAutoRecoveryFiles();
   for (const std::string& file : launch_.files) open_file(file);
   if (manager_->GetDocuments().empty()) OnFileNew();
   return true;
@@ -174,6 +179,7 @@ bool CVelmorantApp::init_host_mode() {
   vq::platform::set_profile(std::make_unique<vq::platform::ini_profile_store>(vq::platform::k_profile_key_host));
   manager_ = new CMyDocManager;
   manager_->SetMaxDocsOpen(100000);
+  manager_->load_recent_files();
   new wxDocTemplate(manager_, "Velmorant", "*.vqf", "", "vqf", "Velmorant", "Velmorant View",
                     CLASSINFO(CVelmorantDocument), CLASSINFO(CVelmorantView));
   bind_commands();
@@ -218,10 +224,14 @@ wxDocument* CVelmorantApp::open_file(const std::string& path) {
 }
 
 void CVelmorantApp::OnOpenCommand() {
-  wxFileDialog dialog(frame_, "Open", "", "", "Velmorant file (*.vqf)|*.vqf;*.vqc|All files (*.*)|*",
+  wxFileDialog dialog(frame_, "Open", "", "", wxString::FromUTF8(open_filter_list()),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
-  open_file(dialog.GetPath().utf8_string());
+  open_file_from_dialog(dialog.GetPath().utf8_string(), dialog.GetFilterIndex() + 1);
+  // The core named the documents it opened; their windows follow.
+  for (wxDocument* doc : manager_->GetDocumentsVector()) {
+    if (auto* velmorant = dynamic_cast<CVelmorantDocument*>(doc)) velmorant->sync_from_core();
+  }
 }
 
 void CVelmorantApp::CheckForUpdate(bool automatic) {

@@ -1,8 +1,5 @@
 #include "app/CVelmorantDocument.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <wx/app.h>
 
 #include "app/CVelmorantApp.h"
@@ -19,10 +16,9 @@
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "app/wx_document_dialogs.h"
+#include "app/core/document/CVelmorantDoc.h"
 #include "core/base/mystring.h"
-#include "core/model/ceq_tree.h"
 #include "core/native/ceqn_export_mgr.h"
-#include "core/native/ceqn_import_mgr.h"
 #include "editor/ceqn_editor.h"
 #include "editor/clipboard_hooks.h"
 #include "platform/clipboard/clipboard.h"
@@ -32,7 +28,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CVelmorantDocument, wxDocument);
 
 CVelmorantDocument::CVelmorantDocument()
-    : editor_(std::make_unique<ceqn_editor>()), port_(std::make_unique<ceqn_editor_port>(*editor_)) {
+    : doc_(std::make_unique<CVelmorantDoc>()), port_(std::make_unique<ceqn_editor_port>(*doc_)) {
   formats_ = std::make_unique<format_commands>(*port_, *this);
   templates_ = std::make_unique<template_commands>(*port_, *this);
   edits_ = std::make_unique<edit_commands>(*port_, *this);
@@ -65,69 +61,98 @@ void CVelmorantDocument::OnUpdateCommand(wxUpdateUIEvent& e) {
 
 CVelmorantView* CVelmorantDocument::first_view() const { return dynamic_cast<CVelmorantView*>(GetFirstView()); }
 
+ceqn_editor& CVelmorantDocument::editor() { return *doc_; }
+
+CVelmorantDocument* CVelmorantDocument::of(const CVelmorantDoc* core) {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (!manager || !core) return nullptr;
+  for (wxDocument* doc : manager->GetDocumentsVector()) {
+    auto* velmorant = dynamic_cast<CVelmorantDocument*>(doc);
+    if (velmorant && velmorant->doc_.get() == core) return velmorant;
+  }
+  return nullptr;
+}
+
 bool CVelmorantDocument::load_native_text(const std::string& text) {
-  ceqn_import_mgr reader;
-  ceq* root = reader.read(text, 0);
-  if (!root) return false;
-  ceqn_editor& ed = *editor_;
-  ed.apply_settings(reader.settings());
-  ceq* old = ed.root;
-  ed.set_root(root);
-  ed.caret_to_root_start();
-  delete_node_tree(old);
-  ed.relayout_full(ed.root);
-  ed.update_caret_rects();
-  ed.remember_caret_x();
-  ed.modified = 0;
-  ed.autosave_pending = 0;
-  Modify(false);
+  if (doc_->LoadFromNativeText(text) == 0) return false;
+  sync_modified();
   return true;
 }
 
 bool CVelmorantDocument::write_native_text(std::string& out) {
   mystring text;
-  if (!ceqn_export_mgr::write_document(*editor_, text)) return false;
+  if (!ceqn_export_mgr::write_document(*doc_, text)) return false;
   out.assign(text.c_str(), text.length());
   return true;
 }
 
-void CVelmorantDocument::sync_modified() { Modify(editor_->modified != 0); }
+void CVelmorantDocument::sync_modified() { Modify(doc_->modified != 0); }
+
+bool CVelmorantDocument::IsModified() const { return doc_->IsModified(); }
+
+void CVelmorantDocument::Modify(bool modified) {
+  doc_->SetModifiedFlag(modified);
+  wxDocument::Modify(modified);
+}
+
+void CVelmorantDocument::sync_from_core() {
+  const std::string& path = doc_->GetPathName();
+  if (!path.empty() && GetFilename().utf8_string() != path) {
+    SetFilename(wxString::FromUTF8(path), false);
+    SetDocumentSaved(true);
+  }
+  const wxString title = wxString::FromUTF8(doc_->GetTitle());
+  if (!title.empty() && GetTitle() != title) {
+    wxDocument::SetTitle(title);
+    if (CVelmorantView* view = first_view()) view->title_changed();
+  }
+  wxDocument::Modify(doc_->IsModified());
+}
 
 void CVelmorantDocument::SetZoom(std::int32_t percent) { formats_->SetZoom(percent); }
 
 void CVelmorantDocument::set_document_title(const wxString& title) {
-  SetTitle(title);
+  doc_->SetTitle(title.utf8_string());
+  wxDocument::SetTitle(title);
   if (CVelmorantView* view = first_view()) view->title_changed();
 }
 
 bool CVelmorantDocument::OnNewDocument() {
   if (!wxDocument::OnNewDocument()) return false;
-  Modify(false);
+  if (!doc_->OnNewDocument()) return false;
+  wxDocument::Modify(doc_->IsModified());
   return true;
 }
 
-bool CVelmorantDocument::DoOpenDocument(const wxString& file) {
-  std::ifstream in(file.utf8_string(), std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return load_native_text(text);
+bool CVelmorantDocument::OnOpenDocument(const wxString& file) {
+  const bool ok = doc_->OnOpenDocument(file.utf8_string());
+  sync_from_core();
+  return ok;
 }
+
+bool CVelmorantDocument::OnCloseDocument() {
+  doc_->OnCloseDocument();
+  return wxDocument::OnCloseDocument();
+}
+
+bool CVelmorantDocument::Save() {
+  const bool ok = doc_->DoSave(doc_->GetPathName(), true);
+  sync_from_core();
+  return ok;
+}
+
+bool CVelmorantDocument::SaveAs() {
+  const bool ok = doc_->DoSave(std::string(), true);
+  sync_from_core();
+  return ok;
+}
+
+bool CVelmorantDocument::DoOpenDocument(const wxString& file) { return OnOpenDocument(file); }
 
 bool CVelmorantDocument::DoSaveDocument(const wxString& file) {
-  std::string text;
-  if (!write_native_text(text)) return false;
-  const std::string path = file.utf8_string();
-  const std::string temp = path + ".saving";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  editor_->modified = 0;
-  return true;
+  const bool ok = doc_->DoSave(file.utf8_string(), true);
+  sync_from_core();
+  return ok;
 }
 
 // --- document_host ----------------------------------------------------------------
@@ -158,7 +183,7 @@ void CVelmorantDocument::set_zoom_combo(std::int32_t percent) {
 }
 
 void CVelmorantDocument::update_format_bars() {
-  if (main_frame_interface* f = get_main_frame()) f->UpdateFormatBars(editor_.get());
+  if (main_frame_interface* f = get_main_frame()) f->UpdateFormatBars(doc_.get());
 }
 
 void CVelmorantDocument::message(const std::string& text) {
@@ -181,16 +206,18 @@ bool CVelmorantDocument::clipboard_has_equation() {
 }
 
 void CVelmorantDocument::set_paste_mode(bool as_text, bool as_tex) {
-  editor_->paste_req = {};
-  editor_->paste_req.as_text = as_text;
-  editor_->paste_req.convert_tex = as_tex;
+  doc_->paste_req = {};
+  doc_->paste_req.as_text = as_text;
+  doc_->paste_req.convert_tex = as_tex;
 }
 
 bool CVelmorantDocument::write_clipboard(const std::string& native_text, std::uint32_t flags) {
-  return write_equation_to_clipboard(native_text, *editor_, flags);
+  return write_equation_to_clipboard(native_text, *doc_, flags);
 }
 
-void CVelmorantDocument::make_clip(const std::string&) {}
+void CVelmorantDocument::make_clip(const std::string& native_text) {
+  if (main_frame_interface* f = get_main_frame()) f->MakeClip(native_text);
+}
 
 bool CVelmorantDocument::host_mode() const { return wxGetApp().launch().host_mode; }
 

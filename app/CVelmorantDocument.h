@@ -1,8 +1,9 @@
 #pragma once
 // The document of the toolkit's document/view framework: one open equation.
-// It owns the editor (the equation with its caret, selection and undo lists),
+// It owns the headless document (the editor with the equation, caret,
+// selection and undo lists, plus path, title, save type and recovery backup),
 // runs the document's menu commands from one command table, and hands file
-// reading and writing to the headless core.
+// reading and writing to that core document.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/document_host.h"
 #include "app/editor_port.h"
 
+class CVelmorantDoc;
 class ceqn_editor;
 class CVelmorantView;
 class edit_commands;
@@ -28,7 +30,10 @@ class CVelmorantDocument : public wxDocument, public document_host {
   CVelmorantDocument();
   ~CVelmorantDocument() override;
 
-  ceqn_editor& editor() { return *editor_; }
+  ceqn_editor& editor();
+  CVelmorantDoc& core() { return *doc_; }
+  // The toolkit document that holds a core document; null when none does.
+  static CVelmorantDocument* of(const CVelmorantDoc* core);
   editor_port& port() { return *port_; }
   CVelmorantView* first_view() const;
   format_commands& formats() { return *formats_; }
@@ -43,6 +48,9 @@ class CVelmorantDocument : public wxDocument, public document_host {
 
   // The document's modified flag follows the editor's modified mark.
   void sync_modified();
+  // Path, title and modified flag taken over from the core document (after the
+  // core opened, saved or renamed it).
+  void sync_from_core();
   // The full refresh every document command ends with.
   void OnRefresh() { refresh(); }
   void SetZoom(std::int32_t percent);
@@ -50,6 +58,12 @@ class CVelmorantDocument : public wxDocument, public document_host {
   void set_document_title(const wxString& title);
 
   bool OnNewDocument() override;
+  bool OnOpenDocument(const wxString& file) override;
+  bool OnCloseDocument() override;
+  bool Save() override;
+  bool SaveAs() override;
+  bool IsModified() const override;
+  void Modify(bool modified) override;
   bool DoOpenDocument(const wxString& file) override;
   bool DoSaveDocument(const wxString& file) override;
 
@@ -80,7 +94,7 @@ class CVelmorantDocument : public wxDocument, public document_host {
   void OnCommand(wxCommandEvent& e);
   void OnUpdateCommand(wxUpdateUIEvent& e);
 
-  std::unique_ptr<ceqn_editor> editor_;
+  std::unique_ptr<CVelmorantDoc> doc_;
   std::unique_ptr<editor_port> port_;
   std::unique_ptr<format_commands> formats_;
   std::unique_ptr<template_commands> templates_;

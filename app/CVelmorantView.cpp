@@ -7,6 +7,8 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CViewCanvas.h"
 #include "app/CViewPrintout.h"
+#include "app/core/context/app_context.h"
+#include "app/core/document/CVelmorantDoc.h"
 #include "app/main_frame_interface.h"
 #include "app/window_accessors.h"
 #include "core/model/ceq.h"
@@ -19,6 +21,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CVelmorantView, wxView);
 CVelmorantView::CVelmorantView() = default;
 
 CVelmorantView::~CVelmorantView() {
+  forget();
   if (child_) {
     CChildFrame* child = child_;
     child_ = nullptr;
@@ -38,6 +41,7 @@ bool CVelmorantView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags) || !document()) return false;
   ceqn_editor& ed = *editor();
   renderer_.set_editor(&ed);
+  document()->core().AddView(this);
   const std::int32_t zoom = vq::platform::get_profile().get_int("VQSetting", "Zoom", 300);
   ed.zoom = ed.layout_zoom = zoom;
   ed.set_view_rate(zoom);
@@ -53,6 +57,7 @@ bool CVelmorantView::OnCreate(wxDocument* doc, long flags) {
 bool CVelmorantView::OnClose(bool delete_window) {
   if (!wxView::OnClose(delete_window)) return false;
   Activate(false);
+  forget();
   if (delete_window && child_) {
     CChildFrame* child = child_;
     child_ = nullptr;
@@ -66,6 +71,28 @@ bool CVelmorantView::OnClose(bool delete_window) {
 
 void CVelmorantView::OnDraw(wxDC*) {}
 
+void CVelmorantView::forget() {
+  app_context& context = get_app_context();
+  if (context.active_view == this) {
+    context.active_view = nullptr;
+    context.active_document = nullptr;
+  }
+  if (CVelmorantDocument* doc = document()) doc->core().RemoveView(this);
+}
+
+void CVelmorantView::redraw() {
+  vq::platform::dc* dc = GetViewDC();
+  if (dc) renderer_.hide_cursor(dc);
+  renderer_.render();
+  if (dc) {
+    renderer_.blit_to_dc(dc);
+    renderer_.show_cursor(dc);
+    canvas_->present();
+  }
+}
+
+void CVelmorantView::rescroll() { update_scroll_bars(); }
+
 void CVelmorantView::OnActivateView(bool activate, wxView* activated, wxView* deactivated) {
   wxView::OnActivateView(activate, activated, deactivated);
   // The active document's window is the notebook's current page.
@@ -75,7 +102,13 @@ void CVelmorantView::OnActivateView(bool activate, wxView* activated, wxView* de
       if (index != wxNOT_FOUND && book->GetSelection() != index) book->SetSelection(static_cast<size_t>(index));
     }
   }
+  if (activate && document()) {
+    app_context& context = get_app_context();
+    context.active_view = this;
+    context.active_document = &document()->core();
+  }
   if (main_frame_interface* f = get_main_frame()) {
+    if (activate) f->SetDocumentColors(document());
     f->RedrawColorLists();
     f->UpdateSizeInfo();
     if (!wxGetApp().launch().ole_launch()) f->UpdateNudgeValues();

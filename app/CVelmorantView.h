@@ -9,6 +9,7 @@
 
 #include <wx/docview.h>
 
+#include "app/core/context/document_view.h"
 #include "editor/ceqn_draw.h"
 
 class CChildFrame;
@@ -19,7 +20,7 @@ namespace vq::platform {
 class dc;
 }
 
-class CVelmorantView : public wxView {
+class CVelmorantView : public wxView, public document_view {
   wxDECLARE_DYNAMIC_CLASS(CVelmorantView);
 
  public:
@@ -64,7 +65,14 @@ class CVelmorantView : public wxView {
   void title_changed();
   void OnChangeFilename() override { title_changed(); }
 
+  // document_view: render, copy with the caret hidden around it; scroll bars.
+  void redraw() override;
+  void rescroll() override;
+
  private:
+  // No longer the active view; the core document forgets it.
+  void forget();
+
   ceqn_draw renderer_;
   CChildFrame* child_ = nullptr;
   CViewCanvas* canvas_ = nullptr;

@@ -403,6 +403,10 @@ void CViewCanvas::OnWheel(wxMouseEvent& e) {
   const std::int32_t notches = delta / 120;
   if (notches == 0) return;
   // Lists under the pointer scroll themselves (clips, user items, colours).
+  if (main_frame_interface* f = get_main_frame()) {
+    const wxPoint at = ClientToScreen(e.GetPosition()) - wxPoint(3, 3);
+    if (f->ScrollBarAt(notches, at.x, at.y)) return;
+  }
   const std::int32_t line = std::max(1, GetScrollThumb(wxVERTICAL) / 10);
   ScrollBy(0, -notches * 3 * line);
 }

@@ -3,7 +3,10 @@
 // multi-document CMainFrame, or CMainFrame2 of a launch by an OLE container).
 #include <cstdint>
 
+#include <string>
+
 class ceqn_editor;
+class CVelmorantDocument;
 class wxFrame;
 
 class main_frame_interface {
@@ -27,6 +30,12 @@ class main_frame_interface {
   virtual std::int32_t PaletteCellWidth() const = 0;
   // A palette item into the user-item row (no second copy of an item already there).
   virtual void AddUserItem(std::int32_t kind, std::int32_t group, std::int32_t item) = 0;
+  // The colour bar's document list shows the document's colours (null: none).
+  virtual void SetDocumentColors(CVelmorantDocument* doc) = 0;
+  // A clip of the clip palette made from native text (no name, at the end).
+  virtual void MakeClip(const std::string& native_text) = 0;
+  // The view's wheel over a bar: true when a bar under the screen point scrolled.
+  virtual bool ScrollBarAt(std::int32_t rows, std::int32_t x, std::int32_t y) = 0;
   // Shows the tear-off window of a palette group floating at a screen point.
   virtual void TearOffPalette(std::int32_t kind, std::int32_t group, std::int32_t x, std::int32_t y) = 0;
 };

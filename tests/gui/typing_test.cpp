@@ -7,6 +7,7 @@
 
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
+#include "app/core/document/CVelmorantDoc.h"
 #include "editor/ceqn_editor.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
@@ -51,12 +52,12 @@ TEST(Typing, AnEquationTypedAndSaved) {
   EXPECT_EQ(native_of(doc), k_typed);
   EXPECT_TRUE(doc->IsModified());
   const std::filesystem::path file = sandbox_dir() / "home" / "typed.vqf";
-  doc->SetFilename(wxString(file.string()));
-  doc->SetDocumentSaved(true);
+  doc->core().SetPathName(file.string(), false);
   press('s', wxMOD_CONTROL);
   ASSERT_TRUE(pump_until([&] { return std::filesystem::exists(file); }));
   EXPECT_EQ(content_of(read_file(file)), k_typed);
   EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(doc->GetTitle(), "typed.vqf");  // the window follows the core's title
 }
 
 TEST(Typing, UndoAndRedoByKeys) {

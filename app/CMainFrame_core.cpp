@@ -1,0 +1,69 @@
+// The main frame as the headless document sees it (app_frame): format bars,
+// zoom box, colour lists, new document windows, the Save As dialog, the
+// recent-file list; and the recovery backups (timer 5 and start-up).
+#include <wx/filedlg.h>
+#include <wx/timer.h>
+
+#include "app/CMainFrame.h"
+#include "app/CVelmorantApp.h"
+#include "app/CVelmorantDocument.h"
+#include "app/core/context/app_context.h"
+#include "app/core/document/CVelmorantDoc.h"
+#include "app/core/document/recovery_backup.h"
+#include "app/file_filters.h"
+#include "core/services/user_settings.h"
+#include "platform/key_state.h"
+
+bool CMainFrame::update_format_bars(CVelmorantDoc& doc) {
+  UpdateFormatBars(&doc);
+  return true;
+}
+
+void CMainFrame::set_zoom_combo(std::int32_t zoom) { SetZoomCombo(zoom); }
+
+void CMainFrame::set_document_colors(CVelmorantDoc* doc) { SetDocumentColors(CVelmorantDocument::of(doc)); }
+
+CVelmorantDoc* CMainFrame::open_new_document() {
+  auto* doc = dynamic_cast<CVelmorantDocument*>(wxGetApp().OnFileNew());
+  return doc ? &doc->core() : nullptr;
+}
+
+std::vector<CVelmorantDoc*> CMainFrame::documents() {
+  std::vector<CVelmorantDoc*> all;
+  if (wxDocManager* manager = GetDocumentManager()) {
+    for (wxDocument* doc : manager->GetDocumentsVector()) {
+      if (auto* velmorant = dynamic_cast<CVelmorantDocument*>(doc)) all.push_back(&velmorant->core());
+    }
+  }
+  return all;
+}
+
+std::optional<save_choice> CMainFrame::prompt_save_file(CVelmorantDoc& doc, bool copy, std::int32_t initial_type) {
+  wxFileDialog dialog(this, copy ? "Save Copy As" : "Save As", "", wxString::FromUTF8(doc.GetTitle()),
+                      wxString::FromUTF8(save_filter_list()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (initial_type >= 1 && initial_type <= 16) dialog.SetFilterIndex(initial_type - 1);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return save_choice{dialog.GetPath().utf8_string(), dialog.GetFilterIndex() + 1};
+}
+
+void CMainFrame::add_recent_file(const std::string& path) {
+  if (wxDocManager* manager = GetDocumentManager()) manager->AddFileToHistory(wxString::FromUTF8(path));
+}
+
+void CMainFrame::OnAutosaveTick() {
+  app_context& context = get_app_context();
+  if (!context.autosave_armed) {
+    context.autosave_armed = true;
+    return;
+  }
+  CVelmorantDoc* doc = core_active_document();
+  if (doc && doc->autosave_pending != 0) doc->GetRecoveryBackup().write_if_due();
+}
+
+void CMainFrame::OpenAutoRecoveryFiles() {
+  const bool shift = vq::platform::get_key_state().is_down(vq::platform::modifier_key::shift);
+  recover_auto_saved_files(shift);
+  for (CVelmorantDoc* doc : documents()) {
+    if (CVelmorantDocument* wx_doc = CVelmorantDocument::of(doc)) wx_doc->sync_from_core();
+  }
+}
