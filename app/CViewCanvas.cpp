@@ -16,6 +16,7 @@
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "app/wx_menu_builder.h"
+#include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/notifier.h"
@@ -134,6 +135,9 @@ void CViewCanvas::OnSize(wxSizeEvent& e) {
   ed->view_size = mypoint(w, h);
   if (r.resize_images()) {
     view_->update_scroll_bars();
+    // Grown: the whole equation is drawn again. Reusing the kept part loses the
+    // anti-aliased ink that kept glyphs spill into the areas drawn anew.
+    if (ed->root && (w > old.width() || h > old.height())) ed->mark_subtree(ed->root, ceq_flag_drawn, false);
     view_->render_and_repaint();
   }
 }
