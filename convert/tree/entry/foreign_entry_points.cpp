@@ -1,10 +1,25 @@
 // Entry points of the foreign-format readers (MathML, LaTeX, AsciiMath, speech
-// and MTEF into native text). Those readers are not built yet: each direction
-// answers "not available" (the AsciiMath input check still runs first).
+// and MTEF into native text). A direction whose reader is not built answers
+// "not available" (the AsciiMath input check still runs first).
+#include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/reader_unavailable.h"
+#include "convert/tree/report/conversion_report.h"
 
 namespace {
+
+// The MathML text the reader sees: leading blanks, tabs and line ends and one
+// UTF-8 byte-order mark skipped, the rest up to the first NUL.
+std::string mathml_text_of(const std::string& text) {
+  size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' ||
+                                 text[start] == '\n')) {
+    ++start;
+  }
+  if (text.compare(start, 3, "\xEF\xBB\xBF") == 0) start += 3;
+  size_t end = text.find('\0', start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
 
 // An AsciiMath text holds printable ASCII (127 included), TAB, LF and CR only.
 bool is_acceptable_asciimath(const std::string& text) {
@@ -19,17 +34,21 @@ bool is_acceptable_asciimath(const std::string& text) {
 
 }  // namespace
 
-bool convert_mathml_to_vqf(const std::string&, std::string&, const ImportSettings&) {
-  return report_reader_unavailable("CMlMathML");
+bool convert_mathml_to_vqf(const std::string& mathml, std::string& vqf, const ImportSettings& settings) {
+  clear_conversion_reports();
+  CMlMathML reader(settings);
+  return reader.ReadMathML(mathml_text_of(mathml)) && reader.OutputVqf(vqf);
 }
 
 bool convert_latex_to_vqf(const std::string&, std::string&, const ImportSettings&, uint8_t&, std::string&) {
   return report_reader_unavailable("CMlLatex");
 }
 
-bool extract_vqf_from_mathml(const std::string&, const ImportSettings&, std::string&, std::string&,
-                             std::string&) {
-  return report_reader_unavailable("CMlMathML");
+bool extract_vqf_from_mathml(const std::string& mathml, const ImportSettings& settings, std::string& translator,
+                             std::string& native_data, std::string& tex) {
+  clear_conversion_reports();
+  CMlMathML reader(settings);
+  return reader.GetVqfData(mathml_text_of(mathml), translator, native_data, tex);
 }
 
 bool extract_vqf_from_latex(const std::string&, const ImportSettings&, std::string&, std::string&,
@@ -41,8 +60,10 @@ bool convert_mtef_to_vqf(const uint8_t*, int32_t, std::string&, const ImportSett
   return report_reader_unavailable("CMlMathType");
 }
 
-bool count_mathml_equations(const std::string&, const ImportSettings&, uint16_t&) {
-  return report_reader_unavailable("CMlMathML");
+bool count_mathml_equations(const std::string& mathml, const ImportSettings& settings, uint16_t& count) {
+  clear_conversion_reports();
+  CMlMathML reader(settings);
+  return reader.CountMath(mathml_text_of(mathml), count);
 }
 
 bool count_tex_math(const std::string&, const ImportSettings&, uint16_t&, uint8_t) {

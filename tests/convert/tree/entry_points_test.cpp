@@ -13,12 +13,13 @@ TEST(EntryPoints, ForeignReadersReportNotAvailable) {
   ImportSettings settings;
   std::string out = "untouched";
   report_warning("old", "warning");
-  EXPECT_FALSE(convert_mathml_to_vqf("<math/>", out, settings));
+  const uint8_t bytes[1] = {0};
+  EXPECT_FALSE(convert_mtef_to_vqf(bytes, 1, out, settings));
   EXPECT_EQ(out, "untouched");
   EXPECT_EQ(CMlError::GetInstance().GetCode(), 12);
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlMathML not available");
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlMathType not available");
   EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
-  EXPECT_FALSE(conversion_available(conversion_direction::mathml_to_vqf));
+  EXPECT_FALSE(conversion_available(conversion_direction::mtef_to_vqf));
 }
 
 TEST(EntryPoints, AsciiMathInputCheckComesFirst) {

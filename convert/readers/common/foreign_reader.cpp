@@ -1,0 +1,131 @@
+#include "convert/readers/common/foreign_reader.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/settings/CMlInformation.h"
+#include "convert/tree/settings/CMlPreference.h"
+#include "convert/tree/settings/conversion_state.h"
+
+foreign_reader::foreign_reader(const ImportSettings& settings) : settings_(settings) {}
+
+foreign_reader::~foreign_reader() {
+  // The scope puts back the previous current record before ours goes away.
+  preference_scope_.reset();
+}
+
+std::string environment_locale_name() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "C";
+}
+
+bool foreign_reader::StartRead(const std::string& location) {
+  preference_scope_.reset();
+  root_.reset();
+  preference_.reset();
+  information_.reset();
+  information_ = std::make_unique<CMlInformation>();
+  preference_ = std::make_unique<CMlPreference>();
+  root_ = std::make_unique<CMlTopEquation>();
+
+  if (!information_->SetVersion(settings_.Platform, settings_.CreatorVersion)) {
+    report_error(7, location);
+    return false;
+  }
+  preference_->LoadDefaults(settings_.Platform, settings_.CreatorVersion);
+  std::string locale = environment_locale_name();
+  default_font_ = settings_.Platform == 0 ? get_default_font_windows(locale) : get_default_font_mac(locale);
+
+  double size = 0;
+  std::string unit;
+  if (!preference_->GetFontSize(0, size, unit)) return false;
+  uint32_t color = 0;
+  if (!preference_->GetColor(0, color, settings_.Platform)) return false;
+  FillStyleTable(size, unit, color);
+
+  conversion_state& state = get_conversion_state();
+  state.unknown_symbol_color = 0xFF0000;
+  state.current_max_symbol_number = information_->GetMaxSymbolNumber();
+  preference_scope_ = std::make_unique<current_preference_scope>(preference_.get());
+  return true;
+}
+
+void foreign_reader::FillStyleTable(double size, const std::string& unit, uint32_t color) {
+  for (int index = 0; index < 11; ++index) {
+    CMlAttribute& entry = style_attributes_[index];
+    CMlPreference::Style style;
+    if (!preference_->GetStyle(index, style)) {
+      entry.mode = 0;
+      continue;
+    }
+    entry.mode = 1;
+    entry.nudge_x = entry.nudge_y = 0;
+    entry.color = color;
+    entry.color_index = 0;
+    entry.size = size;
+    entry.size_unit = unit;
+    // The built-in records already hold the converter's bits (2 bold, 4 italic).
+    entry.style = style.flags;
+    entry.font_name = style.font_name;
+    entry.font_index = -1;
+    entry.variant = -1;
+  }
+}
+
+bool foreign_reader::JoinVqf(std::string& out) const {
+  if (!root_ || root_->GetChildCount() == 0) return false;
+  out = information_->GenerateVqf(settings_) + preference_->GenerateVqf(settings_) + root_->GenerateVqf(settings_);
+  return true;
+}
+
+int template_depth(const CMlBase* node) {
+  const auto* composite = dynamic_cast<const CMlTemplate*>(node);
+  if (composite == nullptr) return 0;
+  int deepest = 0;
+  for (int i = 0; i < composite->GetChildCount(); ++i) {
+    int depth = template_depth(composite->GetChild(i));
+    if (depth > deepest) deepest = depth;
+  }
+  return deepest + 1;
+}
+
+namespace {
+
+void reduce_node(CMlBase* node, double full_size, const std::string& full_unit) {
+  CMlAttribute& a = node->Attribute();
+  if (a.mode == 1 && a.size == full_size && a.size_unit == full_unit) a.size = -1;
+  auto* composite = dynamic_cast<CMlTemplate*>(node);
+  if (composite == nullptr) {
+    if (a.mode == 1 && a.style == 0 && a.color_index != 0) a.style = 1;
+    return;
+  }
+  // A template whose style says nothing of its own writes no attribute block
+  // (only bold reaches its glyphs).
+  bool plain_glyphs = a.style == -1 || (a.style & 2) == 0;
+  if (a.mode == 1 && a.color_index == 0 && a.size == -1 && a.font_index == -1 && a.nudge_x == 0 &&
+      a.nudge_y == 0 && a.variant == -1 && plain_glyphs) {
+    a.mode = 0;
+  }
+  for (int i = 0; i < composite->GetChildCount(); ++i) reduce_node(composite->GetChild(i), full_size, full_unit);
+}
+
+}  // namespace
+
+void finish_tree(CMlBase* root, double full_size, const std::string& full_unit) {
+  root->DefaultFontStyle();
+  reduce_node(root, full_size, full_unit);
+}
+
+void foreign_reader::FinishTree() {
+  double size = 0;
+  std::string unit;
+  preference_->GetFontSize(0, size, unit);
+  finish_tree(root_.get(), size, unit);
+}
+
+int foreign_reader::TreeDepth() const { return root_ ? template_depth(root_.get()) : 0; }

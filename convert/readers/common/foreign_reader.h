@@ -1,0 +1,79 @@
+#pragma once
+// What the five foreign-format readers (MathML, LaTeX, AsciiMath, speech text,
+// MTEF) share: the copy of the import settings, the header, settings and tree
+// of one read, the character-style table, and the native text they write.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "convert/tree/nodes/CMlAttribute.h"
+#include "convert/tree/settings/conversion_settings.h"
+
+class CMlBase;
+class CMlInformation;
+class CMlPreference;
+class CMlTopEquation;
+class current_preference_scope;
+
+class foreign_reader {
+ public:
+  // Deepest nesting of composite nodes (boxes included) a read may build: each
+  // writes one level of native text, and the editor reads 256 levels at most.
+  static constexpr int k_max_tree_depth = 200;
+  // Rows and columns of a matrix, each: the editor reads no larger grid.
+  static constexpr int k_max_matrix_size = 32;
+
+  explicit foreign_reader(const ImportSettings& settings);
+  virtual ~foreign_reader();
+  foreign_reader(const foreign_reader&) = delete;
+  foreign_reader& operator=(const foreign_reader&) = delete;
+
+  const ImportSettings& Settings() const { return settings_; }
+  CMlTopEquation* GetRoot() const { return root_.get(); }
+  CMlInformation* GetInformation() const { return information_.get(); }
+  CMlPreference* GetPreference() const { return preference_.get(); }
+  int Platform() const { return settings_.Platform; }
+  int Version() const { return settings_.CreatorVersion; }
+  const CMlAttribute& StyleAttribute(int index) const { return style_attributes_[index]; }
+  const std::string& DefaultFont() const { return default_font_; }
+
+ protected:
+  // Fresh records for a read: the creator version (error 7 at `location` when
+  // refused), the built-in settings, the locale's East Asian font, the
+  // character-style table and the values the native writers read. False when
+  // a step fails (reported).
+  bool StartRead(const std::string& location);
+  // Header, settings block and content of the tree; false (out untouched) when
+  // the root holds nothing.
+  bool JoinVqf(std::string& out) const;
+  // Deepest nesting of template nodes under the root (the root counts 1).
+  int TreeDepth() const;
+  // finish_tree on the root with the settings' full size.
+  void FinishTree();
+
+ private:
+  void FillStyleTable(double size, const std::string& unit, uint32_t color);
+
+  ImportSettings settings_;
+  std::unique_ptr<CMlInformation> information_;
+  std::unique_ptr<CMlPreference> preference_;
+  std::unique_ptr<CMlTopEquation> root_;
+  std::unique_ptr<current_preference_scope> preference_scope_;
+  std::string default_font_;
+  std::array<CMlAttribute, 11> style_attributes_;
+};
+
+// The environment's locale name (LC_ALL, LC_CTYPE, then LANG), read without
+// touching the process locale.
+std::string environment_locale_name();
+
+// Depth of template nesting below a node, the node included.
+int template_depth(const CMlBase* node);
+
+// The last pass over a read tree: unset font styles become 0; a node's size
+// equal to the full size is left unset, so the node follows later changes of
+// the full size; a template with nothing of its own writes no attributes; leaves of their own style written plain (0) take the native
+// plain style (1), because the native text carries a colour index only beside
+// a style other than 0.
+void finish_tree(CMlBase* root, double full_size, const std::string& full_unit);

@@ -1,0 +1,206 @@
+#include "convert/readers/mathml/CMlMathML.h"
+
+#include <xercesc/dom/DOMNode.hpp>
+
+#include <algorithm>
+#include <new>
+
+#include "convert/readers/mathml/mathml_document.h"
+#include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/xml/CMlXMLDocument.h"
+
+xml_node_list child_nodes_of(const CMlXMLNode& node) {
+  xml_node_list list;
+  XERCES_CPP_NAMESPACE::DOMNode* dom = node.GetDOMNode();
+  if (dom == nullptr) return list;
+  for (auto* child = dom->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+    list.emplace_back(child);
+  }
+  return list;
+}
+
+CMlMathML::CMlMathML(const ImportSettings& settings) : foreign_reader(settings) {}
+
+CMlMathML::~CMlMathML() = default;
+
+bool CMlMathML::OpenDocument(CMlXMLDocument& document, const std::string& text, const char* location,
+                             CMlXMLNode& math, std::string& math_name) {
+  std::string prepared;
+  if (!prepare_mathml_text(text, Settings(), prepared)) {
+    report_error(5, "CMlMathML::ReadMathML");
+    return false;
+  }
+  if (!document.CreateByXML(prepared)) return false;
+  math = find_math_element(document.GetRootElement(), Settings().MathIndex, math_name);
+  if (math.IsNull()) {
+    report_error(5, location);
+    return false;
+  }
+  if (math_name == "math" || math_name == "mathml") {
+    set_xml_name_prefix("");
+  } else if (math_name == "mml:math") {
+    set_xml_name_prefix("mml:");
+  } else {
+    set_xml_name_prefix("m:");
+  }
+  return true;
+}
+
+bool CMlMathML::ReadMathML(const std::string& text) {
+  try {
+    if (!StartRead("CMlMathML::ReadMathML")) return false;
+    set_xml_name_prefix("");
+    CMlXMLDocument document;
+    CMlXMLNode math;
+    std::string name;
+    if (!OpenDocument(document, text, "CMlMathML::ReadMathML", math, name)) return false;
+    math_element_ = math;
+
+    CMlAttribute attribute = StyleAttribute(2);
+    attribute.style = -1;
+    depth_ = 0;
+    bool read = ReadNodeList(child_nodes_of(math), attribute, GetRoot(), 0, false);
+    math_element_ = CMlXMLNode();  // the document goes with this call
+    if (!read) return false;
+    // Nesting the editor could not read back is refused here, not there.
+    if (TreeDepth() > k_max_tree_depth) {
+      report_error(5, "CMlMathML::ReadMathML");
+      return false;
+    }
+    FinishTree();
+    return true;
+  } catch (const std::bad_alloc&) {
+    report_error(1, "CMlMathML::ReadMathML");
+    return false;
+  }
+}
+
+bool CMlMathML::OutputVqf(std::string& out) {
+  try {
+    return JoinVqf(out);
+  } catch (const std::bad_alloc&) {
+    report_error(1, "CMlMathML::OutputVqf");
+    return false;
+  }
+}
+
+bool CMlMathML::GetVqfData(const std::string& text, std::string& comment, std::string& native_data,
+                           std::string& tex) {
+  comment.clear();
+  native_data.clear();
+  tex.clear();
+  set_xml_name_prefix("");
+  CMlXMLDocument document;
+  CMlXMLNode math;
+  std::string name;
+  if (!OpenDocument(document, text, "CMlMathML::GetVqfData", math, name)) return false;
+  XERCES_CPP_NAMESPACE::DOMNode* first = math.GetDOMNode()->getFirstChild();
+  if (first != nullptr && first->getNodeType() == XERCES_CPP_NAMESPACE::DOMNode::COMMENT_NODE) {
+    comment = CMlXMLNode(first).GetNodeValue();
+  }
+  native_data = find_annotation(math, "Velmorant");
+  tex = find_annotation(math, "TeX");
+  return true;
+}
+
+bool CMlMathML::CountMath(const std::string& text, uint16_t& count) {
+  std::string prepared;
+  if (!prepare_mathml_text(text, Settings(), prepared)) {
+    report_error(5, "CMlMathML::ReadMathML");
+    return false;
+  }
+  CMlXMLDocument document;
+  if (!document.CreateByXML(prepared)) return false;
+  int found = count_math_elements(document.GetRootElement());
+  count = static_cast<uint16_t>(found > 0xFFFF ? 0xFFFF : found);
+  return true;
+}
+
+// --- Shared element helpers -------------------------------------------------
+
+int CMlMathML::CountElementNodes(const xml_node_list& list, int start) {
+  int count = 0;
+  for (size_t i = start < 0 ? 0 : static_cast<size_t>(start); i < list.size(); ++i) {
+    if (list[i].GetNodeType() == 1) ++count;
+  }
+  return count;
+}
+
+bool CMlMathML::GetElementNode(const xml_node_list& list, int n, int start, CMlXMLNode& out) {
+  int count = 0;
+  for (size_t i = start < 0 ? 0 : static_cast<size_t>(start); i < list.size(); ++i) {
+    if (list[i].GetNodeType() != 1) continue;
+    if (++count == n) {
+      out = list[i];
+      return true;
+    }
+  }
+  return false;
+}
+
+int CMlMathML::FindElementNode(const xml_node_list& list, const std::string& name, int occurrence, int start,
+                               CMlXMLNode* out) {
+  int position = 0;
+  int seen = 0;
+  int wanted = occurrence == -1 ? 1 : occurrence;
+  for (size_t i = start < 0 ? 0 : static_cast<size_t>(start); i < list.size(); ++i) {
+    if (list[i].GetNodeType() != 1) continue;
+    ++position;
+    if (list[i].GetNodeName() != name) continue;
+    if (++seen == wanted) {
+      if (out != nullptr) *out = list[i];
+      return position;
+    }
+  }
+  return -1;
+}
+
+int CMlMathML::CountBvar(const xml_node_list& list, int start) {
+  int count = 0;
+  while (FindElementNode(list, "bvar", count + 1, start) != -1) ++count;
+  return count;
+}
+
+bool CMlMathML::GetFirstCharacter(const CMlXMLNode& element, std::string& text, uint16_t& unit, int& count) {
+  // Depth first, without recursion: documents may nest deeply.
+  std::vector<XERCES_CPP_NAMESPACE::DOMNode*> stack;
+  auto push_children = [&stack](XERCES_CPP_NAMESPACE::DOMNode* node) {
+    size_t mark = stack.size();
+    for (auto* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+      stack.push_back(child);
+    }
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
+  };
+  if (element.GetDOMNode() == nullptr) return true;
+  push_children(element.GetDOMNode());
+  while (!stack.empty()) {
+    CMlXMLNode node(stack.back());
+    stack.pop_back();
+    if (node.GetNodeType() == 1) {
+      push_children(node.GetDOMNode());
+      continue;
+    }
+    if (node.GetNodeType() != 3) continue;
+    int position = 0;
+    bool non_ascii = false;
+    uint16_t found = 0;
+    std::string local;
+    if (node.ReadValueChar(non_ascii, found, local, position)) continue;  // blanks only
+    if (count == 0) {
+      text = local;
+      unit = found;
+    }
+    ++count;
+  }
+  return true;
+}
+
+std::string CMlMathML::TrimBlanks(const std::string& text) {
+  auto blank = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && blank(text[begin])) ++begin;
+  while (end > begin && blank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}

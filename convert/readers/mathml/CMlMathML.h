@@ -1,0 +1,205 @@
+#pragma once
+// The MathML reader: presentation and content markup into a conversion tree,
+// written out as native text. Construct with the import settings, ReadMathML,
+// then OutputVqf; GetVqfData and CountMath need no read before them.
+//
+// Every element reader takes (element, inherited style, parent) and appends
+// what it builds to the parent; false means an error was reported and the
+// whole read stops.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "convert/readers/common/foreign_reader.h"
+#include "convert/tree/xml/CMlXMLNode.h"
+
+class CMlFence;
+class CMlTemplate;
+class CMlXMLDocument;
+
+// The child nodes of an element, every node type, in document order.
+using xml_node_list = std::vector<CMlXMLNode>;
+xml_node_list child_nodes_of(const CMlXMLNode& node);
+
+class CMlMathML : public foreign_reader {
+ public:
+  explicit CMlMathML(const ImportSettings& settings);
+  ~CMlMathML() override;
+
+  bool ReadMathML(const std::string& text);
+  bool OutputVqf(std::string& out);
+  // The comment, native data and TeX an earlier export left in the document.
+  bool GetVqfData(const std::string& text, std::string& comment, std::string& native_data, std::string& tex);
+  bool CountMath(const std::string& text, uint16_t& count);
+
+  // --- Shared element helpers -------------------------------------------------
+  static int CountElementNodes(const xml_node_list& list, int start);
+  static bool GetElementNode(const xml_node_list& list, int n, int start, CMlXMLNode& out);
+  // 1-based position among the elements from `start` of the first element with
+  // the name (occurrence -1) or of its occurrence-th one; -1 when none.
+  static int FindElementNode(const xml_node_list& list, const std::string& name, int occurrence, int start,
+                             CMlXMLNode* out = nullptr);
+  static int CountBvar(const xml_node_list& list, int start);
+  // The first non-blank character of the element's text and the number of
+  // text pieces below it; always true.
+  static bool GetFirstCharacter(const CMlXMLNode& element, std::string& text, uint16_t& unit, int& count);
+  static std::string TrimBlanks(const std::string& text);
+  static uint32_t ParseColor(const std::string& text);
+  static void ParseSize(const std::string& text, CMlAttribute& attribute);
+  static int32_t NormalizeCodePoint(int32_t code_point);
+  static int32_t GetFenceCode(const std::string& text, int32_t code_point);
+  static std::vector<std::string> SplitSeparators(const std::string& text);
+
+  // Arguments of a content operator reader.
+  struct apply_call {
+    const CMlXMLNode& op;
+    const xml_node_list& list;
+    const CMlAttribute& attribute;
+    CMlTemplate* box;
+    int start;
+    const std::string& name;
+  };
+
+ private:
+  friend struct mathml_dispatch;
+  friend struct mathml_operator_table;
+
+  // Prepares and parses the text and finds the math element of the settings'
+  // index; `location` names the caller in the not-found error.
+  bool OpenDocument(CMlXMLDocument& document, const std::string& text, const char* location, CMlXMLNode& math,
+                    std::string& math_name);
+
+  // --- Frame ----------------------------------------------------------------
+  bool ReadPresentation(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
+                        const CMlXMLNode* next, bool* consumed, bool right_to_left);
+  bool ReadNodeList(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent, int start,
+                    bool right_to_left);
+  bool ReadChildNode(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent, int n,
+                     int start);
+  // The element's own children with the same style into the parent.
+  bool ReadChildren(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadSemantics(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadCsymbol(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+
+  // --- Style ------------------------------------------------------------------
+  void ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& attribute);
+  bool ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMError(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMPhantom(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+
+  // --- Tokens -----------------------------------------------------------------
+  bool ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
+                        const CMlXMLNode* next, bool* consumed);
+  bool ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribute, CMlTemplate* parent,
+                    const CMlXMLNode* next, bool* consumed, const std::string& variant);
+  bool ReadWideCharacter(uint16_t unit, const CMlXMLNode& text, int& position, const std::string& local,
+                         const CMlAttribute& attribute, CMlTemplate* parent, const CMlXMLNode* next,
+                         bool* consumed);
+  bool CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMSpace(const CMlXMLNode& element, CMlTemplate* parent);
+  bool ReadMs(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  // The next element of a row as the operand of a large operator.
+  bool ReadOperand(const CMlXMLNode* next, const CMlAttribute& attribute, CMlTemplate* box, bool* consumed);
+  // A large-operator character as an integral or sum of the given layout.
+  bool CreateLargeOperator(int32_t code_point, int integral_kind, int sum_kind, const CMlAttribute& attribute,
+                           CMlTemplate* parent, CMlTemplate*& operand, CMlTemplate*& lower, CMlTemplate*& upper);
+
+  // --- Fractions, radicals, enclosures ----------------------------------------
+  bool ReadMFrac(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMRoot(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent, bool square,
+                 bool right_to_left);
+  bool ReadMEnclose(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+
+  // --- Scripts and limits -----------------------------------------------------
+  bool ReadMScript(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent, bool lower,
+                   bool upper, const CMlXMLNode* next, bool* consumed);
+  bool ReadMUnderOver(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent, bool lower,
+                      bool upper, const CMlXMLNode* next, bool* consumed);
+  bool ReadMOver(const CMlXMLNode& element, const xml_node_list& list, const CMlAttribute& attribute,
+                 CMlTemplate* parent);
+  bool ReadMUnder(const CMlXMLNode& element, const xml_node_list& list, const CMlAttribute& attribute,
+                  CMlTemplate* parent, const CMlXMLNode* next, bool* consumed);
+  bool ReadMUnderOverBoth(const CMlXMLNode& element, const xml_node_list& list, const CMlAttribute& attribute,
+                          CMlTemplate* parent, const CMlXMLNode* next, bool* consumed);
+  bool ReadMMultiScript(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+
+  // --- Rows, fences, tables ---------------------------------------------------
+  bool ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  CMlFence* CreateFence(const std::string& open, const std::string& close, int32_t open_code, int32_t close_code,
+                        const CMlAttribute& attribute, CMlTemplate* parent);
+  static int GetNumOfFenceCharacter(const xml_node_list& list, int start);
+  static int GetFenceCharacterPosition(const xml_node_list& list, int start, int n, std::string& text);
+  bool ReadMTable(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool IsLoneTable(const CMlXMLNode& table) const;
+
+  // --- Content markup: applications -------------------------------------------
+  bool ReadApply(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  static bool ApplyNeedsFence(const CMlXMLNode& apply);
+  bool ReadOperands(const apply_call& call, int first, const char* separator, CMlTemplate* box);
+  bool ReadCsymbolApply(const apply_call& call);
+  bool ReadInverse(const apply_call& call);
+  bool ReadDomain(const apply_call& call);
+  bool ReadQuotient(const apply_call& call);
+  bool ReadFactorial(const apply_call& call);
+  bool ReadDivide(const apply_call& call);
+  bool ReadOperator(const apply_call& call);
+  bool ReadPower(const apply_call& call);
+  bool ReadRoot(const apply_call& call);
+  bool ReadGcdLcm(const apply_call& call);
+  bool ReadNot(const apply_call& call);
+  bool ReadAbs(const apply_call& call);
+  bool ReadConjugate(const apply_call& call);
+  bool ReadArgRealImaginary(const apply_call& call);
+  bool ReadFloorCeiling(const apply_call& call);
+  bool ReadFactorof(const apply_call& call);
+  bool ReadTendsto(const apply_call& call);
+  bool ReadExp(const apply_call& call);
+  bool ReadLn(const apply_call& call);
+  bool ReadLog(const apply_call& call);
+  bool ReadFunction(const apply_call& call);
+  bool ReadDeterminant(const apply_call& call);
+  bool ReadTranspose(const apply_call& call);
+  bool ReadSelector(const apply_call& call);
+  bool ReadCIApply(const apply_call& call);
+  bool ReadFnApply(const apply_call& call);
+  // A one-pair script on a box of its own (kind 16 subscript, 17 superscript).
+  class CMlMultiScript* CreatePostScript(int32_t kind, const CMlAttribute& attribute, CMlTemplate* parent);
+
+  // --- Content markup: tokens and constants -----------------------------------
+  bool ReadCN(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadCI(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadConstant(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
+                    const std::string& name);
+  bool ReadFn(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+
+  // --- Content markup: qualifiers, calculus -----------------------------------
+  bool GetBvarValue(const xml_node_list& list, int start, int occurrence, std::string& variable,
+                    std::string& degree, bool& found);
+  bool GetDegreeValue(const xml_node_list& list, int start, std::string& degree, bool& found);
+  bool GetDomainOfApplicationValue(const xml_node_list& list, int start, std::string& domain, int& position);
+  bool ReadInt(const apply_call& call);
+  bool ReadSum(const apply_call& call);
+  bool ReadLimit(const apply_call& call);
+  bool ReadDiff(const apply_call& call);
+  bool ReadPartialDiff(const apply_call& call);
+  bool ReadDivergence(const apply_call& call);
+
+  // --- Content markup: sets, functions, quantifiers, linear algebra -----------
+  bool ReadSetList(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
+                   const std::string& name);
+  bool ReadInterval(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadLambda(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadPiecewise(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadDomainOfApplication(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadUnionIntersect(const apply_call& call);
+  bool ReadForall(const apply_call& call);
+  bool ReadMaxMin(const apply_call& call);
+  bool ReadVector(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMatrix(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMean(const apply_call& call);
+
+  int depth_ = 0;           // nesting of ReadPresentation
+  CMlXMLNode math_element_;  // of the read in progress
+};

@@ -1,0 +1,130 @@
+#include "convert/readers/mathml/mathml_document.h"
+
+#include <xercesc/dom/DOMNode.hpp>
+
+#include <algorithm>
+#include <vector>
+
+#include "convert/tree/xml/xml_text.h"
+
+using XERCES_CPP_NAMESPACE::DOMNode;
+
+namespace {
+
+constexpr const char* k_doctype = "<!DOCTYPE";
+constexpr const char* k_xml_removed = "<!-- xml removed  -->";
+constexpr const char* k_stylesheet_removed = "<!-- xml-stylesheet removed  -->";
+
+bool is_math_name(const std::string& name) {
+  return name == "math" || name == "mathml" || name == "m:math" || name == "mml:math";
+}
+
+std::string raw_name(const DOMNode* node) { return xml_local_text(node->getNodeName()); }
+
+// Children of a node pushed so that the first is visited first.
+void push_children(std::vector<DOMNode*>& stack, DOMNode* node) {
+  size_t mark = stack.size();
+  for (DOMNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+    stack.push_back(child);
+  }
+  std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
+}
+
+// Walks the elements in document order without descending into math
+// elements; `visit` returns true to stop.
+template <class Visit>
+void walk_math_elements(const CMlXMLNode& root, Visit visit) {
+  std::vector<DOMNode*> stack;
+  if (root.GetDOMNode() != nullptr) stack.push_back(root.GetDOMNode());
+  while (!stack.empty()) {
+    DOMNode* node = stack.back();
+    stack.pop_back();
+    if (node->getNodeType() != DOMNode::ELEMENT_NODE) continue;
+    // Names as written: the name prefix may still be the previous document's.
+    std::string name = raw_name(node);
+    if (is_math_name(name)) {
+      if (visit(node, name)) return;
+      continue;
+    }
+    push_children(stack, node);
+  }
+}
+
+}  // namespace
+
+bool prepare_mathml_text(const std::string& text, const ImportSettings& settings, std::string& prepared) {
+  std::string path = settings.DTDPath;
+  if (path.find("MATHML.DTD") == std::string::npos) {
+    if (!path.empty() && path.back() != '\\') path += '\\';
+    path += "mathml.dtd";
+  }
+  const std::string declaration = "<!DOCTYPE math SYSTEM \"" + path + "\">\n";
+
+  prepared = text;
+  if (settings.IgnoreDTDPath != 0) {
+    size_t doctype = prepared.find(k_doctype);
+    if (doctype != std::string::npos) {
+      size_t close = prepared.find('>', doctype);
+      if (close == std::string::npos) return false;
+      prepared.replace(doctype, close - doctype + 1, declaration);
+    }
+    size_t sheet = prepared.find("<?xml-stylesheet");
+    if (sheet != std::string::npos) {
+      size_t close = prepared.find('>', sheet);
+      if (close != std::string::npos) prepared.replace(sheet, close - sheet + 1, k_stylesheet_removed);
+    }
+  }
+  if (prepared.find(k_doctype) == std::string::npos) prepared.insert(0, declaration);
+
+  // A replacement cannot form a new "<?xml", so the search goes on from it.
+  size_t from = prepared.find(k_doctype);
+  for (;;) {
+    size_t instruction = prepared.find("<?xml", from);
+    if (instruction == std::string::npos) break;
+    size_t close = prepared.find('>', instruction);
+    if (close == std::string::npos) break;
+    prepared.replace(instruction, close - instruction + 1, k_xml_removed);
+    from = instruction;
+  }
+  return true;
+}
+
+CMlXMLNode find_math_element(const CMlXMLNode& root, int index, std::string& name) {
+  CMlXMLNode found;
+  int counter = 0;
+  walk_math_elements(root, [&](DOMNode* node, const std::string& node_name) {
+    if (++counter != index) return false;
+    found = CMlXMLNode(node);
+    name = node_name;
+    return true;
+  });
+  return found;
+}
+
+int count_math_elements(const CMlXMLNode& root) {
+  int counter = 0;
+  walk_math_elements(root, [&](DOMNode*, const std::string&) {
+    ++counter;
+    return false;
+  });
+  return counter;
+}
+
+std::string find_annotation(const CMlXMLNode& node, const std::string& encoding) {
+  std::vector<DOMNode*> stack;
+  if (node.GetDOMNode() != nullptr) stack.push_back(node.GetDOMNode());
+  while (!stack.empty()) {
+    CMlXMLNode current(stack.back());
+    stack.pop_back();
+    if (current.GetNodeType() != 1) continue;
+    if (current.GetNodeName() == "annotation") {
+      if (current.GetAttribute("encoding") != encoding) continue;
+      for (DOMNode* child = current.GetDOMNode()->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        if (child->getNodeType() == DOMNode::TEXT_NODE) return CMlXMLNode(child).GetNodeValue();
+      }
+      continue;
+    }
+    push_children(stack, current.GetDOMNode());
+  }
+  return {};
+}

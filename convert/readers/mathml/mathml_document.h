@@ -1,0 +1,26 @@
+#pragma once
+// The MathML document around the markup: the text made ready for the parser,
+// the math element searched for, and the annotations an export left in it.
+#include <cstdint>
+#include <string>
+
+#include "convert/tree/settings/conversion_settings.h"
+#include "convert/tree/xml/CMlXMLNode.h"
+
+// The parser's text: the local entity DTD declared (in front, or in place of
+// the document's own with the ignore-DTD-path flag), a stylesheet instruction
+// commented out under that flag, and every XML declaration or instruction
+// after the DOCTYPE commented out. False when, under the flag, a DOCTYPE has
+// no closing '>' (nothing reported here).
+bool prepare_mathml_text(const std::string& text, const ImportSettings& settings, std::string& prepared);
+
+// The index-th (from 1) math element in document order, not counting math
+// elements inside another one; a null handle when there are fewer. `name`
+// receives the found element's name as written.
+CMlXMLNode find_math_element(const CMlXMLNode& root, int index, std::string& name);
+// How many such math elements the document holds.
+int count_math_elements(const CMlXMLNode& root);
+
+// The first text of an "annotation" element with exactly that encoding,
+// searched in document order; empty when none.
+std::string find_annotation(const CMlXMLNode& node, const std::string& encoding);

@@ -1,0 +1,129 @@
+// Style attributes and the elements that only restyle their children (mstyle,
+// merror, mphantom).
+#include <cstdlib>
+
+#include "convert/readers/mathml/CMlMathML.h"
+#include "convert/tree/settings/CMlPreference.h"
+
+namespace {
+
+struct color_name {
+  const char* name;
+  uint32_t value;
+};
+
+// clang-format off
+constexpr color_name k_mathml_color_names[] = {
+    {"aqua", 0x00FFFF},  {"black", 0x000000}, {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF},
+    {"gray", 0x808080},  {"green", 0x008000}, {"lime", 0x00FF00},   {"maroon", 0x800000},
+    {"navy", 0x000080},  {"olive", 0x808000}, {"purple", 0x800080}, {"red", 0xFF0000},
+    {"silver", 0xC0C0C0}, {"teal", 0x008080}, {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
+};
+// clang-format on
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+uint32_t CMlMathML::ParseColor(const std::string& text) {
+  if (!text.empty() && text[0] == '#') {
+    // Digits beyond the 24 bits of a colour are dropped from the top.
+    uint32_t value = 0;
+    for (size_t i = 1; i < text.size() && hex_digit(text[i]) >= 0; ++i) {
+      value = ((value << 4) | static_cast<uint32_t>(hex_digit(text[i]))) & 0xFFFFFF;
+    }
+    return value;
+  }
+  for (const color_name& row : k_mathml_color_names) {
+    if (text == row.name) return row.value;
+  }
+  return 0;
+}
+
+void CMlMathML::ParseSize(const std::string& text, CMlAttribute& attribute) {
+  size_t end = 0;
+  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
+  std::string number = text.substr(0, end);
+  double value = number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
+  std::string unit = text.substr(end);
+  if (unit == "%") {
+    attribute.size = value / 100.0 * attribute.size;
+  } else {
+    attribute.size = value;
+    attribute.size_unit = unit;
+  }
+}
+
+void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& attribute) {
+  std::string variant = element.GetAttribute("mathvariant");
+  if (variant == "bold-italic" || variant == "sans-serif-bold-italic") {
+    attribute.style = 6;
+  } else if (variant == "bold" || variant == "bold-fraktur" || variant == "bold-script" ||
+             variant == "bold-sans-serif") {
+    attribute.style = 2;
+  } else if (variant == "italic" || variant == "sans-serif-italic") {
+    attribute.style = 4;
+  } else if (variant == "normal") {
+    attribute.style = 0;
+  }
+
+  std::string size = element.GetAttribute("mathsize");
+  if (!size.empty()) ParseSize(size, attribute);
+
+  auto apply_color = [&](const std::string& value) {
+    attribute.color = ParseColor(value);
+    attribute.color_index = GetPreference()->FindOrAddColor(attribute.color, 1, Platform());
+  };
+  std::string color = element.GetAttribute("mathcolor");
+  if (!color.empty()) apply_color(color);
+
+  std::string font_size = element.GetAttribute("fontsize");
+  if (!font_size.empty()) ParseSize(font_size, attribute);
+
+  std::string weight = element.GetAttribute("fontweight");
+  std::string style = element.GetAttribute("fontstyle");
+  if (!weight.empty() || !style.empty()) {
+    if (weight == "bold" && style == "italic") {
+      attribute.style = 6;
+    } else if (weight == "bold") {
+      attribute.style = 2;
+    } else if (style == "italic") {
+      attribute.style = 4;
+    } else if (weight == "normal" && style == "normal") {
+      attribute.style = 0;
+    }
+  }
+
+  std::string old_color = element.GetAttribute("color");
+  if (!old_color.empty()) apply_color(old_color);
+
+  std::string family = element.GetAttribute("fontfamily");
+  if (!family.empty()) attribute.font_name = family;
+}
+
+bool CMlMathML::ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
+  CMlAttribute styled = attribute;
+  ReadStyleAttributes(element, styled);
+  return ReadChildren(element, styled, parent);
+}
+
+bool CMlMathML::ReadMError(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
+  // The native text carries the colour by its index, so the index follows.
+  CMlAttribute red = attribute;
+  red.color = 0xFF0000;
+  red.color_index = GetPreference()->FindOrAddColor(0xFF0000, 1, Platform());
+  return ReadChildren(element, red, parent);
+}
+
+bool CMlMathML::ReadMPhantom(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
+  CMlAttribute hidden = attribute;
+  ReadStyleAttributes(element, hidden);
+  hidden.color = 0xFFFFFF;
+  hidden.color_index = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
+  return ReadChildren(element, hidden, parent);
+}

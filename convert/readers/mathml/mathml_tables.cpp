@@ -1,0 +1,146 @@
+// Tables: a lone one-column table becomes a stack of lines, every other table
+// a matrix with per-cell alignment and rules, labels in a matrix of their own.
+#include "convert/readers/mathml/CMlMathML.h"
+#include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlMatrix.h"
+#include "convert/tree/nodes/CMlMultiLine.h"
+#include "convert/tree/report/conversion_report.h"
+
+namespace {
+
+std::vector<std::string> split_blank_separated(const std::string& text) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t blank = text.find(' ', start);
+    if (blank == std::string::npos) blank = text.size();
+    if (blank > start) words.push_back(text.substr(start, blank - start));
+    start = blank + 1;
+  }
+  return words;
+}
+
+// Word k of a list, or its last word when the list is shorter; empty for an empty list.
+std::string entry(const std::vector<std::string>& list, size_t k) {
+  if (list.empty()) return {};
+  return k < list.size() ? list[k] : list.back();
+}
+
+int32_t row_alignment(const std::string& word) { return word == "top" ? 1 : word == "bottom" ? 2 : 0; }
+int32_t column_alignment(const std::string& word) { return word == "left" ? 0 : word == "right" ? 2 : 1; }
+uint8_t rule_flag(const std::vector<std::string>& list, size_t k) {
+  return !list.empty() && entry(list, k) != "none" ? 1 : 0;
+}
+
+std::vector<CMlXMLNode> element_children(const CMlXMLNode& node) {
+  std::vector<CMlXMLNode> elements;
+  for (const CMlXMLNode& child : child_nodes_of(node)) {
+    if (child.GetNodeType() == 1) elements.push_back(child);
+  }
+  return elements;
+}
+
+}  // namespace
+
+bool CMlMathML::IsLoneTable(const CMlXMLNode& table) const {
+  if (math_element_.IsNull()) return false;
+  CMlXMLNode ancestor = table.GetParentNode();
+  while (!ancestor.IsNull() && ancestor.GetDOMNode() != math_element_.GetDOMNode()) {
+    std::string name = ancestor.GetNodeName();
+    if (name != "mstyle" && name != "mrow" && name != "semantics") return false;
+    ancestor = ancestor.GetParentNode();
+  }
+  return !ancestor.IsNull() && CountElementNodes(child_nodes_of(math_element_), 0) <= 1;
+}
+
+bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
+  std::vector<std::string> table_rows = split_blank_separated(element.GetAttribute("rowalign"));
+  std::vector<std::string> table_columns = split_blank_separated(element.GetAttribute("columnalign"));
+  std::vector<std::string> row_lines = split_blank_separated(element.GetAttribute("rowlines"));
+  std::vector<std::string> column_lines = split_blank_separated(element.GetAttribute("columnlines"));
+  bool labels_left = element.GetAttribute("side") == "left";
+
+  std::vector<CMlXMLNode> rows = element_children(element);
+  if (rows.empty()) return true;
+  const CMlXMLNode& first_row = rows.front();
+  bool labelled = first_row.GetNodeName() == "mlabeledtr";
+  std::vector<CMlXMLNode> first_cells = element_children(first_row);
+  if (first_cells.empty()) return true;
+  int32_t row_count = static_cast<int32_t>(rows.size());
+  int32_t columns = static_cast<int32_t>(first_cells.size()) - (labelled ? 1 : 0);
+
+  auto first_list = [&](const char* name, const std::vector<std::string>& table_list) {
+    std::string value = first_cells.front().GetAttribute(name);
+    if (value.empty()) value = first_row.GetAttribute(name);
+    return value.empty() ? table_list : split_blank_separated(value);
+  };
+  int32_t default_row = row_alignment(entry(first_list("rowalign", table_rows), 0));
+  int32_t default_column = column_alignment(entry(first_list("columnalign", table_columns), 0));
+
+  if (columns == 1 && row_count >= 2 && !labelled && IsLoneTable(element)) {
+    auto* lines = parent->AddChild(new CMlMultiLine(default_column, default_row, row_count));
+    int32_t line = 0;
+    for (const CMlXMLNode& row : rows) {
+      if (row.GetNodeName() != "mtr") continue;
+      auto* box = static_cast<CMlTemplate*>(lines->GetLine(line++));
+      std::vector<CMlXMLNode> cells = element_children(row);
+      if (box == nullptr || cells.empty()) continue;
+      if (!ReadPresentation(cells.front(), attribute, box, nullptr, nullptr, false)) return false;
+    }
+    return true;
+  }
+
+  if (row_count > k_max_matrix_size || columns > k_max_matrix_size) {
+    report_error(5, "CMlMathML::ReadMTable");
+    return false;
+  }
+  CMlAttribute styled = attribute;
+  ReadStyleAttributes(element, styled);
+  CMlMatrix* label_matrix = nullptr;
+  auto add_labels = [&] {
+    label_matrix = parent->AddChild(new CMlMatrix(row_count, 1, 0, 0));
+    label_matrix->SetAttribute(styled);
+  };
+  auto add_spaces = [&] {
+    for (int i = 0; i < 5; ++i) parent->AddChild(new CMlSpace(4));
+  };
+  if (labelled && labels_left) {
+    add_labels();
+    add_spaces();
+  }
+  auto* matrix = parent->AddChild(new CMlMatrix(row_count, columns, default_row, default_column));
+  matrix->SetAttribute(styled);
+  if (labelled && !labels_left) {
+    add_spaces();
+    add_labels();
+  }
+
+  int32_t r = 0;
+  for (const CMlXMLNode& row : rows) {
+    std::string name = row.GetNodeName();
+    if (name != "mtr" && name != "mlabeledtr") continue;
+    std::string own_rows = row.GetAttribute("rowalign");
+    std::string own_columns = row.GetAttribute("columnalign");
+    std::vector<std::string> row_list = own_rows.empty() ? table_rows : split_blank_separated(own_rows);
+    std::vector<std::string> column_list = own_columns.empty() ? table_columns : split_blank_separated(own_columns);
+    int32_t alignment = row_alignment(entry(row_list, static_cast<size_t>(r)));
+    uint8_t row_rule = rule_flag(row_lines, static_cast<size_t>(r));
+    int32_t c = 0;
+    bool label_pending = labelled;
+    for (const CMlXMLNode& cell : element_children(row)) {
+      if (label_pending) {
+        label_pending = false;
+        if (!ReadPresentation(cell, styled, label_matrix->GetCell(r, 0), nullptr, nullptr, false)) return false;
+        label_matrix->SetCellFormat(r, 0, 0, 0, 0, 0);
+        continue;
+      }
+      if (c >= columns) break;
+      if (!ReadPresentation(cell, styled, matrix->GetCell(r, c), nullptr, nullptr, false)) return false;
+      matrix->SetCellFormat(r, c, column_alignment(entry(column_list, static_cast<size_t>(c))), alignment, row_rule,
+                            rule_flag(column_lines, static_cast<size_t>(c)));
+      ++c;
+    }
+    ++r;
+  }
+  return true;
+}

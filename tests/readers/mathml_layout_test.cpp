@@ -1,0 +1,141 @@
+// Fractions, radicals, enclosures, scripts, rows, fences and tables of the
+// MathML reader.
+#include <gtest/gtest.h>
+
+#include "tests/readers/reader_fixture.h"
+
+namespace {
+
+using namespace readers_test;
+
+TEST_F(ReaderTest, FractionsRadicalsAndEnclosures) {
+  expect_mathml({
+      {"<mfrac><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}"},
+      {"<mfrac bevelled=\"true\" linethickness=\"0\"><mi>a</mi><mi>b</mi></mfrac>",
+       "\\B{\\T(10){\\B{\\C(a)}\\B{\\C(b)}\\V(21)}}"},
+      {"<mfrac linethickness=\"0\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(52){\\B{\\C(a)}\\B{\\C(b)}}}"},
+      {"<mfrac linethickness=\"0pt\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}"},
+      {"<msqrt><mi>a</mi><mi>b</mi></msqrt>", "\\B{\\T(11, 0){\\B{\\C(a)}\\V(0)}}"},
+      // Right to left only for the direct children of the rtl row.
+      {"<mrow dir=\"rtl\"><mroot><mi>x</mi><mn>3</mn></mroot><mrow><mroot><mi>x</mi><mn>3</mn></mroot></mrow></mrow>",
+       "\\B{\\T(62, 0){\\B{\\C(x)}\\B{\\C(3)}\\V(62)}\\T(12, 0){\\B{\\C(x)}\\B{\\C(3)}\\V(0)}}"},
+      {"<menclose notation=\"top left\"><mi>x</mi></menclose><menclose notation=\"left top\"><mi>y</mi></menclose>",
+       "\\B{\\T(57){\\B{\\C(x)}\\V(38,1)}\\T(57){\\B{\\C(y)}\\V(38,1)}}"},
+      {"<menclose notation=\"circle\"><mi>x</mi></menclose><menclose notation=\"radical\"><mi>y</mi></menclose>",
+       "\\B{\\T(57){\\B{\\C(x)}\\V(38,7)}\\C(y)}"},
+      {"<menclose notation=\"updiagonalstrike downdiagonalstrike\"><mi>x</mi></menclose>"
+       "<menclose notation=\"downdiagonalstrike\"><mi>y</mi></menclose>"
+       "<menclose notation=\"horizontalstrike\"><mi>z</mi></menclose>",
+       "\\B{\\T(56){\\B{\\C(x)}\\V(37)}\\T(56){\\B{\\C(y)}\\V(36)}\\T(56){\\B{\\C(z)}\\V(23)}}"},
+      {"<menclose notation=\"longdiv\"><mn>12</mn></menclose><menclose notation=\"box\"/>",
+       "\\B{\\T(13){\\B{\\C(12)}\\V(32)}\\T(57){\\B{}\\V(38,0)}}"},
+  });
+}
+
+TEST_F(ReaderTest, ScriptsLimitsAndMultiscripts) {
+  expect_mathml({
+      {"<msubsup><mo>&#x222B;</mo><mn>0</mn><mn>1</mn></msubsup><mrow><mi>f</mi></mrow>",
+       "\\B{\\T(32){\\B{\\C(f)}\\B{\\C(0)}\\B{\\C(1)}\\I(0,1)}}"},
+      {"<msub><mo>&#x2211;</mo><mi>i</mi></msub>", "\\B{\\T(36){\\B{}\\B{\\C(i)}\\L(450,1)}}"},
+      // msup of a large operator is an ordinary script.
+      {"<msup><mo>&#x222B;</mo><mi>i</mi></msup>", "\\B{\\T(30){\\B{}\\I(0,1)}\\T(17){\\B{\\C(i)}}}"},
+      {"<msup><mi>f</mi><mo>&#x2032;</mo></msup>", "\\B{\\A(1,5){\\C(f)}}"},
+      {"<msup><mi>x</mi><mn>2</mn></msup><msub><mi>x</mi><mn>i</mn></msub>",
+       "\\B{\\C(x)\\T(17){\\B{\\C(2)}}\\C(x)\\T(16){\\B{\\C(i)}}}"},
+      {"<msup><mrow><mi>a</mi><mo>+</mo><mi>b</mi></mrow><mn>2</mn></msup>",
+       "\\B{\\T(26){\\B{\\C(a)\\S(378)\\C(b)}\\B{\\C(2)}}}"},
+      {"<mover><mi>x</mi><mo>&#xAF;</mo></mover>", "\\B{\\T(46){\\B{\\C(x)}\\V(23)}}"},
+      {"<mover><mi>x</mi><mo>&#x2192;</mo></mover>", "\\B{\\T(41){\\B{\\C(x)}\\V(30)}}"},
+      {"<mover accent=\"true\"><mi>x</mi><mo>&#x2192;</mo></mover>", "\\B{\\T(44){\\B{\\C(x)}\\V(30)}}"},
+      {"<mover><mi>x</mi><mo accent=\"true\">&#x2192;</mo></mover>", "\\B{\\T(44){\\B{\\C(x)}\\V(30)}}"},
+      {"<mover><mi>x</mi><mo>&#x2DC;</mo></mover>", "\\B{\\T(46){\\B{\\C(x)}\\V(41)}}"},
+      {"<mover><mo>&#x2192;</mo><mi>f</mi></mover>", "\\B{\\T(42){\\B{\\C(f)}\\V(30)}}"},
+      {"<mover><mi>x</mi><mo>&#x2D9;</mo></mover>", "\\B{\\A(2,8){\\C(x)}}"},
+      {"<mover><mi>x</mi><mi>y</mi></mover>", "\\B{\\T(23){\\B{\\C(x)}\\B{\\C(y)}}}"},
+      {"<munder><mi>x</mi><mo>&#x23DF;</mo></munder>", "\\B{\\T(45){\\B{\\C(x)}\\V(16)}}"},
+      {"<munder><mo>&#x2192;</mo><mtext>text</mtext></munder>", "\\B{\\T(41){\\B{\\C(text)}\\V(30)}}"},
+      {"<munder><mi>lim</mi><mi>x</mi></munder>", "\\B{\\T(22){\\B{\\C(lim)}\\B{\\C(x)}}}"},
+      {"<munder><mo>&#x2211;</mo><mi>i</mi></munder><mi>a</mi>", "\\B{\\T(38){\\B{\\C(a)}\\B{\\C(i)}\\L(450,1)}}"},
+      {"<munderover><mo>&#x2211;</mo><mi>a</mi><mi>b</mi></munderover><mi>c</mi>",
+       "\\B{\\T(39){\\B{\\C(c)}\\B{\\C(a)}\\B{\\C(b)}\\L(450,1)}}"},
+      {"<munderover><mo>=</mo><mi>a</mi><mi>b</mi></munderover>", "\\B{\\T(6){\\B{\\C(a)}\\B{\\C(b)}\\V(25)}}"},
+      {"<munderover><mi>x</mi><mi>a</mi><mi>b</mi></munderover>",
+       "\\B{\\T(21){\\B{\\C(x)}\\B{\\C(a)}\\B{\\C(b)}}}"},
+      {"<mmultiscripts><mi>x</mi><mi>a</mi><mi>b</mi></mmultiscripts>", "\\B{\\C(x)\\T(15){\\B{\\C(a)}\\B{\\C(b)}}}"},
+      {"<mmultiscripts><mi>x</mi><none/><mi>b</mi></mmultiscripts>", "\\B{\\C(x)\\T(17){\\B{\\C(b)}}}"},
+      {"<mmultiscripts><mi>x</mi><mprescripts/><none/><mo>&#x2035;</mo></mmultiscripts>", "\\B{\\A(0,16){\\C(x)}}"},
+      {"<mmultiscripts><mi>x</mi><mi>a</mi><mi>b</mi><mprescripts/><mi>c</mi><mi>d</mi></mmultiscripts>",
+       "\\B{\\T(18){\\B{\\C(c)}\\B{\\C(d)}}\\C(x)\\T(15){\\B{\\C(a)}\\B{\\C(b)}}}"},
+      // An odd list keeps the pairs before its lone last script.
+      {"<mmultiscripts><mi>x</mi><mi>a</mi><mi>b</mi><mi>c</mi></mmultiscripts>",
+       "\\B{\\C(x)\\T(15){\\B{\\C(a)}\\B{\\C(b)}}\\T(16){\\B{\\C(c)}}}"},
+  });
+  EXPECT_EQ(mathml("<msup><mi>x</mi></msup>"), "error 5 at CMlMathML::ReadChildNode");
+}
+
+TEST_F(ReaderTest, RowsPairBracketsIntoFences) {
+  expect_mathml({
+      {"<mrow><mo>(</mo><mi>a</mi><mo>)</mo></mrow>", "\\B{\\T(0,3){\\B{\\C(a)}\\V(3)\\V(4)}}"},
+      {"<mrow><mo>(</mo><mo>)</mo></mrow>", "\\B{\\C(\\()\\C(\\))}"},
+      {"<mrow><mi>a</mi><mo>)</mo><mi>b</mi></mrow>", "\\B{\\T(2,3){\\B{\\C(a)}\\V(4)}\\C(b)}"},
+      {"<mrow><mi>a</mi><mo>(</mo><mi>b</mi></mrow>", "\\B{\\C(a)\\T(1,3){\\B{\\C(b)}\\V(3)}}"},
+      {"<mrow><mo>[</mo><mi>x</mi><mo>)</mo></mrow>", "\\B{\\T(0,3){\\B{\\C(x)}\\V(5)\\V(4)}}"},
+      {"<mrow><mo>(</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>)</mo></mrow>",
+       "\\B{\\C(\\()\\T(0,3){\\B{\\C(x)}\\V(3)\\V(4)}\\C(\\))}"},
+      {"<mrow><mo>|</mo><mi>x</mi><mo>|</mo></mrow>", "\\B{\\C(|)\\C(x)\\C(|)}"},
+      {"<mfenced><mi>a</mi><mi>b</mi><mi>c</mi></mfenced>",
+       "\\B{\\T(0,3){\\B{\\C(a)\\C(\\,)\\C(b)\\C(\\,)\\C(c)}\\V(3)\\V(4)}}"},
+      {"<mfenced separators=\"; ,\"><mi>a</mi><mi>b</mi><mi>c</mi><mi>d</mi></mfenced>",
+       "\\B{\\T(0,3){\\B{\\C(a)\\C(;)\\C(b)\\C(\\,)\\C(c)\\C(\\,)\\C(d)}\\V(3)\\V(4)}}"},
+      {"<mfenced open=\"\" close=\"\" separators=\"|\"><mi>a</mi><mi>b</mi></mfenced>",
+       "\\B{\\T(5){\\B{\\C(a)}\\B{\\C(b)}\\V(22)}}"},
+      {"<mfenced open=\"\" close=\"\" separators=\"&#x2980;\"><mi>a</mi><mi>b</mi></mfenced>",
+       "\\B{\\T(5){\\B{\\C(a)}\\B{\\C(b)}\\V(57)}}"},
+      // Delimiters outside the nine texts are the stretchy glyphs of their characters.
+      {"<mfenced open=\"&#x27E8;\" close=\"&#x27E9;\"><mi>a</mi></mfenced>", "\\B{\\T(0,3){\\B{\\C(a)}\\V(9)\\V(10)}}"},
+      {"<mfenced open=\"&#x230A;\" close=\"&#x2016;\"/>", "\\B{\\T(0,3){\\B{}\\V(11)\\V(24)}}"},
+      {"<mfenced open=\"\" close=\"\"><mi>a</mi></mfenced>", "error 5 at CMlMathML::CreateFence"},
+      {"<mfenced open=\"a\"><mi>a</mi></mfenced>", "error 5 at CMlMathML::CreateFence"},
+  });
+}
+
+TEST_F(ReaderTest, TablesBecomeMatricesOrLines) {
+  expect_mathml({
+      {"<mrow><mi>x</mi></mrow><mtable><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd></mtr>"
+       "<mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr></mtable>",
+       "\\B{\\C(x)\\T(47,2,2,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(1,0){\\B{\\C(b)}\\B{\\C(d)}}}}"},
+      {"<mtable columnalign=\"right\"><mtr rowalign=\"top\"><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd></mtr>"
+       "<mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr></mtable><mi>x</mi>",
+       "\\B{\\T(47,2,2,1,2){\\R(2,1){\\B{\\C(a)}\\B{\\C(c)}}\\R(2,1){\\B{\\C(b)}\\B{\\C(d)}}}\\C(x)}"},
+      {"<mtable columnalign=\"left right\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd><mtd><mi>c</mi></mtd>"
+       "</mtr></mtable><mi>x</mi>",
+       "\\B{\\T(47,1,3,0,0){\\R(0,0){\\B{\\C(a)}}\\R(2,0){\\B{\\C(b)}}\\R(2,0){\\B{\\C(c)}}}\\C(x)}"},
+      {"<mtable rowlines=\"solid none\" columnlines=\"none solid\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd>"
+       "<mtd><mi>c</mi></mtd></mtr><mtr><mtd><mi>d</mi></mtd><mtd/><mtd/></mtr><mtr><mtd/><mtd/><mtd/></mtr>"
+       "</mtable><mi>x</mi>",
+       "\\B{\\T(47,3,3,0,1){\\HL(23,0,0,2)\\VL(22,1,0,2)\\R(1,0){\\B{\\C(a)}\\B{\\C(d)}\\B{}}\\R(1,0){\\B{\\C(b)}"
+       "\\B{}\\B{}}\\R(1,0){\\B{\\C(c)}\\B{}\\B{}}}\\C(x)}"},
+      // A lone one-column table is a stack of lines.
+      {"<mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi></mtd></mtr>"
+       "</mtable>",
+       "\\M(1,0){\\B{\\C(a)}\\B{\\C(b)}\\B{\\C(c)}}"},
+      {"<mrow><mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi></mtd></mtr></mtable></mrow>",
+       "\\M(1,0){\\B{\\C(a)}\\B{\\C(b)}}"},
+      {"<mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi></mtd></mtr></mtable><mi>x</mi>",
+       "\\B{\\T(47,2,1,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(b)}}}\\C(x)}"},
+      {"<mtable side=\"left\"><mlabeledtr><mtd><mtext>(1)</mtext></mtd><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd>"
+       "</mlabeledtr></mtable>",
+       "\\B{\\T(47,1,1,0,0){\\R(0,0){\\B{\\C(\\(1\\))}}}\\SP(4)\\SP(4)\\SP(4)\\SP(4)\\SP(4)"
+       "\\T(47,1,2,0,1){\\R(1,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(b)}}}}"},
+      {"<mtable><mlabeledtr><mtd><mtext>(1)</mtext></mtd><mtd><mi>a</mi></mtd></mlabeledtr></mtable>",
+       "\\B{\\T(47,1,1,0,1){\\R(1,0){\\B{\\C(a)}}}\\SP(4)\\SP(4)\\SP(4)\\SP(4)\\SP(4)"
+       "\\T(47,1,1,0,0){\\R(0,0){\\B{\\C(\\(1\\))}}}}"},
+      // Cells beyond the first row's are not read; a cell reads all it holds.
+      {"<mtable><mtr><mtd><mi>a</mi><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr>"
+       "</mtable><mi>x</mi>",
+       "\\B{\\T(47,2,1,0,1){\\R(1,0){\\B{\\C(a)\\C(b)}\\B{\\C(c)}}}\\C(x)}"},
+      {"<mtable/><mtable><mtr/></mtable><mi>x</mi>", "\\B{\\C(x)}"},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Native text of the render corpus written as MathML by the converter and
+// read back: the result, normalised by the editor's reader and writer, is
+// kept beside the tests (VQ_UPDATE_GOLDEN=1 rewrites it; review it like code).
+// Every difference from the original is one the MathML cannot carry; the
+// reader's notes list them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/conversion_report.h"
+#include "core/model/ceqn.h"
+#include "core/native/native_document_io.h"
+#include "tests/readers/reader_fixture.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+using namespace readers_test;
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The editor's own writing of a native text: the whole document, or empty.
+std::string editor_written(const std::string& native) {
+  vq::test::install_fake_services();
+  std::string written;
+  ceqn doc;
+  if (read_native_document(doc, native)) written = write_native_document(doc);
+  vq::test::reset_fake_services();
+  return written;
+}
+
+std::string editor_content_line(const std::string& native) {
+  std::string written = editor_written(native);
+  size_t start = written.find("\\CONTENT");
+  if (start == std::string::npos) return "<refused>";
+  std::string content = written.substr(start);
+  content.erase(std::remove(content.begin(), content.end(), '\r'), content.end());
+  return content;
+}
+
+TEST_F(ReaderTest, RenderCorpusSurvivesAMathMLRoundTrip) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(VQ_TEST_DATA_DIR "/render")) {
+    if (entry.path().extension() == ".vqf") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_GE(files.size(), 20u);
+
+  std::string report;
+  int exact = 0;
+  for (const fs::path& file : files) {
+    clear_conversion_reports();
+    // The corpus files hold no settings; the editor's writing adds them.
+    std::string original = editor_written(read_file(file));
+    ASSERT_FALSE(original.empty()) << file;
+    std::string mathml, back;
+    std::string name = file.filename().string();
+    if (!convert_vqf_to_mathml(original, mathml, MathMLExportSettings{}, "", "", "")) {
+      // What the MathML writer cannot write, the reader never sees.
+      report += name + ": not written (" + error_text() + ")\n";
+      continue;
+    }
+    ASSERT_TRUE(convert_mathml_to_vqf(mathml, back, windows())) << name << " " << error_text() << "\n" << mathml;
+    std::string before = editor_content_line(original);
+    std::string after = editor_content_line(back);
+    ASSERT_NE(after, "<refused>") << name;
+    if (before == after) {
+      ++exact;
+      report += name + ": same\n";
+    } else {
+      report += name + ": " + after + "\n";
+    }
+  }
+  EXPECT_GE(exact, 3);
+
+  const fs::path golden = fs::path(VQ_TEST_DATA_DIR) / "readers" / "mathml_round_trip.txt";
+  const char* update = std::getenv("VQ_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(golden, std::ios::binary) << report;
+    return;
+  }
+  EXPECT_EQ(report, read_file(golden));
+}
+
+}  // namespace

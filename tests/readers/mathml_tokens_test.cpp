@@ -1,0 +1,103 @@
+// Token elements, characters and style attributes of the MathML reader.
+#include <gtest/gtest.h>
+
+#include "convert/readers/mathml/CMlMathML.h"
+#include "tests/readers/reader_fixture.h"
+
+namespace {
+
+using namespace readers_test;
+
+TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
+  expect_mathml({
+      // One letter italic in the letter style; longer names and numbers as they are.
+      {"<mi>x</mi>", "\\B{\\C(x)}"},
+      {"<mi>sin</mi>", "\\B{\\C(sin)}"},
+      {"<mn>12</mn>", "\\B{\\C(12)}"},
+      {"<mi mathvariant=\"normal\">x</mi>", "\\B{\\C[,,,,,,,0,,](x)}"},
+      {"<mo>=</mo><mo>+</mo><mo>-</mo>", "\\B{\\S(187)\\S(378)\\S(291)}"},
+      {"<mi>a+b</mi>", "\\B{\\C[,,,,,,,0,,](a)\\S(378)\\C[,,,,,,,0,,](b)}"},
+      {"<mi>&#x3B1;</mi>", "\\B{\\S(57)}"},
+      // Double-struck capitals from the plane above, and letter-like ones.
+      {"<mi>&#x1D538;</mi><mi>&#x211D;</mi>", "\\B{\\C[,,,33,,,,0,,](A)\\C[,,,33,,,,0,,](R)}"},
+      {"<mi mathvariant=\"fraktur\">G</mi>", "\\B{\\C[,,,35,,,,0,,](G)}"},
+      // A bold or italic mathematical letter is that letter in that style.
+      {"<mi>&#x1D465;</mi><mi>&#x1D41A;</mi>", "\\B{\\C(x)\\C[,,,,,,,2,0,](a)}"},
+      // Characters of the platform's 8-bit set are text characters.
+      {"<mi>&#xE9;</mi>", "\\B{\\u[,,,,,,,0,,](233)}"},
+      {"<mo>&#x2062;</mo><mi>&#x2146;</mi>", "\\B{\\C(d)}"},
+      {"<mtext>  a b  </mtext>", "\\B{\\C(a b)}"},
+      {"<mtext>a &#xE9;</mtext>", "\\B{\\C(a)\\u[,,,,,,,0,,](233)}"},
+      {"<mi>&#x4E00;</mi>", "\\B{\\C(?)}"},
+      {"<ms>x</ms><ms lquote=\"&lt;\" rquote=\"&gt;\">y</ms>", "\\B{\\C(\")\\C(x)\\C(\")\\C(<)\\C(y)\\C(>)}"},
+      {"<mspace width=\"0.17em\"/><mspace width=\"2pt\"/><mspace/>", "\\B{\\SP(2)}"},
+      {"<mtext>&#x2009;</mtext>", "\\B{\\SP(2)}"},
+      {"<csymbol>abc</csymbol><csymbol/><csymbol><mi>q</mi></csymbol>", "\\B{\\C(abc)\\C(q)}"},
+  });
+}
+
+TEST_F(ReaderTest, LargeOperatorTakesTheNextElementAsOperand) {
+  expect_mathml({
+      {"<mrow><mo>&#x2211;</mo><mi>x</mi><mi>y</mi></mrow>", "\\B{\\T(35){\\B{\\C(x)}\\L(450,1)}\\C(y)}"},
+      {"<mo>&#x222B;</mo>", "\\B{\\T(30){\\B{}\\I(0,1)}}"},
+      {"<mo>&#x222E;</mo><mi>f</mi>", "\\B{\\T(30){\\B{\\C(f)}\\I(1,1)}}"},
+      {"<mtext>&#x2211;</mtext><mi>x</mi>", "\\B{\\T(35){\\B{}\\L(450,1)}\\C(x)}"},
+  });
+}
+
+TEST_F(ReaderTest, MacTargetsWriteTheirAttributeBlocks) {
+  expect_mathml({{"<mi>x</mi>", "\\B{\\C(x)}"}}, mac(570));
+  expect_mathml({{"<mfrac><mi>x</mi><mn>2</mn></mfrac>",
+                  "\\B{\\T[,,,,,,,,,1](6){\\B{\\C[,,,,,,,,,1](2)}\\B{\\C[,,,,,,,,,1](x)}\\V[,,,,,,,,,1](23)}}"}},
+                mac(440));
+}
+
+TEST_F(ReaderTest, StyleAttributesChangeTheInheritedStyle) {
+  expect_mathml({
+      // fontweight and fontstyle come after mathvariant.
+      {"<mstyle mathvariant=\"bold\" fontweight=\"normal\" fontstyle=\"italic\"><mi>x</mi></mstyle>", "\\B{\\C(x)}"},
+      {"<mstyle fontweight=\"bold\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,2,0,](x)}"},
+      {"<mstyle fontweight=\"normal\"><mi>x</mi></mstyle>", "\\B{\\C(x)}"},
+      {"<mstyle fontweight=\"normal\" fontstyle=\"normal\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,0,,](x)}"},
+      // A later "color" wins; colours keep the run's own face.
+      {"<mstyle mathcolor=\"red\" color=\"#0000ff\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,4,129,](x)}"},
+      {"<mstyle mathcolor=\"Red\"><mi>x</mi></mstyle>", "\\B{\\C(x)}"},
+      {"<mstyle mathcolor=\"#f00\"><mi>sin</mi></mstyle>", "\\B{\\C[,,,,,,,1,128,](sin)}"},
+      {"<mstyle mathsize=\"150%\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,18,4,0,](x)}"},
+      {"<mstyle mathsize=\"-2pt\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,0,4,0,](x)}"},
+      // The font goes with a style of the run's own only.
+      {"<mstyle fontfamily=\"Arial\"><mi>x</mi></mstyle>", "\\B{\\C(x)}"},
+      {"<mstyle fontfamily=\"Arial\" mathcolor=\"red\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,0,,4,128,](x)}"},
+      {"<merror><mi>x</mi></merror>", "\\B{\\C[,,,,,,,4,128,](x)}"},
+      {"<mphantom><mi>x</mi></mphantom>", "\\B{\\C[,,,,,,,4,128,](x)}"},
+      {"<mpadded width=\"2em\"><mi>x</mi></mpadded>", "\\B{\\C(x)}"},
+  });
+}
+
+TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
+  EXPECT_EQ(CMlMathML::ParseColor("#ff0000"), 0xFF0000u);
+  EXPECT_EQ(CMlMathML::ParseColor("#f00"), 0x000F00u);
+  EXPECT_EQ(CMlMathML::ParseColor("#"), 0u);
+  EXPECT_EQ(CMlMathML::ParseColor("#1234567"), 0x234567u);
+  EXPECT_EQ(CMlMathML::ParseColor("teal"), 0x008080u);
+  EXPECT_EQ(CMlMathML::ParseColor("Teal"), 0u);
+  const struct {
+    const char* text;
+    double size;
+    const char* unit;
+  } sizes[] = {{"12pt", 12, "pt"}, {"2em", 2, "em"}, {"10", 10, ""}, {"big", 0, "big"}, {"50%", 6, "pt"}};
+  for (const auto& c : sizes) {
+    CMlAttribute a;
+    a.size = 12;
+    a.size_unit = "pt";
+    CMlMathML::ParseSize(c.text, a);
+    EXPECT_EQ(a.size, c.size) << c.text;
+    EXPECT_EQ(a.size_unit, c.unit) << c.text;
+  }
+  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x03F5), 0x025B);
+  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x2A01), 0x2295);
+  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x0041), 0x0041);
+  EXPECT_EQ(CMlMathML::TrimBlanks(" \r\n a b \n"), "a b");
+}
+
+}  // namespace
