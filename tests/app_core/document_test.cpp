@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "app/core/context/app_context.h"
+#include "convert/tree/entry/conversion_entry_points.h"
 #include "core/model/ceq.h"
 #include "core/services/message_texts.h"
 #include "tests/app_core/app_fixture.h"
@@ -172,13 +173,16 @@ TEST_F(Document, EnablingRules) {
   EXPECT_TRUE(checked);
 }
 
-TEST_F(Document, InsertMathMLReportsNotAvailableWithoutTheConverter) {
+TEST_F(Document, InsertMathMLReportsAFailedConversionAndLeavesTheDocument) {
+  // The MathML reader is built; without the editor's conversion hooks the
+  // conversion itself answers "not available".
+  ASSERT_TRUE(conversion_available(conversion_direction::mathml_to_vqf));
   CVelmorantDoc& doc = new_document();
   const std::string before = native_of(doc);
   EXPECT_FALSE(doc.InsertMathML("<math><mi>x</mi></math>"));
   EXPECT_EQ(native_of(doc), before);
   ASSERT_EQ(notes->entries().size(), 1u);
-  EXPECT_EQ(notes->entries()[0].text, load_message_text(msg_insert_mathml_not_available));
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nThe converter is not available. from conversion.");
 }
 
 }  // namespace
