@@ -87,6 +87,7 @@ bool swap_node_format(ceq* a, ceq* b) {
   std::swap(a->visited, b->visited);
   std::swap(a->spacing_value, b->spacing_value);
   std::swap(a->font, b->font);
+  a->kept.swap(b->kept);  // explicit values layout replaced go with their node's values
   const uint32_t fa = a->flags;
   a->flags = b->flags & ~k_layout_bits;
   b->flags = fa;

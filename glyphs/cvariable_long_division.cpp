@@ -51,6 +51,13 @@ void cvariable_long_division::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/
     paint.fill_bar(l, top, r, top + t);
   }
 
+  myfont font;
+  const myrect rect = bracket_rect(doc, node, font);
+  ceqn_draw::draw_char_in_rect(dc, font, rect, ceqn_table::get_symbol(k_rparen_symbol).code);
+  dc.set_text_color(previous);
+}
+
+myrect cvariable_long_division::bracket_rect(const ceqn& doc, const ceq* node, myfont& font) const {
   const ceqn_symbol& sym = ceqn_table::get_symbol(k_rparen_symbol);
   mychar bracket;
   bracket.face = doc.get_font_name(sym.font_slot);
@@ -58,17 +65,16 @@ void cvariable_long_division::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/
   bracket.set_size(doc.get_node_font_size(node), false);
   bracket.code = sym.code;
   bracket.measure(static_cast<float>(doc.zoom));
+  const int32_t t = glyph_stroke(node);
   const uint32_t zoom = static_cast<uint32_t>(doc.zoom);
   myrect rect = node->box;
-  rect.right = l + bracket.ink.width() - 1;
+  rect.right = node->box.left + bracket.ink.width() - 1;
   if (bar_at_bottom_)
-    rect.bottom = bot - t + trunc_length(std::max<uint32_t>(zoom / 800, 2));
+    rect.bottom = node->box.bottom - t + trunc_length(std::max<uint32_t>(zoom / 800, 2));
   else
-    rect.top = top + t - trunc_length(std::max<uint32_t>(zoom / 1000, 1));
-  myfont font;
+    rect.top = node->box.top + t - trunc_length(std::max<uint32_t>(zoom / 1000, 1));
   font.face = bracket.face;
   font.face_flags = bracket.face_flags;
   font.set_size(doc.get_node_font_size_device(node), false);
-  ceqn_draw::draw_char_in_rect(dc, font, rect, sym.code);
-  dc.set_text_color(previous);
+  return rect;
 }

@@ -7,9 +7,15 @@
 
 #include "glyphs/cvariable.h"
 
+class myfont;
+class myrect;
+
 class cvariable_long_division : public cvariable {
  public:
   void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
+  // Where the bracket is drawn (the node's box coordinates) and its font: as
+  // wide as the bracket's ink less one unit, reaching into the bar.
+  myrect bracket_rect(const ceqn& doc, const ceq* node, myfont& font) const;
 
  protected:
   constexpr cvariable_long_division(int32_t subtype, bool bar_at_bottom)

@@ -111,6 +111,10 @@ void layout_node(ceqn& doc, ceq* node) {
     // template sizes it, and what a template leaves unsized must not keep an
     // earlier pass's box.
     node->box.set(0, 0, 0, 0);
+  } else if (is_phantom(node)) {
+    // No layout of its own, but back at the origin as when laid out again,
+    // so that a script placed against it never reads the last pass's place.
+    node->box.set(0, 0, node->box.width(), node->box.height());
   }
   keeper.record();
   node->visited = 1;

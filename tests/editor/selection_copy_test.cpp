@@ -6,6 +6,7 @@
 
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
+#include "core/model/cinfo_matrix.h"
 #include "editor/selection_copy.h"
 #include "core/native/native_document_io.h"
 #include "elements/celem_box.h"
@@ -141,6 +142,80 @@ TEST_F(SelectionCopy, InsertRefusesEmptyBoxesAndBlockSelection) {
   EXPECT_EQ(content(), "\\B{\\C(a)}");
   delete_node_tree(empty);
   delete_node_tree(one);
+}
+
+// A multi-line box of one line is spliced as a plain box: its line's nodes
+// go in at the caret and the box stays a one-line box.
+TEST_F(SelectionCopy, PastingAOneLineMultiLineBoxSplicesItsLine) {
+  load("\\B{\\C(ad)}");
+  ceqn_editor other;
+  std::string t = "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\r"
+                  "\\M(0,0){\\B{\\C(bc)}}\r}\r";
+  ASSERT_TRUE(read_native_document(other, t));
+  ceq* paste = other.root;
+  other.set_root(nullptr);
+  ed->set_caret(ed->root, ed->root->child);
+  insertion_range r;
+  ASSERT_TRUE(ed->insert_box_at_cursor(paste, r));
+  EXPECT_EQ(ed->root->kind, ceq_kind_box);
+  EXPECT_EQ(content(), "\\B{\\C(abcd)}");
+  EXPECT_EQ(r.first_box, ed->root);
+  EXPECT_EQ(r.last_box, ed->root);
+  EXPECT_EQ(ed->cur_item, nth_child(ed->root, 2));
+}
+
+// The format exchange gives each node the other's values, the frame code
+// among them; the live node takes the copy's flags without the laid-out and
+// drawn bits, the copy the live node's whole.
+TEST_F(SelectionCopy, FormatExchangeSwapsValuesFramesAndFlags) {
+  load("\\B{\\C(a)}");
+  ceq* live = ed->root;
+  ceq* copy = ed->clone_node(live);
+  ASSERT_NE(copy, nullptr);
+  live->frame_color = 5;
+  live->color = 3;
+  live->flags = ceq_flag_laid_out | ceq_flag_drawn | ceq_flag_color | ceq_flag_frame_line_1;
+  copy->frame_color = 0;
+  copy->color = 4;
+  copy->flags = ceq_flag_laid_out | ceq_flag_drawn | ceq_flag_level | ceq_flag_frame_color;
+  ASSERT_TRUE(ed->swap_subtree_format(live, copy));
+  EXPECT_EQ(live->frame_color, 0);
+  EXPECT_EQ(copy->frame_color, 5);
+  EXPECT_EQ(live->color, 4);
+  EXPECT_EQ(copy->color, 3);
+  EXPECT_EQ(live->flags, uint32_t{ceq_flag_level | ceq_flag_frame_color});
+  EXPECT_EQ(copy->flags, uint32_t{ceq_flag_laid_out | ceq_flag_drawn | ceq_flag_color | ceq_flag_frame_line_1});
+  delete_node_tree(copy);
+}
+
+// Two matrices exchange their formats and their rules' formats, but each
+// keeps its own rule glyphs (owned by exactly one record, parented by it).
+TEST_F(SelectionCopy, MatrixFormatExchangeKeepsEachMatrixsRules) {
+  load("\\B{\\T(47,2,2,0,0){\\HL(23,0,0,1)\\VL(22,0,0,1)\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}"
+       "\\R(0,0){\\B{\\C(b)}\\B{\\C(d)}}}}");
+  ceq* live = ed->root->child;
+  ceq* copy = ed->clone_node(live);
+  ASSERT_NE(copy, nullptr);
+  auto* lm = dynamic_cast<cinfo_matrix*>(live->info);
+  auto* cm = dynamic_cast<cinfo_matrix*>(copy->info);
+  ASSERT_TRUE(lm && cm);
+  ceq* live_row = lm->row_line[0].glyph;
+  ceq* live_column = lm->column_line[0].glyph;
+  ceq* copy_row = cm->row_line[0].glyph;
+  ASSERT_TRUE(live_row && live_column && copy_row);
+  copy_row->color = 7;
+  cm->column_align = 2;
+  ASSERT_TRUE(ed->swap_subtree_format(live, copy));
+  EXPECT_EQ(lm->row_line[0].glyph, live_row);
+  EXPECT_EQ(lm->column_line[0].glyph, live_column);
+  EXPECT_EQ(cm->row_line[0].glyph, copy_row);
+  EXPECT_EQ(live_row->parent, live);
+  EXPECT_EQ(copy_row->parent, copy);
+  EXPECT_EQ(live_row->color, 7);  // the rule's format came over
+  EXPECT_EQ(copy_row->color, 0);
+  EXPECT_EQ(lm->column_align, 2);
+  EXPECT_EQ(cm->column_align, 0);
+  delete_node_tree(copy);
 }
 
 }  // namespace

@@ -67,6 +67,22 @@ TEST_F(ElementTest, DrawCharInRectStretchesHeightAndWidthApart) {
   EXPECT_TRUE(none.records().empty());
 }
 
+// A glyph whose ink starts right of its origin: the origin is corrected by
+// the stretched bearing so that the ink, not the origin, starts at the
+// rectangle's left. '=' has its ink 3..6 of 6 at 12 (bearing 3, box 3 x 3);
+// into 12 x 6 it is stretched x4 wide, so the bearing becomes 12.
+TEST_F(ElementTest, DrawCharInRectPutsTheInkNotTheOriginAtTheLeft) {
+  glyph('=', 500, 250, 500, 250, 500);
+  install_fonts();
+  myfont f("VQTimes", 0, 12.0f);
+  vq::platform::recording_dc dc;
+  ceqn_draw::draw_char_in_rect(dc, f, myrect(10, 20, 22, 26), '=');
+  const auto texts = of(dc, dc_op::text_out);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].args[0], 10 - 12);
+  EXPECT_EQ(texts[0].args[1], 14);
+}
+
 TEST_F(ElementTest, OutlineNudgedIsMagentaDottedOrSolid) {
   vq::platform::recording_dc dc;
   const myrect box(100, 200, 110, 220);

@@ -2,6 +2,11 @@
 // outlines and sides, fill, native text with its style argument.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
 #include "core/model/ceqn_color_table.h"
 #include "core/model/ceqn_kind_table.h"
 #include "core/tables/spacing_index.h"
@@ -202,6 +207,174 @@ TEST_F(BoxFrame, NativeText) {
   EXPECT_FALSE(read_content("\\B{\\V(38)}"));
   EXPECT_FALSE(read_content("\\B{\\V(38,x)}"));
   EXPECT_FALSE(read_content("\\B{\\V(38,99999999999)}"));
+}
+
+// Every frame outline, traced on a 60 x 40 box with a line width of 2 at
+// 12 pt: h = 1, l = t = 1, r = 58, b = 38, mid = 20, cx = 30; corners
+// (spacing 137 at 30 %, 138 at 20 %) rx = 4, ry = 2, n = 2, m = 1; slant
+// z = 40 x 4 / 12 = 13.3 (and zc, below half the width, the same).
+TEST_F(BoxFrame, EveryOutlineByStyle) {
+  doc.get_spacing(box_corner_height) = cunit(cunit::percent, 20);
+  struct outline_case {
+    int32_t style;
+    pts points;  // the figure, closed on its first point
+  };
+  const outline_case cases[] = {
+      {12, {{5, 1}, {54, 1}, {58, 3}, {58, 36}, {54, 38}, {5, 38}, {1, 36}, {1, 3}}},
+      {13, {{5, 1}, {54, 1}, {54, 3}, {58, 3}, {58, 36}, {54, 36}, {54, 38}, {5, 38}, {5, 36}, {1, 36},
+            {1, 3}, {5, 3}}},
+      {14, {{5, 1}, {54, 1}, {54, 2}, {56, 2}, {56, 3}, {58, 3}, {58, 36}, {56, 36}, {56, 37}, {54, 37},
+            {54, 38}, {5, 38}, {5, 37}, {3, 37}, {3, 36}, {1, 36}, {1, 3}, {3, 3}, {3, 2}, {5, 2}}},
+      {15, {{5, 1},  {54, 1},  {54, 2},  {58, 2},  {58, 1}, {56, 1}, {56, 3}, {58, 3},  {58, 36}, {56, 36},
+            {56, 38}, {58, 38}, {58, 37}, {54, 37}, {54, 38}, {5, 38}, {5, 37}, {3, 37}, {1, 37},  {1, 38},
+            {3, 38},  {3, 36},  {1, 36},  {1, 3},   {3, 3},   {3, 1},  {1, 1},  {1, 2},  {5, 2}}},
+      {16, {{30, 1}, {58, 38}, {1, 38}}},
+      {17, {{1, 1}, {58, 20}, {1, 38}}},
+      {18, {{30, 1}, {58, 38}, {1, 38}}},
+      {19, {{1, 1}, {58, 38}, {1, 38}}},
+      {20, {{1, 1}, {30, 38}, {58, 1}}},
+      {21, {{1, 20}, {58, 38}, {58, 1}}},
+      {22, {{1, 1}, {30, 38}, {58, 1}}},
+      {23, {{58, 1}, {58, 38}, {1, 38}}},
+      {24, {{30, 1}, {1, 20}, {30, 38}, {58, 20}}},
+      {25, {{14, 1}, {58, 1}, {44, 38}, {1, 38}}},
+      {26, {{14, 1}, {44, 1}, {58, 38}, {1, 38}}},
+      {27, {{1, 1}, {44, 1}, {58, 38}, {14, 38}}},
+      {28, {{1, 1}, {58, 1}, {44, 38}, {14, 38}}},
+      {31, {{14, 1}, {44, 1}, {58, 20}, {44, 38}, {14, 38}, {1, 20}}},
+      {32, {{1, 1}, {44, 1}, {58, 20}, {44, 38}, {1, 38}, {14, 20}}},
+      {33, {{1, 1}, {58, 1}, {44, 20}, {58, 38}, {1, 38}, {14, 20}}},
+      {34, {{14, 1}, {58, 1}, {44, 20}, {58, 38}, {14, 38}, {1, 20}}},
+  };
+  for (const outline_case& c : cases) {
+    SCOPED_TRACE(c.style);
+    ceq_ptr g(cvariable_box::make_node(c.style));
+    ceq_ptr t = parent_of(g.get(), 57);
+    g->box.set(0, 0, 60, 40);
+    g->value = 2;
+    const auto s = draw(g.get());
+    ASSERT_EQ(s.size(), 1u);
+    pts closed = c.points;
+    closed.push_back(c.points.front());
+    EXPECT_EQ(s[0].points, closed);
+    EXPECT_EQ(pen_widths(last_dc).front(), 2);
+    t->child = nullptr;
+    g->parent = nullptr;
+  }
+}
+
+// The sides of styles 0 to 6 (left 0 1 3 6, top 0 1 2 5, right 0 2 4 6,
+// bottom 0 3 4 5), filled on the screen and as lines 1 unit inside the box
+// edges in a metafile, and the curved frames 7 to 10.
+TEST_F(BoxFrame, SidesAndCurvesByStyle) {
+  const pts left{{0, 0}, {2, 0}, {2, 10}, {0, 10}, {0, 0}}, top{{0, 0}, {20, 0}, {20, 2}, {0, 2}, {0, 0}},
+      right{{18, 0}, {20, 0}, {20, 10}, {18, 10}, {18, 0}}, bottom{{0, 8}, {20, 8}, {20, 10}, {0, 10}, {0, 8}};
+  const pts left_line{{1, 1}, {1, 9}}, top_line{{1, 1}, {19, 1}}, right_line{{19, 1}, {19, 9}},
+      bottom_line{{1, 9}, {19, 9}};
+  for (int32_t style = 0; style <= 6; ++style) {
+    SCOPED_TRACE(style);
+    const bool l = style == 0 || style == 1 || style == 3 || style == 6;
+    const bool t = style == 0 || style == 1 || style == 2 || style == 5;
+    const bool r = style == 0 || style == 2 || style == 4 || style == 6;
+    const bool b = style == 0 || style == 3 || style == 4 || style == 5;
+    std::vector<pts> fills, lines;
+    for (auto [on, fill, line] : {std::tuple{l, &left, &left_line}, std::tuple{t, &top, &top_line},
+                                  std::tuple{r, &right, &right_line}, std::tuple{b, &bottom, &bottom_line}}) {
+      if (!on) continue;
+      fills.push_back(*fill);
+      lines.push_back(*line);
+    }
+    framed f = make(style);
+    f.frame->box.set(0, 0, 20, 10);
+    f.frame->value = 2;
+    std::vector<pts> got;
+    for (const drawn_shape& s : draw(f.frame)) got.push_back(s.points);
+    EXPECT_EQ(got, fills);
+    got.clear();
+    for (const drawn_shape& s : draw(f.frame, true)) got.push_back(s.points);
+    EXPECT_EQ(got, lines);
+  }
+  const struct {
+    int32_t style;
+    const char* call;
+  } curves[] = {
+      {7, "ellipse 1 1 58 38"},
+      {8, "ellipse 1 1 58 38"},
+      {9, "round_rect 1 1 58 38 40 40"},    // corners as round as the frame is high
+      {10, "round_rect 1 1 58 38 8 8"},     // twice the corner size
+  };
+  for (const auto& c : curves) {
+    ceq_ptr g(cvariable_box::make_node(c.style));
+    ceq_ptr t = parent_of(g.get(), 57);
+    g->box.set(0, 0, 60, 40);
+    g->value = 2;
+    draw(g.get());
+    const auto calls = last_dc.record_texts();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.call), calls.end()) << c.style;
+    t->child = nullptr;
+    g->parent = nullptr;
+  }
+}
+
+// The concave corners (11): quarter arcs around the corners joined by the
+// straight edges, from (l, bottom - RY) up, with bottom = right = 59 and 39.
+// The regular polygons (29, 30) and the stretched octagon and the star (35,
+// 36) have their vertices where the polygon helpers put them.
+TEST_F(BoxFrame, ConcaveCornersAndPolygons) {
+  auto traced = [&](int32_t style) {
+    ceq_ptr g(cvariable_box::make_node(style));
+    ceq_ptr t = parent_of(g.get(), 57);
+    g->box.set(0, 0, 60, 40);
+    g->value = 2;
+    auto s = draw(g.get());
+    t->child = nullptr;
+    g->parent = nullptr;
+    return s.empty() ? pts{} : s[0].points;
+  };
+  const pts concave = traced(11);
+  ASSERT_GE(concave.size(), 6u);
+  EXPECT_EQ(concave[0], (ipoint{1, 35}));
+  EXPECT_EQ(concave[1], (ipoint{1, 5}));
+  // The straight edges' ends (the arcs between them are drawn in short lines).
+  for (const ipoint p : {ipoint{55, 1}, ipoint{59, 35}, ipoint{5, 39}})
+    EXPECT_NE(std::find(concave.begin(), concave.end(), p), concave.end()) << p.x << "," << p.y;
+
+  auto rounded = [](const std::vector<frame_fpoint>& v) {
+    pts out;
+    for (const frame_fpoint& p : v)
+      out.push_back({static_cast<int32_t>(p.x + 0.5), static_cast<int32_t>(p.y + 0.5)});
+    out.push_back(out.front());
+    return out;
+  };
+  const double lift = std::sin(0.31415926535898) * std::sin(0.31415926535898) * 40 * 0.5;  // e
+  // Pentagon: centre (30, trunc(20 + e)), radius trunc((40 - 2) / 2 + e).
+  EXPECT_EQ(traced(29), rounded(regular_polygon_points(30, static_cast<int32_t>(20 + lift),
+                                                       static_cast<int32_t>(19 + lift), -1.5707963267949, 5)));
+  // Hexagon: centre (30, 20), radius 19, starting at the bottom.
+  EXPECT_EQ(traced(30), rounded(regular_polygon_points(30, 20, 19, 1.5707963267949, 6)));
+  // Octagon: centre (29, 19), radius 19 + 40 sin(pi / 16)^2, widened to the
+  // frame's edges by dl and dr.
+  const double lift8 = std::sin(0.1963495408493625) * std::sin(0.1963495408493625);
+  const auto p8 = regular_polygon_points(29, 19, 19 + 40 * lift8, 0.392699081698725, 8);
+  const double dr = std::max(0, static_cast<int32_t>(60 - p8[6].x)), dl = std::max(0, static_cast<int32_t>(p8[2].x));
+  pts octagon;
+  for (int i = 0; i < 8; ++i) {
+    const double x = p8[i].x + ((i >= 1 && i <= 4) ? -dl : dr);
+    octagon.push_back({static_cast<int32_t>(x), static_cast<int32_t>(p8[i].y)});
+  }
+  octagon.push_back(octagon.front());
+  EXPECT_EQ(traced(35), octagon);
+  // Star: outer points around (30, 20 + e) of radius 20 + e, inner points
+  // of radius d sin(pi / 10)^2 + d / 2 with d half the first edge's drop.
+  const auto p5 = regular_polygon_points(30, 20 + lift, 20 + lift, -1.5707963267949, 5);
+  const double d = (p5[1].y - p5[0].y) * 0.5;
+  const auto q5 = regular_polygon_points(30, 20 + lift, d * std::sin(0.31415926535898) * std::sin(0.31415926535898) + d * 0.5,
+                                         7.8539816339745006, 5);
+  auto tr = [](double x, double y) { return ipoint{static_cast<int32_t>(x), static_cast<int32_t>(y)}; };
+  const pts star{tr(p5[0].x, p5[0].y), tr(q5[3].x, q5[3].y), tr(p5[1].x, p5[1].y), tr(q5[4].x, q5[4].y),
+                 tr(p5[2].x, p5[2].y), tr(q5[0].x, q5[0].y), tr(p5[3].x, p5[3].y), tr(q5[1].x, p5[0].y),
+                 tr(p5[4].x, p5[4].y), tr(q5[2].x, p5[0].y), tr(p5[0].x, p5[0].y)};
+  EXPECT_EQ(traced(36), star);
 }
 
 }  // namespace

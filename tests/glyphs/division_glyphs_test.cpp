@@ -7,6 +7,8 @@
 #include "glyphs/cvariable_angle_division_variable.h"
 #include "glyphs/cvariable_division.h"
 #include "glyphs/cvariable_rdivision.h"
+#include "core/base/myfont.h"
+#include "platform/fonts/font_service.h"
 #include "tests/glyphs/line_glyph_fixture.h"
 
 namespace {
@@ -114,6 +116,44 @@ TEST_F(DivisionGlyphs, DrawsBarAndBracket) {
   s = draw(rsign.get());
   ASSERT_FALSE(s.empty());
   EXPECT_EQ(s[0].points, (pts{{6, 24}, {41, 24}, {41, 26}, {6, 26}, {6, 24}}));
+}
+
+// The bracket, a ")" stretched into the sign's box as wide as its ink less
+// one unit: from max(zoom / 1000, 1) units above the bar's lower edge down to
+// the bottom, or, right to left, from the top down to max(zoom / 800, 2)
+// units below the bar's upper edge. The ")" here is half an em wide: 6 units
+// at 12 pt and 100 %, 240 at 4000 %.
+TEST_F(DivisionGlyphs, BracketRectangle) {
+  face.glyphs[103] = {500, 0, 500, -250, 750};  // "\rparen"
+  vq::platform::set_font_service_for_tests(
+      std::make_unique<vq::platform::fake_font_engine>(std::vector<vq::platform::fake_face>{face}));
+  struct bracket_case {
+    bool right_to_left;
+    int32_t zoom;
+    int32_t left, top, right, bottom;
+  };
+  const bracket_case cases[] = {
+      {false, 100, 6, 3 + 2 - 1, 6 + 6 - 1, 26},
+      {false, 4000, 6, 3 + 2 - 4, 6 + 240 - 1, 26},
+      {true, 100, 6, 3, 6 + 6 - 1, 26 - 2 + 2},
+      {true, 4000, 6, 3, 6 + 240 - 1, 26 - 2 + 5},
+  };
+  for (const bracket_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.right_to_left ? "right to left" : "division") << " at " << c.zoom);
+    doc.zoom = c.zoom;
+    const cvariable_long_division& cls = c.right_to_left
+                                             ? static_cast<const cvariable_long_division&>(cvariable_rdivision::instance)
+                                             : cvariable_division::instance;
+    ceq_ptr sign(c.right_to_left ? cvariable_rdivision::make_node() : cvariable_division::make_node());
+    sign->box.set(6, 3, 41, 26);
+    sign->value = 2;
+    myfont font;
+    const myrect r = cls.bracket_rect(doc, sign.get(), font);
+    EXPECT_EQ(r.left, c.left);
+    EXPECT_EQ(r.top, c.top);
+    EXPECT_EQ(r.right, c.right);
+    EXPECT_EQ(r.bottom, c.bottom);
+  }
 }
 
 TEST_F(DivisionGlyphs, AngleDivisionSlantAndFoot) {

@@ -14,10 +14,16 @@
 #include "glyphs/cvariable_lbrace.h"
 #include "glyphs/cvariable_lbracket.h"
 #include "glyphs/cvariable_lceil.h"
+#include "glyphs/cvariable_lfloor.h"
+#include "glyphs/cvariable_lopenbracket.h"
 #include "glyphs/cvariable_lparen.h"
 #include "glyphs/cvariable_rangle.h"
 #include "glyphs/cvariable_rbbracket.h"
 #include "glyphs/cvariable_rbrace.h"
+#include "glyphs/cvariable_rbracket.h"
+#include "glyphs/cvariable_rceil.h"
+#include "glyphs/cvariable_rfloor.h"
+#include "glyphs/cvariable_ropenbracket.h"
 #include "glyphs/cvariable_rparen.h"
 #include "glyphs/cvariable_ulcorner.h"
 #include "glyphs/cvariable_ullcorner.h"
@@ -212,6 +218,67 @@ TEST_F(FenceGlyphTest, ScriptLevelsMeasureInTheirMembersSizeGroup) {
   for (const auto& rec : last_dc.records())
     if (rec.op == vq::platform::dc_op::select_font && rec.text == "VQFullFace") full_size_face = true;
   EXPECT_TRUE(full_size_face);
+}
+
+// Which vertical fences take their faces from the size group of a script
+// level, for the whole glyph when sizing, for the pieces when sizing and for
+// the whole glyph when drawing. At level 1 every slot's script-group face has
+// glyphs 45 units wide, the full-size faces 25.
+TEST_F(FenceGlyphTest, EachMemberTakesItsOwnSizeGroupFlags) {
+  vq::platform::fake_face script = face;
+  script.family = "VQScriptFace";
+  script.default_glyph = {900, 0, 900, 0, 500};
+  add_face(script);
+  for (int32_t slot : {9, 12, 13, 14}) {
+    doc.get_font_name(slot) = "VQFullFace";
+    doc.get_font_name(slot + 16) = "VQScriptFace";
+  }
+  struct row {
+    const cvariable_fence* fence;
+    bool whole, pieces, drawing;  // group of a script level used
+  };
+  const row rows[] = {
+      {&cvariable_lparen::instance, true, true, true},
+      {&cvariable_rparen::instance, true, true, true},
+      {&cvariable_lbracket::instance, true, true, false},
+      {&cvariable_rbracket::instance, false, true, false},
+      {&cvariable_lbrace::instance, true, true, false},
+      {&cvariable_rbrace::instance, true, false, false},
+      {&cvariable_lfloor::instance, true, false, false},
+      {&cvariable_rfloor::instance, false, false, false},
+      {&cvariable_lceil::instance, false, false, false},
+      {&cvariable_rceil::instance, false, false, false},
+      {&cvariable_lopenbracket::instance, false, false, false},
+      {&cvariable_ropenbracket::instance, false, false, false},
+  };
+  for (const row& r : rows) {
+    const int32_t subtype = r.fence->own_subtype();
+    SCOPED_TRACE(subtype);
+    // Short content: the whole glyph, measured and drawn.
+    ceq* whole = cvariable::make_glyph(subtype, 0, true);
+    ceq* c = content(40, 40, 30, 0, 40);
+    c->next = whole;
+    whole->prev = c;
+    ceq_ptr t = owner(c, 0, 1, 0);
+    r.fence->stretch_to(doc, whole, c);
+    ASSERT_EQ(stretch_of(whole)->whole_glyph, 1);
+    EXPECT_EQ(std::string(whole->font.face.data(), whole->font.face.length()) == "VQScriptFace", r.whole);
+    draw(whole);
+    bool script_face = false;
+    for (const auto& rec : last_dc.records())
+      if (rec.op == vq::platform::dc_op::select_font && rec.text == "VQScriptFace") script_face = true;
+    EXPECT_EQ(script_face, r.drawing);
+    // Tall content: pieces, whose widths give the member's width.
+    if (subtype >= 11 && subtype <= 14) continue;  // floors and ceilings keep the record's width
+    ceq* built = cvariable::make_glyph(subtype, 0, true);
+    ceq* tall = content(40, 400, 300, 0, 400);
+    tall->next = built;
+    built->prev = tall;
+    ceq_ptr t2 = owner(tall, 0, 1, 0);
+    r.fence->stretch_to(doc, built, tall);
+    ASSERT_EQ(stretch_of(built)->whole_glyph, 0);
+    EXPECT_EQ(built->box.width(), r.pieces ? 45 : 25);
+  }
 }
 
 TEST_F(FenceGlyphTest, FallbackGlyphSizesAsTheLeftDoubleBracket) {

@@ -7,6 +7,7 @@
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/cinfo_stretch.h"
+#include "core/services/layout_numbers.h"
 #include "glyphs/cvariable_integral.h"
 #include "glyphs/cvariable_oint_arrow_l.h"
 #include "glyphs/cvariable_oint_arrow_r.h"
@@ -152,6 +153,29 @@ TEST_F(RadicalTest, PensAreAtLeastOneUnit) {
   for (int64_t w : widths) EXPECT_GE(w, 1);
 }
 
+// The strokes' pens: the tail end 5 / 1.3 -> 4, the tail line 7 / 1.3 x E
+// with E = 1 + 0.1 x (250 - 150) / 100 = 1.1 -> 6, the rule 5 for the long
+// stroke and the bar; the mirror image draws them in the reverse order.
+TEST_F(RadicalTest, EachStrokeHasItsOwnPen) {
+  spacing(85, 0.5f);
+  spacing(74, 0.7f);
+  for (bool mirrored : {false, true}) {
+    ceq_ptr g(mirrored ? cvariable_rsqrt::make_node() : cvariable_sqrt::make_node());
+    g->box.set(0, 0, 153, 250);
+    g->value = 5;
+    draw(g.get());
+    std::vector<int64_t> widths;  // pen of each move or line, in drawing order
+    int64_t pen = 0;
+    for (const auto& r : last_dc.records()) {
+      if (r.op == dc_op::select_pen && r.args.size() > 1) pen = r.args[1];
+      if (r.op == dc_op::line_to) widths.push_back(pen);
+    }
+    const std::vector<int64_t> expected =
+        mirrored ? std::vector<int64_t>{5, 5, 6, 4, 4} : std::vector<int64_t>{4, 6, 5, 5};
+    EXPECT_EQ(widths, expected) << (mirrored ? "mirrored" : "plain");
+  }
+}
+
 class IntegralTest : public StretchGlyphTest {
  protected:
   void SetUp() override {
@@ -238,6 +262,23 @@ TEST_F(IntegralTest, ContourAndArrowKindsDrawTheirRings) {
     // "\circlearrowrightcenter" (112) for the clockwise ring, 111 the other way.
     EXPECT_EQ(texts()[1].code, kind->own_subtype() == 43 ? 112 : 111);
   }
+}
+
+// The arrow ring is shifted from the centre by 7 % of its width: left for
+// the clockwise ring (43), right for the anticlockwise one (44).
+TEST_F(IntegralTest, ArrowRingsShiftInTheirOwnDirection) {
+  int32_t ring_x[2] = {0, 0};
+  int32_t shift = 0;
+  for (int32_t i : {0, 1}) {
+    ceq* a = cvariable::make_glyph(i == 0 ? 43 : 44, 1, true);
+    ceq_ptr u = size(a, content(80, 200, 150, 0, 200));
+    shift = round_to_int(0.07 * doc.get_integral_advance(a));
+    draw(a);
+    ASSERT_EQ(texts().size(), 2u);
+    ring_x[i] = texts()[1].x;
+  }
+  ASSERT_GT(shift, 0);
+  EXPECT_EQ(ring_x[1] - ring_x[0], 2 * shift);
 }
 
 TEST_F(IntegralTest, MissingContentChangesNothing) {

@@ -13,6 +13,8 @@ namespace {
 
 // Child 0 of the fraction is its lower box ("12"), child 1 its upper box ("3").
 constexpr const char* k_fraction = "\\B{\\C(ab)\\T(6){\\B{\\C(12)}\\B{\\C(3)}\\V(23)}\\C(e)}";
+// A right-to-left division with quotient: quotient, dividend, bracket.
+constexpr const char* k_rdivision = "\\B{\\C(a)\\T(55){\\B{\\C(q)}\\B{\\C(xy)}\\V(35)}\\C(e)}";
 constexpr const char* k_lines = "\\M(2,0){\\B{\\C(abc)}\\B{\\C(de)}}";
 constexpr const char* k_matrix =
     "\\B{\\C(x)\\T(47,2,2,0,1){\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(0,0){\\B{\\C(b)}\\B{\\C(d)}}}}";
@@ -40,6 +42,13 @@ TEST_F(TabTest, TabAndBacktabVisitTheSlots) {
       {k_fraction, true, ":3", &E::go_tab, ":4"},
       {k_fraction, true, ":4", &E::go_tab, ":0"},  // the end of the root wraps to its start
       {k_fraction, true, ":2", &E::go_tab, "2.1:0"},
+      // The same for the division with quotient: dividend first, then the quotient, then out.
+      {k_rdivision, true, ":1", &E::go_tab, "1.1:0"},
+      {k_rdivision, true, "1.1:0", &E::go_tab, "1.1:2"},
+      {k_rdivision, true, "1.1:2", &E::go_tab, "1.0:0"},
+      {k_rdivision, true, "1.0:1", &E::go_tab, ":2"},
+      {k_rdivision, false, ":1", &E::go_tab, "1.0:0"},
+      {k_rdivision, false, "1.0:1", &E::go_tab, "1.1:0"},
       // Without it, in child order.
       {k_fraction, false, ":0", &E::go_tab, "2.0:0"},
       {k_fraction, false, "2.0:2", &E::go_tab, "2.1:0"},

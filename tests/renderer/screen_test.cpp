@@ -64,6 +64,23 @@ TEST_F(screen, ScrollCopiesUnchangedNodesFromThePreviousPicture) {
   EXPECT_TRUE(has(calls, "bit_blt 8 5 101 41 5 5")) << ::testing::PrintToString(calls);
 }
 
+// Pixels are left in place only for a node strictly inside the last
+// picture: one touching an edge (here the root, flush with each edge in
+// turn) is copied again, its subtree with it, though nothing moved.
+TEST_F(screen, NodesTouchingThePictureEdgeAreCopiedNotLeft) {
+  const struct {
+    int32_t x, y;
+  } origins[] = {{0, -5}, {-5, 0}, {-20, -5}, {-5, -10}};
+  for (const auto& o : origins) {
+    SCOPED_TRACE(testing::Message() << o.x << "," << o.y);
+    scroll(o.x, o.y);
+    render();
+    const auto calls = render();
+    EXPECT_EQ(count(calls, "text_out"), 0);
+    EXPECT_EQ(count(calls, "bit_blt"), 1) << ::testing::PrintToString(calls);
+  }
+}
+
 TEST_F(screen, NodesCutByThePictureEdgeAreDrawnWhenTheyComeIntoView) {
   scroll(-55, -5);  // 'c' at 115..125 is cut by the right edge (120)
   render();
