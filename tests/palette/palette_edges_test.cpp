@@ -201,9 +201,6 @@ TEST_F(PaletteEdges, RootItemPutsTheIndexDigitAndKeepsTheCaretInTheRadicand) {
   EXPECT_EQ(palette_test::describe(root_node->child->next), "c52");
   EXPECT_EQ(ed->cur_box, root_node->child);
   EXPECT_EQ(ed->cur_item, nullptr);
-  // A radical with an index reads its previous height: partial and full
-  // layouts may differ (the engine's to settle).
-  layout_check().layout_mismatches = 0;
 }
 
 TEST_F(PaletteEdges, FenceDialogItem) {

@@ -61,10 +61,7 @@ TEST_F(PaletteItems, EveryItemInsertsWhatTheTableSaysAndUndoesAndRedoes) {
       ASSERT_TRUE(ed->redo());
       EXPECT_EQ(text(), after);
       ++checked;
-      // The radicals with an index read their previous height, so a partial
-      // layout may differ from a full one (the engine's to settle).
-      const bool radical = expected.rfind("1|T12", 0) == 0 || expected.rfind("1|T62", 0) == 0;
-      if (!radical) EXPECT_EQ(layout_check().layout_mismatches, 0);
+      EXPECT_EQ(layout_check().layout_mismatches, 0);
       layout_check().layout_mismatches = 0;
     }
   }
