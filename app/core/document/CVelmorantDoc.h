@@ -21,6 +21,10 @@
 class document_view;
 class mybufferinputstream;
 
+// Loads the settings of a style-set file into an editor's equation and lays it out
+// again (marks it modified); false, with a message, when the file is no style set.
+bool apply_style_set_file(ceqn_editor& doc, const std::string& path);
+
 class CVelmorantDoc : public ceqn_editor {
  public:
   // Native storage header (OLE storage): 28 bytes, little-endian: 0, version 1, 0, 0,

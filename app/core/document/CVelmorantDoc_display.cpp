@@ -62,7 +62,7 @@ void show_style_set_error(const std::string& path) {
 
 }  // namespace
 
-bool CVelmorantDoc::ApplyStyleSetFile(const std::string& path) {
+bool apply_style_set_file(ceqn_editor& doc, const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     show_style_set_error(path);
@@ -80,32 +80,37 @@ bool CVelmorantDoc::ApplyStyleSetFile(const std::string& path) {
   const ceqn_document_settings& s = reader.settings();
   // Styles, sizes, spacings, fonts, gaps, variants and arrowheads; this document's
   // colours, background and equation stay.
-  for (std::int32_t i = 0; i < k_spacing_count; ++i) spacings[i] = s.spacings[i];
-  for (std::int32_t i = 0; i < k_style_count; ++i) styles[i] = s.styles[i];
-  for (std::int32_t i = 0; i < k_size_count; ++i) sizes[i] = s.sizes[i];
+  for (std::int32_t i = 0; i < k_spacing_count; ++i) doc.spacings[i] = s.spacings[i];
+  for (std::int32_t i = 0; i < k_style_count; ++i) doc.styles[i] = s.styles[i];
+  for (std::int32_t i = 0; i < k_size_count; ++i) doc.sizes[i] = s.sizes[i];
   for (std::int32_t i = 0; i < k_font_name_count; ++i) {
-    const std::string fixed = set_variable_font_letter(text_of(s.font_names[i]), i);
-    font_names[i].assign_bytes(fixed.data(), static_cast<std::uint32_t>(fixed.size()));
+    const std::string fixed = doc.set_variable_font_letter(text_of(s.font_names[i]), i);
+    doc.font_names[i].assign_bytes(fixed.data(), static_cast<std::uint32_t>(fixed.size()));
   }
   for (std::int32_t r = 0; r < k_gap_rows; ++r) {
-    for (std::int32_t c = 0; c < k_gap_columns; ++c) gap_table[r][c] = s.gaps[r][c];
+    for (std::int32_t c = 0; c < k_gap_columns; ++c) doc.gap_table[r][c] = s.gaps[r][c];
   }
-  set_sum_variant(s.sum_variant);
-  set_integral_variant(s.integral_variant);
-  left_arrowhead = s.left_arrowhead;
-  right_arrowhead = s.right_arrowhead;
+  doc.set_sum_variant(s.sum_variant);
+  doc.set_integral_variant(s.integral_variant);
+  doc.left_arrowhead = s.left_arrowhead;
+  doc.right_arrowhead = s.right_arrowhead;
 
-  attributes_dirty = 1;
-  modified = 1;
-  autosave_pending = 1;
-  SetModifiedFlag(true);
+  doc.attributes_dirty = 1;
+  doc.modified = 1;
+  doc.autosave_pending = 1;
   // This document is laid out again, whichever document is active.
-  if (root != nullptr) {
-    mark_subtree(root, ceq_flag_needs_layout, true);
-    mark_subtree(root, ceq_flag_laid_out | ceq_flag_drawn, false);
-    relayout(root);
-    update_caret_rects();
+  if (doc.root != nullptr) {
+    doc.mark_subtree(doc.root, ceq_flag_needs_layout, true);
+    doc.mark_subtree(doc.root, ceq_flag_laid_out | ceq_flag_drawn, false);
+    doc.relayout(doc.root);
+    doc.update_caret_rects();
   }
+  return true;
+}
+
+bool CVelmorantDoc::ApplyStyleSetFile(const std::string& path) {
+  if (!apply_style_set_file(*this, path)) return false;
+  SetModifiedFlag(true);
   OnRefresh();
   return true;
 }

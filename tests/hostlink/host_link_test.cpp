@@ -1,0 +1,390 @@
+// The editor's side of the host link against a scripted plug-in over loopback
+// TCP: identity answers, document titles, swatches, style sets, payloads,
+// results, and every way a peer can break the exchange.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <thread>
+
+#include "app/core/hostlink/host_link_exchange.h"
+#include "app/core/hostlink/host_link_server.h"
+#include "core/armour/armoured_text.h"
+#include "core/model/ceq_tree.h"
+#include "core/native/ceqn_import_mgr.h"
+#include "core/services/user_data_folders.h"
+#include "editor/ceqn_editor.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
+
+namespace vq::test {
+namespace {
+
+// The plug-in's side, played from a thread.
+class plugin_peer {
+ public:
+  explicit plugin_peer(int port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  }
+  ~plugin_peer() { ::close(fd_); }
+  void send(std::string_view s) { ::send(fd_, s.data(), s.size(), MSG_NOSIGNAL); }
+  std::string receive(int timeout_ms = 3000) {
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, timeout_ms) <= 0) return "<nothing>";
+    char buffer[8192];
+    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : "<closed>";
+  }
+  std::string receive_all(std::size_t n) {
+    std::string out;
+    while (out.size() < n) {
+      const std::string piece = receive();
+      if (piece.front() == '<') break;
+      out += piece;
+    }
+    return out;
+  }
+  // Sends and returns the editor's answer.
+  std::string ask(std::string_view s) {
+    send(s);
+    return receive();
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+class fake_document : public host_link_document {
+ public:
+  std::int32_t count_host_title(const std::string& name) override { return ++uses[name]; }
+  void set_title(const std::string& t) override { title = t; }
+  bool load_native_text(const std::string& native) override {
+    loaded = native;
+    return true;
+  }
+  void set_host_swatches(const std::vector<host_swatch>& s) override { swatches = s; }
+  ceqn_editor& editor() override { return ed; }
+  void refresh() override { ++refreshes; }
+  void host_update() override { ++updates; }
+  void show_message(const std::string& text) override { messages.push_back(text); }
+  void close_window() override { ++closed; }
+
+  std::map<std::string, std::int32_t> uses;
+  std::string title, loaded;
+  std::vector<host_swatch> swatches;
+  std::vector<std::string> messages;
+  int refreshes = 0, updates = 0, closed = 0;
+  ceqn_editor ed;
+};
+
+std::string le_doubles(std::initializer_list<double> values) {
+  std::string out;
+  for (const double v : values) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i) out += static_cast<char>(bits >> (8 * i));
+  }
+  return out;
+}
+
+std::string native_fixture() {
+  std::ifstream in(data_dir() / "native" / "compact.vqf", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class HostLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install_fake_services();
+    ASSERT_TRUE(server.start(0));
+  }
+  void TearDown() override { reset_fake_services(); }
+  // Runs the exchange while the script plays the plug-in.
+  exchange_outcome exchange(const std::function<void(plugin_peer&)>& script, std::int32_t wait_ms = 3000) {
+    std::thread peer([&] {
+      plugin_peer p(server.port());
+      script(p);
+    });
+    pollfd p{server.fd(), POLLIN, 0};
+    ::poll(&p, 1, 3000);
+    connection = server.accept(wait_ms);
+    const exchange_outcome outcome = run_host_link_exchange(connection, doc);
+    peer.join();
+    return outcome;
+  }
+  static void handshake(plugin_peer& p, const std::string& name = "Report.indd") {
+    EXPECT_EQ(p.ask("VQ_Q_IdCc2018"), "VQ2018");
+    EXPECT_EQ(p.ask("VQ_I_DOCNAME"), "OK");
+    EXPECT_EQ(p.ask(name), "OK");
+  }
+  static void send_payload(plugin_peer& p, const std::string& request, const std::string& payload) {
+    EXPECT_EQ(p.ask(request), "OK");
+    EXPECT_EQ(p.ask(std::to_string(payload.size())), "OK");
+    p.send(payload);
+  }
+
+  host_link_server server;
+  host_link_connection connection;
+  fake_document doc;
+};
+
+TEST_F(HostLinkTest, EachIdentityQueryHasItsAnswer) {
+  const std::pair<const char*, const char*> table[] = {
+      {"VQ_Q_IdCc2018", "VQ2018"},  {"VQ_Q_CC17", "VQ_CC2017"},      {"VQ_Q_Fr_CC15", "VQ_CC15+"},
+      {"VQ_Q_Fr_CC14", "VQ_CC15+"}, {"VQ_Q_From_CC", "VQ_FROM_CC"},  {"VQ_Q_From_CS6", "VQ_CS6OK"},
+      {"VQ_Q_FROM_CS5", "VQ_CS5"},  {"VQ_Q_FROM_CS55", "VQ_CS55"},   {"VQ_Q_APPVERSION", "8.0"},
+  };
+  for (const auto& [query, answer] : table) {
+    EXPECT_EQ(std::string(host_link::identity_answer(query)), answer) << query;
+    EXPECT_EQ(std::strlen(answer), std::string_view(query) == "VQ_Q_APPVERSION" ? 3u : std::strlen(answer));
+  }
+  EXPECT_EQ(host_link::identity_answer("VQ_Q_IdCc20180"), "");
+}
+
+TEST_F(HostLinkTest, AnEditLoadsThePayloadAndTitlesTheWindow) {
+  const std::string native = native_fixture();
+  std::string digits;
+  ASSERT_TRUE(pack_native_text(native, digits));
+  const exchange_outcome outcome = exchange([&](plugin_peer& p) {
+    EXPECT_EQ(p.ask("VQ_Q_IdCc2018"), "VQ2018");
+    EXPECT_EQ(p.ask("VQ_Q_SUPPORT_EQUATION_EDIT"), "YES");
+    EXPECT_EQ(p.ask("VQ_I_DOCNAME"), "OK");
+    EXPECT_EQ(p.ask("Report.indd"), "OK");
+    send_payload(p, "VQ_R_EDIT_EQUATION", digits);
+  });
+  EXPECT_EQ(outcome, exchange_outcome::editing);
+  EXPECT_EQ(doc.loaded, native);
+  EXPECT_EQ(doc.title, "From InDesign: Report.indd-1");
+  EXPECT_EQ(doc.updates, 0);
+  EXPECT_TRUE(doc.messages.empty());
+  // The same document name again gets the next number.
+  exchange([&](plugin_peer& p) {
+    handshake(p);
+    p.send("VQ_R_NEW_EQUATION");
+  });
+  EXPECT_EQ(doc.title, "From InDesign: Report.indd-2");
+}
+
+TEST_F(HostLinkTest, SwatchesArePassedOnAndHeldToTheComponentRange) {
+  exchange([&](plugin_peer& p) {
+    handshake(p);
+    EXPECT_EQ(p.ask("VQ_I_SWATCH"), "OK");
+    EXPECT_EQ(p.ask("Brand Red"), "OK");
+    EXPECT_EQ(p.ask(le_doubles({65535.9, 12.7, -3, 0, 0, 0, 0})), "OK");
+    EXPECT_EQ(p.ask("VQ_I_SWATCH"), "OK");
+    EXPECT_EQ(p.ask(std::string(80, 'n')), "OK");
+    // A colour of nonsense numbers cannot reach outside the range.
+    EXPECT_EQ(p.ask(le_doubles({1e300, std::nan(""), 7, 1, 2, 3, 4})), "OK");
+    p.send("VQ_R_NEW_EQUATION");
+  });
+  ASSERT_EQ(doc.swatches.size(), 2u);
+  EXPECT_EQ(doc.swatches[0].name, "Brand Red");
+  EXPECT_EQ(doc.swatches[0].red, 65535);
+  EXPECT_EQ(doc.swatches[0].green, 12);
+  EXPECT_EQ(doc.swatches[0].blue, 0);
+  EXPECT_EQ(doc.swatches[1].name, std::string(63, 'n'));
+  EXPECT_EQ(doc.swatches[1].red, 65535);
+  EXPECT_EQ(doc.swatches[1].green, 0);
+  EXPECT_EQ(doc.swatches[1].blue, 7);
+}
+
+TEST_F(HostLinkTest, AStyleSetAndItsRequestInOneReadAreToldApart) {
+  std::string digits;
+  ASSERT_TRUE(pack_native_text(native_fixture(), digits));
+  for (const bool joined : {true, false}) {
+    doc.ed.modified = 0;
+    doc.updates = 0;
+    exchange([&](plugin_peer& p) {
+      handshake(p);
+      EXPECT_EQ(p.ask("VQ_R_FORCE_USE_STYLESET"), "OK");
+      if (joined) {
+        p.send("..sSet_Factory..VQ_R_APPLY_STYLESET");
+      } else {
+        p.send("..sSet_Factory..");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        p.send("VQ_R_APPLY_STYLESET");
+      }
+      EXPECT_EQ(p.receive(), "OK");
+      EXPECT_EQ(p.ask(std::to_string(digits.size())), "OK");
+      p.send(digits);
+    });
+    // Restyled with the built-in settings and sent straight back.
+    EXPECT_EQ(doc.ed.modified, 1) << joined;
+    EXPECT_EQ(doc.updates, 1) << joined;
+    EXPECT_TRUE(doc.messages.empty()) << joined;
+  }
+}
+
+TEST_F(HostLinkTest, StyleSetNamesStayInsideTheStyleSetFolder) {
+  EXPECT_EQ(host_style_set_path(""), "");
+  EXPECT_EQ(host_style_set_path("../../etc/passwd"), "");
+  EXPECT_EQ(host_style_set_path("/etc/passwd"), "");
+  EXPECT_EQ(host_style_set_path("Mine.vqs"), (get_style_sets_folder() / "Mine.vqs").string());
+}
+
+// Every broken request takes the error path: the message, the window closes, the
+// connection is closed.
+struct broken_request {
+  const char* name;
+  std::function<void(plugin_peer&)> script;
+};
+
+class BrokenRequestTest : public HostLinkTest, public ::testing::WithParamInterface<broken_request> {};
+
+TEST_P(BrokenRequestTest, TakesTheErrorPath) {
+  EXPECT_EQ(exchange(GetParam().script, 300), exchange_outcome::failed) << GetParam().name;
+  EXPECT_EQ(doc.messages, std::vector<std::string>{std::string(host_link::not_understood)});
+  EXPECT_EQ(doc.closed, 1);
+  EXPECT_FALSE(connection.is_open());
+  EXPECT_EQ(doc.updates, 0);
+}
+
+void request_with_length(plugin_peer& p, const char* length) {
+  p.ask("VQ_Q_IdCc2018");
+  p.ask("VQ_I_DOCNAME");
+  p.ask("Doc");
+  p.ask("VQ_R_EDIT_EQUATION");
+  p.ask(length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, BrokenRequestTest,
+    ::testing::Values(
+        broken_request{"an unknown first message", [](plugin_peer& p) { p.ask("HELLO"); }},
+        broken_request{"a conversion request",
+                       [](plugin_peer& p) {
+                         p.ask("VQ_Q_IdCc2018");
+                         p.ask("VQ_I_DOCNAME");
+                         p.ask("Doc");
+                         p.ask("VQ_R_CONVERT_EPS_TO_TEX12");
+                       }},
+        broken_request{"a colour query", [](plugin_peer& p) {
+                         p.ask("VQ_Q_IdCc2018");
+                         p.ask("VQ_I_DOCNAME");
+                         p.ask("Doc");
+                         p.ask("VQ_I_RGB");
+                       }},
+        broken_request{"no document name", [](plugin_peer& p) {
+                         p.ask("VQ_Q_IdCc2018");
+                         p.ask("VQ_R_NEW_EQUATION");
+                       }},
+        broken_request{"a payload length of 10", [](plugin_peer& p) { request_with_length(p, "10"); }},
+        broken_request{"a payload length of 131073", [](plugin_peer& p) { request_with_length(p, "131073"); }},
+        broken_request{"a payload length that is no number", [](plugin_peer& p) { request_with_length(p, "abc"); }},
+        broken_request{"a payload that is no equation",
+                       [](plugin_peer& p) {
+                         request_with_length(p, "11");
+                         p.send("00000000000");
+                       }},
+        broken_request{"a payload shorter than announced",
+                       [](plugin_peer& p) {
+                         request_with_length(p, "500");
+                         p.send("0123");
+                       }},
+        broken_request{"silence after the identity answer", [](plugin_peer& p) { p.ask("VQ_Q_IdCc2018"); }},
+        broken_request{"a peer that closes at once", [](plugin_peer&) {}}),
+    [](const ::testing::TestParamInfo<broken_request>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(HostLinkTest, LengthsAtTheLimitsAreAccepted) {
+  for (const char* length : {"11", "131072"}) {
+    std::string answer;
+    exchange(
+        [&](plugin_peer& p) {
+          handshake(p, "Doc");
+          EXPECT_EQ(p.ask("VQ_R_EDIT_EQUATION"), "OK");
+          answer = p.ask(length);
+        },
+        300);
+    EXPECT_EQ(answer, "OK") << length;
+  }
+}
+
+TEST_F(HostLinkTest, AKeptChangeGoesBackAsEpsAndAnotherAsACloseNotice) {
+  for (const bool save : {true, false}) {
+    std::vector<std::string> seen;
+    std::thread peer([&] {
+      plugin_peer p(server.port());
+      handshake(p);
+      p.send("VQ_R_NEW_EQUATION");
+      const std::string notice = p.receive();
+      seen.push_back(notice);
+      if (notice == "VQ_R_SAVE_AND_CLOSE") {
+        seen.push_back(p.ask("OK"));
+        const std::string length = p.ask("OK");
+        p.send("OK");
+        seen.push_back(p.receive_all(std::stoul(length)));
+        // The last acknowledgement and the disconnect in one read.
+        p.send("OKVQ_R_DISCONNECT");
+      } else {
+        p.send("VQ_R_DISCONNECT");
+      }
+      seen.push_back(p.receive());
+    });
+    pollfd pf{server.fd(), POLLIN, 0};
+    ::poll(&pf, 1, 3000);
+    connection = server.accept(3000);
+    ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+    const bool delivered = send_host_link_result(connection, save, true, [](std::string& out) {
+      out = "%!PS-Adobe-3.0 EPSF-3.0\r%%VQFDataBegin\r%% 0123\r%%VQFDataEnd\r";
+      return true;
+    });
+    peer.join();
+    EXPECT_TRUE(delivered);
+    EXPECT_FALSE(connection.is_open());
+    if (save) {
+      EXPECT_EQ(seen, (std::vector<std::string>{"VQ_R_SAVE_AND_CLOSE", "VQ_R_EPS",
+                                                "%!PS-Adobe-3.0 EPSF-3.0\r%%VQFDataBegin\r%% 0123\r%%VQFDataEnd\r",
+                                                "<closed>"}));
+    } else {
+      EXPECT_EQ(seen, (std::vector<std::string>{"VQ_R_CLOSE", "<closed>"}));
+    }
+  }
+}
+
+TEST_F(HostLinkTest, AChangeIsKeptOnlyWhenThereIsOneAndTheUserAgrees) {
+  struct row {
+    bool modified, no_prompt, answer, kept, asked;
+  };
+  const row table[] = {{false, false, true, false, false},
+                       {false, true, true, false, false},
+                       {true, true, false, true, false},
+                       {true, false, true, true, true},
+                       {true, false, false, false, true}};
+  for (const row& r : table) {
+    bool asked = false;
+    EXPECT_EQ(host_link_keeps_change(r.modified, r.no_prompt, [&] { asked = true; return r.answer; }), r.kept);
+    EXPECT_EQ(asked, r.asked);
+  }
+}
+
+TEST_F(HostLinkTest, TheEpsOfAnEquationCarriesItsData) {
+  ceqn_editor ed;
+  ceqn_import_mgr reader;
+  ceq* root = reader.read(native_fixture(), 0);
+  ASSERT_NE(root, nullptr);
+  ed.apply_settings(reader.settings());
+  delete_node_tree(ed.root);
+  ed.set_root(root);
+  std::string eps;
+  ASSERT_TRUE(write_host_link_eps(ed, eps));
+  EXPECT_NE(eps.find("%%BoundingBox: "), std::string::npos);
+  EXPECT_NE(eps.find("%%VQFDataBegin\r"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vq::test
