@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "app/CChildFrameInDesign.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewCanvas.h"
@@ -18,7 +19,8 @@ bool CChildFrame::Close() {
   if (!view_) return true;
   CVelmorantDocument* doc = view_->document();
   if (doc) {
-    if (!doc->OnSaveModified()) return false;
+    // A host document answers the host instead of asking to save a file.
+    if (!close_host_link(*doc) && !doc->OnSaveModified()) return false;
     doc->editor().modified = 0;
     doc->editor().autosave_pending = 0;
     doc->Modify(false);

@@ -11,6 +11,7 @@
 #include <wx/log.h>
 
 #include "app/CAboutDlg.h"
+#include "app/CChildFrameInDesign.h"
 #include "app/CMainFrame.h"
 #include "app/CMainFrame2.h"
 #include "app/CMyDocManager.h"
@@ -196,8 +197,8 @@ bool CVelmorantApp::init_host_mode() {
 void CVelmorantApp::on_handover(const std::string& message) {
   const handover h = read_handover(message);
   if (h.host_port > 0) {
-    // A new host link: a new document for the host, the editor brought to the front.
-    OnFileNew();
+    // A new host link: a new document for the host, listening on the job's port.
+    if (wxDocument* doc = OnFileNew()) start_host_link(doc, h.host_port);
     if (frame_) frame_->Raise();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "app/CChildFrameInDesign.h"
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewCanvas.h"
@@ -225,7 +226,7 @@ void CVelmorantDocument::close_document() {
   if (main_frame_interface* f = get_main_frame()) send_command(f->frame(), cmd::file_close);
 }
 
-void CVelmorantDocument::host_update() {}
+void CVelmorantDocument::host_update() { host_link_update(*this); }
 
 bool CVelmorantDocument::convert_inline_tex() {
   CVelmorantView* view = first_view();

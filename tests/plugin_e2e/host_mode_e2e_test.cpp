@@ -1,0 +1,154 @@
+// The plug-in and the real VelmorantPro in host mode: a style set applied to a
+// placed equation goes to the editor and comes back as the editor's EPS.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "core/armour/armoured_text.h"
+#include "core/armour/eps_data_block.h"
+#include "plugin/host/memory/MemoryHost.h"
+#include "tests/support/test_env.h"
+
+extern char** environ;
+
+namespace vq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int free_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof a;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+// Whether something listens on the loopback port (without connecting to it).
+bool listening(int port) {
+  std::ifstream tcp("/proc/net/tcp");
+  char wanted[16];
+  std::snprintf(wanted, sizeof wanted, ":%04X", port);
+  for (std::string line; std::getline(tcp, line);) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state;
+    fields >> slot >> local >> remote >> state;
+    if (local.size() > 5 && local.substr(local.size() - 5) == wanted && state == "0A") return true;
+  }
+  return false;
+}
+
+// The editor's leaks are not this test's subject.
+std::vector<std::string> editor_environment() {
+  std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0"};
+  for (char** e = environ; *e; ++e) {
+    if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+  }
+  return env;
+}
+
+pid_t start_editor(int port) {
+  std::string program = VQ_APP_BINARY;
+  std::string parameter = "-Indesign:" + std::to_string(port);
+  char* argv[] = {program.data(), parameter.data(), nullptr};
+  std::vector<std::string> env_text = editor_environment();
+  std::vector<char*> env;
+  for (std::string& e : env_text) env.push_back(e.data());
+  env.push_back(nullptr);
+  pid_t pid = -1;
+  return posix_spawn(&pid, argv[0], nullptr, nullptr, argv, env.data()) == 0 ? pid : -1;
+}
+
+std::string equation_eps() {
+  const std::string native = read_file(data_dir() / "native" / "compact.vqf");
+  std::string digits, block;
+  pack_native_text(native, digits);
+  write_eps_data_block(digits, block);
+  return "%!PS-Adobe-3.0 EPSF-3.0\r%%BoundingBox: 0.000 0.000 10.000 12.000\r%%Baseline: 9.000\r" + block +
+         "%%EndComments\r/SHOWBSLINE 0 def\r";
+}
+
+TEST(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
+  // A host-mode editor already runs: the job's own start hands its port to it.
+  const int first_port = free_port();
+  const pid_t editor = start_editor(first_port);
+  ASSERT_GT(editor, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (!listening(first_port) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(listening(first_port)) << "the editor did not start";
+
+  const fs::path root = sandbox_dir() / "host-mode";
+  fs::create_directories(root / "Documents");
+  fs::create_directories(root / "work/Report.eqdb");
+  MemoryHost host;
+  host.files().documents_folder = (root / "Documents").string();
+  host.files().application_folder = root.string();
+  host.shell().environment_overrides = {"ASAN_OPTIONS=detect_leaks=0"};
+  std::string error;
+  ASSERT_TRUE(host.Load(VQ_PLUGIN_LIBRARY, &error)) << error;
+  host.actions().Perform(0x7D20C);
+  host.dialogs().Type(0x7D208, VQ_APP_BINARY);
+  ASSERT_EQ(host.dialogs().Confirm(), 0u);
+
+  const fs::path source = root / "work/Report.eqdb/eq.eps";
+  std::ofstream(source, std::ios::binary) << equation_eps();
+  MemoryDocument* doc = host.docs().OpenDocument((root / "work/Report.indd").string());
+  const UID frame = doc->AddGraphicFrame(doc->Pages(doc->Spreads()[0])[0], source.string());
+  host.selection().SelectItems({UIDRef(doc, frame)});
+  host.RebuildDynamicMenus();
+  host.actions().Perform(0x7D233);  // "Factory Setting"
+  const bool ended = host.RunUntil([&] { return host.tasks().ActiveCount() == 0; }, std::chrono::seconds(120));
+  std::vector<std::string> alerts;
+  for (const RecordedAlert& a : host.alerts().Take()) alerts.push_back(a.text);
+
+  ::kill(editor, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 50 && ::waitpid(editor, &status, WNOHANG) == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (::waitpid(editor, &status, WNOHANG) == 0) {
+    ::kill(editor, SIGKILL);
+    ::waitpid(editor, &status, 0);
+  }
+  host.Unload();
+
+  ASSERT_TRUE(ended) << "the job did not end";
+  EXPECT_EQ(alerts, std::vector<std::string>{});
+  const fs::path placed = doc->LinkedPath(frame);
+  EXPECT_NE(placed, source);
+  EXPECT_EQ(placed.parent_path(), root / "work/Report.eqdb");
+  const std::string eps = read_file(placed);
+  EXPECT_NE(eps.find("%%BoundingBox: "), std::string::npos);
+  std::string digits, native;
+  ASSERT_TRUE(extract_eps_native_data(eps, digits));
+  ASSERT_TRUE(unarmour_native_text(digits, native));
+  EXPECT_NE(native.find("\\C(k)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vq::test
