@@ -65,6 +65,10 @@ void PluginTest::set_editor_path(const std::string& path) {
 
 MemoryDocument* PluginTest::new_document(const std::string& name) { return host.docs().NewDocument(name); }
 
+UID PluginTest::place_equation(MemoryDocument* doc, const std::string& name, const eps_spec& spec) {
+  return doc->AddGraphicFrame(first_page(doc), write_file("work/Report.eqdb/" + name, make_eps(spec)));
+}
+
 MemoryDocument* PluginTest::open_document(const std::string& file_name) {
   const fs::path folder = root / "work";
   fs::create_directories(folder);

@@ -37,6 +37,10 @@ class PluginTest : public ::testing::Test {
   // Sets the editor program through the preferences dialog.
   void set_editor_path(const std::string& path);
   MemoryDocument* new_document(const std::string& name = "Untitled-1");
+  // An equation frame on the document's first page, placed from a file of
+  // work/Report.eqdb.
+  UID place_equation(MemoryDocument* doc, const std::string& name, const eps_spec& spec = {});
+  static UID first_page(MemoryDocument* doc) { return doc->Pages(doc->Spreads()[0])[0]; }
   MemoryDocument* open_document(const std::string& file_name);
   std::string write_file(const std::string& relative, const std::string& bytes);
   std::string read_file(const std::string& path);

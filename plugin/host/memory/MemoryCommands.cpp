@@ -93,12 +93,16 @@ ErrorCode MemoryCommands::SelectNewItem(const UIDRef& item) {
 
 ErrorCode MemoryCommands::InsertText(const UIDRef& story, std::int32_t index, const std::u32string& text) {
   MemoryDocument* doc = doc_of(story.GetDataBase());
-  return run("InsertText", !failing.count("InsertText") && doc && doc->InsertText(story.GetUID(), index, text));
+  const bool ok = !failing.count("InsertText") && doc && doc->InsertText(story.GetUID(), index, text);
+  if (ok && selection_) selection_->TextInserted(story, index, static_cast<std::int32_t>(text.size()));
+  return run("InsertText", ok);
 }
 
 ErrorCode MemoryCommands::DeleteText(const UIDRef& story, std::int32_t start, std::int32_t length) {
   MemoryDocument* doc = doc_of(story.GetDataBase());
-  return run("DeleteText", !failing.count("DeleteText") && doc && doc->DeleteText(story.GetUID(), start, length));
+  const bool ok = !failing.count("DeleteText") && doc && doc->DeleteText(story.GetUID(), start, length);
+  if (ok && selection_) selection_->TextDeleted(story, start, length);
+  return run("DeleteText", ok);
 }
 
 ErrorCode MemoryCommands::ApplyTextAttribute(const UIDRef& story, std::int32_t start, std::int32_t length,

@@ -1,5 +1,7 @@
 #include "plugin/host/memory/MemorySelection.h"
 
+#include <algorithm>
+
 #include "plugin/host/memory/MemoryDocument.h"
 #include "plugin/host/memory/MemoryObjectModel.h"
 
@@ -42,6 +44,19 @@ void MemorySelection::Clear() {
   mode_ = mode::none;
   items_.clear();
   story_ = UIDRef();
+}
+
+void MemorySelection::TextInserted(const UIDRef& story, std::int32_t index, std::int32_t count) {
+  if (mode_ != mode::text || !(story == story_)) return;
+  if (start_ > index) start_ += count;
+  if (end_ > index) end_ += count;
+}
+
+void MemorySelection::TextDeleted(const UIDRef& story, std::int32_t start, std::int32_t count) {
+  if (mode_ != mode::text || !(story == story_)) return;
+  const auto moved = [&](std::int32_t p) { return p <= start ? p : std::max(start, p - count); };
+  start_ = moved(start_);
+  end_ = moved(end_);
 }
 
 void MemorySelection::SelectItems(const UIDList& items) {

@@ -11,6 +11,9 @@ class MemorySelection : public ISelectionMgr, public ITextAttributeSuite {
   explicit MemorySelection(MemoryObjectModel& objects) : objects_(objects) {}
 
   void Clear();
+  // The text range follows changes of its story, as the host's selection does.
+  void TextInserted(const UIDRef& story, std::int32_t index, std::int32_t count);
+  void TextDeleted(const UIDRef& story, std::int32_t start, std::int32_t count);
   bool IsText() const { return mode_ == mode::text; }
   UIDList Items() const { return items_; }
 
