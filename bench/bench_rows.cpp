@@ -9,6 +9,8 @@
 namespace {
 
 constexpr char k_row_text[] = "x+sin2y=1,5z-";
+constexpr char k_term[] = "\\C(a)\\T(6){\\B{\\C(2)}\\B{\\C(x)}\\V(23)}\\C(b)\\T(17){\\B{\\C(n)}}\\C(+)";
+constexpr int64_t k_term_nodes = 12;
 
 }  // namespace
 
@@ -27,4 +29,16 @@ ceq* long_row(int64_t n) {
   }
   apply_auto_styles(box);
   return box;
+}
+
+std::string term_row_text(int64_t n) {
+  std::string text = "\\B{";
+  for (int64_t nodes = 1; nodes < n; nodes += k_term_nodes) text += k_term;
+  return text + "}";
+}
+
+int64_t count_nodes(const ceq* node) {
+  int64_t n = 0;
+  for (; node; node = node->next) n += 1 + count_nodes(node->child);
+  return n;
 }

@@ -1,7 +1,7 @@
 // Editing commands as the view runs them: each key is the command, its
 // partial relayout and a render of the screen picture that reuses the
-// unchanged nodes. Typing grows an equation key by key; a large block
-// deletion is undone and redone.
+// unchanged nodes. Typing grows an equation key by key; one keystroke in
+// equations of several sizes; a large block deletion is undone and redone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
+#include "core/native/native_document_io.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "editor/first_editor_setup.h"
@@ -64,6 +65,42 @@ void typing_1000_keys(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * k_keys);
 }
 BENCHMARK(typing_1000_keys)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// One keystroke in a row of terms of about n nodes, the caret in its middle:
+// a character typed and deleted again, each with the view's scroll to the
+// caret and render. Reported per keystroke.
+void keystroke(benchmark::State& state) {
+  view v;
+  ceqn empty;
+  const std::string header = write_native_document(empty);
+  const std::string text = header.substr(0, header.find("\\CONTENT")) + "\\CONTENT\r{\r" +
+                           term_row_text(state.range(0)) + "\r}\r";
+  if (!read_native_document(*v.ed, text)) {
+    state.SkipWithError("text refused");
+    return;
+  }
+  v.ed->relayout_full(v.ed->root);
+  int64_t items = 0;
+  for (ceq* c = v.ed->root->child; c; c = c->next) ++items;
+  ceq* middle = v.ed->root->child;
+  for (int64_t i = items / 2; i > 0; --i) middle = middle->next;
+  v.ed->set_caret(v.ed->root, middle);
+  v.ed->scroll_to_cursor();
+  v.r.render();
+  state.counters["nodes"] = static_cast<double>(count_nodes(v.ed->root));
+  for (auto _ : state) {
+    v.ed->type_character('y');
+    v.ed->scroll_to_cursor();
+    v.r.render();
+    v.ed->delete_backward();
+    v.ed->scroll_to_cursor();
+    v.r.render();
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  state.counters["per_key"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(keystroke)->Arg(25)->Arg(200)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 // A row of n characters; the middle half is deleted as one block. Each
 // iteration undoes and redoes the deletion, each step laid out and rendered.

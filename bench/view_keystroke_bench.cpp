@@ -4,18 +4,13 @@
 // The equation holds about 200 nodes (characters, fractions and scripts).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_rows.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
 
 namespace {
-
-int64_t count_nodes(const ceq* node) {
-  int64_t n = 0;
-  for (; node; node = node->next) n += 1 + count_nodes(node->child);
-  return n;
-}
 
 // The window: an editor at 300 %, its renderer and the backing image of a
 // 1000 x 400 view, as the view sets them up.

@@ -200,11 +200,12 @@ void cairo_dc::do_stroke_and_fill_path() {
 void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, std::string_view) {
   const font_handle& f = current_font();
   const text_metrics tm = f->metrics();
-  const auto gm = f->glyph_metrics_for(code);
   const ipoint top_left = to_device({x, y});
   const double baseline = top_left.y + tm.ascent;
   cairo_t* cr = s_->cr;
   if (bk_mode() == background_mode::opaque) {
+    // Only the background cell needs the glyph's advance.
+    const auto gm = f->glyph_metrics_for(code);
     const int advance = gm ? gm->cell_inc_x : tm.ave_char_width;
     cairo_rectangle(cr, top_left.x, top_left.y, advance, tm.height);
     set_source(cr, bk_color());

@@ -58,18 +58,22 @@ const cairo_user_data_key_t face_holder_key{};
 }  // namespace
 
 ft_font::ft_font(const font_request& request, ft_face_source source,
-                 std::unique_ptr<ft_face_holder> face)
-    : font(request), source_(std::move(source)), face_(std::move(face)) {}
+                 std::unique_ptr<ft_face_holder> face, std::shared_ptr<glyph_metrics_cache> metrics)
+    : font(request),
+      source_(std::move(source)),
+      face_(std::move(face)),
+      glyph_metrics_(metrics ? std::move(metrics) : std::make_shared<glyph_metrics_cache>()) {}
 
 ft_font::~ft_font() {
   if (cairo_face_ != nullptr) cairo_font_face_destroy(cairo_face_);
 }
 
 std::shared_ptr<ft_font> ft_font::open(const std::shared_ptr<ft_library>& library,
-                                       const font_request& request, const ft_face_source& source) {
+                                       const font_request& request, const ft_face_source& source,
+                                       std::shared_ptr<glyph_metrics_cache> metrics) {
   auto holder = open_ft_face(library, source.file, source.index);
   if (!holder || !FT_IS_SCALABLE(holder->face) || holder->face->units_per_EM == 0) return nullptr;
-  std::shared_ptr<ft_font> f(new ft_font(request, source, std::move(holder)));
+  std::shared_ptr<ft_font> f(new ft_font(request, source, std::move(holder), std::move(metrics)));
   FT_Face face = f->face_->face;
   // What the face itself lacks is synthesised (fontconfig's own answer only
   // says "oblique" for a slanted match, real or not).
@@ -159,9 +163,11 @@ std::optional<glyph_outline> ft_font::outline(std::uint16_t code) const {
 }
 
 std::optional<glyph_metrics> ft_font::glyph_metrics_for(std::uint16_t code) const {
-  const auto out = outline(code);
-  if (!out) return std::nullopt;
-  return metrics_from_outline(*out);
+  if (const auto* kept = glyph_metrics_->find(code)) return *kept;
+  std::optional<glyph_metrics> answer;
+  if (const auto out = outline(code)) answer = metrics_from_outline(*out);
+  glyph_metrics_->store(code, answer);
+  return answer;
 }
 
 cairo_font_face_t* ft_font::cairo_face() const {

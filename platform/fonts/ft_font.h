@@ -9,6 +9,7 @@
 
 #include "platform/fonts/font.h"
 #include "platform/fonts/ft_library.h"
+#include "platform/fonts/glyph_metrics_cache.h"
 
 typedef struct _cairo_font_face cairo_font_face_t;
 
@@ -24,9 +25,11 @@ struct ft_face_source {
 
 class ft_font : public font {
  public:
-  // Null when the face cannot be opened.
+  // Null when the face cannot be opened. Glyph metrics are kept in
+  // `metrics`, shared with the fonts that measure alike (a new one when null).
   static std::shared_ptr<ft_font> open(const std::shared_ptr<ft_library>& library,
-                                       const font_request& request, const ft_face_source& source);
+                                       const font_request& request, const ft_face_source& source,
+                                       std::shared_ptr<glyph_metrics_cache> metrics = nullptr);
   ~ft_font() override;
 
   const std::string& family() const override { return source_.family; }
@@ -47,7 +50,8 @@ class ft_font : public font {
   static constexpr double synthetic_slant = 0.2;
 
  private:
-  ft_font(const font_request& request, ft_face_source source, std::unique_ptr<ft_face_holder> face);
+  ft_font(const font_request& request, ft_face_source source, std::unique_ptr<ft_face_holder> face,
+          std::shared_ptr<glyph_metrics_cache> metrics);
   void compute_metrics();
   std::optional<glyph_outline> outline_of_index(std::uint32_t index) const;
 
@@ -57,6 +61,7 @@ class ft_font : public font {
   double x_ppem_ = 0;
   double y_ppem_ = 0;
   text_metrics metrics_{};
+  std::shared_ptr<glyph_metrics_cache> glyph_metrics_;
   mutable cairo_font_face_t* cairo_face_ = nullptr;
 };
 

@@ -82,6 +82,18 @@ struct ft_font_engine::impl {
   static constexpr std::size_t max_cached_fonts = 256;
   std::map<font_key, font_handle> fonts;
   std::map<match_key, std::optional<ft_face_source>> matches;
+  // Glyph metrics by face, height, width, weight and slant (the quality does
+  // not change them); they outlive the font cache's clearing.
+  using metrics_key = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, bool>;
+  static constexpr std::size_t max_metrics_tables = 1024;
+  std::map<metrics_key, std::shared_ptr<glyph_metrics_cache>> glyph_metrics;
+
+  std::shared_ptr<glyph_metrics_cache> metrics_for(const font_request& r) {
+    const metrics_key key{r.face, r.height, r.width, r.weight, r.italic};
+    if (auto it = glyph_metrics.find(key); it != glyph_metrics.end()) return it->second;
+    if (glyph_metrics.size() >= max_metrics_tables) glyph_metrics.clear();
+    return glyph_metrics.emplace(key, std::make_shared<glyph_metrics_cache>()).first->second;
+  }
 
   ~impl() {
     if (config != nullptr) FcConfigDestroy(config);
@@ -137,7 +149,7 @@ font_handle ft_font_engine::create_font(const font_request& request) {
   auto m = impl_->matches.find(mkey);
   if (m == impl_->matches.end()) m = impl_->matches.emplace(mkey, impl_->match(r)).first;
   if (!m->second) return nullptr;
-  font_handle f = ft_font::open(impl_->library, r, *m->second);
+  font_handle f = ft_font::open(impl_->library, r, *m->second, impl_->metrics_for(r));
   if (!f) return nullptr;
   if (impl_->fonts.size() >= impl::max_cached_fonts) impl_->fonts.clear();
   impl_->fonts.emplace(key, f);
@@ -170,6 +182,7 @@ bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
   // New faces may answer requests that found a substitute before.
   impl_->fonts.clear();
   impl_->matches.clear();
+  impl_->glyph_metrics.clear();
   const auto* path = reinterpret_cast<const FcChar8*>(dir.c_str());
   if (FcConfigAppFontAddDir(c, path) != FcTrue) return false;
   // The process's own configuration too, so that the GUI toolkit's text

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <string>
+#include <vector>
+
+#include "platform/fonts/outline_bounds.h"
 
 namespace vq::platform {
 namespace {
@@ -76,6 +79,44 @@ TEST(FtFont, SpaceAndMissingCodes) {
   EXPECT_FALSE(f->glyph_metrics_for(129).has_value());
   EXPECT_TRUE(f->glyph_metrics_for(0x80).has_value());
   EXPECT_NE(f->glyph_index(0x80), f->glyph_index('E'));
+}
+
+// Glyph metrics are kept once computed, per face, height, width, weight and
+// slant: fonts that differ in any one of them (asked in turn, each twice)
+// answer with their own outline's metrics, never with another font's.
+TEST(FtFont, KeptGlyphMetricsBelongToTheirOwnFont) {
+  ft_font_engine fonts;
+  const font_request base{"Liberation Serif", 100};
+  std::vector<font_request> requests{base};
+  auto vary = [&](auto change) {
+    font_request r = base;
+    change(r);
+    requests.push_back(r);
+  };
+  vary([](font_request& r) { r.face = "Liberation Sans"; });
+  vary([](font_request& r) { r.height = 101; });
+  vary([](font_request& r) { r.width = 120; });
+  vary([](font_request& r) { r.weight = 700; });
+  vary([](font_request& r) { r.italic = true; });
+  vary([](font_request& r) { r.quality = nonantialiased_quality; });  // measures as the base
+  for (int round = 0; round < 2; ++round) {
+    for (const font_request& r : requests) {
+      SCOPED_TRACE(testing::Message() << r.face << " " << r.height << " " << r.width << " " << r.weight << " "
+                                      << r.italic << " round " << round);
+      const auto f = fonts.create_font(r);
+      ASSERT_TRUE(f);
+      for (const std::uint16_t code : {std::uint16_t('M'), std::uint16_t('f'), std::uint16_t(0x80)}) {
+        const auto out = f->outline(code);
+        ASSERT_TRUE(out);
+        EXPECT_EQ(f->glyph_metrics_for(code), metrics_from_outline(*out)) << code;
+      }
+      EXPECT_FALSE(f->glyph_metrics_for(129).has_value());
+      EXPECT_FALSE(f->glyph_metrics_for(0x8241).has_value());
+    }
+  }
+  // The variants do measure apart, so a key missing one of them would show.
+  const auto m = [&](size_t i) { return fonts.create_font(requests[i])->glyph_metrics_for('M'); };
+  for (size_t i = 1; i + 1 < requests.size(); ++i) EXPECT_NE(m(i), m(0)) << i;
 }
 
 TEST(FtFont, OutlineMatchesTheMetrics) {
