@@ -63,6 +63,18 @@ void expect_mathml(std::initializer_list<mathml_case> cases, const ImportSetting
   for (const mathml_case& c : cases) EXPECT_EQ(mathml(c.markup, settings), c.content) << c.markup;
 }
 
+std::string latex(const std::string& tex, const ImportSettings& settings) {
+  std::string native, wrapped;
+  uint8_t flag = 0;
+  if (!convert_latex_to_vqf(tex, native, settings, flag, wrapped)) return error_text();
+  EXPECT_TRUE(editor_reads(native)) << native;
+  return content_of(native);
+}
+
+void expect_latex(std::initializer_list<latex_case> cases, const ImportSettings& settings) {
+  for (const latex_case& c : cases) EXPECT_EQ(latex(c.tex, settings), c.content) << c.tex;
+}
+
 void ReaderTest::SetUp() {
   clear_conversion_reports();
   reset_conversion_state();

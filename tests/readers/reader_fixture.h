@@ -38,6 +38,16 @@ struct mathml_case {
 };
 void expect_mathml(std::initializer_list<mathml_case> cases, const ImportSettings& settings = windows());
 
+// The content the LaTeX reader writes for a TeX text, or the error text; a
+// written text must load in the editor.
+std::string latex(const std::string& tex, const ImportSettings& settings = windows());
+
+struct latex_case {
+  std::string tex;
+  std::string content;
+};
+void expect_latex(std::initializer_list<latex_case> cases, const ImportSettings& settings = windows());
+
 // Clears the records and the process-wide conversion state before each test.
 class ReaderTest : public ::testing::Test {
  protected:

@@ -77,8 +77,12 @@ void foreign_reader::FillStyleTable(double size, const std::string& unit, uint32
   }
 }
 
-bool foreign_reader::JoinVqf(std::string& out) const {
-  if (!root_ || root_->GetChildCount() == 0) return false;
+bool foreign_reader::JoinVqf(std::string& out, bool allow_empty) {
+  if (!root_) return false;
+  if (root_->GetChildCount() == 0) {
+    if (!allow_empty) return false;
+    root_->AddChild(new CMlBox());
+  }
   out = information_->GenerateVqf(settings_) + preference_->GenerateVqf(settings_) + root_->GenerateVqf(settings_);
   return true;
 }
@@ -116,16 +120,16 @@ void reduce_node(CMlBase* node, double full_size, const std::string& full_unit) 
 
 }  // namespace
 
-void finish_tree(CMlBase* root, double full_size, const std::string& full_unit) {
-  root->DefaultFontStyle();
+void finish_tree(CMlBase* root, double full_size, const std::string& full_unit, bool default_styles) {
+  if (default_styles) root->DefaultFontStyle();
   reduce_node(root, full_size, full_unit);
 }
 
-void foreign_reader::FinishTree() {
+void foreign_reader::FinishTree(bool default_styles) {
   double size = 0;
   std::string unit;
   preference_->GetFontSize(0, size, unit);
-  finish_tree(root_.get(), size, unit);
+  finish_tree(root_.get(), size, unit, default_styles);
 }
 
 int foreign_reader::TreeDepth() const { return root_ ? template_depth(root_.get()) : 0; }

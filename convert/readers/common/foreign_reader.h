@@ -44,13 +44,13 @@ class foreign_reader {
   // character-style table and the values the native writers read. False when
   // a step fails (reported).
   bool StartRead(const std::string& location);
-  // Header, settings block and content of the tree; false (out untouched) when
-  // the root holds nothing.
-  bool JoinVqf(std::string& out) const;
+  // Header, settings block and content of the tree. A root that holds nothing
+  // gives false (out untouched), or an empty equation when `allow_empty`.
+  bool JoinVqf(std::string& out, bool allow_empty = false);
   // Deepest nesting of template nodes under the root (the root counts 1).
   int TreeDepth() const;
   // finish_tree on the root with the settings' full size.
-  void FinishTree();
+  void FinishTree(bool default_styles = true);
 
  private:
   void FillStyleTable(double size, const std::string& unit, uint32_t color);
@@ -71,9 +71,9 @@ std::string environment_locale_name();
 // Depth of template nesting below a node, the node included.
 int template_depth(const CMlBase* node);
 
-// The last pass over a read tree: unset font styles become 0; a node's size
+// The last pass over a read tree: unset font styles become 0 (when asked); a node's size
 // equal to the full size is left unset, so the node follows later changes of
 // the full size; a template with nothing of its own writes no attributes; leaves of their own style written plain (0) take the native
 // plain style (1), because the native text carries a colour index only beside
 // a style other than 0.
-void finish_tree(CMlBase* root, double full_size, const std::string& full_unit);
+void finish_tree(CMlBase* root, double full_size, const std::string& full_unit, bool default_styles = true);

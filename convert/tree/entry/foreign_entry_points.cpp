@@ -1,6 +1,7 @@
 // Entry points of the foreign-format readers (MathML, LaTeX, AsciiMath, speech
 // and MTEF into native text). A direction whose reader is not built answers
 // "not available" (the AsciiMath input check still runs first).
+#include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/reader_unavailable.h"
@@ -40,8 +41,11 @@ bool convert_mathml_to_vqf(const std::string& mathml, std::string& vqf, const Im
   return reader.ReadMathML(mathml_text_of(mathml)) && reader.OutputVqf(vqf);
 }
 
-bool convert_latex_to_vqf(const std::string&, std::string&, const ImportSettings&, uint8_t&, std::string&) {
-  return report_reader_unavailable("CMlLatex");
+bool convert_latex_to_vqf(const std::string& latex, std::string& vqf, const ImportSettings& settings,
+                          uint8_t& tex_flag, std::string& tex_text) {
+  clear_conversion_reports();
+  CMlLatex reader(settings);
+  return reader.ReadLatex(latex, tex_flag, tex_text) && reader.OutputVqf(vqf);
 }
 
 bool extract_vqf_from_mathml(const std::string& mathml, const ImportSettings& settings, std::string& translator,
@@ -51,9 +55,12 @@ bool extract_vqf_from_mathml(const std::string& mathml, const ImportSettings& se
   return reader.GetVqfData(mathml_text_of(mathml), translator, native_data, tex);
 }
 
-bool extract_vqf_from_latex(const std::string&, const ImportSettings&, std::string&, std::string&,
-                            std::string&, uint8_t&, std::string&) {
-  return report_reader_unavailable("CMlLatex");
+bool extract_vqf_from_latex(const std::string& latex, const ImportSettings& settings, std::string& translator,
+                            std::string& native_data, std::string& tex, uint8_t& wrapped_flag,
+                            std::string& wrapped_text) {
+  clear_conversion_reports();
+  CMlLatex reader(settings);
+  return reader.GetVqfData(latex, translator, native_data, tex, wrapped_flag, wrapped_text);
 }
 
 bool convert_mtef_to_vqf(const uint8_t*, int32_t, std::string&, const ImportSettings&) {
@@ -66,8 +73,10 @@ bool count_mathml_equations(const std::string& mathml, const ImportSettings& set
   return reader.CountMath(mathml_text_of(mathml), count);
 }
 
-bool count_tex_math(const std::string&, const ImportSettings&, uint16_t&, uint8_t) {
-  return report_reader_unavailable("CMlLatex");
+bool count_tex_math(const std::string& tex, const ImportSettings& settings, uint16_t& count, uint8_t retry) {
+  clear_conversion_reports();
+  CMlLatex reader(settings);
+  return reader.CountMath(tex, count, retry);
 }
 
 bool convert_asciimath_to_vqf(const std::string& asciimath, std::string&, const ImportSettings&) {

@@ -1,0 +1,331 @@
+#include "convert/readers/latex/CMlLatex.h"
+
+#include <new>
+
+#include "convert/readers/common/text_scanning.h"
+#include "convert/readers/latex/latex_tables.h"
+#include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/settings/CMlPreference.h"
+
+namespace {
+
+// Braces of a math candidate that count: one after a single backslash is
+// escaped, one after two backslashes counts again.
+bool brace_counts(const std::string& text, size_t begin, size_t i) {
+  if (i == begin || text[i - 1] != '\\') return true;
+  return i >= begin + 2 && text[i - 2] == '\\';
+}
+
+// The candidate without line ends and without comments.
+std::string strip_comments(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') continue;
+    if (c == '%' && (i == 0 || text[i - 1] != '\\')) {
+      while (i + 1 < text.size() && text[i + 1] != '\r' && text[i + 1] != '\n') ++i;
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// The text after a marker up to its line end; empty when no line end follows.
+std::string marked_line(const std::string& text, const std::string& marker) {
+  size_t at = text.find(marker);
+  if (at == std::string::npos) return {};
+  size_t begin = at + marker.size();
+  size_t end = text.find("\r\n", begin);
+  if (end == std::string::npos) end = text.find('\r', begin);
+  if (end == std::string::npos) end = text.find('\n', begin);
+  return end == std::string::npos ? std::string() : text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+CMlLatex::CMlLatex(const ImportSettings& settings) : foreign_reader(settings) {}
+
+CMlLatex::~CMlLatex() = default;
+
+// Segment after segment in one pass: `visit` gets the segment number, the
+// candidate's start and end and the row, and returns true to stop.
+template <class Visit>
+static bool scan_math_segments(const std::string& text, int n, Visit visit) {
+  size_t start = 0;
+  for (int segment = 1; segment <= n; ++segment) {
+    size_t opening = std::string::npos;
+    const latex_delimiter_row* row = nullptr;
+    for (const latex_delimiter_row& r : latex_delimiter_table()) {
+      size_t at = text.find(r.opening, start);
+      if (at != std::string::npos && (opening == std::string::npos || at < opening)) {
+        opening = at;
+        row = &r;
+      }
+    }
+    if (row == nullptr) {
+      report_error(10, "CMlLatex::FindMath");
+      return false;
+    }
+    const size_t begin = opening + std::string(row->opening).size();
+    const std::string closing = row->closing;
+    // Braces are counted as the closing moves on, never from the start again.
+    long opened = 0, closed = 0;
+    size_t counted = begin;
+    size_t close = text.find(closing, opening + 1);
+    for (;;) {
+      if (close == std::string::npos || close < begin) {
+        if (close != std::string::npos && close < begin) {
+          close = text.find(closing, close + 1);
+          continue;
+        }
+        report_error(8, "CMlLatex::FindMath");
+        return false;
+      }
+      for (; counted < close; ++counted) {
+        if (text[counted] == '{' && brace_counts(text, begin, counted)) ++opened;
+        if (text[counted] == '}' && brace_counts(text, begin, counted)) ++closed;
+      }
+      if (opened == closed) break;
+      close = text.find(closing, close + 1);
+    }
+    if (visit(segment, begin, close, *row)) return true;
+    start = close + closing.size();
+  }
+  return true;
+}
+
+bool CMlLatex::FindMath(const std::string& text, std::string& math, int& kind, int n, uint8_t strip,
+                        uint8_t count_only) {
+  if (n <= 0) {
+    report_error(10, "CMlLatex::FindMath");
+    return false;
+  }
+  return scan_math_segments(text, n, [&](int segment, size_t begin, size_t end, const latex_delimiter_row& row) {
+    if (segment < n) return false;
+    if (count_only == 0) {
+      std::string candidate = text.substr(begin, end - begin);
+      math = strip == 1 ? strip_comments(candidate) : candidate;
+      kind = row.kind;
+    }
+    return true;
+  });
+}
+
+bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& tex) {
+  flag = 0;
+  try {
+    if (!StartRead("CMlLatex::ReadLatex")) return false;
+    std::string math;
+    int index = Settings().MathIndex;
+    if (!FindMath(text, math, math_kind_, index, 1, 0) &&
+        (index != 1 || !FindMath("$" + text + "$", math, math_kind_, index, 1, 0))) {
+      return false;
+    }
+    if (math_kind_ == 0) {
+      tex = "$$" + math + "$$";
+      flag = 1;
+      return true;
+    }
+    CMlAttribute attribute = StyleAttribute(2);
+    attribute.style = 0;
+    GetRoot()->SetAttribute(attribute);
+    depth_ = 0;
+    if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
+    if (TreeDepth() > k_max_tree_depth) {
+      report_error(8, "CMlLatex::ReadLatex");
+      return false;
+    }
+    int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
+    GetRoot()->PropagateColor(0xFFFFFF, white, 0);
+    FinishTree(false);
+    return true;
+  } catch (const std::bad_alloc&) {
+    report_error(1, "CMlLatex::ReadLatex");
+    return false;
+  }
+}
+
+bool CMlLatex::OutputVqf(std::string& out) {
+  try {
+    // An empty read (blanks only, or math for the TeX importer) is an empty equation.
+    return JoinVqf(out, true);
+  } catch (const std::bad_alloc&) {
+    report_error(1, "CMlLatex::OutputVqf");
+    return false;
+  }
+}
+
+bool CMlLatex::GetVqfData(const std::string& text, std::string& translator, std::string& native_data,
+                          std::string& tex, uint8_t& flag, std::string& wrapped) {
+  translator.clear();
+  native_data.clear();
+  tex.clear();
+  std::string math;
+  int index = Settings().MathIndex;
+  if (!FindMath(text, math, math_kind_, index, 0, 0) && !FindMath("$" + text + "$", math, math_kind_, index, 0, 0)) {
+    return false;
+  }
+  if (math_kind_ != 0) {
+    translator = marked_line(math, "%Translator ");
+    native_data = marked_line(math, "%Velmorant ");
+    tex = marked_line(math, "%TeX ");
+    flag = 0;
+  } else {
+    wrapped = "$$" + math + "$$";
+    flag = 1;
+  }
+  return true;
+}
+
+bool CMlLatex::CountMath(const std::string& text, uint16_t& count, uint8_t retry) {
+  int found = 0;
+  scan_math_segments(text, 0xFFFF, [&](int segment, size_t, size_t, const latex_delimiter_row&) {
+    found = segment;
+    return false;
+  });
+  if (found == 0 && retry == 1) {
+    std::string math;
+    int kind = 0;
+    if (FindMath("$" + text + "$", math, kind, 1, 1, 1)) found = 1;
+  }
+  count = static_cast<uint16_t>(found);
+  return true;
+}
+
+std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute,
+                                      int& kind) {
+  kind = math_kind_;
+  double points = 0;
+  size_t length = 0;
+  auto add_bits = [&](int32_t bits) { attribute.style = (attribute.style == -1 ? 0 : attribute.style) | bits; };
+  if (int size_length = GetPreference()->MatchLatexSize(text, position, points); size_length > 0) {
+    attribute.size = points;
+    length = static_cast<size_t>(size_length);
+  } else if (starts_at(text, position, "\\displaystyle")) {
+    attribute.size *= 1.2;
+    kind = 1;
+    length = 13;
+  } else if (starts_at(text, position, "\\textstyle")) {
+    length = 10;
+  } else if (starts_at(text, position, "\\scriptstyle")) {
+    attribute.size *= 0.7;
+    length = 12;
+  } else if (starts_at(text, position, "\\scriptscriptstyle")) {
+    attribute.size *= 0.5;
+    length = 18;
+  } else if (starts_at(text, position, "\\boldmath")) {
+    add_bits(6);
+    length = 9;
+  } else if (starts_at(text, position, "\\bf")) {
+    add_bits(2);
+    attribute.style &= ~4;
+    length = 3;
+  } else if (starts_at(text, position, "\\it")) {
+    add_bits(4);
+    length = 3;
+  } else if (starts_at(text, position, "\\rm")) {
+    attribute.style = 1;
+    length = 3;
+  } else {
+    for (const char* ignored : {"\\sf", "\\tt", "\\sl", "\\em"}) {
+      if (!starts_at(text, position, ignored)) continue;
+      if (std::string(ignored) == "\\em" && starts_at(text, position, "\\emp")) continue;
+      report_warning(ignored, "The Command was ignored");
+      length = 3;
+      break;
+    }
+  }
+  if (length == 0) return text;
+  position += length;
+  skip_blanks(text, position);
+  attribute.mode = 1;
+  if (position < text.size() && text[position] == '{') return GetBracketGroup(2, text, position);
+  return text.substr(position);
+}
+
+bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                            uint8_t reset_nudge, uint8_t top) {
+  // Groups nest as deep as the text asks; the stack does not.
+  if (depth_ >= 200) {
+    report_error(8, "CMlLatex::ReadElements");
+    return false;
+  }
+  struct scope {
+    int& depth;
+    int& kind;
+    int saved;
+    scope(int& d, int& k) : depth(d), kind(k), saved(k) { ++depth; }
+    ~scope() {
+      --depth;
+      kind = saved;
+    }
+  } guard(depth_, math_kind_);
+
+  size_t position = 0;
+  skip_blanks(text, position);
+  CMlAttribute local = attribute;
+  if (reset_nudge == 1) local.nudge_x = local.nudge_y = 0;
+  int kind = math_kind_;
+  std::string rest = ReadStylePrefix(text, position, local, kind);
+  math_kind_ = kind;
+  std::vector<LatexCommand> tokens = Tokenize(rest);
+  if (!rest.empty() && tokens.empty()) return true;
+
+  int kern = 0;
+  uint8_t operator_flag = 0;
+  const int count = static_cast<int>(tokens.size());
+  auto is_script = [](const LatexCommand& c) { return c.code == 10 || c.code == 11; };
+  for (size_t i = 0; i < tokens.size();) {
+    local.nudge_x = kern;
+    kern = 0;
+    const LatexCommand* sub = nullptr;
+    const LatexCommand* sup = nullptr;
+    auto take_scripts = [&](size_t at) {
+      size_t next = at;
+      (tokens[next].code == 10 ? sub : sup) = &tokens[next];
+      ++next;
+      if (next < tokens.size() && is_script(tokens[next]) && tokens[next].code != tokens[at].code) {
+        (tokens[next].code == 10 ? sub : sup) = &tokens[next];
+        ++next;
+      }
+      return next;
+    };
+    if (is_script(tokens[i])) {
+      LatexCommand empty_base;
+      empty_base.code = 1;
+      i = take_scripts(i);
+      if (!ReadScript(empty_base, sub, sup, local, parent, level, operator_flag, nullptr, nullptr)) return false;
+      operator_flag = 0;
+      continue;
+    }
+    if (i + 1 < tokens.size() && is_script(tokens[i + 1])) {
+      const LatexCommand& base = tokens[i];
+      size_t after = take_scripts(i + 1);
+      const LatexCommand* following = after < tokens.size() ? &tokens[after] : nullptr;
+      bool consumed = false;
+      if (!ReadScript(base, sub, sup, local, parent, level, operator_flag, following, &consumed)) return false;
+      operator_flag = 0;
+      i = after + (consumed ? 1 : 0);
+      continue;
+    }
+    const LatexCommand* following = nullptr;
+    if (tokens[i].code == 23 && i + 1 < tokens.size()) following = &tokens[i + 1];
+    bool consumed = false;
+    if (!ReadElement(tokens[i], local, parent, level, top, operator_flag, count, kern, following, &consumed)) {
+      return false;
+    }
+    if (kern != 0 && local.nudge_x != 0) kern += local.nudge_x;
+    i += consumed ? 2 : 1;
+  }
+  return true;
+}
+
+bool CMlLatex::ReadOneElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                              int level, uint8_t operator_flag) {
+  uint8_t top = 0;
+  int kern = 0;
+  return ReadElement(command, attribute, parent, level, top, operator_flag, 1, kern, nullptr, nullptr);
+}

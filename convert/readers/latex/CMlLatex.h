@@ -1,0 +1,135 @@
+#pragma once
+// The LaTeX reader: the math of a LaTeX or TeX text into a conversion tree,
+// written out as native text. Construct with the import settings, ReadLatex,
+// then OutputVqf; GetVqfData and CountMath need no read before them.
+//
+// Every construct reader takes (token, inherited style, parent, level),
+// appends what it builds to the parent and reads its arguments back through
+// ReadElements; false means an error was reported and the read stops.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "convert/readers/common/foreign_reader.h"
+
+class CMlFence;
+class CMlTemplate;
+
+// One element of a piece of LaTeX, as the tokenizer cuts it.
+struct LatexCommand {
+  int code = 0;
+  std::string name;     // command, enclosing opening text, group content, characters
+  std::string closing;  // closing text of an enclosing pair
+  std::vector<std::string> options;
+  std::vector<std::string> arguments;
+};
+
+class CMlLatex : public foreign_reader {
+ public:
+  explicit CMlLatex(const ImportSettings& settings);
+  ~CMlLatex() override;
+
+  // flag 1 with the "$$" text in `tex` when the math is for the TeX importer.
+  bool ReadLatex(const std::string& text, uint8_t& flag, std::string& tex);
+  bool OutputVqf(std::string& out);
+  bool GetVqfData(const std::string& text, std::string& translator, std::string& native_data, std::string& tex,
+                  uint8_t& flag, std::string& wrapped);
+  bool CountMath(const std::string& text, uint16_t& count, uint8_t retry);
+  // The n-th math segment of a TeX text (from 1) and its delimiter kind.
+  bool FindMath(const std::string& text, std::string& math, int& kind, int n, uint8_t strip, uint8_t count_only);
+
+  // --- Tokenizer (no nodes) ---------------------------------------------------
+  static std::vector<LatexCommand> Tokenize(const std::string& text);
+  static bool GetNextElement(const std::string& text, size_t& position, LatexCommand& command);
+  static bool GetCommand(const std::string& text, size_t& position, LatexCommand& command);
+  static std::string GetBracketGroup(int kind, const std::string& text, size_t& position);
+  static bool GetOptionalArgument(const std::string& text, size_t& position, std::string& out);
+  static bool GetInsideEnclose(const std::string& text, const std::string& opening, const std::string& closing,
+                               std::string& out, size_t& position);
+  static bool GetSizeParameter(const std::string& text, size_t& position, std::string& number, std::string& unit);
+  static bool GetFenceCharacter(const std::string& text, size_t& position, std::string& out);
+  static uint32_t ParseRgb(const std::string& text);
+  static int32_t GetFenceCode(const std::string& text);
+  static std::vector<std::string> SplitRows(const std::string& text, size_t start);
+  static std::vector<std::string> SplitCells(const std::string& text, size_t start);
+
+ private:
+  // --- Frame ------------------------------------------------------------------
+  bool ReadElements(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                    uint8_t reset_nudge, uint8_t top);
+  std::string ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute, int& kind);
+  bool ReadElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                   uint8_t& top, uint8_t& operator_flag, int element_count, int& kern, const LatexCommand* following,
+                   bool* consumed);
+  // ReadElement with fresh flags (or the given operator flag) and an element count of 1.
+  bool ReadOneElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                      uint8_t operator_flag = 0);
+
+  // --- Characters, symbols, fonts, colours ------------------------------------
+  // The attribute without italic, upright (1) when no other bit is left.
+  static CMlAttribute Upright(const CMlAttribute& attribute);
+  bool ReadText(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent);
+  // A character of more than one byte: its symbol, its text-style code point,
+  // or double-byte text in the locale's East Asian font.
+  bool ReadWideCharacter(const std::string& character, const CMlAttribute& attribute, CMlTemplate* parent);
+  CMlAttribute GetCharacterAttribute(const CMlAttribute& inherited, const std::string& text);
+  bool CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadSymbol(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                  const LatexCommand* following, bool* consumed);
+  bool ReadTrigon(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMod(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadMBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadTextMode(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadVerbatim(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadFont(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadColor(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+
+  // --- Scripts and limits -----------------------------------------------------
+  bool ReadScript(const LatexCommand& base, const LatexCommand* subscript, const LatexCommand* superscript,
+                  const CMlAttribute& attribute, CMlTemplate* parent, int level, uint8_t operator_flag,
+                  const LatexCommand* following, bool* consumed);
+
+  // --- Fractions, roots, accents, arrows, boxes -------------------------------
+  bool ReadFraction(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadOver(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadFBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadRoot(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                const char* fixed_index);
+  bool ReadUnderOver(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadUnderOverArrow(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                          int level);
+  bool ReadAccentUpper(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadStackrel(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadLongArrow(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadUnderOverSet(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                        int level);
+  bool ReadPhantom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadLap(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadAlign(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+
+  // --- Spaces, kerns, raised text, fences -------------------------------------
+  bool ReadMSpace(const LatexCommand& command, CMlTemplate* parent);
+  bool ReadHSpace(const LatexCommand& command, CMlTemplate* parent);
+  bool ReadNegativeSpace(const LatexCommand& command, int& kern);
+  bool ReadKern(const LatexCommand& command, int& kern);
+  bool ReadRaise(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadFence(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  CMlFence* CreateFence(const std::string& left, const std::string& right, const CMlAttribute& attribute,
+                        CMlTemplate* parent, bool& made);
+  bool OldTarget() const;
+
+  // --- Arrays and matrices ----------------------------------------------------
+  bool ReadArray(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                 uint8_t top);
+  bool ReadAligned(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                   uint8_t top);
+  bool ReadMatrix(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  bool ReadArrayCR(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                   uint8_t top);
+  // The rows of an array (with "\hline" marks) as a matrix or lines.
+  bool ReadRows(const std::vector<std::string>& rows, const std::string& spec, int32_t vertical, int32_t horizontal,
+                const CMlAttribute& attribute, CMlTemplate* parent, int level, uint8_t top, bool cr_rows);
+
+  int math_kind_ = 0;
+  int depth_ = 0;  // nesting of ReadElements
+};

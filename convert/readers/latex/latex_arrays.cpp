@@ -1,0 +1,266 @@
+// Tabular environments: array, gathered, aligned, align, cases, the matrix
+// environments and "\cr" rows, into matrices, or into a stack of lines for a
+// single column at the top of the equation.
+#include <algorithm>
+#include <string_view>
+
+#include "convert/readers/common/text_scanning.h"
+#include "convert/readers/latex/CMlLatex.h"
+#include "convert/readers/latex/latex_tables.h"
+#include "convert/tree/nodes/CMlFence.h"
+#include "convert/tree/nodes/CMlMatrix.h"
+#include "convert/tree/nodes/CMlMultiLine.h"
+#include "convert/tree/report/conversion_report.h"
+
+namespace {
+
+const std::string& argument(const LatexCommand& command, size_t index) {
+  static const std::string k_none;
+  return index < command.arguments.size() ? command.arguments[index] : k_none;
+}
+
+// The first environment of codes 20, 48, 49, 50 opening in [from, limit).
+const latex_enclose_row* find_first_environment(const std::string& text, size_t from, size_t limit,
+                                                size_t& at) {
+  const latex_enclose_row* found = nullptr;
+  for (const latex_enclose_row& row : latex_enclose_table()) {
+    if (row.code != 20 && row.code != 48 && row.code != 49 && row.code != 50) continue;
+    // Searched within the window only: a long text with many separators stays linear.
+    std::string_view window(text.data() + from, limit > from ? limit - from : 0);
+    size_t found_at = window.find(row.opening);
+    if (found_at == std::string_view::npos) continue;
+    size_t position = from + found_at;
+    if (found == nullptr || position < at) {
+      found = &row;
+      at = position;
+    }
+  }
+  return found;
+}
+
+// Pieces between separators that stand outside nested environments.
+std::vector<std::string> split_outside_environments(const std::string& text, size_t start,
+                                                    const std::string& separator, bool rows) {
+  std::vector<std::string> pieces;
+  size_t piece = start;
+  size_t scan = start;
+  for (;;) {
+    size_t found = text.find(separator, scan);
+    if (found == std::string::npos) break;
+    size_t at = 0;
+    const latex_enclose_row* nested = find_first_environment(text, scan, found, at);
+    if (nested != nullptr) {
+      size_t position = at + std::string(nested->opening).size();
+      std::string inner;
+      if (!CMlLatex::GetInsideEnclose(text, nested->opening, nested->closing, inner, position)) break;
+      scan = position;
+      continue;
+    }
+    std::string part = text.substr(piece, found - piece);
+    pieces.push_back(rows && part.empty() ? " " : part);
+    piece = scan = found + separator.size();
+  }
+  std::string last = text.substr(std::min(piece, text.size()));
+  if (!rows) {
+    pieces.push_back(last);
+  } else if (!trim_text(last).empty()) {
+    pieces.push_back(trim_text(last));
+  }
+  return pieces;
+}
+
+bool begins_with(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// A row trimmed, without its leading "\hline".
+std::string row_without_rule(const std::string& row) {
+  std::string trimmed = trim_text(row);
+  return begins_with(trimmed, "\\hline") ? trim_text(trimmed.substr(6)) : trimmed;
+}
+
+int32_t cell_alignment(char letter) { return letter == 'l' ? 0 : letter == 'r' ? 2 : 1; }
+
+}  // namespace
+
+std::vector<std::string> CMlLatex::SplitRows(const std::string& text, size_t start) {
+  return split_outside_environments(text, start, "\\\\", true);
+}
+
+std::vector<std::string> CMlLatex::SplitCells(const std::string& text, size_t start) {
+  return split_outside_environments(text, start, "&", false);
+}
+
+bool CMlLatex::ReadRows(const std::vector<std::string>& rows, const std::string& spec, int32_t vertical,
+                        int32_t horizontal, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                        uint8_t top, bool cr_rows) {
+  bool ruled = false;
+  for (const std::string& row : rows) ruled = ruled || begins_with(trim_text(row), "\\hline");
+  int32_t columns = static_cast<int32_t>(SplitCells(row_without_rule(rows.front()), 0).size());
+  int32_t count = static_cast<int32_t>(rows.size());
+  if (columns == 1 && count > 1 && !ruled && top == 1) {
+    auto* lines = parent->AddChild(new CMlMultiLine(horizontal, vertical, count));
+    for (int32_t i = 0; i < count; ++i) {
+      auto* line = static_cast<CMlTemplate*>(lines->GetLine(i));
+      if (!ReadElements(rows[static_cast<size_t>(i)], attribute, line, level, 1, 0)) return false;
+    }
+    return true;
+  }
+  if (count > k_max_matrix_size || columns > k_max_matrix_size) {
+    report_error(8, "CMlLatex::ReadArray");
+    return false;
+  }
+  // Column letters without the rules, and which of them have a rule after them.
+  std::string letters;
+  std::vector<uint8_t> rule_after;
+  for (char c : spec) {
+    if (c == '|') {
+      if (!rule_after.empty()) rule_after.back() = 1;
+      continue;
+    }
+    letters += c;
+    rule_after.push_back(0);
+  }
+  auto* matrix = parent->AddChild(new CMlMatrix(count, columns, vertical, horizontal));
+  matrix->SetAttribute(attribute);
+  for (int32_t h = 0; h < count; ++h) {
+    bool rule_below = h + 1 < count && begins_with(trim_text(rows[static_cast<size_t>(h + 1)]), "\\hline");
+    std::vector<std::string> cells = SplitCells(row_without_rule(rows[static_cast<size_t>(h)]), 0);
+    for (int32_t i = 0; i < columns && i < static_cast<int32_t>(cells.size()); ++i) {
+      if (!ReadElements(cells[static_cast<size_t>(i)], attribute, matrix->GetCell(h, i), level, 1, 0)) return false;
+      size_t letter = static_cast<size_t>(i);
+      int32_t alignment = cr_rows ? 1 : cell_alignment(letter < letters.size() ? letters[letter] : 'c');
+      uint8_t right = !cr_rows && letter < rule_after.size() ? rule_after[letter] : 0;
+      matrix->SetCellFormat(h, i, alignment, cr_rows ? 0 : vertical, rule_below ? 1 : 0, right);
+    }
+  }
+  return true;
+}
+
+bool CMlLatex::ReadArray(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                         int level, uint8_t top) {
+  std::string position = command.options.empty() ? std::string() : command.options.front();
+  int32_t vertical = position == "t" ? 1 : position == "b" ? 2 : 0;
+  std::vector<std::string> rows = SplitRows(argument(command, 1), 0);
+  if (rows.empty()) {
+    report_error(8, "CMlLatex::ReadArray");
+    return false;
+  }
+  const std::string& spec = argument(command, 0);
+  size_t first = spec.find_first_not_of('|');
+  int32_t horizontal = first == std::string::npos ? 1 : cell_alignment(spec[first]);
+  return ReadRows(rows, spec, vertical, horizontal, attribute, parent, level, top, false);
+}
+
+bool CMlLatex::ReadArrayCR(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                           int level, uint8_t top) {
+  if (command.arguments.empty()) return true;
+  return ReadRows(command.arguments, "", 0, 0, attribute, parent, level, top, true);
+}
+
+bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                           int level, uint8_t top) {
+  std::vector<std::string> rows = SplitRows(argument(command, 0), 0);
+  if (rows.empty()) {
+    report_error(8, "CMlLatex::ReadArray");
+    return false;
+  }
+  const bool gathered = command.code == 48;
+  std::string first = trim_text(rows.front());
+  int32_t alignment = 1;
+  size_t first_cells_from = 0;
+  if (gathered) {
+    if (begins_with(first, "\\hfill")) {
+      alignment = 2;
+    } else if (first.size() >= 6 && first.compare(first.size() - 6, 6, "\\hfill") == 0) {
+      alignment = 0;
+    }
+  } else if (begins_with(first, "&")) {
+    alignment = 0;
+    first_cells_from = 1;
+  } else {
+    alignment = 2;
+  }
+  auto clean = [&](const std::string& row) {
+    std::string text = trim_text(row);
+    if (gathered && text.size() > 5) {
+      if (begins_with(text, "\\hfill")) {
+        text.erase(0, 6);
+      } else if (text.size() >= 6 && text.compare(text.size() - 6, 6, "\\hfill") == 0) {
+        text.erase(text.size() - 6);
+      }
+    } else if (!gathered && begins_with(text, "&")) {
+      text.erase(0, 1);
+    }
+    return text;
+  };
+  int32_t columns = static_cast<int32_t>(SplitCells(first, first_cells_from).size());
+  int32_t count = static_cast<int32_t>(rows.size());
+  if (columns == 1 && count > 1 && top == 1) {
+    auto* lines = parent->AddChild(new CMlMultiLine(alignment, 0, count));
+    for (int32_t i = 0; i < count; ++i) {
+      auto* line = static_cast<CMlTemplate*>(lines->GetLine(i));
+      if (!ReadElements(clean(rows[static_cast<size_t>(i)]), attribute, line, level, 1, 0)) return false;
+    }
+    return true;
+  }
+  if (count > k_max_matrix_size || columns > k_max_matrix_size) {
+    report_error(8, "CMlLatex::ReadArray");
+    return false;
+  }
+  auto* matrix = parent->AddChild(new CMlMatrix(count, columns, 0, alignment));
+  matrix->SetAttribute(attribute);
+  for (int32_t h = 0; h < count; ++h) {
+    std::vector<std::string> cells = SplitCells(clean(rows[static_cast<size_t>(h)]), 0);
+    for (int32_t i = 0; i < columns && i < static_cast<int32_t>(cells.size()); ++i) {
+      if (!ReadElements(cells[static_cast<size_t>(i)], attribute, matrix->GetCell(h, i), level, 1, 0)) return false;
+      matrix->SetCellFormat(h, i, 1, 0, 0, 0);
+    }
+  }
+  return true;
+}
+
+bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                          int level) {
+  struct fence_row {
+    const char* name;
+    int32_t kind, left, right;
+  };
+  static constexpr fence_row k_fences[] = {
+      {"\\begin{cases}", 1, 7, -1},   {"\\begin{pmatrix}", 0, 3, 4},   {"\\begin{bmatrix}", 0, 5, 6},
+      {"\\begin{Bmatrix}", 0, 7, 8},  {"\\begin{vmatrix}", 0, 22, 22}, {"\\begin{Vmatrix}", 0, 24, 24},
+  };
+  CMlTemplate* target = parent;
+  if (command.name != "\\begin{matrix}") {
+    const fence_row* found = nullptr;
+    for (const fence_row& row : k_fences) {
+      if (command.name == row.name) found = &row;
+    }
+    if (found == nullptr) {
+      report_error(8, "CMlLatex::ReadMatrix");
+      return false;
+    }
+    auto* fence = parent->AddChild(new CMlFence(found->kind, found->left, found->right));
+    fence->SetAttribute(attribute);
+    target = fence->GetContent();
+  }
+  std::vector<std::string> rows = SplitRows(argument(command, 0), 0);
+  if (rows.empty()) {
+    report_error(8, "CMlLatex::ReadArray");
+    return false;
+  }
+  int32_t columns = static_cast<int32_t>(SplitCells(trim_text(rows.front()), 0).size());
+  int32_t count = static_cast<int32_t>(rows.size());
+  if (count > k_max_matrix_size || columns > k_max_matrix_size) {
+    report_error(8, "CMlLatex::ReadArray");
+    return false;
+  }
+  auto* matrix = target->AddChild(new CMlMatrix(count, columns, 0, 1));
+  matrix->SetAttribute(attribute);
+  for (int32_t h = 0; h < count; ++h) {
+    std::vector<std::string> cells = SplitCells(trim_text(rows[static_cast<size_t>(h)]), 0);
+    for (int32_t i = 0; i < columns && i < static_cast<int32_t>(cells.size()); ++i) {
+      if (!ReadElements(cells[static_cast<size_t>(i)], attribute, matrix->GetCell(h, i), level, 1, 0)) return false;
+      matrix->SetCellFormat(h, i, 1, 0, 0, 0);
+    }
+  }
+  return true;
+}

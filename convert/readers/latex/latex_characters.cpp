@@ -1,0 +1,302 @@
+// Leaves of LaTeX: character runs, symbol commands, integrals and big
+// operators without scripts, function names, "\bmod" and "\pmod", upright and
+// text-mode material, verbatim and "$...$" text, font and colour commands.
+#include <cstdlib>
+
+#include "convert/readers/common/text_scanning.h"
+#include "convert/readers/latex/CMlLatex.h"
+#include "convert/readers/latex/latex_tables.h"
+#include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/nodes/CMlIntegral.h"
+#include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlSum.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/settings/CMlPreference.h"
+#include "convert/tree/tables/code_point_lookup.h"
+#include "convert/tree/tables/extended_char_lookup.h"
+#include "convert/tree/tables/symbol_lookup.h"
+
+namespace {
+
+const std::string& argument(const LatexCommand& command, size_t index) {
+  static const std::string k_none;
+  return index < command.arguments.size() ? command.arguments[index] : k_none;
+}
+
+// Font-style bits of an unset style (-1) start from none.
+int32_t with_bits(int32_t style, int32_t bits) { return (style == -1 ? 0 : style) | bits; }
+int32_t without_bits(int32_t style, int32_t bits) { return style == -1 ? -1 : style & ~bits; }
+bool has_bits(int32_t style, int32_t bits) { return style != -1 && (style & bits) == bits; }
+
+bool ends_with(const std::string& text, const std::string& suffix) {
+  return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A name suffix and its style bits: the bits are cleared when set (the font
+// name says it), else the suffix goes from the name.
+void fold_suffix(CMlAttribute& a, const std::string& suffix, int32_t bits) {
+  if (!ends_with(a.font_name, suffix)) return;
+  if (has_bits(a.style, bits)) {
+    a.style &= ~bits;
+  } else {
+    a.font_name.erase(a.font_name.size() - suffix.size());
+  }
+}
+
+}  // namespace
+
+CMlAttribute CMlLatex::Upright(const CMlAttribute& attribute) {
+  CMlAttribute copy = attribute;
+  copy.style = without_bits(copy.style, 4);
+  // With no bits left the letter rule would make the text italic again.
+  if (copy.style <= 0) copy.style = 1;
+  copy.mode = 1;
+  return copy;
+}
+
+CMlAttribute CMlLatex::GetCharacterAttribute(const CMlAttribute& inherited, const std::string& text) {
+  CMlAttribute a = inherited;
+  char c = text.empty() ? 0 : text[0];
+  bool letter = is_ascii_letter(c);
+  if (letter && a.style == 0 && !(a.variant != -1 && (a.variant & 0x20) != 0)) a.style = 4;
+  int style = letter ? (a.style == 1 ? 7 : 2) : is_ascii_digit(c) ? 6 : 0;
+  fold_suffix(a, "Bold Italic", 6);
+  fold_suffix(a, "Italic", 4);
+  fold_suffix(a, "Bold", 2);
+  const CMlAttribute& entry = StyleAttribute(style);
+  bool reduce = true;
+  if (a.mode == 1) {
+    if (a.IsSameStyle(entry) && a.nudge_x == 0 && a.nudge_y == 0) a.mode = 0;
+    // A shifted node keeps its own style: the nudge is written only with it.
+    if (a.mode == 1 && a.MatchesStyle(entry) && a.nudge_x == 0 && a.nudge_y == 0) {
+      a.mode = 0;
+      reduce = false;
+    }
+  }
+  if (reduce) {
+    if (a.size == entry.size) a.size = -1;
+    if (a.style == entry.style) a.style = -1;
+  }
+  if (a.mode == 1 && a.font_name != entry.font_name) a.font_index = GetPreference()->FindOrAddFont(a.font_name, 1);
+  return a;
+}
+
+bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent) {
+  // Characters by UTF-8; an invalid or cut sequence ends the run.
+  std::vector<std::string> characters;
+  bool plain = true;
+  for (size_t position = 0; position < text.size();) {
+    int32_t code_point = 0;
+    size_t length = utf8_character(text, position, code_point);
+    if (length == 0 || code_point == 0) break;
+    std::string one = text.substr(position, length);
+    if (length > 1 || find_operator_symbol_by_char(one) != -1) plain = false;
+    characters.push_back(std::move(one));
+    position += length;
+  }
+  if (characters.empty()) return true;
+  if (plain) {
+    std::string joined;
+    for (const std::string& one : characters) joined += one;
+    parent->AddChild(new CMlCharacter(joined, 0, 0))->SetAttribute(GetCharacterAttribute(attribute, joined));
+    return true;
+  }
+  for (const std::string& one : characters) {
+    if (one.size() > 1) {
+      if (!ReadWideCharacter(one, attribute, parent)) return false;
+      continue;
+    }
+    int32_t op = find_operator_symbol_by_char(one);
+    if (op == -1) {
+      parent->AddChild(new CMlCharacter(one, 0, 0))->SetAttribute(GetCharacterAttribute(attribute, text));
+      continue;
+    }
+    // The operator style, in the size and colour of the text around it.
+    CMlAttribute symbol = StyleAttribute(0);
+    if (attribute.size > 0) {
+      symbol.size = attribute.size;
+      symbol.size_unit = attribute.size_unit;
+    }
+    symbol.color = attribute.color;
+    symbol.color_index = attribute.color_index;
+    if (symbol.size == StyleAttribute(0).size && attribute.color_index == 0) symbol.mode = 0;
+    parent->AddChild(new CMlSymbol(op, 0))->SetAttribute(symbol);
+  }
+  return true;
+}
+
+bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribute& attribute, CMlTemplate* parent) {
+  int32_t code_point = 0;
+  utf8_character(character, 0, code_point);
+  // A typed alpha or arrow is the symbol its command gives.
+  int32_t symbol = find_symbol_by_unicode(code_point);
+  if (symbol != -1) return CreateSymbol(symbol, 0, attribute, parent);
+  if (get_legacy_char_code(code_point, Platform(), Version()) != 0) {
+    parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
+    GetPreference()->SetTextStyleFont(Platform(), Version());
+    return true;
+  }
+  CMlAttribute copy = attribute;
+  if (!DefaultFont().empty()) {
+    copy.mode = 1;
+    copy.font_name = DefaultFont();
+    copy.font_index = GetPreference()->FindOrAddFont(DefaultFont(), 1);
+  }
+  parent->AddChild(new CMlCharacter(character, 1, 0))->SetAttribute(copy);
+  return true;
+}
+
+bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent) {
+  CMlAttribute copy = attribute;
+  if (copy.mode == 1) {
+    int style = 0;
+    if (is_upper_greek_symbol(number)) style = 4;
+    if (is_lower_greek_symbol(number)) style = 3;
+    if (style != 0) copy.style = without_bits(copy.style, 4);
+    const CMlAttribute& entry = StyleAttribute(style);
+    if (copy.MatchesStyle(entry) && copy.nudge_x == 0 && copy.nudge_y == 0) {
+      copy.mode = 0;
+    } else {
+      if (copy.size == entry.size) copy.size = -1;
+      if (copy.style == entry.style) copy.style = -1;
+    }
+  }
+  parent->AddChild(new CMlSymbol(number, value))->SetAttribute(copy);
+  return true;
+}
+
+bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                          int level, const LatexCommand* following, bool* consumed) {
+  if (consumed != nullptr) *consumed = false;
+  CMlTemplate* operand = nullptr;
+  integral_record integral{};
+  big_operator_record big{};
+  if (find_integral_by_latex(command.name, Platform(), Version(), integral)) {
+    auto* node = parent->AddChild(
+        new CMlIntegral(30, static_cast<uint8_t>(integral.flag), integral.kind, integral.count));
+    node->SetAttribute(attribute);
+    operand = node->GetIntegrand();
+  } else if (find_big_operator_by_latex(command.name, Platform(), Version(), big)) {
+    auto* node = parent->AddChild(new CMlSum(35, big.number));
+    node->SetAttribute(attribute);
+    operand = node->GetOperand();
+  }
+  if (operand != nullptr) {
+    if (following == nullptr) return true;
+    if (consumed != nullptr) *consumed = true;
+    return ReadOneElement(*following, attribute, operand, level);
+  }
+  int32_t number = find_symbol_by_latex(command.name);
+  if (number != -1) return CreateSymbol(number, 0, attribute, parent);
+  report_warning(command.name, "The Command was ignored");
+  return ReadText(command.name, attribute, parent);
+}
+
+bool CMlLatex::ReadTrigon(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
+  CMlAttribute copy = Upright(attribute);
+  std::string name = command.name.substr(1);
+  if (name == "liminf" || name == "limsup") {
+    if (!ReadText("lim", copy, parent)) return false;
+    parent->AddChild(new CMlSpace(9));
+    return ReadText(name.substr(3), copy, parent);
+  }
+  return ReadText(name, copy, parent);
+}
+
+bool CMlLatex::ReadMod(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  CMlAttribute copy = Upright(attribute);
+  if (command.name == "\\bmod") {
+    parent->AddChild(new CMlSpace(5));
+    if (!ReadText("mod", copy, parent)) return false;
+    parent->AddChild(new CMlSpace(5));
+    return true;
+  }
+  if (!ReadText("(", attribute, parent) || !ReadText("mod", copy, parent)) return false;
+  parent->AddChild(new CMlSpace(5));
+  return ReadElements(argument(command, 0), attribute, parent, level, 0, 0) && ReadText(")", attribute, parent);
+}
+
+bool CMlLatex::ReadMBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
+  return ReadElements(argument(command, 0), Upright(attribute), parent, 1, 0, 0);
+}
+
+bool CMlLatex::ReadTextMode(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
+  uint16_t code_point = find_extended_char_by_latex(command.name + argument(command, 0), Platform(), Version());
+  if (code_point == 0) return ReadMBox(command, attribute, parent);
+  parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
+  GetPreference()->SetTextStyleFont(Platform(), Version());
+  return true;
+}
+
+bool CMlLatex::ReadVerbatim(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
+  CMlAttribute copy = attribute;
+  copy.style = 1;
+  return ReadText(argument(command, 0), copy, parent);
+}
+
+bool CMlLatex::ReadFont(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  CMlAttribute copy = attribute;
+  const std::string& name = command.name;
+  bool alphabets = (Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584);
+  struct variant_row {
+    const char* name;
+    int32_t variant;
+  };
+  if (name == "\\mathbf" || name == "\\textbf") {
+    copy.style = without_bits(with_bits(copy.style, 2), 4);
+    copy.mode = 1;
+  } else if (name == "\\mathit" || name == "\\textit") {
+    copy.style = with_bits(copy.style, 4);
+    copy.mode = 1;
+  } else if (name == "\\mathrm" || name == "\\textrm") {
+    copy.style = 1;
+    copy.mode = 1;
+  } else if (alphabets) {
+    for (const variant_row& row : {variant_row{"\\mathbb", 33}, variant_row{"\\mathcal", 34},
+                                   variant_row{"\\mathfrak", 35}, variant_row{"\\mathsf", 36},
+                                   variant_row{"\\mathtt", 37}}) {
+      if (name != row.name) continue;
+      copy.style = 1;
+      copy.variant = row.variant;
+      copy.mode = 1;
+    }
+  }
+  return ReadElements(argument(command, 0), copy, parent, level, 0, 0);
+}
+
+uint32_t CMlLatex::ParseRgb(const std::string& text) {
+  size_t first = text.find(',');
+  size_t second = first == std::string::npos ? std::string::npos : text.find(',', first + 1);
+  auto part = [&text](size_t begin, size_t end) -> uint32_t {
+    if (begin == std::string::npos || begin > text.size()) return 0;
+    std::string piece = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    return static_cast<uint32_t>(std::atoi(piece.c_str()));
+  };
+  uint32_t r = part(0, first);
+  uint32_t g = first == std::string::npos ? 0 : part(first + 1, second);
+  uint32_t b = second == std::string::npos ? 0 : part(second + 1, std::string::npos);
+  // Whole numbers only, as written; no clamping (and no overflow either).
+  return ((r * 255u) << 16) + ((g * 255u) << 8) + b * 255u;
+}
+
+bool CMlLatex::ReadColor(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  std::string color = argument(command, 0);
+  if (!color.empty() && color[0] == '{') {
+    size_t position = 0;
+    color = GetBracketGroup(2, color, position);
+  }
+  for (char& c : color) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  uint32_t rgb = 0;
+  if (!command.options.empty()) {
+    const std::string& model = command.options.front();
+    if (model == "rgb" || model == "RGB") rgb = ParseRgb(color);
+  } else {
+    for (const latex_color_row& row : latex_color_table()) {
+      if (color == row.name) rgb = row.rgb;
+    }
+  }
+  CMlAttribute copy = attribute;
+  copy.color = rgb;
+  copy.color_index = GetPreference()->FindOrAddColor(rgb, 1, Platform());
+  return ReadElements(argument(command, 1), copy, parent, level, 0, 0);
+}

@@ -1,0 +1,84 @@
+// The dispatcher: each token goes to the reader of its construct code.
+#include "convert/readers/latex/CMlLatex.h"
+#include "convert/tree/report/conversion_report.h"
+
+namespace {
+
+const std::string& argument(const LatexCommand& command, size_t index) {
+  static const std::string k_none;
+  return index < command.arguments.size() ? command.arguments[index] : k_none;
+}
+
+}  // namespace
+
+bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                           int level, uint8_t& top, uint8_t& operator_flag, int element_count, int& kern,
+                           const LatexCommand* following, bool* consumed) {
+  auto ignored = [&] {
+    report_warning(command.name, "The Command was ignored");
+    return true;
+  };
+  auto clear_top = [&] {
+    if (element_count != 1) top = 0;
+  };
+  switch (command.code) {
+    case 1:
+      if (operator_flag == 1) {
+        // A group after "\mathop" and its kin is an operator name: upright.
+        operator_flag = 0;
+        return ReadElements(command.name, Upright(attribute), parent, level, 0, top);
+      }
+      return ReadElements(command.name, attribute, parent, level, 0, top);
+    case 2: return ReadFraction(command, attribute, parent, level);
+    case 3: return ReadFBox(command, attribute, parent, level);
+    case 4: return ReadRoot(command, attribute, parent, level, nullptr);
+    case 5: return ReadRoot(command, attribute, parent, level, "3");
+    case 6: return ReadRoot(command, attribute, parent, level, "4");
+    case 7: return ReadUnderOver(command, attribute, parent, level);
+    case 8: return ReadUnderOverArrow(command, attribute, parent, level);
+    case 9: return ReadAccentUpper(command, attribute, parent, level);
+    case 12: return ReadAlign(command, attribute, parent, level);
+    case 13:
+    case 22: return ReadStackrel(command, attribute, parent, level);
+    case 14: return ReadTrigon(command, attribute, parent);
+    case 15: return ReadMod(command, attribute, parent, level);
+    case 16: return ReadNegativeSpace(command, kern);
+    case 17: return ReadMSpace(command, parent);
+    case 18: return ReadHSpace(command, parent);
+    case 19: return ReadFence(command, attribute, parent, level);
+    case 20: clear_top(); return ReadArray(command, attribute, parent, level, top);
+    case 21: return ReadVerbatim(command, attribute, parent);
+    case 23: return ReadSymbol(command, attribute, parent, level, following, consumed);
+    case 24: return ReadText(command.name, attribute, parent);
+    case 26: return ReadMBox(command, attribute, parent);
+    case 27: return ReadElements(command.name, attribute, parent, 2, 0, 0);
+    case 28: return ReadFont(command, attribute, parent, level);
+    case 29: return ReadColor(command, attribute, parent, level);
+    case 30: return ReadPhantom(command, attribute, parent, level);
+    case 31: operator_flag = 1; return true;
+    case 33: return ReadKern(command, kern);
+    case 34: return true;
+    case 35:
+    case 36: return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
+    case 37:
+    case 41:
+    case 42:
+    case 43: ignored(); return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
+    case 38: return ReadLap(command, attribute, parent, level);
+    case 39:
+    case 40: return ReadRaise(command, attribute, parent, level);
+    case 44:
+    case 45:
+    case 46: return true;
+    case 47: return ReadElements(command.name + " " + argument(command, 0), attribute, parent, level, 0, 0);
+    case 48:
+    case 49: clear_top(); return ReadAligned(command, attribute, parent, level, top);
+    case 50: return ReadMatrix(command, attribute, parent, level);
+    case 51: return ReadLongArrow(command, attribute, parent, level);
+    case 52: return ReadUnderOverSet(command, attribute, parent, level);
+    case 53: return ReadTextMode(command, attribute, parent);
+    case 54: return ReadOver(command, attribute, parent, level);
+    case 55: clear_top(); return ReadArrayCR(command, attribute, parent, level, top);
+    default: return ignored();
+  }
+}

@@ -1,0 +1,94 @@
+#include "convert/readers/latex/latex_tables.h"
+
+namespace {
+
+// clang-format off
+constexpr latex_command_row k_size_commands[] = {
+    {"\\kern", 0, 0, 33}, {"\\hskip", 0, 0, 33}, {"\\hbox to", 0, 1, 37}, {"\\raisebox", 2, 1, 41},
+    {"\\raise", 0, 1, 39}, {"\\lower", 0, 1, 40}, {"\\fboxsep", 0, 0, 45},
+};
+
+// Tried in order: a name that begins a longer one comes after it.
+constexpr latex_command_row k_commands[] = {
+    {"\\frac", 0, 2, 2}, {"\\fbox", 0, 1, 3}, {"\\boxed", 0, 1, 3}, {"\\sqrt", 1, 1, 4},
+    {"\\cbrt", 0, 1, 5}, {"\\qdrt", 0, 1, 6},
+    {"\\overline", 0, 1, 7}, {"\\underline", 0, 1, 7}, {"\\overbrace", 0, 1, 7}, {"\\underbrace", 0, 1, 7},
+    {"\\overbracket", 0, 1, 7}, {"\\underbracket", 0, 1, 7}, {"\\overparen", 0, 1, 7},
+    {"\\underparen", 0, 1, 7}, {"\\widetilde", 0, 1, 7}, {"\\widehat", 0, 1, 7},
+    {"\\overrightarrow", 0, 1, 8}, {"\\overleftarrow", 0, 1, 8},
+    {"\\bar", 0, 1, 9}, {"\\vec", 0, 1, 9}, {"\\tilde", 0, 1, 9}, {"\\dot", 0, 1, 9}, {"\\ddot", 0, 1, 9},
+    {"\\dddot", 0, 1, 9}, {"\\check", 0, 1, 9}, {"\\hat", 0, 1, 9}, {"\\breve", 0, 1, 9}, {"\\acute", 0, 1, 9},
+    {"\\grave", 0, 1, 9},
+    {"\\limits^", 0, 1, 11}, {"\\nolimits^", 0, 1, 11}, {"\\limits_", 0, 1, 10}, {"\\nolimits_", 0, 1, 10},
+    {"^", 0, 1, 11}, {"_", 0, 1, 10},
+    {"\\atop", 0, 0, 54}, {"\\oalign", 0, 1, 12}, {"\\stackrel", 0, 2, 13},
+    {"\\arccos", 0, 0, 14}, {"\\arcsin", 0, 0, 14}, {"\\arctan", 0, 0, 14}, {"\\arg", 0, 0, 14},
+    {"\\cosh", 0, 0, 14}, {"\\cos", 0, 0, 14}, {"\\coth", 0, 0, 14}, {"\\cot", 0, 0, 14}, {"\\csc", 0, 0, 14},
+    {"\\deg", 0, 0, 14}, {"\\det", 0, 0, 14}, {"\\dim", 0, 0, 14}, {"\\exp", 0, 0, 14}, {"\\gcd", 0, 0, 14},
+    {"\\hom", 0, 0, 14}, {"\\inf", 0, 0, 14}, {"\\ker", 0, 0, 14}, {"\\lg", 0, 0, 14}, {"\\liminf", 0, 0, 14},
+    {"\\limsup", 0, 0, 14}, {"\\lim", 0, 0, 14}, {"\\ln", 0, 0, 14}, {"\\log", 0, 0, 14}, {"\\max", 0, 0, 14},
+    {"\\min", 0, 0, 14}, {"\\Pr", 0, 0, 14}, {"\\sec", 0, 0, 14}, {"\\sinh", 0, 0, 14}, {"\\sin", 0, 0, 14},
+    {"\\sup", 0, 0, 14}, {"\\tanh", 0, 0, 14}, {"\\tan", 0, 0, 14},
+    {"\\bmod", 0, 0, 15}, {"\\pmod", 0, 1, 15},
+    {"\\!", 0, 0, 16},
+    {"\\ ", 0, 0, 17}, {"\\,", 0, 0, 17}, {"\\:", 0, 0, 17}, {"\\>", 0, 0, 17}, {"\\;", 0, 0, 17}, {"~", 0, 0, 17},
+    {"\\thinspace", 0, 0, 17}, {"\\medspace", 0, 0, 17}, {"\\thickspace", 0, 0, 17}, {"\\quad", 0, 0, 17},
+    {"\\qquad", 0, 0, 17}, {"\\negthinspace", 0, 0, 17}, {"\\negmedspace", 0, 0, 17},
+    {"\\negthickspace", 0, 0, 17},
+    {"\\hspace*", 0, 1, 18}, {"\\hspace", 0, 1, 18},
+    {"\\boldsymbol", 0, 1, 28}, {"\\bold", 0, 1, 28}, {"\\mbox", 0, 1, 26}, {"\\mathbf", 0, 1, 28},
+    {"\\mathit", 0, 1, 28}, {"\\mathrm", 0, 1, 28}, {"\\mathtt", 0, 1, 28}, {"\\mathsf", 0, 1, 28},
+    {"\\mathcal", 0, 1, 28}, {"\\mathbb", 0, 1, 28}, {"\\mathfrak", 0, 1, 28}, {"\\textbf", 0, 1, 28},
+    {"\\textit", 0, 1, 28}, {"\\textrm", 0, 1, 28},
+    {"\\color", 1, 2, 29},
+    {"\\phantom", 0, 1, 30}, {"\\hphantom", 0, 1, 30}, {"\\vphantom", 0, 1, 30},
+    {"\\mathop", 0, 0, 31}, {"\\mathord", 0, 0, 31}, {"\\mathbin", 0, 0, 31}, {"\\mathrel", 0, 0, 31},
+    {"\\mathopen", 0, 0, 31}, {"\\mathclose", 0, 0, 31}, {"\\mathpunct", 0, 0, 31},
+    {"\\crcr", 0, 0, 32}, {"\\ooalign", 0, 1, 35}, {"\\hbox", 0, 1, 36}, {"\\rlap", 0, 2, 38},
+    {"\\makebox", 2, 1, 42}, {"\\smash", 0, 1, 43}, {"\\rule", 0, 2, 44}, {"\\label", 0, 1, 46},
+    {"\\displaystyle", 0, 1, 47},
+    {"\\overleftrightarrow", 0, 1, 8}, {"\\overrightharpoon", 0, 1, 8}, {"\\overleftharpoon", 0, 1, 8},
+    {"\\underrightarrow", 0, 1, 8}, {"\\underleftarrow", 0, 1, 8}, {"\\underleftrightarrow", 0, 1, 8},
+    {"\\text", 0, 1, 53},
+    {"\\cfrac", 0, 2, 2}, {"\\dfrac", 0, 2, 2}, {"\\tfrac", 0, 2, 2},
+    {"\\xlongleftarrow", 1, 1, 51}, {"\\xlongrightarrow", 1, 1, 51}, {"\\xlongleftrightarrow", 1, 1, 51},
+    {"\\overset", 0, 2, 52}, {"\\underset", 0, 2, 52},
+    {"\\over", 0, 0, 54},
+};
+
+constexpr latex_enclose_row k_enclose[] = {
+    {"\\left", "\\right", 19}, {"\\bigl", "\\bigr", 19}, {"\\Bigl", "\\Bigr", 19},
+    {"\\biggl", "\\biggr", 19}, {"\\Biggl", "\\Biggr", 19},
+    {"\\begin{array}", "\\end{array}", 20},
+    {"\\begin{verbatim*}", "\\end{verbatim*}", 21}, {"\\begin{verbatim}", "\\end{verbatim}", 21},
+    {"\\verb*|", "|", 21}, {"\\verb|", "|", 21},
+    {"\\buildrel", "\\over", 22},
+    {"\\begin{gathered}", "\\end{gathered}", 48}, {"\\begin{aligned}", "\\end{aligned}", 48},
+    {"\\begin{align}", "\\end{align}", 49},
+    {"\\begin{cases}", "\\end{cases}", 50}, {"\\begin{pmatrix}", "\\end{pmatrix}", 50},
+    {"\\begin{bmatrix}", "\\end{bmatrix}", 50}, {"\\begin{Bmatrix}", "\\end{Bmatrix}", 50},
+    {"\\begin{vmatrix}", "\\end{vmatrix}", 50}, {"\\begin{Vmatrix}", "\\end{Vmatrix}", 50},
+    {"\\begin{matrix}", "\\end{matrix}", 50},
+};
+
+constexpr latex_delimiter_row k_delimiters[] = {
+    {"$$", "$$", 0}, {"\\[", "\\]", 1}, {"\\begin{displaymath}", "\\end{displaymath}", 1},
+    {"\\begin{equation}", "\\end{equation}", 1}, {"$", "$", 2}, {"\\(", "\\)", 2},
+    {"\\begin{math}", "\\end{math}", 2}, {"<math>", "</math>", 3},
+};
+
+constexpr latex_color_row k_colors[] = {
+    {"aqua", 0x00FFFF}, {"black", 0x000000}, {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF},
+    {"gray", 0x808080}, {"green", 0x008000}, {"lime", 0x00FF00},   {"maroon", 0x800000},
+    {"navy", 0x000080}, {"olive", 0x808000}, {"purple", 0x800080}, {"red", 0xFF0000},
+    {"silver", 0xC0C0C0}, {"teal", 0x008080}, {"white", 0xFFFFFF}, {"yellow", 0xFFFF00},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const latex_command_row> latex_size_command_table() { return k_size_commands; }
+std::span<const latex_command_row> latex_command_table() { return k_commands; }
+std::span<const latex_enclose_row> latex_enclose_table() { return k_enclose; }
+std::span<const latex_delimiter_row> latex_delimiter_table() { return k_delimiters; }
+std::span<const latex_color_row> latex_color_table() { return k_colors; }

@@ -1,0 +1,243 @@
+// Constructs that become one template node with boxes: fractions, roots,
+// framed boxes, phantoms, strike-throughs, "\oalign" stacks, accents, lines,
+// braces and arrows over or under, stacked relations, extensible arrows.
+#include "convert/readers/common/text_scanning.h"
+#include "convert/readers/latex/CMlLatex.h"
+#include "convert/tree/nodes/CMlAccent.h"
+#include "convert/tree/nodes/CMlDecorations.h"
+#include "convert/tree/nodes/CMlFraction.h"
+#include "convert/tree/nodes/CMlLongArrow.h"
+#include "convert/tree/nodes/CMlMatrix.h"
+#include "convert/tree/nodes/CMlRoot.h"
+#include "convert/tree/nodes/CMlScript.h"
+#include "convert/tree/nodes/CMlUnderOver.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/symbol_lookup.h"
+
+namespace {
+
+const std::string& argument(const LatexCommand& command, size_t index) {
+  static const std::string k_none;
+  return index < command.arguments.size() ? command.arguments[index] : k_none;
+}
+
+struct named_value {
+  const char* name;
+  int32_t kind;
+  int32_t value;
+};
+
+// clang-format off
+constexpr named_value k_lines[] = {
+    {"\\overline", 46, 23}, {"\\underline", 45, 23}, {"\\overbrace", 46, 15}, {"\\underbrace", 45, 16},
+    {"\\overbracket", 46, 17}, {"\\underbracket", 45, 18}, {"\\overparen", 46, 19}, {"\\underparen", 45, 20},
+    {"\\widetilde", 46, 41}, {"\\widehat", 46, 42},
+};
+constexpr named_value k_arrows[] = {
+    {"\\overrightarrow", 44, 30}, {"\\overleftarrow", 44, 29}, {"\\overleftrightarrow", 44, 31},
+    {"\\overrightharpoon", 44, 53}, {"\\overleftharpoon", 44, 51}, {"\\underleftarrow", 43, 29},
+    {"\\underrightarrow", 43, 30}, {"\\underleftrightarrow", 43, 31},
+};
+constexpr named_value k_accents[] = {
+    {"\\bar", 2, 0}, {"\\vec", 3, 0}, {"\\tilde", 4, 0}, {"\\dot", 8, 0}, {"\\ddot", 9, 0}, {"\\dddot", 10, 0},
+    {"\\check", 11, 0}, {"\\hat", 12, 0}, {"\\breve", 13, 0}, {"\\acute", 14, 0}, {"\\grave", 16, 0},
+};
+constexpr named_value k_long_arrows[] = {
+    {"\\longleftarrow", 0, 29}, {"\\longrightarrow", 0, 30}, {"\\longleftrightarrow", 0, 31},
+    {"\\xlongleftarrow", 0, 29}, {"\\xlongrightarrow", 0, 30}, {"\\xlongleftrightarrow", 0, 31},
+};
+// clang-format on
+
+template <size_t N>
+const named_value* find_named(const named_value (&rows)[N], const std::string& name) {
+  for (const named_value& row : rows) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+
+// The content of a leading brace group, or the text itself.
+std::string unbraced(const std::string& text) {
+  if (text.empty() || text[0] != '{') return text;
+  size_t position = 0;
+  return CMlLatex::GetBracketGroup(2, text, position);
+}
+
+// The arrow kind of a long-arrow command (the three plain ones), or -1.
+int32_t long_arrow_kind(const std::string& text) {
+  for (size_t i = 0; i < 3; ++i) {
+    if (text == k_long_arrows[i].name) return k_long_arrows[i].value;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool CMlLatex::ReadFraction(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                           int level) {
+  auto* fraction = parent->AddChild(new CMlFraction(command.name == "\\tfrac" ? 7 : 6, -1));
+  fraction->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, fraction->GetNumerator(), level, 1, 0) &&
+         ReadElements(argument(command, 1), attribute, fraction->GetDenominator(), level, 1, 0);
+}
+
+bool CMlLatex::ReadOver(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  auto* fraction = parent->AddChild(new CMlFraction(command.name == "\\atop" ? 52 : 6, -1));
+  fraction->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, fraction->GetNumerator(), level, 1, 0) &&
+         ReadElements(argument(command, 1), attribute, fraction->GetDenominator(), level, 1, 0);
+}
+
+bool CMlLatex::ReadFBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  auto* frame = parent->AddChild(new CMlTempBox(0));
+  frame->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, frame->GetBox(), level, 1, 0);
+}
+
+bool CMlLatex::ReadRoot(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                       const char* fixed_index) {
+  bool indexed = fixed_index != nullptr || command.options.size() == 1;
+  auto* root = parent->AddChild(new CMlRoot(indexed ? 12 : 11));
+  root->SetAttribute(attribute);
+  if (fixed_index != nullptr) {
+    if (!ReadText(fixed_index, attribute, root->GetIndex())) return false;
+  } else if (indexed && !ReadElements(command.options.front(), attribute, root->GetIndex(), level, 1, 0)) {
+    return false;
+  }
+  return ReadElements(argument(command, 0), attribute, root->GetRadicand(), level, 1, 0);
+}
+
+bool CMlLatex::ReadUnderOver(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                             int level) {
+  const named_value* row = find_named(k_lines, command.name);
+  if (row == nullptr) return true;
+  bool wide = row->value == 41 || row->value == 42;
+  if (wide && (Platform() == 0 || Version() < 450)) {
+    report_warning(command.name, "The Command was ignored");
+    return true;
+  }
+  auto* node = parent->AddChild(new CMlUnderOver(row->kind, row->value));
+  node->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, node->GetBox(), level, 1, 0);
+}
+
+bool CMlLatex::ReadUnderOverArrow(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                                  int level) {
+  const named_value* row = find_named(k_arrows, command.name);
+  if (row == nullptr) return true;
+  auto* node = parent->AddChild(new CMlUnderOver(row->kind, row->value));
+  node->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, node->GetBox(), level, 1, 0);
+}
+
+bool CMlLatex::ReadAccentUpper(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                               int level) {
+  const named_value* row = find_named(k_accents, command.name);
+  if (row == nullptr) return true;
+  // A single character or command keeps the accent; anything larger the accent template.
+  auto simple = [](const std::vector<LatexCommand>& tokens) {
+    return !tokens.empty() && (tokens.front().code == 24 || tokens.front().code == 23);
+  };
+  std::vector<LatexCommand> tokens = Tokenize(argument(command, 0));
+  bool small = simple(tokens) || (!tokens.empty() && tokens.front().code == 1 && simple(Tokenize(tokens.front().name)));
+  auto* accent = parent->AddChild(new CMlAccent(2, row->kind, small ? -1 : 49));
+  accent->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, accent->GetBase(), level, 1, 0);
+}
+
+bool CMlLatex::ReadStackrel(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                            int level) {
+  std::string arrow = command.code == 22 ? (command.options.empty() ? std::string() : command.options.front())
+                                         : argument(command, 1);
+  int32_t kind = long_arrow_kind(unbraced(arrow));
+  if (kind == -1) {
+    report_warning(command.name, "The Command was ignored");
+    return true;
+  }
+  auto* node = parent->AddChild(new CMlLongArrow(42, kind));
+  node->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, node->GetOver(), level, 1, 0);
+}
+
+bool CMlLatex::ReadLongArrow(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                             int level) {
+  const named_value* row = find_named(k_long_arrows, command.name);
+  if (row == nullptr || row->name[1] != 'x') {
+    report_error(8, "CMlLatex::ReadLongArrow");
+    return false;
+  }
+  std::string below = command.options.empty() ? std::string() : command.options.front();
+  const std::string& above = argument(command, 0);
+  int32_t shape = below.empty() ? 42 : above == "{}" ? 41 : 40;
+  auto* node = parent->AddChild(new CMlLongArrow(shape, row->value));
+  node->SetAttribute(attribute);
+  if (shape != 41 && !ReadElements(above, attribute, node->GetOver(), level, 1, 0)) return false;
+  return shape == 42 || ReadElements(below, attribute, node->GetUnder(), level, 1, 0);
+}
+
+bool CMlLatex::ReadUnderOverSet(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                                int level) {
+  bool over = command.name == "\\overset";
+  std::string base = trim_text(argument(command, 1));
+  // The arrow is usually braced: "\underset{a}{\longleftarrow}".
+  int32_t kind = long_arrow_kind(unbraced(base));
+  if (kind != -1) {
+    auto* node = parent->AddChild(new CMlLongArrow(over ? 42 : 41, kind));
+    node->SetAttribute(attribute);
+    return ReadElements(argument(command, 0), attribute, over ? node->GetOver() : node->GetUnder(), level, 1, 0);
+  }
+  auto* script = parent->AddChild(new CMlScript(over ? 23 : 22));
+  script->SetAttribute(attribute);
+  return ReadElements(base, attribute, script->GetBase(), level, 1, 0) &&
+         ReadElements(argument(command, 0), attribute, over ? script->GetUpper() : script->GetLower(), level, 1, 0);
+}
+
+bool CMlLatex::ReadPhantom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                           int level) {
+  auto* phantom = parent->AddChild(new CMlPhantom());
+  phantom->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, phantom, level, 0, 0);
+}
+
+bool CMlLatex::ReadLap(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  std::string mark = trim_text(argument(command, 0));
+  std::string content = unbraced(trim_text(argument(command, 1)));
+  bool one = content.size() == 1 || (!content.empty() && content[0] == '\\' && find_symbol_by_latex(content) != -1);
+  int32_t glyph = mark == "{/}" ? 21 : mark == "{--}" ? 23 : -1;
+  if (!one || glyph == -1) {
+    report_warning(command.name, "The Command was ignored");
+    return true;
+  }
+  auto* strike = parent->AddChild(new CMlThrough(glyph, -1));
+  strike->SetAttribute(attribute);
+  return ReadElements(content, attribute, strike->GetBox(), level, 1, 0);
+}
+
+bool CMlLatex::ReadAlign(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                         int level) {
+  std::string text = unbraced(argument(command, 0));
+  if (text.empty()) {
+    report_error(8, "CMlLatex::ReadAlign");
+    return false;
+  }
+  std::vector<LatexCommand> tokens = Tokenize(text);
+  int32_t rows = 1;
+  for (const LatexCommand& token : tokens) {
+    if (token.name == "\\crcr") ++rows;
+  }
+  if (rows > k_max_matrix_size) {
+    report_error(8, "CMlLatex::ReadAlign");
+    return false;
+  }
+  auto* matrix = parent->AddChild(new CMlMatrix(rows, 1, 0, 1));
+  matrix->SetAttribute(attribute);
+  int32_t row = 0;
+  for (const LatexCommand& token : tokens) {
+    if (token.name == "\\crcr") {
+      ++row;
+      continue;
+    }
+    if (!ReadOneElement(token, attribute, matrix->GetCell(row, 0), level)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,337 @@
+// The LaTeX tokenizer: a piece of LaTeX cut into LatexCommand records (a
+// group, a command with its options and arguments, a symbol command, a
+// character, a "$...$" text, a comment). It builds no nodes.
+#include "convert/readers/common/text_scanning.h"
+#include "convert/readers/latex/CMlLatex.h"
+#include "convert/readers/latex/latex_tables.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/symbol_lookup.h"
+
+namespace {
+
+// The source text of one element read at `start`, trimmed.
+std::string source_of(const std::string& text, size_t start, size_t end) {
+  return trim_text(text.substr(start, end - start));
+}
+
+// An opening or closing text ending in a letter stands only where no letter
+// follows ("\right" is not the start of "\rightarrow").
+bool stands_at(const std::string& text, size_t position, const std::string& word) {
+  if (!starts_at(text, position, word)) return false;
+  if (word.empty() || !is_ascii_letter(word.back())) return true;
+  size_t after = position + word.size();
+  return after >= text.size() || !is_ascii_letter(text[after]);
+}
+
+enum class arguments_read { read, failed, abandoned };
+
+// Options and arguments of a command. "\frac12" is no fraction: an argument
+// one character wide right after the position abandons the row.
+arguments_read read_arguments(const std::string& text, size_t& position, int options, int arguments,
+                              bool abandon_single, LatexCommand& command) {
+  for (int i = 0; i < options; ++i) {
+    std::string option;
+    CMlLatex::GetOptionalArgument(text, position, option);
+    if (!option.empty()) command.options.push_back(option);
+  }
+  for (int i = 0; i < arguments; ++i) {
+    size_t start = position;
+    LatexCommand argument;
+    if (!CMlLatex::GetNextElement(text, position, argument)) return arguments_read::failed;
+    if (abandon_single && position - start == 1) return arguments_read::abandoned;
+    command.arguments.push_back(source_of(text, start, position));
+  }
+  return arguments_read::read;
+}
+
+}  // namespace
+
+std::vector<LatexCommand> CMlLatex::Tokenize(const std::string& text) {
+  std::vector<LatexCommand> tokens;
+  size_t position = 0;
+  while (position < text.size()) {
+    size_t before = position;
+    skip_blanks(text, before);
+    LatexCommand command;
+    if (!GetNextElement(text, position, command)) break;
+    if (command.code == 54) {
+      // "\over" and "\atop" split the whole piece.
+      command.arguments = {text.substr(0, before), text.substr(before + command.name.size())};
+      tokens.assign(1, command);
+      return tokens;
+    }
+    tokens.push_back(std::move(command));
+  }
+  bool rows = tokens.size() % 2 == 0;
+  for (size_t i = 1; rows && i < tokens.size(); i += 2) {
+    rows = tokens[i].code == 23 && tokens[i].name == "\\cr";
+  }
+  if (rows) {
+    LatexCommand cr_rows;
+    cr_rows.code = 55;
+    for (size_t i = 0; i < tokens.size(); i += 2) cr_rows.arguments.push_back(tokens[i].name);
+    tokens.assign(1, cr_rows);
+  }
+  return tokens;
+}
+
+bool CMlLatex::GetNextElement(const std::string& text, size_t& position, LatexCommand& command) {
+  skip_blanks(text, position);
+  if (position >= text.size()) {
+    report_error(8, "CMlLatex::GetNextElement");
+    return false;
+  }
+  if (text[position] == '{') {
+    command.code = 1;
+    command.name = GetBracketGroup(2, text, position);
+    return true;
+  }
+  return GetCommand(text, position, command);
+}
+
+bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexCommand& command) {
+  const size_t start = position;
+  if (text[position] == '\\') {
+    std::string symbol = find_symbol_command_at(text, position);
+    if (!symbol.empty()) {
+      command.code = 23;
+      command.name = symbol;
+      return true;
+    }
+  }
+  for (const latex_command_row& row : latex_size_command_table()) {
+    if (!starts_at(text, position, row.name)) continue;
+    command.code = row.code;
+    command.name = row.name;
+    position += command.name.size();
+    std::string number, unit;
+    if (!GetSizeParameter(text, position, number, unit)) return false;
+    command.options = {number, unit};
+    return read_arguments(text, position, row.options, row.arguments, false, command) == arguments_read::read;
+  }
+  for (const latex_command_row& row : latex_command_table()) {
+    if (!starts_at(text, position, row.name)) continue;
+    LatexCommand candidate;
+    candidate.code = row.code;
+    candidate.name = row.name;
+    size_t after = start + candidate.name.size();
+    // Script signs take one-character scripts ("\limits_0" included).
+    bool scripts = row.code == 10 || row.code == 11;
+    arguments_read result = read_arguments(text, after, row.options, row.arguments, !scripts, candidate);
+    if (result == arguments_read::abandoned) continue;
+    if (result == arguments_read::failed) return false;
+    command = std::move(candidate);
+    position = after;
+    return true;
+  }
+  for (const latex_enclose_row& row : latex_enclose_table()) {
+    if (!starts_at(text, position, row.opening)) continue;
+    command.code = row.code;
+    command.name = row.opening;
+    command.closing = row.closing;
+    position += command.name.size();
+    std::string fence;
+    if (row.code == 19) {
+      if (!GetFenceCharacter(text, position, fence)) return false;
+      command.options.push_back(fence);
+    }
+    std::string content;
+    if (!GetInsideEnclose(text, row.opening, row.closing, content, position)) return false;
+    if (row.code == 19) {
+      if (!GetFenceCharacter(text, position, fence)) return false;
+      command.options.push_back(fence);
+    } else if (row.code == 22) {
+      size_t before = position;
+      LatexCommand element;
+      if (!GetNextElement(text, position, element)) return false;
+      command.options.push_back(source_of(text, before, position));
+    } else if (row.code == 20) {
+      // The vertical position, the column specification, then the rows.
+      size_t inner = 0;
+      std::string vertical;
+      GetOptionalArgument(content, inner, vertical);
+      if (!vertical.empty()) command.options.push_back(vertical);
+      LatexCommand spec;
+      if (!GetNextElement(content, inner, spec)) return false;
+      command.arguments.push_back(trim_text(spec.name));
+      command.arguments.push_back(content.substr(inner));
+      return true;
+    }
+    command.arguments.push_back(content);
+    return true;
+  }
+  char c = text[position];
+  if (c == '$') {
+    int depth = 0;
+    for (size_t i = position + 1; i < text.size(); ++i) {
+      if (text[i] == '{') ++depth;
+      if (text[i] == '}') --depth;
+      if (text[i] == '$' && depth == 0) {
+        command.code = 27;
+        command.name = text.substr(position + 1, i - position - 1);
+        position = i + 1;
+        return true;
+      }
+    }
+    return false;
+  }
+  if (c == '%' && (position == 0 || text[position - 1] != '\\')) {
+    size_t end = text.find('\n', position);
+    if (end == std::string::npos) end = text.find('\r', position);
+    if (end == std::string::npos) {
+      report_error(8, "CMlLatex::GetCommand");
+      return false;
+    }
+    command.code = 34;
+    command.name = text.substr(position, end - position);
+    position = end;
+    return true;
+  }
+  size_t p = position;
+  command.code = c == '\\' ? 23 : 24;
+  if (c == '\\') ++p;
+  while (p < text.size()) {
+    char next = text[p];
+    bool right_after_backslash = command.code == 23 && p == position + 1;
+    if (std::string("#$&_%{}").find(next) != std::string::npos) {
+      if (right_after_backslash) {
+        command.code = 24;
+        command.name = std::string(1, next);
+        position = p + 1;
+        return true;
+      }
+      break;
+    }
+    if (next == '^' || next == '\\' || next == ' ') break;
+    if (next == '+' || next == '-' || next == '=') {
+      if (p == position) ++p;
+      break;
+    }
+    if (command.code == 24) {
+      // One character, all of its UTF-8 bytes.
+      int32_t code_point = 0;
+      size_t length = utf8_character(text, p, code_point);
+      p += length == 0 ? 1 : length;
+      break;
+    }
+    ++p;
+  }
+  if (p == position) return false;
+  command.name = text.substr(position, p - position);
+  position = p;
+  return true;
+}
+
+std::string CMlLatex::GetBracketGroup(int kind, const std::string& text, size_t& position) {
+  const char open = kind == 1 ? '(' : kind == 2 ? '{' : '[';
+  const char close = kind == 1 ? ')' : kind == 2 ? '}' : ']';
+  size_t p = position;
+  while (p < text.size() && text[p] == ' ') ++p;
+  if (p >= text.size() || text[p] != open) return {};
+  // A bracket after one backslash is escaped; after two it counts again.
+  auto counts = [&text](size_t i) {
+    if (i == 0 || text[i - 1] != '\\') return true;
+    return i >= 2 && text[i - 2] == '\\';
+  };
+  int depth = 0;
+  size_t i = p + 1;
+  std::string copy;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == open && counts(i)) ++depth;
+    if (c == close && counts(i) && --depth < 0) break;
+    copy += c;
+  }
+  position = i < text.size() ? i + 1 : text.size();
+  return trim_text(copy);
+}
+
+bool CMlLatex::GetOptionalArgument(const std::string& text, size_t& position, std::string& out) {
+  out.clear();
+  skip_blanks(text, position);
+  if (position < text.size() && text[position] == '[') out = GetBracketGroup(3, text, position);
+  return true;
+}
+
+bool CMlLatex::GetInsideEnclose(const std::string& text, const std::string& opening, const std::string& closing,
+                                std::string& out, size_t& position) {
+  int depth = 0;
+  for (size_t i = position;; ++i) {
+    if (i + closing.size() > text.size() || i >= text.size()) {
+      report_error(8, "CMlLatex::GetInsideEnclose");
+      return false;
+    }
+    if (stands_at(text, i, closing)) {
+      if (depth == 0) {
+        out = text.substr(position, i - position);
+        position = i + closing.size();
+        return true;
+      }
+      --depth;
+      i += closing.size() - 1;
+    } else if (stands_at(text, i, opening)) {
+      ++depth;
+      i += opening.size() - 1;
+    }
+  }
+}
+
+bool CMlLatex::GetSizeParameter(const std::string& text, size_t& position, std::string& number,
+                                std::string& unit) {
+  if (position >= text.size()) {
+    report_error(8, "CMlLatex::GetSizeParameter");
+    return false;
+  }
+  size_t p = position;
+  skip_blanks(text, p);
+  bool braced = p < text.size() && text[p] == '{';
+  if (braced) {
+    ++p;
+    skip_blanks(text, p);
+  }
+  size_t begin = p;
+  if (p < text.size() && text[p] == '-') ++p;
+  while (p < text.size() && (is_ascii_digit(text[p]) || text[p] == '.')) ++p;
+  number = text.substr(begin, p - begin);
+  if (number.empty()) {
+    report_error(8, "CMlLatex::GetSizeParameter");
+    return false;
+  }
+  unit.clear();
+  if (braced) {
+    size_t close = text.find('}', p);
+    if (close == std::string::npos) close = text.size();
+    unit = text.substr(p, close - p);
+    p = close < text.size() ? close + 1 : close;
+  } else {
+    for (const char* candidate : {"em", "ex", "pt", "in", "mm", "cm", "pc"}) {
+      if (!starts_at(text, p, candidate)) continue;
+      unit = candidate;
+      p += unit.size();
+      break;
+    }
+  }
+  position = p;
+  return true;
+}
+
+bool CMlLatex::GetFenceCharacter(const std::string& text, size_t& position, std::string& out) {
+  if (position >= text.size()) return false;
+  size_t p = position;
+  skip_blanks(text, p);
+  if (p >= text.size()) {
+    report_error(8, "CMlLatex::GetFenceCharacter");
+    return false;
+  }
+  size_t begin = p++;
+  if (text[begin] == '\\') {
+    if (p < text.size() && std::string("{}|.").find(text[p]) != std::string::npos) {
+      ++p;
+    } else {
+      while (p < text.size() && is_ascii_letter(text[p])) ++p;
+    }
+  }
+  out = text.substr(begin, p - begin);
+  position = p;
+  return true;
+}

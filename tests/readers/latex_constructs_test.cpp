@@ -1,0 +1,167 @@
+// LaTeX constructs into native text: characters, symbols, fonts, colours,
+// scripts and limits, fractions, roots, accents, arrows, boxes, spaces,
+// kerns, fences, arrays and matrices.
+#include <gtest/gtest.h>
+
+#include "tests/readers/reader_fixture.h"
+
+namespace {
+
+using namespace readers_test;
+
+// Upright text: its own style, font style 1 (plain), character style 7.
+#define UP "[,,,,,0,,1,0,]"
+
+TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
+  expect_latex({
+      {R"($xy$)", R"(\B{\C(x)\C(y)})"},
+      {R"($a+b=2$)", R"(\B{\C(a)\S(378)\C(b)\S(187)\C(2)})"},
+      {R"($\alpha\Gamma\infty$)", R"(\B{\S[,,,,,,,0,,](57)\S(14)\S(227)})"},
+      // Function names, "mod" and text stay upright.
+      {R"($\sin x$)", R"(\B{\C)" UP R"((sin)\C(x)})"},
+      {R"($\liminf$)", R"(\B{\C)" UP R"((lim)\SP(9)\C)" UP R"((inf)})"},
+      {R"($a\bmod b$)", R"(\B{\C(a)\SP(5)\C)" UP R"((mod)\SP(5)\C(b)})"},
+      {R"($\pmod{n}$)", R"(\B{\C(\()\C)" UP R"((mod)\SP(5)\C(n)\C(\))})"},
+      {R"($\mbox{if } x$)", R"(\B{\C)" UP R"((i)\C)" UP R"((f)\C(x)})"},
+      {R"($\text{ab}$)", R"(\B{\C)" UP R"((a)\C)" UP R"((b)})"},
+      {R"($\verb|a b|$)", R"(\B{\C)" UP R"((a b)})"},
+      {R"($\int x$)", R"(\B{\T(30){\B{\C(x)}\I(0,1)}})"},
+      {R"($\sum x$)", R"(\B{\T(35){\B{\C(x)}\L(450,1)}})"},
+      {R"(\[x $y$\])", R"(\B{\C(x)\C(y)})"},
+      // Typed characters beyond ASCII: the symbol of the character.
+      {"$\xCE\xB1+x$", R"(\B{\S[,,,,,,,0,,](57)\S(378)\C(x)})"},
+  });
+  EXPECT_EQ(latex(R"($\foo$)"), R"(\B{\C(\\foo)})");
+  EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");
+}
+
+TEST_F(ReaderTest, LatexFontsAndColours) {
+  expect_latex({
+      {R"($\mathbf{x}$)", R"(\B{\C[,,,,,,,2,0,](x)})"},
+      {R"($\mathit{x}$)", R"(\B{\C(x)})"},
+      {R"($\mathrm{x}$)", R"(\B{\C)" UP R"((x)})"},
+      {R"($\mathbb{R}$)", R"(\B{\C[,,,33,,,,1,0,](R)})"},
+      {R"($\color{Red}{x}$)", R"(\B{\C[,,,,,,,,128,](x)})"},
+      {R"($\color[rgb]{1,0,0}{x}$)", R"(\B{\C[,,,,,,,,128,](x)})"},
+      // Components are read as whole numbers: 0.5 is 0.
+      {R"($\color[rgb]{0.5,0,0}{x}$)", R"(\B{\C(x)})"},
+      {R"($\color{nope}{x}$)", R"(\B{\C(x)})"},
+      // The operator keeps the colour of the text around it.
+      {R"($\color{red}{x+1}$)", R"(\B{\C[,,,,,,,,128,](x)\S[,,,,,,,1,128,](378)\C[,,,,,,,,128,](1)})"},
+  });
+  expect_latex({{R"($\mathbb{R}$)", R"(\B{\C(R)})"}}, windows(300));
+}
+
+TEST_F(ReaderTest, LatexScriptsAndLimits) {
+  expect_latex({
+      {R"($x^2$)", R"(\B{\T(26){\B{\C(x)}\B{\C(2)}}})"},
+      {R"($x_i^2$)", R"(\B{\T(24){\B{\C(x)}\B{\C(i)}\B{\C(2)}}})"},
+      {R"($x^2_i$)", R"(\B{\T(24){\B{\C(x)}\B{\C(i)}\B{\C(2)}}})"},
+      {R"($^2$)", R"(\B{\T(26){\B{}\B{\C(2)}}})"},
+      {R"($\int_0^1 f$)", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
+      {R"($\int\limits_0^1 f$)", R"(\B{\T(34){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
+      {R"($\sum_{i=1}^{n} a_i$)", R"(\B{\T(37){\B{\C(a)}\B{\C(i)\S(187)\C(1)}\B{\C(n)}\L(450,1)}\T(25){\B{}\B{\C(i)}}})"},
+      {R"($\sum_i$)", R"(\B{\T(36){\B{}\B{\C(i)}\L(450,1)}})"},
+      // After "\mathop" the name is upright and takes limits in display math only.
+      {R"(\[\mathop{lim}_{x}\])", R"(\B{\C)" UP R"((l)\C)" UP R"((i)\C)" UP R"((m)\T(16){\B{\C(x)}}})"},
+      {R"($\mathop{lim}_{x}$)", R"(\B{\T(25){\B{\C)" UP R"((l)\C)" UP R"((i)\C)" UP R"((m)}\B{\C(x)}}})"},
+  });
+  expect_latex({{R"($\sum_i x$)", R"(\B{\T(25){\B{\T(35){\B{}\L(450,1)}}\B{\C(i)}}\C(x)})"}}, windows(500));
+}
+
+TEST_F(ReaderTest, LatexFractionsRootsAndBoxes) {
+  expect_latex({
+      {R"($\frac{a}{b}$)", R"(\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}})"},
+      {R"($a \over b$)", R"(\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}})"},
+      {R"($\tfrac{a}{b}$)", R"(\B{\T(7){\B{\C(b)}\B{\C(a)}\V(23)}})"},
+      {R"($a \atop b$)", R"(\B{\T(52){\B{\C(a)}\B{\C(b)}}})"},
+      {R"($\sqrt[3]{x}$)", R"(\B{\T(12, 0){\B{\C(x)}\B{\C(3)}\V(0)}})"},
+      {R"($\sqrt{x}$)", R"(\B{\T(11, 0){\B{\C(x)}\V(0)}})"},
+      {R"($\cbrt{x}\qdrt{y}$)", R"(\B{\T(12, 0){\B{\C(x)}\B{\C(3)}\V(0)}\T(12, 0){\B{\C(y)}\B{\C(4)}\V(0)}})"},
+      {R"($\fbox{x}$)", R"(\B{\T(57){\B{\C(x)}\V(38,0)}})"},
+      // A phantom's content is painted white.
+      {R"($\phantom{x}y$)", R"(\B{\B{\C[,,,,,,,,128,](x)}\C(y)})"},
+      {R"($\oalign{a\crcr b}$)", R"(\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}}})"},
+      {R"($\rlap{/}{=}$)", R"(\B{\T(56){\B{\S(187)}\V(21)}})"},
+      {R"($\rlap{--}{x}$)", R"(\B{\T(56){\B{\C(x)}\V(23)}})"},
+  });
+  EXPECT_EQ(latex(R"($\rlap{x}{y}$)"), R"(\B{})");
+  EXPECT_EQ(warnings(), "\\rlap : The Command was ignored\n");
+  EXPECT_EQ(latex(R"($\oalign{}$)"), "error 8 at CMlLatex::ReadAlign");
+}
+
+TEST_F(ReaderTest, LatexAccentsLinesAndArrows) {
+  expect_latex({
+      {R"($\hat{x}$)", R"(\B{\A(2,12){\C(x)}})"},
+      {R"($\hat{\frac{a}{b}}$)", R"(\B{\T(49){\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}}\A(2,12)}})"},
+      {R"($\overline{x}\underbrace{y}$)", R"(\B{\T(46){\B{\C(x)}\V(23)}\T(45){\B{\C(y)}\V(16)}})"},
+      {R"($\overrightarrow{AB}\underleftarrow{c}$)", R"(\B{\T(44){\B{\C(A)\C(B)}\V(30)}\T(43){\B{\C(c)}\V(29)}})"},
+      {R"($\stackrel{f}{\longrightarrow}$)", R"(\B{\T(42){\B{\C(f)}\V(30)}})"},
+      {R"($\xlongrightarrow[b]{a}$)", R"(\B{\T(40){\B{\C(b)}\B{\C(a)}\V(30)}})"},
+      {R"($\xlongrightarrow{a}$)", R"(\B{\T(42){\B{\C(a)}\V(30)}})"},
+      {R"($\xlongrightarrow[b]{}$)", R"(\B{\T(41){\B{\C(b)}\V(30)}})"},
+      {R"($\overset{a}{=}$)", R"(\B{\T(23){\B{\S(187)}\B{\C(a)}}})"},
+      {R"($\underset{a}{\longleftarrow}$)", R"(\B{\T(41){\B{\C(a)}\V(29)}})"},
+  });
+  EXPECT_EQ(latex(R"($\widehat{xy}$)"), R"(\B{})");
+  EXPECT_EQ(warnings(), "\\widehat : The Command was ignored\n");
+  EXPECT_EQ(latex(R"($\widehat{xy}$)", mac(450)),
+            R"(\B{\T[,,,,,,,,,1](46){\B{\C[,,,,,,,,,1](x)\C[,,,,,,,,,1](y)}\V[,,,,,,,,,1](42)}})");
+  EXPECT_EQ(latex(R"($\stackrel{a}{=}$)"), R"(\B{})");
+}
+
+TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
+  expect_latex({
+      {R"($a\,b$)", R"(\B{\C(a)\SP(9)\C(b)})"},
+      {R"($a\quad b\qquad c$)", R"(\B{\C(a)\SP(13)\C(b)\SP(14)\C(c)})"},
+      {R"($\hspace{1em}x$)", R"(\B{\SP(6)\C(x)})"},
+      {R"($\hspace{0.2em}x$)", R"(\B{\SP(8)\C(x)})"},
+      {R"($\!x$)", R"(\B{\C[-55,,,,,,,,0,](x)})"},
+      {R"($\kern 3pt x$)", R"(\B{\C[150,,,,,,,,0,](x)})"},
+      {R"($\kern 3pt\kern 2pt x$)", R"(\B{\C[250,,,,,,,,0,](x)})"},
+      {R"($\raise 1ex{y}$)", R"(\B{\C[,-140,,,,,,,0,](y)})"},
+      {R"($\lower 1ex{y}$)", R"(\B{\C[,140,,,,,,,0,](y)})"},
+  });
+  EXPECT_EQ(latex(R"($\hspace{7pt}x$)"), R"(\B{\C(x)})");
+  EXPECT_EQ(warnings(), "\\hspace : The Command was ignored\n");
+  EXPECT_EQ(latex(R"($\!x$)", windows(300)), R"(\B{\C(x)})");
+}
+
+TEST_F(ReaderTest, LatexFences) {
+  expect_latex({
+      {R"($\left( x \right)$)", R"(\B{\T(0,3){\B{\C(x)}\V(3)\V(4)}})"},
+      {R"($\left. x \right|$)", R"(\B{\T(2,3){\B{\C(x)}\V(22)}})"},
+      {R"($\left( x \right.$)", R"(\B{\T(1,3){\B{\C(x)}\V(3)}})"},
+      {R"($\bigl[ x \bigr]$)", R"(\B{\T(0,3){\B{\C(x)}\V(5)\V(6)}})"},
+      {R"($\left\langle x \right\rangle$)", R"(\B{\T(0,3){\B{\C(x)}\V(9)\V(10)}})"},
+  });
+  EXPECT_EQ(latex(R"($\left. x \right.$)"), R"(\B{})");
+  EXPECT_EQ(latex(R"($\left\lbrace x \right\rbrace$)"), R"(\B{})");
+  EXPECT_EQ(warnings(), "\\left : The Command was ignored\n");
+}
+
+TEST_F(ReaderTest, LatexArraysAndMatrices) {
+  expect_latex({
+      {R"($\begin{array}{lr} a & b \\ c & d \end{array}$)",
+       R"(\B{\T(47,2,2,0,0){\R(0,0){\B{\C(a)}\B{\C(c)}}\R(2,0){\B{\C(b)}\B{\C(d)}}}})"},
+      {R"($\begin{array}{c|c} a & b \end{array}$)",
+       R"(\B{\T(47,1,2,0,1){\VL(22,0,0,0)\R(1,0){\B{\C(a)}}\R(1,0){\B{\C(b)}}}})"},
+      {R"($\begin{array}{c} \hline a \\ b \end{array}$)", R"(\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}}})"},
+      // One column of lines: a stack of lines at the top, a matrix inside a construct.
+      {R"($\begin{array}{c} a \\ b \end{array}$)", R"(\M(1,0){\B{\C(a)}\B{\C(b)}})"},
+      {R"($\frac{\begin{array}{c} a \\ b \end{array}}{c}$)",
+       R"(\B{\T(6){\B{\C(c)}\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}}}\V(23)}})"},
+      {R"($\begin{pmatrix} a & \begin{matrix} x & y \end{matrix} \\ c & d \end{pmatrix}$)",
+       R"(\B{\T(0,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(a)}\B{\C(c)}}\R(1,0){\B{\T(47,1,2,0,1){\R(1,0){\B{\C(x)}})"
+       R"(\R(1,0){\B{\C(y)}}}}\B{\C(d)}}}}\V(3)\V(4)}})"},
+      {R"($\begin{cases} x & y \\ z & w \end{cases}$)",
+       R"(\B{\T(1,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(x)}\B{\C(z)}}\R(1,0){\B{\C(y)}\B{\C(w)}}}}\V(7)}})"},
+      {R"($\begin{aligned} \hfill a \\ b \end{aligned}$)", R"(\M(2,0){\B{\C(a)}\B{\C(b)}})"},
+      {R"($\begin{align} a &= b \\ c &= d \end{align}$)",
+       R"(\B{\T(47,2,2,0,2){\R(1,0){\B{\C(a)}\B{\C(c)}}\R(1,0){\B{\S(187)\C(b)}\B{\S(187)\C(d)}}}})"},
+      {R"($x \cr y \cr$)", R"(\M(0,0){\B{\C(x)}\B{\C(y)}})"},
+  });
+  EXPECT_EQ(latex(R"($\begin{array}{c} \end{array}$)"), "error 8 at CMlLatex::ReadArray");
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The LaTeX reader frame: finding math in a TeX text, the embedded native
+// data, counting, style prefixes and the element walk.
+#include <gtest/gtest.h>
+
+#include "convert/readers/latex/CMlLatex.h"
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "tests/readers/reader_fixture.h"
+
+namespace {
+
+using namespace readers_test;
+
+// The math of segment n, its kind, or the error text.
+std::string find_math(const std::string& text, int n, uint8_t strip = 1) {
+  CMlLatex reader(windows());
+  std::string math;
+  int kind = -1;
+  if (!reader.FindMath(text, math, kind, n, strip, 0)) return error_text();
+  return std::to_string(kind) + ":" + math;
+}
+
+TEST_F(ReaderTest, LatexMathIsFoundByItsDelimiters) {
+  struct math_case {
+    const char* text;
+    int n;
+    const char* found;
+  };
+  for (const math_case& c : std::initializer_list<math_case>{
+           {"see $x$ here", 1, "2:x"},
+           {"$$x$$", 1, "0:x"},
+           {"\\[x\\] and \\(y\\)", 2, "2:y"},
+           {"\\begin{equation}e\\end{equation}", 1, "1:e"},
+           {"<math>m</math>", 1, "3:m"},
+           // The first closing "$" leaves a brace open, so the search goes on.
+           {"$a{$b}$", 1, "2:a{$b}"},
+           {"$a\\{$", 1, "2:a\\{"},
+           {"$a}$ b $c$", 1, "error 8 at CMlLatex::FindMath"},
+           {"\\[ a % note\nb \\]", 1, "1: a b "},
+           {"$a\\%b$", 1, "2:a\\%b"},
+           {"$a\r\nb$", 1, "2:ab"},
+           {"$a$ and $b$", 2, "2:b"},
+           {"$a$ and $b$", 3, "error 10 at CMlLatex::FindMath"},
+           {"$a$", 0, "error 10 at CMlLatex::FindMath"},
+           {"$a", 1, "error 8 at CMlLatex::FindMath"},
+       }) {
+    EXPECT_EQ(find_math(c.text, c.n), c.found) << c.text << " " << c.n;
+  }
+  EXPECT_EQ(find_math("\\[ a % note\nb \\]", 1, 0), "1: a % note\nb ");
+}
+
+TEST_F(ReaderTest, LatexNativeDataIsReadFromCommentLines) {
+  std::string translator, native, tex, wrapped;
+  uint8_t flag = 9;
+  const std::string text = "\\[ x %Translator T1\r\n%Velmorant V1\n%TeX last \\]";
+  ASSERT_TRUE(extract_vqf_from_latex(text, windows(), translator, native, tex, flag, wrapped));
+  EXPECT_EQ(translator, "T1");
+  EXPECT_EQ(native, "V1");
+  EXPECT_EQ(tex, "");  // no line end after it
+  EXPECT_EQ(flag, 0);
+
+  ASSERT_TRUE(extract_vqf_from_latex("$$y$$", windows(), translator, native, tex, flag, wrapped));
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(wrapped, "$$y$$");
+  // Text without delimiters is taken as inline math.
+  ASSERT_TRUE(extract_vqf_from_latex("a %Velmorant V2\n", windows(), translator, native, tex, flag, wrapped));
+  EXPECT_EQ(native, "V2");
+}
+
+TEST_F(ReaderTest, LatexSegmentsAreCounted) {
+  uint16_t count = 9;
+  EXPECT_TRUE(count_tex_math("$a$ $b$ \\[c\\]", windows(), count, 0));
+  EXPECT_EQ(count, 3);
+  EXPECT_TRUE(count_tex_math("plain", windows(), count, 0));
+  EXPECT_EQ(count, 0);
+  EXPECT_TRUE(count_tex_math("plain", windows(), count, 1));
+  EXPECT_EQ(count, 1);
+  EXPECT_TRUE(count_tex_math("$a$ $b", windows(), count, 1));
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(ReaderTest, LatexReadsTheWantedSegmentOrHandsDisplayMathOver) {
+  EXPECT_EQ(latex("x+1"), latex("$x+1$"));
+  ImportSettings second = windows();
+  second.MathIndex = 2;
+  EXPECT_EQ(latex("$a$ and $b$", second), latex("$b$"));
+  EXPECT_EQ(latex("$a$", second), "error 10 at CMlLatex::FindMath");
+
+  // "$$" math goes to the TeX importer: no tree, an empty equation.
+  std::string native, tex;
+  uint8_t flag = 0;
+  ASSERT_TRUE(convert_latex_to_vqf("$$x$$", native, windows(), flag, tex));
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(tex, "$$x$$");
+  EXPECT_EQ(content_of(native), "\\B{}");
+  EXPECT_TRUE(editor_reads(native));
+
+  EXPECT_EQ(latex("$   $"), "\\B{}");
+  EXPECT_EQ(latex("$x$", windows(100)), "error 7 at CMlLatex::ReadLatex");
+}
+
+TEST_F(ReaderTest, LatexStylePrefixShapesThePiece) {
+  expect_latex({
+      // Only the group after the command is read.
+      {R"($\displaystyle{x} + y$)", R"(\B{\C[,,,,,,14.4,,0,](x)})"},
+      // Only the first command is a prefix; a second is an ordinary (unknown) command.
+      {R"($\displaystyle \bf x$)", R"(\B{\C[,,,,,,14.4,,0,](\\bf)\C[,,,,,,14.4,,0,](x)})"},
+      {R"($\displaystyle a+b$)", R"(\B{\C[,,,,,,14.4,,0,](a)\S[,,,,,,14.4,0,,](378)\C[,,,,,,14.4,,0,](b)})"},
+      {R"($\bf x$)", R"(\B{\C[,,,,,,,2,0,](x)})"},
+      {R"($\rm x$)", R"(\B{\C[,,,,,0,,1,0,](x)})"},
+      {R"($\scriptstyle x$)", R"(\B{\C[,,,,,,8.4,,0,](x)})"},
+  });
+  EXPECT_EQ(latex(R"($\slash$)"), R"(\B{\C(a)\C(s)\C(h)})");
+  EXPECT_EQ(warnings(), "\\sl : The Command was ignored\n");
+}
+
+TEST_F(ReaderTest, LatexHostileNestingIsRefused) {
+  std::string deep(300, '{');
+  deep += "x" + std::string(300, '}');
+  EXPECT_EQ(latex("$" + deep + "$"), "error 8 at CMlLatex::ReadElements");
+  std::string fractions;
+  for (int i = 0; i < 120; ++i) fractions += "\\frac{";
+  fractions += "x";
+  for (int i = 0; i < 120; ++i) fractions += "}{y}";
+  EXPECT_EQ(latex("$" + fractions + "$").substr(0, 7), "error 8");
+}
+
+}  // namespace

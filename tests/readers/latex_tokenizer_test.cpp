@@ -1,0 +1,92 @@
+// The LaTeX tokenizer: how a piece of LaTeX is cut into elements.
+#include <gtest/gtest.h>
+
+#include "convert/readers/latex/CMlLatex.h"
+#include "tests/readers/reader_fixture.h"
+
+namespace {
+
+using namespace readers_test;
+
+// Each token as "code:name[options](arguments)".
+std::string tokens_of(const std::string& text) {
+  std::string out;
+  for (const LatexCommand& token : CMlLatex::Tokenize(text)) {
+    if (!out.empty()) out += " ";
+    out += std::to_string(token.code) + ":" + token.name;
+    if (!token.options.empty()) {
+      out += "[";
+      for (size_t i = 0; i < token.options.size(); ++i) out += (i ? "|" : "") + token.options[i];
+      out += "]";
+    }
+    if (!token.arguments.empty()) {
+      out += "(";
+      for (size_t i = 0; i < token.arguments.size(); ++i) out += (i ? "|" : "") + token.arguments[i];
+      out += ")";
+    }
+  }
+  return out;
+}
+
+TEST_F(ReaderTest, LatexTokensOfCommandsGroupsAndCharacters) {
+  struct token_case {
+    const char* text;
+    const char* tokens;
+  };
+  for (const token_case& c : std::initializer_list<token_case>{
+           {"\\frac{a}{b}", "2:\\frac({a}|{b})"},
+           // A one-character argument right after the name is no argument.
+           {"\\frac12", "23:\\frac12"},
+           {"\\frac 1 2", "2:\\frac(1|2)"},
+           {"a \\over b", "54:\\over(a | b)"},
+           {"x \\cr y \\cr", "55:(x|y)"},
+           {"x \\cr y", "24:x 23:\\cr 24:y"},
+           {"\\mathopen", "31:\\mathop 24:e 24:n"},
+           {"\\left( x \\right)", "19:\\left[(|)]( x )"},
+           {"\\left\\{ x \\right\\}", "19:\\left[\\{|\\}]( x )"},
+           // "\right" inside "\rightarrow" is no closing text.
+           {"\\left( a \\rightarrow b \\right)", "19:\\left[(|)]( a \\rightarrow b )"},
+           {"\\kern{3pt} x", "33:\\kern[3|pt] 24:x"},
+           {"\\raise 2ex{y}", "39:\\raise[2|ex]({y})"},
+           {"\\{", "24:{"},
+           {"\\foo(x)", "23:\\foo(x)"},
+           {"a+b", "24:a 24:+ 24:b"},
+           {"ab", "24:a 24:b"},
+           {"a}b", "24:a"},
+           {"x^2_i", "24:x 11:^(2) 10:_(i)"},
+           {"\\int\\limits_0^1", "23:\\int 10:\\limits_(0) 11:^(1)"},
+           {"\xCE\xB1x", "24:\xCE\xB1 24:x"},
+           {"\\sqrt[3]{x}", "4:\\sqrt[3]({x})"},
+           {"$a$ b", "27:a 24:b"},
+           {"% note\nx", "34:% note 24:x"},
+           {"\\begin{array}[t]{lr} a & b \\end{array}", "20:\\begin{array}[t](lr| a & b )"},
+           {"\\buildrel a \\over \\longrightarrow", "22:\\buildrel[\\longrightarrow]( a )"},
+       }) {
+    EXPECT_EQ(tokens_of(c.text), c.tokens) << c.text;
+  }
+}
+
+TEST_F(ReaderTest, LatexTokenizerStopsQuietlyAtBrokenElements) {
+  // Trailing blanks: the last element is missing; what came before stays.
+  EXPECT_EQ(tokens_of("x "), "24:x");
+  EXPECT_EQ(error_text(), "error 8 at CMlLatex::GetNextElement");
+  EXPECT_EQ(tokens_of("a\\kern x"), "24:a");
+  EXPECT_EQ(error_text(), "error 8 at CMlLatex::GetSizeParameter");
+  EXPECT_EQ(tokens_of("a\\left( x"), "24:a");
+  EXPECT_EQ(error_text(), "error 8 at CMlLatex::GetInsideEnclose");
+  EXPECT_EQ(tokens_of("a % no line end"), "24:a");
+  EXPECT_EQ(error_text(), "error 8 at CMlLatex::GetCommand");
+  EXPECT_EQ(tokens_of("a $b"), "24:a");
+  EXPECT_EQ(tokens_of("a \\frac{b}"), "24:a");
+}
+
+TEST_F(ReaderTest, LatexRowsAndCellsSplitOutsideNestedEnvironments) {
+  using rows = std::vector<std::string>;
+  EXPECT_EQ(CMlLatex::SplitRows("a \\\\ b \\\\", 0), (rows{"a ", " b "}));
+  EXPECT_EQ(CMlLatex::SplitRows("a \\\\\\\\ b", 0), (rows{"a ", " ", "b"}));
+  EXPECT_EQ(CMlLatex::SplitCells("a & \\begin{matrix} x & y \\end{matrix}", 0),
+            (rows{"a ", " \\begin{matrix} x & y \\end{matrix}"}));
+  EXPECT_EQ(CMlLatex::SplitCells("a&", 0), (rows{"a", ""}));
+}
+
+}  // namespace
