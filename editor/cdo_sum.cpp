@@ -1,5 +1,6 @@
 #include "editor/cdo_sum.h"
 
+#include "core/tables/ceqn_symbol.h"
 #include "elements/celem_char.h"
 #include "elements/templates/ctempl_op_box.h"
 #include "elements/templates/ctempl_op_sub_box.h"
@@ -10,8 +11,6 @@
 namespace {
 
 using operator_insert = bool (*)(ceqn_editor&, ceqn_do_result&, int32_t, int32_t);
-
-constexpr int32_t k_sum_symbol = 450;
 
 // Forms in item order of the sum and the other large operators.
 constexpr operator_insert k_forms[] = {

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::int32_t trunc(float v) { return static_cast<std::int32_t>(v); }
+std::int32_t trunc_to_int(float v) { return static_cast<std::int32_t>(v); }
 
 }  // namespace
 
@@ -16,24 +16,24 @@ pal_rect palette_geometry::button_rect(std::int32_t i, std::int32_t h) const {
   }
   const std::int32_t side = round_to_int(32 * z) + 1;
   const std::int32_t left = 3 + i * round_to_int(33 * z);
-  const std::int32_t top = trunc((static_cast<float>(h) - 32 * z) / 2) - 1;
+  const std::int32_t top = trunc_to_int((static_cast<float>(h) - 32 * z) / 2) - 1;
   return {left, top, left + side, top + side};
 }
 
 pal_size palette_geometry::strip_preferred_size() const {
   return {2 * (10 * m.gap + 9 * m.icon_width + m.border) + 8,
-          trunc(2 * m.factor + static_cast<float>(m.icon_height + 2 * m.border + 2))};
+          trunc_to_int(2 * m.factor + static_cast<float>(m.icon_height + 2 * m.border + 2))};
 }
 
 pal_rect palette_geometry::button_key_box(const pal_rect& b) const {
   const std::int32_t R = b.right, B = b.bottom;
   if (mode == palette_mode::scaled) {
     const float F = m.factor;
-    return {R - round_to_int(12 * F), trunc(static_cast<float>(B - round_to_int(12 * F)) - F), R - 1,
-            trunc(static_cast<float>(B - 1) - F)};
+    return {R - round_to_int(12 * F), trunc_to_int(static_cast<float>(B - round_to_int(12 * F)) - F), R - 1,
+            trunc_to_int(static_cast<float>(B - 1) - F)};
   }
-  return {R - round_to_int(12 * z), trunc(static_cast<float>(B - round_to_int(12 * z)) - z), R - round_to_int(1.3 * z),
-          trunc(static_cast<float>(B - 1) - z)};
+  return {R - round_to_int(12 * z), trunc_to_int(static_cast<float>(B - round_to_int(12 * z)) - z), R - round_to_int(1.3 * z),
+          trunc_to_int(static_cast<float>(B - 1) - z)};
 }
 
 std::int32_t palette_geometry::strip_cell_width(std::int32_t zoom_mode_percent) const {
@@ -59,13 +59,13 @@ pal_rect palette_geometry::picture_cell(std::int32_t k, std::int32_t r) const {
 
 pal_size palette_geometry::popup_window_size(const pal_size& p) const {
   if (mode == palette_mode::scaled) return {p.width + 5, p.height + 4};
-  return {trunc(static_cast<float>(p.width) * z) + 5, trunc(static_cast<float>(p.height) * z) + 4};
+  return {trunc_to_int(static_cast<float>(p.width) * z) + 5, trunc_to_int(static_cast<float>(p.height) * z) + 4};
 }
 
 std::int32_t palette_geometry::popup_columns(const pal_size& p) const {
   if (mode == palette_mode::scaled) return p.width / (m.icon_width + m.gap);
-  const std::int32_t s = trunc(30 * z);
-  return s > 0 ? trunc(static_cast<float>(p.width) * z) / s : 0;
+  const std::int32_t s = trunc_to_int(30 * z);
+  return s > 0 ? trunc_to_int(static_cast<float>(p.width) * z) / s : 0;
 }
 
 std::int32_t palette_geometry::popup_hit(const pal_size& p, std::int32_t x, std::int32_t y) const {
@@ -78,10 +78,10 @@ std::int32_t palette_geometry::popup_hit(const pal_size& p, std::int32_t x, std:
     column = x / (m.icon_width + m.gap);
     row = y / (m.icon_height + m.gap);
   } else {
-    const std::int32_t s = trunc(30 * z);
+    const std::int32_t s = trunc_to_int(30 * z);
     if (s <= 0) return -1;
-    columns = trunc(static_cast<float>(p.width) * z) / s;
-    rows = trunc(static_cast<float>(p.height) * z) / s;
+    columns = trunc_to_int(static_cast<float>(p.width) * z) / s;
+    rows = trunc_to_int(static_cast<float>(p.height) * z) / s;
     column = x / s;
     row = y / s;
   }
@@ -97,7 +97,7 @@ pal_rect palette_geometry::popup_cell_frame(const pal_size& p, std::int32_t n) c
     const std::int32_t dx = k * (m.icon_width + m.gap), dy = r * (m.icon_height + m.gap);
     return {m.margin + 2 + dx, m.margin + 1 + dy, m.margin + m.icon_width + 4 + dx, m.margin + m.icon_height + 2 + dy};
   }
-  const std::int32_t s = trunc(30 * z);
+  const std::int32_t s = trunc_to_int(30 * z);
   return {4 + k * s, 4 + r * s, 4 + s + k * s, 3 + s + r * s};
 }
 
@@ -112,16 +112,16 @@ pal_rect palette_geometry::popup_key_box(const pal_size& p, std::int32_t n) cons
     return {x - m.icon_width / 2, y - m.icon_height / 2, x, y};
   }
   const float s = 30 * z;
-  const std::int32_t columns = trunc(static_cast<float>(p.width) * z / s);
+  const std::int32_t columns = trunc_to_int(static_cast<float>(p.width) * z / s);
   if (columns <= 0) return {};
   const std::int32_t row = n / columns + 1, col = n % columns + 1;
-  const std::int32_t x = trunc(col * s + z), y = trunc(row * s + z);
+  const std::int32_t x = trunc_to_int(col * s + z), y = trunc_to_int(row * s + z);
   return {x - round_to_int(13 * z), y - round_to_int(13 * z), x, y};
 }
 
 pal_size palette_geometry::float_picture_size(const pal_size& p) const {
   if (mode == palette_mode::scaled) return p;
-  return {trunc(static_cast<float>(p.width) * z), trunc(static_cast<float>(p.height) * z)};
+  return {trunc_to_int(static_cast<float>(p.width) * z), trunc_to_int(static_cast<float>(p.height) * z)};
 }
 
 std::int32_t palette_geometry::float_hit(const pal_size& p, std::int32_t x, std::int32_t y) const {
@@ -141,8 +141,8 @@ pal_rect palette_geometry::float_cell_frame(const pal_size& p, std::int32_t n) c
     const std::int32_t dx = k * (m.icon_width + m.gap), dy = r * (m.icon_height + m.gap);
     return {m.margin + dx, m.margin + dy, m.margin + m.icon_width + 1 + dx, m.margin + m.icon_height + 1 + dy};
   }
-  const std::int32_t s = trunc(30 * z);
-  const std::int32_t left = trunc(z + static_cast<float>(s * k)), top = trunc(z + static_cast<float>(s * r));
+  const std::int32_t s = trunc_to_int(30 * z);
+  const std::int32_t left = trunc_to_int(z + static_cast<float>(s * k)), top = trunc_to_int(z + static_cast<float>(s * r));
   return {left, top, left + s, top + s};
 }
 
