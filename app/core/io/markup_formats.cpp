@@ -10,6 +10,7 @@
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 #include "core/services/import_export_options.h"
+#include "import/tex/tex_import.h"
 #include "core/services/text_helpers.h"
 #include "core/services/user_data_folders.h"
 #include "platform/number_format.h"
@@ -43,7 +44,9 @@ io_result finish_export(bool converted, const std::string& output,
   return io_result::ok(CMlWarning::GetInstance().GetWarningText());
 }
 
-ImportSettings import_settings(std::int32_t equation, bool mathml) {
+}  // namespace
+
+ImportSettings markup_import_settings(std::int32_t equation, bool mathml) {
   ImportSettings s;
   s.First = std::int16_t(options().CompactFormat);
   s.Platform = 0;
@@ -56,6 +59,8 @@ ImportSettings import_settings(std::int32_t equation, bool mathml) {
   s.AsciiMathOmitAsterisk = std::int16_t(options().AsciiMathOmitAsterisk);
   return s;
 }
+
+namespace {
 
 io_result import_failure(const char* kind, const std::filesystem::path& file) {
   const CMlError& e = CMlError::GetInstance();
@@ -87,11 +92,19 @@ io_result native_from_tex(const std::string& tex, const ImportSettings& settings
                           std::string& native_text) {
   std::uint8_t direct = 0;
   std::string direct_text;
-  if (convert_latex_to_vqf(single_dollars(tex), native_text, settings, direct, direct_text) &&
-      !native_text.empty()) {
-    return io_result::ok();
+  std::string converted;
+  if (!convert_latex_to_vqf(single_dollars(tex), converted, settings, direct, direct_text)) {
+    return io_result::failed();
   }
-  return io_result::failed();
+  // Display math ("$$" pairs) is the direct TeX reader's: the converter hands it over.
+  if (direct == 1) {
+    std::string document;
+    if (!tex_import_document(direct_text, document) || document.empty()) return io_result::failed();
+    converted = std::move(document);
+  }
+  if (converted.empty()) return io_result::failed();
+  native_text = std::move(converted);
+  return io_result::ok();
 }
 
 io_result native_from_mtef(const std::string& bytes, const ImportSettings& settings,
@@ -172,7 +185,7 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
                            std::string& native_text) {
   const std::optional<std::string> text = whole_text(file);
   if (!text) return io_result::failed();
-  const ImportSettings settings = import_settings(equation, true);
+  const ImportSettings settings = markup_import_settings(equation, true);
   std::string mathml, native, tex;
   if (!extract_vqf_from_mathml(*text, settings, mathml, native, tex)) return io_result::failed();
   const options_t& o = options();
@@ -198,7 +211,7 @@ io_result read_latex_file(const std::filesystem::path& file, std::int32_t equati
                           std::string& native_text) {
   const std::optional<std::string> text = whole_text(file);
   if (!text) return io_result::failed();
-  const ImportSettings settings = import_settings(equation, false);
+  const ImportSettings settings = markup_import_settings(equation, false);
   std::string latex, native, tex, wrapped;
   std::uint8_t wrapped_flag = 0;
   if (!extract_vqf_from_latex(*text, settings, latex, native, tex, wrapped_flag, wrapped)) {
@@ -223,7 +236,7 @@ io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t,
                               std::string& native_text) {
   const std::optional<std::string> text = whole_text(file);
   if (!text) return io_result::failed();
-  if (convert_asciimath_to_vqf(*text, native_text, import_settings(1, false)) &&
+  if (convert_asciimath_to_vqf(*text, native_text, markup_import_settings(1, false)) &&
       !native_text.empty()) {
     return io_result::ok();
   }
@@ -234,7 +247,7 @@ io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
                            std::string& native_text) {
   const std::optional<std::string> text = whole_text(file);
   if (!text) return io_result::failed();
-  if (convert_speech_to_vqf(*text, native_text, import_settings(1, false)) && !native_text.empty()) {
+  if (convert_speech_to_vqf(*text, native_text, markup_import_settings(1, false)) && !native_text.empty()) {
     return io_result::ok();
   }
   return import_failure("Speech", file);
@@ -242,13 +255,13 @@ io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
 
 std::optional<std::int32_t> count_mathml_file_equations(std::string_view text) {
   std::uint16_t count = 0;
-  if (!count_mathml_equations(std::string(text), import_settings(1, true), count)) return std::nullopt;
+  if (!count_mathml_equations(std::string(text), markup_import_settings(1, true), count)) return std::nullopt;
   return count;
 }
 
 std::optional<std::int32_t> count_tex_file_equations(std::string_view text) {
   std::uint16_t count = 0;
-  if (!count_tex_math(std::string(text), import_settings(1, false), count, 1)) return std::nullopt;
+  if (!count_tex_math(std::string(text), markup_import_settings(1, false), count, 1)) return std::nullopt;
   return count;
 }
 

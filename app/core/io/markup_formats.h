@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/tree/settings/conversion_settings.h"
 #include "core/services/io_result.h"
 
 class ceqn_editor;
@@ -34,5 +35,9 @@ io_result read_speech_file(const std::filesystem::path& file, std::int32_t equat
 
 std::optional<std::int32_t> count_mathml_file_equations(std::string_view text);
 std::optional<std::int32_t> count_tex_file_equations(std::string_view text);
+
+// The converter's import settings for equation `equation` of a file, from the options
+// (the MathML ones carry the DTD switch and path).
+ImportSettings markup_import_settings(std::int32_t equation, bool mathml);
 
 void install_markup_formats(document_formats& formats);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/core/io/file_bytes.h"
+#include "app/core/io/mathtype_data.h"
 #include "app/core/io/save_types.h"
 #include "core/armour/armoured_text.h"
 #include "core/armour/eps_data_block.h"
@@ -78,7 +79,9 @@ io_result read_eps_native_data(const std::filesystem::path& file, std::int32_t,
   if (!postscript) return io_result::failed();
   std::string digits;
   const bool found = extract_first_native_data(*postscript, digits);
-  return native_of_block(digits, found, native_text);
+  if (native_of_block(digits, found, native_text).succeeded()) return io_result::ok();
+  // Not ours: an EPS of MathType carries the equation as MathML or MTEF.
+  return read_mathtype_eps(*postscript, native_text);
 }
 
 io_result read_pdf_native_data(const std::filesystem::path& file, std::int32_t,

@@ -26,7 +26,8 @@ bool native_file_is_empty(const std::filesystem::path& file, bool& empty);
 // The text of a native file; a clip file (".vqc") starts with 4 bytes that are skipped.
 io_result read_native_file(const std::filesystem::path& file, std::int32_t equation,
                            std::string& native_text);
-// The native text in the data block of an EPS or DOS EPS file.
+// The native text in the data block of an EPS or DOS EPS file; without one, the equation
+// MathType left in it (mathtype_data.h).
 io_result read_eps_native_data(const std::filesystem::path& file, std::int32_t equation,
                                std::string& native_text);
 // The native text in the data block that the PDF writer appends after the PDF's end.

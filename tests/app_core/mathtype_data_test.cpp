@@ -1,0 +1,143 @@
+// EPS files of MathType: its MathML (with the blanks the comment lines lost) and
+// its MTEF text form are read when the file has no data block of ours.
+#include <fstream>
+
+#include "app/core/io/markup_formats.h"
+#include "app/core/io/mathtype_data.h"
+#include "app/core/io/native_formats.h"
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "core/services/import_export_options.h"
+#include "import/mtef/mtef_import.h"
+#include "import/tex/tex_import.h"
+#include "tests/app_core/app_fixture.h"
+
+namespace {
+
+using vq::test::AppCoreTest;
+using MathTypeData = AppCoreTest;
+
+void write_text(const std::filesystem::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// MathType's MathML as its comment lines carry it: cut anywhere, even inside names.
+const std::string k_mathml_lines =
+    "%MathType@Translator@5@5@MathML2\r\n%<mathdisplay='block'>\r\n%<mi>x</mi><mostretchy='false'>+</mo><mi>y\r\n"
+    "%</mi></math>\r\n";
+
+// A version-3 MTEF equation "x" in MathType's text form: three bytes to four
+// characters, low bits first, and "!" at the end.
+std::string mtef_text() {
+  const std::uint8_t raw[] = {3, 0, 0, 0, 0, 0x01, 0x02, 128 + 3, 'x', 0x00, 0x00};
+  const char* alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-";
+  std::string text;
+  for (std::size_t i = 0; i < sizeof raw; i += 3) {
+    const std::uint32_t group = raw[i] | (i + 1 < sizeof raw ? raw[i + 1] : 0) << 8 |
+                                (i + 2 < sizeof raw ? raw[i + 2] : 0) << 16;
+    for (int k = 0; k < 4; ++k) text += alphabet[group >> (6 * k) & 63];
+  }
+  return text + "!";
+}
+
+// The MTEF text form in "%" lines of 60 characters after MathType's marker line.
+std::string mtef_lines(const std::string& text) {
+  std::string out = "%MathType!MTEF!2!1!+-\r\n";
+  for (std::size_t i = 0; i < text.size(); i += 60) out += "%" + text.substr(i, 60) + "\r\n";
+  return out;
+}
+
+std::string eps_with(const std::string& comments) {
+  return "%!PS-Adobe-3.0 EPSF-3.0\r\n%%BoundingBox: 0 0 20 10\r\n" + comments + "newpath\r\nshowpage\r\n%%EOF\r\n";
+}
+
+TEST(MathTypeMathML, JoinedCommentLinesAreMended) {
+  std::string mathml;
+  ASSERT_TRUE(extract_mathtype_mathml(k_mathml_lines, mathml));
+  EXPECT_EQ(mathml, "<math display='block' ><mi>x</mi><mo stretchy='false'>+</mo><mi>y</mi></math>");
+
+  // Only the first of each joined form is mended; NUL bytes are dropped as well.
+  const std::string twice = std::string("MathType@Translator@5@5@MathML2") + '\0' +
+                            "<math><mimathvariant='bold'>a</mi><mimathvariant='bold'>b</mi></math>";
+  ASSERT_TRUE(extract_mathtype_mathml(twice, mathml));
+  EXPECT_EQ(mathml, "<math><mi mathvariant='bold'>a</mi><mimathvariant='bold'>b</mi></math>");
+}
+
+TEST(MathTypeMathML, MissingPiecesGiveNothing) {
+  const char* cases[] = {
+      "<math><mi>x</mi></math>",                                   // no marker
+      "<math><mi>x</mi></math>MathType@Translator@5@5@MathML2",    // the element before the marker
+      "MathType@Translator@5@5@MathML2<math><mi>x</mi>",           // not closed
+  };
+  for (const char* bytes : cases) {
+    std::string mathml = "kept";
+    EXPECT_FALSE(extract_mathtype_mathml(bytes, mathml)) << bytes;
+    EXPECT_EQ(mathml, "kept");
+  }
+}
+
+TEST_F(MathTypeData, EpsWithoutOurDataReadsTheMtefTextForm) {
+  const std::string text = mtef_text();
+  std::string expected;
+  ASSERT_TRUE(import_mtef(reinterpret_cast<const std::uint8_t*>(text.data()), std::int64_t(text.size()), 1,
+                          expected));
+  ASSERT_FALSE(expected.empty());
+
+  write_text(file("mt.eps"), eps_with(mtef_lines(text)));
+  std::string native;
+  ASSERT_TRUE(read_eps_native_data(file("mt.eps"), 1, native).succeeded());
+  EXPECT_EQ(native, expected);
+}
+
+TEST_F(MathTypeData, TheOptionPutsMathTypesMathMLFirst) {
+  if (!conversion_available(conversion_direction::mathml_to_vqf)) GTEST_SKIP() << "no MathML reader";
+  std::string mathml;
+  ASSERT_TRUE(extract_mathtype_mathml(k_mathml_lines, mathml));
+  std::string from_mathml;
+  ASSERT_TRUE(convert_mathml_to_vqf(mathml, from_mathml, markup_import_settings(1, true)));
+  const std::string text = mtef_text();
+  std::string from_mtef;
+  ASSERT_TRUE(import_mtef(reinterpret_cast<const std::uint8_t*>(text.data()), std::int64_t(text.size()), 1,
+                          from_mtef));
+  ASSERT_NE(from_mathml, from_mtef);
+
+  write_text(file("both.eps"), eps_with(k_mathml_lines + mtef_lines(text)));
+  struct row {
+    std::int32_t option;
+    const std::string& expected;
+  };
+  for (const row& r : {row{1, from_mathml}, row{0, from_mtef}}) {
+    get_import_export_options().MathTypeImpMathML = r.option;
+    std::string native;
+    ASSERT_TRUE(read_eps_native_data(file("both.eps"), 1, native).succeeded()) << r.option;
+    EXPECT_EQ(native, r.expected) << r.option;
+  }
+
+  // MathML that does not convert gives way to the MTEF.
+  get_import_export_options().MathTypeImpMathML = 1;
+  write_text(file("broken.eps"),
+             eps_with("%MathType@Translator@5@5@MathML2\r\n%<math><mi>x</mo></math>\r\n" + mtef_lines(text)));
+  std::string native;
+  ASSERT_TRUE(read_eps_native_data(file("broken.eps"), 1, native).succeeded());
+  EXPECT_EQ(native, from_mtef);
+}
+
+TEST_F(MathTypeData, EpsWithNeitherFormFailsAndLeavesTheTextAlone) {
+  get_import_export_options().MathTypeImpMathML = 1;
+  write_text(file("plain.eps"), eps_with("%MathType!MTEF!2!1!+-\r\nnot a comment\r\n"));
+  std::string native = "kept";
+  EXPECT_FALSE(read_eps_native_data(file("plain.eps"), 1, native).succeeded());
+  EXPECT_EQ(native, "kept");
+}
+
+TEST_F(MathTypeData, DisplayMathGoesToTheDirectTexReader) {
+  if (!conversion_available(conversion_direction::latex_to_vqf)) GTEST_SKIP() << "no LaTeX reader";
+  // The first two "$$" of a file are read as "$"; a later pair is display math.
+  std::string expected;
+  ASSERT_TRUE(tex_import_document("$$x^2$$", expected));
+  write_text(file("d.tex"), "$$a$$ and $$x^2$$");
+  std::string native;
+  ASSERT_TRUE(read_latex_file(file("d.tex"), 2, native).succeeded());
+  EXPECT_EQ(native, expected);
+}
+
+}  // namespace
