@@ -21,7 +21,9 @@ def _char(code, codec):
     try:
         return ord(bytes([code]).decode(codec))
     except UnicodeDecodeError:
-        return None
+        # The five bytes Windows-1252 leaves undefined: the SVG text writer
+        # writes them as their own value.
+        return code if codec == "cp1252" else None
 
 
 def _reencode(font, codec):

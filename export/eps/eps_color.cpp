@@ -16,7 +16,6 @@ constexpr uint16_t k_separation_spot = 2;
 constexpr uint16_t k_overprint_off = 2;
 constexpr uint16_t k_overprint_on = 3;
 constexpr int32_t k_overprint_limit_spacing = 112;
-constexpr int32_t k_box_template = 57;
 
 bool is_custom(const color_unit_t& c) { return c.flag == k_separation_spot; }
 uint16_t overprint_mode(const color_unit_t& c) { return static_cast<uint16_t>(c.extra & 0xFFFF); }

@@ -6,6 +6,7 @@
 #include "app/core/io/native_formats.h"
 #include "export/eps/eps_file.h"
 #include "export/pdf/pdf_file.h"
+#include "export/svg/svg_file.h"
 #include "export/tex/plain_tex_file.h"
 
 void install_builtin_formats(document_formats& formats) {
@@ -13,10 +14,12 @@ void install_builtin_formats(document_formats& formats) {
   formats.set_writer(save_type::eps, write_eps_file);
   formats.set_writer(save_type::pdf, write_pdf_file);
   formats.set_writer(save_type::plain_tex, write_plain_tex_file);
+  formats.set_writer(save_type::svg, write_svg_file);
 
   formats.set_reader(import_kind::native, read_native_file);
   formats.set_reader(import_kind::eps, read_eps_native_data);
   formats.set_reader(import_kind::pdf, read_pdf_native_data);
+  formats.set_reader(import_kind::svg, read_svg_native_data);
 
   // MathML, LaTeX, AsciiMath and speech text: the converter's directions this build has.
   install_markup_formats(formats);

@@ -1,0 +1,126 @@
+// Font embedding: the characters drawn, per font key, and the subsets of the
+// program's own SVG fonts that carry them into the document's "defs".
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "core/services/code_page.h"
+#include "export/svg/svg_font_resources.h"
+#include "export/svg/svg_writer.h"
+
+namespace {
+
+// The faces whose SVG fonts may be embedded; any other face is left to the
+// viewer's own fonts.
+constexpr std::array<std::string_view, 118> k_svg_font_keys = {
+    "VAd Idiviv", "VAd Idiviv-bold", "ROr Ezaravu", "ROr Ezaravu-bold", "ZUv Izuziv", "ZUv Izuziv-bold",
+    "VQArrow", "VQArrow-bold", "VQArrow-bold-italic", "VQArrow-italic",
+    "VQBinary", "VQBinary-bold", "VQBinary-bold-italic", "VQBinary-italic",
+    "VQCenturyNew", "VQCenturyNew-bold", "VQCenturyNew-bold-italic", "VQCenturyNew-italic",
+    "VQCenturyOld", "VQCenturyOld-bold", "VQCenturyOld-bold-italic", "VQCenturyOld-italic",
+    "VQCenturyOldGreek", "VQCenturyOldGreek-bold", "VQCenturyOldGreek-bold-italic", "VQCenturyOldGreek-italic",
+    "VQEtc", "VQEtc-bold", "VQEtc-bold-italic", "VQEtc-italic",
+    "VQExtra", "VQExtra-bold", "VQExtra-bold-italic", "VQExtra-italic",
+    "VQGreek", "VQGreek-bold", "VQGreek-bold-italic", "VQGreek-italic",
+    "VQNegate", "VQNegate-bold", "VQNegate-bold-italic", "VQNegate-italic",
+    "VQRelation", "VQRelation-bold", "VQRelation-bold-italic", "VQRelation-italic",
+    "VQTextBook", "VQTextBook-bold", "VQTextBook-bold-italic", "VQTextBook-italic",
+    "VQTimes", "VQTimes-bold", "VQTimes-bold-italic", "VQTimes-italic",
+    "VQVariable", "VQVariable-bold", "VQVariable2", "VQVariable2-bold", "VQVariableA", "VQVariableA-bold",
+    "VQVariableB", "VQVariableB-bold", "VQVariableC", "VQVariableC-bold", "VQVariableD", "VQVariableD-bold",
+    "VQVariableF", "VQVariableF-bold",
+    "VQa Century", "VQa Century-bold", "VQa Century-italic", "VQa Century-bold-italic",
+    "VQa TextBook", "VQa TextBook-bold", "VQa TextBook-italic", "VQa TextBook-bold-italic",
+    "VQa Greek", "VQa Greek-bold", "VQa Greek-bold-italic", "VQa Greek-italic",
+    "VQa Variable", "VQa Variable-bold", "VQa Variable2", "VQa Variable2-bold",
+    "VQa VariableA", "VQa VariableA-bold", "VQa VariableB", "VQa VariableB-bold",
+    "VQa VariableC", "VQa VariableC-bold", "VQa VariableD", "VQa VariableD-bold",
+    "VQa VariableF", "VQa VariableF-bold",
+    "VQa Arrow", "VQa Arrow-bold", "VQa Arrow-bold-italic", "VQa Arrow-italic",
+    "VQa Binary", "VQa Binary-bold", "VQa Binary-bold-italic", "VQa Binary-italic",
+    "VQa Etc", "VQa Etc-bold", "VQa Etc-bold-italic", "VQa Etc-italic",
+    "VQa Extra", "VQa Extra-bold", "VQa Extra-bold-italic", "VQa Extra-italic",
+    "VQa Negate", "VQa Negate-bold", "VQa Negate-bold-italic", "VQa Negate-italic",
+    "VQa Relation", "VQa Relation-bold", "VQa Relation-bold-italic", "VQa Relation-italic",
+};
+
+bool is_embeddable(const std::string& key) {
+  return std::find(k_svg_font_keys.begin(), k_svg_font_keys.end(), key) != k_svg_font_keys.end();
+}
+
+// The text writer's code of the character a glyph stands for (a single
+// character, or "&#x" and hexadecimal digits), taken unsigned and mapped
+// back from Unicode as the text writer maps its codes; -1 when it names none.
+int32_t glyph_code(const CMlXMLNode& glyph) {
+  const std::string value = glyph.GetAttribute("unicode");
+  if (value.size() == 1) return unicode_to_cp1252(glyph.GetAttributeChar("unicode"));
+  if (value.size() > 3 && value.compare(0, 3, "&#x") == 0) {
+    uint32_t n = 0;
+    for (size_t i = 3; i < value.size(); ++i) {
+      const char c = value[i];
+      int d = -1;
+      if (c >= '0' && c <= '9') d = c - '0';
+      if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      if (d < 0) break;
+      n = (n << 4 | static_cast<uint32_t>(d)) & 0xFFFFF;
+    }
+    // A reference names a Unicode character: back to the text's code.
+    return unicode_to_cp1252(static_cast<uint16_t>(n & 0xFFFF));
+  }
+  return -1;
+}
+
+}  // namespace
+
+void svg_writer::add_used_glyph(const std::string& key, uint16_t code) {
+  for (used_glyph_set& set : used_) {
+    if (set.key != key) continue;
+    if (std::find(set.codes.begin(), set.codes.end(), code) == set.codes.end()) set.codes.push_back(code);
+    return;
+  }
+  used_.push_back({key, {code}});
+}
+
+void svg_writer::embed_fonts(CMlXMLElement& root) {
+  if (!options.embed_fonts || used_.empty()) return;
+  CMlXMLElement defs = xml_->CreateElement("defs");
+  root.InsertFirstChild(defs);
+  for (const used_glyph_set& set : used_) {
+    if (!is_embeddable(set.key)) continue;
+    const std::string_view text = find_svg_font_resource(set.key);
+    if (text.empty()) return;
+    CMlXMLDocument resource;
+    if (!resource.CreateByXML(std::string(text))) return;
+    const CMlXMLElement source = resource.GetRootElement();
+    CMlXMLNode font = xml_->ImportNode(source, false);
+    defs.AppendChild(font);
+    const CMlXMLNodeList children = source.GetChildNodes();
+    const int count = children.GetLength();
+    // Which glyphs were copied, so that the whole-font fallback adds each
+    // glyph once.
+    std::vector<bool> copied(static_cast<size_t>(count), false);
+    size_t matched = 0;
+    for (int i = 0; i < count; ++i) {
+      const CMlXMLNode child = children.Item(i);
+      if (child.GetNodeType() != 1) continue;
+      if (child.GetNodeName() != "glyph") {
+        font.AppendChild(xml_->ImportNode(child, true));
+        continue;
+      }
+      const int32_t code = glyph_code(child);
+      if (code < 0 || std::find(set.codes.begin(), set.codes.end(), code) == set.codes.end()) continue;
+      font.AppendChild(xml_->ImportNode(child, true));
+      copied[static_cast<size_t>(i)] = true;
+      ++matched;
+    }
+    if (matched == set.codes.size()) continue;
+    for (int i = 0; i < count; ++i) {
+      const CMlXMLNode child = children.Item(i);
+      if (child.GetNodeType() == 1 && child.GetNodeName() == "glyph" && !copied[static_cast<size_t>(i)]) {
+        font.AppendChild(xml_->ImportNode(child, true));
+      }
+    }
+  }
+}

@@ -1,0 +1,312 @@
+// The SVG document: goldens of the export corpus, the skeleton and its size,
+// the carrier comment and its read-back, numbers and character references,
+// font embedding, and the render corpus drawn by rsvg against the screen.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <regex>
+#include <string>
+
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "core/armour/armoured_text.h"
+#include "core/base/myrbtree_ops.h"
+#include "core/model/ceq.h"
+#include "core/native/native_document_io.h"
+#include "core/services/import_export_options.h"
+#include "editor/ceqn_editor.h"
+#include "export/eps/eps_tiff_preview.h"
+#include "export/eps/epsf_item.h"
+#include "export/svg/svg_file.h"
+#include "export/svg/svg_font_resources.h"
+#include "export/svg/svg_writer.h"
+#include "platform/codepage.h"
+#include "platform/dc/cairo_dc.h"
+#include "tests/export/eps_test_support.h"
+#include "tests/export/picture_compare.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Drawn at 3200 percent and compared at 400, as the EPS and PDF pictures.
+// The SVG radical strokes its tick at the rule thickness where the screen
+// draws a heavier tail: 6 % rather than the 4 % of EPS and PDF.
+constexpr int32_t k_zoom = 3200;
+constexpr int32_t k_factor = 8;
+constexpr double k_ink_tolerance = 0.06;
+
+class svg_document : public ::testing::Test {
+ protected:
+  fs::path dir() {
+    const fs::path d = vq::test::sandbox_dir() / "svg";
+    fs::create_directories(d);
+    return d;
+  }
+  std::string export_file(const fs::path& vqf, const svg_options& options = svg_options{}) {
+    ceqn_editor doc;
+    EXPECT_TRUE(vq::test::load_document(doc, vqf)) << vqf;
+    std::string carrier;
+    EXPECT_TRUE(armour_native_text(write_native_document(doc), carrier));
+    std::string svg;
+    EXPECT_TRUE(export_svg(&doc, carrier, svg, options));
+    return svg;
+  }
+  std::string render(const char* name, const svg_options& options = svg_options{}) {
+    return export_file(vq::test::data_dir() / "render" / name, options);
+  }
+  // A document of native content text.
+  static bool load(ceqn_editor& doc, const std::string& content, const std::string& settings = "") {
+    return read_native_document(doc, "\\INFORMATION{}\\SETTING{" + settings + "}\\CONTENT{" + content + "}");
+  }
+  // The SVG of a writer whose used-glyph sets were recorded beforehand.
+  static std::string embedded(const std::vector<std::pair<std::string, uint16_t>>& glyphs, bool embed = true) {
+    ceqn_editor doc;
+    svg_options options;
+    options.embed_fonts = embed;
+    svg_writer w(doc, options);
+    for (const auto& [key, code] : glyphs) w.add_used_glyph(key, code);
+    std::string out;
+    EXPECT_TRUE(w.write_document(nullptr, "VQF.x.vqf", out));
+    return out;
+  }
+
+  vq::test::real_font_services services_;
+};
+
+int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+std::vector<float> view_box(const std::string& svg) {
+  std::smatch m;
+  std::vector<float> v;
+  if (std::regex_search(svg, m, std::regex("viewBox=\"([^\"]*)\""))) {
+    std::istringstream in(m[1].str());
+    float x = 0;
+    while (in >> x) v.push_back(x);
+  }
+  return v;
+}
+
+TEST_F(svg_document, CorpusMatchesGoldens) {
+  for (const fs::path& vqf : vq::test::export_corpus()) {
+    SCOPED_TRACE(vqf.filename().string());
+    // As the save type writes it: UTF-8.
+    const std::string svg = vq::platform::cp1252_to_utf8(export_file(vqf));
+    EXPECT_EQ(vq::test::compare_golden("svg", vqf.stem().string() + ".svg", svg), "");
+  }
+}
+
+TEST_F(svg_document, OutputIsTheSameOnEveryRunAndInEveryLocale) {
+  for (const char* name : {"stretchy_braces_corners.vqf", "arrows_frames.vqf"}) {
+    SCOPED_TRACE(name);
+    const std::string first = render(name);
+    EXPECT_EQ(render(name), first);
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "German locale missing";
+    const std::string german = render(name);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(german, first);
+  }
+}
+
+TEST_F(svg_document, NumbersHaveSixDigitsAndNoExponent) {
+  const struct {
+    float value;
+    const char* text;
+  } rows[] = {{12.5f, "12.5"},       {0.09375f, "0.09375"}, {1234567.0f, "1234570"}, {0.03125f, "0.03125"},
+              {12.34375f, "12.3438"}, {-0.5f, "-0.5"},       {1e-7f, "0.0000001"},   {0.0f, "0"},
+              {100.0f, "100"},       {2.0e9f, "2000000000"}, {-1.5e-5f, "-0.000015"}};
+  for (const auto& r : rows) EXPECT_EQ(format_svg_number(r.value), r.text) << r.value;
+}
+
+TEST_F(svg_document, SkeletonSizeAndChildOrder) {
+  ceqn_editor doc;
+  ASSERT_TRUE(load(doc, "\\B{\\C(x)}", "\\SPACING(57,1,0)\\SPACING(58,1,0)\\SPACING(59,1,0)\\SPACING(60,1,0)"));
+  for (int32_t n : {57, 58, 59, 60}) ASSERT_EQ(doc.get_spacing(n).value, 0.0f);
+  svg_options options;
+  options.export_rate = 100;
+  std::string svg;
+  ASSERT_TRUE(export_svg(&doc, "VQF.abc.vqf", svg, options));
+  // Header line, then the root; the comment first, then "defs", then drawing.
+  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg", 0), 0u);
+  const size_t comment = svg.find("<!--VQFDATAVQF.abc.vqf-->");
+  ASSERT_NE(comment, std::string::npos);
+  EXPECT_LT(comment, svg.find("<defs>"));
+  EXPECT_LT(svg.find("</defs>"), svg.find("<text"));
+  // The box with 3/32 pt around it; at 100 percent the size is the view box in points.
+  doc.zoom = 3200;
+  doc.relayout_full(doc.root);
+  myrect box, extent;
+  doc.get_document_rects(box, extent);
+  const std::vector<float> v = view_box(svg);
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_NEAR(v[0], (box.left - 3) / 32.0, 0.001);
+  EXPECT_NEAR(v[1], (box.top - 3) / 32.0, 0.001);
+  EXPECT_NEAR(v[2], (box.width() + 6) / 32.0, 0.001);
+  EXPECT_NEAR(v[3], (box.height() + 6) / 32.0, 0.001);
+  char width[64];
+  std::snprintf(width, sizeof width, "width=\"%.3fpt\"", v[2]);
+  EXPECT_NE(svg.find(width), std::string::npos) << svg.substr(0, 300);
+
+  // No declaration, no fonts, no indentation when the options say so.
+  options.xml_header = false;
+  options.embed_fonts = false;
+  options.indent = false;
+  ASSERT_TRUE(export_svg(&doc, "VQF.abc.vqf", svg, options));
+  EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+  EXPECT_NE(svg.find("<!--VQFDATAVQF.abc.vqf--><text"), std::string::npos) << svg.substr(0, 400);
+  EXPECT_EQ(svg.find("<defs"), std::string::npos);
+}
+
+TEST_F(svg_document, CharactersFromCode128OnAreNumericReferences) {
+  ceqn_editor doc;
+  ASSERT_TRUE(load(doc, "\\B{\\u(200)\\u(8364)}"));
+  std::string svg;
+  ASSERT_TRUE(export_svg(&doc, "VQF.x.vqf", svg, svg_options{}));
+  EXPECT_NE(svg.find(">&#200;</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">&#8364;</text>"), std::string::npos);  // the euro sign of code 128
+  EXPECT_EQ(svg.find("&amp;"), std::string::npos);
+  EXPECT_EQ(svg_writer::fix_char_refs("a&amp;##200;b&amp;#x;&amp;##"), "a&#200;b&amp;#x;&#");
+}
+
+TEST_F(svg_document, UndefinedWindowsCodesStayWellFormed) {
+  // Codes 129, 141, 143, 144 and 157 have no Unicode value in Windows-1252.
+  ceqn_editor doc;
+  ASSERT_TRUE(load(doc, "\\B{\\u(141)}"));
+  std::string svg;
+  ASSERT_TRUE(export_svg(&doc, "VQF.x.vqf", svg, svg_options{}));
+  EXPECT_EQ(svg.find("&#0;"), std::string::npos);
+  EXPECT_NE(svg.find(">&#141;</text>"), std::string::npos);
+  CMlXMLDocument parsed;
+  EXPECT_TRUE(parsed.CreateByXML(svg));
+}
+
+TEST_F(svg_document, CarrierIsReadBackAndTheEquationOpensAgain) {
+  for (const char* name : {"quadratic_formula.vqf", "stretchy_fences.vqf"}) {
+    SCOPED_TRACE(name);
+    ceqn_editor doc;
+    ASSERT_TRUE(vq::test::load_document(doc, vq::test::data_dir() / "render" / name));
+    const std::string native = write_native_document(doc);
+    const fs::path file = dir() / (std::string(name) + ".svg");
+    ASSERT_TRUE(write_svg_file(doc, file).succeeded());
+    std::string reopened;
+    ASSERT_TRUE(read_svg_native_data(file, 1, reopened).succeeded());
+    EXPECT_EQ(reopened, native);
+  }
+  std::string out = "unchanged";
+  const std::string carrier = "VQF.x.vqf";
+  // Found after an ordinary comment; not inside a child; not in broken text.
+  EXPECT_TRUE(read_svg_embedded_data("<svg><!--note--><!--VQFDATA" + carrier + "--></svg>", out));
+  EXPECT_EQ(out, carrier);
+  out = "unchanged";
+  EXPECT_FALSE(read_svg_embedded_data("<svg><g><!--VQFDATA" + carrier + "--></g></svg>", out));
+  EXPECT_FALSE(read_svg_embedded_data("<svg><!--VQFDATA" + carrier + "--></sv", out));
+  EXPECT_FALSE(read_svg_embedded_data("<svg><!--VQFDAT--></svg>", out));
+  EXPECT_EQ(out, "unchanged");
+  const fs::path plain = dir() / "plain.svg";
+  vq::test::write_file(plain, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+  EXPECT_FALSE(read_svg_native_data(plain, 1, out).succeeded());
+}
+
+TEST_F(svg_document, UsedGlyphsAreRecordedOncePerFontKey) {
+  ceqn_editor doc;
+  svg_writer w(doc, svg_options{});
+  w.add_used_glyph("VQTimes", 'b');
+  w.add_used_glyph("VQTimes", 'a');
+  w.add_used_glyph("VQTimes", 'b');
+  w.add_used_glyph("VQTimes-bold", 'b');
+  ASSERT_EQ(w.used_glyphs().size(), 2u);
+  EXPECT_EQ(w.used_glyphs()[0].key, "VQTimes");
+  EXPECT_EQ(w.used_glyphs()[0].codes, (std::vector<uint16_t>{'b', 'a'}));
+  EXPECT_EQ(w.used_glyphs()[1].key, "VQTimes-bold");
+  EXPECT_EQ(svg_font_key("VQTimes", 3), "VQTimes-bold-italic");
+  EXPECT_EQ(svg_font_key("VQTimes", 2), "VQTimes-italic");
+}
+
+TEST_F(svg_document, EmbeddedFontsCarryTheGlyphsDrawn) {
+  // Another face than the program's own: "defs" stays, empty.
+  std::string svg = embedded({{"Times New Roman", 'x'}});
+  EXPECT_NE(svg.find("<defs/>"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("<font"), std::string::npos);
+  // Nothing when the option is off or nothing was drawn.
+  EXPECT_EQ(embedded({{"VQTimes", 'x'}}, false).find("<defs"), std::string::npos);
+  EXPECT_EQ(embedded({}).find("<defs"), std::string::npos);
+
+  // ASCII glyphs, each once, in the resource's order; the face's own parts.
+  svg = embedded({{"VQTimes", 'z'}, {"VQTimes", 'a'}, {"VQTimes-bold", 'a'}});
+  EXPECT_EQ(count_of(svg, "<font "), 2);
+  EXPECT_EQ(count_of(svg, "<glyph "), 3);
+  EXPECT_EQ(count_of(svg, "<font-face "), 2);
+  EXPECT_EQ(count_of(svg, "<missing-glyph"), 2);
+  EXPECT_LT(svg.find("unicode=\"a\""), svg.find("unicode=\"z\""));
+  EXPECT_NE(svg.find("font-family=\"VQTimes\""), std::string::npos);
+
+  // A character of code 200 is found under its Unicode character.
+  svg = embedded({{"VQTimes", 200}, {"VQTimes", 128}});
+  EXPECT_EQ(count_of(svg, "<glyph "), 2) << svg.substr(0, 2000);
+}
+
+TEST_F(svg_document, MissingGlyphsBringTheWholeFaceOnce) {
+  const std::string_view resource = find_svg_font_resource("VQTimes");
+  ASSERT_FALSE(resource.empty());
+  const int all = count_of(std::string(resource), "<glyph ");
+  ASSERT_GT(all, 50);
+  // Code 7 has no glyph: every glyph follows, none twice (the ones drawn included).
+  const std::string svg = embedded({{"VQTimes", 'a'}, {"VQTimes", 7}});
+  EXPECT_EQ(count_of(svg, "<glyph "), all);
+  EXPECT_EQ(count_of(svg, "unicode=\"a\""), 1);
+}
+
+TEST_F(svg_document, RenderCorpusIsWellFormedAndDrawsLikeTheScreen) {
+  // rsvg finds the project's faces through a configuration of its own.
+  const fs::path conf = dir() / "fonts.conf";
+  vq::test::write_file(conf, "<?xml version=\"1.0\"?>\n<fontconfig><include>/etc/fonts/fonts.conf</include><dir>" +
+                                 vq::test::project_font_dir().string() + "</dir><cachedir>" +
+                                 (dir() / "fc-cache").string() + "</cachedir></fontconfig>\n");
+  for (const fs::path& vqf : vq::test::export_corpus()) {
+    if (vqf.parent_path().filename() != "render") continue;
+    SCOPED_TRACE(vqf.filename().string());
+    svg_options options;
+    options.export_rate = 100;
+    const std::string svg = export_file(vqf, options);
+    const fs::path file = dir() / (vqf.stem().string() + ".svg");
+    vq::test::write_file(file, vq::platform::cp1252_to_utf8(svg));
+    EXPECT_EQ(vq::test::run_command("xmllint --noout '" + file.string() + "' 2>&1"), 0);
+
+    const std::vector<float> v = view_box(svg);
+    ASSERT_EQ(v.size(), 4u);
+    const double scale = k_zoom / 100.0;
+    const fs::path png = dir() / (vqf.stem().string() + ".png");
+    ASSERT_EQ(vq::test::run_command("FONTCONFIG_FILE='" + conf.string() + "' rsvg-convert -b white -w " +
+                                    std::to_string(std::lround(v[2] * scale)) + " -h " +
+                                    std::to_string(std::lround(v[3] * scale)) + " -o '" + png.string() + "' '" +
+                                    file.string() + "' 2>&1"),
+              0);
+    vq::test::surface_ptr drawn = vq::test::load_png(png);
+    ASSERT_TRUE(drawn);
+
+    ceqn_editor doc;
+    ASSERT_TRUE(vq::test::load_document(doc, vqf));
+    doc.zoom = 3200;
+    doc.relayout_full(doc.root);
+    const myrect& b = doc.root->box;
+    const myrect& x = doc.root->extent;
+    const double left = std::min(b.left, b.left + x.left) / 32.0;
+    const double top = std::min(b.top, b.top + x.top) / 32.0;
+    auto screen = render_equation_picture(doc, k_zoom, 0);
+    ASSERT_TRUE(screen);
+    const auto dx = static_cast<int32_t>(std::lround((left - v[0]) * scale / k_factor));
+    const auto dy = static_cast<int32_t>(std::lround((top - v[1]) * scale / k_factor));
+    const vq::test::ink_difference d = vq::test::compare_ink(vq::test::ink_of(screen->surface(), k_factor),
+                                                             vq::test::ink_of(drawn.get(), k_factor), dx, dy, 2);
+    EXPECT_LE(d.share, k_ink_tolerance) << "offset " << d.dx << "," << d.dy;
+    std::printf("%-34s ink difference %.4f\n", vqf.filename().c_str(), d.share);
+  }
+}
+
+}  // namespace
