@@ -66,7 +66,7 @@ class svg_writer {
   bool write_document(item_node* root, const std::string& carrier, std::string& out);
   static std::string fix_char_refs(const std::string& text);
 
-  // --- shared helpers (Part 7.202) ---
+  // --- shared helpers ---
   std::string color_text(int32_t color_id) const;
   std::string next_clip_id();
   static float root_sign_offset(const ceqn& doc, const ceq* templ);
@@ -77,12 +77,12 @@ class svg_writer {
   void stroked_path(const std::string& d, const ceq* node);
   void filled_bar(double l, double t, double r, double b, const ceq* node);
 
-  // --- walker (Part 7.202), boxes (7.215) ---
+  // --- walker, box backgrounds and underlines ---
   void write_items(item_node* n);
   void write_box_background(epsf_t* item);
   void write_boxes(epsf_t* first);
 
-  // --- text (Part 7.203) and fonts (7.204) ---
+  // --- text and font embedding ---
   void write_text_char(float x, float y, uint16_t code, const std::string& font, float size, int32_t flags,
                        int32_t color);
   void write_text_char_at(int32_t x, int32_t y, uint16_t code, const std::string& font, float size, int32_t color);
