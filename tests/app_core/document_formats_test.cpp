@@ -84,7 +84,8 @@ TEST_F(DocumentFormats, RegisteredWriterAndReaderAreReached) {
   EXPECT_EQ(r.message, "warned");
   EXPECT_EQ(calls, 1);
   reset_document_formats();
-  EXPECT_EQ(get_document_formats().writer(save_type::svg), nullptr);  // built-ins only again
+  get_document_formats().write(save_type::svg, doc, dir_ / "b.svg");
+  EXPECT_EQ(calls, 1);  // built-ins only again: the test's writer is gone
 }
 
 TEST_F(DocumentFormats, AtomicReplaceKeepsTheOldBytesOnFailure) {
