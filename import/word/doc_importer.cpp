@@ -1,0 +1,278 @@
+#include "import/word/doc_importer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "import/word/officeart_picture.h"
+#include "import/word/word_files.h"
+#include "import/word/word_import_log.h"
+#include "import/word/word_object_classes.h"
+
+namespace {
+
+std::vector<uint8_t> utf16(const char* ascii, bool whole_field) {
+  std::vector<uint8_t> out;
+  for (const char* p = ascii; *p; ++p) {
+    out.push_back(static_cast<uint8_t>(*p));
+    out.push_back(0);
+  }
+  if (whole_field) out.resize(64, 0);
+  return out;
+}
+
+constexpr size_t k_object_header = 28;
+constexpr size_t k_picture_header = 68;
+// A storage tree deeper or wider than this is taken as damaged.
+constexpr int k_max_tree_steps = 4096;
+
+const char* const k_unsupported_ole = "This OLE format is not supported";
+const char* const k_unsupported_mathtype = "This MathType version is not supported";
+
+}  // namespace
+
+doc_importer::doc_importer(word_import_request request) : req_(std::move(request)), log_(*req_.log) {
+  req_.output_folder = with_trailing_slash(req_.output_folder);
+  req_.image_folder = with_trailing_slash(req_.image_folder);
+}
+
+uint32_t doc_importer::fib32(size_t at) const {
+  return static_cast<uint32_t>(fib_[at]) | (static_cast<uint32_t>(fib_[at + 1]) << 8) |
+         (static_cast<uint32_t>(fib_[at + 2]) << 16) | (static_cast<uint32_t>(fib_[at + 3]) << 24);
+}
+
+uint16_t doc_importer::fib16(size_t at) const { return static_cast<uint16_t>(fib_[at] | (fib_[at + 1] << 8)); }
+
+bool doc_importer::run() {
+  if (!make_directory_path(req_.output_folder) || (req_.extract_images && !make_directory_path(req_.image_folder))) {
+    log_.code = 7;
+    return false;
+  }
+  document_ = std::make_unique<compound_file>(req_.source_path, log_.code_slot());
+  if (!document_->is_open()) return false;
+  if (!open_streams()) return false;
+  if (!read_tables()) return false;
+  if (n_ == 1) {
+    log_.code = 16;
+    return false;
+  }
+  return true;
+}
+
+bool doc_importer::open_streams() {
+  compound_file::stream_view word;
+  const auto word_name = utf16("WordDocument", false);
+  if (!document_->find_stream(word_name.data(), word_name.size(), word)) {
+    log_.code = 13;
+    return false;
+  }
+  std::memcpy(fib_, word.data, std::min<size_t>(sizeof fib_, word.size));
+  // Documents of old Word versions are refused without a code.
+  if (fib16(0x000) == 0x37FE || fib16(0x002) < 105) return false;
+  text_ = std::make_unique<memory_reader>(word.data, word.size);
+
+  const bool table_one = (fib16(0x00A) & 0x0200) != 0;
+  compound_file::stream_view table;
+  const auto table_name = utf16(table_one ? "1Table" : "0Table", false);
+  const bool found = table_one ? document_->find_stream_last(table_name.data(), table_name.size(), table)
+                               : document_->find_stream(table_name.data(), table_name.size(), table);
+  if (!found) {
+    log_.code = 13;
+    return false;
+  }
+  table_ = std::make_unique<memory_reader>(table.data, table.size);
+  compound_file::stream_view data;
+  const auto data_name = utf16("Data", false);
+  if (document_->find_stream(data_name.data(), data_name.size(), data))
+    data_ = std::make_unique<memory_reader>(data.data, data.size);
+  if (fib16(0x00A) & 0x0004) {
+    log_.code = 14;
+    return false;
+  }
+  return true;
+}
+
+bool doc_importer::read_tables() {
+  try {
+    if (!pieces_.read_clx(*table_, fib32(0x1A2), fib32(0x1A6))) {
+      log_.code = 13;
+      return false;
+    }
+    if (fib32(0x0A6) != 0) read_stylesheet(fib32(0x0A2), fib32(0x0A6));
+    // Paragraph bin table and section table: unused, but they must be there.
+    const struct {
+      size_t fc, lcb;
+      uint32_t entry;
+    } plcs[] = {{0x102, 0x106, 4}, {0x0CA, 0x0CE, 12}};
+    for (const auto& plc : plcs) {
+      const uint32_t lcb = fib32(plc.lcb);
+      if (lcb < 4) continue;
+      const uint64_t count = (lcb - 4) / (4 + plc.entry);
+      table_->seek(fib32(plc.fc), 0);
+      table_->skip(static_cast<size_t>((count + 1) * 4 + count * plc.entry));
+    }
+    runs_.read_bin_table(*table_, fib32(0x0FA), fib32(0x0FE));
+    walk_text();
+  } catch (const read_past_end&) {
+    log_.code = 13;
+    return false;
+  } catch (const std::bad_alloc&) {
+    log_.code = 1;
+    return false;
+  }
+  return true;
+}
+
+void doc_importer::read_stylesheet(uint32_t fc, uint32_t lcb) {
+  (void)lcb;
+  table_->seek(fc, 0);
+  const uint16_t cb_stshi = table_->read_u16();
+  const int64_t stshi_at = table_->tell();
+  const uint16_t cstd = table_->read_u16();
+  table_->seek(stshi_at, 0);
+  table_->skip(cb_stshi);
+  for (uint16_t i = 0; i < cstd; ++i) {
+    const uint16_t cb_std = table_->read_u16();
+    table_->skip(cb_std);  // the STD with its name and UPXs
+  }
+}
+
+void doc_importer::walk_text() {
+  for (size_t piece = 0; piece < pieces_.count(); ++piece) walk_piece(piece);
+}
+
+void doc_importer::walk_piece(size_t piece) {
+  const doc_piece_position start = pieces_.start(piece);
+  uint64_t offset = start.offset;
+  doc_run run{};
+  bool have_run = false;
+  doc_char_properties props;
+  for (uint32_t cp = pieces_.first_cp(piece); cp < pieces_.limit_cp(piece); ++cp, offset += start.step) {
+    if (!have_run || offset < run.start || offset >= run.end) {
+      uint32_t cp_offset = 0;
+      doc_run found{};
+      if (!pieces_.cp_to_offset(cp, cp_offset)) {
+        log_.code = 13;
+      } else if (runs_.find_run(*text_, cp_offset, found)) {
+        run = found;
+        have_run = true;
+        // A piece may start inside a run: its properties hold from here on.
+        props = runs_.properties_of(run.end);
+      } else {
+        props = {};
+      }
+    }
+    if (!props.special) continue;
+    text_->seek(static_cast<int64_t>(offset), 0);
+    const uint16_t character = start.step == 1 ? text_->read_u8() : text_->read_u16();
+    if (!special_character(character, props)) return;
+  }
+}
+
+bool doc_importer::special_character(uint16_t character, const doc_char_properties& props) {
+  if (character == 0x01) {
+    if (!pending_) return true;
+    if (req_.extract_images && !save_picture(props.location)) return false;
+    ++n_;
+    pending_ = false;
+    return true;
+  }
+  if (character == 0x14 && props.ole2 == 1) {
+    if (pending_) ++n_;  // the previous object's picture never came
+    return read_object(props.location);
+  }
+  return true;
+}
+
+bool doc_importer::find_equation_entry(const compound_file::entry_bytes& storage, uint32_t& number) {
+  // Down the child links, then right along the siblings (at least one step).
+  compound_file::entry_bytes e;
+  number = compound_file::child(storage);
+  if (!document_->entry_by_index(number, e)) return false;
+  int steps = 0;
+  while (compound_file::child(e) != compound_file::no_entry) {
+    number = compound_file::child(e);
+    if (++steps > k_max_tree_steps || !document_->entry_by_index(number, e)) return false;
+  }
+  do {
+    number = compound_file::right_sibling(e);
+    if (++steps > k_max_tree_steps || !document_->entry_by_index(number, e)) return false;
+  } while (compound_file::right_sibling(e) != compound_file::no_entry);
+  return true;
+}
+
+bool doc_importer::read_object(uint32_t location) {
+  pending_ = false;
+  char name[16];
+  std::snprintf(name, sizeof name, "_%d", static_cast<int32_t>(location));
+  const auto field = utf16(name, true);
+  compound_file::entry_bytes storage;
+  if (!document_->entry_by_name(field.data(), field.size(), storage) ||
+      compound_file::child(storage) == compound_file::no_entry) {
+    log_.message(k_unsupported_ole);
+    return true;
+  }
+  const int kind = equation_object_kind(&storage[80]);
+  if (kind == 0) return true;
+  pending_ = true;
+
+  uint32_t number = 0;
+  if (!find_equation_entry(storage, number)) {
+    log_.message(k_unsupported_ole);
+    return true;
+  }
+  compound_file::stream_view stream;
+  if (!document_->stream_by_index(number, stream) || stream.size < k_object_header) {
+    log_.message(k_unsupported_mathtype);
+    return true;
+  }
+  std::string text;
+  if (kind == 2) {
+    ImportSettings settings;
+    settings.First = req_.compact_word;
+    settings.Platform = req_.platform_word;
+    settings.CreatorVersion = 842;
+    settings.IgnoreDTDPath = 0;
+    settings.MathIndex = 1;
+    if (!convert_mtef_to_vqf(stream.data + k_object_header, static_cast<int32_t>(stream.size - k_object_header),
+                             text, settings)) {
+      log_.message(k_unsupported_mathtype);
+      return true;
+    }
+  } else {
+    text.assign(reinterpret_cast<const char*>(stream.data) + k_object_header, stream.size - k_object_header);
+  }
+  const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
+  const int code = write_whole_file(path, text);
+  if (code != 0) {
+    log_.code = code;
+    return false;
+  }
+  if (req_.output_list) req_.output_list->push_back(path);
+  return true;
+}
+
+bool doc_importer::save_picture(uint32_t location) {
+  if (!data_) {
+    log_.code = 13;
+    return false;
+  }
+  data_->seek(location, 0);
+  if (data_->remaining() < k_picture_header) throw read_past_end();
+  uint8_t header[k_picture_header];
+  data_->read(header, sizeof header);
+  const uint32_t lcb = static_cast<uint32_t>(header[0]) | (static_cast<uint32_t>(header[1]) << 8) |
+                       (static_cast<uint32_t>(header[2]) << 16) | (static_cast<uint32_t>(header[3]) << 24);
+  const uint16_t cb_header = static_cast<uint16_t>(header[4] | (header[5] << 8));
+  bool saved = false;
+  if (lcb > cb_header) {
+    std::vector<uint8_t> bytes(std::min<size_t>(lcb - cb_header, data_->remaining()));
+    data_->read(bytes.data(), bytes.size());
+    officeart_picture picture(bytes.data(), bytes.size(), req_.rename, &log_);
+    const std::string stem = req_.image_folder + req_.output_name + "_" + std::to_string(n_);
+    if (!picture.save_as(stem, saved)) return false;
+  }
+  if (!saved) log_.message("This Image file format is not supported");
+  return true;
+}

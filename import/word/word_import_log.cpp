@@ -1,0 +1,58 @@
+#include "import/word/word_import_log.h"
+
+#include <array>
+
+namespace {
+
+// The texts are shown to users and written to logs as they are.
+constexpr std::array<const char*, 18> k_error_texts = {
+    "",
+    "Memory allocate error",
+    "Not compaound binary file",
+    "failed to create file",
+    "failed to open file",
+    "File write error",
+    "File read error",
+    "Failed to create directory",
+    "Can not unzip",
+    "importing MathType equation failed",
+    "XML Parser error",
+    "This is not a word file",
+    "Invalid output file name format",
+    "Can not read this file format",
+    "Complex file is not supported yet",
+    "Can not find the native data",
+    "No equation data in the file",
+    "The file already exists",
+};
+
+}  // namespace
+
+const char* word_import_error_text(int32_t code) {
+  if (code < 0 || code >= static_cast<int32_t>(k_error_texts.size())) return "";
+  return k_error_texts[static_cast<size_t>(code)];
+}
+
+void word_import_log::add(std::string line) {
+  if (enabled_ != 1) return;
+  lines_.push_back(std::move(line));
+}
+
+void word_import_log::begin_file(const std::string& path) { add(std::string("\n") + " Convert" + ": " + path); }
+
+void word_import_log::output_line(const std::string& path) { add(std::string("      To") + ": " + path); }
+
+void word_import_log::rename_lines(const std::string& old_path, const std::string& new_path) {
+  if (enabled_ != 1) return;
+  add(std::string("  Rename") + ": " + old_path);
+  const size_t slash = new_path.find_last_of('/');
+  add(std::string("      To") + ": " + (slash == std::string::npos ? new_path : new_path.substr(slash + 1)));
+}
+
+void word_import_log::message(const std::string& text) { add("      " + text); }
+
+std::string word_import_log::text() const {
+  std::string out;
+  for (const std::string& line : lines_) out += line + "\n";
+  return out;
+}

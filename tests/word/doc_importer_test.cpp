@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "import/word/doc_character_runs.h"
+#include "import/word/word_equation_import.h"
+#include "import/word/word_import_log.h"
+#include "import/word/word_object_classes.h"
+#include "tests/word/cfb_builder.h"
+#include "tests/word/doc_builder.h"
+#include "tests/word/word_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct import_result {
+  bool ok = false;
+  int32_t code = 0;
+  std::vector<std::string> files;
+  std::vector<std::string> lines;
+  fs::path out, img;
+};
+
+import_result run_import(const std::string& name, const doc_spec& spec, bool images = false, bool rename = true,
+                         const fs::path& reuse = {}) {
+  import_result r;
+  const fs::path dir = reuse.empty() ? fresh_folder(name) : reuse;
+  write_bytes(dir / "paper.doc", build_doc(spec));
+  r.out = dir / "out";
+  r.img = dir / "img";
+  word_import_log log(true);
+  r.ok = word_equation_import((dir / "paper.doc").string(), r.out.string(), r.img.string(), "paper", images, rename,
+                              1, 0, "", &log, &r.files);
+  r.code = log.code;
+  for (size_t i = 1; i < log.lines().size(); ++i) r.lines.push_back(log.lines()[i]);
+  return r;
+}
+
+std::string file_text(const fs::path& p) {
+  const auto b = read_bytes(p);
+  return {b.begin(), b.end()};
+}
+
+doc_object_spec own_object(uint32_t number, const std::string& text) {
+  return {number, k_equation_object_class_id, object_stream(text), true};
+}
+
+doc_object_spec mathtype_object(uint32_t number) {
+  return {number, k_mathtype_class_id, object_stream("\x05\x01\x00\x06"), true};
+}
+
+// "a", an object, its picture, "b" for each object number given.
+doc_piece_spec text_with_objects(const std::vector<std::pair<uint32_t, uint32_t>>& objects, bool compressed = true) {
+  doc_piece_spec p;
+  p.compressed = compressed;
+  for (const auto& [object, picture] : objects) {
+    p.chars.push_back(plain_char('a'));
+    p.chars.push_back(object_separator(object));
+    p.chars.push_back(picture_char(picture));
+    p.chars.push_back(plain_char('b'));
+  }
+  return p;
+}
+
+TEST(doc_importer, WritesEachEquationAndItsPicture) {
+  doc_spec spec;
+  const auto emf = bytes_of("EMF bytes, as they are");
+  const auto wmf = bytes_of("WMF bytes that were deflated, deflated, deflated");
+  spec.data = picture_record(0xF01A, 0x3D4, 0xFE, emf);
+  const uint32_t second = static_cast<uint32_t>(spec.data.size());
+  const auto wmf_record = picture_record(0xF01B, 0x217, 0, deflate_bytes(wmf));
+  spec.data.insert(spec.data.end(), wmf_record.begin(), wmf_record.end());
+  spec.pieces = {text_with_objects({{100, 0}}), text_with_objects({{200, second}}, false)};
+  spec.objects = {own_object(100, "\\B{x}"), own_object(200, "\\B{y}")};
+  const import_result r = run_import("two", spec, true);
+  ASSERT_TRUE(r.ok) << r.code;
+  ASSERT_EQ(r.files.size(), 2u);
+  EXPECT_EQ(r.files[0], (r.out / "paper_1.tmp").string());
+  EXPECT_EQ(file_text(r.files[0]), "\\B{x}");
+  EXPECT_EQ(file_text(r.files[1]), "\\B{y}");
+  EXPECT_EQ(read_bytes(r.img / "paper_1.emf"), emf);
+  EXPECT_EQ(read_bytes(r.img / "paper_2.wmf"), wmf);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{"      To: " + (r.img / "paper_1.emf").string(),
+                                               "      To: " + (r.img / "paper_2.wmf").string()}));
+}
+
+TEST(doc_importer, NumbersFollowPictureCharacters) {
+  // A refused MathType object uses up its number at its picture; a chart uses
+  // none; an object met while one is pending closes that one's number.
+  doc_spec spec;
+  spec.has_data = false;
+  doc_piece_spec p = text_with_objects({{1, 0}, {2, 0}});
+  p.chars.push_back(object_separator(3));
+  p.chars.push_back(object_separator(4));
+  p.chars.push_back(picture_char(0));
+  spec.pieces = {p};
+  spec.objects = {mathtype_object(1), {2, parse_class_id("{00020803-0000-0000-C000-000000000046}"),
+                                       object_stream("chart"), true},
+                  own_object(3, "three"), own_object(4, "four")};
+  const import_result r = run_import("numbers", spec);
+  ASSERT_TRUE(r.ok) << r.code;
+  ASSERT_EQ(r.files.size(), 2u);
+  EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
+  EXPECT_EQ(file_text(r.files[0]), "three");
+  EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_3.tmp");
+  EXPECT_EQ(r.lines, std::vector<std::string>{"      This MathType version is not supported"});
+}
+
+TEST(doc_importer, RefusalsAndTheirCodes) {
+  doc_spec good;
+  good.has_data = false;
+  good.pieces = {text_with_objects({{7, 0}})};
+  good.objects = {own_object(7, "eq")};
+  doc_spec complex = good;
+  complex.flags |= 0x0004;
+  doc_spec no_table = good;
+  no_table.has_table = false;
+  doc_spec old = good;
+  old.nfib = 104;
+  doc_spec empty = good;
+  empty.pieces = {doc_piece_spec{{plain_char('a'), plain_char('b')}, true}};
+  doc_spec missing = good;
+  missing.objects = {};
+  doc_spec refused_only = good;
+  refused_only.objects = {mathtype_object(7)};
+  const struct {
+    const char* name;
+    const doc_spec* spec;
+    bool ok;
+    int32_t code;
+    size_t messages;
+  } cases[] = {{"good", &good, true, 0, 0},       {"complex", &complex, false, 14, 0},
+               {"no_table", &no_table, false, 13, 0}, {"old", &old, false, 0, 0},
+               {"empty", &empty, false, 16, 0},   {"missing", &missing, false, 16, 1},
+               {"refused_only", &refused_only, true, 0, 1}};
+  for (const auto& c : cases) {
+    const import_result r = run_import(c.name, *c.spec);
+    EXPECT_EQ(r.ok, c.ok) << c.name;
+    EXPECT_EQ(r.code, c.code) << c.name;
+    EXPECT_EQ(r.lines.size(), c.messages) << c.name;
+    EXPECT_EQ(r.files.size(), c.name == std::string("good") ? 1u : 0u) << c.name;
+  }
+}
+
+TEST(doc_importer, PictureFormats) {
+  const auto pict = bytes_of("PICT picture data");
+  const struct {
+    const char* name;
+    std::vector<uint8_t> record;
+    const char* file;  // nullptr: none written
+    std::vector<uint8_t> expected;
+  } cases[] = {
+      {"pict_deflated", picture_record(0xF01C, 0x542, 0, deflate_bytes(pict)), "paper_1.pict",
+       [&] {
+         std::vector<uint8_t> v(512, 0);
+         v.insert(v.end(), pict.begin(), pict.end());
+         return v;
+       }()},
+      {"pict_plain", picture_record(0xF01C, 0x542, 0xFE, pict), "paper_1.pict", pict},
+      {"png", picture_record(0xF01E, 0x6E0, 0, bytes_of("\x89PNG")), nullptr, {}},
+      {"bad_inflate", picture_record(0xF01A, 0x3D4, 0, bytes_of("not zlib")), nullptr, {}},
+      {"no_records", [] {
+         std::vector<uint8_t> v(68, 0);
+         put32(v, 0, 68 + 8);
+         put16(v, 4, 68);
+         put16(v, 70, 0xF00A);
+         return v;
+       }(), nullptr, {}},
+  };
+  for (const auto& c : cases) {
+    doc_spec spec;
+    spec.data = c.record;
+    spec.pieces = {text_with_objects({{5, 0}, {6, 0}})};
+    spec.objects = {own_object(5, "e1"), own_object(6, "e2")};
+    const import_result r = run_import(c.name, spec, true);
+    ASSERT_TRUE(r.ok) << c.name;
+    EXPECT_EQ(r.files.size(), 2u) << c.name;
+    EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_2.tmp") << c.name;
+    if (c.file) {
+      EXPECT_EQ(read_bytes(r.img / c.file), c.expected) << c.name;
+    } else {
+      EXPECT_TRUE(fs::is_empty(r.img)) << c.name;
+      EXPECT_EQ(r.lines.front(), "      This Image file format is not supported") << c.name;
+    }
+  }
+}
+
+TEST(doc_importer, ExistingPictureWithoutRenameEndsThePiece) {
+  doc_spec spec;
+  spec.data = picture_record(0xF01A, 0x3D4, 0xFE, bytes_of("emf"));
+  spec.pieces = {text_with_objects({{5, 0}, {6, 0}}), text_with_objects({{7, 0}})};
+  spec.objects = {own_object(5, "e1"), own_object(6, "e2"), own_object(7, "e3")};
+  const fs::path dir = fresh_folder("exists");
+  fs::create_directories(dir / "img");
+  write_bytes(dir / "img" / "paper_1.emf", bytes_of("old"));
+  const import_result r = run_import("exists", spec, true, false, dir);
+  // The first piece stops at the first picture; the second piece goes on.
+  EXPECT_EQ(r.code, 17);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.files.size(), 2u);
+  EXPECT_EQ(read_bytes(dir / "img" / "paper_1.emf"), bytes_of("old"));
+}
+
+TEST(doc_importer, SprmOperands) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> chpx;
+    uint8_t special, ole2;
+    uint32_t location;
+  } cases[] = {
+      {"bare last sprm", {0x55, 0x08}, 0, 0, 0},
+      {"special", {0x55, 0x08, 0x01}, 1, 0, 0},
+      {"picture location sets special", {0x03, 0x6A, 0x10, 0x20, 0x00, 0x00}, 1, 0, 0x2010},
+      {"one-byte unknown sprm", {0x99, 0x29, 0x7F, 0x0A, 0x08, 0x01}, 0, 1, 0},
+      {"two-byte operand", {0x04, 0x48, 0x0A, 0x08, 0x0A, 0x08, 0x01}, 0, 1, 0},
+      {"length-prefixed", {0x47, 0xCA, 0x02, 0x55, 0x08, 0x0A, 0x08, 0x01}, 0, 1, 0},
+      {"CA31 rounding", {0x31, 0xCA, 0x09, 1, 2, 3, 4, 5, 6, 7, 8, 0x55, 0x08, 0x01}, 1, 0, 0},
+      {"no operand", {0x33, 0x2A, 0x55, 0x08, 0x01}, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    doc_char_properties props;
+    doc_character_runs::apply_sprms(c.chpx, props);
+    EXPECT_EQ(props.special, c.special) << c.name;
+    EXPECT_EQ(props.ole2, c.ole2) << c.name;
+    EXPECT_EQ(props.location, c.location) << c.name;
+  }
+}
+
+TEST(doc_importer, DamagedDocumentsFailCleanly) {
+  doc_spec spec;
+  spec.data = picture_record(0xF01A, 0x3D4, 0, deflate_bytes(bytes_of("emf data emf data")));
+  spec.pieces = {text_with_objects({{5, 0}, {6, 0}}), text_with_objects({{7, 0}}, false)};
+  spec.objects = {own_object(5, "e1"), own_object(6, "e2"), mathtype_object(7)};
+  const std::vector<uint8_t> valid = build_doc(spec);
+  const fs::path dir = fresh_folder("damaged");
+  std::mt19937 rng(11);
+  for (int round = 0; round < 150; ++round) {
+    std::vector<uint8_t> bytes = valid;
+    for (int k = 0; k < 6; ++k) bytes[rng() % bytes.size()] = static_cast<uint8_t>(rng());
+    write_bytes(dir / "d.doc", bytes);
+    word_import_log log(false);
+    std::vector<std::string> files;
+    const bool ok = word_equation_import((dir / "d.doc").string(), (dir / "out").string(), (dir / "img").string(),
+                                         "d", true, true, 1, 0, "", &log, &files);
+    if (!ok) EXPECT_TRUE(files.size() <= 3);
+    for (const auto& f : files) EXPECT_TRUE(fs::exists(f));
+    fs::remove_all(dir / "out");
+    fs::remove_all(dir / "img");
+  }
+}
+
+}  // namespace
