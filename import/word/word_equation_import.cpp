@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "import/word/doc_importer.h"
+#include "import/word/docx_importer.h"
 #include "import/word/word_import_log.h"
 #include "import/word/word_import_request.h"
 
@@ -22,6 +23,7 @@ bool word_equation_import(const std::string& source_path, const std::string& out
     request.mathml_dtd_path.clear();
     return doc_importer(std::move(request)).run();
   }
+  if (ext == ".docx") return docx_importer(std::move(request)).run();
   log->code = 11;
   return false;
 }

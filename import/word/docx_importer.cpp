@@ -1,0 +1,176 @@
+#include "import/word/docx_importer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "import/word/compound_file.h"
+#include "import/word/omml_converter.h"
+#include "import/word/word_files.h"
+#include "import/word/word_import_log.h"
+#include "import/word/zip_member_reader.h"
+
+namespace {
+
+constexpr size_t k_object_header = 28;
+constexpr size_t k_dtd_path_limit = 255;
+
+std::vector<uint8_t> utf16(const char* ascii) {
+  std::vector<uint8_t> out;
+  for (const char* p = ascii; *p; ++p) {
+    out.push_back(static_cast<uint8_t>(*p));
+    out.push_back(0);
+  }
+  return out;
+}
+
+bool exists_for_reading(const std::string& path) { return static_cast<bool>(std::ifstream(path)); }
+
+}  // namespace
+
+docx_importer::docx_importer(word_import_request request) : req_(std::move(request)), log_(*req_.log) {
+  req_.output_folder = with_trailing_slash(req_.output_folder);
+  req_.image_folder = with_trailing_slash(req_.image_folder);
+  if (req_.mathml_dtd_path.size() > k_dtd_path_limit) req_.mathml_dtd_path.resize(k_dtd_path_limit);
+}
+
+bool docx_importer::run() {
+  if (!make_directory_path(req_.output_folder) || (req_.extract_images && !make_directory_path(req_.image_folder))) {
+    log_.code = 7;
+    return false;
+  }
+  std::string document_xml, rels_xml;
+  if (!read_zip_member(req_.source_path, "word/document.xml", document_xml)) {
+    log_.code = 8;
+    return false;
+  }
+  std::vector<docx_record> records;
+  if (!scan_docx_document(document_xml, log_, records)) return false;
+  if (!read_zip_member(req_.source_path, "word/_rels/document.xml.rels", rels_xml)) {
+    log_.code = 8;
+    return false;
+  }
+  relationship_table relationships;
+  if (!relationships.parse(rels_xml, log_)) return false;
+
+  for (const docx_record& r : records) {
+    std::string target;
+    if (r.kind == docx_record::ole_equation) {
+      // An id that resolves to nothing ends the import without a code.
+      if (!relationships.find_target(r.object_id, target)) return false;
+      if (!read_ole_equation("word/" + target)) return false;
+    } else if (r.kind == docx_record::office_math) {
+      if (!omml_to_mathml(r.omml)) return false;
+    }
+    if (req_.extract_images && r.kind != docx_record::office_math) {
+      if (!relationships.find_target(r.image_id, target)) return false;
+      if (!save_picture("word/" + target)) return false;
+    }
+    ++n_;
+  }
+  if (n_ == 1) {
+    log_.code = 16;
+    return false;
+  }
+  return true;
+}
+
+std::string docx_importer::temporary_object_path() const {
+  static std::mt19937 rng(std::random_device{}());
+  std::string path;
+  do {
+    path = req_.output_folder + req_.output_name + std::to_string(rng() % 1000000000u) + ".tmp";
+  } while (exists_for_reading(path));
+  return path;
+}
+
+bool docx_importer::write_equation(const std::string& text) {
+  const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
+  const int code = write_whole_file(path, text);
+  if (code != 0) {
+    log_.code = code;
+    return false;
+  }
+  if (req_.output_list) req_.output_list->push_back(path);
+  return true;
+}
+
+bool docx_importer::read_ole_equation(const std::string& member) {
+  std::string part;
+  if (!read_zip_member(req_.source_path, member, part)) {
+    log_.code = 8;
+    return false;
+  }
+  const std::string temporary = temporary_object_path();
+  const int written = write_whole_file(temporary, part);
+  if (written != 0) {
+    log_.code = written;
+    std::remove(temporary.c_str());
+    return false;
+  }
+  std::string text;
+  {
+    const compound_file object(temporary, log_.code_slot());
+    std::remove(temporary.c_str());
+    compound_file::stream_view stream;
+    const auto native_name = utf16("Equation Native");
+    const auto contents_name = utf16("Contents");
+    if (object.find_stream(native_name.data(), native_name.size(), stream) && stream.size >= k_object_header) {
+      ImportSettings settings;
+      settings.First = req_.compact_word;
+      settings.Platform = req_.platform_word;
+      settings.CreatorVersion = 842;
+      settings.IgnoreDTDPath = 0;
+      settings.MathIndex = 1;
+      if (!convert_mtef_to_vqf(stream.data + k_object_header, static_cast<int32_t>(stream.size - k_object_header),
+                               text, settings)) {
+        log_.message("This MathType version is not supported");
+        return true;
+      }
+    } else if (object.find_stream(contents_name.data(), contents_name.size(), stream) &&
+               stream.size >= k_object_header) {
+      text.assign(reinterpret_cast<const char*>(stream.data) + k_object_header, stream.size - k_object_header);
+    } else {
+      log_.code = 15;
+      return false;
+    }
+  }
+  return write_equation(text);
+}
+
+bool docx_importer::save_picture(const std::string& member) {
+  std::string part;
+  if (!read_zip_member(req_.source_path, member, part)) {
+    log_.code = 8;
+    return false;
+  }
+  const size_t dot = member.find_last_of('.');
+  const size_t slash = member.find_last_of('/');
+  const std::string ext = (dot != std::string::npos && dot > slash) ? member.substr(dot) : std::string();
+  const std::string path = req_.image_folder + req_.output_name + "_" + std::to_string(n_) + ext;
+  log_.output_line(path);
+  if (!move_aside_existing(path, req_.rename, &log_)) {
+    log_.code = 17;
+    return false;
+  }
+  const int code = write_whole_file(path, part);
+  if (code != 0) log_.code = code;
+  return code == 0;
+}
+
+bool docx_importer::omml_to_mathml(const std::string& omml) {
+  ImportSettings settings;
+  settings.First = req_.compact_word;
+  settings.Platform = req_.platform_word;
+  settings.CreatorVersion = 842;
+  settings.IgnoreDTDPath = 1;
+  settings.DTDPath = req_.mathml_dtd_path;
+  settings.MathIndex = 1;
+  std::string text;
+  if (!convert_omml_to_vqf(omml, settings, log_, text)) {
+    log_.message("This MS Word Equation is not supported");
+    return true;
+  }
+  return write_equation(text);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Extracts the equations of a Word package (.docx): MathType OLE objects (their
+// embedded compound files hold MTEF or our native text) and Office Math
+// elements, numbered by their place among the document's equations and
+// pictures; with images on, each equation's picture and every other picture
+// is copied to the image folder under the same number.
+#include <string>
+
+#include "import/word/docx_scanner.h"
+#include "import/word/word_import_request.h"
+
+class docx_importer {
+ public:
+  explicit docx_importer(word_import_request request);
+  bool run();
+
+ private:
+  bool read_ole_equation(const std::string& member);
+  bool save_picture(const std::string& member);
+  bool omml_to_mathml(const std::string& omml);
+  bool write_equation(const std::string& text);
+  std::string temporary_object_path() const;
+
+  word_import_request req_;
+  word_import_log& log_;
+  int32_t n_ = 1;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Finds the equations of a WordprocessingML main part in document order:
+// MathType OLE objects with their pictures, the other pictures (they take
+// numbers too), and Office Math elements serialised as UTF-8.
+#include <string>
+#include <vector>
+
+class word_import_log;
+
+struct docx_record {
+  enum kind_t { ole_equation = 0, picture = 1, office_math = 2 };
+  kind_t kind = ole_equation;
+  std::string prog_id;
+  std::string object_id;
+  std::string image_id;
+  std::string omml;
+};
+
+// False (code 10) when the text is not well-formed XML.
+bool scan_docx_document(const std::string& xml, word_import_log& log, std::vector<docx_record>& records);
+
+// The relationships part: Id -> Target.
+class relationship_table {
+ public:
+  bool parse(const std::string& xml, word_import_log& log);  // false: code 10
+  bool find_target(const std::string& id, std::string& target) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> targets_;
+};

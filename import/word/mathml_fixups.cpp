@@ -1,0 +1,187 @@
+#include "import/word/mathml_fixups.h"
+
+#include <array>
+
+#include "convert/tree/tables/code_point_lookup.h"
+#include "convert/tree/xml/xml_node_writer.h"
+#include "convert/tree/xml/xml_text.h"
+#include "import/word/word_import_log.h"
+#include "import/word/word_xml_nodes.h"
+
+namespace {
+
+constexpr int k_text_node = 3;
+constexpr char16_t k_function_application = 0x2061;
+constexpr int32_t k_creator_version = 842;
+
+CMlXMLNode child_at(const CMlXMLNode& node, int i) { return node.GetChildNodes().Item(i); }
+int child_count(const CMlXMLNode& node) { return node.GetChildNodes().GetLength(); }
+
+CMlXMLNode first_text_child(const CMlXMLNode& node) {
+  const CMlXMLNodeList children = node.GetChildNodes();
+  for (int i = 0; i < children.GetLength(); ++i)
+    if (children.Item(i).GetNodeType() == k_text_node) return children.Item(i);
+  return {};
+}
+
+}  // namespace
+
+bool is_office_function_name(const std::string& text) {
+  static const std::array<const char*, 16> k_names = {"sin",  "cos",  "tan",  "csc",  "sec", "cot", "sinh", "cosh",
+                                                      "tanh", "csch", "sech", "coth", "log", "lim", "max", "min"};
+  for (const char* name : k_names)
+    if (text == name) return true;
+  return false;
+}
+
+bool mathml_fixups::parse(const std::string& mathml) {
+  if (!document_.CreateByXML(mathml)) {
+    log_.code = 10;
+    return false;
+  }
+  root_ = document_.GetRootElement();
+  return true;
+}
+
+bool mathml_fixups::run(std::string& out) {
+  if (root_.IsNull()) return false;
+  remove_duplicate_function_names(root_);
+  group_msqrt_children(root_);
+  group_underover(root_);
+  group_scripts(root_);
+  strip_mi_prefix(root_);
+  xml_node_writer writer;
+  if (!writer.init_xml_node_writer()) return false;
+  out = writer.write_xml_node_utf8(root_);
+  return !out.empty();
+}
+
+CMlXMLNode mathml_fixups::make_group(CMlXMLNode element, int first, int last) {
+  const bool prefixed = written_name(element).rfind("mml:", 0) == 0;
+  CMlXMLNode group = document_.CreateElement(prefixed ? "mml:mrow" : "mrow");
+  for (int k = first; k < last; ++k) {
+    const CMlXMLNode child = child_at(element, first);
+    if (!element.RemoveChild(child)) break;
+    group.AppendChild(child);
+  }
+  return group;
+}
+
+bool mathml_fixups::contains_function_name(const CMlXMLNode& node) const {
+  const CMlXMLNodeList children = node.GetChildNodes();
+  for (int i = 0; i < children.GetLength(); ++i) {
+    const CMlXMLNode child = children.Item(i);
+    if (is_mathml_element(child, "mi") && child_count(child) > 0) {
+      const CMlXMLNode text = child_at(child, 0);
+      if (text.GetNodeType() == k_text_node && is_office_function_name(xml_text_to_utf8(node_text(text)))) return true;
+    }
+    if (contains_function_name(child)) return true;
+  }
+  return false;
+}
+
+void mathml_fixups::remove_duplicate_function_names(CMlXMLNode node) {
+  for (int i = child_count(node) - 1; i >= 0; --i) {
+    const int count = child_count(node);
+    if (i >= count) continue;
+    const CMlXMLNode child = child_at(node, i);
+    if (is_mathml_element(child, "mrow") && i < count - 2) {
+      const CMlXMLNode next = child_at(node, i + 1);
+      // The U+2061 is compared as itself (a plain "?" is no function application),
+      // and the name goes only when its second copy follows: a function written
+      // once keeps its name.
+      if (is_mathml_element(next, "mo") && child_count(next) > 0 && child_at(next, 0).GetNodeType() == k_text_node &&
+          node_text(child_at(next, 0)) == std::u16string(1, k_function_application) && contains_function_name(child) &&
+          contains_function_name(child_at(node, i + 2))) {
+        if (node.RemoveChild(child)) node.RemoveChild(next);
+        continue;
+      }
+    }
+    remove_duplicate_function_names(child);
+  }
+}
+
+void mathml_fixups::group_msqrt_children(CMlXMLNode node) {
+  const CMlXMLNodeList children = node.GetChildNodes();
+  for (int i = 0; i < children.GetLength(); ++i) {
+    CMlXMLNode child = children.Item(i);
+    if (is_mathml_element(child, "msqrt") && child_count(child) > 1) {
+      child.AppendChild(make_group(child, 0, child_count(child)));
+      continue;
+    }
+    group_msqrt_children(child);
+  }
+}
+
+bool mathml_fixups::accent_has_template(const CMlXMLNode& element, bool over) const {
+  const CMlXMLNode last = child_at(element, child_count(element) - 1);
+  if (!is_mathml_element(last, "mo")) return false;
+  const std::u16string text = node_text(first_text_child(last));
+  size_t k = 0;
+  while (k < text.size() && text[k] <= 32) ++k;
+  bool above_ascii = false;
+  for (char16_t c : text) above_ascii |= c > 126;
+  if (!above_ascii || k == text.size()) return false;
+  const int32_t code = text[k];
+  const int32_t found = over ? find_over_template_by_unicode(code, platform_, k_creator_version)
+                             : find_under_template_by_unicode(code, platform_, k_creator_version);
+  return found != -1;
+}
+
+void mathml_fixups::group_underover(CMlXMLNode node) {
+  const CMlXMLNodeList children = node.GetChildNodes();
+  for (int i = 0; i < children.GetLength(); ++i) {
+    CMlXMLNode child = children.Item(i);
+    const int count = is_element(child) ? child_count(child) : 0;
+    const bool over = is_mathml_element(child, "mover");
+    if ((over || is_mathml_element(child, "munder")) && count > 2) {
+      if (accent_has_template(child, over)) {
+        const CMlXMLNode accent = child_at(child, count - 1);
+        child.InsertBefore(make_group(child, 0, count - 1), accent);  // base, then accent
+      } else {
+        child.AppendChild(make_group(child, 1, count));  // base, then script
+      }
+      continue;
+    }
+    if (is_mathml_element(child, "munderover") && count > 3) {
+      const CMlXMLNode last = child_at(child, count - 1);
+      child.InsertBefore(make_group(child, 1, count - 1), last);
+      continue;
+    }
+    group_underover(child);
+  }
+}
+
+void mathml_fixups::group_scripts(CMlXMLNode node) {
+  const CMlXMLNodeList children = node.GetChildNodes();
+  for (int i = 0; i < children.GetLength(); ++i) {
+    CMlXMLNode child = children.Item(i);
+    const int count = is_element(child) ? child_count(child) : 0;
+    if ((is_mathml_element(child, "msup") || is_mathml_element(child, "msub")) && count > 2) {
+      child.AppendChild(make_group(child, 1, count));
+      continue;
+    }
+    if (is_mathml_element(child, "msubsup") && count > 3) {
+      const CMlXMLNode last = child_at(child, count - 1);
+      child.InsertBefore(make_group(child, 1, count - 1), last);
+      continue;
+    }
+    group_scripts(child);
+  }
+}
+
+void mathml_fixups::strip_mi_prefix(CMlXMLNode node) {
+  const CMlXMLNodeList children = node.GetChildNodes();
+  for (int i = 0; i < children.GetLength(); ++i) {
+    CMlXMLNode child = children.Item(i);
+    if (!is_element(child)) continue;
+    if (!is_mathml_element(child, "mi")) {
+      strip_mi_prefix(child);
+      continue;
+    }
+    const CMlXMLNode text = first_text_child(child);
+    const std::u16string value = node_text(text);
+    if (value.size() < 3 || value.compare(0, 3, u"  &") != 0) continue;
+    if (child.RemoveChild(text)) child.AppendChild(create_text_like(child, value.substr(3)));
+  }
+}

@@ -1,0 +1,46 @@
+#include "import/word/omml_converter.h"
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/xml/xslt_processor.h"
+#include "import/word/mathml_fixups.h"
+#include "import/word/word_import_log.h"
+#include "platform/resources/embedded_resources.h"
+
+namespace {
+
+constexpr const char* k_declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+constexpr const char* k_document_start =
+    "<w:document xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" "
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">";
+
+const std::string& stylesheet() {
+  static const std::string text = [] {
+    const auto bytes = vq::platform::find_resource("xslt/omml_to_mathml.xsl");
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()) : std::string();
+  }();
+  return text;
+}
+
+}  // namespace
+
+bool omml_to_repaired_mathml(const std::string& omml, int16_t platform_word, word_import_log& log,
+                             std::string& mathml) {
+  const std::string xml = std::string(k_declaration) + k_document_start + omml + "</w:document>";
+  std::string transformed;
+  {
+    xslt_processor processor;
+    if (!processor.xslt_transform(xml, stylesheet(), transformed)) return false;
+  }
+  mathml_fixups fixups(log, platform_word);
+  std::string repaired;
+  if (!fixups.parse(transformed) || !fixups.run(repaired)) return false;
+  mathml = std::string(k_declaration) + repaired;
+  return true;
+}
+
+bool convert_omml_to_vqf(const std::string& omml, const ImportSettings& settings, word_import_log& log,
+                         std::string& vqf) {
+  std::string mathml;
+  if (!omml_to_repaired_mathml(omml, settings.Platform, log, mathml)) return false;
+  return convert_mathml_to_vqf(mathml, vqf, settings);
+}

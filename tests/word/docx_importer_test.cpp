@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "import/word/word_equation_import.h"
+#include "import/word/word_import_log.h"
+#include "import/word/word_object_classes.h"
+#include "tests/word/cfb_builder.h"
+#include "tests/word/doc_builder.h"
+#include "tests/word/word_test_support.h"
+#include "tests/word/zip_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const k_ns =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" "
+    "xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
+
+std::string document(const std::string& body) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document ") + k_ns + "><w:body>" + body +
+         "</w:body></w:document>";
+}
+
+std::string ole_object(const std::string& prog_id, const std::string& object_id, const std::string& image_id) {
+  std::string shape = "<v:shape>";
+  if (!image_id.empty()) shape += "<v:imagedata r:id=\"" + image_id + "\"/>";
+  shape += "</v:shape>";
+  return "<w:p><w:r><w:object>" + shape + "<o:OLEObject ProgID=\"" + prog_id + "\" r:id=\"" + object_id +
+         "\"/></w:object></w:r></w:p>";
+}
+
+std::string picture(const std::string& id) {
+  return "<w:p><w:r><pic:pic><pic:blipFill><a:blip r:embed=\"" + id + "\"/></pic:blipFill></pic:pic></w:r></w:p>";
+}
+
+const char* const k_omath = "<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>";
+
+std::string relationships(const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+      "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+  for (const auto& [id, target] : rows) xml += "<Relationship Id=\"" + id + "\" Target=\"" + target + "\"/>";
+  return xml + "</Relationships>";
+}
+
+std::string object_part(const std::string& stream_name, const std::string& text) {
+  cfb_builder b;
+  b.add(root_entry(1));
+  b.add(stream_entry("\001CompObj", {1, 2}, 2));
+  b.add(stream_entry(stream_name, object_stream(text)));
+  const auto bytes = b.build();
+  return {bytes.begin(), bytes.end()};
+}
+
+struct result {
+  bool ok = false;
+  int32_t code = 0;
+  std::vector<std::string> files;
+  std::vector<std::string> lines;
+  fs::path out, img;
+};
+
+result run_docx(const std::string& name, const zip_members& members, bool images, const char* file = "paper.docx") {
+  const fs::path dir = fresh_folder(name);
+  write_zip(dir / file, members);
+  result r;
+  r.out = dir / "out";
+  r.img = dir / "img";
+  word_import_log log(true);
+  r.ok = word_equation_import((dir / file).string(), r.out.string(), r.img.string(), "paper", images, true, 1, 0, "",
+                              &log, &r.files);
+  r.code = log.code;
+  for (size_t i = 1; i < log.lines().size(); ++i) r.lines.push_back(log.lines()[i]);
+  return r;
+}
+
+std::string file_text(const fs::path& p) {
+  const auto b = read_bytes(p);
+  return {b.begin(), b.end()};
+}
+
+TEST(docx_importer, ObjectsPicturesAndNumbers) {
+  // A picture first shifts the numbers; the equation shares its number with its picture.
+  const zip_members members = {
+      {"word/document.xml", document(picture("rPic") + ole_object("Equation.DSMT4", "rObj", "rImg") +
+                                     ole_object("Equation.3", "rOld", "rImg") +
+                                     ole_object("Equation.DSMT4", "rContents", "rImg2"))},
+      {"word/_rels/document.xml.rels",
+       relationships({{"rPic", "media/image1.png"},
+                      {"rObj", "embeddings/oleObject1.bin"},
+                      {"rImg", "media/image2.wmf"},
+                      {"rOld", "embeddings/oleObject2.bin"},
+                      {"rContents", "embeddings/oleObject3.bin"},
+                      {"rImg2", "media/image3.emf"}})},
+      {"word/media/image1.png", "PNGDATA"},
+      {"word/media/image2.wmf", "WMFDATA"},
+      {"word/media/image3.emf", "EMFDATA"},
+      {"word/embeddings/oleObject1.bin", object_part("Contents", "\\B{one}")},
+      {"word/embeddings/oleObject3.bin", object_part("Contents", "\\B{three}")},
+  };
+  for (bool images : {false, true}) {
+    const result r = run_docx(images ? "docx_images" : "docx_plain", members, images);
+    ASSERT_TRUE(r.ok) << r.code;
+    ASSERT_EQ(r.files.size(), 2u);
+    EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
+    EXPECT_EQ(file_text(r.files[0]), "\\B{one}");
+    EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_3.tmp");
+    EXPECT_EQ(file_text(r.files[1]), "\\B{three}");
+    // The temporary object files are gone.
+    size_t in_out = 0;
+    for (const auto& e : fs::directory_iterator(r.out)) in_out += e.is_regular_file();
+    EXPECT_EQ(in_out, 2u);
+    if (images) {
+      EXPECT_EQ(file_text(r.img / "paper_1.png"), "PNGDATA");
+      EXPECT_EQ(file_text(r.img / "paper_2.wmf"), "WMFDATA");
+      EXPECT_EQ(file_text(r.img / "paper_3.emf"), "EMFDATA");
+    } else {
+      EXPECT_FALSE(fs::exists(r.img));
+    }
+  }
+}
+
+TEST(docx_importer, RefusalsAndTheirCodes) {
+  const std::string rels = relationships({{"rObj", "embeddings/o.bin"}});
+  const std::string one_object = document(ole_object("Equation.DSMT4", "rObj", ""));
+  const struct {
+    const char* name;
+    zip_members members;
+    bool images;
+    bool ok;
+    int32_t code;
+    size_t files;
+    const char* message;
+  } cases[] = {
+      {"no rels", {{"word/document.xml", one_object}}, false, false, 8, 0, nullptr},
+      {"main part case", {{"word/Document.xml", one_object}, {"word/_rels/document.xml.rels", rels}}, false, false, 8,
+       0, nullptr},
+      {"malformed", {{"word/document.xml", "<w:document"}, {"word/_rels/document.xml.rels", rels}}, false, false, 10,
+       0, nullptr},
+      {"nothing", {{"word/document.xml", document("<w:p/>")}, {"word/_rels/document.xml.rels", rels}}, false,
+       false, 16, 0, nullptr},
+      {"unresolved id",
+       {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", relationships({})}},
+       false, false, 0, 0, nullptr},
+      {"no image id",
+       {{"word/document.xml", one_object},
+        {"word/_rels/document.xml.rels", rels},
+        {"word/embeddings/o.bin", object_part("Contents", "eq")}},
+       true, false, 0, 1, nullptr},
+      {"no equation stream",
+       {{"word/document.xml", one_object},
+        {"word/_rels/document.xml.rels", rels},
+        {"word/embeddings/o.bin", object_part("Other", "eq")}},
+       false, false, 15, 0, nullptr},
+      {"mtef refused",
+       {{"word/document.xml", one_object},
+        {"word/_rels/document.xml.rels", rels},
+        {"word/embeddings/o.bin", object_part("Equation Native", "\x05\x01")}},
+       false, true, 0, 0, "      This MathType version is not supported"},
+      {"missing part", {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", rels}}, false, false, 8,
+       0, nullptr},
+  };
+  for (const auto& c : cases) {
+    const result r = run_docx("docx_refusals", c.members, c.images);
+    EXPECT_EQ(r.ok, c.ok) << c.name;
+    EXPECT_EQ(r.code, c.code) << c.name;
+    EXPECT_EQ(r.files.size(), c.files) << c.name;
+    if (c.message) EXPECT_EQ(r.lines, std::vector<std::string>{c.message}) << c.name;
+  }
+}
+
+TEST(docx_importer, OfficeMathElementsAreRecordsOfTheirOwn) {
+  // One inline element and a paragraph of two: three numbers. The MathML reader
+  // refuses here, so each is skipped with the message line.
+  const zip_members members = {
+      {"word/document.xml",
+       document(std::string("<w:p>") + k_omath + "</w:p><m:oMathPara>" + k_omath + k_omath + "</m:oMathPara>" +
+                ole_object("Equation.DSMT4", "rObj", ""))},
+      {"word/_rels/document.xml.rels", relationships({{"rObj", "embeddings/o.bin"}})},
+      {"word/embeddings/o.bin", object_part("Contents", "fourth")},
+  };
+  const result r = run_docx("docx_omml", members, false, "Paper.DOCX");
+  ASSERT_TRUE(r.ok) << r.code;
+  ASSERT_EQ(r.files.size(), 1u);
+  EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_4.tmp");
+  EXPECT_EQ(r.lines.size(), 3u);
+}
+
+}  // namespace
