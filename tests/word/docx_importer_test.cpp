@@ -176,8 +176,7 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
 }
 
 TEST(docx_importer, OfficeMathElementsAreRecordsOfTheirOwn) {
-  // One inline element and a paragraph of two: three numbers. The MathML reader
-  // refuses here, so each is skipped with the message line.
+  // One inline element and a paragraph of two: three numbers, then the object.
   const zip_members members = {
       {"word/document.xml",
        document(std::string("<w:p>") + k_omath + "</w:p><m:oMathPara>" + k_omath + k_omath + "</m:oMathPara>" +
@@ -187,9 +186,27 @@ TEST(docx_importer, OfficeMathElementsAreRecordsOfTheirOwn) {
   };
   const result r = run_docx("docx_omml", members, false, "Paper.DOCX");
   ASSERT_TRUE(r.ok) << r.code;
+  ASSERT_EQ(r.files.size(), 4u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(fs::path(r.files[i]).filename(), "paper_" + std::to_string(i + 1) + ".tmp");
+    EXPECT_NE(file_text(r.files[i]).find("\\C(x)"), std::string::npos) << file_text(r.files[i]);
+  }
+  EXPECT_EQ(file_text(r.files[3]), "fourth");
+  EXPECT_TRUE(r.lines.empty());
+}
+
+TEST(docx_importer, OfficeMathTheReaderRefusesIsSkipped) {
+  // An empty element gives MathML the reader refuses: the message line, no file, the number used up.
+  const zip_members members = {
+      {"word/document.xml",
+       document("<m:oMath/>" + std::string(k_omath))},
+      {"word/_rels/document.xml.rels", relationships({})},
+  };
+  const result r = run_docx("docx_omml_refused", members, false);
+  ASSERT_TRUE(r.ok) << r.code;
   ASSERT_EQ(r.files.size(), 1u);
-  EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_4.tmp");
-  EXPECT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
+  EXPECT_EQ(r.lines, std::vector<std::string>{"      This MS Word Equation is not supported"});
 }
 
 }  // namespace
