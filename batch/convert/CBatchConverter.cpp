@@ -1,0 +1,258 @@
+#include "batch/convert/CBatchConverter.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "core/armour/armoured_text.h"
+#include "core/native/native_document_io.h"
+#include "core/services/import_export_options.h"
+#include "core/services/user_data_folders.h"
+#include "editor/ceqn_editor.h"
+#include "import/word/word_equation_import.h"
+#include "import/word/word_import_log.h"
+#include "platform/notifier.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* k_access_message =
+    "Could not access the file.\nFile name or Path name may contain invalid characters or non-standard encoding "
+    "for the current default language.";
+
+// Sources larger than this are no equations.
+constexpr std::uintmax_t k_max_source = 64u << 20;
+
+constexpr std::array<const char*, 9> k_error_texts = {
+    "",          "File already exist", "Not enough memory", "File read error", "Convert error",
+    "File write error", "Illegal file name", nullptr /* custom */, "Does not support this file format"};
+
+}  // namespace
+
+CBatchConverter::CBatchConverter(batch_settings settings) : s_(std::move(settings)) {
+  if (!s_.output_folder.empty() && s_.output_folder.back() != '/') s_.output_folder += '/';
+  open_log();
+}
+
+std::string CBatchConverter::ErrorText() const {
+  if (error_ == 7) return custom_error_;
+  if (error_ < 0 || error_ >= static_cast<int32_t>(k_error_texts.size())) return {};
+  return k_error_texts[static_cast<size_t>(error_)];
+}
+
+void CBatchConverter::access_failed(int32_t code) {
+  vq::platform::get_notifier().show_ok(k_access_message, vq::platform::message_style::warning);
+  error_ = code;
+}
+
+bool CBatchConverter::read_source(const std::string& path, std::string& bytes) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) {
+    access_failed(3);
+    return false;
+  }
+  if (size > k_max_source) {
+    error_ = 2;
+    return false;
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    access_failed(3);
+    return false;
+  }
+  bytes.resize(static_cast<size_t>(size));
+  const size_t n = size ? std::fread(bytes.data(), 1, bytes.size(), f) : 0;
+  std::fclose(f);
+  if (n != bytes.size()) {
+    error_ = 3;
+    return false;
+  }
+  return true;
+}
+
+bool CBatchConverter::write_output(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    access_failed(5);
+    return false;
+  }
+  const size_t n = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
+  const bool closed = std::fclose(f) == 0;
+  if (n != bytes.size() || !closed) {
+    access_failed(5);
+    return false;
+  }
+  return true;
+}
+
+bool CBatchConverter::ConvertFile(const std::string& source) {
+  ++total_;
+  error_ = 0;
+  const std::string ext = SourceExtension(source);
+  if (ext.empty()) {
+    error_ = 6;
+    if (logging()) LogError();
+    return false;
+  }
+  if (ext == ".doc" || ext == ".docx") {
+    --total_;  // the Word path counts itself
+    source_kind_ = target_native;
+    return ConvertWordFile(source);
+  }
+  const std::string output = OutputPath(source, false);
+  if (output.empty()) {
+    error_ = 6;
+    if (logging()) LogError();
+    return false;
+  }
+  log("\n Convert: " + source + "\n");
+  log("      To: " + output + "\n");
+  if (!PrepareOutputFile(output)) return false;
+  const bool ok = dispatch_source(ext, source, output);
+  if (ok) ++converted_;
+  else if (logging()) LogError();
+  return ok;
+}
+
+bool CBatchConverter::dispatch_source(const std::string& ext, const std::string& source, const std::string& output) {
+  auto is = [&](std::initializer_list<const char*> list) {
+    for (const char* e : list)
+      if (ext == e) return true;
+    return false;
+  };
+  if (is({".vqf", ".vqc"})) return source_kind_ = target_native, FromNativeFile(source, output);
+  if (is({".eps"})) return source_kind_ = target_eps, FromEps(source, output);
+  if (is({".pdf"})) return source_kind_ = target_pdf, FromPdf(source, output);
+  if (is({".wmf"})) return source_kind_ = target_wmf, FromPicture(source, output);
+  if (is({".bmp"})) return source_kind_ = target_bmp, FromPicture(source, output);
+  if (is({".jpg", ".jpeg"})) return source_kind_ = target_jpeg, FromPicture(source, output);
+  if (is({".gif"})) return source_kind_ = target_gif, FromPicture(source, output);
+  if (is({".png"})) return source_kind_ = target_png, FromPicture(source, output);
+  if (is({".svg"})) return source_kind_ = target_svg, FromSvg(source, output);
+  if (is({".mml", ".xml", ".mathml", ".html", ".htm"})) return source_kind_ = target_mathml, FromMathML(source, output);
+  if (is({".tex", ".lat", ".latex"})) {
+    source_kind_ = target_ams_latex;
+    if (FromLatex(source, output)) return true;
+    source_kind_ = target_asciimath;
+    return FromAsciiMath(source, output);
+  }
+  if (is({".txt"})) return convert_text_file(source, output);
+  if (is({".amath"})) {
+    source_kind_ = target_asciimath;
+    if (FromAsciiMath(source, output)) return true;
+    source_kind_ = target_latex;
+    return FromLatex(source, output);
+  }
+  // Speech text: no reader of it exists.
+  error_ = 8;
+  return false;
+}
+
+bool CBatchConverter::convert_text_file(const std::string& source, const std::string& output) {
+  std::string text;
+  if (!read_source(source, text)) return false;
+  if (is_latex_text(text)) {
+    source_kind_ = target_ams_latex;
+    if (FromLatex(source, output)) return true;
+    source_kind_ = target_asciimath;
+    return FromAsciiMath(source, output);
+  }
+  source_kind_ = target_asciimath;
+  if (FromAsciiMath(source, output)) return true;
+  source_kind_ = target_ams_latex;
+  return FromLatex(source, output);
+}
+
+bool CBatchConverter::ConvertWordFile(const std::string& source) {
+  ++total_;
+  error_ = 0;
+  const fs::path p(source);
+  const std::string name = p.stem().string();
+  if (name.empty() || name.size() > 255) {
+    error_ = 6;
+    if (logging()) LogError();
+    return false;
+  }
+  const std::string output_name = s_.naming_mode == 1 ? ExpandNameTemplate(name) : name;
+  const std::string image_folder = s_.output_folder + p.filename().string() + ".image/";
+  word_import_log word_log(logging());
+  std::vector<std::string> files;
+  const bool imported = word_equation_import(
+      source, s_.output_folder, image_folder, output_name, s_.extract_images == 1, s_.rename_old_files != 0,
+      static_cast<int16_t>(get_import_export_options().CompactFormat), 0, get_mathml_dtd_path().string(), &word_log,
+      &files);
+  if (logging()) log(word_log.text());
+  bool all_converted = true;
+  for (const std::string& file : files) {
+    const std::string output = OutputPath(file, true);
+    log("      To: " + output + "\n");
+    if (!PrepareOutputFile(output) || !FromNativeFile(file, output)) all_converted = false;
+    std::error_code ec;
+    fs::remove(file, ec);
+  }
+  if (imported && all_converted) {
+    ++converted_;
+    return true;
+  }
+  error_ = 7;
+  custom_error_ = word_import_error_text(word_log.code);
+  if (logging()) LogError();
+  return false;
+}
+
+bool CBatchConverter::ConvertNativeText(std::string text, const std::string& output) {
+  if (s_.apply_style_set == 1 && !ApplyStyleSet(text, s_.style_set_name)) return false;
+  const int32_t kind = s_.target == target_same ? source_kind_ : s_.target;
+  switch (kind) {
+    case target_native: return WriteTextFile(text, output);
+    case target_eps: return ToEps(text, output);
+    case target_pdf: return ToPdf(text, output);
+    case target_wmf:
+    case target_bmp:
+    case target_jpeg:
+    case target_gif:
+    case target_png: return ToPicture(text, output);
+    case target_svg: return ToSvg(text, output);
+    case target_mathml: return ToMathML(text, output);
+    case target_ams_latex: return ToLatex(text, output, 1);
+    case target_latex: return ToLatex(text, output, 0);
+    case target_mediawiki: return ToLatex(text, output, 2);
+    case target_plain_tex: return ToPlainTex(text, output);
+    case target_asciimath: return ToAsciiMath(text, output);
+    default:
+      vq::platform::get_notifier().beep();
+      return WriteTextFile(text, output);
+  }
+}
+
+bool CBatchConverter::LoadNativeText(const std::string& text, ceqn_editor& editor) {
+  if (!read_native_document(editor, text, 0)) {
+    error_ = 4;
+    return false;
+  }
+  return true;
+}
+
+bool CBatchConverter::PackNativeText(const std::string& text, std::string& armoured) {
+  if (!armour_native_text(text, armoured)) {
+    error_ = 4;
+    return false;
+  }
+  return true;
+}
+
+bool CBatchConverter::UnpackNativeText(const std::string& armoured, std::string& text) {
+  if (!unarmour_native_text(armoured, text)) {
+    error_ = 4;
+    return false;
+  }
+  // The expanded bytes count up to their first zero byte.
+  const size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  return true;
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Converts many files into one target format in one run: for each source the
+// equation's native text is taken out of the file (its own data where it
+// carries some, else its foreign format), a style set may replace its
+// settings, and the target writer writes the output. Word documents go through
+// the Word importer; each equation it finds becomes an output of its own.
+// A failing file never stops the run: it gets an error line in the log.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class ceqn_editor;
+
+// The run's choices, as the batch dialog collects them.
+struct batch_settings {
+  std::string output_folder;
+  int32_t target = 1;                  // batch_target
+  int32_t naming_mode = 0;             // 1: the name template applies
+  int32_t rename_old_files = 0;        // 1: existing outputs are copied aside
+  std::string name_template;
+  int32_t counter = 1;                 // next value of "{#}"
+  int32_t apply_style_set = 0;
+  int32_t non_default_styles_too = 0;
+  std::string style_set_name;          // a ".vqs" of the style-set folder, or "Factory Setting"
+  int32_t log_on = 0;
+  std::filesystem::path log_file_path;
+  int32_t extract_images = 0;          // Word documents: also their pictures
+};
+
+// Target codes (the "Save As" list of the dialog).
+enum batch_target : int32_t {
+  target_same = 0,
+  target_native = 1,
+  target_wmf = 2,
+  target_eps = 3,
+  target_pdf = 4,
+  target_bmp = 5,
+  target_jpeg = 6,
+  target_gif = 7,
+  target_png = 8,
+  target_svg = 9,
+  target_mathml = 10,
+  target_ams_latex = 11,
+  target_latex = 12,
+  target_plain_tex = 13,
+  target_mediawiki = 14,
+  target_asciimath = 15,
+};
+
+class CBatchConverter {
+ public:
+  explicit CBatchConverter(batch_settings settings);
+  ~CBatchConverter();
+  CBatchConverter(const CBatchConverter&) = delete;
+  CBatchConverter& operator=(const CBatchConverter&) = delete;
+
+  bool ConvertFile(const std::string& source);
+  bool ConvertWordFile(const std::string& source);
+  // The text of the current file's error.
+  std::string ErrorText() const;
+
+  int32_t total() const { return total_; }
+  int32_t converted() const { return converted_; }
+  int32_t counter() const { return s_.counter; }
+  int32_t error_code() const { return error_; }
+  bool logging() const { return s_.log_on == 1; }
+
+  // Naming (also used by the dialog's preview).
+  static std::string SourceExtension(const std::string& path);
+  std::string OutputPath(const std::string& source, bool from_word);
+  std::string ExpandNameTemplate(const std::string& document_name);
+  bool PrepareOutputFile(const std::string& path);
+
+ private:
+  // Log.
+  void open_log();
+  void log(const std::string& text);
+  void LogError();
+
+  bool ConvertNativeText(std::string text, const std::string& output);
+  bool dispatch_source(const std::string& ext, const std::string& source, const std::string& output);
+  bool convert_text_file(const std::string& source, const std::string& output);
+
+  // Readers (source, output).
+  bool FromNativeFile(const std::string& source, const std::string& output);
+  bool FromEps(const std::string& source, const std::string& output);
+  bool FromPdf(const std::string& source, const std::string& output);
+  bool FromSvg(const std::string& source, const std::string& output);
+  bool FromMathML(const std::string& source, const std::string& output);
+  bool FromLatex(const std::string& source, const std::string& output);
+  bool FromAsciiMath(const std::string& source, const std::string& output);
+  bool FromPicture(const std::string& source, const std::string& output);
+
+  // Writers (native text, output).
+  bool WriteTextFile(const std::string& text, const std::string& output);
+  bool ToEps(const std::string& text, const std::string& output);
+  bool ToPdf(const std::string& text, const std::string& output);
+  bool ToSvg(const std::string& text, const std::string& output);
+  bool ToMathML(const std::string& text, const std::string& output);
+  bool ToLatex(const std::string& text, const std::string& output, int16_t mode);
+  bool ToPlainTex(const std::string& text, const std::string& output);
+  bool ToAsciiMath(const std::string& text, const std::string& output);
+  bool ToPicture(const std::string& text, const std::string& output);
+
+  bool ApplyStyleSet(std::string& text, const std::string& name);
+  bool LoadNativeText(const std::string& text, ceqn_editor& editor);
+  bool PackNativeText(const std::string& text, std::string& armoured);
+  bool UnpackNativeText(const std::string& armoured, std::string& text);
+
+  // Whole-file reading and writing; failures show the access box and set 3 or 5.
+  bool read_source(const std::string& path, std::string& bytes);
+  bool write_output(const std::string& path, const std::string& bytes);
+  void access_failed(int32_t code);
+
+  batch_settings s_;
+  std::ofstream log_;
+  int32_t source_kind_ = 0;
+  int32_t total_ = 0;
+  int32_t converted_ = 0;
+  int32_t error_ = 0;
+  std::string custom_error_;
+};

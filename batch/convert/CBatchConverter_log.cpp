@@ -1,0 +1,61 @@
+// The conversion log: opened (appending) for the run, written with CR LF line
+// ends, closed with the run's count.
+#include <ctime>
+
+#include "batch/convert/CBatchConverter.h"
+#include "platform/clock_source.h"
+
+namespace {
+
+// The local time as asctime writes it, its newline included.
+std::string asctime_now() {
+  const vq::platform::local_time t = vq::platform::get_clock().now_local();
+  std::tm tm{};
+  tm.tm_year = t.year - 1900;
+  tm.tm_mon = t.month - 1;
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  tm.tm_isdst = -1;
+  std::tm normalised = tm;
+  std::mktime(&normalised);  // fills the weekday
+  tm.tm_wday = normalised.tm_wday;
+  char buf[64];
+  std::strftime(buf, sizeof buf, "%a %b %e %H:%M:%S %Y\n", &tm);
+  return buf;
+}
+
+}  // namespace
+
+void CBatchConverter::open_log() {
+  if (s_.log_on != 1) return;
+  log_.open(s_.log_file_path, std::ios::binary | std::ios::app);
+  if (!log_) {
+    s_.log_on = 0;  // a log that cannot be opened switches logging off for the run
+    return;
+  }
+  log("Conversion Start. " + asctime_now() + "\n");
+  log("Created by:Velmorant Pro v8.4 for InDesign\n");
+}
+
+void CBatchConverter::log(const std::string& text) {
+  if (s_.log_on != 1) return;
+  // Text-mode file: every line feed ends up as CR LF.
+  std::string crlf;
+  crlf.reserve(text.size() + 8);
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  log_ << crlf;
+  log_.flush();
+}
+
+void CBatchConverter::LogError() { log("  Error:" + ErrorText() + "\n"); }
+
+CBatchConverter::~CBatchConverter() {
+  if (s_.log_on != 1) return;
+  log("\n" + std::to_string(converted_) + " of " + std::to_string(total_) + " files converted\n");
+  log("Conversion End. " + asctime_now() + "\n");
+}

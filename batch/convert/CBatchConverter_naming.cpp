@@ -1,0 +1,160 @@
+// Output names: readable extensions, the output path of a source, the name
+// template and the protection of existing files.
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "batch/convert/CBatchConverter.h"
+#include "core/services/import_export_options.h"
+#include "platform/clock_source.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<const char*, 24> k_readable = {
+    ".vqf", ".vqc", ".eps",  ".pdf",  ".wmf", ".bmp", ".jpg", ".jpeg", ".gif",   ".png", ".svg", ".mml",
+    ".xml", ".html", ".htm", ".mathml", ".tex", ".txt", ".lat", ".latex", ".doc", ".docx", ".amath", ".mathtxt"};
+
+// Longest file name or extension a path may have.
+constexpr size_t k_component_limit = 255;
+constexpr size_t k_template_limit = 1023;
+// A document name holding "{DOCNAME}" would expand for ever.
+constexpr int k_max_replacements = 256;
+
+struct split_path {
+  std::string folder, name, ext;
+};
+
+bool split(const std::string& path, split_path& out) {
+  const fs::path p(path);
+  out.folder = p.parent_path().string();
+  out.name = p.stem().string();
+  out.ext = p.extension().string();
+  return out.name.size() <= k_component_limit && out.ext.size() <= k_component_limit;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string padded(int value, int digits) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*d", digits, value);
+  return buf;
+}
+
+}  // namespace
+
+std::string CBatchConverter::SourceExtension(const std::string& path) {
+  split_path parts;
+  if (!split(path, parts)) return {};
+  const std::string ext = lower(parts.ext);
+  for (const char* readable : k_readable)
+    if (ext == readable) return ext;
+  return {};
+}
+
+std::string CBatchConverter::OutputPath(const std::string& source, bool from_word) {
+  split_path parts;
+  if (!split(source, parts)) return {};
+  const std::string name = (s_.naming_mode == 1 && !from_word) ? ExpandNameTemplate(parts.name) : parts.name;
+  const import_export_options& options = get_import_export_options();
+  std::string ext;
+  switch (s_.target) {
+    case target_same: ext = from_word ? ".vqf" : parts.ext; break;
+    case target_native: ext = ".vqf"; break;
+    case target_wmf: ext = ".wmf"; break;
+    case target_eps: ext = ".eps"; break;
+    case target_pdf: ext = ".pdf"; break;
+    case target_bmp: ext = ".bmp"; break;
+    case target_jpeg: ext = ".jpg"; break;
+    case target_gif: ext = ".gif"; break;
+    case target_png: ext = ".png"; break;
+    case target_svg: ext = ".svg"; break;
+    case target_mathml:
+      ext = options.MathMLImpUseMathBlockForMSWord == 1 ? ".xml" : options.MathMLExpHTMLHeader == 1 ? ".html" : ".xml";
+      break;
+    case target_ams_latex:
+    case target_latex:
+    case target_plain_tex:
+    case target_mediawiki: ext = ".tex"; break;
+    case target_asciimath: ext = ".txt"; break;
+    default: break;
+  }
+  return s_.output_folder + name + ext;
+}
+
+std::string CBatchConverter::ExpandNameTemplate(const std::string& document_name) {
+  const vq::platform::local_time t = vq::platform::get_clock().now_local();
+  const std::string docname = document_name.substr(0, 255);
+  const int year2 = t.year >= 2000 ? (t.year - 2000) % 100 : 0;
+  const std::array<std::pair<const char*, std::string>, 13> macros = {{
+      {"{DOCNAME}", docname},
+      {"{Y}", std::to_string(t.year)},
+      {"{Y2}", padded(year2, 2)},
+      {"{M}", std::to_string(t.month)},
+      {"{M2}", padded(t.month, 2)},
+      {"{D}", std::to_string(t.day)},
+      {"{D2}", padded(t.day, 2)},
+      {"{H}", std::to_string(t.hour)},
+      {"{H2}", padded(t.hour, 2)},
+      {"{m}", std::to_string(t.minute)},
+      {"{m2}", padded(t.minute, 2)},
+      {"{S}", std::to_string(t.second)},
+      {"{S2}", padded(t.second, 2)},
+  }};
+  std::string text = s_.name_template.substr(0, k_template_limit);
+  bool counter_used = false;
+  for (int round = 0; round < k_max_replacements; ++round) {
+    bool replaced = false;
+    for (const auto& [macro, value] : macros) {
+      const size_t at = text.find(macro);
+      if (at == std::string::npos) continue;
+      text.replace(at, std::char_traits<char>::length(macro), value);
+      replaced = true;
+      break;
+    }
+    if (replaced) continue;
+    const size_t bare = text.find("{#}");
+    if (bare != std::string::npos) text.replace(bare, 3, "{#1}");
+    const size_t at = text.find("{#");
+    if (at == std::string::npos || at + 3 >= text.size() || text[at + 3] != '}' ||
+        !std::isdigit(static_cast<unsigned char>(text[at + 2])))
+      break;
+    text.replace(at, 4, padded(s_.counter, text[at + 2] - '0'));
+    counter_used = true;
+  }
+  if (counter_used) ++s_.counter;
+  return text;
+}
+
+bool CBatchConverter::PrepareOutputFile(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  if (s_.naming_mode == 1 || s_.rename_old_files != 1) {
+    error_ = 1;
+    if (logging()) LogError();
+    return false;
+  }
+  const size_t dot = path.find_last_of('.');
+  const size_t slash = path.find_last_of('/');
+  const bool has_ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string base = has_ext ? path.substr(0, dot) : path;
+  const std::string ext = has_ext ? path.substr(dot) : std::string();
+  std::string candidate = base + "_Old" + ext;
+  for (int k = 1; fs::exists(candidate, ec); ++k) candidate = base + "_Old" + std::to_string(k) + ext;
+  if (logging()) {
+    log("  Rename: " + path + "\n");
+    log("      To: " + fs::path(candidate).filename().string() + "\n");
+  }
+  if (!fs::copy_file(path, candidate, fs::copy_options::none, ec) || ec) {
+    error_ = 1;
+    if (logging()) LogError();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,177 @@
+// Source readers: each takes the equation's native text out of one file (its
+// own data where the file carries some, else its foreign format) and hands it
+// to ConvertNativeText.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "batch/convert/CBatchConverter.h"
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "core/armour/armoured_text.h"
+#include "core/armour/eps_data_block.h"
+#include "core/services/import_export_options.h"
+#include "core/services/user_data_folders.h"
+#include "export/svg/svg_writer.h"
+
+namespace {
+
+constexpr uint32_t k_dos_eps_magic = 0xC6D3D0C5u;
+constexpr size_t k_eps_read_limit = 204800;
+constexpr size_t k_min_svg_file = 100;
+
+uint32_t le32(const std::string& b, size_t at) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8) |
+         (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16) |
+         (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
+}
+
+// The record every foreign-format reader gets; `mathml` adds the DTD choices.
+ImportSettings import_settings(bool mathml) {
+  const import_export_options& o = get_import_export_options();
+  ImportSettings s;
+  s.First = static_cast<int16_t>(o.CompactFormat);
+  s.Platform = 0;
+  s.CreatorVersion = 842;
+  if (mathml) {
+    s.IgnoreDTDPath = static_cast<int16_t>(o.MathMLImpIgnoreDTDPath);
+    s.DTDPath = get_mathml_dtd_path().string();
+  }
+  s.MathIndex = 1;
+  s.AsciiMathOmitAsterisk = static_cast<int16_t>(o.AsciiMathOmitAsterisk);
+  return s;
+}
+
+// Decoded and expanded native data, cut at its first zero byte.
+bool unpack(const std::string& data, std::string& text) {
+  if (!unarmour_native_text(data, text)) return false;
+  const size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  return true;
+}
+
+}  // namespace
+
+bool CBatchConverter::FromNativeFile(const std::string& source, const std::string& output) {
+  std::string bytes;
+  if (!read_source(source, bytes)) return false;
+  const bool clip = SourceExtension(source) == ".vqc";
+  if (clip) bytes.erase(0, std::min<size_t>(4, bytes.size()));
+  return ConvertNativeText(std::move(bytes), output);
+}
+
+bool CBatchConverter::FromEps(const std::string& source, const std::string& output) {
+  std::string file;
+  if (!read_source(source, file)) return false;
+  std::string bytes;
+  if (file.size() >= 32 && le32(file, 0) == k_dos_eps_magic) {
+    // A DOS EPS: the PostScript section only.
+    const size_t offset = le32(file, 4);
+    const size_t length = le32(file, 8);
+    if (offset < file.size()) bytes = file.substr(offset, std::min<size_t>({length, k_eps_read_limit, file.size() - offset}));
+  } else {
+    bytes = file.substr(0, std::min(file.size(), k_eps_read_limit));
+  }
+  std::string data, text;
+  if (extract_eps_native_data(bytes, data)) {
+    if (unpack(data, text)) return ConvertNativeText(std::move(text), output);
+    error_ = 2;
+  }
+  if (convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), text,
+                          import_settings(false)))
+    return ConvertNativeText(std::move(text), output);
+  return false;
+}
+
+bool CBatchConverter::FromPdf(const std::string& source, const std::string& output) {
+  std::string file;
+  if (!read_source(source, file)) return false;
+  std::string data, text;
+  if (!extract_eps_native_data(file, data)) return false;  // no data block: no code
+  if (data.empty() || !unpack(data, text)) {
+    error_ = 2;
+    return false;
+  }
+  return ConvertNativeText(std::move(text), output);
+}
+
+bool CBatchConverter::FromPicture(const std::string&, const std::string&) {
+  // Pictures and metafiles carry their equation in the picture carriers,
+  // which this program does not read yet.
+  error_ = 8;
+  return false;
+}
+
+bool CBatchConverter::FromSvg(const std::string& source, const std::string& output) {
+  std::error_code ec;
+  if (std::filesystem::file_size(source, ec) < k_min_svg_file && !ec) return false;
+  std::string file;
+  if (!read_source(source, file)) return false;
+  std::string armoured, text;
+  if (!read_svg_embedded_data(file, armoured)) return false;
+  if (!UnpackNativeText(armoured, text)) return false;
+  return ConvertNativeText(std::move(text), output);
+}
+
+bool CBatchConverter::FromMathML(const std::string& source, const std::string& output) {
+  std::string file;
+  if (!read_source(source, file)) return false;
+  const import_export_options options = get_import_export_options();
+  const ImportSettings settings = import_settings(true);
+  std::string translator, native_data, tex, text;
+  if (!extract_vqf_from_mathml(file, settings, translator, native_data, tex)) return false;
+  if (options.MathMLImpVQFAnno == 1 && !native_data.empty() && unpack(native_data, text))
+    return ConvertNativeText(std::move(text), output);
+  if (options.MathTypeImpMTEF == 1 && file.find("MathType@MTEF@") != std::string::npos &&
+      convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(file.data()), static_cast<int32_t>(file.size()), text,
+                          settings))
+    return ConvertNativeText(std::move(text), output);
+  if (!convert_mathml_to_vqf(file, text, settings)) {
+    error_ = 4;
+    return false;
+  }
+  return ConvertNativeText(std::move(text), output);
+}
+
+bool CBatchConverter::FromLatex(const std::string& source, const std::string& output) {
+  std::string file;
+  if (!read_source(source, file)) return false;
+  const import_export_options options = get_import_export_options();
+  const ImportSettings settings = import_settings(false);
+  std::string translator, native_data, tex, wrapped, text;
+  uint8_t flag = 0;
+  if (!extract_vqf_from_latex(file, settings, translator, native_data, tex, flag, wrapped)) {
+    error_ = 4;
+    return false;
+  }
+  if (options.LaTeXImpVQFAnno == 1 && !native_data.empty() && unpack(native_data, text))
+    return ConvertNativeText(std::move(text), output);
+  if (options.MathTypeImpMTEF == 1 && file.find("MathType!MTEF!") != std::string::npos &&
+      convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(file.data()), static_cast<int32_t>(file.size()), text,
+                          settings))
+    return ConvertNativeText(std::move(text), output);
+  // Display math "$$...$$": the first pair becomes single dollars.
+  const size_t first = file.find("$$");
+  if (first != std::string::npos) {
+    file.replace(first, 2, "$");
+    const size_t second = file.find("$$", first + 1);
+    if (second != std::string::npos) file.replace(second, 2, "$");
+  }
+  uint8_t tex_flag = 0;
+  std::string tex_text;
+  if (!convert_latex_to_vqf(file, text, settings, tex_flag, tex_text)) {
+    error_ = 4;
+    return false;
+  }
+  return ConvertNativeText(std::move(text), output);
+}
+
+bool CBatchConverter::FromAsciiMath(const std::string& source, const std::string& output) {
+  std::string file;
+  if (!read_source(source, file)) return false;
+  std::string text;
+  if (!convert_asciimath_to_vqf(file, text, import_settings(false))) {
+    error_ = 4;
+    return false;
+  }
+  return ConvertNativeText(std::move(text), output);
+}

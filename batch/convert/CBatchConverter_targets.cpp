@@ -1,0 +1,154 @@
+// Target writers: one equation's native text into the chosen format.
+#include "batch/convert/CBatchConverter.h"
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "core/armour/armoured_text.h"
+#include "core/services/import_export_options.h"
+#include "core/services/text_helpers.h"
+#include "editor/ceqn_editor.h"
+#include "export/eps/eps_file.h"
+#include "export/pdf/pdf_file.h"
+#include "export/svg/svg_writer.h"
+#include "export/tex/plain_tex_writer.h"
+#include "platform/codepage.h"
+
+namespace {
+
+std::string translator_text(const char* converter) {
+  return std::string("Velmorant Pro Win ") + "v8.42" + converter + format_stamp_date();
+}
+
+// The armoured native text for an annotation; empty when it cannot be made.
+std::string annotation_of(const std::string& text) {
+  std::string armoured;
+  if (!armour_native_text(text, armoured)) armoured.clear();
+  return armoured;
+}
+
+}  // namespace
+
+bool CBatchConverter::WriteTextFile(const std::string& text, const std::string& output) {
+  return write_output(output, text);
+}
+
+bool CBatchConverter::ToEps(const std::string& text, const std::string& output) {
+  ceqn_editor editor;
+  if (!LoadNativeText(text, editor)) return false;
+  // CMYK process colours; with "EPSIncludeTIFF" a DOS EPS with its TIFF preview.
+  if (!write_eps_file(editor, output).succeeded()) {
+    access_failed(5);
+    return false;
+  }
+  return true;
+}
+
+bool CBatchConverter::ToPdf(const std::string& text, const std::string& output) {
+  ceqn_editor editor;
+  if (!LoadNativeText(text, editor)) return false;
+  if (!write_pdf_file(editor, output).succeeded()) {
+    error_ = 4;
+    return false;
+  }
+  return true;
+}
+
+bool CBatchConverter::ToSvg(const std::string& text, const std::string& output) {
+  std::string armoured;
+  if (!PackNativeText(text, armoured)) return false;
+  ceqn_editor editor;
+  if (!LoadNativeText(text, editor)) return false;
+  std::string svg;
+  if (!export_svg(&editor, armoured, svg, svg_options::from_user_settings()) || svg.empty()) {
+    error_ = 4;
+    return false;
+  }
+  return write_output(output, vq::platform::cp1252_to_utf8(svg));
+}
+
+bool CBatchConverter::ToPicture(const std::string&, const std::string&) {
+  // Pictures and metafiles carry their equation in the picture carriers,
+  // which this program does not write yet.
+  error_ = 8;
+  return false;
+}
+
+bool CBatchConverter::ToMathML(const std::string& text, const std::string& output) {
+  const import_export_options o = get_import_export_options();
+  const bool word_block = o.MathMLImpUseMathBlockForMSWord == 1;
+  MathMLExportSettings record;
+  record.CompactFormat = static_cast<int16_t>(o.CompactFormat);
+  record.MathMLExpFormat = o.MathMLExpFormat;
+  record.Reserved = 1;
+  record.MathMLExpContentMarkup = static_cast<int16_t>(o.MathMLExpContentMarkup);
+  record.MathMLExpEntity = o.MathMLExpEntity;
+  record.MathExpWarningComment = word_block ? 0 : static_cast<int16_t>(o.MathExpWarningComment);
+  record.MathMLExpHTMLHeader = word_block ? 0 : static_cast<int16_t>(o.MathMLExpHTMLHeader);
+  record.MathMLImpIndentOutput = static_cast<int16_t>(o.MathMLImpIndentOutput);
+  record.MathMLImpMinimizeAttr = static_cast<int16_t>(o.MathMLImpMinimizeAttr);
+  const std::string translator = word_block ? std::string() : translator_text(", MathML 2.0 converter, ");
+  const std::string native_data = o.MathMLExpVQFAnno == 1 ? annotation_of(text) : std::string();
+  std::string tex;
+  if (o.MathMLExpTeXAnno == 1 && !word_block) {
+    ceqn_editor editor;
+    if (!LoadNativeText(text, editor)) return false;
+    write_plain_tex(tex, editor);
+    if (tex.empty()) {
+      error_ = 4;
+      return false;
+    }
+  }
+  std::string mathml;
+  if (!convert_vqf_to_mathml(text, mathml, record, translator, native_data, tex)) {
+    error_ = 4;
+    return false;
+  }
+  return write_output(output, mathml);
+}
+
+bool CBatchConverter::ToLatex(const std::string& text, const std::string& output, int16_t mode) {
+  const import_export_options o = get_import_export_options();
+  LatexExportSettings record;
+  record.CompactFormat = static_cast<int16_t>(o.CompactFormat);
+  record.LatexKind = mode;
+  record.LaTeXExpPackages = mode == 2 ? 0u : static_cast<uint32_t>(o.LaTeXExpPackages);
+  record.LaTeXExpMathStyle = o.LaTeXExpMathStyle;
+  record.LaTeXExpWarningComment = static_cast<int16_t>(o.LaTeXExpWarningComment);
+  record.LaTeXExpDocumentClass = static_cast<int16_t>(o.LaTeXExpDocumentClass);
+  record.LineEnd = latex_line_end_for(o.LaTeXExpNewLine);
+  static const char* const k_names[] = {", LaTeX converter, ", ", AMS LaTeX converter, ",
+                                        ", MediaWIKI(TeXvc) converter, "};
+  const std::string translator = translator_text(k_names[mode < 0 || mode > 2 ? 0 : mode]);
+  const std::string native_data = o.LaTeXExpVQFAnno == 1 ? annotation_of(text) : std::string();
+  std::string latex;
+  if (!convert_vqf_to_latex(text, latex, record, translator, native_data, std::string())) {
+    error_ = 4;
+    return false;
+  }
+  return write_output(output, latex);
+}
+
+bool CBatchConverter::ToPlainTex(const std::string& text, const std::string& output) {
+  ceqn_editor editor;
+  if (!LoadNativeText(text, editor)) return false;
+  std::string tex;
+  write_plain_tex(tex, editor);
+  if (tex.empty()) {
+    error_ = 4;
+    return false;
+  }
+  return write_output(output, tex);
+}
+
+bool CBatchConverter::ToAsciiMath(const std::string& text, const std::string& output) {
+  ceqn_editor editor;
+  if (!LoadNativeText(text, editor)) return false;  // validates the text only
+  const import_export_options o = get_import_export_options();
+  AsciiMathExportSettings record;
+  record.CompactFormat = static_cast<int16_t>(o.CompactFormat);
+  record.AsciiMathDelimiter = o.AsciiMathDelimiter;
+  std::string ascii;
+  if (!convert_vqf_to_asciimath(text, ascii, record)) {
+    error_ = 4;
+    return false;
+  }
+  return write_output(output, ascii);
+}

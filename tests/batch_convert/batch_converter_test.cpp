@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "batch/convert/CBatchConverter.h"
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/CMlError.h"
+#include "core/native/native_document_io.h"
+#include "core/services/import_export_options.h"
+#include "core/services/user_data_folders.h"
+#include "editor/ceqn_editor.h"
+#include "platform/clock_source.h"
+#include "tests/batch_convert/batch_test_support.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace batch_test;
+namespace fs = std::filesystem;
+
+class batch_converter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install_fixed_clock();
+    dir_ = fresh_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_ / "out");
+  }
+  void TearDown() override {
+    vq::platform::reset_clock();
+    reset_import_export_options();
+  }
+  fs::path dir_;
+};
+
+// The native text a file re-opens as, written again by the native writer.
+std::string normalised(const std::string& native) {
+  ceqn_editor editor;
+  if (!read_native_document(editor, native, 0)) return "(unreadable)";
+  return write_native_document(editor);
+}
+
+TEST_F(batch_converter, RoundTripsThroughOwnFormats) {
+  // Native -> EPS / PDF / SVG -> native: the equation comes back.
+  const std::string native = corpus_text("quadratic_formula.vqf");
+  write_text(dir_ / "eq.vqf", native);
+  for (int32_t target : {target_eps, target_pdf, target_svg}) {
+    const fs::path stage = dir_ / ("stage" + std::to_string(target));
+    const fs::path back = dir_ / ("back" + std::to_string(target));
+    fs::create_directories(stage);
+    fs::create_directories(back);
+    CBatchConverter there(settings_for(stage, target));
+    ASSERT_TRUE(there.ConvertFile((dir_ / "eq.vqf").string())) << target << " " << there.ErrorText();
+    const fs::path produced = fs::directory_iterator(stage)->path();
+    CBatchConverter home(settings_for(back, target_native));
+    ASSERT_TRUE(home.ConvertFile(produced.string())) << produced << " " << home.ErrorText();
+    EXPECT_EQ(normalised(read_text(back / "eq.vqf")), normalised(native)) << target;
+    EXPECT_EQ(home.converted(), 1);
+  }
+}
+
+TEST_F(batch_converter, ClipsLoseTheirHeaderAndSameFormatKeepsTheSource) {
+  const std::string native = corpus_text();
+  write_text(dir_ / "clip.vqc", "HEAD" + native);
+  CBatchConverter converter(settings_for(dir_ / "out", target_same));
+  ASSERT_TRUE(converter.ConvertFile((dir_ / "clip.vqc").string()));
+  EXPECT_EQ(read_text(dir_ / "out" / "clip.vqc"), native);
+}
+
+TEST_F(batch_converter, TextTargets) {
+  // As the editor saves it (the converters read saved files, not hand-written ones).
+  write_text(dir_ / "eq.vqf", normalised(corpus_text("quadratic_formula.vqf")));
+  // The converter reads the settings block only when the text is not compact.
+  get_import_export_options().CompactFormat = 0;
+  struct {
+    int32_t target;
+    const char* file;
+    const char* contains;
+    conversion_direction needs;
+  } cases[] = {
+      {target_mathml, "eq.html", "<math", conversion_direction::vqf_to_mathml},
+      {target_plain_tex, "eq.tex", "\\over", conversion_direction::vqf_to_mathml},
+      {target_ams_latex, "eq.tex", "\\frac", conversion_direction::vqf_to_latex},
+      {target_asciimath, "eq.txt", "sqrt", conversion_direction::vqf_to_asciimath},
+  };
+  for (const auto& c : cases) {
+    if (!conversion_available(c.needs)) continue;
+    const fs::path out = dir_ / ("out" + std::to_string(c.target));
+    fs::create_directories(out);
+    CBatchConverter converter(settings_for(out, c.target));
+    ASSERT_TRUE(converter.ConvertFile((dir_ / "eq.vqf").string()))
+        << c.target << " " << converter.ErrorText() << " " << CMlError::GetInstance().GetMessageText() << " at "
+        << CMlError::GetInstance().GetLocation();
+    EXPECT_NE(read_text(out / c.file).find(c.contains), std::string::npos) << read_text(out / c.file);
+  }
+}
+
+TEST_F(batch_converter, FailuresAndTheirLogLines) {
+  write_text(dir_ / "eq.rtf", "x");
+  write_text(dir_ / "bad.vqf", "not native text");
+  write_text(dir_ / "short.svg", "<svg/>");
+  write_text(dir_ / "eq.png", "png");
+  write_text(dir_ / "plain.pdf", std::string(200, 'x'));
+  batch_settings s = settings_for(dir_ / "out", target_eps);
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  const struct {
+    const char* file;
+    const char* error;
+  } cases[] = {{"eq.rtf", "Illegal file name"}, {"bad.vqf", "Convert error"}, {"short.svg", ""},
+               {"eq.png", "Does not support this file format"}, {"plain.pdf", ""},
+               {"missing.vqf", "File read error"}};
+  {
+    CBatchConverter converter(s);
+    for (const auto& c : cases) {
+      EXPECT_FALSE(converter.ConvertFile((dir_ / c.file).string())) << c.file;
+      EXPECT_EQ(converter.ErrorText(), c.error) << c.file;
+    }
+    EXPECT_EQ(converter.total(), 6);
+    EXPECT_EQ(converter.converted(), 0);
+  }
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find("\r\n Convert: " + (dir_ / "bad.vqf").string() + "\r\n      To: " +
+                     (dir_ / "out" / "bad.eps").string() + "\r\n  Error:Convert error\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("  Error:Illegal file name\r\n"), std::string::npos);
+  EXPECT_NE(log.find("\r\n0 of 6 files converted\r\n"), std::string::npos);
+}
+
+TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
+  // The stored document holds a real equation and a damaged one: the first is
+  // written, the document is reported once with the importer's text.
+  const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
+  batch_settings s = settings_for(dir_ / "out", target_eps);
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  {
+    CBatchConverter converter(s);
+    EXPECT_FALSE(converter.ConvertFile(doc.string()));
+    EXPECT_EQ(converter.error_code(), 7);
+    EXPECT_EQ(converter.ErrorText(), "");
+    EXPECT_EQ(converter.total(), 1);
+  }
+  EXPECT_TRUE(fs::exists(dir_ / "out" / "two_equations_1.eps"));
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "two_equations_2.eps"));
+  for (const auto& e : fs::directory_iterator(dir_ / "out")) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find("\r\n Convert: " + doc.string() + "\r\n      To: " +
+                     (dir_ / "out" / "two_equations_1.eps").string() + "\r\n      To: " +
+                     (dir_ / "out" / "two_equations_2.eps").string() + "\r\n  Error:\r\n"),
+            std::string::npos)
+      << log;
+
+  // As native files both equation files convert.
+  CBatchConverter native(settings_for(dir_ / "native", target_native));
+  fs::create_directories(dir_ / "native");
+  EXPECT_TRUE(native.ConvertFile(doc.string()));
+  EXPECT_EQ(native.converted(), 1);
+  EXPECT_EQ(read_text(dir_ / "native" / "two_equations_1.vqf"), corpus_text());
+}
+
+TEST_F(batch_converter, StyleSets) {
+  // A native text whose styles differ from the defaults.
+  ceqn_editor source;
+  ASSERT_TRUE(read_native_document(source, corpus_text(), 0));
+  source.get_spacing(0).value += 7.0f;
+  source.get_style(1).face ^= 3;
+  const std::string changed = write_native_document(source);
+  write_text(dir_ / "eq.vqf", changed);
+
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.apply_style_set = 1;
+  s.style_set_name = "Factory Setting";
+  CBatchConverter factory(s);
+  ASSERT_TRUE(factory.ConvertFile((dir_ / "eq.vqf").string())) << factory.ErrorText();
+  ceqn_editor restyled, defaults;
+  ASSERT_TRUE(read_native_document(restyled, read_text(dir_ / "out" / "eq.vqf"), 0));
+  defaults.load_defaults();
+  EXPECT_EQ(restyled.get_spacing(0).value, defaults.get_spacing(0).value);
+  EXPECT_EQ(restyled.get_style(1).face, defaults.get_style(1).face);
+
+  // A named style set from the style-set folder; a missing one fails the file.
+  ceqn_editor set;
+  set.get_spacing(0).value = 123.0f;
+  write_text(get_style_sets_folder() / "Wide.vqs", write_native_document(set));
+  s.style_set_name = "Wide";
+  fs::remove(dir_ / "out" / "eq.vqf");
+  CBatchConverter named(s);
+  ASSERT_TRUE(named.ConvertFile((dir_ / "eq.vqf").string())) << named.ErrorText();
+  ceqn_editor wide;
+  ASSERT_TRUE(read_native_document(wide, read_text(dir_ / "out" / "eq.vqf"), 0));
+  EXPECT_EQ(wide.get_spacing(0).value, 123.0f);
+  s.style_set_name = "Nowhere";
+  fs::remove(dir_ / "out" / "eq.vqf");
+  CBatchConverter missing(s);
+  EXPECT_FALSE(missing.ConvertFile((dir_ / "eq.vqf").string()));
+  EXPECT_EQ(missing.ErrorText(), "File read error");
+}
+
+}  // namespace
