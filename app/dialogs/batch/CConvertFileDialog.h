@@ -1,0 +1,77 @@
+#pragma once
+// The Convert dialog: files of one folder of one type, the target format, how
+// outputs are named, an optional style set and an optional log. "Convert"
+// runs the whole conversion before the dialog closes; afterwards the caller
+// keeps the naming mode, template, counter and log switch of `choices()`.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "app/dialogs/batch/convert_file_choices.h"
+
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxDirPickerCtrl;
+class wxFileDirPickerEvent;
+class wxListBox;
+class wxRadioButton;
+class wxStaticText;
+class wxTextCtrl;
+
+class CConvertFileDialog : public wxDialog {
+ public:
+  // `types`: pairs of text and patterns ("*.vqf;*.vqc"); the last is the Word entry.
+  CConvertFileDialog(wxWindow* parent, const wxString& title, std::vector<std::pair<std::string, std::string>> types,
+                     const std::string& folder, int32_t naming_mode, const std::string& name_template,
+                     int32_t counter, int32_t log_on);
+
+  convert_file_choices& choices() { return choices_; }
+  // Opens the options' Paths page; the button is disabled without one.
+  void set_path_handler(std::function<void()> handler);
+
+  // What the handlers do, callable from tests.
+  void choose_folder(const std::string& folder);
+  void choose_type(int index);
+  void select_all_files();
+  bool convert();  // takes the controls, runs the conversion, ends the dialog
+  bool convert_enabled() const;
+  std::vector<std::string> listed_names() const;
+  std::vector<std::string> save_as_texts() const;
+
+ private:
+  void build();
+  void fill_file_list();
+  void take_controls();
+  void update_naming_controls();
+  void update_style_set_controls();
+  void update_for_file_type();
+  void update_convert_button();
+  std::vector<std::string> selected_names() const;
+
+  convert_file_choices choices_;
+  std::vector<std::pair<std::string, std::string>> types_;
+  std::string folder_;
+  std::function<void()> path_handler_;
+
+  wxDirPickerCtrl* folder_picker_ = nullptr;
+  wxChoice* type_list_ = nullptr;
+  wxListBox* file_list_ = nullptr;
+  wxChoice* save_as_list_ = nullptr;
+  wxButton* path_button_ = nullptr;
+  wxRadioButton* same_name_ = nullptr;
+  wxRadioButton* new_name_ = nullptr;
+  wxCheckBox* rename_old_ = nullptr;
+  wxTextCtrl* counter_edit_ = nullptr;
+  wxTextCtrl* template_edit_ = nullptr;
+  wxCheckBox* apply_style_set_ = nullptr;
+  wxCheckBox* non_default_ = nullptr;
+  wxChoice* style_set_list_ = nullptr;
+  wxCheckBox* extract_images_ = nullptr;
+  wxCheckBox* log_on_ = nullptr;
+  wxStaticText* log_path_ = nullptr;
+  wxButton* convert_button_ = nullptr;
+};

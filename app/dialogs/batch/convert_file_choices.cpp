@@ -1,0 +1,124 @@
+#include "app/dialogs/batch/convert_file_choices.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "batch/convert/CBatchConverter.h"
+#include "core/services/import_export_options.h"
+#include "core/services/user_data_folders.h"
+#include "platform/notifier.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const save_as_entry k_same_format = {"Same Format", target_same};
+
+const std::vector<save_as_entry>& save_as_table() {
+  static const std::vector<save_as_entry> table = {
+      k_same_format,          {"Velmorant file(.vqf)", target_native}, {"WMF", target_wmf},
+      {"EPS", target_eps},    {"PDF", target_pdf},                     {"BMP", target_bmp},
+      {"JPG", target_jpeg},   {"GIF", target_gif},                     {"PNG", target_png},
+      {"SVG", target_svg},    {"MathML", target_mathml},               {"AMS LaTex", target_ams_latex},
+      {"LaTeX", target_latex}, {"Plain TeX", target_plain_tex},        {"MediaWiki(TeXvc)", target_mediawiki},
+      {"AsciiMath", target_asciimath}};
+  return table;
+}
+
+// Longest style-set name the list shows.
+constexpr size_t k_style_set_name_limit = 127;
+
+}  // namespace
+
+convert_file_choices::convert_file_choices(int32_t naming_mode_, std::string name_template_, int32_t counter_,
+                                           int32_t log_on_)
+    : naming_mode(naming_mode_), name_template(std::move(name_template_)), counter(counter_), log_on(log_on_) {
+  // The log lives in the user-data folder (writable, unlike the program's folder).
+  const fs::path folder = get_user_data_folder();
+  if (folder.empty()) log_on = 0;
+  else log_file_path = (folder / "BatchConvert.log").string();
+}
+
+void convert_file_choices::fill_lists() {
+  save_as = save_as_table();
+  save_as_index = 0;
+  style_sets = {"Factory Setting"};
+  std::error_code ec;
+  const fs::path folder = get_style_sets_folder();
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vqs") == 0 && it->is_regular_file(ec))
+      names.push_back(name.substr(0, std::min(name.size() - 4, k_style_set_name_limit)));
+  }
+  std::sort(names.begin(), names.end());  // the directory order is no order
+  style_sets.insert(style_sets.end(), names.begin(), names.end());
+}
+
+void convert_file_choices::file_type_changed(bool word_entry_selected) {
+  word_entry_selected_ = word_entry_selected;
+  const bool has_same = !save_as.empty() && save_as.front().target == target_same;
+  if (word_entry_selected && has_same) save_as.erase(save_as.begin());
+  if (!word_entry_selected && !has_same) save_as.insert(save_as.begin(), k_same_format);
+  save_as_index = 0;
+}
+
+int32_t convert_file_choices::target() const {
+  if (save_as_index < 0 || save_as_index >= static_cast<int32_t>(save_as.size())) return target_native;
+  return save_as[static_cast<size_t>(save_as_index)].target;
+}
+
+std::vector<bool> convert_file_choices::files_among(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<bool> files;
+  std::error_code ec;
+  for (const std::string& name : names) files.push_back(!fs::is_directory(fs::path(folder) / name, ec));
+  return files;
+}
+
+bool convert_file_choices::any_file_selected(const std::string& folder, const std::vector<std::string>& selected) {
+  const std::vector<bool> files = files_among(folder, selected);
+  return std::find(files.begin(), files.end(), true) != files.end();
+}
+
+std::string convert_file_choices::output_folder(const std::string& shown_folder) const {
+  const import_export_options& o = get_import_export_options();
+  if (o.UseDefaultPathConvert != 1) return shown_folder;
+  std::error_code ec;
+  if (!fs::is_directory(o.DefaultPathConvert, ec)) fs::create_directories(o.DefaultPathConvert, ec);
+  return o.DefaultPathConvert;
+}
+
+std::string convert_file_choices::run_conversion(const std::string& shown_folder,
+                                                 const std::vector<std::string>& files) {
+  batch_settings s;
+  s.output_folder = output_folder(shown_folder);
+  s.target = target();
+  s.naming_mode = naming_mode;
+  s.rename_old_files = rename_old_files;
+  s.name_template = name_template;
+  s.counter = counter;
+  s.apply_style_set = apply_style_set;
+  s.non_default_styles_too = non_default_styles_too;
+  s.style_set_name = style_set_index >= 0 && style_set_index < static_cast<int32_t>(style_sets.size())
+                         ? style_sets[static_cast<size_t>(style_set_index)]
+                         : "Factory Setting";
+  s.log_on = log_on;
+  s.log_file_path = log_file_path;
+  s.extract_images = extract_images;
+  std::string summary;
+  {
+    CBatchConverter engine(s);
+    for (const std::string& file : files) {
+      if (word_entry_chosen) engine.ConvertWordFile(file);
+      else engine.ConvertFile(file);
+    }
+    if (naming_mode == 1) counter = engine.counter();  // the next run continues the numbering
+    char text[96];
+    std::snprintf(text, sizeof text, "%d%s%d%s", engine.converted(), " of ", engine.total(), " files converted");
+    summary = text;
+    vq::platform::get_notifier().show_ok(summary, vq::platform::message_style::information);
+  }  // the log closes with the engine
+  return summary;
+}

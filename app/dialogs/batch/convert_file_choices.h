@@ -1,0 +1,61 @@
+#pragma once
+// What the Convert dialog shows and does, without the window: the "Save As:"
+// list and how the Word entry changes it, which controls are enabled, which
+// files "Select All" takes, and the conversion run with its summary. The
+// dialog (CConvertFileDialog) moves these values to and from its controls.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct save_as_entry {
+  std::string text;
+  int32_t target = 0;
+};
+
+class convert_file_choices {
+ public:
+  convert_file_choices(int32_t naming_mode, std::string name_template, int32_t counter, int32_t log_on);
+
+  // The "Save As:" list as first shown, and the style sets ("Factory Setting"
+  // first, then the ".vqs" files of the style-set folder).
+  void fill_lists();
+  // The file type changed: the Word entry has no "Same Format"; every change
+  // selects the first entry.
+  void file_type_changed(bool word_entry_selected);
+
+  bool rename_enabled() const { return naming_mode == 0; }
+  bool template_enabled() const { return naming_mode == 1; }
+  bool style_set_controls_enabled() const { return apply_style_set == 1; }
+  bool extract_images_enabled() const { return word_entry_selected_; }
+  int32_t target() const;
+
+  // Files of `folder` among `names` (not folders): what "Convert" needs at
+  // least one of, and what "Select All" selects.
+  static std::vector<bool> files_among(const std::string& folder, const std::vector<std::string>& names);
+  static bool any_file_selected(const std::string& folder, const std::vector<std::string>& selected);
+
+  // Converts the chosen files (full paths) with one engine and returns the
+  // summary text ("3 of 4 files converted"), also shown in a message box.
+  std::string run_conversion(const std::string& shown_folder, const std::vector<std::string>& files);
+
+  // Members the dialog exchanges with its controls.
+  int32_t naming_mode;
+  int32_t rename_old_files = 1;
+  std::string name_template;
+  int32_t counter;
+  int32_t apply_style_set = 0;
+  int32_t non_default_styles_too = 0;
+  int32_t style_set_index = 0;
+  int32_t log_on;
+  std::string log_file_path;
+  int32_t extract_images = 1;
+  bool word_entry_chosen = false;
+
+  std::vector<save_as_entry> save_as;
+  int32_t save_as_index = 0;
+  std::vector<std::string> style_sets;
+
+ private:
+  std::string output_folder(const std::string& shown_folder) const;
+  bool word_entry_selected_ = false;
+};

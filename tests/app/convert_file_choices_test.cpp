@@ -1,0 +1,104 @@
+#include "app/dialogs/batch/convert_file_choices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/native/native_document_io.h"
+#include "core/services/import_export_options.h"
+#include "core/services/user_data_folders.h"
+#include "editor/ceqn_editor.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fresh(const std::string& name) {
+  const fs::path p = vq::test::sandbox_dir() / ("convert_dialog_" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> texts(const convert_file_choices& c) {
+  std::vector<std::string> out;
+  for (const save_as_entry& e : c.save_as) out.push_back(e.text);
+  return out;
+}
+
+TEST(convert_file_choices, WordEntryTakesSameFormatAway) {
+  convert_file_choices c(0, "{DOCNAME}", 1, 0);
+  c.fill_lists();
+  ASSERT_EQ(c.save_as.size(), 16u);
+  EXPECT_EQ(c.save_as.back().text, "AsciiMath");
+  c.save_as_index = 5;
+  c.file_type_changed(true);
+  EXPECT_EQ(c.save_as.size(), 15u);
+  EXPECT_EQ(c.save_as.front().text, "Velmorant file(.vqf)");
+  EXPECT_EQ(c.save_as_index, 0);
+  EXPECT_TRUE(c.extract_images_enabled());
+  c.file_type_changed(true);
+  EXPECT_EQ(c.save_as.size(), 15u);
+  c.save_as_index = 3;
+  c.file_type_changed(false);
+  EXPECT_EQ(texts(c).front(), "Same Format");
+  EXPECT_EQ(c.target(), 0);
+  EXPECT_EQ(c.save_as.size(), 16u);
+  EXPECT_FALSE(c.extract_images_enabled());
+}
+
+TEST(convert_file_choices, StyleSetsAndFiles) {
+  const fs::path sets = get_style_sets_folder();
+  for (const char* name : {"Wide.vqs", "Narrow.vqs", "notes.txt"}) write(sets / name, "x");
+  convert_file_choices c(0, "", 1, 0);
+  c.fill_lists();
+  EXPECT_EQ(c.style_sets, (std::vector<std::string>{"Factory Setting", "Narrow", "Wide"}));
+  for (const char* name : {"Wide.vqs", "Narrow.vqs", "notes.txt"}) fs::remove(sets / name);
+
+  const fs::path dir = fresh("files");
+  fs::create_directories(dir / "sub");
+  write(dir / "a.vqf", "x");
+  EXPECT_EQ(convert_file_choices::files_among(dir.string(), {"sub", "a.vqf"}), (std::vector<bool>{false, true}));
+  EXPECT_FALSE(convert_file_choices::any_file_selected(dir.string(), {"sub"}));
+  EXPECT_TRUE(convert_file_choices::any_file_selected(dir.string(), {"sub", "a.vqf"}));
+}
+
+TEST(convert_file_choices, RunConvertsAndCarriesTheCounterOn) {
+  auto* notes = vq::test::install_fake_services();
+  const fs::path dir = fresh("run");
+  ceqn_editor doc;
+  const std::string native = write_native_document(doc);
+  write(dir / "a.vqf", native);
+  write(dir / "b.vqf", native);
+  import_export_options& o = get_import_export_options();
+  o.UseDefaultPathConvert = 1;
+  o.DefaultPathConvert = (dir / "made" / "here").string();
+
+  convert_file_choices c(1, "{DOCNAME}_{#}", 3, 1);
+  c.fill_lists();
+  c.save_as_index = 1;  // native files
+  EXPECT_EQ(c.run_conversion(dir.string(), {(dir / "a.vqf").string(), (dir / "b.vqf").string(),
+                                            (dir / "c.vqf").string()}),
+            "2 of 3 files converted");
+  EXPECT_EQ(read(dir / "made" / "here" / "a_3.vqf"), native);
+  EXPECT_EQ(read(dir / "made" / "here" / "b_4.vqf"), native);
+  EXPECT_EQ(c.counter, 6);  // the missing file took a number too
+  ASSERT_FALSE(notes->entries().empty());
+  EXPECT_EQ(notes->entries().back().text, "2 of 3 files converted");
+  EXPECT_NE(read(c.log_file_path).find("2 of 3 files converted"), std::string::npos);
+  reset_import_export_options();
+  vq::test::reset_fake_services();
+}
+
+}  // namespace
