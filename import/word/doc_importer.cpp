@@ -67,7 +67,7 @@ bool doc_importer::open_streams() {
     log_.code = 13;
     return false;
   }
-  std::memcpy(fib_, word.data, std::min<size_t>(sizeof fib_, word.size));
+  if (word.size > 0) std::memcpy(fib_, word.data, std::min<size_t>(sizeof fib_, word.size));
   // Documents of old Word versions are refused without a code.
   if (fib16(0x000) == 0x37FE || fib16(0x002) < 105) return false;
   text_ = std::make_unique<memory_reader>(word.data, word.size);
@@ -99,7 +99,7 @@ bool doc_importer::read_tables() {
       log_.code = 13;
       return false;
     }
-    if (fib32(0x0A6) != 0) read_stylesheet(fib32(0x0A2), fib32(0x0A6));
+    if (fib32(0x0A6) != 0) read_stylesheet(fib32(0x0A2));
     // Paragraph bin table and section table: unused, but they must be there.
     const struct {
       size_t fc, lcb;
@@ -124,8 +124,7 @@ bool doc_importer::read_tables() {
   return true;
 }
 
-void doc_importer::read_stylesheet(uint32_t fc, uint32_t lcb) {
-  (void)lcb;
+void doc_importer::read_stylesheet(uint32_t fc) {
   table_->seek(fc, 0);
   const uint16_t cb_stshi = table_->read_u16();
   const int64_t stshi_at = table_->tell();

@@ -21,7 +21,7 @@ class doc_importer {
  private:
   bool open_streams();
   bool read_tables();
-  void read_stylesheet(uint32_t fc, uint32_t lcb);
+  void read_stylesheet(uint32_t fc);
   void walk_text();
   void walk_piece(size_t piece);
   bool special_character(uint16_t character, const doc_char_properties& props);

@@ -157,6 +157,17 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   EXPECT_EQ(read_text(dir_ / "native" / "two_equations_1.vqf"), corpus_text());
 }
 
+TEST_F(batch_converter, WordPackagesConvertEachEquation) {
+  const fs::path doc = vq::test::data_dir() / "word" / "one_package.docx";
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.extract_images = 1;
+  CBatchConverter converter(s);
+  ASSERT_TRUE(converter.ConvertWordFile(doc.string())) << converter.ErrorText();
+  EXPECT_NE(read_text(dir_ / "out" / "one_package_1.vqf").find("\\C(x)"), std::string::npos);
+  EXPECT_EQ(read_text(dir_ / "out" / "one_package_2.vqf"), corpus_text("sum_row.vqf"));
+  EXPECT_EQ(read_text(dir_ / "out" / "one_package.docx.image" / "one_package_2.wmf"), "WMF");
+}
+
 TEST_F(batch_converter, StyleSets) {
   // A native text whose styles differ from the defaults.
   ceqn_editor source;

@@ -252,3 +252,21 @@ TEST(doc_importer, DamagedDocumentsFailCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(doc_importer, EmptyWordDocumentStreamIsAnOldDocument) {
+  const fs::path dir = fresh_folder("empty_stream");
+  cfb_builder b;
+  b.add(root_entry(1));
+  b.add(stream_entry("WordDocument", {}, 2));
+  b.add(stream_entry("1Table", {1, 2, 3}));
+  b.write(dir / "e.doc");
+  word_import_log log(false);
+  std::vector<std::string> files;
+  EXPECT_FALSE(word_equation_import((dir / "e.doc").string(), (dir / "out").string(), (dir / "img").string(), "e",
+                                    false, false, 1, 0, "", &log, &files));
+  EXPECT_EQ(log.code, 0);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// libFuzzer target: the Word importer on arbitrary documents: bytes starting
+// "PK" go to the package (.docx) reader, all others to the binary (.doc)
+// reader. The sanitizers watch every read; nothing may hang.
+#include <cstddef>
+#include <cstdint>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/word/word_equation_import.h"
+#include "import/word/word_import_log.h"
+#include "platform/notifier.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class silent_notifier : public vq::platform::notifier {
+ public:
+  void show_ok(std::string_view, vq::platform::message_style) override {}
+  bool ask_yes_no(std::string_view, vq::platform::message_style) override { return true; }
+  void beep() override {}
+};
+
+fs::path work_folder() {
+  const char* tmp = std::getenv("TMPDIR");
+  const fs::path p = fs::path(tmp ? tmp : "/tmp") / ("word_fuzz_" + std::to_string(::getpid()));
+  fs::create_directories(p);
+  return p;
+}
+
+const fs::path& folder() {
+  static const fs::path p = [] {
+    vq::platform::set_notifier(std::make_unique<silent_notifier>());
+    return work_folder();
+  }();
+  return p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const bool package = size >= 2 && data[0] == 'P' && data[1] == 'K';
+  const fs::path source = folder() / (package ? "in.docx" : "in.doc");
+  {
+    std::ofstream out(source, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  word_import_log log(true);
+  std::vector<std::string> files;
+  word_equation_import(source.string(), (folder() / "out").string(), (folder() / "img").string(), "f", true, true, 1,
+                       0, "", &log, &files);
+  std::error_code ec;
+  fs::remove_all(folder() / "out", ec);
+  fs::remove_all(folder() / "img", ec);
+  fs::remove(source, ec);
+  return 0;
+}
