@@ -58,11 +58,11 @@ doc_char picture_char(uint32_t data_offset) {
   return c;
 }
 
-std::vector<uint8_t> build_doc(const doc_spec& spec) {
+std::vector<uint8_t> build_doc(const doc_layout& layout) {
   std::vector<uint8_t> word(k_text_at, 0);
-  put16(word, 0x000, spec.ident);
-  put16(word, 0x002, spec.nfib);
-  put16(word, 0x00A, spec.flags);
+  put16(word, 0x000, layout.ident);
+  put16(word, 0x002, layout.nfib);
+  put16(word, 0x00A, layout.flags);
 
   // Text pieces, then one run per character (fillers over the gaps).
   struct run {
@@ -73,7 +73,7 @@ std::vector<uint8_t> build_doc(const doc_spec& spec) {
   std::vector<uint32_t> cps{0};
   std::vector<uint32_t> fcs;
   uint32_t at = k_text_at;
-  for (const doc_piece_spec& piece : spec.pieces) {
+  for (const doc_piece_layout& piece : layout.pieces) {
     const uint32_t step = piece.compressed ? 1 : 2;
     if (!runs.empty() && runs.back().fc_end < at) runs.push_back({runs.back().fc_end, at, {}});
     fcs.push_back(piece.compressed ? ((at * 2) | 0x40000000u) : at);
@@ -81,7 +81,7 @@ std::vector<uint8_t> build_doc(const doc_spec& spec) {
       if (word.size() < at + step) word.resize(at + step, 0);
       word[at] = static_cast<uint8_t>(c.ch);
       if (step == 2) word[at + 1] = static_cast<uint8_t>(c.ch >> 8);
-      runs.push_back({at, at + step, chpx_of(c, spec.extra_chpx)});
+      runs.push_back({at, at + step, chpx_of(c, layout.extra_chpx)});
       at += step;
     }
     cps.push_back(cps.back() + static_cast<uint32_t>(piece.chars.size()));
@@ -114,7 +114,7 @@ std::vector<uint8_t> build_doc(const doc_spec& spec) {
   std::vector<uint8_t> table;
   const uint32_t clx_at = 0;
   table.push_back(2);
-  const uint32_t pieces = static_cast<uint32_t>(spec.pieces.size());
+  const uint32_t pieces = static_cast<uint32_t>(layout.pieces.size());
   put32(table, table.size(), (pieces + 1) * 4 + pieces * 8);
   for (uint32_t cp : cps) put32(table, table.size(), cp);
   for (uint32_t fc : fcs) {
@@ -135,11 +135,11 @@ std::vector<uint8_t> build_doc(const doc_spec& spec) {
   cfb_builder b;
   b.add(root_entry(1));
   b.add(stream_entry("WordDocument", word, 2));
-  b.add(stream_entry(spec.has_table ? "1Table" : "2Table", table, 3));
-  b.add(stream_entry(spec.has_data ? "Data" : "Xata", spec.data, 4));
+  b.add(stream_entry(layout.has_table ? "1Table" : "2Table", table, 3));
+  b.add(stream_entry(layout.has_data ? "Data" : "Xata", layout.data, 4));
   const size_t pool = b.add(storage_entry("ObjectPool", k_no_entry));
-  for (size_t i = 0; i < spec.objects.size(); ++i) {
-    const doc_object_spec& o = spec.objects[i];
+  for (size_t i = 0; i < layout.objects.size(); ++i) {
+    const doc_object& o = layout.objects[i];
     const size_t storage = b.add(storage_entry("_" + std::to_string(o.number), k_no_entry, o.class_id));
     if (i == 0) b.at(pool).child = static_cast<uint32_t>(storage);
     if (o.has_children) {
@@ -147,7 +147,7 @@ std::vector<uint8_t> build_doc(const doc_spec& spec) {
       b.add(stream_entry("\001CompObj", {1, 2, 3, 4}, static_cast<uint32_t>(storage + 2)));
       b.add(stream_entry("Equation Native", o.stream));
     }
-    if (i + 1 < spec.objects.size()) b.at(storage).right = static_cast<uint32_t>(storage + (o.has_children ? 3 : 1));
+    if (i + 1 < layout.objects.size()) b.at(storage).right = static_cast<uint32_t>(storage + (o.has_children ? 3 : 1));
   }
   return b.build();
 }

@@ -20,21 +20,21 @@ doc_char plain_char(uint16_t ch);
 doc_char object_separator(uint32_t object_number);  // 0x14 with fOle2
 doc_char picture_char(uint32_t data_offset);         // 0x01
 
-struct doc_piece_spec {
+struct doc_piece_layout {
   std::vector<doc_char> chars;
   bool compressed = true;
 };
 
-struct doc_object_spec {
+struct doc_object {
   uint32_t number = 0;
   std::array<uint8_t, 16> class_id{};
   std::vector<uint8_t> stream;  // the equation stream, header included
   bool has_children = true;
 };
 
-struct doc_spec {
-  std::vector<doc_piece_spec> pieces;
-  std::vector<doc_object_spec> objects;
+struct doc_layout {
+  std::vector<doc_piece_layout> pieces;
+  std::vector<doc_object> objects;
   std::vector<uint8_t> data;
   bool has_data = true;
   uint16_t ident = 0xA5EC;
@@ -44,7 +44,7 @@ struct doc_spec {
   std::vector<uint8_t> extra_chpx;  // appended to every special character's CHPX
 };
 
-std::vector<uint8_t> build_doc(const doc_spec& spec);
+std::vector<uint8_t> build_doc(const doc_layout& layout);
 
 // Native text in an object stream of our own class (28-byte header first).
 std::vector<uint8_t> object_stream(const std::string& text);

@@ -23,11 +23,11 @@ struct import_result {
   fs::path out, img;
 };
 
-import_result run_import(const std::string& name, const doc_spec& spec, bool images = false, bool rename = true,
+import_result run_import(const std::string& name, const doc_layout& layout, bool images = false, bool rename = true,
                          const fs::path& reuse = {}) {
   import_result r;
   const fs::path dir = reuse.empty() ? fresh_folder(name) : reuse;
-  write_bytes(dir / "paper.doc", build_doc(spec));
+  write_bytes(dir / "paper.doc", build_doc(layout));
   r.out = dir / "out";
   r.img = dir / "img";
   word_import_log log(true);
@@ -43,17 +43,17 @@ std::string file_text(const fs::path& p) {
   return {b.begin(), b.end()};
 }
 
-doc_object_spec own_object(uint32_t number, const std::string& text) {
+doc_object own_object(uint32_t number, const std::string& text) {
   return {number, k_equation_object_class_id, object_stream(text), true};
 }
 
-doc_object_spec mathtype_object(uint32_t number) {
+doc_object mathtype_object(uint32_t number) {
   return {number, k_mathtype_class_id, object_stream("\x05\x01\x00\x06"), true};
 }
 
 // "a", an object, its picture, "b" for each object number given.
-doc_piece_spec text_with_objects(const std::vector<std::pair<uint32_t, uint32_t>>& objects, bool compressed = true) {
-  doc_piece_spec p;
+doc_piece_layout text_with_objects(const std::vector<std::pair<uint32_t, uint32_t>>& objects, bool compressed = true) {
+  doc_piece_layout p;
   p.compressed = compressed;
   for (const auto& [object, picture] : objects) {
     p.chars.push_back(plain_char('a'));
@@ -65,16 +65,16 @@ doc_piece_spec text_with_objects(const std::vector<std::pair<uint32_t, uint32_t>
 }
 
 TEST(doc_importer, WritesEachEquationAndItsPicture) {
-  doc_spec spec;
+  doc_layout layout;
   const auto emf = bytes_of("EMF bytes, as they are");
   const auto wmf = bytes_of("WMF bytes that were deflated, deflated, deflated");
-  spec.data = picture_record(0xF01A, 0x3D4, 0xFE, emf);
-  const uint32_t second = static_cast<uint32_t>(spec.data.size());
+  layout.data = picture_record(0xF01A, 0x3D4, 0xFE, emf);
+  const uint32_t second = static_cast<uint32_t>(layout.data.size());
   const auto wmf_record = picture_record(0xF01B, 0x217, 0, deflate_bytes(wmf));
-  spec.data.insert(spec.data.end(), wmf_record.begin(), wmf_record.end());
-  spec.pieces = {text_with_objects({{100, 0}}), text_with_objects({{200, second}}, false)};
-  spec.objects = {own_object(100, "\\B{x}"), own_object(200, "\\B{y}")};
-  const import_result r = run_import("two", spec, true);
+  layout.data.insert(layout.data.end(), wmf_record.begin(), wmf_record.end());
+  layout.pieces = {text_with_objects({{100, 0}}), text_with_objects({{200, second}}, false)};
+  layout.objects = {own_object(100, "\\B{x}"), own_object(200, "\\B{y}")};
+  const import_result r = run_import("two", layout, true);
   ASSERT_TRUE(r.ok) << r.code;
   ASSERT_EQ(r.files.size(), 2u);
   EXPECT_EQ(r.files[0], (r.out / "paper_1.tmp").string());
@@ -89,17 +89,17 @@ TEST(doc_importer, WritesEachEquationAndItsPicture) {
 TEST(doc_importer, NumbersFollowPictureCharacters) {
   // A refused MathType object uses up its number at its picture; a chart uses
   // none; an object met while one is pending closes that one's number.
-  doc_spec spec;
-  spec.has_data = false;
-  doc_piece_spec p = text_with_objects({{1, 0}, {2, 0}});
+  doc_layout layout;
+  layout.has_data = false;
+  doc_piece_layout p = text_with_objects({{1, 0}, {2, 0}});
   p.chars.push_back(object_separator(3));
   p.chars.push_back(object_separator(4));
   p.chars.push_back(picture_char(0));
-  spec.pieces = {p};
-  spec.objects = {mathtype_object(1), {2, parse_class_id("{00020803-0000-0000-C000-000000000046}"),
+  layout.pieces = {p};
+  layout.objects = {mathtype_object(1), {2, parse_class_id("{00020803-0000-0000-C000-000000000046}"),
                                        object_stream("chart"), true},
                   own_object(3, "three"), own_object(4, "four")};
-  const import_result r = run_import("numbers", spec);
+  const import_result r = run_import("numbers", layout);
   ASSERT_TRUE(r.ok) << r.code;
   ASSERT_EQ(r.files.size(), 2u);
   EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
@@ -109,25 +109,25 @@ TEST(doc_importer, NumbersFollowPictureCharacters) {
 }
 
 TEST(doc_importer, RefusalsAndTheirCodes) {
-  doc_spec good;
+  doc_layout good;
   good.has_data = false;
   good.pieces = {text_with_objects({{7, 0}})};
   good.objects = {own_object(7, "eq")};
-  doc_spec complex = good;
+  doc_layout complex = good;
   complex.flags |= 0x0004;
-  doc_spec no_table = good;
+  doc_layout no_table = good;
   no_table.has_table = false;
-  doc_spec old = good;
+  doc_layout old = good;
   old.nfib = 104;
-  doc_spec empty = good;
-  empty.pieces = {doc_piece_spec{{plain_char('a'), plain_char('b')}, true}};
-  doc_spec missing = good;
+  doc_layout empty = good;
+  empty.pieces = {doc_piece_layout{{plain_char('a'), plain_char('b')}, true}};
+  doc_layout missing = good;
   missing.objects = {};
-  doc_spec refused_only = good;
+  doc_layout refused_only = good;
   refused_only.objects = {mathtype_object(7)};
   const struct {
     const char* name;
-    const doc_spec* spec;
+    const doc_layout* layout;
     bool ok;
     int32_t code;
     size_t messages;
@@ -136,7 +136,7 @@ TEST(doc_importer, RefusalsAndTheirCodes) {
                {"empty", &empty, false, 16, 0},   {"missing", &missing, false, 16, 1},
                {"refused_only", &refused_only, true, 0, 1}};
   for (const auto& c : cases) {
-    const import_result r = run_import(c.name, *c.spec);
+    const import_result r = run_import(c.name, *c.layout);
     EXPECT_EQ(r.ok, c.ok) << c.name;
     EXPECT_EQ(r.code, c.code) << c.name;
     EXPECT_EQ(r.lines.size(), c.messages) << c.name;
@@ -170,11 +170,11 @@ TEST(doc_importer, PictureFormats) {
        }(), nullptr, {}},
   };
   for (const auto& c : cases) {
-    doc_spec spec;
-    spec.data = c.record;
-    spec.pieces = {text_with_objects({{5, 0}, {6, 0}})};
-    spec.objects = {own_object(5, "e1"), own_object(6, "e2")};
-    const import_result r = run_import(c.name, spec, true);
+    doc_layout layout;
+    layout.data = c.record;
+    layout.pieces = {text_with_objects({{5, 0}, {6, 0}})};
+    layout.objects = {own_object(5, "e1"), own_object(6, "e2")};
+    const import_result r = run_import(c.name, layout, true);
     ASSERT_TRUE(r.ok) << c.name;
     EXPECT_EQ(r.files.size(), 2u) << c.name;
     EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_2.tmp") << c.name;
@@ -188,14 +188,14 @@ TEST(doc_importer, PictureFormats) {
 }
 
 TEST(doc_importer, ExistingPictureWithoutRenameEndsThePiece) {
-  doc_spec spec;
-  spec.data = picture_record(0xF01A, 0x3D4, 0xFE, bytes_of("emf"));
-  spec.pieces = {text_with_objects({{5, 0}, {6, 0}}), text_with_objects({{7, 0}})};
-  spec.objects = {own_object(5, "e1"), own_object(6, "e2"), own_object(7, "e3")};
+  doc_layout layout;
+  layout.data = picture_record(0xF01A, 0x3D4, 0xFE, bytes_of("emf"));
+  layout.pieces = {text_with_objects({{5, 0}, {6, 0}}), text_with_objects({{7, 0}})};
+  layout.objects = {own_object(5, "e1"), own_object(6, "e2"), own_object(7, "e3")};
   const fs::path dir = fresh_folder("exists");
   fs::create_directories(dir / "img");
   write_bytes(dir / "img" / "paper_1.emf", bytes_of("old"));
-  const import_result r = run_import("exists", spec, true, false, dir);
+  const import_result r = run_import("exists", layout, true, false, dir);
   // The first piece stops at the first picture; the second piece goes on.
   EXPECT_EQ(r.code, 17);
   ASSERT_TRUE(r.ok);
@@ -229,11 +229,11 @@ TEST(doc_importer, SprmOperands) {
 }
 
 TEST(doc_importer, DamagedDocumentsFailCleanly) {
-  doc_spec spec;
-  spec.data = picture_record(0xF01A, 0x3D4, 0, deflate_bytes(bytes_of("emf data emf data")));
-  spec.pieces = {text_with_objects({{5, 0}, {6, 0}}), text_with_objects({{7, 0}}, false)};
-  spec.objects = {own_object(5, "e1"), own_object(6, "e2"), mathtype_object(7)};
-  const std::vector<uint8_t> valid = build_doc(spec);
+  doc_layout layout;
+  layout.data = picture_record(0xF01A, 0x3D4, 0, deflate_bytes(bytes_of("emf data emf data")));
+  layout.pieces = {text_with_objects({{5, 0}, {6, 0}}), text_with_objects({{7, 0}}, false)};
+  layout.objects = {own_object(5, "e1"), own_object(6, "e2"), mathtype_object(7)};
+  const std::vector<uint8_t> valid = build_doc(layout);
   const fs::path dir = fresh_folder("damaged");
   std::mt19937 rng(11);
   for (int round = 0; round < 150; ++round) {

@@ -22,19 +22,19 @@ std::string file_text(const std::filesystem::path& p) {
 
 // Two equations of our own class: a real native text and a damaged one.
 std::vector<uint8_t> two_equations_doc() {
-  doc_spec spec;
-  spec.has_data = false;
-  doc_piece_spec piece;
+  doc_layout layout;
+  layout.has_data = false;
+  doc_piece_layout piece;
   for (uint32_t object : {11u, 12u}) {
     piece.chars.push_back(plain_char('a'));
     piece.chars.push_back(object_separator(object));
     piece.chars.push_back(picture_char(0));
   }
-  spec.pieces = {piece};
+  layout.pieces = {piece};
   const std::string native = file_text(vq::test::data_dir() / "render" / "accent_sum.vqf");
-  spec.objects = {{11, k_equation_object_class_id, object_stream(native), true},
+  layout.objects = {{11, k_equation_object_class_id, object_stream(native), true},
                   {12, k_equation_object_class_id, object_stream("not native text"), true}};
-  return build_doc(spec);
+  return build_doc(layout);
 }
 
 // A package with an Office Math element and an embedded equation object.
