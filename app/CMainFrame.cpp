@@ -13,7 +13,9 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewCanvas.h"
+#include "app/core/document/CVelmorantDoc.h"
 #include "app/CMyDocManager.h"
+#include "app/CVelmorantApp.h"
 #include "app/command_ids.h"
 #include "app/core/context/app_context.h"
 #include "app/window_accessors.h"
@@ -77,6 +79,9 @@ void CMainFrame::bind_commands() {
   on_command(*this, cmd::file_save_as, [] {
     if (CVelmorantDocument* doc = get_active_document()) doc->SaveAs();
   });
+  on_command(*this, cmd::save_copy_as, [] {
+    if (CVelmorantDocument* doc = get_active_document()) doc->core().OnSaveCopyAs();
+  });
   on_command(*this, cmd::file_print, [this] { print(true); });
   on_command(*this, cmd::file_print_direct, [this] { print(false); });
   on_command(*this, cmd::file_print_preview, [this] { print_preview(); });
@@ -115,13 +120,14 @@ void CMainFrame::close_active_document() {
   if (CChildFrame* child = active_child()) child->Close();
 }
 
-void CMainFrame::close_all_documents() {
+bool CMainFrame::close_all_documents() {
   // As many closes as there are documents with a view; each may be refused.
   std::size_t count = notebook_->GetPageCount();
   for (; count > 0; --count) {
     CChildFrame* child = active_child();
-    if (!child || !child->Close()) break;
+    if (!child || !child->Close()) return false;
   }
+  return true;
 }
 
 void CMainFrame::print(bool with_dialog) {
@@ -226,6 +232,11 @@ void CMainFrame::OnClose(wxCloseEvent& e) {
   if (autosave_timer_) autosave_timer_->Stop();
   save_layout();
   save_tear_offs();
+  // In host mode every window answers the host as it closes; no save prompt of files.
+  if (wxGetApp().launch().host_mode && !close_all_documents() && e.CanVeto()) {
+    e.Veto();
+    return;
+  }
   if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!e.CanVeto())) {
     e.Veto();
     return;

@@ -79,6 +79,17 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // Start-up: opens the recovery backups a crash left behind.
   void OpenAutoRecoveryFiles();
 
+  // Host mode: a new document for the plug-in's job, listening on its port; null when
+  // none could be made. Its number is given back, so the user's own new documents
+  // keep theirs.
+  wxDocument* OnHostNewLink(std::int32_t port);
+  // Host mode's File menu: Update in place of Save, Save a Copy in place of Save As,
+  // no Close All.
+  void AdaptMenuForHostMode();
+  // Closes the document windows one by one, the active one first; false when one
+  // refused (its user kept it open). Host windows answer the host as they close.
+  bool close_all_documents();
+
   class CToolPalette* template_palette() const { return template_palette_; }
   class CToolPalette* symbol_palette() const { return symbol_palette_; }
   struct palette_setup& palettes() { return *palettes_; }
@@ -98,7 +109,6 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // The document window with the focus (the notebook's current page).
   CChildFrame* active_child() const;
   void close_active_document();
-  void close_all_documents();
   void print(bool with_dialog);
   void print_preview();
   void next_pane(bool forward);

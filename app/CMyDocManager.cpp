@@ -44,6 +44,10 @@ std::int32_t CMyDocManager::title_counter() { return counter(); }
 
 void CMyDocManager::reset_title_counter_for_tests() { counter() = 0; }
 
+void CMyDocManager::give_back_title_number() {
+  if (counter() > 0) --counter();
+}
+
 wxDocument* CMyDocManager::new_document() {
   if (GetTemplates().empty()) {
     vq::platform::get_notifier().show_ok(load_string(61700), vq::platform::message_style::error);

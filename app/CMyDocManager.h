@@ -18,6 +18,8 @@ class CMyDocManager : public wxDocManager {
   // The counter of new documents so far (never reset in a run).
   static std::int32_t title_counter();
   static void reset_title_counter_for_tests();
+  // A document made for the host gives its number back.
+  static void give_back_title_number();
   // The default title of a new document before its number is added.
   static constexpr const char* k_untitled = "Untitled";
 };

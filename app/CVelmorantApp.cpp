@@ -11,7 +11,6 @@
 #include <wx/log.h>
 
 #include "app/CAboutDlg.h"
-#include "app/CChildFrameInDesign.h"
 #include "app/CMainFrame.h"
 #include "app/CMainFrame2.h"
 #include "app/CMyDocManager.h"
@@ -188,9 +187,8 @@ bool CVelmorantApp::init_host_mode() {
   SetTopWindow(frame_);
   frame_->Show();
   frame_->aui().Update();
-  handover first_link;
-  first_link.host_port = launch_.host_port;
-  on_handover(write_handover(first_link));
+  frame_->OnHostNewLink(launch_.host_port);
+  frame_->AdaptMenuForHostMode();
   return true;
 }
 
@@ -198,8 +196,7 @@ void CVelmorantApp::on_handover(const std::string& message) {
   const handover h = read_handover(message);
   if (h.host_port > 0) {
     // A new host link: a new document for the host, listening on the job's port.
-    if (wxDocument* doc = OnFileNew()) start_host_link(doc, h.host_port);
-    if (frame_) frame_->Raise();
+    if (frame_) frame_->OnHostNewLink(h.host_port);
     return;
   }
   for (const std::string& file : h.files) open_file(file);

@@ -26,49 +26,13 @@
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/host_link_peer.h"
 #include "tests/support/test_env.h"
 
 namespace vq::test {
 namespace {
 
-// The plug-in's side, played from a thread.
-class plugin_peer {
- public:
-  explicit plugin_peer(int port) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<std::uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  }
-  ~plugin_peer() { ::close(fd_); }
-  void send(std::string_view s) { ::send(fd_, s.data(), s.size(), MSG_NOSIGNAL); }
-  std::string receive(int timeout_ms = 3000) {
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, timeout_ms) <= 0) return "<nothing>";
-    char buffer[8192];
-    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : "<closed>";
-  }
-  std::string receive_all(std::size_t n) {
-    std::string out;
-    while (out.size() < n) {
-      const std::string piece = receive();
-      if (piece.front() == '<') break;
-      out += piece;
-    }
-    return out;
-  }
-  // Sends and returns the editor's answer.
-  std::string ask(std::string_view s) {
-    send(s);
-    return receive();
-  }
-
- private:
-  int fd_ = -1;
-};
+using plugin_peer = host_link_peer;
 
 class fake_document : public host_link_document {
  public:

@@ -1,0 +1,107 @@
+// Host mode's main frame: a job's port handed over makes a listening document
+// without using up a number of the user's own, the File menu of host mode, and
+// closing every window with each one answering its job.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <wx/menu.h>
+
+#include "app/CChildFrameInDesign.h"
+#include "app/CMainFrame.h"
+#include "app/CMyDocManager.h"
+#include "app/command_ids.h"
+#include "app/host_mode_menu.h"
+#include "app/wx_menu_builder.h"
+#include "tests/gui/gui_app.h"
+#include "tests/support/host_link_peer.h"
+
+namespace {
+
+using namespace vq::test;
+
+// A job of the plug-in asking for a new equation: it waits for the window's
+// result, keeps it, and disconnects.
+class new_equation_job {
+ public:
+  new_equation_job(int port, std::string document) : thread_([this, port, document] {
+    host_link_peer peer(port);
+    if (peer.ask("VQ_Q_IdCc2018") != "VQ2018" || peer.ask("VQ_I_DOCNAME") != "OK" || peer.ask(document) != "OK") {
+      failed_ = true;
+    }
+    peer.send("VQ_R_NEW_EQUATION");
+    asked_ = true;
+    result_ = peer.receive(60000);
+    peer.send("VQ_R_DISCONNECT");
+  }) {}
+  ~new_equation_job() {
+    if (thread_.joinable()) thread_.join();
+  }
+  bool asked() const { return asked_; }
+  bool failed() const { return failed_; }
+  std::string result() {
+    thread_.join();
+    return result_;
+  }
+
+ private:
+  std::atomic<bool> asked_{false}, failed_{false};
+  std::string result_;
+  std::thread thread_;
+};
+
+TEST(HostMode, HandedOverPortsGetListeningDocumentsThatAnswerTheirJobsAtTheClose) {
+  close_all_documents();
+  reset_host_titles();
+  const std::int32_t counter = CMyDocManager::title_counter();
+  const int first_port = free_loopback_port();
+  wxDocument* first = frame().OnHostNewLink(first_port);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(host_link_of(first), nullptr);
+  EXPECT_EQ(CMyDocManager::title_counter(), counter);  // File New counted it, the hand-over gave it back
+
+  new_equation_job first_job(first_port, "Report.indd");
+  ASSERT_TRUE(pump_until([&] { return first_job.asked(); }, std::chrono::seconds(30)));
+  const int second_port = free_loopback_port();
+  wxDocument* second = frame().OnHostNewLink(second_port);
+  ASSERT_NE(second, nullptr);
+  new_equation_job second_job(second_port, "Report.indd");
+  ASSERT_TRUE(pump_until([&] { return second_job.asked(); }, std::chrono::seconds(30)));
+  pump();
+  EXPECT_FALSE(first_job.failed());
+  EXPECT_FALSE(second_job.failed());
+  EXPECT_EQ(first->GetTitle(), "From InDesign: Report.indd-1");
+  EXPECT_EQ(second->GetTitle(), "From InDesign: Report.indd-2");
+
+  // The main window's close in host mode: every window answers its own job.
+  EXPECT_TRUE(frame().close_all_documents());
+  EXPECT_EQ(first_job.result(), "VQ_R_CLOSE");
+  EXPECT_EQ(second_job.result(), "VQ_R_CLOSE");
+  EXPECT_TRUE(wxDocManager::GetDocumentManager()->GetDocumentsVector().empty());
+}
+
+TEST(HostMode, TheFileMenuUpdatesTheHostInsteadOfSaving) {
+  std::unique_ptr<wxMenuBar> bar(build_menu_bar(128));
+  ASSERT_TRUE(bar);
+  adapt_menu_for_host_mode(bar.get());
+  wxMenu* file = bar->GetMenu(0);
+  const std::pair<std::int32_t, const char*> expected[] = {
+      {cmd::file_new, "&New\tCtrl+N"},      {cmd::file_open, "&Open...\tCtrl+O"},
+      {cmd::close_document, "&Close\tCtrl+W"},  {cmd::host_update, "&Update\tCtrl+S"},
+      {cmd::save_copy_as, "Save a Cop&y..."}, {cmd::save_copy_as, "Save Copy &As..."},
+  };
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const wxMenuItem* item = file->FindItemByPosition(i);
+    EXPECT_EQ(item->GetId(), cmd::wx_id(expected[i].first));
+    EXPECT_EQ(item->GetItemLabel(), expected[i].second);
+  }
+  EXPECT_EQ(file->FindItem(cmd::wx_id(cmd::close_all)), nullptr);
+  EXPECT_EQ(file->FindItem(cmd::wx_id(cmd::file_save)), nullptr);
+  EXPECT_EQ(file->FindItem(cmd::wx_id(cmd::file_save_as)), nullptr);
+}
+
+}  // namespace
