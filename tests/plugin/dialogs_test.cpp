@@ -10,6 +10,8 @@
 namespace vq::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 class DialogTest : public PluginTest {
  protected:
   IDialogPanel& panel() { return *host.dialogs().Panel(); }
@@ -82,6 +84,32 @@ TEST_F(DialogTest, AboutShowsItsAlert) {
   perform(vq_action::about);
   host.dialogs().Switch(0x7D202, true);
   EXPECT_EQ(alerts(), std::vector<std::string>{translate("0x7D200kAboutDialogTitleKey")});
+}
+
+TEST_F(DialogTest, TheStyleSetMenuListsTheEditorsStyleSets) {
+  const std::string sets = (root / "sets").string();
+  set_editor_path(write_file("bin/VelmorantPro", "x"));
+  write_file("bin/" + translate("0x7D200kVQProStyleSetPathTextFileKey"), sets + "\n");
+  const std::string submenu = "Main:Plugin_Menu:0x7D200kVQPluginMenuKey:0x7D200kVQApplyStyleSetToThisEqsMenuItemKey";
+  host.RebuildDynamicMenus();
+  EXPECT_EQ(host.actions().GetActionName(0x7D232), translate("0x7D200kVQDefaultSettingMenuItemKey"));
+  EXPECT_EQ(host.actions().GetActionName(0x7D233), translate("0x7D200kVQFactorySettingMenuItemKey"));
+  EXPECT_FALSE(host.actions().HasAction(0x7D234));  // the separator
+  EXPECT_TRUE(host.actions().InMenu(0x7D212, submenu + ":-"));
+  EXPECT_EQ(host.actions().GetActionName(0x7D235), translate("0x7D200kVQStyleSetNotFoundMessageKey"));
+  EXPECT_FALSE(host.actions().IsEnabled(0x7D235));
+  // Style sets appear at the next rebuild, in place of the not-found entry.
+  write_file("sets/Big.vqs", "x");
+  write_file("sets/Small.vqs", "x");
+  host.RebuildDynamicMenus();
+  EXPECT_EQ(host.actions().GetActionName(0x7D235), "Big");
+  EXPECT_EQ(host.actions().GetActionName(0x7D236), "Small");
+  EXPECT_TRUE(host.actions().IsEnabled(0x7D235));
+  EXPECT_TRUE(host.actions().InMenu(0x7D236, submenu));
+  fs::remove(root / "sets/Small.vqs");
+  host.RebuildDynamicMenus();
+  EXPECT_FALSE(host.actions().HasAction(0x7D236));
+  EXPECT_FALSE(host.actions().InMenu(0x7D236, submenu));
 }
 
 class StyleSetDialogTest : public DialogTest {

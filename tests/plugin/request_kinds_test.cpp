@@ -60,7 +60,30 @@ TEST_F(RequestKindTest, EditSendsTheDataBlockAndReplacesTheGraphic) {
   const std::string file = equation_file("EQ-0303-102030.eps");
   EXPECT_EQ(read_file(file), result);
   EXPECT_EQ(doc->LinkedPath(frame), file);
+  EXPECT_EQ(doc->LinkStateOf(frame), kLinkEmbedded);
   EXPECT_TRUE(fs::exists(equation_file("eq.eps")));
+}
+
+TEST_F(RequestKindTest, WithEmbeddingOffAnEditedEquationStaysLinkedToItsFile) {
+  perform(0x7D20C);
+  host.dialogs().Switch(0x7D209, false);
+  ASSERT_EQ(host.dialogs().Confirm(), 0u);
+  const UID frame = add_equation("eq.eps");
+  select(frame);
+  run(
+      [&](editor_peer& p) {
+        answer_handshake(p);
+        p.expect("VQ_R_EDIT_EQUATION");
+        p.send("OK");
+        const std::string length = p.receive();
+        p.send("OK");
+        p.receive_exact(std::stoul(length));
+        send_eps_result(p, make_eps());
+        p.expect_ok_then_disconnect();
+      },
+      0x7D201);
+  EXPECT_EQ(doc->LinkedPath(frame), equation_file("EQ-0303-102030.eps"));
+  EXPECT_EQ(doc->LinkStateOf(frame), kLinkNormal);
 }
 
 void edit_then_close(editor_peer& p) {

@@ -66,6 +66,17 @@ TEST_F(SuiteTest, LayoutSelections) {
   EXPECT_TRUE(suite()->SelectionHasGraphic());
 }
 
+TEST_F(SuiteTest, AnEquationsFileIsReadUpTo300KOnly) {
+  // The same equation padded to the limit and one byte past it.
+  for (const std::size_t size : {std::size_t{307200}, std::size_t{307201}}) {
+    std::string eps = make_eps();
+    eps.resize(size, ' ');
+    const UID frame = doc->AddGraphicFrame(page, write_file("work/big" + std::to_string(size) + ".eps", eps));
+    host.selection().SelectItems({UIDRef(doc, frame)});
+    EXPECT_EQ(static_cast<bool>(suite()->SelectionHasEquation()), size == 307200) << size;
+  }
+}
+
 TEST_F(SuiteTest, TextSelections) {
   UID frame = kInvalidUID;
   const UID story = story_with_inline(&frame);
