@@ -3,7 +3,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
+#include <string>
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
@@ -28,6 +30,8 @@
 #include "app/web_pages.h"
 #include "app/wx_commands.h"
 #include "convert/tree/entry/editor_conversion_hooks.h"
+#include "core/services/user_data_folders.h"
+#include "import/import_hooks.h"
 #include "platform/ini_profile_store.h"
 #include "platform/notifier.h"
 #include "platform/profile_store.h"
@@ -59,7 +63,13 @@ void CVelmorantApp::install_services() {
   vq::platform::set_key_state(std::make_unique<vq::platform::wx_key_state>());
   vq::platform::set_clipboard(std::make_unique<vq::platform::wx_clipboard>());
   set_ui_clock(std::make_unique<wx_ui_clock>());
-  install_editor_conversion_hooks();
+  install_importer_hooks();
+  install_editor_conversion_hooks([](std::string& out) {
+    const std::filesystem::path dtd = get_mathml_dtd_path();
+    if (dtd.empty()) return false;
+    out = dtd.string();
+    return true;
+  });
 }
 
 bool CVelmorantApp::OnInit() {

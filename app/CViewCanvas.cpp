@@ -1,6 +1,7 @@
 #include "app/CViewCanvas.h"
 
 #include <algorithm>
+#include <string>
 
 #include <cairo.h>
 #include <wx/dcclient.h>
@@ -16,6 +17,9 @@
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "app/wx_menu_builder.h"
+#include "app/equation_drag.h"
+#include "app/native_selection_text.h"
+#include "app/view_drop_target.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
@@ -89,6 +93,7 @@ CViewCanvas::CViewCanvas(wxWindow* parent, CVelmorantView* view)
   Bind(wxEVT_TIMER, &CViewCanvas::OnCaretTimer, this, k_caret_timer);
   Bind(wxEVT_TIMER, &CViewCanvas::OnScrollTimer, this, k_scroll_timer);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CViewCanvas::OnCaptureLost, this);
+  SetDropTarget(new view_drop_target(this));
 }
 
 CViewCanvas::~CViewCanvas() {
@@ -362,6 +367,14 @@ void CViewCanvas::OnMotion(wxMouseEvent& e) {
   if (press_in_selection_ && e.LeftIsDown() && p != press_) {
     // A drag of the selection out of the view: the equation drag of the clipboard layer.
     press_in_selection_ = false;
+    std::string text;
+    if (ceqn_editor* ed = view_->editor(); ed && write_selection_text(*ed, text)) {
+      equation_drag_active() = true;
+      own_drag_ = true;
+      start_equation_drag(this, text);
+      own_drag_ = false;
+      equation_drag_active() = false;
+    }
     return;
   }
   if (!button_down_ || !e.LeftIsDown()) return;

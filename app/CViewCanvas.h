@@ -36,6 +36,7 @@ class CViewCanvas : public wxWindow, public view_key_host {
   // The frame's accelerators, applied before a key reaches the view.
   void set_accelerators(const std::vector<accelerator>* table) { accelerators_ = table; }
   bool own_drag() const { return own_drag_; }
+  CVelmorantView* view() const { return view_; }
   // Shift+Enter: the TeX run before the caret becomes an equation.
   bool convert_inline_tex() { return keys_->convert_inline_tex(); }
 

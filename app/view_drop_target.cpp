@@ -1,0 +1,117 @@
+#include "app/view_drop_target.h"
+
+#include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
+#include "app/CViewCanvas.h"
+#include "app/main_frame_interface.h"
+#include "app/window_accessors.h"
+#include "core/model/ceq.h"
+#include "editor/ceqn_editor.h"
+#include "platform/clipboard/clipboard_formats.h"
+
+namespace {
+
+wxDataFormat format_of(std::string_view name) { return wxDataFormat(wxString(name.data(), name.size())); }
+
+}  // namespace
+
+std::string cut_dropped_text(std::string_view text) {
+  if (text.size() <= k_dropped_text_limit) return std::string(text);
+  std::size_t end = k_dropped_text_limit;
+  // Back off over continuation bytes to the start of the split character.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end));
+}
+
+bool drop_on_view(CVelmorantView& view, const view_drop& drop) {
+  CVelmorantDocument* doc = view.document();
+  ceqn_editor* ed = view.editor();
+  if (!doc || !ed || drop.what == view_drop::kind::none) return false;
+  vq::platform::dc* dc = view.GetViewDC();
+  if (dc) view.renderer().hide_cursor(dc);
+  switch (drop.what) {
+    case view_drop::kind::text:
+    case view_drop::kind::equation: {
+      ed->paste_req = {};
+      if (drop.what == view_drop::kind::text) {
+        ed->paste_req.dropped_text = cut_dropped_text(drop.text);
+      } else {
+        ed->paste_req.dropped_equation = drop.text;
+      }
+      const bool pasted = doc->port().run(editor_op::paste_clipboard);
+      ed->paste_req = {};
+      if (pasted) ed->modified = ed->autosave_pending = 1;
+      if (main_frame_interface* f = get_main_frame()) {
+        f->RedrawColorLists();
+        f->UpdateSizeInfo();
+      }
+      ed->scroll_to_cursor();
+      doc->OnRefresh();
+      break;
+    }
+    case view_drop::kind::item: {
+      if (drop.item.kind == 1) {
+        doc->port().insert_symbol(drop.item.group, drop.item.item);
+      } else if (drop.item.kind == 0) {
+        doc->port().insert_template(drop.item.group, drop.item.item);
+      }
+      ed->modified = ed->autosave_pending = 1;
+      view.UpdateLayout();
+      view.repaint();
+      if (CViewCanvas* canvas = view.canvas()) canvas->SetFocus();
+      break;
+    }
+    case view_drop::kind::none:
+      break;
+  }
+  doc->sync_modified();
+  return true;
+}
+
+view_drop_target::view_drop_target(CViewCanvas* canvas) : canvas_(canvas) {
+  namespace f = vq::platform::clipboard_format;
+  composite_ = new wxDataObjectComposite;
+  native_ = new wxCustomDataObject(format_of(f::native));
+  item_ = new wxCustomDataObject(format_of(f::palette_item));
+  text_ = new wxTextDataObject;
+  composite_->Add(native_, true);
+  composite_->Add(item_);
+  composite_->Add(text_);
+  composite_->Add(new wxFileDataObject);
+  SetDataObject(composite_);
+}
+
+wxDragResult view_drop_target::OnDragOver(wxCoord x, wxCoord y, wxDragResult) {
+  if (!canvas_ || canvas_->own_drag()) return wxDragNone;
+  const wxDataFormat format = GetMatchingPair();
+  if (format == wxDF_INVALID || format == wxDF_FILENAME) return wxDragNone;
+  canvas_->PlaceCaretAt(x - CVelmorantView::k_margin, y - CVelmorantView::k_margin);
+  return wxDragCopy;
+}
+
+wxDragResult view_drop_target::OnData(wxCoord, wxCoord, wxDragResult def) {
+  if (!canvas_ || canvas_->own_drag() || !GetData()) return wxDragNone;
+  CVelmorantView* view = canvas_->view();
+  if (!view) return wxDragNone;
+  namespace f = vq::platform::clipboard_format;
+  const wxDataFormat format = composite_->GetReceivedFormat();
+  view_drop drop;
+  if (format == native_->GetFormat()) {
+    drop.what = view_drop::kind::equation;
+    drop.text.assign(static_cast<const char*>(native_->GetData()), native_->GetSize());
+    // The clipboard form ends with a zero byte.
+    if (const auto zero = drop.text.find('\0'); zero != std::string::npos) drop.text.resize(zero);
+  } else if (format == item_->GetFormat()) {
+    const auto* bytes = static_cast<const std::uint8_t*>(item_->GetData());
+    const auto record = decode_item_record(std::span<const std::uint8_t>(bytes, item_->GetSize()));
+    if (!record) return wxDragNone;
+    drop.what = view_drop::kind::item;
+    drop.item = *record;
+  } else if (format == text_->GetFormat() || format.GetType() == wxDF_UNICODETEXT || format.GetType() == wxDF_TEXT) {
+    drop.what = view_drop::kind::text;
+    drop.text = text_->GetText().utf8_string();
+  } else {
+    return wxDragNone;
+  }
+  return drop_on_view(*view, drop) ? def : wxDragNone;
+}
