@@ -4,11 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-#include <unistd.h>
+#include "ui/palettes/whole_file.h"
 
 bool user_item_list::contains(const palette_item& item) const {
   return std::find(items_.begin(), items_.end(), item) != items_.end();
@@ -90,30 +87,11 @@ std::vector<palette_item> user_item_list::parse(std::string_view text) {
 }
 
 std::string user_item_list::read_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return read_whole_file(file).value_or(std::string());
 }
 
 bool user_item_list::save(const std::filesystem::path& file) const {
-  const std::string text = format(items_);
-  std::filesystem::path temp = file;
-  temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return replace_whole_file(file, format(items_));
 }
 
 user_item_layout layout_user_items(palette_mode mode, const palette_metrics& m, float z, std::int32_t cw,
