@@ -21,6 +21,11 @@
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "app/wx_menu_builder.h"
+#include "ui/bars/CNudgeDialogBar.h"
+#include "editor/ceqn_editor.h"
+#include "ui/colors/CColorListDialogBar.h"
+#include "ui/palettes/CMacroItemDialogBar.h"
+#include "ui/palettes/CMacroPalette.h"
 #include "ui/bars/CSizeInfoDialogBar.h"
 #include "ui/bars/CStatusCombo.h"
 #include "ui/palettes/palette_setup.h"
@@ -267,12 +272,23 @@ void CMainFrame::SetZoomCombo(std::int32_t percent) {
   if (zoom_combo_) zoom_combo_->show_zoom(percent);
 }
 
-void CMainFrame::RedrawColorLists() {}
+void CMainFrame::RedrawColorLists() {
+  if (color_bar_) color_bar_->RedrawColorLists();
+}
 void CMainFrame::UpdateSizeInfo() {
   if (size_info_) size_info_->UpdateSizeInfo();
 }
-void CMainFrame::UpdateNudgeValues() {}
+void CMainFrame::UpdateNudgeValues() {
+  if (nudge_bar_) nudge_bar_->UpdateNudgeValues();
+}
 
-void CMainFrame::SetDocumentColors(CVelmorantDocument*) {}
-void CMainFrame::MakeClip(const std::string&) {}
-bool CMainFrame::ScrollBarAt(std::int32_t, std::int32_t, std::int32_t) { return false; }
+void CMainFrame::SetDocumentColors(CVelmorantDocument* doc) {
+  if (color_bar_) color_bar_->SetDocumentColors(doc ? &doc->editor().colors : nullptr);
+}
+void CMainFrame::MakeClip(const std::string& native_text) {
+  if (clip_bar_) clip_bar_->palette()->AddClip(native_text);
+}
+bool CMainFrame::ScrollBarAt(std::int32_t rows, std::int32_t x, std::int32_t y) {
+  if (clip_bar_ && pane_shown("Clips") && clip_bar_->ScrollAt(rows, x, y)) return true;
+  return color_bar_ && pane_shown("Color") && color_bar_->ScrollListAt(rows, x, y);
+}

@@ -19,6 +19,9 @@
 
 class CChildFrame;
 class CEditBar;
+class CNudgeDialogBar;
+class CMacroItemDialogBar;
+class CColorListDialogBar;
 class CStatusCombo;
 class CVelmorantView;
 class wxTimer;
@@ -38,6 +41,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   const std::vector<accelerator>& accelerators() const { return accelerators_; }
   CStatusCombo* zoom_combo() const { return zoom_combo_; }
   CEditBar* edit_bar() const { return edit_bar_; }
+  CNudgeDialogBar* nudge_bar() const { return nudge_bar_; }
+  CMacroItemDialogBar* clip_bar() const { return clip_bar_; }
+  CColorListDialogBar* color_bar() const { return color_bar_; }
   // The size box's text shown for a size in points, in the active document's unit.
   void ShowSizeText(float points);
   // The status bar's style text or the style box's entry for a style code.
@@ -145,6 +151,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   CStatusCombo* zoom_combo_ = nullptr;
   CEditBar* edit_bar_ = nullptr;
   class CSizeInfoDialogBar* size_info_ = nullptr;
+  class CNudgeDialogBar* nudge_bar_ = nullptr;
+  class CMacroItemDialogBar* clip_bar_ = nullptr;
+  class CColorListDialogBar* color_bar_ = nullptr;
   std::unique_ptr<class CMathInputPanel> math_input_;
   std::unique_ptr<struct palette_setup> palettes_;
   class CToolPalette* template_palette_ = nullptr;

@@ -26,6 +26,8 @@
 #include "ui/bars/CEditBar.h"
 #include "platform/notifier.h"
 #include "ui/bars/HFontComboBox.h"
+#include "ui/colors/CColorListDialogBar.h"
+#include "core/model/ceq.h"
 
 void CMainFrame::create_edit_bar() {
   edit_bar_ = new CEditBar(this, wxGetApp().launch().ole_launch());
@@ -188,4 +190,19 @@ void CMainFrame::UpdateFormatBars(ceqn_editor* ed) {
   SetZoomCombo(ed->zoom);
   UpdateSizeInfo();
   UpdateNudgeValues();
+  if (color_bar_) {
+    // The background of the current box, or of the box a box template around it frames.
+    std::int32_t background = 0;
+    if (ed->cur_box) {
+      background = ed->cur_box->frame_color;
+      for (ceq* n = ed->cur_box; n; n = n->parent) {
+        if (n->kind == 4 && n->subtype == 57) {
+          background = n->child ? n->child->frame_color : 0;
+          break;
+        }
+      }
+    }
+    color_bar_->SetCurrentColor((ed->cur_uniform & 0x40) ? ed->cur_color : -1, background);
+    color_bar_->EnableApply(ed->block_sel != 0);
+  }
 }

@@ -10,6 +10,9 @@
 #include "app/command_ids.h"
 #include "app/wx_commands.h"
 #include "platform/profile_store.h"
+#include "ui/bars/CNudgeDialogBar.h"
+#include "ui/colors/CColorListDialogBar.h"
+#include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/bars/CSizeInfoDialogBar.h"
 
 namespace {
@@ -42,6 +45,32 @@ void CMainFrame::create_floating_bars() {
   aui_.AddPane(size_info_, wxAuiPaneInfo().Name("Size").Caption("Size").Float().Dockable(false).CloseButton(true));
   on_command(*this, cmd::size_info_window, [this] { toggle_pane("Size"); });
   on_update(*this, cmd::size_info_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Size")); });
+  clip_bar_ = new CMacroItemDialogBar(this);
+  aui_.AddPane(clip_bar_, wxAuiPaneInfo()
+                              .Name("Clips")
+                              .Caption("Clips")
+                              .Float()
+                              .Dockable(false)
+                              .CloseButton(true)
+                              .MinSize(160, 160)
+                              .FloatingSize(279, 320));
+  on_command(*this, cmd::clips_window, [this] { toggle_pane("Clips"); });
+  on_update(*this, cmd::clips_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Clips")); });
+  color_bar_ = new CColorListDialogBar(this);
+  aui_.AddPane(color_bar_, wxAuiPaneInfo()
+                               .Name("Color")
+                               .Caption("Color")
+                               .Float()
+                               .Dockable(false)
+                               .CloseButton(true)
+                               .MinSize(330, 275)
+                               .FloatingSize(340, 300));
+  on_command(*this, cmd::color_window, [this] { toggle_pane("Color"); });
+  on_update(*this, cmd::color_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Color")); });
+  nudge_bar_ = new CNudgeDialogBar(this);
+  aui_.AddPane(nudge_bar_, wxAuiPaneInfo().Name("Nudge").Caption("Nudge").Float().Dockable(false).CloseButton(true));
+  on_command(*this, cmd::nudge_window, [this] { toggle_pane("Nudge"); });
+  on_update(*this, cmd::nudge_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Nudge")); });
   on_command(*this, cmd::main_toolbar, [this] { toggle_pane("Main Toolbar"); });
   on_update(*this, cmd::main_toolbar, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Main Toolbar")); });
   on_command(*this, cmd::status_bar, [this] {

@@ -3,14 +3,12 @@
 #include <array>
 #include <span>
 
+#include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 
 namespace {
 
-struct pad_point {
-  int x;
-  int y;
-};
+using pad_point = nudge_pad_point;
 
 // The outlines of the eight arrows, in the picture's pixels (the reset
 // button in the middle is an ellipse).
@@ -19,7 +17,7 @@ const std::array<std::array<pad_point, 6>, 9> k_outlines = {{
     {{{31, 0}, {38, 7}, {38, 14}, {21, 14}, {21, 7}, {28, 0}}},
     {{{57, 4}, {57, 14}, {52, 19}, {41, 8}, {45, 3}, {56, 3}}},
     {{{0, 29}, {7, 22}, {14, 22}, {14, 39}, {7, 39}, {0, 32}}},
-    {},
+    {{{20, 21}, {39, 21}, {39, 40}, {20, 40}, {20, 21}, {20, 21}}},
     {{{58, 32}, {51, 39}, {44, 39}, {44, 22}, {51, 22}, {58, 29}}},
     {{{2, 56}, {2, 46}, {7, 41}, {18, 52}, {13, 57}, {3, 57}}},
     {{{28, 59}, {21, 52}, {21, 46}, {38, 46}, {38, 52}, {31, 59}}},
@@ -97,6 +95,23 @@ bool run_nudge_region(ceqn_editor& editor, int region) {
     }
   }
   return true;
+}
+
+std::span<const nudge_pad_point> nudge_region_outline(int region) {
+  if (region < 0 || region >= static_cast<int>(k_outlines.size())) return {};
+  return k_outlines[static_cast<std::size_t>(region)];
+}
+
+nudge_values nudge_values_of(const ceqn_editor& editor) {
+  nudge_values out;
+  out.enabled = editor.block_sel != 0;
+  const ceq* node = out.enabled ? editor.sel_end_item : editor.cur_item;
+  if (node) {
+    out.has_offset = true;
+    out.x = node->nudge.x;
+    out.y = node->nudge.y;
+  }
+  return out;
 }
 
 std::optional<filtered_field> filter_nudge_field(std::string_view text, std::size_t caret) {

@@ -3,10 +3,12 @@
 // each region does to the editor, and the filter of the two offset fields.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 class ceqn_editor;
+class ceq;
 
 // The pad picture (enabled and disabled) is this size.
 inline constexpr int k_nudge_pad_width = 59;
@@ -40,3 +42,22 @@ struct filtered_field {
 };
 inline constexpr std::size_t k_nudge_field_scan_limit = 63;
 std::optional<filtered_field> filter_nudge_field(std::string_view text, std::size_t caret);
+
+// What the bar's fields show for an editor: with a block selection the pad is
+// enabled and the fields show the offset of the selection's end item;
+// otherwise the pad is disabled and they show the item before the caret.
+// No offset when that item is missing (the fields then keep their text).
+struct nudge_values {
+  bool enabled = false;
+  bool has_offset = false;
+  int x = 0;
+  int y = 0;
+};
+nudge_values nudge_values_of(const ceqn_editor& editor);
+// The outline of a region in the picture's pixels (the reset region: its
+// box's corners); what the pad draws.
+struct nudge_pad_point {
+  int x;
+  int y;
+};
+std::span<const nudge_pad_point> nudge_region_outline(int region);

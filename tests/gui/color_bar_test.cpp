@@ -1,0 +1,105 @@
+// The colour bar on the running editor: the lists, copying across with the
+// arrows, a colour in use that cannot be deleted, Apply and the backgrounds.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/CMainFrame.h"
+#include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
+#include "core/model/ceq.h"
+#include "editor/ceqn_editor.h"
+#include "tests/gui/gui_app.h"
+#include "ui/colors/CColorList.h"
+#include "ui/colors/CColorListDialogBar.h"
+#include "ui/colors/user_colors.h"
+
+namespace {
+
+using namespace vq::test;
+
+// Clicks the row of the list that shows the entry with the id.
+void click_id(CColorList* list, std::int32_t id) {
+  list->SelectById(id);
+  std::int32_t row = list->selection() - list->top();
+  if (row >= list->visible_rows()) list->ScrollBy(-(row - list->visible_rows() + 1));
+  if (row < 0) list->ScrollBy(-row);
+  row = list->selection() - list->top();
+  list->click_at(wxPoint(10, 2 + 15 * row + 5), false);
+}
+
+TEST(ColorBar, CopyApplyAndDelete) {
+  CColorListDialogBar* bar = frame().color_bar();
+  ASSERT_NE(bar, nullptr);
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  ceqn_editor& ed = *view->editor();
+  frame().SetDocumentColors(view->document());
+  ASSERT_EQ(bar->document_list()->GetPrimaryTable(), &ed.colors);
+
+  // A colour of the user's only: the right arrow copies it into the document.
+  color_unit_t sea = make_color(0, "Sea");
+  sea.model = color_unit_t::model_rgb;
+  sea.component[2] = 60000;
+  std::int32_t sea_id = 0;
+  ASSERT_TRUE(bar->application_list()->AddUnique(sea, sea_id));
+  click_id(bar->application_list(), sea_id);
+  EXPECT_TRUE(bar->right_arrow_active());
+  EXPECT_FALSE(bar->left_arrow_active());
+  bar->copy_right();
+  std::int32_t doc_id = -1;
+  ASSERT_TRUE(bar->document_list()->FindMatch(sea, doc_id, 0xF0F));
+  EXPECT_FALSE(bar->right_arrow_active());
+
+  // Apply the document's colour to typed text; the colour is then in use.
+  type_text("ab");
+  press('a', wxMOD_CONTROL);
+  click_id(bar->document_list(), doc_id);
+  bar->OnApply();
+  EXPECT_TRUE(color_used_by(ed, doc_id));
+  notes().clear();
+  click_id(bar->document_list(), doc_id);
+  bar->OnDelete();
+  ASSERT_EQ(notes().entries().size(), 1u);
+  EXPECT_EQ(notes().entries()[0].text, k_color_in_use);
+  color_unit_t still{};
+  EXPECT_TRUE(bar->document_list()->FindById(doc_id, still));
+
+  // The backgrounds refuse the default text colour.
+  notes().clear();
+  bar->application_list()->ClearSelection();
+  bar->document_list()->ClearSelection();
+  bar->OnFullBackground();
+  ASSERT_EQ(notes().entries().size(), 1u);
+  EXPECT_EQ(notes().entries()[0].text, k_color_not_background);
+  EXPECT_EQ(ed.background_color, 0);
+  click_id(bar->document_list(), doc_id);
+  bar->OnFullBackground();
+  EXPECT_EQ(ed.background_color, doc_id);
+  bar->OnFullBackground();  // a second press removes it
+  EXPECT_EQ(ed.background_color, 0);
+
+  // An application colour unused by the document can go.
+  click_id(bar->application_list(), sea_id);
+  bar->OnDelete();
+  EXPECT_FALSE(bar->application_list()->FindById(sea_id, still));
+  close_all_documents();
+  frame().SetDocumentColors(nullptr);
+}
+
+TEST(ColorBar, ListClicksAndScrolling) {
+  CColorListDialogBar* bar = frame().color_bar();
+  CColorList* list = bar->application_list();
+  ASSERT_GT(list->visible_rows(), 0);
+  const std::int32_t count = list->entry_count();
+  // Below the last entry: no selection.
+  if (count < list->visible_rows()) {
+    list->click_at(wxPoint(10, 2 + 15 * count + 5), false);
+    EXPECT_EQ(list->selection(), -1);
+  }
+  list->click_at(wxPoint(10, 7), false);
+  EXPECT_EQ(list->selection(), list->top());
+}
+
+}  // namespace
