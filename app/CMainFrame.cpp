@@ -26,6 +26,7 @@
 #include "ui/colors/CColorListDialogBar.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/palettes/CMacroPalette.h"
+#include "ui/palettes/CUserItemPalette.h"
 #include "ui/bars/CSizeInfoDialogBar.h"
 #include "ui/bars/CStatusCombo.h"
 #include "ui/palettes/palette_setup.h"
@@ -290,5 +291,9 @@ void CMainFrame::MakeClip(const std::string& native_text) {
 }
 bool CMainFrame::ScrollBarAt(std::int32_t rows, std::int32_t x, std::int32_t y) {
   if (clip_bar_ && pane_shown("Clips") && clip_bar_->ScrollAt(rows, x, y)) return true;
+  if (user_items_ && pane_shown("UserItem") && user_items_->GetScreenRect().Contains(x, y)) {
+    user_items_->ScrollBy(rows);
+    return true;
+  }
   return color_bar_ && pane_shown("Color") && color_bar_->ScrollListAt(rows, x, y);
 }

@@ -22,6 +22,7 @@ class CEditBar;
 class CNudgeDialogBar;
 class CMacroItemDialogBar;
 class CColorListDialogBar;
+class CUserItemPalette;
 class CStatusCombo;
 class CVelmorantView;
 class wxTimer;
@@ -44,6 +45,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   CNudgeDialogBar* nudge_bar() const { return nudge_bar_; }
   CMacroItemDialogBar* clip_bar() const { return clip_bar_; }
   CColorListDialogBar* color_bar() const { return color_bar_; }
+  CUserItemPalette* user_items() const { return user_items_; }
   // The size box's text shown for a size in points, in the active document's unit.
   void ShowSizeText(float points);
   // The status bar's style text or the style box's entry for a style code.
@@ -154,6 +156,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   class CNudgeDialogBar* nudge_bar_ = nullptr;
   class CMacroItemDialogBar* clip_bar_ = nullptr;
   class CColorListDialogBar* color_bar_ = nullptr;
+  class CUserItemPalette* user_items_ = nullptr;
   std::unique_ptr<class CMathInputPanel> math_input_;
   std::unique_ptr<struct palette_setup> palettes_;
   class CToolPalette* template_palette_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/palettes/CToolFloat.h"
 #include "ui/palettes/CToolPalette.h"
 #include "ui/palettes/CToolPopup.h"
+#include "ui/palettes/CUserItemPalette.h"
 #include "ui/palettes/palette_setup.h"
 
 namespace {
@@ -43,6 +44,12 @@ void CMainFrame::create_palettes() {
                                       .BestSize(template_palette_->preferred_size()).CloseButton(false));
   aui_.AddPane(symbol_palette_, wxAuiPaneInfo().Name("Symbol").Caption("Symbol").Top().Row(2).Fixed()
                                     .BestSize(symbol_palette_->preferred_size()).CloseButton(false));
+  user_items_ = new CUserItemPalette(this, 1000, *palettes_);
+  aui_.AddPane(user_items_, wxAuiPaneInfo().Name("UserItem").Caption("User Items").Top().Row(3)
+                                .BestSize(user_items_->preferred_size()).MinSize(120, 30).CloseButton(true));
+  user_items_->LoadList();
+  on_command(*this, cmd::user_item_bar, [this] { toggle_pane("UserItem"); });
+  on_update(*this, cmd::user_item_bar, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("UserItem")); });
   on_command(*this, cmd::template_bar, [this] { toggle_pane("Template"); });
   on_update(*this, cmd::template_bar, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Template")); });
   on_command(*this, cmd::symbol_bar, [this] { toggle_pane("Symbol"); });
@@ -213,10 +220,13 @@ void CMainFrame::ClosePalettePopups() {
 void CMainFrame::HidePalettePopups(std::int32_t flags) {
   if (flags & 1) template_palette_->ClosePopup();
   if (flags & 2) symbol_palette_->ClosePopup();
+  if ((flags & 4) && user_items_) user_items_->ClearMark();
 }
 
 std::int32_t CMainFrame::PaletteCellWidth() const {
   return palettes_->docked().strip_cell_width(palettes_->docked_zoom);
 }
 
-void CMainFrame::AddUserItem(std::int32_t, std::int32_t, std::int32_t) {}
+void CMainFrame::AddUserItem(std::int32_t kind, std::int32_t group, std::int32_t item) {
+  if (user_items_) user_items_->AddItem({kind, group, item});
+}

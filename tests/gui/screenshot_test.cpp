@@ -11,6 +11,8 @@
 #include "app/CVelmorantView.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
+#include "ui/palettes/CToolPalette.h"
+#include "ui/palettes/CToolPopup.h"
 
 namespace {
 
@@ -47,6 +49,41 @@ TEST(Screenshot, MainWindowWithAnEquation) {
   if (const char* dir = std::getenv("VQ_SCREENSHOT_DIR")) {
     EXPECT_TRUE(picture.SaveFile(std::string(dir) + "/editor-window.png", wxBITMAP_TYPE_PNG));
   }
+}
+
+// The README's picture of both palettes with a pop-up open over the equation.
+TEST(Screenshot, PalettesWithAnOpenPopup) {
+  CVelmorantView* view = open_in_editor(data_dir() / "render" / "quadratic_formula.vqf");
+  ASSERT_NE(view, nullptr);
+  frame().SetSize(1000, 640);
+  frame().Raise();
+  view->document()->SetZoom(200);
+  pump(std::chrono::milliseconds(200));
+  CToolPalette* strip = frame().template_palette();
+  strip->ClosePopup();
+  const wxRect b = strip->ButtonRect(1);
+  ASSERT_TRUE(strip->OpenPopupAt(b.x + b.width / 2, b.y + b.height / 2));
+  ASSERT_TRUE(pump_until([&] { return strip->popup()->IsShown(); }));
+  // Everything painted before the screen is read.
+  frame().Refresh();
+  frame().Update();
+  strip->popup()->Raise();
+  strip->popup()->Update();
+  pump(std::chrono::milliseconds(500));
+
+  const wxImage picture = grab(&frame());
+  ASSERT_TRUE(picture.IsOk());
+  // The pop-up is on the picture: its frame's pixels differ from the view's white.
+  const wxRect popup = strip->popup()->GetScreenRect();
+  const wxPoint inside = popup.GetPosition() - frame().GetScreenPosition() + wxPoint(popup.width / 2, 1);
+  ASSERT_TRUE(wxRect(picture.GetSize()).Contains(inside));
+  EXPECT_FALSE(picture.GetRed(inside.x, inside.y) == 255 && picture.GetGreen(inside.x, inside.y) == 255 &&
+               picture.GetBlue(inside.x, inside.y) == 255);
+  if (const char* dir = std::getenv("VQ_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(picture.SaveFile(std::string(dir) + "/palettes-window.png", wxBITMAP_TYPE_PNG));
+  }
+  strip->ClosePopup();
+  close_all_documents();
 }
 
 }  // namespace
