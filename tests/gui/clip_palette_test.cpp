@@ -105,7 +105,7 @@ TEST(ClipBar, ClipsMadeInsertedRenamedAndDeleted) {
   EXPECT_TRUE(palette->delete_selected());
   EXPECT_EQ(palette->Count(), 1);
   EXPECT_FALSE(fs::exists(get_clips_folder() / "Zeta.vqc"));
-  close_all_documents();
+  close_test_documents();
 }
 
 }  // namespace

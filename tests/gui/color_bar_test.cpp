@@ -84,7 +84,7 @@ TEST(ColorBar, CopyApplyAndDelete) {
   click_id(bar->application_list(), sea_id);
   bar->OnDelete();
   EXPECT_FALSE(bar->application_list()->FindById(sea_id, still));
-  close_all_documents();
+  close_test_documents();
   frame().SetDocumentColors(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/window_accessors.h"
+#include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "platform/notifier.h"
 #include "tests/support/test_env.h"
@@ -23,6 +24,21 @@ namespace vq::test {
 namespace {
 
 vq::platform::recording_notifier* g_notes = nullptr;
+startup_document g_startup;
+
+// What the program showed right after it started: later tests close documents.
+startup_document look_at_startup_document() {
+  startup_document out;
+  for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
+    auto* d = dynamic_cast<CVelmorantDocument*>(doc);
+    if (d && d->GetFilename() == wxString(startup_file().string())) {
+      out.open = true;
+      out.has_content = d->editor().root && d->editor().root->child;
+      out.modified = d->IsModified();
+    }
+  }
+  return out;
+}
 
 class gui_environment : public ::testing::Environment {
  public:
@@ -38,6 +54,7 @@ class gui_environment : public ::testing::Environment {
     g_notes = &static_cast<vq::platform::recording_notifier&>(
         vq::platform::set_notifier(std::make_unique<vq::platform::recording_notifier>()));
     pump(std::chrono::milliseconds(200));
+    g_startup = look_at_startup_document();
   }
   void TearDown() override {
     close_all_documents();
@@ -81,6 +98,20 @@ void close_all_documents() {
     doc->Modify(false);
   }
   manager->CloseDocuments(true);
+  pump(std::chrono::milliseconds(20));
+}
+
+const startup_document& startup_state() { return g_startup; }
+
+void close_test_documents() {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (!manager) return;
+  for (wxDocument* doc : manager->GetDocumentsVector()) {
+    if (doc->GetFilename() == wxString(startup_file().string())) continue;
+    if (auto* d = dynamic_cast<CVelmorantDocument*>(doc)) d->editor().modified = 0;
+    doc->Modify(false);
+    manager->CloseDocument(doc, true);
+  }
   pump(std::chrono::milliseconds(20));
 }
 

@@ -21,6 +21,13 @@ CMainFrame& frame();
 vq::platform::recording_notifier& notes();
 // The file the application was started with.
 std::filesystem::path startup_file();
+// How its document stood once the program had started.
+struct startup_document {
+  bool open = false;
+  bool has_content = false;
+  bool modified = false;
+};
+const startup_document& startup_state();
 
 // Runs the event loop for a while (timers, posted calls, repaints).
 void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50));
@@ -39,6 +46,8 @@ CVelmorantDocument* active_document();
 CVelmorantView* active_view();
 // Closes every document without asking.
 void close_all_documents();
+// Closes every document but the one the program was started with.
+void close_test_documents();
 
 }  // namespace vq::test
 

@@ -83,7 +83,7 @@ TEST(Screenshot, PalettesWithAnOpenPopup) {
     EXPECT_TRUE(picture.SaveFile(std::string(dir) + "/palettes-window.png", wxBITMAP_TYPE_PNG));
   }
   strip->ClosePopup();
-  close_all_documents();
+  close_test_documents();
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(UserItemRow, AddInsertAndDelete) {
   on_disk.load(CUserItemPalette::list_file(), [](const palette_item&) { return true; });
   EXPECT_EQ(on_disk.count(), 0);
   profile.write_int("VQSetting", "Check", 1);
-  close_all_documents();
+  close_test_documents();
 }
 
 }  // namespace

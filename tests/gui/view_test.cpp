@@ -21,16 +21,10 @@ namespace {
 using namespace vq::test;
 
 TEST(EditorWindow, StartsWithTheFileOfItsCommandLine) {
-  bool found = false;
-  for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
-    auto* d = dynamic_cast<CVelmorantDocument*>(doc);
-    if (d && d->GetFilename() == wxString(startup_file().string())) {
-      found = true;
-      EXPECT_NE(d->editor().root->child, nullptr);
-      EXPECT_FALSE(d->IsModified());
-    }
-  }
-  EXPECT_TRUE(found);
+  // Seen right after the start: other tests close documents.
+  EXPECT_TRUE(startup_state().open);
+  EXPECT_TRUE(startup_state().has_content);
+  EXPECT_FALSE(startup_state().modified);
 }
 
 // The window shows, 3 pixels in from its top-left corner, exactly the picture
