@@ -62,12 +62,12 @@ CColorListDialogBar::CColorListDialogBar(wxWindow* parent)
   doc_list_->SetPosition({173, 22});
   app_list_->on_select = [this](std::uint32_t mask, bool dbl) { on_select(mask, dbl); };
   doc_list_->on_select = [this](std::uint32_t mask, bool dbl) { on_select(mask, dbl); };
-  struct spec {
+  struct button_def {
     const char* text;
     wxRect at;
     void (CColorListDialogBar::*run)();
   };
-  const spec specs[] = {
+  const button_def buttons[] = {
       {"New", {10, 196, 67, 20}, &CColorListDialogBar::OnNew},
       {"Delete", {85, 196, 67, 20}, &CColorListDialogBar::OnDelete},
       {"ReAssign", {160, 196, 67, 20}, &CColorListDialogBar::OnReAssign},
@@ -76,10 +76,10 @@ CColorListDialogBar::CColorListDialogBar(wxWindow* parent)
       {"Apply Full Background", {160, 249, 150, 18}, &CColorListDialogBar::OnFullBackground},
   };
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    buttons_[i] = new wxButton(this, 10001 + static_cast<int>(i), specs[i].text, specs[i].at.GetPosition(),
-                               specs[i].at.GetSize());
+    buttons_[i] = new wxButton(this, 10001 + static_cast<int>(i), buttons[i].text, buttons[i].at.GetPosition(),
+                               buttons[i].at.GetSize());
     buttons_[i]->SetFont(wxFont(wxFontInfo(8)));
-    const auto run = specs[i].run;
+    const auto run = buttons[i].run;
     buttons_[i]->Bind(wxEVT_BUTTON, [this, run](wxCommandEvent&) { (this->*run)(); });
   }
   buttons_[3]->Disable();
