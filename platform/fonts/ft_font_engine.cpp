@@ -19,6 +19,11 @@ std::string face_utf8(std::string_view face) {
   return cp1252_to_utf8(face);
 }
 
+bool same_font(const font_request& a, const font_request& b) {
+  return a.height == b.height && a.width == b.width && a.weight == b.weight && a.italic == b.italic &&
+         a.quality == b.quality && a.face == b.face;
+}
+
 bool same_name(std::string_view a, std::string_view b) {
   return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -87,6 +92,10 @@ struct ft_font_engine::impl {
   using metrics_key = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, bool>;
   static constexpr std::size_t max_metrics_tables = 1024;
   std::map<metrics_key, std::shared_ptr<glyph_metrics_cache>> glyph_metrics;
+  // The last request as asked and its font: layout measures run after run
+  // in one font, and this spares the key's copy and the map's string compares.
+  font_request last_request;
+  font_handle last_font;
 
   std::shared_ptr<glyph_metrics_cache> metrics_for(const font_request& r) {
     const metrics_key key{r.face, r.height, r.width, r.weight, r.italic};
@@ -140,6 +149,16 @@ ft_font_engine::ft_font_engine() : impl_(std::make_unique<impl>()) {}
 ft_font_engine::~ft_font_engine() = default;
 
 font_handle ft_font_engine::create_font(const font_request& request) {
+  if (impl_->last_font && same_font(request, impl_->last_request)) return impl_->last_font;
+  font_handle f = find_or_open(request);
+  if (f) {
+    impl_->last_request = request;
+    impl_->last_font = f;
+  }
+  return f;
+}
+
+font_handle ft_font_engine::find_or_open(const font_request& request) {
   font_request r = request;
   if (!normalise_font_request(r)) return nullptr;
   const impl::font_key key{r.face, r.height, r.width, r.weight, r.italic, r.quality};
@@ -183,6 +202,7 @@ bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
   impl_->fonts.clear();
   impl_->matches.clear();
   impl_->glyph_metrics.clear();
+  impl_->last_font.reset();
   const auto* path = reinterpret_cast<const FcChar8*>(dir.c_str());
   if (FcConfigAppFontAddDir(c, path) != FcTrue) return false;
   // The process's own configuration too, so that the GUI toolkit's text

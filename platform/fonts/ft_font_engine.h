@@ -21,6 +21,9 @@ class ft_font_engine : public font_engine {
   bool add_font_dir(const std::filesystem::path& dir) override;
 
  private:
+  // The font of the request from the cache, else opened and cached.
+  font_handle find_or_open(const font_request& request);
+
   struct impl;
   std::unique_ptr<impl> impl_;
 };

@@ -81,9 +81,10 @@ TEST(FtFont, SpaceAndMissingCodes) {
   EXPECT_NE(f->glyph_index(0x80), f->glyph_index('E'));
 }
 
-// Glyph metrics are kept once computed, per face, height, width, weight and
-// slant: fonts that differ in any one of them (asked in turn, each twice)
-// answer with their own outline's metrics, never with another font's.
+// Fonts and their glyph metrics are kept once made, per face, height, width,
+// weight and slant (and the quality, for the font): fonts that differ in any
+// one of them (asked in turn, each twice) are their own and answer with their
+// own outline's metrics, never with another font's.
 TEST(FtFont, KeptGlyphMetricsBelongToTheirOwnFont) {
   ft_font_engine fonts;
   const font_request base{"Liberation Serif", 100};
@@ -105,6 +106,9 @@ TEST(FtFont, KeptGlyphMetricsBelongToTheirOwnFont) {
                                       << r.italic << " round " << round);
       const auto f = fonts.create_font(r);
       ASSERT_TRUE(f);
+      const font_request& made = f->request();
+      EXPECT_TRUE(made.face == r.face && made.height == r.height && made.width == r.width &&
+                  made.weight == r.weight && made.italic == r.italic && made.quality == r.quality);
       for (const std::uint16_t code : {std::uint16_t('M'), std::uint16_t('f'), std::uint16_t(0x80)}) {
         const auto out = f->outline(code);
         ASSERT_TRUE(out);
