@@ -114,10 +114,10 @@ void import_export_options::load(const vq::platform::profile_store& store) {
     this->*r.field = std::int16_t(std::uint16_t(store.get_int(section, r.key, defaults.*r.field)));
   }
   for (const auto& r : k_numbers) this->*r.field = store.get_int(section, r.key, defaults.*r.field);
-  SpeechDefaultLink = k_default_speech_link;
-  for (const auto& r : k_texts) this->*r.field = store.get_string(section, r.key, this->*r.field);
+  for (const auto& r : k_texts) this->*r.field = store.get_string(section, r.key, defaults.*r.field);
   const std::string documents = vq::platform::documents_dir().string();
   for (const auto& r : k_folders) this->*r.field = store.get_string(section, r.key, documents);
+  if (MathSpeechAllEndClause == 0) MathSpeechEndClause = 0;
 }
 
 bool import_export_options::save(vq::platform::profile_store& store) const {

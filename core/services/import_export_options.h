@@ -13,8 +13,13 @@ namespace vq::platform {
 class profile_store;
 }
 
-struct import_export_options {
-  // The value record.
+// The predefined text-to-speech page: the speech text is appended to it.
+inline constexpr const char* k_default_speech_link =
+    "https://www.example.com/text-to-speech?text=";
+
+// The value record: what readers copy and the options sheet edits. A default-made
+// record holds the factory values.
+struct import_export_option_values {
   std::int32_t CompactFormat = 1;
   std::int32_t EPSRGBColor = 0;
   std::int32_t EPSByChar = 1;
@@ -62,7 +67,20 @@ struct import_export_options {
   std::int16_t MathSpeechEndClause = 0;
   std::int16_t MathSpeechDashBetween = 1;
   std::int16_t MathSpeechUseLink = 0;
-  std::string SpeechDefaultLink;
+  std::string SpeechDefaultLink = k_default_speech_link;
+
+  friend bool operator==(const import_export_option_values&, const import_export_option_values&) = default;
+};
+
+struct import_export_options : import_export_option_values {
+  // A copy of the value record; the caller's own.
+  import_export_option_values option_values() const { return *this; }
+  // The factory values, whatever is stored.
+  static import_export_option_values factory_values() { return {}; }
+  // Replaces the value record only (the Save As, conversion and folder members stay).
+  void assign_option_values(const import_export_option_values& values) {
+    static_cast<import_export_option_values&>(*this) = values;
+  }
 
   // Save As, batch conversion and folders.
   std::int32_t UseDafaultNameFormatSaveAs = 1;  // the key is spelled "Dafault"
@@ -80,16 +98,14 @@ struct import_export_options {
   std::int32_t ConvertFileSaveLog = 0;
 
   // Every member from the store, with the defaults above for what is missing (the
-  // folders default to the Documents folder, or the empty text without one).
+  // folders default to the Documents folder, or the empty text without one). The
+  // last-block end clause is off while the all-blocks one is.
   void load(const vq::platform::profile_store& store);
   // Every member to the store; false when a value could not be written.
   bool save(vq::platform::profile_store& store) const;
 };
 
 inline constexpr const char* k_import_export_section = "ImpExpOptions";
-// The predefined text-to-speech page: the speech text is appended to it.
-inline constexpr const char* k_default_speech_link =
-    "https://www.example.com/text-to-speech?text=";
 
 // The process record, loaded from the process profile store at first use.
 import_export_options& get_import_export_options();

@@ -1,0 +1,94 @@
+#include "app/core/dialogs/style_set_store.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "app/core/io/file_bytes.h"
+#include "core/model/ceqn_settings_hook.h"
+#include "core/native/ceqn_export_mgr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view k_extension = ".vqs";
+constexpr std::uintmax_t k_max_style_set = 16u << 20;
+}  // namespace
+
+fs::path style_set_file(const fs::path& folder, std::string_view name) {
+  return folder / fs::path(std::string(name) + std::string(k_extension));
+}
+
+std::vector<std::string> list_style_sets(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (file.size() > k_extension.size() && file.ends_with(k_extension) && it->is_regular_file(ec)) {
+      names.push_back(file.substr(0, file.size() - k_extension.size()));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::int32_t> check_style_set_name(const std::vector<std::string>& names, std::string_view name,
+                                                 bool rename, std::int32_t selected) {
+  if (name.empty()) return k_msg_enter_style_set_name;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (rename && static_cast<std::int32_t>(i) == selected) continue;
+    if (names[i] == name) return k_msg_style_set_exists;
+  }
+  return std::nullopt;
+}
+
+bool write_style_set(const fs::path& folder, std::string_view name, ceqn& doc) {
+  mystring text;
+  if (!ceqn_export_mgr::write_header_and_settings(doc, text)) return false;
+  return replace_file_atomically(style_set_file(folder, name),
+                                 std::string_view(text.data() ? text.data() : "", text.length()));
+}
+
+bool rename_style_set(const fs::path& folder, std::string_view from, std::string_view to) {
+  const fs::path target = style_set_file(folder, to);
+  const fs::path source = style_set_file(folder, from);
+  std::error_code ec;
+  // Another set's file is never replaced; the same name (renamed onto itself) is fine.
+  if (source != target && fs::exists(target, ec)) return false;
+  fs::rename(source, target, ec);
+  return !ec;
+}
+
+bool delete_style_set(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  return fs::remove(style_set_file(folder, name), ec);
+}
+
+bool make_default_style_set(const fs::path& folder, std::string_view name) {
+  const std::optional<std::string> bytes = read_file_bytes(style_set_file(folder, name), k_max_style_set);
+  if (!bytes) return false;
+  return replace_file_atomically(folder / k_settings_file_name, *bytes);
+}
+
+document_style_snapshot::document_style_snapshot(const ceqn& doc)
+    : sum_variant_(doc.sum_variant),
+      integral_variant_(doc.integral_variant),
+      left_arrowhead_(doc.left_arrowhead),
+      right_arrowhead_(doc.right_arrowhead) {
+  std::copy(std::begin(doc.spacings), std::end(doc.spacings), spacings_);
+  std::copy(std::begin(doc.styles), std::end(doc.styles), styles_);
+  std::copy(std::begin(doc.sizes), std::end(doc.sizes), sizes_);
+  std::copy(std::begin(doc.font_names), std::end(doc.font_names), font_names_);
+  for (std::int32_t r = 0; r < k_gap_rows; ++r) std::copy(doc.gap_table[r], doc.gap_table[r] + k_gap_columns, gaps_[r]);
+}
+
+void document_style_snapshot::restore(ceqn& doc) const {
+  std::copy(std::begin(spacings_), std::end(spacings_), doc.spacings);
+  std::copy(std::begin(styles_), std::end(styles_), doc.styles);
+  std::copy(std::begin(sizes_), std::end(sizes_), doc.sizes);
+  std::copy(std::begin(font_names_), std::end(font_names_), doc.font_names);
+  doc.set_sum_variant(sum_variant_);
+  doc.set_integral_variant(integral_variant_);
+  doc.left_arrowhead = left_arrowhead_;
+  doc.right_arrowhead = right_arrowhead_;
+  for (std::int32_t r = 0; r < k_gap_rows; ++r) std::copy(gaps_[r], gaps_[r] + k_gap_columns, doc.gap_table[r]);
+}

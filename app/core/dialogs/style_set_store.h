@@ -1,0 +1,54 @@
+#pragma once
+// The style-set files of the StyleSet dialog: "<name>.vqs" in the style-set folder,
+// each holding a document's information and setting blocks; "DefaultSetting7.5.vqd"
+// is a byte copy of the set made the default. And the snapshot of a document's
+// typographic settings that Cancel writes back.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/ceqn.h"
+
+inline constexpr std::int32_t k_msg_enter_style_set_name = 57654;
+inline constexpr std::int32_t k_msg_select_item = 57655;
+inline constexpr std::int32_t k_msg_style_set_exists = 57656;
+inline constexpr std::int32_t k_msg_delete_item = 57658;
+
+std::filesystem::path style_set_file(const std::filesystem::path& folder, std::string_view name);
+// The names of the "*.vqs" files, sorted.
+std::vector<std::string> list_style_sets(const std::filesystem::path& folder);
+// The message a name gets (empty, or equal to another entry; in rename mode the
+// selected entry is skipped), or nothing when it may be used.
+std::optional<std::int32_t> check_style_set_name(const std::vector<std::string>& names, std::string_view name,
+                                                 bool rename, std::int32_t selected);
+// Writes the document's information and setting blocks as the set's file (created or
+// truncated). False when it cannot be written.
+bool write_style_set(const std::filesystem::path& folder, std::string_view name, ceqn& doc);
+// False when the old file cannot be renamed or the new name is taken by a file.
+bool rename_style_set(const std::filesystem::path& folder, std::string_view from, std::string_view to);
+bool delete_style_set(const std::filesystem::path& folder, std::string_view name);
+// "DefaultSetting7.5.vqd" becomes a byte copy of the set's file.
+bool make_default_style_set(const std::filesystem::path& folder, std::string_view name);
+
+// Spacings, styles, sizes, font names, sum and integral shapes, arrowheads and the gap
+// table of a document.
+class document_style_snapshot {
+ public:
+  explicit document_style_snapshot(const ceqn& doc);
+  // Writes the values back and marks the document changed; the caller lays it out.
+  void restore(ceqn& doc) const;
+
+ private:
+  cunit spacings_[k_spacing_count];
+  ceqn_style styles_[k_style_count];
+  cunit sizes_[k_size_count];
+  mystring font_names_[k_font_name_count];
+  std::int32_t sum_variant_ = 0;
+  std::int32_t integral_variant_ = 0;
+  ceqn_glyph left_arrowhead_;
+  ceqn_glyph right_arrowhead_;
+  std::int32_t gaps_[k_gap_rows][k_gap_columns] = {};
+};
