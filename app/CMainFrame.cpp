@@ -1,4 +1,5 @@
 #include "app/CMainFrame.h"
+#include "app/dialogs/dialog_services.h"
 
 #include <memory>
 
@@ -115,6 +116,7 @@ void CMainFrame::bind_commands() {
             [this](wxUpdateUIEvent& e) { e.Check(math_input_ && math_input_->IsVisible()); });
   on_command(*this, cmd::next_pane, [this] { next_pane(true); });
   on_command(*this, cmd::previous_pane, [this] { next_pane(false); });
+  bind_dialog_commands(*this);
 }
 
 CChildFrame* CMainFrame::active_child() const {

@@ -19,6 +19,7 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/command_ids.h"
+#include "app/dialogs/dialog_services.h"
 #include "app/core/io/open_dispatch.h"
 #include "app/file_filters.h"
 #include "core/services/user_settings.h"
@@ -70,6 +71,7 @@ void CVelmorantApp::install_services() {
     out = dtd.string();
     return true;
   });
+  install_window_dialogs();
 }
 
 bool CVelmorantApp::OnInit() {
@@ -215,6 +217,7 @@ void CVelmorantApp::on_handover(const std::string& message) {
 
 int CVelmorantApp::OnExit() {
   if (update_thread_.joinable()) update_thread_.join();
+  save_dialog_settings();
   instance_.reset();
   delete wxDocManager::GetDocumentManager();
   return wxApp::OnExit();

@@ -17,6 +17,7 @@
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "app/wx_document_dialogs.h"
+#include "app/dialogs/wx_format_dialogs.h"
 #include "app/core/document/CVelmorantDoc.h"
 #include "core/base/mystring.h"
 #include "core/native/ceqn_export_mgr.h"
@@ -34,7 +35,9 @@ CVelmorantDocument::CVelmorantDocument()
   templates_ = std::make_unique<template_commands>(*port_, *this);
   edits_ = std::make_unique<edit_commands>(*port_, *this);
   speech_ = std::make_unique<speech_commands>(*port_, *this);
-  dialogs_ = std::make_unique<wx_document_dialogs>(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, *templates_);
+  wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  dialogs_ = std::make_unique<wx_format_dialogs>(top, *templates_, *port_, *doc_, *this,
+                                                 std::make_unique<wx_document_dialogs>(top, *templates_));
   formats_->add_to(commands_);
   templates_->add_to(commands_);
   edits_->add_to(commands_);

@@ -100,6 +100,6 @@ class CVelmorantDocument : public wxDocument, public document_host {
   std::unique_ptr<template_commands> templates_;
   std::unique_ptr<edit_commands> edits_;
   std::unique_ptr<speech_commands> speech_;
-  std::unique_ptr<wx_document_dialogs> dialogs_;
+  std::unique_ptr<document_dialogs> dialogs_;
   command_table commands_;
 };
