@@ -17,6 +17,7 @@
 #include "app/window_accessors.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
+#include "editor/edit_dialogs.h"
 #include "platform/notifier.h"
 #include "tests/support/test_env.h"
 
@@ -51,6 +52,8 @@ class gui_environment : public ::testing::Environment {
     ASSERT_TRUE(wxEntryStart(argc, argv_.data()));
     wxLog::SetActiveTarget(new wxLogStderr);  // no message box for a logged error
     ASSERT_TRUE(wxTheApp->CallOnInit());
+    // The palettes' dialog items answer as cancelled: no modal dialog stops a test.
+    reset_edit_dialogs();
     g_notes = &static_cast<vq::platform::recording_notifier&>(
         vq::platform::set_notifier(std::make_unique<vq::platform::recording_notifier>()));
     pump(std::chrono::milliseconds(200));
