@@ -5,6 +5,7 @@
 #include <wx/timer.h>
 
 #include "app/CMainFrame.h"
+#include "app/dialogs/text/naming_save_dialog.h"
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
 #include "app/core/context/app_context.h"
@@ -39,6 +40,12 @@ std::vector<CVelmorantDoc*> CMainFrame::documents() {
 }
 
 std::optional<save_choice> CMainFrame::prompt_save_file(CVelmorantDoc& doc, bool copy, std::int32_t initial_type) {
+  if (!copy) {
+    // Save As proposes its name from the naming options and keeps the user's choice.
+    const auto chosen = prompt_save_with_naming(this, "Save As", doc.GetTitle(), save_filter_list(), initial_type);
+    if (!chosen) return std::nullopt;
+    return save_choice{chosen->path, chosen->filter_index};
+  }
   wxFileDialog dialog(this, copy ? "Save Copy As" : "Save As", "", wxString::FromUTF8(doc.GetTitle()),
                       wxString::FromUTF8(save_filter_list()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (initial_type >= 1 && initial_type <= 16) dialog.SetFilterIndex(initial_type - 1);

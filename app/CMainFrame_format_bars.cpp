@@ -9,6 +9,7 @@
 #include <wx/statusbr.h>
 
 #include "app/CMainFrame.h"
+#include "app/dialogs/style_sets/style_set_dialog.h"
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
 #include "app/command_ids.h"
@@ -120,10 +121,8 @@ void CMainFrame::apply_style_set_selection() {
     return;
   }
   if (s == 3) {
-    // The style-set dialog is not part of this program yet.
-    vq::platform::get_notifier().show_ok("The style set dialog is not available.",
-                                         vq::platform::message_style::information);
     box->SetSelection(0);
+    run_style_set_dialog(this);
     return;
   }
   if (t == CEditBar::k_style_set_fixed[2]) {  // "Factory Setting"

@@ -6,6 +6,8 @@
 #include "app/command_ids.h"
 #include "app/dialogs/options/import_export_sheet.h"
 #include "app/dialogs/preferences/preference_dialog.h"
+#include "app/dialogs/style_sets/style_set_dialog.h"
+#include "app/dialogs/text/font_dialog.h"
 #include "app/dialogs/tips/tips_dialog.h"
 #include "app/dialogs/wx_edit_dialogs.h"
 #include "app/wx_commands.h"
@@ -26,6 +28,8 @@ void bind_dialog_commands(wxFrame& frame) {
     dialog.ShowModal();
   });
   on_command(frame, cmd::import_export_options, [&frame] { run_import_export_sheet(&frame); });
+  on_command(frame, cmd::style_set, [&frame] { run_style_set_dialog(&frame); });
+  on_command(frame, cmd::font_dialog, [&frame] { run_font_dialog(&frame); });
   on_command(frame, cmd::tip_of_the_day, [&frame] {
     tips_dialog dialog(&frame, tips_file_path());
     dialog.ShowModal();

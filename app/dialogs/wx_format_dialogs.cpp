@@ -2,6 +2,7 @@
 
 #include "app/dialogs/fence/fence_height_dialog.h"
 #include "app/dialogs/fence/fence_types_dialog.h"
+#include "app/dialogs/fence/line_spacing_dialog.h"
 #include "app/dialogs/format/alignment_dialog.h"
 #include "app/dialogs/format/script_alignment_dialog.h"
 #include "app/dialogs/matrix/matrix_dialog.h"
@@ -110,4 +111,7 @@ ceq* wx_format_dialogs::matrix(ceq* old_matrix) {
   return ctempl_matrix::make_from_dialog(dialog.settings());
 }
 
-void wx_format_dialogs::line_spacing() { others_->line_spacing(); }
+void wx_format_dialogs::line_spacing() {
+  line_spacing_dialog dialog(parent_, editor_, [this] { host_.refresh(); });
+  dialog.ShowModal();
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of a document's format and template commands, as the window shows them:
 // alignments with preview, fence height and types, matrix, sizes. The Equation
-// Preferences sheet and the line spacing stay with the dialogs they had.
+// Preferences sheet stays with the dialogs it had.
 #include <memory>
 
 #include "app/document_host.h"

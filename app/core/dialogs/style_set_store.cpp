@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "app/core/document/CVelmorantDoc.h"
 #include "app/core/io/file_bytes.h"
+#include "core/model/ceq.h"
 #include "core/model/ceqn_settings_hook.h"
 #include "core/native/ceqn_export_mgr.h"
 
@@ -91,4 +93,18 @@ void document_style_snapshot::restore(ceqn& doc) const {
   doc.left_arrowhead = left_arrowhead_;
   doc.right_arrowhead = right_arrowhead_;
   for (std::int32_t r = 0; r < k_gap_rows; ++r) std::copy(gaps_[r], gaps_[r] + k_gap_columns, doc.gap_table[r]);
+}
+
+void style_settings_changed(CVelmorantDoc& doc) {
+  doc.attributes_dirty = 1;
+  doc.modified = 1;
+  doc.autosave_pending = 1;
+  doc.SetModifiedFlag(true);
+  if (doc.root != nullptr) {
+    doc.mark_subtree(doc.root, ceq_flag_needs_layout, true);
+    doc.mark_subtree(doc.root, ceq_flag_laid_out | ceq_flag_drawn, false);
+    doc.relayout(doc.root);
+    doc.update_caret_rects();
+  }
+  doc.OnRefresh();
 }

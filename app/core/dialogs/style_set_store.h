@@ -33,6 +33,11 @@ bool delete_style_set(const std::filesystem::path& folder, std::string_view name
 // "DefaultSetting7.5.vqd" becomes a byte copy of the set's file.
 bool make_default_style_set(const std::filesystem::path& folder, std::string_view name);
 
+class CVelmorantDoc;
+// After the settings were replaced: the document is changed, laid out again and its
+// views refreshed.
+void style_settings_changed(CVelmorantDoc& doc);
+
 // Spacings, styles, sizes, font names, sum and integral shapes, arrowheads and the gap
 // table of a document.
 class document_style_snapshot {
