@@ -1,5 +1,6 @@
 #include "editor/caction_blockdelete.h"
 
+#include "core/layout/relayout.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
@@ -208,9 +209,27 @@ void caction_blockdelete::relink() {
 
 bool caction_blockdelete::undo() {
   if (state != action_done || !editor) return false;
-  relink();
-  state = action_undone;
   ceqn_editor& ed = *editor;
+  const bool lines = type == blockdelete_lines_kept || type == blockdelete_lines_to_box;
+  ceq* row = type == blockdelete_range || type == blockdelete_whole_box ? box_ : nullptr;
+  ceq* row_before = before_;
+  relink();
+  // What came back is laid out and drawn anew where it now stands: the
+  // caret refresh below may start in another box.
+  if (lines && box_->parent) {
+    ed.mark_subtree(box_->parent, ceq_flag_laid_out | ceq_flag_drawn, false);
+    invalidate_upwards(box_->parent);
+  } else if (row) {
+    ceq* first = row_before ? row_before->next : row->child;
+    for (ceq* n = first; n; n = n->next) {
+      ed.mark_subtree(n, ceq_flag_drawn, false);
+      n->flags |= ceq_flag_needs_layout;
+    }
+    invalidate_upwards(first ? first : row);
+  } else if (type == blockdelete_multibox && old_multibox_ == nullptr) {
+    invalidate_upwards(sel_start_box_);
+  }
+  state = action_undone;
   ed.select_range(sel_start_box_, sel_start_item_, sel_end_box_, sel_end_item_);
   ed.cur_box = sel_end_box_->kind == ceq_kind_multibox ? sel_end_box_->child : sel_end_box_;
   ed.cur_item = nullptr;

@@ -81,6 +81,11 @@ bool caction_change_fence_type::do_action(int16_t left, int16_t right) {
   cur_box_ = ed.cur_box;
   cur_item_ = ed.cur_item;
   if (left == k_none && right == k_none) {
+    // The content of a multi-line slot is lines, which cannot stand in a row.
+    if (templ_->child->kind != ceq_kind_box) {
+      vq::platform::get_notifier().beep();
+      return false;
+    }
     ed.block_sel = 0;
     if (!remove_fences()) return false;
   } else {

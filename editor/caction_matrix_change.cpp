@@ -77,6 +77,7 @@ bool caction_matrix_change::do_action(ceq* old_matrix, ceq* new_matrix) {
     }
   }
   ceq* first = new_matrix->child->child;
+  if (first->kind == ceq_kind_multibox && first->child) first = first->child;
   ed.block_sel = 0;
   ed.set_caret(first, first->child);
   ed.refresh_after_change(ceqn_editor::refresh_mark::whole_tree);

@@ -118,7 +118,8 @@ bool caction_return::undo() {
   ed.block_sel = 0;
   ed.set_caret(line, split_item_);
   if (split_item_) apply_auto_styles(line);
-  ed.mark_subtree(line, ceq_flag_drawn, false);
+  // The nodes that come back were placed in the other line: place them anew.
+  ed.mark_subtree(line, ceq_flag_laid_out | ceq_flag_drawn, false);
   ed.refresh_after_change(ceqn_editor::refresh_mark::from_node, line->child ? line->child : line);
   if (replaced_) replaced_->undo();
   state = action_undone;
@@ -141,8 +142,11 @@ bool caction_return::redo() {
   apply_auto_styles(last_added_);
   ed.block_sel = 0;
   ed.set_caret(last_added_, nullptr);
+  // The lines come back laid out as they were before the undo: lay them out again.
   ed.mark_subtree(line, ceq_flag_drawn, false);
-  ed.mark_subtree(last_added_, ceq_flag_drawn, false);
+  for (ceq* l = first_added_; l; l = l == last_added_ ? nullptr : l->next) {
+    ed.mark_subtree(l, ceq_flag_laid_out | ceq_flag_drawn, false);
+  }
   ed.refresh_after_change(ceqn_editor::refresh_mark::from_node, line);
   state = action_done;
   return true;

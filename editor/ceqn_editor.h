@@ -101,6 +101,9 @@ class ceqn_editor : public ceqn {
   // then the merge flag becomes `merge_after`; on failure the flag is cleared
   // and the command deleted.
   bool finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, bool merge_after);
+  // After an edit, undo or redo: the extension anchor becomes the start of
+  // the selection the edit left, or nothing without one.
+  void settle_anchor();
   // The last undo step when the merge flag is set and it has this kind code:
   // the next typed character, Return or single deletion goes into it.
   ceqn_action* merge_target(int32_t kind) const;

@@ -27,6 +27,7 @@ bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, 
     action_mgr->clear_all();
     return false;
   }
+  settle_anchor();
   if (!ok) {
     action_mgr->merge = 0;
     return false;
@@ -38,6 +39,23 @@ bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, 
   return true;
 }
 
+void ceqn_editor::settle_anchor() {
+  // An edit may have taken the anchor's node out of the tree (and an undo
+  // step may delete it later): a selection left by the edit extends from its
+  // start, and without one the next extension sets a new anchor.
+  if (!block_sel || !sel_start_box) {
+    anchor_box = anchor_item = nullptr;
+    return;
+  }
+  if (sel_start_box->kind == ceq_kind_multibox) {
+    anchor_box = sel_start_box->child;
+    anchor_item = nullptr;
+    return;
+  }
+  anchor_box = sel_start_box;
+  anchor_item = sel_start_item;
+}
+
 ceqn_action* ceqn_editor::merge_target(int32_t kind) const {
   if (!action_mgr->merge) return nullptr;
   ceqn_action* top = action_mgr->top();
@@ -46,6 +64,7 @@ ceqn_action* ceqn_editor::merge_target(int32_t kind) const {
 
 bool ceqn_editor::undo() {
   const bool ok = action_mgr->undo();
+  settle_anchor();
   if (ok) {
     modified = 1;
     autosave_pending = 1;
@@ -55,6 +74,7 @@ bool ceqn_editor::undo() {
 
 bool ceqn_editor::redo() {
   const bool ok = action_mgr->redo();
+  settle_anchor();
   if (ok) {
     modified = 1;
     autosave_pending = 1;

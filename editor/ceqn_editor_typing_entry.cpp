@@ -12,6 +12,7 @@
 bool ceqn_editor::type_character(int32_t character, int32_t /*key_flags*/) {
   if (auto* last = static_cast<caction_char*>(merge_target(action_kind_char))) {
     last->do_action(character);
+    settle_anchor();
     return false;
   }
   auto action = std::make_unique<caction_char>(this);
@@ -22,6 +23,7 @@ bool ceqn_editor::type_character(int32_t character, int32_t /*key_flags*/) {
 bool ceqn_editor::insert_return() {
   if (ceqn_action* last = merge_target(action_kind_return)) {
     last->execute();
+    settle_anchor();
     return false;
   }
   return run_undoable(std::make_unique<caction_return>(this), true);
@@ -35,6 +37,7 @@ template <class Action>
 bool run_deletion(ceqn_editor& ed, int32_t kind) {
   if (auto* last = static_cast<Action*>(ed.merge_target(kind)); last && last->can_extend()) {
     last->execute();
+    ed.settle_anchor();
     return false;
   }
   auto action = std::make_unique<Action>(&ed);

@@ -71,18 +71,20 @@ bool check_against_full_layout(ceqn& doc, ceq* root) {
   collect(root, full);
   ++state().checks;
   bool ok = partial.size() == full.size();
-  size_t at = 0;
-  for (; ok && at < partial.size(); ++at) ok = same(partial[at], full[at]);
-  if (ok) return true;
-  ++state().layout_mismatches;
-  if (at > 0 && at <= full.size()) {
-    const geometry& f = full[at - 1];
-    const geometry& p = partial[at - 1];
+  int reported = 0;
+  for (size_t at = 0; at < partial.size() && at < full.size(); ++at) {
+    if (same(partial[at], full[at])) continue;
+    ok = false;
+    if (reported++ >= 4) break;
+    const geometry& f = full[at];
+    const geometry& p = partial[at];
     std::fprintf(stderr,
                  "layout check: node kind %d subtype %d: partial box (%d,%d,%d,%d) baseline %d, "
                  "full box (%d,%d,%d,%d) baseline %d\n",
                  f.node->kind, f.node->subtype, p.box.left, p.box.top, p.box.right, p.box.bottom,
                  p.baseline, f.box.left, f.box.top, f.box.right, f.box.bottom, f.baseline);
   }
+  if (ok) return true;
+  ++state().layout_mismatches;
   return false;
 }

@@ -55,10 +55,9 @@ bool matrix_edit_action::locate() {
   ceq* m = editor->cur_box;
   while (m && !is_matrix(m)) m = m->parent;
   if (!m || !node_info_as<cinfo_matrix>(m)) return false;
+  // The cell: the nearest box, or multi-line box, in a column.
   ceq* cell = editor->cur_box;
-  while (cell && !(cell->kind == ceq_kind_box && cell->parent && cell->parent->kind == ceq_kind_rowbox)) {
-    cell = cell->parent;
-  }
+  while (cell && !(cell->parent && cell->parent->kind == ceq_kind_rowbox)) cell = cell->parent;
   if (!cell) return false;
   matrix_ = m;
   const cinfo_matrix& mi = info();
@@ -116,6 +115,8 @@ void matrix_edit_action::restore(const line_records& lines, const editor_state& 
 
 void matrix_edit_action::caret_into(ceq* cell) {
   ceqn_editor& ed = *editor;
+  // A multi-line cell takes the caret in its first line.
+  if (cell && cell->kind == ceq_kind_multibox && cell->child) cell = cell->child;
   ed.set_caret(cell, nullptr);
   ed.sel_start_box = ed.sel_end_box = cell;
   ed.sel_start_item = ed.sel_end_item = nullptr;

@@ -112,6 +112,10 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
     const int32_t t = row_baseline(box, least);
     ceq* p = start->prev ? start->prev : start;
     while (is_clean(p) && p->next && is_clean(p->next)) p = p->next;
+    // The gap in front of the node before the change may depend on what
+    // follows that node (a sign that now has an operand after it): place it
+    // anew from its own left neighbour.
+    if (p->prev) p = p->prev;
     // The node before a run of spacers pairs with the node after them, so
     // its advance may have changed too.
     while (p->prev && is_spacer(p)) p = p->prev;

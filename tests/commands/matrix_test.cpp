@@ -147,6 +147,20 @@ TEST_F(Matrix, ChangeMatrixKeepsTheCellsThatFit) {
   EXPECT_EQ(matrix_of(*ed), bigger);
 }
 
+TEST_F(Matrix, MultiLineCellsTakeTheCaretInALine) {
+  load("\\B{\\T(47,2,1,0,0){\\R(0,0){\\M(0,0){\\B{\\C(a)}\\B{\\C(b)}}\\B{\\C(c)}}}}");
+  ceq* line = cell(*ed, 0, 0)->child->next;
+  ed->set_caret(line, line->child);
+  ASSERT_TRUE(ed->add_matrix_lines(2, 0));
+  EXPECT_EQ(ed->cur_box->kind, ceq_kind_box);
+  ed->set_caret(line, line->child);
+  ASSERT_TRUE(ed->delete_matrix_lines(1));  // the row of the multi-line cell
+  EXPECT_EQ(ed->cur_box->kind, ceq_kind_box);
+  EXPECT_EQ(info_of(*ed).rows, 1);
+  ASSERT_TRUE(ed->undo());
+  EXPECT_EQ(ed->cur_box->kind, ceq_kind_box);
+}
+
 // --- Property test ----------------------------------------------------------------
 
 struct model {

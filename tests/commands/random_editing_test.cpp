@@ -1,0 +1,115 @@
+// Random editing sessions: after every command the tree's links hold, the
+// caret stands in the tree, the partial layout agrees with a full one, and
+// every undoable step undoes to the text before it and redoes to the text
+// after it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/layout/tree_helpers.h"
+#include "core/model/ceq.h"
+#include "editor/ceqn_editor.h"
+#include "editor/layout_check.h"
+#include "tests/commands/command_fixture.h"
+
+namespace {
+
+using RandomEditing = CommandTest;
+
+// Parent, sibling and child links agree below `node`.
+bool links_hold(const ceq* node) {
+  const ceq* prev = nullptr;
+  for (const ceq* c = node->child; c; prev = c, c = c->next) {
+    if (c->parent != node || c->prev != prev || !links_hold(c)) return false;
+  }
+  return true;
+}
+
+bool in_tree(const ceq* root, const ceq* node) {
+  for (const ceq* n = node; n; n = n->parent) {
+    if (n == root) return true;
+  }
+  return false;
+}
+
+struct command {
+  const char* name;
+  std::function<bool(ceqn_editor&)> run;
+};
+
+TEST_F(RandomEditing, CommandsKeepTheTreeSoundAndUndoExactly) {
+  const std::vector<command> commands = {
+      {"type a", [](ceqn_editor& e) { return e.type_character('a'); }},
+      {"type -", [](ceqn_editor& e) { return e.type_character('-'); }},
+      {"type blank", [](ceqn_editor& e) { return e.type_character(' '); }},
+      {"enter", [](ceqn_editor& e) { return e.insert_return(); }},
+      {"backspace", [](ceqn_editor& e) { return e.delete_backward(); }},
+      {"delete", [](ceqn_editor& e) { return e.delete_forward(); }},
+      {"left", [](ceqn_editor& e) { return e.go_left(); }},
+      {"right", [](ceqn_editor& e) { return e.go_right(); }},
+      {"up", [](ceqn_editor& e) { return e.go_up(); }},
+      {"down", [](ceqn_editor& e) { return e.go_down(); }},
+      {"home", [](ceqn_editor& e) { return e.go_home(); }},
+      {"tab", [](ceqn_editor& e) { return e.go_tab(); }},
+      {"extend left",
+       [](ceqn_editor& e) {
+         e.extending = e.step_over_items = 1;
+         if (!e.block_sel) {
+           e.anchor_box = e.cur_box;
+           e.anchor_item = e.cur_item;
+         }
+         const bool ok = e.go_left();
+         e.extend_selection_to_caret();
+         e.extending = e.step_over_items = 0;
+         return ok;
+       }},
+      {"fraction", [](ceqn_editor& e) { return e.insert_template(1, 0); }},
+      {"parentheses", [](ceqn_editor& e) { return e.insert_template(0, 0); }},
+      {"matrix", [](ceqn_editor& e) { return e.insert_template(13, 5); }},
+      {"bold", [](ceqn_editor& e) { return e.apply_face(1, true); }},
+      {"size", [](ceqn_editor& e) { return e.apply_size(1); }},
+      {"colour", [](ceqn_editor& e) { return e.set_colour(2); }},
+      {"nudge", [](ceqn_editor& e) { return e.nudge_right(); }},
+      {"add row", [](ceqn_editor& e) { return e.add_matrix_lines(1, 0); }},
+      {"add column", [](ceqn_editor& e) { return e.add_matrix_lines(2, 1); }},
+      {"delete row", [](ceqn_editor& e) { return e.delete_matrix_lines(1); }},
+      {"brackets", [](ceqn_editor& e) { return e.change_fence_type(5, 6); }},
+      {"no fences", [](ceqn_editor& e) { return e.change_fence_type(-1, -1); }},
+      {"undo", [](ceqn_editor& e) { return e.undo(); }},
+      {"redo", [](ceqn_editor& e) { return e.redo(); }},
+  };
+  std::mt19937 rng(109);  // a seed that once found a caret left in a multi-line cell
+  for (int session = 0; session < 4; ++session) {
+    ed = std::make_unique<ceqn_editor>();  // a new document: no undo steps of the last one
+    load("\\B{\\C(xy)}");
+    std::string trace;
+    for (int step = 0; step < 90; ++step) {
+      const command& c = commands[rng() % commands.size()];
+      trace += std::string(c.name) + "; ";
+      SCOPED_TRACE(trace);
+      const std::string before = content();
+      const int32_t undo_before = ed->actions().undo_count();
+      const bool ok = c.run(*ed);
+      ASSERT_TRUE(links_hold(ed->root));
+      ASSERT_EQ(ed->root->parent, nullptr);
+      if (ed->cur_box) ASSERT_TRUE(in_tree(ed->root, ed->cur_box));
+      ASSERT_EQ(layout_check().layout_mismatches, 0);
+      const std::string name = c.name;
+      if (!ok || name == "undo" || name == "redo" || ed->actions().undo_count() <= undo_before) continue;
+      // A new undo step: it must take the document back and forth exactly.
+      const std::string after = content();
+      ASSERT_TRUE(ed->undo());
+      ASSERT_EQ(content(), before);
+      ASSERT_EQ(layout_check().layout_mismatches, 0) << "after its undo";
+      ASSERT_TRUE(ed->redo());
+      ASSERT_EQ(content(), after);
+      ASSERT_EQ(layout_check().layout_mismatches, 0) << "after its redo";
+    }
+  }
+}
+
+}  // namespace
