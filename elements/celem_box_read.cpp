@@ -26,14 +26,6 @@ void take_line_spacing(ceq* box, ceq* element) {
   delete_node_tree(element);
 }
 
-void append_child(ceq* box, ceq* list) {
-  if (box->child) {
-    append_siblings(box->child, list);
-  } else {
-    set_children(box, list);
-  }
-}
-
 }  // namespace
 
 ceq* celem_box::read_box(ceqn_import_mgr& reader, int32_t subtype, int32_t level) {
@@ -53,12 +45,13 @@ ceq* celem_box::read_box(ceqn_import_mgr& reader, int32_t subtype, int32_t level
     // The closing brace is tested before every element, so an element that
     // makes no node never swallows it.
     ceq* element = nullptr;
+    ceq* tail = last_sibling(box->child);  // the last child so far: appending stays linear
     while (reader.read_next_element(level, element)) {
       if (!element) continue;
       if (element->kind == ceq_kind_linespace) {
         take_line_spacing(box, element);
       } else {
-        append_child(box, element);
+        tail = append_children(box, tail, element);
       }
     }
   } catch (const vq_error& e) {

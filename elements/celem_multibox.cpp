@@ -19,7 +19,7 @@ const celem_multibox celem_multibox::instance;
 namespace {
 
 // A header number; anything that is not a number reads as 0.
-int32_t header_number(const std::string& text) {
+int32_t header_number(std::string_view text) {
   try {
     return parse_int(text);
   } catch (const vq_error& e) {
@@ -64,15 +64,13 @@ ceq* celem_multibox::read_element(ceqn_import_mgr& reader, int32_t level) const 
     node->set_flags(ceq_flag_level, has_level);
     reader.expect('{');
     std::string keyword;
+    ceq* last_line = last_sibling(node->child);
     while (!reader.next_is('}')) {
       reader.read_keyword(keyword);
       if (keyword != "\\B") throw_vq_error(vq_err_malformed_text);
       ceq* line = celem_box::read_box(reader, 0, level);
       if (!line) break;
-      if (node->child)
-        append_siblings(node->child, line);
-      else
-        set_children(node.get(), line);
+      last_line = append_children(node.get(), last_line, line);
     }
     reader.expect('}');
     return node.release();

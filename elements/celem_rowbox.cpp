@@ -25,7 +25,7 @@ namespace {
 constexpr uint32_t k_row_attributes = 0x400862;
 
 // A row value; a malformed number falls back to the given value.
-int32_t row_value(const std::string& text, int32_t fallback) {
+int32_t row_value(std::string_view text, int32_t fallback) {
   try {
     return parse_int(text);
   } catch (const vq_error& e) {

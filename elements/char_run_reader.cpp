@@ -90,7 +90,7 @@ int32_t text_style(int32_t code, bool operator_byte, bool function_group) {
 // "\C": bytes; a byte below 5 and the next make one special code; "+" and
 // "=" become the operator symbols; letters spelling a built-in function name
 // form one group.
-void read_text(node_list& list, const std::string& arg, const ceq_attrib& a, bool seek_functions) {
+void read_text(node_list& list, std::string_view arg, const ceq_attrib& a, bool seek_functions) {
   const auto max_len = static_cast<size_t>(ceqn_table::function_max_length());
   size_t i = 0;
   while (i < arg.size()) {
@@ -131,7 +131,7 @@ void read_run(node_list& list, const ceqn_args& args, const ceq_attrib& a, int32
   const bool has_style = (a.present & ceq_flag_style) != 0;
   const bool seek_functions = (a.face & k_char_mask) == 0;
   const user_settings& us = get_user_settings();
-  for (const std::string& arg : args) {
+  for (std::string_view arg : args) {
     switch (variant) {
       case celem_char::plain: read_text(list, arg, a, seek_functions); break;
       case celem_char::unicode_run: {

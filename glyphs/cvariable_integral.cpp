@@ -30,8 +30,9 @@ int32_t t_(float x) { return static_cast<int32_t>(x); }
 
 // A decimal integer as "%d" reads it: leading blanks, a sign, digits; 0 for
 // anything else, and kept within int32.
-int32_t scan_int(const std::string& text) {
-  const char* p = text.c_str();
+int32_t scan_int(std::string_view text) {
+  const std::string terminated(text);
+  const char* p = terminated.c_str();
   char* end = nullptr;
   const long long v = std::strtoll(p, &end, 10);
   if (end == p) return 0;

@@ -68,6 +68,23 @@ void append_siblings(ceq* node, ceq* list) {
   for (ceq* n = list; n; n = n->next) n->parent = node->parent;
 }
 
+ceq* append_children(ceq* parent, ceq* tail, ceq* list) {
+  if (!parent || !list) return tail;
+  list = first_sibling(list);
+  if (tail) {
+    tail->next = list;
+  } else {
+    parent->child = list;
+  }
+  list->prev = tail;
+  ceq* last = list;
+  for (ceq* n = list; n; n = n->next) {
+    n->parent = parent;
+    last = n;
+  }
+  return last;
+}
+
 void insert_after(ceq* node, ceq* list) {
   if (!node || !list) return;
   list = first_sibling(list);

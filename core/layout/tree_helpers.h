@@ -12,6 +12,10 @@ class ceqn;
 void set_children(ceq* parent, ceq* list);
 void append_siblings(ceq* node, ceq* list);
 void insert_after(ceq* node, ceq* list);
+// Appends a list after `tail`, the parent's last child (null when it has
+// none), and returns the new last child: building a long child list this
+// way takes time in proportion to its length.
+ceq* append_children(ceq* parent, ceq* tail, ceq* list);
 void insert_before(ceq* node, ceq* list);
 // Box only: a box or multibox node gives its children and is deleted; any
 // other node (with its siblings) becomes the child list.

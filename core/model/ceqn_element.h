@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/native/native_args.h"
+
 class ceq;
 class ceqn;
 class ceqn_draw;
@@ -19,7 +21,7 @@ class dc;
 
 // The texts inside the parentheses after "\T" or "\V"; the first is the
 // subtype. Bytes, unescaped, in the order read.
-using ceqn_args = std::vector<std::string>;
+using ceqn_args = native_args;
 
 // Spacing class of an item's side, the character class of symbols, and the
 // row and column index of a document's gap table.

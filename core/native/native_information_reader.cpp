@@ -1,6 +1,7 @@
 #include "core/native/native_information_reader.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/base/vq_error.h"
 #include "core/native/ceqn_document_settings.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // Decimal arguments; a malformed number is malformed text here.
-int32_t number_of(const std::string& text) {
+int32_t number_of(std::string_view text) {
   try {
     return parse_int(text);
   } catch (const vq_error& e) {

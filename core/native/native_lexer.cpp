@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/base/vq_error.h"
 #include "core/native/native_escape.h"
@@ -69,31 +70,42 @@ bool native_lexer::next_in_block(std::string& out) {
   return true;
 }
 
-size_t native_lexer::read_arguments(char open, char close, std::vector<std::string>& out) {
+size_t native_lexer::read_arguments(char open, char close, native_args& out) {
   skip_blanks_quiet();
   if (get() != static_cast<uint8_t>(open)) throw_vq_error(vq_err_malformed_text);
   size_t count = 1;
-  out.emplace_back();
   int depth = 0;
+  size_t start = pos_;   // the current argument's first byte in the text
+  bool copying = false;  // an escape dropped a backslash: the argument is a copy
+  auto finish = [&](size_t end) {
+    if (!copying) out.push_view(text_.substr(start, end - start));
+    copying = false;
+  };
   for (;;) {
+    const size_t at = pos_;
     uint8_t c = get();
     if (c == '\\') {
       uint8_t next = get();
-      if (!needs_native_escape(next)) out.back().push_back('\\');
-      out.back().push_back(static_cast<char>(next));
-    } else if (c == static_cast<uint8_t>(close)) {
-      if (depth == 0) return count;
-      --depth;
-      out.back().push_back(static_cast<char>(c));
-    } else if (c == static_cast<uint8_t>(open)) {
-      ++depth;
-      out.back().push_back(static_cast<char>(c));
-    } else if (c == ',' && depth == 0) {
-      out.emplace_back();
-      ++count;
-    } else {
-      out.back().push_back(static_cast<char>(c));
+      if (needs_native_escape(next)) {
+        if (!copying) out.push_copy(text_.substr(start, at - start));
+        copying = true;
+        out.append_to_last(static_cast<char>(next));
+      } else if (copying) {
+        out.append_to_last('\\');
+        out.append_to_last(static_cast<char>(next));
+      }
+      continue;
     }
+    if (depth == 0 && (c == static_cast<uint8_t>(close) || c == ',')) {
+      finish(at);
+      if (c != ',') return count;
+      ++count;
+      start = pos_;
+      continue;
+    }
+    if (c == static_cast<uint8_t>(close)) --depth;
+    if (c == static_cast<uint8_t>(open)) ++depth;
+    if (copying) out.append_to_last(static_cast<char>(c));
   }
 }
 
@@ -153,44 +165,78 @@ bool is_blank_text(std::string_view text) {
   return true;
 }
 
-std::string parse_number(std::string_view text) {
-  std::string digits;
-  bool minus = false, dot = false, any_digit = false;
+namespace {
+
+// One pass over a number's text: the digits before and after the point,
+// and the sign.
+struct number_parts {
+  bool minus = false;
+  bool any_digit = false;
+};
+
+// Calls `digit(c, after_point)` for each digit in order; throws 5 as the
+// number rules say.
+template <class DigitFn>
+number_parts scan_number(std::string_view text, DigitFn digit) {
+  number_parts p;
+  bool dot = false;
   for (char c : text) {
     if (is_blank(static_cast<uint8_t>(c))) continue;
     if (c >= '0' && c <= '9') {
-      digits.push_back(c);
-      any_digit = true;
-    } else if (c == '-' && !minus) {
-      minus = true;
+      digit(c, dot);
+      p.any_digit = true;
+    } else if (c == '-' && !p.minus) {
+      p.minus = true;
     } else if (c == '.' && !dot) {
       dot = true;
-      digits.push_back(c);
+      digit('.', dot);
     } else {
       throw_vq_error(vq_err_malformed_number);
     }
   }
-  if (!any_digit) throw_vq_error(vq_err_malformed_number);
-  return minus ? "-" + digits : digits;
+  if (!p.any_digit) throw_vq_error(vq_err_malformed_number);
+  return p;
 }
 
+}  // namespace
+
 int32_t parse_int(std::string_view text) {
-  std::string number = parse_number(text);
-  size_t end = number.find('.');
-  std::string_view whole(number.data(), end == std::string::npos ? number.size() : end);
-  if (whole.empty() || whole == "-") return 0;  // ".5" reads as 0, as "%d" does
-  int32_t value = 0;
-  auto [ptr, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), value);
-  if (ec != std::errc() || ptr != whole.data() + whole.size()) throw_vq_error(vq_err_malformed_number);
-  return value;
+  // The fraction is cut off (".5" reads as 0, as "%d" does); the whole part
+  // must fit in int32.
+  uint64_t magnitude = 0;
+  bool too_large = false;
+  const number_parts p = scan_number(text, [&](char c, bool after_point) {
+    if (after_point || too_large) return;
+    magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+    too_large = magnitude > uint64_t{1} << 31;
+  });
+  const uint64_t limit = p.minus ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+  if (too_large || magnitude > limit) throw_vq_error(vq_err_malformed_number);
+  return p.minus ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
 }
 
 double parse_double(std::string_view text) {
-  std::string number = parse_number(text);
+  // The digits gathered without blanks and with the sign in front; short
+  // numbers (all of the common ones) stay on the stack.
+  char small[64];
+  std::string large;
+  size_t n = 1;
+  small[0] = '-';
+  const number_parts p = scan_number(text, [&](char c, bool) {
+    if (n < sizeof small) {
+      small[n] = c;
+    } else {
+      if (large.empty()) large.assign(small, n);
+      large.push_back(c);
+    }
+    ++n;
+  });
+  const char* digits = large.empty() ? small : large.data();
+  const char* first = p.minus ? digits : digits + 1;
+  const char* last = digits + n;
   double value = 0;
-  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc() || ptr != number.data() + number.size() || !std::isfinite(value))
-    throw_vq_error(vq_err_malformed_number);
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last || !std::isfinite(value)) throw_vq_error(vq_err_malformed_number);
   return value;
 }
 

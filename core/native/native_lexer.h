@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "core/native/native_args.h"
 
 class native_lexer {
  public:
@@ -44,8 +45,9 @@ class native_lexer {
   // Skips blanks; the next byte must be `open` (else 2). Appends the
   // comma-separated, unescaped arguments up to the matching `close` to out and
   // returns how many were read (at least 1: "()" holds one empty argument).
-  // Unescaped `open`/`close` pairs nest. Arguments keep NUL bytes.
-  size_t read_arguments(char open, char close, std::vector<std::string>& out);
+  // Unescaped `open`/`close` pairs nest. Arguments keep NUL bytes. They view
+  // the text where no escape drops a backslash.
+  size_t read_arguments(char open, char close, native_args& out);
 
   // Skips blanks; when the next byte is not `open` returns false and consumes
   // nothing. Otherwise reads the raw text up to the matching `close`,
@@ -76,10 +78,9 @@ class native_lexer {
 // True when the text holds only NUL, TAB, LF, CR and SPACE bytes.
 bool is_blank_text(std::string_view text);
 
-// Copies a number: blanks are skipped anywhere, digits copied, one '-' and one
-// '.' allowed anywhere (the sign is moved to the front); anything else, a
-// second '-' or '.', or no digit throws 5.
-std::string parse_number(std::string_view text);
+// Numbers: blanks are skipped anywhere, one '-' and one '.' allowed anywhere
+// (the sign counts as if in front); anything else, a second '-' or '.', or no
+// digit throws 5.
 // The number as a decimal integer (the fraction is cut off); throws 5 when it
 // does not fit in int32.
 int32_t parse_int(std::string_view text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/base/vq_error.h"
 #include "core/model/ceqn.h"
@@ -17,8 +18,8 @@
 
 // Gives the keyword handlers below the reader's font dictionary.
 struct native_settings_access {
-  static void add_font(ceqn_import_mgr& r, int32_t index, const std::string& face) {
-    r.fonts_[index] = face;
+  static void add_font(ceqn_import_mgr& r, int32_t index, std::string_view face) {
+    r.fonts_[index] = std::string(face);
   }
 };
 
@@ -27,16 +28,16 @@ namespace {
 using args_t = ceqn_args;
 using handler_t = void (*)(ceqn_import_mgr&, ceqn_document_settings&, const args_t&);
 
-int32_t int_of(const std::string& text) { return parse_int(text); }
-float float_of(const std::string& text) { return parse_float(text); }
+int32_t int_of(std::string_view text) { return parse_int(text); }
+float float_of(std::string_view text) { return parse_float(text); }
 
 // An index in 0..count-1, or -1 (negative and too large alike are ignored).
-int32_t index_in(const std::string& text, int32_t count) {
+int32_t index_in(std::string_view text, int32_t count) {
   int32_t i = int_of(text);
   return static_cast<uint32_t>(i) < static_cast<uint32_t>(count) ? i : -1;
 }
 
-void assign(mystring& out, const std::string& text) {
+void assign(mystring& out, std::string_view text) {
   out.assign_bytes(text.data(), static_cast<uint32_t>(text.size()));
 }
 
@@ -47,7 +48,7 @@ void read_style(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   // (rather than the whole table afterwards) keeps the defaults of styles the
   // text leaves out where they belong.
   if (s.version() > k_style_order_version) i = style_table_index_of_file_index(i);
-  std::string name = a[1];
+  std::string name(a[1]);
   int32_t face = int_of(a[2]);
   if (s.creator_is_mac && name.find("VQa ") != std::string::npos) {
     static constexpr struct {
@@ -92,7 +93,7 @@ void read_font(ceqn_import_mgr& r, ceqn_document_settings&, const args_t& a) {
   int32_t index = int_of(a[0]);
   if (index < 0) return;
   native_settings_access::add_font(r, index, a[1]);
-  if (get_user_settings().CheckMissingFont && !is_font_installed(a[1].c_str()))
+  if (get_user_settings().CheckMissingFont && !is_font_installed(std::string(a[1]).c_str()))
     get_run_state().add_missing_font(a[1]);
 }
 
@@ -102,7 +103,7 @@ void read_font_name(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a
 }
 
 // A colour component: a fraction when the text holds a '.', else 0..255.
-uint16_t component_of(const std::string& text) {
+uint16_t component_of(std::string_view text) {
   double v = text.find('.') != std::string::npos ? parse_double(text) * 65535.0
                                                  : parse_double(text) * 257.0;
   return static_cast<uint16_t>(std::clamp(std::floor(v + 0.5), 0.0, 65535.0));
@@ -115,7 +116,7 @@ uint32_t screen_of(const color_unit_t& c) {
   return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
 }
 
-void set_name(color_unit_t& c, const std::string& name) {
+void set_name(color_unit_t& c, std::string_view name) {
   size_t n = std::min<size_t>(name.size(), sizeof c.name - 1);
   std::memcpy(c.name, name.data(), n);
   c.name[n] = '\0';

@@ -1,26 +1,62 @@
 #include "core/native/native_write.h"
 
-#include <string>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 #include "core/base/mystring.h"
+#include "core/base/myvm_pc.h"
 #include "core/native/native_escape.h"
-#include "platform/number_format.h"
 
-void native_put(mystring& out, std::string_view raw) {
-  out.append_bytes(raw.data(), static_cast<uint32_t>(raw.size()));
+namespace {
+
+// Room for n more bytes. The text at least doubles when it grows: the string's
+// own 32-byte steps would copy a long text once per step.
+void make_room(mystring& out, uint32_t n) {
+  const uint64_t length = out.length();
+  if (length + n <= out.capacity()) return;
+  uint64_t more = std::max<uint64_t>(n, out.capacity());
+  if (length + more + 1 > myvm_pc::max_block) more = n;
+  out.reserve(static_cast<uint32_t>(more));
 }
 
-void native_put(mystring& out, char c) { out.append_char(c); }
+void put(mystring& out, const char* bytes, size_t n) {
+  make_room(out, static_cast<uint32_t>(n));
+  out.append_bytes(bytes, static_cast<uint32_t>(n));
+}
+
+template <class T>
+void put_integer(mystring& out, T value) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  put(out, buf, static_cast<size_t>(r.ptr - buf));
+}
+
+}  // namespace
+
+void native_put(mystring& out, std::string_view raw) { put(out, raw.data(), raw.size()); }
+
+void native_put(mystring& out, char c) { put(out, &c, 1); }
 
 void native_put_escaped(mystring& out, std::string_view text) {
-  std::string escaped;
-  append_native_escaped(escaped, text);
-  native_put(out, escaped);
+  make_room(out, static_cast<uint32_t>(text.size()));
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!needs_native_escape(static_cast<uint8_t>(text[i]))) continue;
+    put(out, text.data() + start, i - start);
+    native_put(out, '\\');
+    start = i;
+  }
+  put(out, text.data() + start, text.size() - start);
 }
 
 void native_put_byte(mystring& out, uint8_t byte) {
-  if (needs_native_escape(byte)) out.append_char('\\');
-  out.append_char(static_cast<char>(byte));
+  const char escaped[2] = {'\\', static_cast<char>(byte)};
+  if (needs_native_escape(byte))
+    put(out, escaped, 2);
+  else
+    put(out, escaped + 1, 1);
 }
 
 void native_put_code16(mystring& out, uint16_t code) {
@@ -28,23 +64,45 @@ void native_put_code16(mystring& out, uint16_t code) {
   native_put_byte(out, static_cast<uint8_t>(code & 0xFF));
 }
 
-void native_put_int(mystring& out, int64_t value) { native_put(out, vq::platform::format_int(value)); }
+void native_put_int(mystring& out, int64_t value) { put_integer(out, value); }
 
-void native_put_uint(mystring& out, uint64_t value) {
-  native_put(out, vq::platform::format_uint(value));
-}
+void native_put_uint(mystring& out, uint64_t value) { put_integer(out, value); }
 
 void native_put_float(mystring& out, float value) {
-  native_put(out, vq::platform::format_shortest(value));
+  // Plain decimal, never an exponent; a NaN is "nan" whatever its sign bit.
+  if (std::isnan(value)) {
+    native_put(out, "nan");
+    return;
+  }
+  char buf[128];  // the smallest float in fixed notation needs 47
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  put(out, buf, static_cast<size_t>(r.ptr - buf));
 }
 
 void native_put_size(mystring& out, float value) {
   // The text's own form, "%03.3g" ("012"), wherever it is exact; a size it
   // would round or write with an exponent takes the shortest exact form.
-  const std::string text = vq::platform::format_printf("%03.3g", static_cast<double>(value));
-  const auto back = vq::platform::parse_float(text);
-  if (text.find_first_of("eEnN") == std::string::npos && back && *back == value)
-    native_put(out, text);
+  // to_chars in general form with a precision writes what "%.3g" writes.
+  char buf[32];
+  const bool finite = std::isfinite(value);
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::general, 3);
+  size_t n = static_cast<size_t>(r.ptr - buf);
+  if (!finite || r.ec != std::errc() || std::memchr(buf, 'e', n)) {
+    native_put_float(out, value);
+    return;
+  }
+  // Width 3, zeros after the sign.
+  const size_t sign = buf[0] == '-' ? 1 : 0;
+  if (n < 3) {
+    const size_t pad = 3 - n;
+    std::memmove(buf + sign + pad, buf + sign, n - sign);
+    std::memset(buf + sign, '0', pad);
+    n = 3;
+  }
+  float back = 0;
+  const auto b = std::from_chars(buf, buf + n, back);
+  if (b.ec == std::errc() && b.ptr == buf + n && back == value)
+    put(out, buf, n);
   else
     native_put_float(out, value);
 }

@@ -14,7 +14,8 @@ ceq* fence_native::read(ceqn_import_mgr& reader, const ceqn_args& args, int32_t 
   const int32_t mode = args.size() > 1 ? parse_int(args[1]) : 0;
   const int32_t steps = args.size() > 2 ? parse_int(args[2]) : 0;
   // The body with the subtype alone: a cinfo_align with align 0.
-  const ceqn_args subtype_only{args.empty() ? std::string() : args[0]};
+  ceqn_args subtype_only;
+  if (!args.empty()) subtype_only.push_view(args[0]);
   ceq* node = template_native::read(reader, subtype_only, level, subtype, template_header::opt, slots);
   auto* info = static_cast<cinfo_align*>(node->info);
   info->mode = mode;

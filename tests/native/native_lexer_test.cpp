@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/base/vq_error.h"
 #include "core/native/native_escape.h"
 
@@ -18,8 +22,10 @@ uint32_t error_of(auto&& fn) {
 
 std::vector<std::string> args_of(std::string_view text) {
   native_lexer lex(text);
+  native_args args;
+  lex.read_arguments('(', ')', args);
   std::vector<std::string> out;
-  lex.read_arguments('(', ')', out);
+  for (std::string_view a : args) out.emplace_back(a);
   return out;
 }
 
@@ -62,8 +68,28 @@ TEST(NativeLexer, ArgumentsSplitAndUnescape) {
       {"(a\\,b)", {"a,b"}},
       {"(a\\qb)", {"a\\qb"}},  // backslash before an ordinary byte stays
       {"(f(x),y)", {"f(x)", "y"}},
+      // Copies (a dropped backslash) and views of the text side by side.
+      {"(a\\,b,c,d\\)e\\q,\\(\\))", {"a,b", "c", "d)e\\q", "()"}},
+      {"(0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\\,x,17)",
+       {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16,x", "17"}},
   };
   for (const Case& c : cases) EXPECT_EQ(args_of(c.text), c.want) << c.text;
+}
+
+TEST(NativeLexer, ArgumentsWithoutDroppedBackslashesViewTheText) {
+  const std::string text = "(ab,c\\qd,e\\,f)";
+  native_lexer lex(text);
+  native_args args;
+  ASSERT_EQ(lex.read_arguments('(', ')', args), 3u);
+  const auto inside = [&](std::string_view a) { return a.data() >= text.data() && a.data() < text.data() + text.size(); };
+  EXPECT_TRUE(inside(args[0]));
+  EXPECT_TRUE(inside(args[1]));
+  EXPECT_FALSE(inside(args[2]));
+  EXPECT_EQ(args[2], "e,f");
+  native_args copy = args;  // copies keep their own bytes
+  args.clear();
+  EXPECT_EQ(copy[2], "e,f");
+  EXPECT_EQ(copy[0], "ab");
 }
 
 TEST(NativeLexer, MalformedArgumentsThrow) {
@@ -168,6 +194,8 @@ TEST(NativeNumbers, ParseTable) {
       {"12", 12, 12},       {" -3 ", -3, -3},   {"2.5", 2, 2.5},
       {"1 0", 10, 10},      {".5", 0, 0.5},     {"7-", -7, -7},
       {"2147483647", 2147483647, 2147483647.0}, {"10.75", 10, 10.75},
+      {"-2147483648", INT32_MIN, -2147483648.0}, {"-.5", 0, -0.5},
+      {"00000000000000000000000000000000000000000000000000000000000000000000000012.5", 12, 12.5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parse_int(c.text), c.i) << c.text;
@@ -176,7 +204,8 @@ TEST(NativeNumbers, ParseTable) {
 }
 
 TEST(NativeNumbers, MalformedNumbersThrowFive) {
-  for (const char* text : {"", " ", "-", ".", "1e3", "1.2.3", "--1", "x", "2147483648", "99999999999"}) {
+  for (const char* text : {"", " ", "-", ".", "1e3", "1.2.3", "--1", "x", "2147483648", "99999999999",
+                           "-2147483649", "18446744073709551617"}) {
     EXPECT_EQ(error_of([&] { parse_int(text); }), vq_err_malformed_number) << text;
   }
   EXPECT_EQ(error_of([] { parse_double("1e+03"); }), vq_err_malformed_number);

@@ -246,6 +246,31 @@ TEST_F(NativeWriter, DocumentRoundTripIsStable) {
   EXPECT_NE(once.find("#&"), std::string::npos);
 }
 
+// A long row of separately written elements (the reader appends each in
+// constant time, the writer's buffer grows by doubling) reads and writes
+// back exactly, element for element.
+TEST_F(NativeWriter, LongRowOfSeparateElementsRoundTripsExactly) {
+  static const char* const k_elements[] = {"\\C(x)", "\\S(57)", "#", "\\C(\\()", "&", "\\S(291)"};
+  constexpr int k_count = 6000;
+  std::string content = "\\B{";
+  for (int i = 0; i < k_count; ++i) content += k_elements[i % 6];
+  content += "}";
+  ceqn doc;
+  ASSERT_TRUE(read_native_document(doc, native_text(content)));
+  int nodes = 0;
+  for (const ceq* n = doc.root->child; n; n = n->next) {
+    ASSERT_EQ(n->parent, doc.root);
+    ASSERT_EQ(n->next == nullptr || n->next->prev == n, true);
+    ++nodes;
+  }
+  EXPECT_EQ(nodes, k_count);
+  const std::string written = write_native_document(doc);
+  EXPECT_NE(written.find("\r{\r" + content + "\r}\r"), std::string::npos);
+  ceqn again;
+  ASSERT_TRUE(read_native_document(again, written));
+  EXPECT_EQ(write_native_document(again), written);
+}
+
 // Characters whose code bytes are special survive a write and a read: each
 // byte is escaped on its own, a high byte of 0 is kept, and the one-byte
 // variant is written as plain text so that it reads back with its code.
