@@ -1,0 +1,81 @@
+#include "batch/picture/picture_formats.h"
+
+#include "batch/picture/CImageEquationData.h"
+#include "batch/picture/picture_writers.h"
+#include "core/armour/armoured_text.h"
+#include "core/model/ceq.h"
+#include "core/native/native_document_io.h"
+#include "core/services/user_settings.h"
+#include "editor/ceqn_editor.h"
+#include "export/eps/eps_tiff_preview.h"
+#include "platform/dc/cairo_dc.h"
+
+namespace {
+
+constexpr float k_margin_size = 2.0f;
+constexpr int32_t k_max_picture_side = 20000;
+
+int32_t margin(const ceqn_editor& doc, int32_t spacing, int32_t zoom) {
+  const int32_t m = int32_t(doc.unit_to_device(doc.get_spacing(spacing), k_margin_size) * float(zoom) / 100.0f);
+  return m < 0 ? 0 : m;
+}
+
+using carrier_writer = bool (*)(const std::filesystem::path&, const vq::platform::cairo_dc&, std::string_view);
+using carrier_reader = bool (*)(const std::filesystem::path&, std::string&);
+
+io_result write_picture(ceqn_editor& doc, const std::filesystem::path& file, carrier_writer write) {
+  const std::unique_ptr<vq::platform::cairo_dc> bitmap = render_equation_bitmap(doc, get_export_rate());
+  if (!bitmap) return io_result::failed();
+  std::string payload;
+  if (!armour_native_text(write_native_document(doc), payload)) return io_result::failed();
+  if (!write(file, *bitmap, payload)) return io_result::failed();
+  return io_result::ok();
+}
+
+io_result read_picture(const std::filesystem::path& file, std::string& native_text, carrier_reader read) {
+  std::string payload;
+  if (!read(file, payload) || !unarmour_native_text(payload, native_text)) return io_result::failed();
+  return io_result::ok();
+}
+
+}  // namespace
+
+std::unique_ptr<vq::platform::cairo_dc> render_equation_bitmap(ceqn_editor& doc, int32_t zoom) {
+  const int32_t left = margin(doc, 57, zoom), right = margin(doc, 58, zoom);
+  const int32_t top = margin(doc, 59, zoom), bottom = margin(doc, 60, zoom);
+  std::unique_ptr<vq::platform::cairo_dc> equation = render_equation_picture(doc, zoom, 0);
+  if (!equation) return nullptr;
+  const int64_t width = int64_t(equation->width()) + left + right;
+  const int64_t height = int64_t(equation->height()) + top + bottom;
+  if (width > k_max_picture_side || height > k_max_picture_side) return nullptr;
+  if (left == 0 && right == 0 && top == 0 && bottom == 0) return equation;
+  auto framed = std::make_unique<vq::platform::cairo_dc>(int32_t(width), int32_t(height));
+  if (!framed->bit_blt(left, top, equation->width(), equation->height(), *equation, 0, 0)) return nullptr;
+  return framed;
+}
+
+io_result write_bmp_picture_file(ceqn_editor& doc, const std::filesystem::path& file) {
+  return write_picture(doc, file, write_bmp_with_equation);
+}
+io_result write_jpeg_picture_file(ceqn_editor& doc, const std::filesystem::path& file) {
+  return write_picture(doc, file, write_jpeg_with_equation);
+}
+io_result write_gif_picture_file(ceqn_editor& doc, const std::filesystem::path& file) {
+  return write_picture(doc, file, write_gif_with_equation);
+}
+io_result write_png_picture_file(ceqn_editor& doc, const std::filesystem::path& file) {
+  return write_picture(doc, file, write_png_with_equation);
+}
+
+io_result read_bmp_picture_file(const std::filesystem::path& file, int32_t, std::string& native_text) {
+  return read_picture(file, native_text, CImageEquationData::find_in_bmp);
+}
+io_result read_jpeg_picture_file(const std::filesystem::path& file, int32_t, std::string& native_text) {
+  return read_picture(file, native_text, CImageEquationData::find_in_jpeg);
+}
+io_result read_gif_picture_file(const std::filesystem::path& file, int32_t, std::string& native_text) {
+  return read_picture(file, native_text, CImageEquationData::find_in_gif);
+}
+io_result read_png_picture_file(const std::filesystem::path& file, int32_t, std::string& native_text) {
+  return read_picture(file, native_text, CImageEquationData::find_in_png);
+}

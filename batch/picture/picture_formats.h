@@ -1,0 +1,33 @@
+#pragma once
+// Saving an equation as a BMP, JPEG, GIF or PNG picture that carries its
+// native text, and opening such a picture again: the forms the open and save
+// table takes (see app/core/io/document_formats.h).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/services/io_result.h"
+
+class ceqn_editor;
+namespace vq::platform {
+class cairo_dc;
+}
+
+// The equation drawn at `zoom` percent on white, framed by the document's
+// picture margins (spacings 57 left, 58 right, 59 top, 60 bottom at 2 points,
+// times the zoom). The document's own zoom is restored. Null for an empty
+// document or a picture too large to draw.
+std::unique_ptr<vq::platform::cairo_dc> render_equation_bitmap(ceqn_editor& doc, int32_t zoom);
+
+// Writers: the picture at the "ExportRate" zoom with the document's native text.
+io_result write_bmp_picture_file(ceqn_editor& doc, const std::filesystem::path& file);
+io_result write_jpeg_picture_file(ceqn_editor& doc, const std::filesystem::path& file);
+io_result write_gif_picture_file(ceqn_editor& doc, const std::filesystem::path& file);
+io_result write_png_picture_file(ceqn_editor& doc, const std::filesystem::path& file);
+
+// Readers: the native text a picture carries; failed when it carries none.
+io_result read_bmp_picture_file(const std::filesystem::path& file, int32_t equation, std::string& native_text);
+io_result read_jpeg_picture_file(const std::filesystem::path& file, int32_t equation, std::string& native_text);
+io_result read_gif_picture_file(const std::filesystem::path& file, int32_t equation, std::string& native_text);
+io_result read_png_picture_file(const std::filesystem::path& file, int32_t equation, std::string& native_text);
