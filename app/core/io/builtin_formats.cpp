@@ -4,6 +4,7 @@
 #include "app/core/io/document_formats.h"
 #include "app/core/io/markup_formats.h"
 #include "app/core/io/native_formats.h"
+#include "batch/picture/metafile_formats.h"
 #include "batch/picture/picture_formats.h"
 #include "export/eps/eps_file.h"
 #include "export/pdf/pdf_file.h"
@@ -16,6 +17,7 @@ void install_builtin_formats(document_formats& formats) {
   formats.set_writer(save_type::pdf, write_pdf_file);
   formats.set_writer(save_type::plain_tex, write_plain_tex_file);
   formats.set_writer(save_type::svg, write_svg_file);
+  formats.set_writer(save_type::wmf, write_metafile_file);
   formats.set_writer(save_type::bmp, write_bmp_picture_file);
   formats.set_writer(save_type::jpeg, write_jpeg_picture_file);
   formats.set_writer(save_type::gif, write_gif_picture_file);
@@ -25,6 +27,7 @@ void install_builtin_formats(document_formats& formats) {
   formats.set_reader(import_kind::eps, read_eps_native_data);
   formats.set_reader(import_kind::pdf, read_pdf_native_data);
   formats.set_reader(import_kind::svg, read_svg_native_data);
+  formats.set_reader(import_kind::metafile, read_metafile_file);
   formats.set_reader(import_kind::bmp, read_bmp_picture_file);
   formats.set_reader(import_kind::jpeg, read_jpeg_picture_file);
   formats.set_reader(import_kind::gif, read_gif_picture_file);

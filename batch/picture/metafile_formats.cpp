@@ -1,0 +1,112 @@
+#include "batch/picture/metafile_formats.h"
+
+#include <algorithm>
+
+#include "batch/picture/metafile_carrier.h"
+#include "batch/picture/picture_files.h"
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/settings/conversion_settings.h"
+#include "core/base/compressed_block.h"
+#include "core/model/ceq.h"
+#include "core/native/native_document_io.h"
+#include "core/services/import_export_options.h"
+#include "core/services/user_settings.h"
+#include "editor/ceqn_draw.h"
+#include "editor/ceqn_editor.h"
+#include "import/mtef/mtef_import.h"
+#include "platform/metafile/emf_dc.h"
+
+namespace {
+
+constexpr float k_margin_size = 2.0f;
+constexpr int32_t k_units_per_inch = 72;  // layout units at 100 percent
+
+// The document at another zoom for one rendering.
+class zoom_scope {
+ public:
+  zoom_scope(ceqn_editor& doc, int32_t zoom) : doc_(doc), zoom_(doc.zoom), layout_zoom_(doc.layout_zoom) {
+    doc_.zoom = zoom;
+    doc_.relayout_full(doc_.root);
+  }
+  ~zoom_scope() {
+    doc_.zoom = zoom_;
+    doc_.relayout_full(doc_.root);
+    doc_.layout_zoom = layout_zoom_;
+  }
+  zoom_scope(const zoom_scope&) = delete;
+  zoom_scope& operator=(const zoom_scope&) = delete;
+
+ private:
+  ceqn_editor& doc_;
+  int32_t zoom_;
+  int32_t layout_zoom_;
+};
+
+int32_t margin(const ceqn_editor& doc, int32_t spacing, int32_t zoom) {
+  const int32_t m = int32_t(doc.unit_to_device(doc.get_spacing(spacing), k_margin_size) * float(zoom) / 100.0f);
+  return m < 0 ? 0 : m;
+}
+
+int32_t to_hundredths_mm(int32_t units) { return int32_t(int64_t(units) * 2540 / k_units_per_inch); }
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> render_equation_metafile(ceqn_editor& doc, int32_t zoom) {
+  if (doc.root == nullptr) return std::nullopt;
+  int32_t length = 0;
+  const std::string native = write_native_document(doc);
+  block_holder* block = compress_block(native.data(), int32_t(native.size()), length);
+  if (block == nullptr) return std::nullopt;
+  const std::vector<uint8_t> comment = make_equation_comment({block->data, size_t(length)});
+  free_block(block);
+
+  const int32_t left = margin(doc, 57, zoom), right = margin(doc, 58, zoom);
+  const int32_t top = margin(doc, 59, zoom), bottom = margin(doc, 60, zoom);
+  vq::platform::emf_dc dc;
+  int32_t width = 0, height = 0;
+  {
+    zoom_scope scope(doc, zoom);
+    // The box and the ink that reaches out of it.
+    const myrect& b = doc.root->box;
+    const myrect& e = doc.root->extent;
+    const int32_t x0 = std::min(b.left, b.left + e.left), y0 = std::min(b.top, b.top + e.top);
+    const int32_t x1 = std::max(b.right, b.left + e.right), y1 = std::max(b.bottom, b.top + e.bottom);
+    width = x1 - x0 + left + right;
+    height = y1 - y0 + top + bottom;
+    dc.set_bk_mode(vq::platform::background_mode::transparent);
+    ceqn_draw renderer;
+    renderer.set_editor(&doc);
+    renderer.draw_node_plain(dc, doc.root, {left - x0, top - y0},
+                             myrect(-width, -height, 2 * width, 2 * height));
+  }
+  dc.add_comment(comment);
+  return dc.finish({0, 0, to_hundredths_mm(width), to_hundredths_mm(height)});
+}
+
+io_result write_metafile_file(ceqn_editor& doc, const std::filesystem::path& file) {
+  const std::optional<std::vector<uint8_t>> bytes = render_equation_metafile(doc, get_export_rate());
+  if (!bytes || !write_picture_file(file, *bytes)) return io_result::failed();
+  return io_result::ok();
+}
+
+io_result read_metafile_file(const std::filesystem::path& file, int32_t, std::string& native_text) {
+  const std::optional<vq::platform::enhanced_metafile> metafile = open_metafile_as_emf(file);
+  if (!metafile) return io_result::failed();
+  const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
+  if (!comment) return io_result::failed();
+  if (native_text_of_equation_comment(*comment, native_text)) return io_result::ok();
+  // MathType leaves its MTEF in the comment: the converter first, then the direct reader.
+  ImportSettings settings;
+  settings.First = int16_t(get_import_export_options().CompactFormat);
+  std::string text;
+  if (convert_mtef_to_vqf(comment->data(), int32_t(comment->size()), text, settings) && !text.empty()) {
+    native_text = std::move(text);
+    return io_result::ok();
+  }
+  text.clear();
+  if (import_mtef(comment->data(), int64_t(comment->size()), 0, text) && !text.empty()) {
+    native_text = std::move(text);
+    return io_result::ok();
+  }
+  return io_result::failed();
+}

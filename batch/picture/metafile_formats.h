@@ -1,0 +1,23 @@
+#pragma once
+// Saving an equation as an enhanced metafile that carries its native text in
+// an equation comment (also under the ".wmf" type), and opening EMF, WMF and
+// placeable WMF files again: through the comment, else as MathType data.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/services/io_result.h"
+
+class ceqn_editor;
+
+// The equation drawn at `zoom` percent inside the document's picture
+// margins, as the bytes of an enhanced metafile whose last record before the
+// end is the equation comment. The document's zoom is restored. Nothing for
+// an empty document or when the native text cannot be compressed.
+std::optional<std::vector<uint8_t>> render_equation_metafile(ceqn_editor& doc, int32_t zoom);
+
+// The metafile at the "ExportRate" zoom.
+io_result write_metafile_file(ceqn_editor& doc, const std::filesystem::path& file);
+io_result read_metafile_file(const std::filesystem::path& file, int32_t equation, std::string& native_text);
