@@ -1,0 +1,142 @@
+// The equation clipboard writer: which formats a flag word places, the PNG
+// and metafile forms carrying the equation, the text forms and their notes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/core/clipboard/equation_clipboard_writer.h"
+#include "batch/picture/metafile_carrier.h"
+#include "batch/picture/picture_formats.h"
+#include "core/native/native_document_io.h"
+#include "core/services/import_export_options.h"
+#include "editor/ceqn_editor.h"
+#include "export/tex/plain_tex_writer.h"
+#include "platform/clipboard/clipboard.h"
+#include "platform/fonts/font_service.h"
+#include "platform/memory_profile_store.h"
+#include "platform/profile_store.h"
+#include "platform/recording_notifier.h"
+#include "tests/batch/raster_test_images.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using vq::platform::get_clipboard;
+
+class ClipboardWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    notes = vq::test::install_fake_services();
+    vq::platform::reset_font_service();
+    vq::platform::set_profile(std::make_unique<vq::platform::memory_profile_store>());
+    vq::platform::reset_clipboard();
+    std::ifstream in(vq::test::data_dir() / "render" / "accent_sum.vqf", std::ios::binary);
+    native.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(read_native_document(doc, native));
+    native = write_native_document(doc);
+  }
+  void TearDown() override {
+    vq::platform::reset_clipboard();
+    vq::platform::reset_profile();
+    reset_import_export_options();
+    vq::test::reset_fake_services();
+  }
+  std::vector<uint8_t> data(std::string_view format) {
+    std::vector<uint8_t> out;
+    get_clipboard().get_data(format, out);
+    return out;
+  }
+  vq::platform::recording_notifier* notes = nullptr;
+  ceqn_editor doc;
+  std::string native;
+  equation_clipboard_writer writer;
+};
+
+TEST_F(ClipboardWriter, CopyAsPngPlacesTwoIdenticalPngsCarryingTheEquation) {
+  get_clipboard().set_text("CF_TEXT", "old");
+  ASSERT_TRUE(writer.write(native, doc, clip_png));
+  EXPECT_EQ(get_clipboard().formats(), (std::vector<std::string>{"PNG", "image/png"}));
+  const auto png = data("PNG");
+  EXPECT_EQ(data("image/png"), png);
+  const auto path = vq::test::temp_path("clip.png");
+  vq::test::write_bytes(path, png);
+  std::string back;
+  ASSERT_TRUE(read_png_picture_file(path, 1, back).succeeded());
+  EXPECT_EQ(back, native);
+}
+
+TEST_F(ClipboardWriter, NativeBitmapAndMetafileInOrder) {
+  ASSERT_TRUE(writer.write(native, doc, clip_native | clip_bitmap | clip_metafile));
+  EXPECT_EQ(get_clipboard().formats(), (std::vector<std::string>{"CF_VELMORANT", "CF_BITMAP", "CF_ENHMETAFILE"}));
+  std::string text;
+  ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_VELMORANT", text));
+  EXPECT_EQ(text, native);
+  const auto dib = data("CF_BITMAP");
+  ASSERT_GE(dib.size(), 40u);
+  EXPECT_EQ(dib[0], 40);
+  EXPECT_EQ(dib[14], 24);  // bits per pixel
+  auto emf = vq::platform::enhanced_metafile::from_emf(data("CF_ENHMETAFILE"));
+  ASSERT_TRUE(emf);
+  const auto comment = find_equation_comment(*emf);
+  ASSERT_TRUE(comment);
+  std::string back;
+  ASSERT_TRUE(native_text_of_equation_comment(*comment, back));
+  EXPECT_EQ(back, native);
+}
+
+TEST_F(ClipboardWriter, TextForms) {
+  // The editor writes full keywords: the converter must be told so.
+  get_import_export_options().CompactFormat = 0;
+  ASSERT_TRUE(writer.write(native, doc, clip_native_text));
+  std::string text;
+  ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_TEXT", text));
+  EXPECT_EQ(text, native);
+  ASSERT_TRUE(writer.write(native, doc, 0x004000F0));  // Copy As MathML
+  ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_TEXT", text));
+  EXPECT_NE(text.find("<math"), std::string::npos) << text;
+  ASSERT_TRUE(writer.write(native, doc, 0x003000F0));  // Copy As Edmodo: web LaTeX wrapped
+  ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_TEXT", text));
+  EXPECT_EQ(text.rfind("[math]", 0), 0u) << text;
+  EXPECT_EQ(text.substr(text.size() - 7), "[/math]");
+  EXPECT_EQ(text.find("Velmorant Pro Win"), std::string::npos);  // no generator text
+}
+
+TEST_F(ClipboardWriter, ConverterErrorIsShownAndStopsTheTexts) {
+  // Compact keywords promised ("CompactFormat" 1) but full ones given: the
+  // converter refuses; its error is shown once and the earlier formats stay.
+  EXPECT_FALSE(writer.write(native, doc, clip_native | clip_mathml));
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text.rfind("Error while Exporting!!\n", 0), 0u);
+  EXPECT_FALSE(get_clipboard().has_format("CF_TEXT"));
+  EXPECT_TRUE(get_clipboard().has_format("CF_VELMORANT"));
+}
+
+TEST_F(ClipboardWriter, PlainTexForTheWebWarnsFromTwoHundredBytes) {
+  std::string tex;
+  write_plain_tex(tex, doc);
+  ASSERT_TRUE(writer.write(native, doc, 0x000100F0));  // Copy As Plain TeX: never warns
+  EXPECT_FALSE(plain_tex_bracket_root());
+  ASSERT_TRUE(writer.write(native, doc, 0x002100F0));  // Google Docs form
+  EXPECT_TRUE(plain_tex_bracket_root());
+  std::string text;
+  ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_TEXT", text));
+  EXPECT_EQ(text.rfind("$$", 0), 0u);
+  const size_t warnings = notes->entries().size();
+  EXPECT_EQ(warnings, text.size() >= 200 ? 1u : 0u) << text.size();
+  set_plain_tex_bracket_root(false);
+}
+
+TEST_F(ClipboardWriter, RefusalsAndTheWindowsFormats) {
+  get_clipboard().set_text("CF_TEXT", "old");
+  EXPECT_FALSE(writer.write("not native text", doc, clip_native));
+  std::string text;
+  ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_TEXT", text));
+  EXPECT_EQ(text, "old");  // untouched
+  // The object formats belong to the window: false, the native format placed.
+  EXPECT_FALSE(writer.write(native, doc, 0x000000FF));
+  ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_VELMORANT", text));
+  EXPECT_EQ(text, native);
+}
+
+}  // namespace
