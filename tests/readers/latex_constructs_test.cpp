@@ -16,7 +16,7 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
   expect_latex({
       {R"($xy$)", R"(\B{\C(x)\C(y)})"},
       {R"($a+b=2$)", R"(\B{\C(a)\S(378)\C(b)\S(187)\C(2)})"},
-      {R"($\alpha\Gamma\infty$)", R"(\B{\S[,,,,,,,0,,](57)\S(14)\S(227)})"},
+      {R"($\alpha\Gamma\infty$)", R"(\B{\S(57)\S(14)\S(227)})"},
       // Function names, "mod" and text stay upright.
       {R"($\sin x$)", R"(\B{\C)" UP R"((sin)\C(x)})"},
       {R"($\liminf$)", R"(\B{\C)" UP R"((lim)\SP(9)\C)" UP R"((inf)})"},
@@ -29,7 +29,7 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {R"($\sum x$)", R"(\B{\T(35){\B{\C(x)}\L(450,1)}})"},
       {R"(\[x $y$\])", R"(\B{\C(x)\C(y)})"},
       // Typed characters beyond ASCII: the symbol of the character.
-      {"$\xCE\xB1+x$", R"(\B{\S[,,,,,,,0,,](57)\S(378)\C(x)})"},
+      {"$\xCE\xB1+x$", R"(\B{\S(57)\S(378)\C(x)})"},
   });
   EXPECT_EQ(latex(R"($\foo$)"), R"(\B{\C(\\foo)})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");

@@ -148,6 +148,9 @@ bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribut
 
 bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent) {
   CMlAttribute copy = attribute;
+  // No style given follows the character style (an alpha stays italic);
+  // written as 0 it would be upright.
+  if (copy.style == 0) copy.style = -1;
   if (copy.mode == 1) {
     int style = 0;
     if (is_upper_greek_symbol(number)) style = 4;

@@ -1,6 +1,7 @@
 // Entry points of the foreign-format readers (MathML, LaTeX, AsciiMath, speech
 // and MTEF into native text). A direction whose reader is not built answers
 // "not available" (the AsciiMath input check still runs first).
+#include "convert/readers/asciimath/CMlAsciiMath.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/entry/conversion_entry_points.h"
@@ -79,9 +80,11 @@ bool count_tex_math(const std::string& tex, const ImportSettings& settings, uint
   return reader.CountMath(tex, count, retry);
 }
 
-bool convert_asciimath_to_vqf(const std::string& asciimath, std::string&, const ImportSettings&) {
+bool convert_asciimath_to_vqf(const std::string& asciimath, std::string& vqf, const ImportSettings& settings) {
   if (!is_acceptable_asciimath(asciimath)) return false;
-  return report_reader_unavailable("CMlAsciiMath");
+  clear_conversion_reports();
+  CMlAsciiMath reader(settings);
+  return reader.ReadAsciiMath(asciimath) && reader.OutputVqf(vqf);
 }
 
 bool convert_speech_to_vqf(const std::string&, std::string&, const ImportSettings&) {

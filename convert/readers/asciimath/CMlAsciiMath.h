@@ -1,0 +1,77 @@
+#pragma once
+// The AsciiMath reader: AsciiMath text (pieces between backquotes or "amath"
+// and "endamath", or the whole text) into a conversion tree, written out as
+// native text. Construct with the import settings, ReadAsciiMath, then
+// OutputVqf.
+//
+// The tokenizer cuts a text into elements; every construct reads the texts of
+// its operands back through ReadExpression; false means an error was reported.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "convert/readers/common/foreign_reader.h"
+
+class CMlFence;
+class CMlTemplate;
+
+// One element of an AsciiMath text, as the tokenizer cuts it.
+struct AsciiMathElement {
+  int kind = 0;
+  std::string text;    // command or symbol name, characters, inner text of a group
+  std::string source;  // what the element was read from, leading blanks included
+  std::vector<std::string> delimiters;  // group: opener, closer; matrix: rows, columns
+  std::vector<std::string> arguments;   // command arguments; group inner text; matrix cells
+  CMlAttribute attribute;
+};
+
+class CMlAsciiMath : public foreign_reader {
+ public:
+  explicit CMlAsciiMath(const ImportSettings& settings);
+  ~CMlAsciiMath() override;
+
+  bool ReadAsciiMath(const std::string& text);
+  bool OutputVqf(std::string& out);
+
+  // --- Tokenizer (no nodes) ---------------------------------------------------
+  std::vector<AsciiMathElement> GetElements(const std::string& text, const CMlAttribute& attribute,
+                                            bool argument_mode, bool array_mode);
+  bool GetNextElement(std::string& text, size_t& position, AsciiMathElement& element, bool argument_mode);
+  static bool GetMatrixElement(const std::string& text, AsciiMathElement& element, char row_open, char row_close);
+  static bool ReadQuotedText(const std::string& text, size_t& position, CMlAttribute& attribute, std::string& out);
+  static bool GetAttributeModifier(const std::string& text, size_t& position, CMlAttribute& attribute);
+  static bool GetAttributeModifee(const std::string& text, size_t& position, CMlAttribute& attribute,
+                                  std::string& operand);
+  static std::string GetBracketContent(int kind, const std::string& text, size_t& position);
+  static int32_t GetFenceCode(const std::string& delimiter);
+
+ private:
+  // --- Frame ------------------------------------------------------------------
+  bool ReadTop(const std::string& text, const CMlAttribute& attribute);
+  bool ReadExpression(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent, bool array_mode);
+
+  // --- Constructs -------------------------------------------------------------
+  bool ReadElement(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
+                   const AsciiMathElement* following = nullptr, bool* consumed = nullptr);
+  bool ReadScript(const AsciiMathElement& base, const AsciiMathElement* subscript,
+                  const AsciiMathElement* superscript, const CMlAttribute& attribute, CMlTemplate* parent,
+                  const AsciiMathElement* following, bool* consumed);
+  bool ReadSymbol(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
+                  const AsciiMathElement* following, bool* consumed);
+  bool ReadFraction(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadRoot(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadUnderOver(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadAccentUpper(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadArray(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadLongArrow(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadBracket(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool ReadMSpace(const AsciiMathElement& element, CMlTemplate* parent);
+  bool ReadUpright(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent);
+  bool CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent);
+  CMlFence* CreateFence(const std::string& open, const std::string& close, const CMlAttribute& attribute,
+                        CMlTemplate* parent);
+  CMlAttribute GetCharacterAttribute(const std::string& text, const CMlAttribute& attribute) const;
+
+  int depth_ = 0;  // nesting of ReadExpression
+};

@@ -1,0 +1,377 @@
+// The AsciiMath tokenizer: a text cut into elements (bracket groups, symbols,
+// commands with their arguments, quoted text, font prefixes with their
+// operand, characters, matrices). It builds no nodes.
+#include "convert/readers/asciimath/CMlAsciiMath.h"
+#include "convert/readers/common/text_scanning.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/conversion_tables.h"
+#include "convert/tree/tables/symbol_lookup.h"
+
+namespace {
+
+struct alias_row {
+  const char* from;
+  const char* to;
+};
+
+// clang-format off
+constexpr alias_row k_aliases[] = {
+    {"nnn", "bigcap"}, {"uuu", "bigcup"}, {"nn", "cap"}, {"uu", "cup"}, {"times", "xx"}, {"->", "rarr"},
+    {"<-", "larr"}, {"|->", "brarr"}, {">->", "trarr"}, {"...", "ldots"}, {"CC", "bbbC"}, {"NN", "bbbN"},
+    {"QQ", "bbbQ"}, {"RR", "bbbR"}, {"ZZ", "bbbZ"}, {"<=>", "hArr"}, {"=>", "rArr"}, {">=", "ge"},
+    {"<=", "le"}, {"to", "rarr"},
+};
+// clang-format on
+
+struct command_row {
+  const char* name;
+  int arguments;
+  int kind;
+};
+
+// clang-format off
+constexpr command_row k_commands[] = {
+    {"stackrel", 2, 14}, {"sqrt", 1, 4}, {"root", 2, 4}, {"^", 1, 8}, {"_", 1, 7}, {"bar", 1, 6}, {"ul", 1, 5},
+    {"hat", 1, 6}, {"vec", 1, 6}, {"dot", 1, 6}, {"ddot", 1, 6}, {"dddot", 1, 6}, {"//", 1, 3}, {"/", 1, 2},
+    {"\\ ", 0, 9}, {"quad", 0, 9}, {"qquad", 0, 9},
+    {"and", 0, 15}, {"or", 0, 15}, {"if", 0, 15}, {"sinh", 0, 15}, {"cosh", 0, 15}, {"tanh", 0, 15},
+    {"sin", 0, 15}, {"cos", 0, 15}, {"tan", 0, 15}, {"csc", 0, 15}, {"sec", 0, 15}, {"cot", 0, 15},
+    {"log", 0, 15}, {"ln", 0, 15}, {"det", 0, 15}, {"dim", 0, 15}, {"lim", 0, 15}, {"mod", 0, 15},
+    {"gcd", 0, 15}, {"lcm", 0, 15}, {"Lim", 0, 15}, {"min", 0, 15}, {"max", 0, 15},
+    {"text", 1, 16},
+};
+// clang-format on
+
+enum class group_scan { none, closed, open };
+
+// A bracket group at the position: any opener, ended by any closer at depth 0.
+group_scan scan_group(const std::string& text, size_t position, std::string& opener, std::string& closer,
+                      size_t& inner_begin, size_t& inner_end) {
+  auto opens = asciimath_open_brackets();
+  auto closes = asciimath_close_brackets();
+  const char* open = nullptr;
+  for (const char* o : opens) {
+    if (starts_at(text, position, o)) {
+      open = o;
+      break;
+    }
+  }
+  if (open == nullptr) return group_scan::none;
+  opener = open;
+  inner_begin = position + opener.size();
+  int depth = 0;
+  for (size_t q = inner_begin; q < text.size();) {
+    const char* close = nullptr;
+    for (const char* c : closes) {
+      if (starts_at(text, q, c)) {
+        close = c;
+        break;
+      }
+    }
+    if (close != nullptr) {
+      if (depth == 0) {
+        closer = close;
+        inner_end = q;
+        return group_scan::closed;
+      }
+      --depth;
+      q += std::string(close).size();
+      continue;
+    }
+    const char* nested = nullptr;
+    for (const char* o : opens) {
+      if (starts_at(text, q, o)) {
+        nested = o;
+        break;
+      }
+    }
+    if (nested != nullptr) {
+      ++depth;
+      q += std::string(nested).size();
+      continue;
+    }
+    ++q;
+  }
+  return group_scan::open;
+}
+
+bool is_printable(char c) { return c >= 33 && c <= 126; }
+
+}  // namespace
+
+std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,
+                                                        bool argument_mode, bool array_mode) {
+  std::string work = text;
+  if (array_mode) {
+    for (auto [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}, std::pair{'<', '>'}}) {
+      AsciiMathElement matrix;
+      matrix.attribute = attribute;
+      if (GetMatrixElement(work, matrix, open, close)) return {matrix};
+    }
+  }
+  std::vector<AsciiMathElement> elements;
+  for (size_t position = 0; position < work.size();) {
+    AsciiMathElement element;
+    element.attribute = attribute;
+    if (!GetNextElement(work, position, element, argument_mode)) break;
+    if (Settings().AsciiMathOmitAsterisk == 1 && element.text == "*") continue;
+    elements.push_back(std::move(element));
+  }
+  if (elements.empty()) {
+    AsciiMathElement nothing;
+    nothing.kind = 17;
+    nothing.attribute = attribute;
+    elements.push_back(nothing);
+  }
+  // Only the element just before "/" or "//" is its numerator (with its scripts).
+  for (size_t i = 1; i < elements.size(); ++i) {
+    if (elements[i].kind != 2 && elements[i].kind != 3) continue;
+    AsciiMathElement& before = elements[i - 1];
+    std::string numerator;
+    if (before.kind != 7 && before.kind != 8) {
+      before.kind = 17;
+      numerator = before.source;
+      size_t position = 0;
+      std::string inner = GetBracketContent(1, numerator, position);
+      if (!inner.empty() && position == numerator.size()) numerator = inner;
+    } else if (i == 1) {
+      before.kind = 17;
+      numerator = before.source;
+    } else {
+      numerator = elements[i - 2].source + before.source;
+      elements[i - 2].kind = 17;
+      before.kind = 17;
+    }
+    elements[i].arguments.push_back(numerator);
+  }
+  return elements;
+}
+
+bool CMlAsciiMath::GetNextElement(std::string& text, size_t& position, AsciiMathElement& element,
+                                  bool argument_mode) {
+  const size_t start = position;
+  size_t p = position;
+  skip_blanks(text, p);
+  if (p >= text.size()) {
+    report_error(17, "CMlAsciiMath::GetNextElement");
+    return false;
+  }
+  for (const alias_row& alias : k_aliases) {
+    if (!starts_at(text, p, alias.from)) continue;
+    text.replace(p, std::string(alias.from).size(), alias.to);
+    break;
+  }
+  auto finish = [&](size_t end) {
+    element.source = text.substr(start, end - start);
+    position = end;
+    return true;
+  };
+
+  std::string opener, closer;
+  size_t inner_begin = 0, inner_end = 0;
+  if (scan_group(text, p, opener, closer, inner_begin, inner_end) == group_scan::closed) {
+    std::string inner = text.substr(inner_begin, inner_end - inner_begin);
+    size_t end = inner_end + closer.size();
+    if (argument_mode && opener == "(" && closer == ")") {
+      element.kind = 1;
+      element.text = inner;
+      element.source = inner;
+      position = end;
+      return true;
+    }
+    element.kind = 10;
+    element.text = inner;
+    element.arguments = {inner};
+    element.delimiters = {opener, closer};
+    return finish(end);
+  }
+
+  std::string matched;
+  // Symbol texts are short: a window keeps long texts linear.
+  if (find_symbol_by_asciimath_prefix(text.substr(p, 64), matched) >= 0 && !matched.empty() && matched != "?") {
+    element.kind = 11;
+    element.text = matched;
+    return finish(p + matched.size());
+  }
+
+  for (const command_row& row : k_commands) {
+    if (!starts_at(text, p, row.name)) continue;
+    element.kind = row.kind;
+    element.text = row.name;
+    size_t q = p + element.text.size();
+    for (int i = 0; i < row.arguments; ++i) {
+      AsciiMathElement argument;
+      argument.attribute = element.attribute;
+      if (!GetNextElement(text, q, argument, true)) return false;
+      element.arguments.push_back(argument.source);
+    }
+    return finish(q);
+  }
+
+  size_t q = p;
+  std::string quoted;
+  CMlAttribute quoted_attribute = element.attribute;
+  if (ReadQuotedText(text, q, quoted_attribute, quoted)) {
+    element.kind = 12;
+    element.text = quoted;
+    element.attribute = quoted_attribute;
+    return finish(q);
+  }
+
+  q = p;
+  CMlAttribute styled = element.attribute;
+  if (GetAttributeModifier(text, q, styled)) {
+    std::string operand;
+    GetAttributeModifee(text, q, styled, operand);
+    if (!operand.empty() || q >= text.size()) {
+      element.kind = 12;
+      element.attribute = styled;
+      element.text = operand;
+      return finish(q);
+    }
+    p = q;  // nothing the prefix can take: the character after it, unstyled
+  }
+  element.kind = 12;
+  element.text = std::string(1, text[p]);
+  return finish(p + 1);
+}
+
+bool CMlAsciiMath::GetMatrixElement(const std::string& text, AsciiMathElement& element, char row_open,
+                                    char row_close) {
+  std::vector<std::string> cells;
+  int32_t rows = 0;
+  int32_t columns = -1;
+  size_t p = 0;
+  auto fail = [&element] {
+    element.arguments.clear();
+    return false;
+  };
+  for (;;) {
+    skip_blanks(text, p);
+    if (rows > 0) {
+      if (p >= text.size()) break;
+      if (text[p] != ',') return fail();
+      ++p;
+      skip_blanks(text, p);
+    }
+    if (p >= text.size() || text[p] != row_open) return fail();
+    ++p;
+    int depth = 0;
+    int32_t count = 0;
+    size_t cell = p;
+    for (;; ++p) {
+      if (p >= text.size()) return fail();
+      char c = text[p];
+      if (c == row_open) {
+        ++depth;
+      } else if (c == row_close) {
+        if (depth == 0) break;
+        --depth;
+      } else if (c == ',' && depth == 0) {
+        cells.push_back(text.substr(cell, p - cell));
+        ++count;
+        cell = p + 1;
+      }
+    }
+    cells.push_back(text.substr(cell, p - cell));
+    ++count;
+    ++p;
+    if (columns == -1) columns = count;
+    if (count != columns) return fail();
+    // The editor's grid is the largest matrix; a larger one is read as groups.
+    if (++rows > k_max_matrix_size || columns > k_max_matrix_size) return fail();
+  }
+  if (rows == 0 || columns < 1) return fail();
+  element.kind = 13;
+  element.text = text;
+  element.source = text;
+  element.delimiters = {std::to_string(rows), std::to_string(columns)};
+  element.arguments = std::move(cells);
+  return true;
+}
+
+bool CMlAsciiMath::ReadQuotedText(const std::string& text, size_t& position, CMlAttribute& attribute,
+                                  std::string& out) {
+  size_t p = position;
+  skip_blanks(text, p);
+  if (p >= text.size() || text[p] != '"') return false;
+  size_t close = text.find('"', p + 1);
+  if (close == std::string::npos) return false;
+  out = text.substr(p + 1, close - p - 1);
+  attribute.style = 0;
+  attribute.mode = 1;
+  position = close + 1;
+  return true;
+}
+
+bool CMlAsciiMath::GetAttributeModifier(const std::string& text, size_t& position, CMlAttribute& attribute) {
+  struct prefix_row {
+    const char* prefix;
+    int32_t variant;  // -1: bold instead
+  };
+  static constexpr prefix_row k_prefixes[] = {{"bbb", 33}, {"bb", -1}, {"cc", 34}, {"tt", 37}, {"fr", 35}, {"sf", 36}};
+  size_t p = position;
+  skip_blanks(text, p);
+  for (const prefix_row& row : k_prefixes) {
+    if (!starts_at(text, p, row.prefix)) continue;
+    if (row.variant == -1) {
+      attribute.style = 2;
+    } else {
+      attribute.variant = row.variant;
+    }
+    attribute.mode = 1;
+    position = p + std::string(row.prefix).size();
+    return true;
+  }
+  return false;
+}
+
+bool CMlAsciiMath::GetAttributeModifee(const std::string& text, size_t& position, CMlAttribute& attribute,
+                                       std::string& operand) {
+  operand.clear();
+  skip_blanks(text, position);
+  if (position >= text.size()) {
+    report_error(17, "CMlAsciiMath::GetAttributeModifee");
+    return false;
+  }
+  std::string opener, closer;
+  size_t inner_begin = 0, inner_end = 0;
+  group_scan group = scan_group(text, position, opener, closer, inner_begin, inner_end);
+  if (group == group_scan::closed) {
+    operand = text.substr(inner_begin, inner_end - inner_begin);
+    position = inner_end + closer.size();
+    return true;
+  }
+  if (group == group_scan::open) {
+    position = text.size();
+    return true;
+  }
+  if (text[position] == '"') {
+    size_t close = text.find('"', position + 1);
+    if (close != std::string::npos) {
+      operand = text.substr(position + 1, close - position - 1);
+      attribute.style = -5;
+      position = close + 1;
+      return true;
+    }
+  }
+  if (is_printable(text[position])) operand = std::string(1, text[position++]);
+  return true;
+}
+
+std::string CMlAsciiMath::GetBracketContent(int kind, const std::string& text, size_t& position) {
+  const char open = kind == 1 ? '(' : kind == 2 ? '{' : '[';
+  const char close = kind == 1 ? ')' : kind == 2 ? '}' : ']';
+  size_t p = position;
+  while (p < text.size() && text[p] == ' ') ++p;
+  if (p >= text.size() || text[p] != open) return {};
+  int depth = 0;
+  size_t i = p + 1;
+  for (; i < text.size(); ++i) {
+    if (text[i] == open) ++depth;
+    if (text[i] == close && depth-- == 0) break;
+  }
+  std::string inner = text.substr(p + 1, i - p - 1);
+  position = i < text.size() ? i + 1 : text.size();
+  return trim_text(inner);
+}
