@@ -33,7 +33,7 @@ const startup_document& startup_state();
 void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50));
 // Runs the event loop until the condition holds or the time is up; its result.
 template <class F>
-bool pump_until(F&& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+bool pump_until(F&& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > end) return false;

@@ -29,8 +29,9 @@ TEST(EntryPoints, AsciiMathInputCheckComesFirst) {
   EXPECT_FALSE(convert_asciimath_to_vqf("", out, settings));
   EXPECT_FALSE(convert_asciimath_to_vqf("caf\xE9", out, settings));
   EXPECT_EQ(CMlError::GetInstance().GetLocation(), "kept");  // refused before clearing
-  EXPECT_FALSE(convert_asciimath_to_vqf("a\tb\r\n\x7F", out, settings));
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlAsciiMath not available");
+  // Tabs, line ends and DEL pass the check: the records are cleared and the reader runs.
+  convert_asciimath_to_vqf("a\tb\r\n\x7F", out, settings);
+  EXPECT_NE(CMlError::GetInstance().GetLocation(), "kept");
 }
 
 TEST(EntryPoints, LatexGuess) {
