@@ -133,30 +133,36 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
 
 bool vqf_reader::ReadSettingsBlock(std::string_view block) {
   enum class record { style, size, spacing, vq_font, font, color };
+  // Both forms are read, whatever the compact switch says: a text written
+  // with the other setting of the switch still has its sizes and fonts. The
+  // editor's writer shortens "\VQFONTS" to "\mf"; "\vf" is read as well.
   const struct {
-    const char* long_keyword;
-    const char* short_keyword;
+    std::string_view forms[3];
     record kind;
-  } k_keywords[] = {{"\\STYLE", "\\st", record::style},     {"\\SIZE", "\\sz", record::size},
-                    {"\\SPACING", "\\sp", record::spacing}, {"\\VQFONTS", "\\vf", record::vq_font},
-                    {"\\FONT", "\\FONT", record::font},     {"\\COLOR", "\\COLOR", record::color}};
+  } k_keywords[] = {{{"\\STYLE", "\\st"}, record::style},
+                    {{"\\SIZE", "\\sz"}, record::size},
+                    {{"\\SPACING", "\\sp"}, record::spacing},
+                    {{"\\VQFONTS", "\\mf", "\\vf"}, record::vq_font},
+                    {{"\\FONT"}, record::font},
+                    {{"\\COLOR"}, record::color}};
   constexpr size_t k_count = sizeof(k_keywords) / sizeof(k_keywords[0]);
   // Every occurrence of each keyword text, left to right, as a plain
   // substring search per keyword would find them: an occurrence inside the
   // argument group of the same keyword's previous record is passed over.
-  std::string_view keywords[k_count];
   size_t next_search[k_count] = {};
-  for (size_t k = 0; k < k_count; ++k) {
-    keywords[k] = compact_format_ ? k_keywords[k].short_keyword : k_keywords[k].long_keyword;
-  }
   std::string_view text = block;
   for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 1)) {
     for (size_t k = 0; k < k_count; ++k) {
-      if (at < next_search[k] || at + 1 >= text.size() || text[at + 1] != keywords[k][1] ||
-          text.compare(at, keywords[k].size(), keywords[k]) != 0) {
-        continue;
+      if (at < next_search[k]) continue;
+      std::string_view keyword;
+      for (std::string_view form : k_keywords[k].forms) {
+        if (!form.empty() && text.compare(at, form.size(), form) == 0) {
+          keyword = form;
+          break;
+        }
       }
-      size_t position = at + keywords[k].size();
+      if (keyword.empty()) continue;
+      size_t position = at + keyword.size();
       std::string_view group = GetGroupView(1, text, position);
       if (group.empty()) return false;
       next_search[k] = position;

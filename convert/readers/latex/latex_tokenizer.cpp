@@ -146,7 +146,7 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
       if (!GetNextElement(text, position, element)) return false;
       command.options.push_back(source_of(text, before, position));
     } else if (row.code == 20) {
-      // The vertical position, the column specification, then the rows.
+      // The vertical position, the column layout, then the rows.
       size_t inner = 0;
       std::string vertical;
       GetOptionalArgument(content, inner, vertical);

@@ -81,7 +81,8 @@ TEST_F(ConvertTest, SettingsBlockRules) {
   } cases[] = {
       {"\\SIZE(0,2,12)\\SIZE(1,1,50)\\SIZE(2,1,35)", 0, true, 0, ""},
       {"\\sz(0,2,12)\\sz(1,1,50)\\sz(2,1,35)", 1, true, 0, ""},
-      {"\\sz(0,2,12)\\sz(1,1,50)\\sz(2,1,35)", 0, false, 3, "CMlPreference::GetFontSize"},  // long keywords only
+      {"\\sz(0,2,12)\\sz(1,1,50)\\sz(2,1,35)", 0, true, 0, ""},  // either form, whatever the switch
+      {"\\SIZE(0,2,12)\\SIZE(1,1,50)\\SIZE(2,1,35)", 1, true, 0, ""},
       {"\\SIZE(0,2,12)\\SIZE(1,1,50)", 0, false, 3, "CMlPreference::GetFontSize"},
       {"\\SIZE(0,2,12)\\SIZE(1,9,50)\\SIZE(2,1,35)", 0, false, 3, "CMlVqf::ReadVqf"},  // odd unit: reported
       {"\\SIZE(0,2,12)\\SIZE(1,1,50)\\SIZE(2,1,35)\\STYLE()", 0, false, 3, "CMlVqf::ReadVqf"},
