@@ -103,9 +103,15 @@ TEST_F(ClipboardWriter, TextForms) {
 }
 
 TEST_F(ClipboardWriter, ConverterErrorIsShownAndStopsTheTexts) {
-  // Compact keywords promised ("CompactFormat" 1) but full ones given: the
-  // converter refuses; its error is shown once and the earlier formats stay.
-  EXPECT_FALSE(writer.write(native, doc, clip_native | clip_mathml));
+  // A settings block without sizes: the converter refuses; its error is shown
+  // once and the earlier formats stay.
+  std::string broken = native;
+  for (const char* keyword : {"\\SIZE(", "\\sz("}) {
+    for (std::size_t at = broken.find(keyword); at != std::string::npos; at = broken.find(keyword, at)) {
+      broken[at + 1] = 'X';
+    }
+  }
+  EXPECT_FALSE(writer.write(broken, doc, clip_native | clip_mathml));
   ASSERT_EQ(notes->entries().size(), 1u);
   EXPECT_EQ(notes->entries()[0].text.rfind("Error while Exporting!!\n", 0), 0u);
   EXPECT_FALSE(get_clipboard().has_format("CF_TEXT"));
