@@ -13,6 +13,7 @@
 #include "core/services/user_settings.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
+#include "editor/zoom_scope.h"
 #include "import/mtef/mtef_import.h"
 #include "platform/metafile/emf_dc.h"
 
@@ -20,27 +21,6 @@ namespace {
 
 constexpr float k_margin_size = 2.0f;
 constexpr int32_t k_units_per_inch = 72;  // layout units at 100 percent
-
-// The document at another zoom for one rendering.
-class zoom_scope {
- public:
-  zoom_scope(ceqn_editor& doc, int32_t zoom) : doc_(doc), zoom_(doc.zoom), layout_zoom_(doc.layout_zoom) {
-    doc_.zoom = zoom;
-    doc_.relayout_full(doc_.root);
-  }
-  ~zoom_scope() {
-    doc_.zoom = zoom_;
-    doc_.relayout_full(doc_.root);
-    doc_.layout_zoom = layout_zoom_;
-  }
-  zoom_scope(const zoom_scope&) = delete;
-  zoom_scope& operator=(const zoom_scope&) = delete;
-
- private:
-  ceqn_editor& doc_;
-  int32_t zoom_;
-  int32_t layout_zoom_;
-};
 
 int32_t margin(const ceqn_editor& doc, int32_t spacing, int32_t zoom) {
   const int32_t m = int32_t(doc.unit_to_device(doc.get_spacing(spacing), k_margin_size) * float(zoom) / 100.0f);

@@ -8,30 +8,11 @@
 
 #include "core/model/ceq.h"
 #include "editor/ceqn_draw.h"
+#include "editor/zoom_scope.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
 
 namespace {
-
-class zoom_scope {
- public:
-  zoom_scope(ceqn_editor& doc, int32_t zoom) : doc_(doc), zoom_(doc.zoom), layout_zoom_(doc.layout_zoom) {
-    doc_.zoom = zoom;
-    doc_.relayout_full(doc_.root);
-  }
-  ~zoom_scope() {
-    doc_.zoom = zoom_;
-    doc_.relayout_full(doc_.root);
-    doc_.layout_zoom = layout_zoom_;
-  }
-  zoom_scope(const zoom_scope&) = delete;
-  zoom_scope& operator=(const zoom_scope&) = delete;
-
- private:
-  ceqn_editor& doc_;
-  int32_t zoom_;
-  int32_t layout_zoom_;
-};
 
 struct tiff_closer {
   void operator()(TIFF* t) const { TIFFClose(t); }
