@@ -46,6 +46,17 @@ io_result finish_export(bool converted, const std::string& output,
 
 }  // namespace
 
+io_result native_from_mtef(std::string_view bytes, const ImportSettings& settings, std::string& native_text) {
+  std::string out;
+  if (!convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::int32_t(bytes.size()), out,
+                           settings) ||
+      out.empty()) {
+    return io_result::failed();
+  }
+  native_text = std::move(out);
+  return io_result::ok();
+}
+
 ImportSettings markup_import_settings(std::int32_t equation, bool mathml) {
   ImportSettings s;
   s.First = std::int16_t(options().CompactFormat);
@@ -105,14 +116,6 @@ io_result native_from_tex(const std::string& tex, const ImportSettings& settings
   if (converted.empty()) return io_result::failed();
   native_text = std::move(converted);
   return io_result::ok();
-}
-
-io_result native_from_mtef(const std::string& bytes, const ImportSettings& settings,
-                           std::string& native_text) {
-  return convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                             std::int32_t(bytes.size()), native_text, settings)
-             ? io_result::ok()
-             : io_result::failed();
 }
 
 }  // namespace

@@ -39,5 +39,8 @@ std::optional<std::int32_t> count_tex_file_equations(std::string_view text);
 // The converter's import settings for equation `equation` of a file, from the options
 // (the MathML ones carry the DTD switch and path).
 ImportSettings markup_import_settings(std::int32_t equation, bool mathml);
+// The native text of MathType's MTEF data through the converter; `native_text` is left
+// alone when the data does not convert.
+io_result native_from_mtef(std::string_view bytes, const ImportSettings& settings, std::string& native_text);
 
 void install_markup_formats(document_formats& formats);

@@ -50,18 +50,6 @@ io_result from_mathml(std::string_view postscript, std::string& native_text) {
   return io_result::ok();
 }
 
-io_result from_mtef_bytes(std::string_view postscript, std::string& native_text) {
-  const ImportSettings settings = markup_import_settings(1, false);
-  std::string out;
-  if (!convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(postscript.data()),
-                           std::int32_t(postscript.size()), out, settings) ||
-      out.empty()) {
-    return io_result::failed();
-  }
-  native_text = std::move(out);
-  return io_result::ok();
-}
-
 io_result from_mtef_text(std::string_view postscript, std::string& native_text) {
   mybufferinputstream stream(postscript.data(), std::int32_t(postscript.size()));
   std::string text;
@@ -104,6 +92,8 @@ io_result read_mathtype_eps(std::string_view postscript, std::string& native_tex
   if (get_import_export_options().MathTypeImpMathML == 1 && from_mathml(postscript, native_text).succeeded()) {
     return io_result::ok();
   }
-  if (from_mtef_bytes(postscript, native_text).succeeded()) return io_result::ok();
+  if (native_from_mtef(postscript, markup_import_settings(1, false), native_text).succeeded()) {
+    return io_result::ok();
+  }
   return from_mtef_text(postscript, native_text);
 }
