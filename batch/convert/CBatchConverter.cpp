@@ -148,7 +148,7 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
     source_kind_ = target_latex;
     return FromLatex(source, output);
   }
-  // Speech text: no reader of it exists.
+  if (is({".mathtxt"})) return source_kind_ = target_speech, FromMathSpeech(source, output);
   error_ = 8;
   return false;
 }
@@ -224,6 +224,7 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
     case target_mediawiki: return ToLatex(text, output, 2);
     case target_plain_tex: return ToPlainTex(text, output);
     case target_asciimath: return ToAsciiMath(text, output);
+    case target_speech: return ToSpeech(text, output);
     default:
       vq::platform::get_notifier().beep();
       return WriteTextFile(text, output);

@@ -46,6 +46,8 @@ enum batch_target : int32_t {
   target_plain_tex = 13,
   target_mediawiki = 14,
   target_asciimath = 15,
+  // Not on the dialog's list: a speech-text source converted to "the same" format.
+  target_speech = 16,
 };
 
 class CBatchConverter {
@@ -90,6 +92,7 @@ class CBatchConverter {
   bool FromMathML(const std::string& source, const std::string& output);
   bool FromLatex(const std::string& source, const std::string& output);
   bool FromAsciiMath(const std::string& source, const std::string& output);
+  bool FromMathSpeech(const std::string& source, const std::string& output);
   bool FromPicture(const std::string& source, const std::string& output);
 
   // Writers (native text, output).
@@ -101,6 +104,7 @@ class CBatchConverter {
   bool ToLatex(const std::string& text, const std::string& output, int16_t mode);
   bool ToPlainTex(const std::string& text, const std::string& output);
   bool ToAsciiMath(const std::string& text, const std::string& output);
+  bool ToSpeech(const std::string& text, const std::string& output);
   bool ToPicture(const std::string& text, const std::string& output);
 
   bool ApplyStyleSet(std::string& text, const std::string& name);

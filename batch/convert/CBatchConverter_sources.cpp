@@ -175,3 +175,17 @@ bool CBatchConverter::FromAsciiMath(const std::string& source, const std::string
   }
   return ConvertNativeText(std::move(text), output);
 }
+
+bool CBatchConverter::FromMathSpeech(const std::string& source, const std::string& output) {
+  std::string file;
+  if (!read_source(source, file)) return false;
+  // A file is read as it stands; only pasted text must look like speech.
+  ImportSettings settings = import_settings(false);
+  settings.UncheckedText = 1;
+  std::string text;
+  if (!convert_speech_to_vqf(file, text, settings)) {
+    error_ = 4;
+    return false;
+  }
+  return ConvertNativeText(std::move(text), output);
+}

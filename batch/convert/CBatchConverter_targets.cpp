@@ -152,3 +152,22 @@ bool CBatchConverter::ToAsciiMath(const std::string& text, const std::string& ou
   }
   return write_output(output, ascii);
 }
+
+bool CBatchConverter::ToSpeech(const std::string& text, const std::string& output) {
+  ceqn_editor editor;
+  if (!LoadNativeText(text, editor)) return false;  // validates the text only
+  const import_export_options o = get_import_export_options();
+  SpeechExportSettings record;
+  record.CompactFormat = static_cast<int16_t>(o.CompactFormat);
+  record.MathSpeechReadByWord = o.MathSpeechReadByWord;
+  record.MathSpeechReadByWholeNumber = o.MathSpeechReadByWholeNumber;
+  record.MathSpeechAllEndClause = o.MathSpeechAllEndClause;
+  record.MathSpeechEndClause = o.MathSpeechEndClause;
+  record.MathSpeechDashBetween = o.MathSpeechDashBetween;
+  std::string speech;
+  if (!convert_vqf_to_speech(text, speech, record)) {
+    error_ = 4;
+    return false;
+  }
+  return write_output(output, speech);
+}

@@ -8,6 +8,7 @@
 #include "convert/tree/settings/CMlInformation.h"
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/settings/conversion_state.h"
+#include "convert/tree/settings/read_records.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
   text_ = native_text;
   text_.erase(std::remove_if(text_.begin(), text_.end(), [](char c) { return c == '\r' || c == '\n'; }),
               text_.end());
-  preference_scope_.reset();
-  root_.reset();
-  preference_.reset();
-  information_.reset();
-  information_ = std::make_unique<CMlInformation>();
-  preference_ = std::make_unique<CMlPreference>();
-  root_ = std::make_unique<CMlTopEquation>();
+  renew_read_records(preference_scope_, information_, preference_, root_);
   if (policy_.sets_current_preference) {
     preference_scope_ = std::make_unique<current_preference_scope>(preference_.get());
   }

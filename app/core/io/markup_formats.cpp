@@ -250,7 +250,10 @@ io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
                            std::string& native_text) {
   const std::optional<std::string> text = whole_text(file);
   if (!text) return io_result::failed();
-  if (convert_speech_to_vqf(*text, native_text, markup_import_settings(1, false)) && !native_text.empty()) {
+  // A file is read as it stands; only pasted text must look like speech.
+  ImportSettings settings = markup_import_settings(1, false);
+  settings.UncheckedText = 1;
+  if (convert_speech_to_vqf(*text, native_text, settings) && !native_text.empty()) {
     return io_result::ok();
   }
   return import_failure("Speech", file);

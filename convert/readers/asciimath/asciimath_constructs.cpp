@@ -147,19 +147,8 @@ bool CMlAsciiMath::ReadScript(const AsciiMathElement& base, const AsciiMathEleme
 bool CMlAsciiMath::ReadSymbol(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
                               const AsciiMathElement* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
-  CMlTemplate* operand = nullptr;
-  integral_record integral{};
-  big_operator_record big{};
-  if (find_integral_by_asciimath(element.text, Platform(), Version(), integral)) {
-    auto* node = parent->AddChild(
-        new CMlIntegral(30, static_cast<uint8_t>(integral.flag), integral.kind, integral.count));
-    node->SetAttribute(attribute);
-    operand = node->GetIntegrand();
-  } else if (find_big_operator_by_asciimath(element.text, Platform(), Version(), big)) {
-    auto* node = parent->AddChild(new CMlSum(35, big.number));
-    node->SetAttribute(attribute);
-    operand = node->GetOperand();
-  }
+  CMlTemplate* operand = AddLargeOperator(element.text, find_integral_by_asciimath, find_big_operator_by_asciimath,
+                                          attribute, parent);
   if (operand != nullptr) {
     if (following == nullptr) return true;
     if (consumed != nullptr) *consumed = true;

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/nodes/CMlIntegral.h"
+#include "convert/tree/nodes/CMlSum.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlInformation.h"
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/settings/conversion_state.h"
+#include "convert/tree/settings/read_records.h"
+#include "convert/tree/tables/conversion_table_records.h"
 
 foreign_reader::foreign_reader(const ImportSettings& settings) : settings_(settings) {}
 
@@ -25,13 +29,7 @@ std::string environment_locale_name() {
 }
 
 bool foreign_reader::StartRead(const std::string& location) {
-  preference_scope_.reset();
-  root_.reset();
-  preference_.reset();
-  information_.reset();
-  information_ = std::make_unique<CMlInformation>();
-  preference_ = std::make_unique<CMlPreference>();
-  root_ = std::make_unique<CMlTopEquation>();
+  renew_read_records(preference_scope_, information_, preference_, root_);
 
   if (!information_->SetVersion(settings_.Platform, settings_.CreatorVersion)) {
     report_error(7, location);
@@ -133,3 +131,22 @@ void foreign_reader::FinishTree(bool default_styles) {
 }
 
 int foreign_reader::TreeDepth() const { return root_ ? template_depth(root_.get()) : 0; }
+
+CMlTemplate* foreign_reader::AddLargeOperator(const std::string& name, integral_lookup find_integral,
+                                              big_operator_lookup find_big_operator, const CMlAttribute& attribute,
+                                              CMlTemplate* parent) const {
+  integral_record integral{};
+  big_operator_record big{};
+  if (find_integral(name, Platform(), Version(), integral)) {
+    auto* node = parent->AddChild(
+        new CMlIntegral(30, static_cast<uint8_t>(integral.flag), integral.kind, integral.count));
+    node->SetAttribute(attribute);
+    return node->GetIntegrand();
+  }
+  if (find_big_operator(name, Platform(), Version(), big)) {
+    auto* node = parent->AddChild(new CMlSum(35, big.number));
+    node->SetAttribute(attribute);
+    return node->GetOperand();
+  }
+  return nullptr;
+}

@@ -13,8 +13,11 @@
 class CMlBase;
 class CMlInformation;
 class CMlPreference;
+class CMlTemplate;
 class CMlTopEquation;
 class current_preference_scope;
+struct big_operator_record;
+struct integral_record;
 
 class foreign_reader {
  public:
@@ -51,6 +54,17 @@ class foreign_reader {
   int TreeDepth() const;
   // finish_tree on the root with the settings' full size.
   void FinishTree(bool default_styles = true);
+
+  // The name's look-ups in the integral and large-operator tables (LaTeX
+  // command, AsciiMath name, ...), each (name, platform, version, out row).
+  using integral_lookup = bool (*)(const std::string&, int, int, integral_record&);
+  using big_operator_lookup = bool (*)(const std::string&, int, int, big_operator_record&);
+  // The integral or large operator the name stands for, without limits,
+  // appended to the parent with the attribute: its integrand or operand box.
+  // Null, and nothing appended, when the name is neither.
+  CMlTemplate* AddLargeOperator(const std::string& name, integral_lookup find_integral,
+                                big_operator_lookup find_big_operator, const CMlAttribute& attribute,
+                                CMlTemplate* parent) const;
 
  private:
   void FillStyleTable(double size, const std::string& unit, uint32_t color);

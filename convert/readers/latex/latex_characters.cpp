@@ -7,9 +7,8 @@
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlCharacter.h"
-#include "convert/tree/nodes/CMlIntegral.h"
 #include "convert/tree/nodes/CMlLeaves.h"
-#include "convert/tree/nodes/CMlSum.h"
+#include "convert/tree/nodes/CMlTemplate.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/code_point_lookup.h"
@@ -171,19 +170,8 @@ bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& a
 bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                           int level, const LatexCommand* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
-  CMlTemplate* operand = nullptr;
-  integral_record integral{};
-  big_operator_record big{};
-  if (find_integral_by_latex(command.name, Platform(), Version(), integral)) {
-    auto* node = parent->AddChild(
-        new CMlIntegral(30, static_cast<uint8_t>(integral.flag), integral.kind, integral.count));
-    node->SetAttribute(attribute);
-    operand = node->GetIntegrand();
-  } else if (find_big_operator_by_latex(command.name, Platform(), Version(), big)) {
-    auto* node = parent->AddChild(new CMlSum(35, big.number));
-    node->SetAttribute(attribute);
-    operand = node->GetOperand();
-  }
+  CMlTemplate* operand =
+      AddLargeOperator(command.name, find_integral_by_latex, find_big_operator_by_latex, attribute, parent);
   if (operand != nullptr) {
     if (following == nullptr) return true;
     if (consumed != nullptr) *consumed = true;

@@ -4,6 +4,7 @@
 #include "convert/readers/asciimath/CMlAsciiMath.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/speech/CMlMathSpeech.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/reader_unavailable.h"
 #include "convert/tree/report/conversion_report.h"
@@ -87,6 +88,8 @@ bool convert_asciimath_to_vqf(const std::string& asciimath, std::string& vqf, co
   return reader.ReadAsciiMath(asciimath) && reader.OutputVqf(vqf);
 }
 
-bool convert_speech_to_vqf(const std::string&, std::string&, const ImportSettings&) {
-  return report_reader_unavailable("CMlMathSpeech");
+bool convert_speech_to_vqf(const std::string& speech, std::string& vqf, const ImportSettings& settings) {
+  clear_conversion_reports();
+  CMlMathSpeech reader(settings);
+  return reader.ReadMathSpeech(speech) && reader.OutputVqf(vqf);
 }
