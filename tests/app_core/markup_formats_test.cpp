@@ -34,6 +34,21 @@ TEST_F(MarkupFormats, ListedOnlyWhenTheConverterCanDoThem) {
   ASSERT_NE(formats.latex_test(), nullptr);
 }
 
+TEST_F(MarkupFormats, SpeechFilesAreReadAsTheyStand) {
+  // Unlike pasted text, a file need not look like speech: "+" is a character.
+  spit(file("eq.mathtxt"), "x + y squared\n");
+  std::string native;
+  ASSERT_TRUE(get_document_formats().read(import_kind::speech, file("eq.mathtxt"), 1, native).succeeded());
+  EXPECT_NE(native.find("\\C(x)\\C(+)\\C(y)\\T(17)"), std::string::npos) << native;
+  CVelmorantDoc& doc = new_document();
+  EXPECT_EQ(doc.LoadFromNativeText(native), 1);
+
+  spit(file("bold.mathtxt"), "bold");
+  const io_result r = get_document_formats().read(import_kind::speech, file("bold.mathtxt"), 1, native);
+  EXPECT_FALSE(r.succeeded());
+  EXPECT_EQ(r.message, "Error while Importing Speech!!\nNot a math speech data from CMlMathSpeech::OutputVqf.");
+}
+
 TEST_F(MarkupFormats, LatexFlavoursOutsideTheThreeWriteNothing) {
   CVelmorantDoc& doc = new_document();
   EXPECT_FALSE(write_latex_file(doc, file("x.tex"), 3).succeeded());

@@ -92,6 +92,26 @@ TEST_F(batch_converter, TextTargets) {
   }
 }
 
+TEST_F(batch_converter, SpeechTextSources) {
+  // Read as it stands (a file need not look like pasted speech); "the same
+  // format" writes speech text again.
+  write_text(dir_ / "eq.mathtxt", "x + fraction a over b end fraction\n");
+  CBatchConverter native(settings_for(dir_ / "out", target_native));
+  ASSERT_TRUE(native.ConvertFile((dir_ / "eq.mathtxt").string())) << native.ErrorText();
+  EXPECT_NE(read_text(dir_ / "out" / "eq.vqf").find("\\C(x)\\C(+)\\T(6){"), std::string::npos);
+
+  fs::create_directories(dir_ / "same");
+  CBatchConverter same(settings_for(dir_ / "same", target_same));
+  ASSERT_TRUE(same.ConvertFile((dir_ / "eq.mathtxt").string()))
+      << same.ErrorText() << " " << CMlError::GetInstance().GetLocation();
+  EXPECT_EQ(read_text(dir_ / "same" / "eq.mathtxt"), "x plus fraction a over b");
+
+  write_text(dir_ / "bad.mathtxt", "open x close");
+  CBatchConverter bad(settings_for(dir_ / "out", target_native));
+  EXPECT_FALSE(bad.ConvertFile((dir_ / "bad.mathtxt").string()));
+  EXPECT_EQ(bad.ErrorText(), "Convert error");
+}
+
 TEST_F(batch_converter, FailuresAndTheirLogLines) {
   write_text(dir_ / "eq.rtf", "x");
   write_text(dir_ / "bad.vqf", "not native text");

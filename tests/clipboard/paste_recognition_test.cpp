@@ -169,6 +169,20 @@ TEST_F(PasteRecognition, SingleCharactersAndEmptyDropsAreRefused) {
   EXPECT_TRUE(notes->entries().empty());
 }
 
+TEST_F(PasteRecognition, SpokenMathIsReadByTheSpeechReader) {
+  install_editor_conversion_hooks();
+  load("\\B{}");
+  clipboard_text("x squared plus fraction 1 over 2");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(x)\\T(17){\\B{\\C(2)}}\\S(378)\\T(6){\\B{\\C(2)}\\B{\\C(1)}\\V(23)}}");
+  EXPECT_TRUE(notes->entries().empty());
+  // Pasted text must look like speech: with a sign in it, AsciiMath reads it.
+  load("\\B{}");
+  clipboard_text("x squared + 1 plus y");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content().find("\\T(17)"), std::string::npos) << content();
+}
+
 TEST_F(PasteRecognition, ConvertersNotYetBuiltAreReportedAndChangeNothing) {
   install_editor_conversion_hooks();
   if (conversion_available(conversion_direction::latex_to_vqf)) GTEST_SKIP() << "the LaTeX reader is built";

@@ -20,6 +20,7 @@ TEST(EntryPoints, ForeignReadersReportNotAvailable) {
   EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlMathType not available");
   EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
   EXPECT_FALSE(conversion_available(conversion_direction::mtef_to_vqf));
+  EXPECT_TRUE(conversion_available(conversion_direction::speech_to_vqf));
 }
 
 TEST(EntryPoints, AsciiMathInputCheckComesFirst) {
