@@ -25,7 +25,7 @@ struct modifier_form {
 };
 
 // Modifier rows and their values (the index into k_modifier_forms from 2 on).
-inline constexpr named_value k_modifiers[] = {
+inline constexpr named_value speech_modifier_table[] = {
     {"squared", 0},       {"cubed", 1},            {"over bar", 2},        {"vector", 3},
     {"over tilde", 4},    {"over dot", 5},         {"over double dot", 6}, {"over triple dot", 7},
     {"over hat", 8},      {"over degree", 9},      {"prime", 10},          {"double prime", 11},
@@ -33,15 +33,15 @@ inline constexpr named_value k_modifiers[] = {
 };
 
 // "squared" at the start of these is part of a symbol's name.
-inline constexpr const char* k_squared_exceptions[] = {"squared dot", "squared minus", "squared plus",
-                                                       "squared times"};
+inline constexpr const char* speech_squared_exceptions[] = {"squared dot", "squared minus", "squared plus",
+                                                            "squared times"};
 
 // Accents of the modifiers 2 to 13 (0 and 1 are the scripts "2" and "3").
 inline constexpr modifier_form k_modifier_forms[] = {
     {0, 0}, {0, 0}, {2, 2}, {2, 3}, {2, 4}, {2, 8}, {2, 9}, {2, 10}, {2, 12}, {2, 21}, {1, 5}, {1, 6}, {1, 7}, {1, 21},
 };
 
-inline constexpr named_value k_keywords[] = {
+inline constexpr named_value speech_keyword_table[] = {
     {"fraction", speech_fraction},
     {"vertical division", speech_vertical_division},
     {"superscript", speech_superscript},
@@ -66,7 +66,7 @@ inline constexpr named_value k_keywords[] = {
 
 // Operators; the first eight are also the spoken names of symbols, which give
 // way to the phrase.
-inline constexpr named_value k_operators[] = {
+inline constexpr named_value speech_operator_table[] = {
     {"sum", speech_sum},
     {"integral", speech_integral},
     {"double integral", speech_double_integral},
@@ -84,7 +84,7 @@ inline constexpr named_value k_style_words[] = {
     {"italic bold", 6}, {"bold italic", 6}, {"italic", 4}, {"bold", 2}, {"german", 35},
 };
 
-inline constexpr named_value k_left_fences[] = {
+inline constexpr named_value speech_left_fence_names[] = {
     {"left parenthesis", 3},     {"left bracket", 5},         {"left brace", 7},
     {"left anglebracket", 9},    {"vertical line", 22},       {"double vertical line", 24},
     {"triple vertical line", 57}, {"right bracket", 6},       {"left barred bracket", 33},
@@ -92,7 +92,7 @@ inline constexpr named_value k_left_fences[] = {
     {"right ceil", 14},
 };
 
-inline constexpr named_value k_right_fences[] = {
+inline constexpr named_value speech_right_fence_names[] = {
     {"right parenthesis", 4},    {"right bracket", 6},        {"right brace", 8},
     {"right anglebracket", 10},  {"vertical line", 22},       {"double vertical line", 24},
     {"triple vertical line", 57}, {"left bracket", 5},        {"right barred bracket", 34},
@@ -100,13 +100,13 @@ inline constexpr named_value k_right_fences[] = {
     {"right ceil", 14},
 };
 
-inline constexpr mark_word k_under_words[] = {
+inline constexpr mark_word speech_under_words[] = {
     {"bar", 45, 23},          {"under curly bracket", 45, 16}, {"under parenthesis", 45, 20},
     {"under bracket", 45, 18}, {"right arrow", 43, 30},        {"left arrow", 43, 29},
     {"right left arrow", 43, 31},
 };
 
-inline constexpr mark_word k_over_words[] = {
+inline constexpr mark_word speech_over_words[] = {
     {"bar", 46, 23},         {"over curly bracket", 46, 15}, {"over parenthesis", 46, 19},
     {"over bracket", 46, 17}, {"tilda", 46, 41},              {"hat", 46, 42},
     {"right arrow", 44, 30}, {"left arrow", 44, 29},         {"right left arrow", 44, 31},

@@ -69,14 +69,14 @@ bool CMlMathSpeech::ReadFence(const std::string& text, size_t& position, const S
   auto* fence = parent->AddChild(new CMlFence(0, 3, 4));
   fence->SetAttribute(attribute);
   skip_blanks(text, position);
-  const int32_t left = read_fence_name(k_left_fences, text, position);
+  const int32_t left = read_fence_name(speech_left_fence_names, text, position);
   int32_t right = -1;
   for (;;) {
     // Blanks first, also before the first test: an empty fence is spoken
     // with its closing name right after the opening one.
     skip_blanks(text, position);
     if (position >= text.size() || pass_over(text, position, "close")) break;
-    right = read_fence_name(k_right_fences, text, position);
+    right = read_fence_name(speech_right_fence_names, text, position);
     if (right != -1) {
       skip_blanks(text, position);
       if (position >= text.size() || pass_over(text, position, "close") ||

@@ -50,7 +50,7 @@ const script_form& form_of(int token) {
 
 // The spoken operator word of a token kind ("sum", "double integral", ...).
 const char* operator_word(int token) {
-  for (const named_value& row : k_operators) {
+  for (const named_value& row : speech_operator_table) {
     if (row.value == token) return row.name;
   }
   return "";
@@ -126,8 +126,8 @@ bool CMlMathSpeech::ReadScript(const std::string& text, size_t& position, const 
 bool CMlMathSpeech::TakeMarkWord(const std::string& text, size_t& position, bool under, const char* end_word,
                                  const CMlAttribute& attribute, CMlTemplate* parent, CMlScript* script) {
   skip_blanks(text, position);
-  const std::span<const mark_word> rows = under ? std::span<const mark_word>(k_under_words)
-                                                : std::span<const mark_word>(k_over_words);
+  const std::span<const mark_word> rows = under ? std::span<const mark_word>(speech_under_words)
+                                                : std::span<const mark_word>(speech_over_words);
   for (const mark_word& row : rows) {
     if (!starts_at(text, position, row.name)) continue;
     size_t after = position + std::strlen(row.name);

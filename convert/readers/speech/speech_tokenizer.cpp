@@ -37,7 +37,7 @@ size_t symbol_name_window() {
 
 // Spoken symbol names that are phrases: the phrase wins.
 bool is_operator_word(const std::string& name) {
-  for (const named_value& row : k_operators) {
+  for (const named_value& row : speech_operator_table) {
     if (name == row.name) return row.value != speech_space && row.value != speech_slash;
   }
   return false;
@@ -50,11 +50,11 @@ bool is_symbol_name(const char* phrase) {
 }
 
 bool read_modifier(const std::string& text, size_t& position, SpeechToken& token) {
-  for (const named_value& row : k_modifiers) {
+  for (const named_value& row : speech_modifier_table) {
     if (!starts_at(text, position, row.name)) continue;
     // "squared plus" may name a symbol; where the table has no such name,
     // "x squared plus 1" is the square it says.
-    if (row.value == 0 && std::any_of(std::begin(k_squared_exceptions), std::end(k_squared_exceptions),
+    if (row.value == 0 && std::any_of(std::begin(speech_squared_exceptions), std::end(speech_squared_exceptions),
                                       [&](const char* name) {
                                         return starts_at(text, position, name) && is_symbol_name(name);
                                       })) {
@@ -131,8 +131,8 @@ bool read_character(const std::string& text, size_t& position, SpeechToken& toke
 bool CMlMathSpeech::GetNextToken(const std::string& text, size_t& position, SpeechToken& token) {
   skip_blanks(text, position);
   if (position >= text.size()) return false;
-  return read_modifier(text, position, token) || read_phrase(k_keywords, text, position, token) ||
-         read_symbol(text, position, token) || read_phrase(k_operators, text, position, token) ||
+  return read_modifier(text, position, token) || read_phrase(speech_keyword_table, text, position, token) ||
+         read_symbol(text, position, token) || read_phrase(speech_operator_table, text, position, token) ||
          read_spoken_character(text, position, token) || read_character(text, position, token);
 }
 
