@@ -109,6 +109,7 @@ class MemoryDocument : public IDataBase {
     std::vector<UID> children;
     PMRect bounds;
     PMMatrix to_parent;
+    double origin_above_bottom = 0;  // a frame of a placed EPS: where its own origin lies
     bool locked = false;
     UID page = kInvalidUID;  // top-level items: their page
     std::int32_t layer = 1;
@@ -130,7 +131,7 @@ class MemoryDocument : public IDataBase {
   UID make_text_frame(UID story, std::int32_t start);
   object* get(UID uid);
   UID add_top_level(UID page, UID item, std::int32_t layer);
-  UID make_graphic(const std::string& path, PMRect& bounds);
+  UID make_graphic(const std::string& path, PMRect& bounds, double& origin_above_bottom);
   void detach(UID item);
   void erase_tree(UID item);
 
