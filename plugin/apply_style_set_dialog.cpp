@@ -23,8 +23,10 @@ void equations_of_text_selection(UIDList& list) {
   collect_equations_in_range(story, start, end, list);
 }
 
-// The equations in the text a text frame shows (its final paragraph mark left out).
-void equations_of_frame_text(const UIDRef& frame, UIDList& list) {
+// The equations in the text that the text frame of an item shows (the story's final
+// paragraph mark left out).
+void equations_of_frame_text(const UIDRef& item, UIDList& list) {
+  const UIDRef frame = text_frame_of(item);
   IDataBase* db = frame.GetDataBase();
   if (db == nullptr || !frame.IsValid()) return;
   const UID story = db->StoryOfTextFrame(frame.GetUID());

@@ -23,6 +23,8 @@ class MemoryDocument : public IDataBase {
   // A frame with a graphic placed from a file (linked).
   UID AddGraphicFrame(UID page, const std::string& file, std::int32_t layer = 1);
   UID AddEmptyFrame(UID page, std::int32_t layer = 1);
+  // A frame with a graphic placed from a file, on the spread's pasteboard (on no page).
+  UID AddPasteboardGraphicFrame(UID spread, const std::string& file, std::int32_t layer = 1);
   UID AddGroup(UID page, const std::vector<UID>& items, std::int32_t layer = 1);
   // A frame holding a placed file, anchored at a story index (a new anchor character
   // is inserted there). The frame.

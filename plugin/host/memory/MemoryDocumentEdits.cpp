@@ -173,11 +173,14 @@ bool MemoryDocument::SetBaselineShift(UID story, std::int32_t start, std::int32_
   return true;
 }
 
-UID MemoryDocument::StoryOfTextFrame(UID frame) { return StoryOf(frame); }
+// Only a text frame has a story; the frame around it has none of its own.
+UID MemoryDocument::StoryOfTextFrame(UID frame) {
+  const object* o = get(frame);
+  return o && o->kind == ItemKind::text_frame ? o->story : kInvalidUID;
+}
 
 bool MemoryDocument::TextFrameSpan(UID frame, std::int32_t& start, std::int32_t& length) {
   const object* o = get(frame);
-  if (o && o->kind == ItemKind::frame && !o->children.empty()) o = get(o->children[0]);
   const object* s = o && o->kind == ItemKind::text_frame ? get(o->story) : nullptr;
   if (!s) return false;
   const auto total = static_cast<std::int32_t>(s->text.size());
