@@ -59,6 +59,8 @@ void DocWchResponder::Respond(ISignalMgr* signal) {
       if (g.open_documents == 1) g.jobs.reset_job_flags();
       break;
     case k_after_close:
+      // A job whose equation was in this document has nowhere to put its result.
+      g.jobs.end_jobs_of_document(signal->GetDocument());
       if (g.open_documents > 0) --g.open_documents;
       if (g.open_documents == 0) {
         g.jobs.reset_job_flags();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "plugin/conversion_actions.h"
 #include "plugin/edit_job_codes.h"
 #include "plugin/host/IDocumentModel.h"
 #include "plugin/host/IHostServices.h"
@@ -60,7 +61,18 @@ void EditEquationThread::run_edit_job() {
   report_job_error(code);
   read_event_ = false;
   socket_.close();
+  put_text_back_unless_placed(code);
   globals().jobs.release_job(this);
+  end_in_style_set_run(code);
+}
+
+void EditEquationThread::put_text_back_unless_placed(std::int32_t code) {
+  // A job the host ended has a document going away: nothing is put back there.
+  if (placed_ || code == job_code::cancelled || globals().jobs.job_kind(this) != 7) return;
+  UIDRef placeholder;
+  std::string text;
+  if (globals().jobs.job_target(this, placeholder) && globals().jobs.job_text(this, text))
+    put_converted_text_back(placeholder, text);
 }
 
 std::int32_t EditEquationThread::find_free_port() {

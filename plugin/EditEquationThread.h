@@ -12,6 +12,8 @@
 #include "plugin/host/CIdleTaskThread.h"
 #include "plugin/host_link_socket.h"
 
+struct style_set_run;
+
 class EditEquationThread : public CIdleTaskThread {
  public:
   explicit EditEquationThread(IHostObject* boss) : CIdleTaskThread(boss) {}
@@ -49,7 +51,13 @@ class EditEquationThread : public CIdleTaskThread {
   // Sends a request token and waits for its acknowledgement (kinds 4 and 5 check it).
   std::int32_t exchange(std::string_view message, bool check_receive);
   bool read_target_payload(std::int32_t kind, std::string& payload);
+  // The dialog's run this job counts in; null for a job of no run or of an earlier one.
+  style_set_run* own_style_set_run();
   void update_style_set_run();
+  void end_in_style_set_run(std::int32_t code);
+  static void show_style_set_summary(const style_set_run& run);
+  // A text-to-equation job that ends without an equation puts its text back.
+  void put_text_back_unless_placed(std::int32_t code);
   std::int32_t receive_eps(std::string& eps);
 
   char buffer_[k_receive_size + 1] = {};
@@ -59,4 +67,6 @@ class EditEquationThread : public CIdleTaskThread {
   std::int16_t color_capability_ = 1;
   std::int16_t length_capability_ = 1;
   std::int32_t result_ = 0;
+  // An equation came back and was placed.
+  bool placed_ = false;
 };

@@ -116,10 +116,7 @@ std::int32_t VQSuiteLayoutCSB::AlignSelectedEquations() {
     if (!is_equation(item)) collect_equations(item, equations);
   }
   for (const UIDRef& e : equations) {
-    float baseline = 0;
-    double top = 0;
-    if (read_equation_baseline(e, baseline) != 0 || !item_top_in_parent(e, top)) break;
-    if (set_inline_baseline_shift(e, static_cast<float>(baseline + top)) != 0) break;
+    if (align_inline_equation(e) != 0) break;
   }
   commands->EndSequence();
   return 0;

@@ -85,11 +85,6 @@ std::int32_t VQSuiteTextCSB::AlignEquationBeforeCaret() {
   const std::vector<UID> frames = db->Children(anchored[0]);
   if (frames.size() != 1 || db->Kind(frames[0]) == ItemKind::none) return 1;
   const UIDRef frame(db, frames[0]);
-  if (is_equation(frame)) {
-    float baseline = 0;
-    double top = 0;
-    if (!item_top_in_parent(frame, top) || read_equation_baseline(frame, baseline) != 0) return 1;
-    if (set_inline_baseline_shift(frame, static_cast<float>(baseline + top)) != 0) return 1;
-  }
+  if (is_equation(frame) && align_inline_equation(frame) != 0) return 1;
   return 0;
 }

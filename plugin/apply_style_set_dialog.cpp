@@ -1,6 +1,7 @@
 // The apply-style-set dialog: a style set for every equation of a scope (the
 // selection, one text frame's text, the page, the document), up to 200 at once.
 #include <algorithm>
+#include <cstdint>
 
 #include "plugin/IVQSuite.h"
 #include "plugin/data_folders.h"
@@ -23,8 +24,10 @@ void equations_of_text_selection(UIDList& list) {
   collect_equations_in_range(story, start, end, list);
 }
 
-// The equations in the text a text frame shows (its final paragraph mark left out).
-void equations_of_frame_text(const UIDRef& frame, UIDList& list) {
+// The equations in the text that the text frame of an item shows (the story's final
+// paragraph mark left out).
+void equations_of_frame_text(const UIDRef& item, UIDList& list) {
+  const UIDRef frame = text_frame_of(item);
   IDataBase* db = frame.GetDataBase();
   if (db == nullptr || !frame.IsValid()) return;
   const UID story = db->StoryOfTextFrame(frame.GetUID());
@@ -133,10 +136,13 @@ void VQApplyStyleSetDialogController::ApplyFields(WidgetID) {
     alert_key("0x7D200kStrErrNoEqFound");
     return;
   }
+  // A new run; jobs of an earlier one still going on no longer count.
+  const std::uint32_t id = g.run.id == UINT32_MAX ? 1 : g.run.id + 1;
   g.run = style_set_run{};
+  g.run.id = id;
   g.run.total = n;
   for (const UIDRef& e : list) {
-    if (!start_style_set_job(e)) break;
+    if (!start_style_set_job(e, id)) break;
     ++g.run.started;
     g.run.last_target = e;
   }

@@ -4,7 +4,6 @@
 
 #include "plugin/byte_buffer.h"
 #include "plugin/eps_header.h"
-#include "plugin/host/IDocumentModel.h"
 #include "plugin/host/IHostServices.h"
 #include "plugin/host/IPMStream.h"
 #include "plugin/host/ISelection.h"
@@ -23,19 +22,7 @@ bool read_frame_eps_header(const UIDRef& frame, eps_header_values& out) {
   return stream && read_eps_header(stream.get(), out.box, out.baseline, out.show_baseline);
 }
 
-std::int32_t read_equation_baseline(const UIDRef& frame, float& baseline) {
-  eps_header_values h;
-  if (!read_frame_eps_header(frame, h)) return 1;
-  baseline = h.baseline;
-  return 0;
-}
-
-bool item_top_in_parent(const UIDRef& item, double& top) {
-  IDataBase* db = item.GetDataBase();
-  if (db == nullptr || !item.IsValid() || db->Kind(item.GetUID()) == ItemKind::none) return false;
-  top = db->InnerToParent(item.GetUID()).TransformBounds(db->InnerBounds(item.GetUID())).top;
-  return true;
-}
+float aligned_baseline_shift(float baseline, const PMRect& box) { return baseline - static_cast<float>(box.Height()); }
 
 std::int32_t align_equation_baseline(const UIDRef& item, const std::string& file) {
   byte_buffer bytes;
@@ -49,9 +36,13 @@ std::int32_t align_equation_baseline(const UIDRef& item, const std::string& file
     if (starts_with_bounding_box(line)) parse_eps_bounding_box(line, box);
     if (starts_with_baseline(line)) a = parse_eps_baseline(line);
   }
-  double b = 0;
-  if (!item_top_in_parent(item, b)) return 1;
-  return set_inline_baseline_shift(item, static_cast<float>(a + b));
+  return set_inline_baseline_shift(item, aligned_baseline_shift(static_cast<float>(a), box));
+}
+
+std::int32_t align_inline_equation(const UIDRef& frame) {
+  eps_header_values h;
+  if (!read_frame_eps_header(frame, h)) return 1;
+  return set_inline_baseline_shift(frame, aligned_baseline_shift(h.baseline, h.box));
 }
 
 std::int32_t set_inline_baseline_shift(const UIDRef& item, float shift) {
@@ -68,7 +59,8 @@ bool is_equation_aligned(const UIDRef& frame) {
   ITextAttributeSuite* attributes = vq_session()->Selection()->TextAttributes();
   float s = 0;
   if (!read_frame_eps_header(frame, h) || attributes == nullptr || !attributes->GetBaselineShift(s)) return false;
-  return h.baseline == static_cast<float>(h.box.Height()) + s;
+  // Compared as the align commands set it, so that an aligned equation tests aligned.
+  return s == aligned_baseline_shift(h.baseline, h.box);
 }
 
 std::int32_t apply_at_text_focus(const UIDRef& story, std::int32_t start, std::int32_t end) {

@@ -28,11 +28,7 @@ void collect_equation_files() {
   const std::string& folder = chosen[0];
   UIDList equations;
   // The first layer entry is left out.
-  for (std::int32_t layer = 1; layer < db->LayerCount(); ++layer) {
-    for (const UID spread : db->Spreads()) {
-      for (const UID item : db->SpreadContentOnLayer(spread, layer)) collect_equations(UIDRef(db, item), equations);
-    }
-  }
+  collect_document_equations(db, 1, equations);
   std::int32_t written = 0, copied = 0;
   for (const UIDRef& e : equations) {
     const std::vector<UID> children = db->Children(e.GetUID());

@@ -7,6 +7,7 @@
 #include "plugin/host/IDocumentModel.h"
 #include "plugin/host/ISelection.h"
 #include "plugin/job_starters.h"
+#include "plugin/page_items.h"
 #include "plugin/plugin_globals.h"
 #include "plugin/plugin_session.h"
 #include "plugin/text_utf.h"
@@ -38,8 +39,28 @@ void convert_selected_text(IVQSuite* suite) {
   if (suite == nullptr || !suite->GetSelectedText(text, story, start, end)) return;
   // Nothing selected: nothing to convert.
   if (text.IsEmpty()) return;
-  delete_text_range(story, start, end - start);
-  start_text_job(text.GetPlatformString());
+  IDataBase* db = story.GetDataBase();
+  if (db == nullptr) return;
+  const std::int32_t length = end - start;
+  const std::u32string selected = db->StoryText(story.GetUID(), start, length);
+  // The text goes only once its job runs: a job that cannot start loses nothing.
+  UIDRef placeholder;
+  if (!start_text_job(text.GetPlatformString(), &placeholder)) return;
+  // The placeholder stands before the text; the text goes only when it is still there.
+  UID placeholder_story = kInvalidUID;
+  std::int32_t at = 0;
+  if (!inline_anchor(placeholder, placeholder_story, at) || placeholder_story != story.GetUID()) return;
+  if (db->StoryText(story.GetUID(), at + 1, length) == selected) delete_text_range(story, at + 1, length);
+}
+
+bool put_converted_text_back(const UIDRef& placeholder, const std::string& text) {
+  UID story = kInvalidUID;
+  std::int32_t at = 0;
+  if (!inline_anchor(placeholder, story, at)) return false;
+  const UIDRef story_ref(placeholder.GetDataBase(), story);
+  ICommandProcessor* commands = vq_session()->Commands();
+  if (commands->DeleteItem(placeholder) != kSuccess) return false;
+  return commands->InsertText(story_ref, at, from_utf8(text)) == kSuccess;
 }
 
 delimiter_pair_list conversion_pair_list() {

@@ -24,7 +24,11 @@ struct delimited_math_search {
 };
 
 void run_conversion_action(IActionContext* context, ActionID action);
+// Starts the text-to-equation job on the selected text, then removes the text.
 void convert_selected_text(IVQSuite* suite);
+// Puts a job's text back in place of its placeholder; false when the placeholder
+// is no longer anchored in text.
+bool put_converted_text_back(const UIDRef& placeholder, const std::string& text);
 void delete_text_range(const UIDRef& story, std::int32_t start, std::int32_t length);
 // The pairs in search order: pair 5 first when its opening delimiter has two or more
 // characters, else after pair 1.

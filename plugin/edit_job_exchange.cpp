@@ -79,10 +79,11 @@ std::int32_t EditEquationThread::send_payload_request() {
       if ((code = exchange(length, true)) != job_code::ok) return code;
       return send_bytes(payload) ? job_code::ok : job_code::protocol;
     case 5: {
-      const char* token = globals().style_set_force ? vq_token::force_use_style_set : vq_token::use_style_set;
+      // The style set chosen when the job started, whatever was applied since.
+      const style_set_choice choice = globals().jobs.job_style_set(this);
+      const char* token = choice.force != 0 ? vq_token::force_use_style_set : vq_token::use_style_set;
       if ((code = exchange(token, true)) != job_code::ok) return code;
-      const std::string& name = globals().style_set_name.GetPlatformString();
-      if (!send_bytes(name.substr(0, k_max_style_set_bytes))) return job_code::protocol;
+      if (!send_bytes(choice.name.substr(0, k_max_style_set_bytes))) return job_code::protocol;
       // Sent at once after the name: the editor tells the two apart.
       if ((code = exchange(vq_token::apply_style_set, true)) != job_code::ok) return code;
       if ((code = exchange(length, true)) != job_code::ok) return code;
@@ -112,29 +113,41 @@ std::int32_t EditEquationThread::send_payload_request() {
   return job_code::ok;
 }
 
-void EditEquationThread::update_style_set_run() {
+style_set_run* EditEquationThread::own_style_set_run() {
   style_set_run& run = globals().run;
-  if (received_ < k_receive_size) ++run.requests_sent;
-  UIDRef target;
-  globals().jobs.job_target(this, target);
-  if (!(target == run.last_target)) return;
-  if (run.total > 1) {
-    char line[32];
-    std::string text = translate("0x7D200kStrStyleSetMsg1Key");
-    std::snprintf(line, sizeof line, " %d\n", run.total);
-    text += line;
-    text += translate("0x7D200kStrStyleSetMsg2Key");
-    std::snprintf(line, sizeof line, " %u\n", run.started);
-    text += line;
-    text += translate("0x7D200kStrStyleSetMsg3Key");
-    std::snprintf(line, sizeof line, " %u\n", run.requests_sent);
-    text += line;
-    text += translate("0x7D200kStrStyleSetMsg4Key");
-    std::snprintf(line, sizeof line, " %u", run.closed_without_change);
-    text += line;
-    alert_text(text);
-  }
-  run.total = 0;
+  const std::uint32_t id = globals().jobs.job_style_set(this).run;
+  return id != 0 && id == run.id ? &run : nullptr;
+}
+
+void EditEquationThread::update_style_set_run() {
+  style_set_run* run = own_style_set_run();
+  if (run != nullptr && received_ < k_receive_size) ++run->requests_sent;
+}
+
+void EditEquationThread::end_in_style_set_run(std::int32_t code) {
+  style_set_run* run = own_style_set_run();
+  if (run == nullptr || ++run->ended < run->started) return;
+  // The last job of the run has ended: the counts are final. A run the host ended
+  // (its document closed) gets no summary.
+  if (run->total > 1 && code != job_code::cancelled) show_style_set_summary(*run);
+  run->total = 0;
+}
+
+void EditEquationThread::show_style_set_summary(const style_set_run& run) {
+  char line[32];
+  std::string text = translate("0x7D200kStrStyleSetMsg1Key");
+  std::snprintf(line, sizeof line, " %d\n", run.total);
+  text += line;
+  text += translate("0x7D200kStrStyleSetMsg2Key");
+  std::snprintf(line, sizeof line, " %u\n", run.started);
+  text += line;
+  text += translate("0x7D200kStrStyleSetMsg3Key");
+  std::snprintf(line, sizeof line, " %u\n", run.requests_sent);
+  text += line;
+  text += translate("0x7D200kStrStyleSetMsg4Key");
+  std::snprintf(line, sizeof line, " %u", run.closed_without_change);
+  text += line;
+  alert_text(text);
 }
 
 std::int32_t EditEquationThread::receive_eps(std::string& eps) {
@@ -169,7 +182,7 @@ std::int32_t EditEquationThread::receive_result() {
   for (;;) {
     if (!wait_readable(0) || !receive_bytes()) return job_code::protocol;
     if (received_is(vq_token::close)) {
-      ++globals().run.closed_without_change;
+      if (style_set_run* run = own_style_set_run()) ++run->closed_without_change;
       return job_code::ok;
     }
     const bool keep_open = received_is(vq_token::save);
@@ -186,6 +199,7 @@ std::int32_t EditEquationThread::receive_result() {
     std::string eps;
     if (const std::int32_t code = receive_eps(eps); code != job_code::ok) return code;
     if (!place_received_eps(eps, kind, this)) return job_code::place;
+    placed_ = true;
     if (!keep_open) return job_code::ok;
   }
 }

@@ -80,7 +80,9 @@ std::string expand_name_pattern(const std::string& pattern, const std::string* d
   return s;
 }
 
-std::string make_eps_file_name(const std::string& folder) {
+std::string make_eps_file_name(const std::string& folder) { return make_eps_file_name(folder, front_document()); }
+
+std::string make_eps_file_name(const std::string& folder, IDataBase* doc) {
   plugin_prefs& prefs = globals().prefs;
   const GlobalTime t = vq_session()->Clock()->LocalTime();
   std::string last_default = default_name(t, 0);
@@ -93,7 +95,6 @@ std::string make_eps_file_name(const std::string& folder) {
   std::string pattern = prefs.name_pattern.GetPlatformString();
   if (pattern.size() > k_max_pattern_bytes) pattern.resize(k_max_pattern_bytes);
   std::string base = prefs.name_pattern.CharCount() > 2 ? pattern + ".eps" : last_default;
-  IDataBase* doc = front_document();
   const std::string doc_name = doc ? doc->Name() : std::string();
   std::string name = expand_name_pattern(base, doc ? &doc_name : nullptr, t);
   if (const std::size_t at = name.find("{#}"); at != std::string::npos) name.insert(at + 2, "1");

@@ -7,8 +7,12 @@
 
 #include "plugin/host/HostTypes.h"
 
+class IDataBase;
+
 // A name not yet taken in the folder; empty when every candidate is taken.
+// {DOCNAME} is the name of the given document (the front one by default).
 std::string make_eps_file_name(const std::string& folder);
+std::string make_eps_file_name(const std::string& folder, IDataBase* doc);
 // The tokens of a pattern replaced for a document name and a clock reading
 // (the counter field is left alone).
 std::string expand_name_pattern(const std::string& pattern, const std::string* document_name, const GlobalTime& t);

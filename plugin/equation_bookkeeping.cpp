@@ -48,25 +48,14 @@ void add_equation_link(const equation_folder_context& context, const UIDRef& ite
   list.push_back(resource);
 }
 
-void collect_inline_equation_links(const equation_folder_context& context, const UIDRef& frame, UIDList& list) {
-  UIDList equations;
-  collect_equations(frame, equations);
-  for (const UIDRef& e : equations) add_equation_link(context, e, list);
-}
-
 std::int32_t collect_equation_links(const equation_folder_context& context, UIDList& list) {
   IDataBase* db = context.document;
   if (db == nullptr || !db->HasSpreadList()) return -1;
-  for (const UID spread : db->Spreads()) {
-    for (const UID page : db->Pages(spread)) {
-      for (const UID item : db->ItemsOnPage(page)) {
-        const UIDRef ref(db, item);
-        const std::int32_t c = classify_page_item(ref);
-        if (c == item_equation) add_equation_link(context, ref, list);
-        if (c == item_text_container) collect_inline_equation_links(context, ref, list);
-      }
-    }
-  }
+  // Every equation that links a file, wherever it stands (grouped, on the
+  // pasteboard, on any layer): pruning deletes what is not found here.
+  UIDList equations;
+  collect_document_equations(db, 0, equations);
+  for (const UIDRef& e : equations) add_equation_link(context, e, list);
   return static_cast<std::int32_t>(list.size());
 }
 

@@ -19,7 +19,6 @@ bool init_folder_context(equation_folder_context& context, std::int32_t mode);
 // The link resources of the document's equations that are not embedded; -1 when
 // the document has no spread list.
 std::int32_t collect_equation_links(const equation_folder_context& context, UIDList& list);
-void collect_inline_equation_links(const equation_folder_context& context, const UIDRef& frame, UIDList& list);
 void add_equation_link(const equation_folder_context& context, const UIDRef& item, UIDList& list);
 // The first resource and every other of the same full path, taken out of the list.
 UIDList take_links_of_one_file(UIDList& list);

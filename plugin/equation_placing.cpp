@@ -62,19 +62,31 @@ UIDRef placed_item(IDataBase* db) {
   return record.empty() ? UIDRef() : UIDRef(db, record.front());
 }
 
+namespace {
+
+// The document the result goes into: a new equation on the layout goes to the front
+// one; every other result to the document of the job's target, whichever is in front.
+IDataBase* result_document(std::int32_t kind, IIdleTask* job) {
+  if (kind == 1) return front_document();
+  UIDRef target;
+  return job != nullptr && globals().jobs.job_target(job, target) && target.IsValid() ? target.GetDataBase() : nullptr;
+}
+
+}  // namespace
+
 bool place_received_eps(const std::string& eps, std::int32_t kind, IIdleTask* job) {
   if (eps.empty()) return false;
+  // Without a document the file goes to the temporary folder: it is kept even when
+  // it cannot be placed.
+  IDataBase* doc = result_document(kind, job);
   std::string folder;
-  if (!get_equations_folder(folder, true)) return false;
-  const std::string name = make_eps_file_name(folder);
+  if (!get_document_equations_folder(doc, folder, true)) return false;
+  const std::string name = make_eps_file_name(folder, doc);
   if (name.empty()) return false;
   const std::string file = join_path(folder, name);
   // A file that could not be written is not placed.
   if (!write_text_file(file, eps)) return false;
-  if (kind == 1) {
-    place_new_equation_on_layer(file);
-    return true;
-  }
+  if (kind == 1) return place_new_equation_on_layer(file) != 0;
   return replace_equation(file, job);
 }
 

@@ -4,6 +4,7 @@
 
 #include "plugin/IVQSuite.h"
 #include "plugin/VQIDs.h"
+#include "plugin/host/ICommandProcessor.h"
 #include "plugin/host/IDocumentModel.h"
 #include "plugin/host/IHostServices.h"
 #include "plugin/host/IIdleTask.h"
@@ -19,7 +20,8 @@ constexpr std::int32_t k_install_delay = 10;
 
 }  // namespace
 
-bool start_edit_job(std::int32_t kind, const UIDRef* target, const std::string* text) {
+bool start_edit_job(std::int32_t kind, const UIDRef* target, const std::string* text,
+                    const style_set_choice* style_set) {
   IHostSession* session = vq_session();
   if (session == nullptr) return false;
   auto* job = static_cast<IIdleTask*>(session->Objects()->CreateObject(kEditEquationThreadBoss, IID_IIDLETASK));
@@ -33,12 +35,15 @@ bool start_edit_job(std::int32_t kind, const UIDRef* target, const std::string* 
     job->Release();
     return false;
   }
+  if (style_set != nullptr) globals().jobs.set_job_style_set(job, *style_set);
   return true;
 }
 
-bool start_style_set_job(const UIDRef& target) {
+bool start_style_set_job(const UIDRef& target, std::uint32_t run) {
   if (!has_eps_stream(target)) return false;
-  return start_edit_job(5, &target, nullptr);
+  const plugin_globals& g = globals();
+  const style_set_choice choice{g.style_set_name.GetPlatformString(), g.style_set_force, run};
+  return start_edit_job(5, &target, nullptr, &choice);
 }
 
 bool start_conversion_job(const UIDRef& target) {
@@ -53,13 +58,19 @@ bool start_image_job(const UIDRef& target) {
   return start_edit_job(8, &target, nullptr);
 }
 
-bool start_text_job(const std::string& text) {
+bool start_text_job(const std::string& text, UIDRef* placeholder) {
   std::string file;
   if (!ensure_placeholder_file(file)) return false;
   host_ptr<IVQSuite> suite = active_suite();
   EquationInfo info;
   if (!suite || suite->InsertInlineEquation(PMString(file), info) != 0) return false;
-  return start_edit_job(7, &info.frame, &text);
+  if (!start_edit_job(7, &info.frame, &text)) {
+    // No job will replace it: the placeholder goes again.
+    vq_session()->Commands()->DeleteItem(info.frame);
+    return false;
+  }
+  if (placeholder != nullptr) *placeholder = info.frame;
+  return true;
 }
 
 std::string conversion_request_token(std::int32_t target) {

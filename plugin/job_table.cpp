@@ -42,6 +42,7 @@ std::int32_t job_table::register_job(IIdleTask* job, std::int32_t kind, const UI
   if (i == k_slots - 1) alert_key("0x7D200kStrErrMaxNumber");
   if (target != nullptr) targets_[i] = *target;
   slots_[i].kind = kind;
+  style_sets_[i] = {};
   return i;
 }
 
@@ -78,6 +79,15 @@ bool job_table::job_target(const IIdleTask* job, UIDRef& out) const {
   if (i < 0) return false;
   out = targets_[i];
   return true;
+}
+
+void job_table::set_job_style_set(const IIdleTask* job, const style_set_choice& choice) {
+  if (const std::int32_t i = find(job); i >= 0) style_sets_[i] = choice;
+}
+
+style_set_choice job_table::job_style_set(const IIdleTask* job) const {
+  const std::int32_t i = find(job);
+  return i < 0 ? style_set_choice{} : style_sets_[i];
 }
 
 bool job_table::is_target_in_job(const UIDRef& target) const {
@@ -119,6 +129,21 @@ void job_table::uninstall_all_jobs() {
   for (slot& s : slots_) {
     if (s.job == nullptr) continue;
     s.in_use = 0;
+    uninstall(s.job);
+  }
+}
+
+void job_table::end_jobs_of_document(const IDataBase* document) {
+  if (document == nullptr) return;
+  for (std::int32_t i = 0; i < k_slots; ++i) {
+    if (targets_[i].GetDataBase() != document) continue;
+    targets_[i] = UIDRef();
+    slot& s = slots_[i];
+    // A new equation on the layout (kind 1) may hold an earlier job's target: it
+    // works on whatever document is in front when its equation comes back.
+    if (s.job == nullptr || s.in_use == 0 || s.kind == 1) continue;
+    s.in_use = 0;
+    s.port = 0;
     uninstall(s.job);
   }
 }

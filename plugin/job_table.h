@@ -9,7 +9,17 @@
 
 #include "plugin/host/HostTypes.h"
 
+class IDataBase;
 class IIdleTask;
+
+// What a style-set job asks the editor for, fixed when the job starts: later
+// applies change the globals, not the jobs already waiting.
+struct style_set_choice {
+  std::string name;
+  std::uint8_t force = 0;
+  // The dialog's run the job belongs to; 0 for a single apply.
+  std::uint32_t run = 0;
+};
 
 class job_table {
  public:
@@ -31,6 +41,9 @@ class job_table {
   void set_job_port(const IIdleTask* job, std::int32_t port);
   bool job_text(const IIdleTask* job, std::string& out) const;
   bool job_target(const IIdleTask* job, UIDRef& out) const;
+  void set_job_style_set(const IIdleTask* job, const style_set_choice& choice);
+  // The slot's choice; an empty one for a job that was not started with one.
+  style_set_choice job_style_set(const IIdleTask* job) const;
   bool is_target_in_job(const UIDRef& target) const;
   bool is_port_in_use(std::int32_t port) const;
   bool is_running(const IIdleTask* job) const;
@@ -38,6 +51,9 @@ class job_table {
   void release_job(const IIdleTask* job);
   void reset_job_flags();
   void uninstall_all_jobs();
+  // A document closes: no slot keeps a target in it, and the running jobs that
+  // work on one of its items are uninstalled (they end without a result).
+  void end_jobs_of_document(const IDataBase* document);
   void release_all_jobs();
   std::int32_t running_count() const;
 
@@ -53,4 +69,5 @@ class job_table {
   std::array<slot, k_slots> slots_{};
   std::array<UIDRef, k_slots> targets_{};
   std::array<std::string, k_slots> texts_{};
+  std::array<style_set_choice, k_slots> style_sets_{};
 };

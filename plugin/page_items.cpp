@@ -55,6 +55,13 @@ bool is_text_frame_item(const UIDRef& item) {
   return !children.empty() && db->Kind(children[0]) == ItemKind::text_frame;
 }
 
+UIDRef text_frame_of(const UIDRef& item) {
+  IDataBase* db = item.GetDataBase();
+  if (db == nullptr || !item.IsValid()) return {};
+  if (db->Kind(item.GetUID()) == ItemKind::text_frame) return item;
+  return is_text_frame_item(item) ? UIDRef(db, db->Children(item.GetUID())[0]) : UIDRef();
+}
+
 IPMStream* open_eps_stream(const UIDRef& frame) { return open_child_stream(frame, true); }
 
 IPMStream* open_graphic_stream(const UIDRef& frame) { return open_child_stream(frame, false); }
@@ -93,6 +100,15 @@ std::int32_t collect_equations(const UIDRef& item, UIDList& list) {
     if (r == 1) return 1;
   }
   return 0;
+}
+
+void collect_document_equations(IDataBase* db, std::int32_t first_layer, UIDList& list) {
+  if (db == nullptr) return;
+  for (std::int32_t layer = first_layer; layer < db->LayerCount(); ++layer) {
+    for (const UID spread : db->Spreads()) {
+      for (const UID item : db->SpreadContentOnLayer(spread, layer)) collect_equations(UIDRef(db, item), list);
+    }
+  }
 }
 
 void collect_equations_in_range(const UIDRef& story, std::int32_t start, std::int32_t end, UIDList& list) {

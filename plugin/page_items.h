@@ -18,6 +18,9 @@ std::int32_t classify_page_item(const UIDRef& item);
 bool is_equation(const UIDRef& item);
 // A frame whose first child is a text frame (the host's text-frame test).
 bool is_text_frame_item(const UIDRef& item);
+// The text frame that belongs to an item: the item itself when it is one, else
+// its first child when that is one; invalid otherwise.
+UIDRef text_frame_of(const UIDRef& item);
 // The read stream of the placed EPS of a frame (its single child must link to its
 // data); of any placed graphic for open_graphic_stream. Owned by the caller; null
 // when none.
@@ -31,6 +34,9 @@ bool inline_anchor(const UIDRef& item, UID& story, std::int32_t& index);
 UIDRef graphic_link_resource(const UIDRef& item);
 // 0, or 1 when the item is invalid (the walk ends).
 std::int32_t collect_equations(const UIDRef& item, UIDList& list);
+// The equations of every spread of a document, on the pages and on the pasteboard,
+// in groups and in text, from a layer-list entry on.
+void collect_document_equations(IDataBase* db, std::int32_t first_layer, UIDList& list);
 // 0, or 1 when the frame has no story or anchored objects.
 std::int32_t collect_equations_in_text(const UIDRef& text_frame, UIDList& list);
 // The equations anchored in characters start .. end - 1 of a story.

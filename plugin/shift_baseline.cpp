@@ -45,7 +45,7 @@ void align_first_equation_baseline(IActionContext* context) {
   UIDRef e;
   eps_header_values h;
   if (!suite || !suite->GetFirstEquation(e) || !read_frame_eps_header(e, h)) return;
-  if (ITextAttributeSuite* a = usable_attributes()) a->SetBaselineShift(h.baseline - static_cast<float>(h.box.Height()));
+  if (ITextAttributeSuite* a = usable_attributes()) a->SetBaselineShift(aligned_baseline_shift(h.baseline, h.box));
 }
 
 std::int32_t set_baseline_guide(const UIDRef& equation, bool on) {

@@ -15,7 +15,8 @@ std::string style_set_name_of(const std::string& entry) {
 }
 
 void apply_style_set_action(IActionContext* context, ActionID action) {
-  globals().run.total = 0;
+  // A single apply: its job belongs to no run, so a dialog's run still going on
+  // keeps its counts and its summary.
   host_ptr<IVQSuite> suite(context ? static_cast<IVQSuite*>(context->QuerySuite(IID_IVQSUITE)) : nullptr);
   if (!suite) return;
   globals().style_set_name = PMString(style_set_name_of(vq_session()->Actions()->GetActionName(action)));

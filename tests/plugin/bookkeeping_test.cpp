@@ -37,6 +37,22 @@ TEST_F(BookkeepingTest, ASaveDeletesOnlyUnlinkedEpsFiles) {
   EXPECT_FALSE(fs::exists(folder() / "unused.eps"));
 }
 
+TEST_F(BookkeepingTest, GroupedAndPasteboardEquationsKeepTheirFiles) {
+  const UID spread = doc->Spreads()[0];
+  const UID grouped = doc->AddGraphicFrame(first_page(doc), write_file("work/Report.eqdb/grouped.eps", make_eps()));
+  doc->AddGroup(first_page(doc), {grouped});
+  doc->AddPasteboardGraphicFrame(spread, write_file("work/Report.eqdb/aside.eps", make_eps()));
+  // An inline equation in a grouped text frame, and one on the first layer entry.
+  const UID text = doc->AddTextFrame(first_page(doc), U"ab");
+  doc->AddInlineGraphic(doc->StoryOf(text), 1, write_file("work/Report.eqdb/in-group.eps", make_eps()));
+  doc->AddGroup(first_page(doc), {text});
+  doc->AddPasteboardGraphicFrame(spread, write_file("work/Report.eqdb/layer0.eps", make_eps()), 0);
+  host.docs().SaveDocument(doc);
+  for (const char* kept : {"linked.eps", "grouped.eps", "aside.eps", "in-group.eps", "layer0.eps"})
+    EXPECT_TRUE(fs::exists(folder() / kept)) << kept;
+  EXPECT_FALSE(fs::exists(folder() / "unused.eps"));
+}
+
 TEST_F(BookkeepingTest, AFixedFolderIsLeftAlone) {
   perform(0x7D20C);
   host.dialogs().Switch(0x7D21C, true);

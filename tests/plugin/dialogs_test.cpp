@@ -157,6 +157,26 @@ TEST_F(StyleSetDialogTest, PageScopeTakesFramesAndInlineEquationsAndHonoursTheLi
                                                translate("0x7D200kStrErrMaxNumber")});
 }
 
+TEST_F(StyleSetDialogTest, TheTextFrameScopeTakesTheTextOfTheSelectedFrame) {
+  // "ab<eq>cd" in the first frame, "<eq>ef" in the frame it runs on into.
+  const UID first = doc->AddTextFrame(page, U"abcdef");
+  const UID story = doc->StoryOf(first);
+  doc->AddInlineGraphic(story, 2, write_file("work/Report.eqdb/one.eps", make_eps()));
+  doc->AddInlineGraphic(story, 5, write_file("work/Report.eqdb/two.eps", make_eps()));
+  const UID second = doc->AddThreadedFrame(page, story, 5);
+  for (const UID frame : {first, second}) {
+    host.selection().SelectItems({UIDRef(doc, frame)});
+    perform(vq_action::apply_style_set_dialog);
+    EXPECT_EQ(panel().GetState(0x7D22E), 1);
+    ASSERT_EQ(host.dialogs().Confirm(), 0u);
+    EXPECT_EQ(alerts(), std::vector<std::string>{});
+    EXPECT_EQ(host.tasks().InstalledCount(), 1);
+    // The job runs without an editor and ends at once.
+    ASSERT_TRUE(host.RunUntil([&] { return host.tasks().ActiveCount() == 0; }, std::chrono::seconds(10)));
+    alerts();
+  }
+}
+
 class ShiftBaselineTest : public StyleSetDialogTest {
  protected:
   void SetUp() override {

@@ -59,6 +59,21 @@ TEST_F(EditJobTest, NewEquationWithoutTextFocusIsPlacedWhenTheEditorReturnsIt) {
   EXPECT_EQ(doc->LinkStateOf(doc->PlaceRecord()[0]), kLinkEmbedded);
 }
 
+TEST_F(EditJobTest, ANewEquationThatCannotBePlacedIsReported) {
+  new_document("Report.indd");
+  host.commands().failing.insert("ImportForPlacing");
+  const std::string eps = make_eps();
+  const auto shown = run_new_equation([&](editor_peer& p) {
+    answer_handshake(p);
+    p.expect("VQ_R_NEW_EQUATION");
+    send_eps_result(p, eps);
+    p.expect_ok_then_disconnect();
+  });
+  EXPECT_EQ(shown, std::vector<std::string>{translate("0x7D200kStrKeyErrImportEps")});
+  // The equation is not lost: its file stays in the folder.
+  EXPECT_EQ(read_file(temp_file("EQ-0303-102030.eps")), eps);
+}
+
 TEST_F(EditJobTest, ColourQueriesAreAnsweredBetweenTheSaveAndTheEps) {
   std::vector<double> cmyk;
   const auto shown = run_new_equation([&](editor_peer& p) {

@@ -44,6 +44,15 @@ TEST_F(EpsFileNameTest, TheDefaultPatternCountsAndStoresTheNextValue) {
   EXPECT_EQ(globals().prefs.name_counter, 10);
 }
 
+TEST_F(EpsFileNameTest, TheDocumentNameIsThatOfTheGivenDocument) {
+  pattern("{DOCNAME}-{#2}");
+  globals().prefs.name_counter = 3;
+  IDataBase* report = host.docs().Front();
+  host.docs().OpenDocument((root / "Other.indd").string());
+  EXPECT_EQ(make_eps_file_name(folder, report), "Report-03.eps");
+  EXPECT_EQ(make_eps_file_name(folder), "Other-04.eps");
+}
+
 TEST_F(EpsFileNameTest, TheCounterWrapsAfter29999) {
   pattern("n{#5}");
   globals().prefs.name_counter = 29999;

@@ -1,7 +1,10 @@
 // The requests of each job kind and where their result goes: edits replace
 // the equation, inline equations keep their place in the text, style sets and
 // conversions send what the editor needs.
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "tests/plugin/plugin_fixture.h"
 
@@ -282,6 +285,70 @@ TEST_F(RequestKindTest, ClosingTheLastDocumentEndsAWaitingJob) {
   EXPECT_TRUE(editor->join());
   EXPECT_EQ(last, "VQ_R_DISCONNECT");
   EXPECT_EQ(alerts(), std::vector<std::string>{});
+}
+
+// The editor takes an edit request and reports it; once `go` is set it returns
+// `result` unless the plug-in has ended the job meanwhile. `last` is the first
+// message it got after the request.
+void edit_then_return_when(editor_peer& p, std::atomic<bool>& requested, const std::atomic<bool>& go,
+                           const std::string& result, std::string& last) {
+  answer_handshake(p);
+  requested = p.expect("VQ_R_EDIT_EQUATION");
+  p.send("OK");
+  p.receive();
+  p.send("OK");
+  p.receive();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!go && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  last = p.receive(300);
+  if (!last.empty()) return;
+  send_eps_result(p, result);
+  p.expect_ok_then_disconnect();
+}
+
+TEST_F(RequestKindTest, ClosingTheDocumentOfAnEditedEquationEndsItsJob) {
+  MemoryDocument* other = new_document("Other.indd");
+  host.docs().SetFront(doc);
+  select(add_equation("eq.eps"));
+  std::atomic<bool> requested{false}, closed{false};
+  std::string last;
+  script_editor([&](editor_peer& p) { edit_then_return_when(p, requested, closed, make_eps(), last); });
+  perform(0x7D201);
+  ASSERT_TRUE(host.RunUntil([&] { return requested.load(); }, std::chrono::seconds(10)));
+  host.RunFor(std::chrono::milliseconds(50));
+  // Another document stays open: the job's own document has gone all the same.
+  host.docs().CloseDocument(doc);
+  closed = true;
+  EXPECT_EQ(host.tasks().InstalledCount(), 0);
+  ASSERT_TRUE(run_jobs());
+  EXPECT_TRUE(editor->join());
+  EXPECT_EQ(last, "VQ_R_DISCONNECT");
+  EXPECT_EQ(alerts(), std::vector<std::string>{});
+  EXPECT_EQ(other->PlaceRecord().size(), 0u);
+  doc = nullptr;
+}
+
+TEST_F(RequestKindTest, AnEditedEquationGoesIntoTheFolderOfItsOwnDocument) {
+  const UID frame = add_equation("eq.eps");
+  select(frame);
+  std::atomic<bool> requested{false}, switched{false};
+  std::string last;
+  const std::string result = make_eps({.baseline = "4.5"});
+  script_editor([&](editor_peer& p) { edit_then_return_when(p, requested, switched, result, last); });
+  perform(0x7D201);
+  ASSERT_TRUE(host.RunUntil([&] { return requested.load(); }, std::chrono::seconds(10)));
+  // The user turns to another saved document while the editor is open.
+  fs::create_directories(root / "elsewhere");
+  MemoryDocument* other = host.docs().OpenDocument((root / "elsewhere/Other.indd").string());
+  ASSERT_EQ(host.docs().Front(), other);
+  switched = true;
+  ASSERT_TRUE(run_jobs());
+  EXPECT_TRUE(editor->join());
+  EXPECT_EQ(last, "");
+  EXPECT_EQ(alerts(), std::vector<std::string>{});
+  EXPECT_EQ(doc->LinkedPath(frame), equation_file("EQ-0303-102030.eps"));
+  EXPECT_EQ(read_file(equation_file("EQ-0303-102030.eps")), result);
+  EXPECT_FALSE(fs::exists(root / "elsewhere/Other.eqdb/EQ-0303-102030.eps"));
 }
 
 }  // namespace

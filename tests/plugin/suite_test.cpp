@@ -124,6 +124,29 @@ TEST_F(SuiteTest, AligningSelectedEquations) {
   EXPECT_FLOAT_EQ(doc->BaselineShift(story, 2), static_cast<float>(11.375 - 17.594));
 }
 
+TEST_F(SuiteTest, AnInsertedInlineEquationStandsOnTheBaselineAndTestsAligned) {
+  struct row {
+    const char* box;
+    const char* baseline;
+    float shift;  // the baseline minus the height: the graphic stands on the text with its bottom
+  };
+  for (const row r : {row{"-1.000 -1.000 6.688 16.594", "11.375", 11.375f - 17.594f},
+                      row{"0 0 10 50.3", "3.1", 3.1f - 50.3f}}) {
+    const UID story = doc->StoryOf(doc->AddTextFrame(page, U"abcd"));
+    host.selection().SelectText(UIDRef(doc, story), 2, 2);
+    const std::string file = write_file("work/Report.eqdb/new.eps", make_eps({.box = r.box, .baseline = r.baseline}));
+    EquationInfo info;
+    ASSERT_EQ(suite()->InsertInlineEquation(PMString(file), info), 0);
+    EXPECT_FLOAT_EQ(doc->BaselineShift(story, 2), r.shift) << r.box;
+    // Aligned as placed: the align command is not offered and changes nothing.
+    host.selection().SelectItems({info.frame});
+    EXPECT_FALSE(enabled(vq_action::align_baseline)) << r.box;
+    const float placed = doc->BaselineShift(story, 2);
+    perform(vq_action::align_baseline);
+    EXPECT_EQ(doc->BaselineShift(story, 2), placed) << r.box;
+  }
+}
+
 TEST_F(SuiteTest, EnablingOfTheActions) {
   using namespace vq_action;
   EXPECT_TRUE(enabled(new_equation));  // no selection, no suite

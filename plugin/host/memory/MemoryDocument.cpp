@@ -84,6 +84,17 @@ UID MemoryDocument::AddGraphicFrame(UID page, const std::string& file, std::int3
   return add_top_level(page, frame, layer);
 }
 
+UID MemoryDocument::AddPasteboardGraphicFrame(UID spread, const std::string& file, std::int32_t layer) {
+  const UID frame = ImportFile(file, false);
+  object* s = get(spread);
+  if (s == nullptr || s->kind != ItemKind::spread) return frame;
+  object& o = objects_[frame];
+  o.parent = spread;
+  o.layer = layer;
+  s->children.push_back(frame);
+  return frame;
+}
+
 UID MemoryDocument::AddEmptyFrame(UID page, std::int32_t layer) {
   const UID frame = make(ItemKind::frame);
   objects_[frame].bounds = {0, 0, 30, 24};

@@ -23,6 +23,8 @@ class MemoryDocument : public IDataBase {
   // A frame with a graphic placed from a file (linked).
   UID AddGraphicFrame(UID page, const std::string& file, std::int32_t layer = 1);
   UID AddEmptyFrame(UID page, std::int32_t layer = 1);
+  // A frame with a graphic placed from a file, on the spread's pasteboard (on no page).
+  UID AddPasteboardGraphicFrame(UID spread, const std::string& file, std::int32_t layer = 1);
   UID AddGroup(UID page, const std::vector<UID>& items, std::int32_t layer = 1);
   // A frame holding a placed file, anchored at a story index (a new anchor character
   // is inserted there). The frame.
@@ -109,6 +111,7 @@ class MemoryDocument : public IDataBase {
     std::vector<UID> children;
     PMRect bounds;
     PMMatrix to_parent;
+    double origin_above_bottom = 0;  // a frame of a placed EPS: where its own origin lies
     bool locked = false;
     UID page = kInvalidUID;  // top-level items: their page
     std::int32_t layer = 1;
@@ -130,7 +133,7 @@ class MemoryDocument : public IDataBase {
   UID make_text_frame(UID story, std::int32_t start);
   object* get(UID uid);
   UID add_top_level(UID page, UID item, std::int32_t layer);
-  UID make_graphic(const std::string& path, PMRect& bounds);
+  UID make_graphic(const std::string& path, PMRect& bounds, double& origin_above_bottom);
   void detach(UID item);
   void erase_tree(UID item);
 

@@ -16,7 +16,9 @@ bool read_file(const std::string& path, std::string& out) {
 }
 
 // The size of a placed file: an EPS by its bounding-box comment, anything else 100 x 100.
-PMRect placed_bounds(const std::string& data) {
+// `origin_above_bottom` receives how far the EPS's own origin lies above its bottom edge.
+PMRect placed_bounds(const std::string& data, double* origin_above_bottom = nullptr) {
+  if (origin_above_bottom != nullptr) *origin_above_bottom = 0;
   const std::size_t at = data.find("%%BoundingBox:");
   if (at == std::string::npos) return {0, 0, 100, 100};
   std::istringstream line(data.substr(at + 14, data.find_first_of("\r\n", at) - at - 14));
@@ -25,12 +27,13 @@ PMRect placed_bounds(const std::string& data) {
   for (double& x : v) {
     if (!(line >> x)) return {0, 0, 100, 100};
   }
+  if (origin_above_bottom != nullptr) *origin_above_bottom = -v[1];
   return {0, 0, v[2] - v[0], v[3] - v[1]};
 }
 
 }  // namespace
 
-UID MemoryDocument::make_graphic(const std::string& path, PMRect& bounds) {
+UID MemoryDocument::make_graphic(const std::string& path, PMRect& bounds, double& origin_above_bottom) {
   const UID resource = make(ItemKind::link_resource);
   objects_[resource].path = path;
   const UID link = make(ItemKind::link);
@@ -39,16 +42,18 @@ UID MemoryDocument::make_graphic(const std::string& path, PMRect& bounds) {
   object& g = objects_[graphic];
   g.link = link;
   if (!read_file(path, g.data)) objects_[resource].state = kLinkMissing;
-  g.bounds = placed_bounds(g.data);
+  g.bounds = placed_bounds(g.data, &origin_above_bottom);
   bounds = g.bounds;
   return graphic;
 }
 
 UID MemoryDocument::ImportFile(const std::string& path, bool for_placing) {
   PMRect bounds;
-  const UID graphic = make_graphic(path, bounds);
+  double origin_above_bottom = 0;
+  const UID graphic = make_graphic(path, bounds, origin_above_bottom);
   const UID frame = make(ItemKind::frame);
   objects_[frame].bounds = bounds;
+  objects_[frame].origin_above_bottom = origin_above_bottom;
   objects_[frame].children.push_back(graphic);
   objects_[graphic].parent = frame;
   if (for_placing) place_record_.push_back(frame);
@@ -103,9 +108,11 @@ bool MemoryDocument::AnchorItem(UID item, UID story, std::int32_t index) {
   objects_[holder].children.push_back(item);
   object& i = objects_[item];
   i.parent = holder;
-  // An inline frame stands on the baseline: its bottom at the anchor.
+  // An inline frame stands on the text baseline with its bottom, while its parent's
+  // coordinates keep the placed EPS's own origin at theirs: the top of a box
+  // "-1 -1 6.688 16.594" lies at -16.594 in the parent, not at -17.594.
   i.to_parent = PMMatrix{};
-  i.to_parent.ty = -i.bounds.bottom;
+  i.to_parent.ty = -i.bounds.bottom + i.origin_above_bottom;
   get(story)->anchors[static_cast<std::size_t>(index)] = holder;
   return true;
 }
@@ -166,11 +173,14 @@ bool MemoryDocument::SetBaselineShift(UID story, std::int32_t start, std::int32_
   return true;
 }
 
-UID MemoryDocument::StoryOfTextFrame(UID frame) { return StoryOf(frame); }
+// Only a text frame has a story; the frame around it has none of its own.
+UID MemoryDocument::StoryOfTextFrame(UID frame) {
+  const object* o = get(frame);
+  return o && o->kind == ItemKind::text_frame ? o->story : kInvalidUID;
+}
 
 bool MemoryDocument::TextFrameSpan(UID frame, std::int32_t& start, std::int32_t& length) {
   const object* o = get(frame);
-  if (o && o->kind == ItemKind::frame && !o->children.empty()) o = get(o->children[0]);
   const object* s = o && o->kind == ItemKind::text_frame ? get(o->story) : nullptr;
   if (!s) return false;
   const auto total = static_cast<std::int32_t>(s->text.size());
