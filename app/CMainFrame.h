@@ -81,6 +81,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   std::vector<CVelmorantDoc*> documents() override;
   std::optional<save_choice> prompt_save_file(CVelmorantDoc& doc, bool copy, std::int32_t initial_type) override;
   void add_recent_file(const std::string& path) override;
+  void show_notice(std::string_view text, std::string_view key) override;
 
   // Timer 5: the first tick only arms; later ticks back the active document up.
   void OnAutosaveTick();
@@ -103,6 +104,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   struct palette_setup& palettes() { return *palettes_; }
   // The tear-off window of a group; null before its first tear-off.
   class CToolFloat* tear_off_window(std::int32_t kind, std::int32_t group);
+  // The tear-off bars that floated at the last close, each at its saved place
+  // pulled into the floating area (start-up).
+  void restore_tear_offs();
 
  protected:
   static constexpr int k_autosave_timer = 5;
@@ -144,7 +148,6 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void create_palettes();
   void show_detached_palettes(bool shown);
   void close_detached_palettes();
-  void restore_tear_offs();
   void save_tear_offs();
   void set_palette_size(bool docked, std::int32_t percent);
 

@@ -6,6 +6,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/dialogs/text/naming_save_dialog.h"
+#include "app/dialogs/text/notice_box.h"
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
 #include "app/core/context/app_context.h"
@@ -55,6 +56,10 @@ std::optional<save_choice> CMainFrame::prompt_save_file(CVelmorantDoc& doc, bool
 
 void CMainFrame::add_recent_file(const std::string& path) {
   if (wxDocManager* manager = GetDocumentManager()) manager->AddFileToHistory(wxString::FromUTF8(path));
+}
+
+void CMainFrame::show_notice(std::string_view text, std::string_view key) {
+  ::show_notice(this, std::string(text), std::string(key));
 }
 
 void CMainFrame::OnAutosaveTick() {

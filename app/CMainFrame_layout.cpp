@@ -2,11 +2,9 @@
 // bar stood, whether it was shown, floating or docked at the bottom.
 #include <algorithm>
 
-#include <wx/display.h>
-#include <wx/settings.h>
-
 #include "app/CMainFrame.h"
 #include "app/bar_layout.h"
+#include "app/floating_bar_bounds.h"
 #include "app/command_ids.h"
 #include "app/wx_commands.h"
 #include "platform/profile_store.h"
@@ -15,30 +13,6 @@
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/bars/CSizeInfoDialogBar.h"
 
-namespace {
-
-// The area floating bars may take: the union of every display, as the virtual screen.
-screen_rect floating_area() {
-  wxRect all;
-  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) all.Union(wxDisplay(i).GetGeometry());
-  if (all.IsEmpty()) all = wxRect(0, 0, 1024, 768);
-  return floating_bar_bounds(all.x, all.y, all.width, all.height);
-}
-
-// The saved positions are of the bar windows; a floating bar is placed by its
-// inner part, so the frame's border comes off (0 where the toolkit has no such size).
-wxPoint border_allowance() {
-  const int bx = wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_X) - wxSystemSettings::GetMetric(wxSYS_EDGE_X);
-  const int by = wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y) + wxSystemSettings::GetMetric(wxSYS_CAPTION_Y) -
-                 wxSystemSettings::GetMetric(wxSYS_EDGE_Y);
-  return {std::max(0, bx), std::max(0, by)};
-}
-
-wxPoint clamped(const bar_state& s, const screen_rect& area, const wxPoint& border) {
-  return {clamp_to_bounds_x(s.x - border.x, area), clamp_to_bounds_y(s.y - border.y, area)};
-}
-
-}  // namespace
 
 void CMainFrame::create_floating_bars() {
   size_info_ = new CSizeInfoDialogBar(this);
@@ -97,20 +71,18 @@ void CMainFrame::restore_layout() {
   vq::platform::profile_store& profile = vq::platform::get_profile();
   const window_placement w = read_window_placement(profile, k_default_window_rect);
   SetSize(w.rect.left, w.rect.top, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
-  const screen_rect area = floating_area();
-  const wxPoint border = border_allowance();
   for (const floating_bar_keys& k : k_floating_bars) {
     wxAuiPaneInfo& pane = aui_.GetPane(k.name);
     if (!pane.IsOk()) continue;
     const bar_state s = read_floating_bar(profile, k);
-    pane.Float().FloatingPosition(clamped(s, area, border)).Show(s.shown);
+    pane.Float().FloatingPosition(clamped_floating_position(s.x, s.y)).Show(s.shown);
   }
   for (const docking_bar_keys& k : k_docking_bars) {
     wxAuiPaneInfo& pane = aui_.GetPane(k.name);
     if (!pane.IsOk()) continue;
     const bar_state s = read_docking_bar(profile, k);
     if (s.floating) {
-      pane.Float().FloatingPosition(clamped(s, area, border));
+      pane.Float().FloatingPosition(clamped_floating_position(s.x, s.y));
     } else if (s.bottom) {
       pane.Dock().Bottom();
     } else {

@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 
 #include "app/CMainFrame.h"
+#include "app/floating_bar_bounds.h"
 #include "app/bar_layout.h"
 #include "app/command_ids.h"
 #include "app/wx_commands.h"
@@ -179,7 +180,10 @@ void CMainFrame::restore_tear_offs() {
   for (std::size_t step = 0; step < bars.size(); ++step) {
     const std::size_t i = step < 33 ? step : step == bars.size() - 1 ? 33 : step + 1;
     const tear_off_state s = read_tear_off(profile, bars[i].key);
-    if (s.shown) TearOffPalette(static_cast<std::int32_t>(bars[i].kind), bars[i].group, s.x, s.y);
+    if (!s.shown) continue;
+    // A position on a display that is gone comes back into the floating area.
+    const wxPoint at = clamped_floating_position(s.x, s.y);
+    TearOffPalette(static_cast<std::int32_t>(bars[i].kind), bars[i].group, at.x, at.y);
   }
 }
 

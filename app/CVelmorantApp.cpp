@@ -19,7 +19,12 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/command_ids.h"
+#include "app/dialogs/batch/convert_command.h"
 #include "app/dialogs/dialog_services.h"
+#include "app/dialogs/tips/tips_dialog.h"
+#include "app/core/dialogs/tips_reader.h"
+#include "app/core/clipboard/equation_clipboard_writer.h"
+#include "app/core/io/CDataObjectTranslator.h"
 #include "app/core/io/open_dispatch.h"
 #include "app/file_filters.h"
 #include "core/services/user_settings.h"
@@ -53,7 +58,13 @@ constexpr auto k_handover_timeout = std::chrono::seconds(30);
 
 }  // namespace
 
-CVelmorantApp::CVelmorantApp() { SetAppName("VelmorantPro"); }
+CVelmorantApp::CVelmorantApp() {
+  SetAppName("VelmorantPro");
+  show_startup_tip = [] {
+    tips_dialog dialog(nullptr, tips_file_path());
+    dialog.ShowModal();
+  };
+}
 
 CVelmorantApp::~CVelmorantApp() {
   if (update_thread_.joinable()) update_thread_.join();
@@ -63,6 +74,9 @@ void CVelmorantApp::install_services() {
   vq::platform::set_notifier(std::make_unique<vq::platform::wx_notifier>());
   vq::platform::set_key_state(std::make_unique<vq::platform::wx_key_state>());
   vq::platform::set_clipboard(std::make_unique<vq::platform::wx_clipboard>());
+  // Copies place every form of the equation; pasted and dropped objects are read back.
+  set_clipboard_writer(std::make_unique<equation_clipboard_writer>());
+  set_object_translator(std::make_unique<CDataObjectTranslator>());
   set_ui_clock(std::make_unique<wx_ui_clock>());
   install_importer_hooks();
   install_editor_conversion_hooks([](std::string& out) {
@@ -107,6 +121,7 @@ void CVelmorantApp::bind_commands() {
   for (const std::int32_t id : {cmd::home_page, cmd::shortcut_keys_page, cmd::report_bug_page, cmd::ask_question_page}) {
     on_command(*this, id, [this, id] { open_web_page(id); });
   }
+  on_command(*this, cmd::convert, [this] { run_convert_command(frame_); });
   on_update(*this, cmd::convert, [this](wxUpdateUIEvent& e) { e.Enable(!launch_.ole_launch()); });
 }
 
@@ -161,6 +176,11 @@ bool CVelmorantApp::init_normal_mode() {
   if (!launch_.ole_launch() && is_auto_recover_enabled() != 0) frame_->OpenAutoRecoveryFiles();
   for (const std::string& file : launch_.files) open_file(file);
   if (manager_->GetDocuments().empty()) OnFileNew();
+  if (!launch_.ole_launch() && tips_wanted_at_startup()) {
+    CallAfter([this] {
+      if (show_startup_tip) show_startup_tip();
+    });
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 // builds the document manager and the main frame, and answers the
 // application's own commands (new, open, update check, about, web pages).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -45,6 +46,9 @@ class CVelmorantApp : public wxApp {
 
   // "Use Velmor Application &key": on at start, not stored.
   bool application_key_switch = true;
+  // Shows the tip of the day once the main window is up (a normal start, not
+  // launched by a container, while "StartUp" is 0); the dialog by default.
+  std::function<void()> show_startup_tip;
 
  private:
   bool init_normal_mode();

@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
@@ -20,6 +21,8 @@
 #include "app/equation_drag.h"
 #include "app/native_selection_text.h"
 #include "app/view_drop_target.h"
+#include "app/dialogs/text/local_input_dialog.h"
+#include "app/core/document/CVelmorantDoc.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
@@ -100,6 +103,19 @@ CViewCanvas::~CViewCanvas() {
   caret_timer_.Stop();
   scroll_timer_.Stop();
   if (HasCapture()) ReleaseMouse();
+}
+
+void CViewCanvas::OnConversionModeChanged(std::int32_t mode) {
+  constexpr std::int32_t k_native_mode = 1;
+  CVelmorantDocument* doc = view_->document();
+  if (mode != k_native_mode || !doc) return;
+  local_input_dialog dialog(this);
+  if (dialog.ShowModal() != wxID_OK) return;
+  std::u32string text;
+  for (const wxUniChar c : dialog.edit()->GetValue()) text += static_cast<char32_t>(c.GetValue());
+  enter_local_text(doc->port(), text);
+  doc->core().RefreshViews(nullptr, false, true, true, false);
+  doc->sync_modified();
 }
 
 void CViewCanvas::present() {

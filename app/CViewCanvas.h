@@ -39,6 +39,10 @@ class CViewCanvas : public wxWindow, public view_key_host {
   CVelmorantView* view() const { return view_; }
   // Shift+Enter: the TeX run before the caret becomes an equation.
   bool convert_inline_tex() { return keys_->convert_inline_tex(); }
+  // The input method changed its conversion mode. Native-language input (1)
+  // opens "Input local statement", whose text is then typed into the equation.
+  // GTK reports no conversion modes, so on this platform nothing calls it yet.
+  void OnConversionModeChanged(std::int32_t mode);
 
   // view_key_host
   bool ole_launch() const override;

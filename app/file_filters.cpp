@@ -6,17 +6,20 @@
 
 namespace {
 
-void add(std::string& list, std::string_view description, std::string_view patterns) {
-  if (!list.empty()) list += '|';
-  list += description;
-  list += '|';
-  list += patterns;
+using filter_rows = std::vector<std::pair<std::string, std::string>>;
+
+std::string joined(const filter_rows& rows) {
+  std::string list;
+  for (const auto& [description, patterns] : rows) {
+    if (!list.empty()) list += '|';
+    list += description + '|' + patterns;
+  }
+  return list;
 }
 
-}  // namespace
-
-std::string open_filter_list() {
-  static constexpr std::string_view k_rows[][2] = {
+// The Open list, entries 1..14.
+filter_rows open_filter_rows() {
+  filter_rows rows{
       {"Velmorant file (*.vqf)", "*.vqf;*.vqc"},
       {"Velmorant WMF (*.wmf)", "*.wmf"},
       {"Velmorant EPS (*.eps)", "*.eps"},
@@ -27,26 +30,43 @@ std::string open_filter_list() {
       {"PNG file (*.png)", "*.png"},
       {"SVG file (*.svg)", "*.svg"},
   };
-  std::string list;
-  for (const auto& row : k_rows) add(list, row[0], row[1]);
   if (mathml_filter_lists_html_first()) {
-    add(list, "MathML file (*.html, *.htm, *.xml, *.mml, *.mathml)", "*.html;*.htm;*.xml;*.mml;*.mathml");
+    rows.emplace_back("MathML file (*.html, *.htm, *.xml, *.mml, *.mathml)", "*.html;*.htm;*.xml;*.mml;*.mathml");
   } else {
-    add(list, "MathML file (*.xml, *.mml, *.mathml, *.html, *.htm)", "*.xml;*.mml;*.mathml;*.html;*.htm");
+    rows.emplace_back("MathML file (*.xml, *.mml, *.mathml, *.html, *.htm)", "*.xml;*.mml;*.mathml;*.html;*.htm");
   }
-  add(list, "TeX file (*.tex, *.lat, *.latex, *.txt)", "*.tex;*.lat;*.latex;*.txt");
-  add(list, "AsciiMath file (*.txt, *.amath)", "*.txt;*.amath");
-  add(list, "Speech Text file (*.mathtxt)", "*.mathtxt");
-  add(list, "All Files (*.*)", "*");
-  return list;
+  rows.emplace_back("TeX file (*.tex, *.lat, *.latex, *.txt)", "*.tex;*.lat;*.latex;*.txt");
+  rows.emplace_back("AsciiMath file (*.txt, *.amath)", "*.txt;*.amath");
+  rows.emplace_back("Speech Text file (*.mathtxt)", "*.mathtxt");
+  rows.emplace_back("All Files (*.*)", "*");
+  return rows;
+}
+
+}  // namespace
+
+std::string open_filter_list() { return joined(open_filter_rows()); }
+
+std::vector<std::pair<std::string, std::string>> convert_filter_rows() {
+  filter_rows rows{
+      {"All Readable (*.vqf;*.wmf;*.eps;*.pdf;*.bmp;*.jpg;*.gif;*.png;*.svg;*.mml;*.xml;*.mathml;*.html;*.htm;*.tex;"
+       "*.txt;*.doc)",
+       "*.vqf;*.vqc;*.wmf;*.eps;*.pdf;*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.svg;*.mml;*.xml;*.mathml;*.html;*.htm;*.tex;"
+       "*.lat;*.latex;*.txt;*.doc;*.docx;*.amath;*.mathtxt"}};
+  const filter_rows open = open_filter_rows();
+  rows.insert(rows.end(), open.begin(), open.begin() + 10);
+  rows.emplace_back("All TeX files (*.tex;*.lat;*.latex;*.txt)", "*.tex;*.lat;*.latex;*.txt");
+  rows.emplace_back("AsciiMath file (*.txt, *.amath)", "*.txt;*.amath");
+  rows.emplace_back("Speech Text file (*.mathtxt)", "*.txt;*.mathtxt");
+  rows.emplace_back("Microsoft Word file (*.doc, *.docx)", "*.doc;*.docx");
+  return rows;
 }
 
 std::string save_filter_list() {
-  std::string list;
+  filter_rows rows;
   for (std::int32_t i = 1; i <= k_save_type_count; ++i) {
     const auto type = save_type_from_index(i);
     const auto info = type ? get_save_type_info(*type) : std::nullopt;
-    if (info) add(list, info->filter_name, info->patterns);
+    if (info) rows.emplace_back(info->filter_name, info->patterns);
   }
-  return list;
+  return joined(rows);
 }

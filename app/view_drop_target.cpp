@@ -7,7 +7,9 @@
 #include "app/window_accessors.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
+#include "editor/clipboard_hooks.h"
 #include "platform/clipboard/clipboard_formats.h"
+#include "platform/clipboard/memory_clipboard.h"
 
 namespace {
 
@@ -21,6 +23,35 @@ std::string cut_dropped_text(std::string_view text) {
   // Back off over continuation bytes to the start of the split character.
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
   return std::string(text.substr(0, end));
+}
+
+view_drop read_view_drop(const vq::platform::data_object& dropped) {
+  namespace f = vq::platform::clipboard_format;
+  view_drop drop;
+  if (dropped.has_format(f::embed_source) || dropped.has_format(f::embedded_object)) {
+    if (get_object_translator().translate(dropped, drop.text) && !drop.text.empty()) {
+      drop.what = view_drop::kind::equation;
+      return drop;
+    }
+    drop.text.clear();
+  }
+  if (vq::platform::get_text(dropped, f::text, drop.text)) {
+    drop.what = view_drop::kind::text;
+    return drop;
+  }
+  if (vq::platform::get_text(dropped, f::native, drop.text) && !drop.text.empty()) {
+    drop.what = view_drop::kind::equation;
+    return drop;
+  }
+  drop.text.clear();
+  std::vector<std::uint8_t> bytes;
+  if (dropped.get_data(f::palette_item, bytes)) {
+    if (const auto record = decode_item_record(bytes)) {
+      drop.what = view_drop::kind::item;
+      drop.item = *record;
+    }
+  }
+  return drop;
 }
 
 bool drop_on_view(CVelmorantView& view, const view_drop& drop) {
@@ -73,9 +104,13 @@ view_drop_target::view_drop_target(CViewCanvas* canvas) : canvas_(canvas) {
   composite_ = new wxDataObjectComposite;
   native_ = new wxCustomDataObject(format_of(f::native));
   item_ = new wxCustomDataObject(format_of(f::palette_item));
+  embed_source_ = new wxCustomDataObject(format_of(f::embed_source));
+  embedded_object_ = new wxCustomDataObject(format_of(f::embedded_object));
   text_ = new wxTextDataObject;
   composite_->Add(native_, true);
   composite_->Add(item_);
+  composite_->Add(embed_source_);
+  composite_->Add(embedded_object_);
   composite_->Add(text_);
   composite_->Add(new wxFileDataObject);
   SetDataObject(composite_);
@@ -94,24 +129,25 @@ wxDragResult view_drop_target::OnData(wxCoord, wxCoord, wxDragResult def) {
   CVelmorantView* view = canvas_->view();
   if (!view) return wxDragNone;
   namespace f = vq::platform::clipboard_format;
+  // The toolkit delivers the one format of the drag it matched.
   const wxDataFormat format = composite_->GetReceivedFormat();
-  view_drop drop;
+  vq::platform::memory_data_object dropped;
+  const auto take = [&](std::string_view name, const wxCustomDataObject* data) {
+    dropped.put(name, std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data->GetData()),
+                                                    data->GetSize()));
+  };
   if (format == native_->GetFormat()) {
-    drop.what = view_drop::kind::equation;
-    drop.text.assign(static_cast<const char*>(native_->GetData()), native_->GetSize());
-    // The clipboard form ends with a zero byte.
-    if (const auto zero = drop.text.find('\0'); zero != std::string::npos) drop.text.resize(zero);
+    take(f::native, native_);
   } else if (format == item_->GetFormat()) {
-    const auto* bytes = static_cast<const std::uint8_t*>(item_->GetData());
-    const auto record = decode_item_record(std::span<const std::uint8_t>(bytes, item_->GetSize()));
-    if (!record) return wxDragNone;
-    drop.what = view_drop::kind::item;
-    drop.item = *record;
+    take(f::palette_item, item_);
+  } else if (format == embed_source_->GetFormat()) {
+    take(f::embed_source, embed_source_);
+  } else if (format == embedded_object_->GetFormat()) {
+    take(f::embedded_object, embedded_object_);
   } else if (format == text_->GetFormat() || format.GetType() == wxDF_UNICODETEXT || format.GetType() == wxDF_TEXT) {
-    drop.what = view_drop::kind::text;
-    drop.text = text_->GetText().utf8_string();
+    dropped.put_text(f::text, text_->GetText().utf8_string());
   } else {
     return wxDragNone;
   }
-  return drop_on_view(*view, drop) ? def : wxDragNone;
+  return drop_on_view(*view, read_view_drop(dropped)) ? def : wxDragNone;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The view's drop target: text from other programs, equations dragged out of a
-// view or the clip palette ("CF_VELMORANT"), and palette items
-// ("CF_VELMORANT_ITEM"). While something droppable is over the view the caret
-// follows the pointer, so the drop lands where the caret shows. Files and the
-// view's own drag are refused.
+// The view's drop target: embedded equation objects and text from other
+// programs, equations dragged out of a view or the clip palette
+// ("CF_VELMORANT"), and palette items ("CF_VELMORANT_ITEM"). While something
+// droppable is over the view the caret follows the pointer, so the drop lands
+// where the caret shows. Files and the view's own drag are refused.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +15,9 @@
 
 class CViewCanvas;
 class CVelmorantView;
+namespace vq::platform {
+class data_object;
+}
 
 // What a drop brings (what the target read from the drag's data).
 struct view_drop {
@@ -29,6 +32,11 @@ inline constexpr std::size_t k_dropped_text_limit = 20480;
 // The first k_dropped_text_limit bytes of a dropped text; a UTF-8 character
 // that the limit would split is left out whole.
 std::string cut_dropped_text(std::string_view text);
+
+// What a drop brings, from the formats it delivered: an embedded equation
+// object through the object translator, else text, else the native format,
+// else a palette item; nothing when none of them reads.
+view_drop read_view_drop(const vq::platform::data_object& dropped);
 
 // Runs a drop on a view at its caret: text and equations through the editor's
 // paste, items through the template and symbol insertion. True when the drop
@@ -48,4 +56,6 @@ class view_drop_target : public wxDropTarget {
   wxTextDataObject* text_;
   wxCustomDataObject* native_;
   wxCustomDataObject* item_;
+  wxCustomDataObject* embed_source_;
+  wxCustomDataObject* embedded_object_;
 };

@@ -8,6 +8,7 @@
 #include "plugin/host/IDocumentModel.h"
 #include "plugin/host/IHostServices.h"
 #include "plugin/host_link_tokens.h"
+#include "plugin/host_version.h"
 #include "plugin/plugin_globals.h"
 #include "plugin/plugin_session.h"
 
@@ -114,10 +115,10 @@ std::int32_t EditEquationThread::connect_editor() {
 }
 
 std::int32_t EditEquationThread::handshake() {
-  if (!send_bytes(vq_token::identity_query)) return job_code::protocol;
+  if (!send_bytes(host_version::identity_query)) return job_code::protocol;
   if (!wait_readable(k_identity_wait_seconds)) return job_code::version;
   if (!receive_bytes()) return job_code::protocol;
-  if (!received_is(vq_token::identity_answer)) return job_code::version;
+  if (!received_is(host_version::identity_answer)) return job_code::version;
   color_capability_ = 1;
   length_capability_ = 1;
   return job_code::ok;

@@ -4,6 +4,7 @@
 
 #include "plugin/host/IHostServices.h"
 #include "plugin/host/IPMStream.h"
+#include "plugin/host_version.h"
 #include "plugin/plugin_globals.h"
 #include "plugin/plugin_session.h"
 
@@ -70,9 +71,9 @@ bool choose_data_folder(std::string& out) {
   return true;
 }
 
-bool plugin_prefs_file(std::string& out) { return prefs_file(k_plugin_prefs_file, out); }
+bool plugin_prefs_file(std::string& out) { return prefs_file(host_version::plugin_prefs_file, out); }
 
-bool conversion_prefs_file(std::string& out) { return prefs_file(k_conversion_prefs_file, out); }
+bool conversion_prefs_file(std::string& out) { return prefs_file(host_version::conversion_prefs_file, out); }
 
 std::string find_style_sets_folder() {
   const std::string editor = globals().prefs.editor_path.GetPlatformString();

@@ -1,9 +1,7 @@
 #pragma once
 // The messages of the host link as the plug-in sends and expects them.
+// The identity query and its answer depend on the host version (host_version.h).
 namespace vq_token {
-inline constexpr const char* identity_query = "VQ_Q_IdCc2018";
-// The editor's answer to this build's identity query (6 characters).
-inline constexpr const char* identity_answer = "VQ2018";
 inline constexpr const char* docname = "VQ_I_DOCNAME";
 inline constexpr const char* new_equation = "VQ_R_NEW_EQUATION";
 inline constexpr const char* edit_equation = "VQ_R_EDIT_EQUATION";

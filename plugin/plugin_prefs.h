@@ -32,9 +32,7 @@ struct conversion_prefs {
   std::int16_t target_switch = 0;
 };
 
-inline constexpr const char* k_plugin_prefs_file = "Velmorant CC18 Plug-in.pref";
-inline constexpr const char* k_conversion_prefs_file = "Velmorant CC18 Conversion.pref";
-
+// The files' names depend on the host version (host_version.h).
 void read_plugin_prefs();
 void write_plugin_prefs();
 void read_conversion_prefs();

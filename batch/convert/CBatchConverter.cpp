@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "batch/picture/CImageEquationData.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/armour/armoured_text.h"
 #include "core/native/native_document_io.h"
@@ -128,11 +129,12 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
   if (is({".vqf", ".vqc"})) return source_kind_ = target_native, FromNativeFile(source, output);
   if (is({".eps"})) return source_kind_ = target_eps, FromEps(source, output);
   if (is({".pdf"})) return source_kind_ = target_pdf, FromPdf(source, output);
-  if (is({".wmf"})) return source_kind_ = target_wmf, FromPicture(source, output);
-  if (is({".bmp"})) return source_kind_ = target_bmp, FromPicture(source, output);
-  if (is({".jpg", ".jpeg"})) return source_kind_ = target_jpeg, FromPicture(source, output);
-  if (is({".gif"})) return source_kind_ = target_gif, FromPicture(source, output);
-  if (is({".png"})) return source_kind_ = target_png, FromPicture(source, output);
+  if (is({".wmf"})) return source_kind_ = target_wmf, FromMetafile(source, output);
+  if (is({".bmp"})) return source_kind_ = target_bmp, FromPicture(source, output, CImageEquationData::find_in_bmp);
+  if (is({".jpg", ".jpeg"}))
+    return source_kind_ = target_jpeg, FromPicture(source, output, CImageEquationData::find_in_jpeg);
+  if (is({".gif"})) return source_kind_ = target_gif, FromPicture(source, output, CImageEquationData::find_in_gif);
+  if (is({".png"})) return source_kind_ = target_png, FromPicture(source, output, CImageEquationData::find_in_png);
   if (is({".svg"})) return source_kind_ = target_svg, FromSvg(source, output);
   if (is({".mml", ".xml", ".mathml", ".html", ".htm"})) return source_kind_ = target_mathml, FromMathML(source, output);
   if (is({".tex", ".lat", ".latex"})) {
@@ -216,7 +218,7 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
     case target_bmp:
     case target_jpeg:
     case target_gif:
-    case target_png: return ToPicture(text, output);
+    case target_png: return ToPicture(text, output, kind);
     case target_svg: return ToSvg(text, output);
     case target_mathml: return ToMathML(text, output);
     case target_ams_latex: return ToLatex(text, output, 1);

@@ -93,7 +93,10 @@ class CBatchConverter {
   bool FromLatex(const std::string& source, const std::string& output);
   bool FromAsciiMath(const std::string& source, const std::string& output);
   bool FromMathSpeech(const std::string& source, const std::string& output);
-  bool FromPicture(const std::string& source, const std::string& output);
+  bool FromMetafile(const std::string& source, const std::string& output);
+  // BMP, JPEG, GIF, PNG: the carrier's payload (no carrier: error 8).
+  using picture_reader = bool (*)(const std::filesystem::path&, std::string&);
+  bool FromPicture(const std::string& source, const std::string& output, picture_reader find);
 
   // Writers (native text, output).
   bool WriteTextFile(const std::string& text, const std::string& output);
@@ -105,7 +108,8 @@ class CBatchConverter {
   bool ToPlainTex(const std::string& text, const std::string& output);
   bool ToAsciiMath(const std::string& text, const std::string& output);
   bool ToSpeech(const std::string& text, const std::string& output);
-  bool ToPicture(const std::string& text, const std::string& output);
+  // Metafiles and BMP, JPEG, GIF, PNG pictures at the export zoom, carrying the equation.
+  bool ToPicture(const std::string& text, const std::string& output, int32_t kind);
 
   bool ApplyStyleSet(std::string& text, const std::string& name);
   bool LoadNativeText(const std::string& text, ceqn_editor& editor);

@@ -6,12 +6,15 @@
 #include <filesystem>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/picture/metafile_carrier.h"
+#include "batch/picture/metafile_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/armour/armoured_text.h"
 #include "core/armour/eps_data_block.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_data_folders.h"
 #include "export/svg/svg_writer.h"
+#include "import/mtef/mathtype_eps.h"
 
 namespace {
 
@@ -76,9 +79,19 @@ bool CBatchConverter::FromEps(const std::string& source, const std::string& outp
     if (unpack(data, text)) return ConvertNativeText(std::move(text), output);
     error_ = 2;
   }
-  if (convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), text,
-                          import_settings(false)))
+  // MathType's EPS: its MathML when wanted, else its MTEF data.
+  std::string mathml;
+  if (get_import_export_options().MathTypeImpMathML == 1 && extract_mathtype_mathml(bytes, mathml) &&
+      convert_mathml_to_vqf(mathml, text, import_settings(true)) && !text.empty())
     return ConvertNativeText(std::move(text), output);
+  text.clear();
+  if (convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), text,
+                          import_settings(false)) &&
+      !text.empty())
+    return ConvertNativeText(std::move(text), output);
+  // The text form of the MTEF data through the direct reader, as File Open reads it.
+  text.clear();
+  if (import_mathtype_eps_text(bytes, text)) return ConvertNativeText(std::move(text), output);
   return false;
 }
 
@@ -94,11 +107,26 @@ bool CBatchConverter::FromPdf(const std::string& source, const std::string& outp
   return ConvertNativeText(std::move(text), output);
 }
 
-bool CBatchConverter::FromPicture(const std::string&, const std::string&) {
-  // Pictures and metafiles carry their equation in the picture carriers,
-  // which this program does not read yet.
-  error_ = 8;
-  return false;
+bool CBatchConverter::FromMetafile(const std::string& source, const std::string& output) {
+  const std::optional<vq::platform::enhanced_metafile> metafile = open_metafile_as_emf(source);
+  if (!metafile) {
+    error_ = 3;
+    return false;
+  }
+  const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
+  std::string text;
+  if (!comment || !native_text_of_metafile_comment(*comment, text)) return false;  // no carrier: no code
+  return ConvertNativeText(std::move(text), output);
+}
+
+bool CBatchConverter::FromPicture(const std::string& source, const std::string& output, picture_reader find) {
+  std::string payload, text;
+  if (!find(source, payload)) {
+    error_ = 8;
+    return false;
+  }
+  if (!UnpackNativeText(payload, text)) return false;
+  return ConvertNativeText(std::move(text), output);
 }
 
 bool CBatchConverter::FromSvg(const std::string& source, const std::string& output) {

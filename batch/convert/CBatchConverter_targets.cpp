@@ -1,5 +1,11 @@
 // Target writers: one equation's native text into the chosen format.
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "batch/convert/CBatchConverter.h"
+#include "batch/picture/metafile_formats.h"
+#include "batch/picture/picture_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/armour/armoured_text.h"
 #include "core/services/import_export_options.h"
@@ -65,11 +71,27 @@ bool CBatchConverter::ToSvg(const std::string& text, const std::string& output) 
   return write_output(output, vq::platform::cp1252_to_utf8(svg));
 }
 
-bool CBatchConverter::ToPicture(const std::string&, const std::string&) {
-  // Pictures and metafiles carry their equation in the picture carriers,
-  // which this program does not write yet.
-  error_ = 8;
-  return false;
+bool CBatchConverter::ToPicture(const std::string& text, const std::string& output, int32_t kind) {
+  using picture_writer = io_result (*)(ceqn_editor&, const std::filesystem::path&);
+  // clang-format off
+  static constexpr std::pair<int32_t, picture_writer> k_writers[] = {
+      {target_wmf,  write_metafile_file},      // an enhanced metafile whatever the extension
+      {target_bmp,  write_bmp_picture_file},
+      {target_jpeg, write_jpeg_picture_file},
+      {target_gif,  write_gif_picture_file},
+      {target_png,  write_png_picture_file},
+  };
+  // clang-format on
+  const auto* row =
+      std::find_if(std::begin(k_writers), std::end(k_writers), [&](const auto& r) { return r.first == kind; });
+  if (row == std::end(k_writers)) return WriteTextFile(text, output);
+  ceqn_editor editor;
+  if (!LoadNativeText(text, editor)) return false;
+  if (!row->second(editor, output).succeeded()) {
+    access_failed(5);
+    return false;
+  }
+  return true;
 }
 
 bool CBatchConverter::ToMathML(const std::string& text, const std::string& output) {

@@ -69,24 +69,28 @@ io_result write_metafile_file(ceqn_editor& doc, const std::filesystem::path& fil
   return io_result::ok();
 }
 
-io_result read_metafile_file(const std::filesystem::path& file, int32_t, std::string& native_text) {
-  const std::optional<vq::platform::enhanced_metafile> metafile = open_metafile_as_emf(file);
-  if (!metafile) return io_result::failed();
-  const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
-  if (!comment) return io_result::failed();
-  if (native_text_of_equation_comment(*comment, native_text)) return io_result::ok();
+bool native_text_of_metafile_comment(std::span<const uint8_t> comment, std::string& native_text) {
+  if (native_text_of_equation_comment(comment, native_text)) return true;
   // MathType leaves its MTEF in the comment: the converter first, then the direct reader.
   ImportSettings settings;
   settings.First = int16_t(get_import_export_options().CompactFormat);
   std::string text;
-  if (convert_mtef_to_vqf(comment->data(), int32_t(comment->size()), text, settings) && !text.empty()) {
+  if (convert_mtef_to_vqf(comment.data(), int32_t(comment.size()), text, settings) && !text.empty()) {
     native_text = std::move(text);
-    return io_result::ok();
+    return true;
   }
   text.clear();
-  if (import_mtef(comment->data(), int64_t(comment->size()), 0, text) && !text.empty()) {
+  if (import_mtef(comment.data(), int64_t(comment.size()), 0, text) && !text.empty()) {
     native_text = std::move(text);
-    return io_result::ok();
+    return true;
   }
-  return io_result::failed();
+  return false;
+}
+
+io_result read_metafile_file(const std::filesystem::path& file, int32_t, std::string& native_text) {
+  const std::optional<vq::platform::enhanced_metafile> metafile = open_metafile_as_emf(file);
+  if (!metafile) return io_result::failed();
+  const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
+  if (!comment || !native_text_of_metafile_comment(*comment, native_text)) return io_result::failed();
+  return io_result::ok();
 }

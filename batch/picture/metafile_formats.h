@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,7 @@ std::optional<std::vector<uint8_t>> render_equation_metafile(ceqn_editor& doc, i
 
 // The metafile at the "ExportRate" zoom.
 io_result write_metafile_file(ceqn_editor& doc, const std::filesystem::path& file);
+// The native text of a metafile's equation comment: its own compressed block,
+// else the comment read as MathType's MTEF data.
+bool native_text_of_metafile_comment(std::span<const uint8_t> comment, std::string& native_text);
 io_result read_metafile_file(const std::filesystem::path& file, int32_t equation, std::string& native_text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/ceq.h"
+#include "core/services/display_color.h"
 #include "editor/ceqn_draw.h"
 #include "editor/zoom_scope.h"
 #include "editor/ceqn_editor.h"
@@ -17,6 +18,16 @@ namespace {
 struct tiff_closer {
   void operator()(TIFF* t) const { TIFFClose(t); }
 };
+
+// The document's background colour under the whole picture; without one the
+// picture stays white.
+void fill_background(vq::platform::cairo_dc& dc, const ceqn_editor& doc, int32_t width, int32_t height) {
+  color_unit_t color{};
+  if (doc.background_color < 2 || !doc.find_color(doc.background_color, color)) return;
+  const vq_colorref c = filter_display_color(color.screen);
+  dc.set_bk_color(c);
+  dc.fill_rect({0, 0, width, height}, vq::platform::solid_brush(c));
+}
 
 }  // namespace
 
@@ -34,6 +45,7 @@ std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc
   const int32_t height = bottom - top + 2 * margin;
   if (width <= 0 || height <= 0 || width > 20000 || height > 20000) return nullptr;
   auto dc = std::make_unique<vq::platform::cairo_dc>(width, height);
+  fill_background(*dc, doc, width, height);
   dc->set_bk_mode(vq::platform::background_mode::transparent);
   ceqn_draw renderer;
   renderer.set_editor(&doc);

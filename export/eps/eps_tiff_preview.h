@@ -11,8 +11,9 @@ namespace vq::platform {
 class cairo_dc;
 }
 
-// The equation's box and ink drawn on white with `margin` device units on
-// every side; the document's zoom is restored. Null for an empty document or
+// The equation's box and ink drawn on the document's background colour (white
+// without one) with `margin` device units on every side; the document's zoom
+// is restored. Null for an empty document or
 // a picture of more than 20000 units a side.
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin);
 

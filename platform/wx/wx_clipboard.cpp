@@ -20,12 +20,51 @@ wxDataFormat toolkit_format(std::string_view format) {
 }
 
 // The names a reader may ask for, to answer formats().
-constexpr std::array<std::string_view, 9> k_known{
-    clipboard_format::text,          clipboard_format::native, clipboard_format::palette_item,
-    clipboard_format::png,           clipboard_format::mime_png, clipboard_format::embedded_object,
-    clipboard_format::embed_source,  clipboard_format::enhanced_metafile, clipboard_format::bitmap};
+constexpr std::array<std::string_view, 10> k_known{
+    clipboard_format::object_descriptor, clipboard_format::embed_source, clipboard_format::embedded_object,
+    clipboard_format::native,            clipboard_format::palette_item, clipboard_format::png,
+    clipboard_format::mime_png,          clipboard_format::bitmap,       clipboard_format::enhanced_metafile,
+    clipboard_format::text};
 
 }  // namespace
+
+wxDataObjectComposite* make_wx_data_object(const format_list& formats, std::string_view preferred) {
+  auto* all = new wxDataObjectComposite;
+  bool png_added = false;
+  const auto add = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+    const bool first = name == preferred;
+    if (is_text(name)) {
+      const std::string_view text(reinterpret_cast<const char*>(bytes.data()),
+                                  std::find(bytes.begin(), bytes.end(), 0) - bytes.begin());
+      all->Add(new wxTextDataObject(wxString::FromUTF8(cp1252_to_utf8(text))), first);
+      return;
+    }
+    // "PNG" and "image/png" are one toolkit format, offered once.
+    const wxDataFormat format = toolkit_format(name);
+    if (format == toolkit_format(clipboard_format::mime_png)) {
+      if (png_added) return;
+      png_added = true;
+    }
+    auto* custom = new wxCustomDataObject(format);
+    custom->SetData(bytes.size(), bytes.data());
+    all->Add(custom, first);
+  };
+  // A drop takes the first format of the drag that it reads: the preferred one leads.
+  for (const auto& [name, bytes] : formats)
+    if (name == preferred) add(name, bytes);
+  for (const auto& [name, bytes] : formats)
+    if (name != preferred) add(name, bytes);
+  return all;
+}
+
+format_list read_formats(const data_object& source) {
+  format_list out;
+  for (const std::string& name : source.formats()) {
+    std::vector<uint8_t> bytes;
+    if (source.get_data(name, bytes)) out.emplace_back(name, std::move(bytes));
+  }
+  return out;
+}
 
 bool wx_clipboard::clear() {
   placed_.clear();
@@ -46,18 +85,7 @@ bool wx_clipboard::set_data(std::string_view format, std::span<const uint8_t> by
 }
 
 bool wx_clipboard::publish() {
-  auto* all = new wxDataObjectComposite;
-  for (const auto& [name, bytes] : placed_) {
-    if (is_text(name)) {
-      const std::string_view text(reinterpret_cast<const char*>(bytes.data()),
-                                  std::find(bytes.begin(), bytes.end(), 0) - bytes.begin());
-      all->Add(new wxTextDataObject(wxString::FromUTF8(cp1252_to_utf8(text))));
-    } else {
-      auto* custom = new wxCustomDataObject(toolkit_format(name));
-      custom->SetData(bytes.size(), bytes.data());
-      all->Add(custom);
-    }
-  }
+  wxDataObjectComposite* all = make_wx_data_object(placed_);
   wxClipboardLocker lock;
   if (!lock) {
     delete all;

@@ -10,7 +10,17 @@
 
 #include "platform/clipboard/clipboard.h"
 
+class wxDataObjectComposite;
+
 namespace vq::platform {
+
+using format_list = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+
+// A toolkit data object offering the formats as the clipboard offers them;
+// `preferred` (when offered) is the one a drop target takes when it can.
+wxDataObjectComposite* make_wx_data_object(const format_list& formats, std::string_view preferred = {});
+// What a data source offers now, format by format.
+format_list read_formats(const data_object& source);
 
 class wx_clipboard : public clipboard {
  public:
@@ -22,7 +32,7 @@ class wx_clipboard : public clipboard {
 
  private:
   bool publish();
-  std::vector<std::pair<std::string, std::vector<uint8_t>>> placed_;
+  format_list placed_;
 };
 
 }  // namespace vq::platform

@@ -44,3 +44,19 @@ TEST(FileFilters, SaveListEntryNIsSaveTypeN) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileFilters, ConvertListEndsWithTheWordEntry) {
+  const auto rows = convert_filter_rows();
+  ASSERT_EQ(rows.size(), 15u);
+  EXPECT_EQ(rows[0].first.rfind("All Readable (", 0), 0u);
+  EXPECT_NE(rows[0].second.find("*.docx"), std::string::npos);
+  EXPECT_EQ(rows[1].second, "*.vqf;*.vqc");
+  EXPECT_EQ(rows[10].first.rfind("MathML file", 0), 0u);  // the Open list's entries 1 to 10
+  EXPECT_EQ(rows[11].second, "*.tex;*.lat;*.latex;*.txt");
+  EXPECT_EQ(rows[13].second, "*.txt;*.mathtxt");
+  EXPECT_EQ(rows.back(), (std::pair<std::string, std::string>{"Microsoft Word file (*.doc, *.docx)", "*.doc;*.docx"}));
+}
+
+}  // namespace

@@ -41,6 +41,9 @@ class recording_frame : public app_frame {
   std::optional<save_choice> prompt_save_file(CVelmorantDoc&, bool copy,
                                               std::int32_t initial_type) override;
   void add_recent_file(const std::string& path) override { recent.push_back(path); }
+  void show_notice(std::string_view text, std::string_view key) override {
+    notices.emplace_back(std::string(key), std::string(text));
+  }
 
   // Answers of the Save As dialog, in order; nothing left means Cancel.
   std::deque<save_choice> save_answers;
@@ -51,6 +54,7 @@ class recording_frame : public app_frame {
   std::vector<CVelmorantDoc*> extra_documents;  // documents the test made itself
   std::vector<std::int32_t> zooms;
   std::vector<std::string> recent;
+  std::vector<std::pair<std::string, std::string>> notices;  // key, text
   CVelmorantDoc* colors_shown = nullptr;
   int format_bar_updates = 0;
   bool refuse_new_documents = false;

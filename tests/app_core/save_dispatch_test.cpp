@@ -91,6 +91,20 @@ TEST_F(SaveDispatch, SaveAsChoosesTypePathAndTitle) {
   }
 }
 
+TEST_F(SaveDispatch, AMetafileSaveNoticesTheFontsUnlessSilenced) {
+  CVelmorantDoc& doc = new_document();
+  ASSERT_TRUE(save_as(doc, 2, "eq"));
+  ASSERT_EQ(frame.notices.size(), 1u);
+  EXPECT_EQ(frame.notices[0].first, "NoticeFontWMF");
+  EXPECT_EQ(frame.notices[0].second.rfind("Target computer that receives this WMF file may not display", 0), 0u);
+  ASSERT_TRUE(save_as(doc, 8, "eq"));  // other kinds: none
+  ASSERT_TRUE(doc.SaveCopyAs(file("copy.wmf").string(), 2));
+  EXPECT_EQ(frame.notices.size(), 2u);  // a copy as WMF notices too
+  profile->write_int("VQSetting", "NoticeFontWMF", 0);
+  ASSERT_TRUE(save_as(doc, 2, "again"));
+  EXPECT_EQ(frame.notices.size(), 2u);
+}
+
 TEST_F(SaveDispatch, MathMLExtensionFollowsTheOptions) {
   get_import_export_options().MathMLExpHTMLHeader = 0;
   CVelmorantDoc& doc = new_document();

@@ -139,10 +139,27 @@ TEST_F(ClipboardWriter, RefusalsAndTheWindowsFormats) {
   std::string text;
   ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_TEXT", text));
   EXPECT_EQ(text, "old");  // untouched
-  // The object formats belong to the window: false, the native format placed.
-  EXPECT_FALSE(writer.write(native, doc, 0x000000FF));
+}
+
+// The drag's flag word: the object formats first, then the native format.
+TEST_F(ClipboardWriter, ObjectFormatsComeFirst) {
+  ASSERT_TRUE(writer.write(native, doc, 0x000000FF));
+  EXPECT_EQ(get_clipboard().formats(),
+            (std::vector<std::string>{"Object Descriptor", "Embed Source", "CF_VELMORANT"}));
+  std::string text;
   ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_VELMORANT", text));
   EXPECT_EQ(text, native);
+  const auto descriptor = data("Object Descriptor");
+  ASSERT_GE(descriptor.size(), 88u);
+  EXPECT_EQ(descriptor[0] | descriptor[1] << 8, int(descriptor.size()));
+  std::u16string name;
+  for (size_t at = 52; at + 1 < descriptor.size() && (descriptor[at] | descriptor[at + 1]); at += 2)
+    name += char16_t(descriptor[at] | descriptor[at + 1] << 8);
+  EXPECT_EQ(name, u"Velmorant Equation");
+  EXPECT_EQ(data("Embed Source"), std::vector<uint8_t>(native.begin(), native.end()));
+  // The object bits alone: the object formats only.
+  ASSERT_TRUE(writer.write(native, doc, 0x0000000F));
+  EXPECT_EQ(get_clipboard().formats(), (std::vector<std::string>{"Object Descriptor", "Embed Source"}));
 }
 
 }  // namespace

@@ -138,3 +138,34 @@ TEST_F(PictureFormats, PngBackgroundTransparentUnlessWhiteIsAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The document's background colour fills the equation's area; the margin band
+// around it stays white.
+TEST_F(PictureFormats, TheBackgroundColourFillsTheEquationArea) {
+  std::string coloured = native;
+  // The colour and the background at the end of the settings block.
+  const std::size_t content = coloured.find("\\CONTENT");
+  ASSERT_NE(content, std::string::npos);
+  const std::size_t close = coloured.rfind('}', content);
+  coloured.insert(close, "\\CLR(3,RGB-Green,1,1,0,65535,0,0,1.0,1)\r\\BKCLR(3)\r");
+  ceqn_editor green;
+  ASSERT_TRUE(read_native_document(green, coloured));
+  ASSERT_EQ(green.background_color, 3);
+  for (int32_t s = 57; s <= 60; ++s) green.get_spacing(s) = cunit(cunit::points, 4.0f);
+  const auto picture = render_equation_bitmap(green, 100);
+  ASSERT_TRUE(picture);
+  const int32_t left = int32_t(green.unit_to_device(green.get_spacing(57), 2.0f));
+  const int32_t top = int32_t(green.unit_to_device(green.get_spacing(59), 2.0f));
+  ASSERT_GT(left, 1);
+  EXPECT_EQ(picture->pixel(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(picture->pixel(left, top), 0x00FF00u);  // RGB, green
+  EXPECT_EQ(picture->pixel(picture->width() - 1, picture->height() - 1), 0xFFFFFFu);
+  // Without a background colour the equation's area is white as well.
+  const auto plain = render_equation_bitmap(doc, 100);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->pixel(0, 0), 0xFFFFFFu);
+}
+
+}  // namespace

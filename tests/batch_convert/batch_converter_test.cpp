@@ -38,10 +38,11 @@ std::string normalised(const std::string& native) {
 }
 
 TEST_F(batch_converter, RoundTripsThroughOwnFormats) {
-  // Native -> EPS / PDF / SVG -> native: the equation comes back.
+  // Native -> EPS / PDF / SVG / metafile / pictures -> native: the equation comes back.
   const std::string native = corpus_text("quadratic_formula.vqf");
   write_text(dir_ / "eq.vqf", native);
-  for (int32_t target : {target_eps, target_pdf, target_svg}) {
+  for (int32_t target :
+       {target_eps, target_pdf, target_svg, target_wmf, target_bmp, target_jpeg, target_gif, target_png}) {
     const fs::path stage = dir_ / ("stage" + std::to_string(target));
     const fs::path back = dir_ / ("back" + std::to_string(target));
     fs::create_directories(stage);
@@ -54,6 +55,60 @@ TEST_F(batch_converter, RoundTripsThroughOwnFormats) {
     EXPECT_EQ(normalised(read_text(back / "eq.vqf")), normalised(native)) << target;
     EXPECT_EQ(home.converted(), 1);
   }
+}
+
+TEST_F(batch_converter, PicturesKeepTheirKindUnderSameFormat) {
+  const std::string native = corpus_text("quadratic_formula.vqf");
+  write_text(dir_ / "eq.vqf", native);
+  CBatchConverter to_png(settings_for(dir_ / "out", target_png));
+  ASSERT_TRUE(to_png.ConvertFile((dir_ / "eq.vqf").string())) << to_png.ErrorText();
+  fs::create_directories(dir_ / "same");
+  CBatchConverter same(settings_for(dir_ / "same", target_same));
+  ASSERT_TRUE(same.ConvertFile((dir_ / "out" / "eq.png").string())) << same.ErrorText();
+  const std::string png = read_text(dir_ / "same" / "eq.png");
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  fs::create_directories(dir_ / "back");
+  CBatchConverter back(settings_for(dir_ / "back", target_native));
+  ASSERT_TRUE(back.ConvertFile((dir_ / "same" / "eq.png").string())) << back.ErrorText();
+  EXPECT_EQ(normalised(read_text(dir_ / "back" / "eq.vqf")), normalised(native));
+}
+
+// An EPS of MathType without our data block: its MathML when the option asks for
+// it, else its MTEF text form through the direct reader.
+TEST_F(batch_converter, MathTypeEpsReadsItsMathMLOrItsMtef) {
+  const std::string mathml_lines =
+      "%MathType@Translator@5@5@MathML2\r\n%<mathdisplay='block'>\r\n%<mi>x</mi><mostretchy='false'>+</mo><mi>y\r\n"
+      "%</mi></math>\r\n";
+  write_text(dir_ / "mt.eps", "%!PS-Adobe-3.0 EPSF-3.0\r\n%%BoundingBox: 0 0 20 10\r\n" + mathml_lines +
+                                  "newpath\r\nshowpage\r\n%%EOF\r\n");
+  get_import_export_options().MathTypeImpMathML = 1;
+  if (conversion_available(conversion_direction::mathml_to_vqf)) {
+    CBatchConverter converter(settings_for(dir_ / "out", target_native));
+    ASSERT_TRUE(converter.ConvertFile((dir_ / "mt.eps").string())) << converter.ErrorText();
+    const std::string text = read_text(dir_ / "out" / "mt.vqf");
+    EXPECT_NE(text.find("\\C(x"), std::string::npos) << text;
+    EXPECT_NE(text.find("y)"), std::string::npos) << text;
+  }
+  // Without the option the MathML is not read: nothing else in the file converts.
+  get_import_export_options().MathTypeImpMathML = 0;
+  fs::create_directories(dir_ / "off");
+  CBatchConverter off(settings_for(dir_ / "off", target_native));
+  EXPECT_FALSE(off.ConvertFile((dir_ / "mt.eps").string()));
+
+  // A version-3 MTEF equation "x" in MathType's text form: three bytes to four
+  // characters, low bits first, and "!" at the end.
+  const uint8_t raw[] = {3, 0, 0, 0, 0, 0x01, 0x02, 128 + 3, 'x', 0x00, 0x00};
+  const char* alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-";
+  std::string form;
+  for (size_t i = 0; i < sizeof raw; i += 3) {
+    const uint32_t group = raw[i] | (i + 1 < sizeof raw ? raw[i + 1] : 0) << 8 | (i + 2 < sizeof raw ? raw[i + 2] : 0) << 16;
+    for (int k = 0; k < 4; ++k) form += alphabet[group >> (6 * k) & 63];
+  }
+  write_text(dir_ / "v3.eps", "%!PS-Adobe-3.0 EPSF-3.0\r\n%MathType!MTEF!2!1!+-\r\n%" + form + "!\r\nshowpage\r\n");
+  CBatchConverter mtef(settings_for(dir_ / "off", target_native));
+  ASSERT_TRUE(mtef.ConvertFile((dir_ / "v3.eps").string())) << mtef.ErrorText();
+  EXPECT_NE(read_text(dir_ / "off" / "v3.vqf").find("(x)"), std::string::npos) << read_text(dir_ / "off" / "v3.vqf");
 }
 
 TEST_F(batch_converter, ClipsLoseTheirHeaderAndSameFormatKeepsTheSource) {

@@ -81,10 +81,13 @@ TEST_F(TipsTest, ClosePersistsTheStartUpChoice) {
   spit(file, "A\n");
   tips_reader tips(file);
   EXPECT_TRUE(tips.show_at_startup());  // "StartUp" missing = 0
+  EXPECT_TRUE(tips_wanted_at_startup());
   tips.close(false);
   EXPECT_EQ(stored("StartUp"), 1);
+  EXPECT_FALSE(tips_wanted_at_startup());
   tips.close(true);
   EXPECT_EQ(stored("StartUp"), 0);
+  EXPECT_TRUE(tips_wanted_at_startup());
 }
 
 using NoticeTest = DialogModelTest;

@@ -26,6 +26,7 @@ namespace {
 
 vq::platform::recording_notifier* g_notes = nullptr;
 startup_document g_startup;
+int g_startup_tips = 0;
 
 // What the program showed right after it started: later tests close documents.
 startup_document look_at_startup_document() {
@@ -48,7 +49,10 @@ class gui_environment : public ::testing::Environment {
     for (std::string& a : args_) argv_.push_back(a.data());
     argv_.push_back(nullptr);
     int argc = static_cast<int>(args_.size());
-    wxApp::SetInstance(new CVelmorantApp);
+    auto* application = new CVelmorantApp;
+    // The tip of the day would wait for the user: counted instead.
+    application->show_startup_tip = [] { ++g_startup_tips; };
+    wxApp::SetInstance(application);
     ASSERT_TRUE(wxEntryStart(argc, argv_.data()));
     wxLog::SetActiveTarget(new wxLogStderr);  // no message box for a logged error
     ASSERT_TRUE(wxTheApp->CallOnInit());
@@ -105,6 +109,7 @@ void close_all_documents() {
 }
 
 const startup_document& startup_state() { return g_startup; }
+int startup_tips_shown() { return g_startup_tips; }
 
 void close_test_documents() {
   wxDocManager* manager = wxDocManager::GetDocumentManager();

@@ -28,6 +28,8 @@ struct startup_document {
   bool modified = false;
 };
 const startup_document& startup_state();
+// How often the program showed the tip of the day since it started.
+int startup_tips_shown();
 
 // Runs the event loop for a while (timers, posted calls, repaints).
 void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50));

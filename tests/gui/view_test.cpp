@@ -25,6 +25,8 @@ TEST(EditorWindow, StartsWithTheFileOfItsCommandLine) {
   EXPECT_TRUE(startup_state().open);
   EXPECT_TRUE(startup_state().has_content);
   EXPECT_FALSE(startup_state().modified);
+  // A first start ("StartUp" not yet stored) shows the tip of the day once.
+  EXPECT_EQ(startup_tips_shown(), 1);
 }
 
 // The window shows, 3 pixels in from its top-left corner, exactly the picture

@@ -33,7 +33,7 @@ void PluginTest::SetUp() {
   host.clock().SetLocalTime({2026, 3, 3, 10, 20, 30});
   host.tasks().SetYieldCap(5);
   std::string error;
-  ASSERT_TRUE(host.Load(VQ_PLUGIN_LIBRARY, &error)) << error;
+  ASSERT_TRUE(host.Load(library(), &error)) << error;
 }
 
 void PluginTest::TearDown() {

@@ -29,6 +29,8 @@ class PluginTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The build of the plug-in the host loads.
+  virtual const char* library() const { return VQ_PLUGIN_LIBRARY; }
 
   // The next program start answers with this script on the job's port.
   void script_editor(scripted_editor::script s);

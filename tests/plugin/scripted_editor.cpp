@@ -126,8 +126,8 @@ std::vector<std::string> scripted_editor::failures() {
   return failures_;
 }
 
-std::string answer_handshake(editor_peer& p) {
-  if (!p.expect("VQ_Q_IdCc2018") || !p.send("VQ2018") || !p.expect("VQ_I_DOCNAME") || !p.send("OK")) return "";
+std::string answer_handshake(editor_peer& p, std::string_view query, std::string_view answer) {
+  if (!p.expect(query) || !p.send(answer) || !p.expect("VQ_I_DOCNAME") || !p.send("OK")) return "";
   const std::string name = p.receive();
   p.send("OK");
   return name;

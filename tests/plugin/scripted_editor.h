@@ -58,8 +58,10 @@ class scripted_editor {
 };
 
 // The handshake and document name as the editor answers them; the name the
-// plug-in sent, or empty when the exchange failed.
-std::string answer_handshake(editor_peer& p);
+// plug-in sent, or empty when the exchange failed. The identity query and its
+// answer are those of the plug-in build for the current host version.
+std::string answer_handshake(editor_peer& p, std::string_view query = "VQ_Q_IdCc2018",
+                             std::string_view answer = "VQ2018");
 // Plays "VQ_R_SAVE_AND_CLOSE" (or "VQ_R_SAVE") and returns the EPS in `chunks`
 // sends; false when an acknowledgement was missing. The plug-in's last "OK" is
 // left for expect_ok_then_disconnect (after "VQ_R_SAVE": read with expect).

@@ -1,5 +1,6 @@
 // The plug-in and the real VelmorantPro in host mode: a style set applied to a
-// placed equation goes to the editor and comes back as the editor's EPS.
+// placed equation goes to the editor and comes back as the editor's EPS. Both
+// builds of the plug-in (CC 2018 and CC 2017) pass the editor's handshake.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -91,7 +92,14 @@ std::string equation_eps() {
          "%%EndComments\r/SHOWBSLINE 0 def\r";
 }
 
-TEST(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
+struct plugin_build {
+  const char* name;
+  const char* library;
+};
+
+class HostModeEditor : public ::testing::TestWithParam<plugin_build> {};
+
+TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   // A host-mode editor already runs: the job's own start hands its port to it.
   const int first_port = free_port();
   const pid_t editor = start_editor(first_port);
@@ -102,7 +110,7 @@ TEST(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   }
   ASSERT_TRUE(listening(first_port)) << "the editor did not start";
 
-  const fs::path root = sandbox_dir() / "host-mode";
+  const fs::path root = sandbox_dir() / (std::string("host-mode-") + GetParam().name);
   fs::create_directories(root / "Documents");
   fs::create_directories(root / "work/Report.eqdb");
   MemoryHost host;
@@ -110,7 +118,7 @@ TEST(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   host.files().application_folder = root.string();
   host.shell().environment_overrides = {"ASAN_OPTIONS=detect_leaks=0"};
   std::string error;
-  ASSERT_TRUE(host.Load(VQ_PLUGIN_LIBRARY, &error)) << error;
+  ASSERT_TRUE(host.Load(GetParam().library, &error)) << error;
   host.actions().Perform(0x7D20C);
   host.dialogs().Type(0x7D208, VQ_APP_BINARY);
   ASSERT_EQ(host.dialogs().Confirm(), 0u);
@@ -149,6 +157,11 @@ TEST(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   ASSERT_TRUE(unarmour_native_text(digits, native));
   EXPECT_NE(native.find("\\C(k)"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, HostModeEditor,
+                         ::testing::Values(plugin_build{"CC2018", VQ_PLUGIN_LIBRARY},
+                                           plugin_build{"CC2017", VQ_PLUGIN_LIBRARY_CC17}),
+                         [](const ::testing::TestParamInfo<plugin_build>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vq::test

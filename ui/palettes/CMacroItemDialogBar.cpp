@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <wx/aui/framemanager.h>
+#include <wx/aui/floatpane.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -9,6 +11,7 @@
 #include "core/services/user_data_folders.h"
 #include "ui/palettes/CMacroItemFolderDialog.h"
 #include "ui/palettes/CMacroPalette.h"
+#include "ui/palettes/clip_cards.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ CMacroItemDialogBar::CMacroItemDialogBar(wxWindow* parent) : wxPanel(parent, wxI
   sizer->Add(row, 0, wxEXPAND | wxALL, 2);
   SetSizer(sizer);
   SetSize(wxSize(279, 300));
+  Bind(wxEVT_SIZE, &CMacroItemDialogBar::OnSize, this);
   fill_folders();
   show_count();
   show_order();
@@ -78,6 +82,18 @@ void CMacroItemDialogBar::show_count() {
 void CMacroItemDialogBar::show_order() {
   order_->SetLabel(palette_->sort_order() == 0 ? "Ascending View" : "Descending View");
   Layout();
+}
+
+void CMacroItemDialogBar::OnSize(wxSizeEvent& e) {
+  e.Skip();
+  auto* floating = dynamic_cast<wxAuiFloatingFrame*>(GetParent());
+  const int width = e.GetSize().GetWidth();
+  if (!floating || width <= 0 || e.GetSize().GetHeight() <= 0) return;
+  const int snapped = snap_clip_bar_width(width);
+  if (snapped == width) return;
+  // The frame's client holds the bar and whatever the frame puts beside it.
+  const wxSize client = floating->GetClientSize();
+  floating->SetClientSize(client.GetWidth() + snapped - width, client.GetHeight());
 }
 
 bool CMacroItemDialogBar::ScrollAt(int rows, int x, int y) {

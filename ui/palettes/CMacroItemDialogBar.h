@@ -3,6 +3,7 @@
 // clips and the sort order (a click on it turns the order round).
 #include <string>
 
+#include <wx/event.h>
 #include <wx/panel.h>
 
 class CMacroPalette;
@@ -29,6 +30,8 @@ class CMacroItemDialogBar : public wxPanel {
  private:
   void show_count();
   void show_order();
+  // A floating bar resized by the user snaps to whole card columns.
+  void OnSize(wxSizeEvent& e);
   CMacroPalette* palette_ = nullptr;
   wxChoice* folders_ = nullptr;
   wxStaticText* count_ = nullptr;

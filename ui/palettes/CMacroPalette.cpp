@@ -414,7 +414,7 @@ bool CMacroPalette::copy_selected() {
   if (!get_active_document() || selection_ < 0 || selection_ >= Count()) return false;
   ceqn_editor scratch;
   return write_equation_to_clipboard(folder_->clips()[static_cast<std::size_t>(selection_)].native_text, scratch,
-                                     clip_native);
+                                     k_equation_drag_flags);
 }
 
 void CMacroPalette::start_rename() {

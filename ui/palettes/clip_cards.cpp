@@ -42,6 +42,16 @@ clip_grid layout_clip_cells(std::int32_t cw, std::int32_t ch) {
   return g;
 }
 
+std::int32_t snap_clip_bar_width(std::int32_t requested) {
+  constexpr std::int32_t k_min_width = 160;
+  std::int32_t width = requested;
+  if (requested > 94) {
+    const std::int32_t k = (requested - 95) / k_cell_step_x;
+    width = k >= 1 ? 49 + k_cell_step_x * (k + 1) : 164;
+  }
+  return std::max(width, k_min_width);
+}
+
 std::int32_t clip_cell_at(const clip_grid& grid, std::int32_t x, std::int32_t y) {
   for (std::size_t i = 0; i < grid.cells.size(); ++i) {
     const pal_rect& c = grid.cells[i];

@@ -31,6 +31,12 @@ std::int32_t clip_cell_at(const clip_grid& grid, std::int32_t x, std::int32_t y)
 // The first visible row after clamping for `count` clips; the scroll range's rows.
 std::int32_t clamp_first_row(std::int32_t first_row, std::int32_t count, const clip_grid& grid);
 
+// The width a floating clip bar takes when the user drags it to `requested`
+// pixels: whole columns of cards, 49 + 115 (k + 1) for the most k >= 1 with
+// 115 k + 95 <= requested (164 when there is none); a request of 94 or less is
+// taken as it is; at least 160 in any case.
+std::int32_t snap_clip_bar_width(std::int32_t requested);
+
 // The card picture (110 x 85) of an equation; nothing when the text holds
 // none. The equation keeps its size up to three times the normal size, and
 // is made smaller to fit the picture area.

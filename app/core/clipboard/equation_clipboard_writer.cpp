@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/clipboard/embedded_object_formats.h"
 #include "batch/picture/metafile_formats.h"
 #include "batch/picture/picture_files.h"
 #include "batch/picture/picture_formats.h"
@@ -171,7 +172,9 @@ bool equation_clipboard_writer::write(std::string_view native_text, ceqn_editor&
 
   auto& board = vq::platform::get_clipboard();
   if (!board.clear()) return false;
-  bool ok = (flags & clip_ole) == 0;  // the object formats are the window's
+  bool ok = true;
+  // The object formats first, as the embedding server would place them.
+  if (flags & clip_ole) ok = place_object_formats(board, native_text);
   if (flags & clip_native) ok = board.set_text(fmt::native, native_text) && ok;
   if ((flags & clip_png) && bitmap) {
     bool failed = false;

@@ -1,11 +1,10 @@
 #pragma once
 // The one writer of equations to the clipboard: the native text and the flag
 // word of the copy command choose the formats, which are placed in a fixed
-// order: the native format, PNG, bitmap, enhanced metafile, then at most one
-// converted text (a later text replaces an earlier one). The equation is
-// read into a document of its own, so the caller's document is never borrowed.
-// The OLE object formats need the window's server item: selecting them here
-// makes the result false, the other formats are still placed.
+// order: the object formats (embedded_object_formats.h), the native format,
+// PNG, bitmap, enhanced metafile, then at most one converted text (a later
+// text replaces an earlier one). The equation is read into a document of its
+// own, so the caller's document is never borrowed.
 #include <cstdint>
 #include <string_view>
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CVelmorantDoc;
@@ -36,4 +37,7 @@ class app_frame {
                                                       std::int32_t initial_type) = 0;
   // The path goes on the recent-file list.
   virtual void add_recent_file(const std::string& path) = 0;
+  // A notice the user can silence ("Do not show again." writes 0 to the profile
+  // key of section "VQSetting").
+  virtual void show_notice(std::string_view text, std::string_view key) = 0;
 };

@@ -31,6 +31,8 @@ std::string tips_reader::file_time_stamp(const std::filesystem::path& file) {
   return stamp;
 }
 
+bool tips_wanted_at_startup() { return vq::platform::get_profile().get_int(k_section, "StartUp", 0) == 0; }
+
 tips_reader::tips_reader(const std::filesystem::path& file) {
   vq::platform::profile_store& profile = vq::platform::get_profile();
   show_at_startup_ = profile.get_int(k_section, "StartUp", 0) == 0;

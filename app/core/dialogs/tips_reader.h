@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+// Whether a normal start shows the tip of the day: "StartUp" is 0 (the default).
+bool tips_wanted_at_startup();
+
 class tips_reader {
  public:
   // Opens the file and reads the first tip; reads "StartUp", "FilePos" and "TimeStamp".

@@ -4,6 +4,7 @@
 // after a successful write.
 #include "app/core/context/app_context.h"
 #include "app/core/context/app_frame.h"
+#include "app/core/dialogs/notice_setting.h"
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/core/io/document_formats.h"
 #include "app/core/io/file_bytes.h"
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr std::int32_t k_max_width_spacing = 117;
+constexpr std::string_view k_wmf_notice_key = "NoticeFontWMF";
+constexpr std::string_view k_wmf_notice =
+    "Target computer that receives this WMF file may not display the equation correctly if Velmorant fonts are not "
+    "installed.\n\nIn this case, Velmorant fonts can be installed by using any Velmorant installer.";
 
 void show(const std::string& text, vq::platform::message_style style) {
   if (!text.empty()) vq::platform::get_notifier().show_ok(text, style);
@@ -59,6 +64,11 @@ bool CVelmorantDoc::write_file_of_type(save_type type, const std::string& path) 
     return false;
   }
   show(result.message, vq::platform::message_style::information);  // a writer's warning
+  // A metafile names the program's fonts: the receiver may not have them.
+  app_frame* frame = core_main_frame();
+  if (type == save_type::wmf && frame && is_notice_wanted(k_wmf_notice_key)) {
+    frame->show_notice(k_wmf_notice, k_wmf_notice_key);
+  }
   return true;
 }
 

@@ -44,35 +44,6 @@ io_result finish_export(bool converted, const std::string& output,
   return io_result::ok(CMlWarning::GetInstance().GetWarningText());
 }
 
-}  // namespace
-
-io_result native_from_mtef(std::string_view bytes, const ImportSettings& settings, std::string& native_text) {
-  std::string out;
-  if (!convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::int32_t(bytes.size()), out,
-                           settings) ||
-      out.empty()) {
-    return io_result::failed();
-  }
-  native_text = std::move(out);
-  return io_result::ok();
-}
-
-ImportSettings markup_import_settings(std::int32_t equation, bool mathml) {
-  ImportSettings s;
-  s.First = std::int16_t(options().CompactFormat);
-  s.Platform = 0;
-  s.CreatorVersion = 842;
-  if (mathml) {
-    s.IgnoreDTDPath = std::int16_t(options().MathMLImpIgnoreDTDPath);
-    s.DTDPath = get_mathml_dtd_path().string();
-  }
-  s.MathIndex = std::int16_t(equation);
-  s.AsciiMathOmitAsterisk = std::int16_t(options().AsciiMathOmitAsterisk);
-  return s;
-}
-
-namespace {
-
 io_result import_failure(const char* kind, const std::filesystem::path& file) {
   const CMlError& e = CMlError::GetInstance();
   const std::string where = e.GetLocation().empty() ? file.string() : e.GetLocation();
@@ -119,6 +90,31 @@ io_result native_from_tex(const std::string& tex, const ImportSettings& settings
 }
 
 }  // namespace
+
+io_result native_from_mtef(std::string_view bytes, const ImportSettings& settings, std::string& native_text) {
+  std::string out;
+  if (!convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::int32_t(bytes.size()), out,
+                           settings) ||
+      out.empty()) {
+    return io_result::failed();
+  }
+  native_text = std::move(out);
+  return io_result::ok();
+}
+
+ImportSettings markup_import_settings(std::int32_t equation, bool mathml) {
+  ImportSettings s;
+  s.First = std::int16_t(options().CompactFormat);
+  s.Platform = 0;
+  s.CreatorVersion = 842;
+  if (mathml) {
+    s.IgnoreDTDPath = std::int16_t(options().MathMLImpIgnoreDTDPath);
+    s.DTDPath = get_mathml_dtd_path().string();
+  }
+  s.MathIndex = std::int16_t(equation);
+  s.AsciiMathOmitAsterisk = std::int16_t(options().AsciiMathOmitAsterisk);
+  return s;
+}
 
 io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {
   const options_t& o = options();

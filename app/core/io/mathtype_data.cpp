@@ -5,40 +5,10 @@
 
 #include "app/core/io/markup_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
-#include "core/base/mybufferinputstream.h"
 #include "core/services/import_export_options.h"
-#include "import/mtef/mtef_import.h"
-#include "import/mtef/mtef_text.h"
+#include "import/mtef/mathtype_eps.h"
 
 namespace {
-
-constexpr std::string_view k_translator_marker = "MathType@Translator@5@5@MathML2";
-
-// Joined forms left by removing the line breaks, and what they stood for. Only
-// the first of each is mended, in this order.
-constexpr std::pair<std::string_view, std::string_view> k_joined_forms[] = {
-    {"<?xmlversion", "<?xml version"},
-    {"mathdisplay='block'", "math display='block' "},
-    {"annotationencoding", "annotation encoding"},
-    {"mtablecolumnalign", "mtable columnalign"},
-    {"mstyledisplaystyle", "mstyle displaystyle"},
-    {"mfracbevelled", "mfrac bevelled"},
-    {"mostretchy", "mo stretchy"},
-    {"mtdcolumnalign", "mtd columnalign"},
-    {"mtrcolumnalign", "mtr columnalign"},
-    {"mtablegroupalign", "mtable groupalign"},
-    {"mtablecolumnlines", "mtable columnlines"},
-    {"mtablerowlines", "mtable rowlines"},
-    {"mstylescriptlevel", "mstyle scriptlevel"},
-    {"moveraccent", "mover accent"},
-    {"munderaccent", "munder accent"},
-    {"mspacedepth", "mspace depth"},
-    {"mstylefontsize", "mstyle fontsize"},
-    {"mpaddedwidth", "mpadded width"},
-    {"mimathvariant", "mi mathvariant"},
-};
-
-bool is_dropped(char c) { return c == '\0' || c == '\n' || c == '\r' || c == '%'; }
 
 io_result from_mathml(std::string_view postscript, std::string& native_text) {
   std::string mathml;
@@ -50,42 +20,7 @@ io_result from_mathml(std::string_view postscript, std::string& native_text) {
   return io_result::ok();
 }
 
-io_result from_mtef_text(std::string_view postscript, std::string& native_text) {
-  mybufferinputstream stream(postscript.data(), std::int32_t(postscript.size()));
-  std::string text;
-  if (!find_mtef_text(stream, text)) return io_result::failed();
-  std::string out;
-  if (!import_mtef(reinterpret_cast<const std::uint8_t*>(text.data()), std::int64_t(text.size()), 1, out) ||
-      out.empty()) {
-    return io_result::failed();
-  }
-  native_text = std::move(out);
-  return io_result::ok();
-}
-
 }  // namespace
-
-bool extract_mathtype_mathml(std::string_view bytes, std::string& mathml) {
-  std::string joined;
-  joined.reserve(bytes.size());
-  for (char c : bytes) {
-    if (!is_dropped(c)) joined += c;
-  }
-  const std::size_t marker = joined.find(k_translator_marker);
-  if (marker == std::string::npos) return false;
-  const std::size_t open = joined.find("<math", marker + k_translator_marker.size());
-  if (open == std::string::npos) return false;
-  constexpr std::string_view close_tag = "</math>";
-  const std::size_t close = joined.find(close_tag, open);
-  if (close == std::string::npos) return false;
-  std::string out = joined.substr(open, close + close_tag.size() - open);
-  for (const auto& [joined_form, spaced_form] : k_joined_forms) {
-    const std::size_t at = out.find(joined_form);
-    if (at != std::string::npos) out.replace(at, joined_form.size(), spaced_form);
-  }
-  mathml = std::move(out);
-  return true;
-}
 
 io_result read_mathtype_eps(std::string_view postscript, std::string& native_text) {
   // The option puts MathType's MathML first; a form that does not read gives way to the next.
@@ -95,5 +30,5 @@ io_result read_mathtype_eps(std::string_view postscript, std::string& native_tex
   if (native_from_mtef(postscript, markup_import_settings(1, false), native_text).succeeded()) {
     return io_result::ok();
   }
-  return from_mtef_text(postscript, native_text);
+  return import_mathtype_eps_text(postscript, native_text) ? io_result::ok() : io_result::failed();
 }

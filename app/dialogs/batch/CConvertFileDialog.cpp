@@ -214,6 +214,8 @@ void CConvertFileDialog::choose_type(int index) {
   update_convert_button();
 }
 
+void CConvertFileDialog::choose_save_as(int index) { save_as_list_->SetSelection(index); }
+
 void CConvertFileDialog::take_controls() {
   choices_.naming_mode = new_name_->GetValue() ? 1 : 0;
   choices_.rename_old_files = rename_old_->GetValue() ? 1 : 0;

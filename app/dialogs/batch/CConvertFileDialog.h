@@ -36,6 +36,7 @@ class CConvertFileDialog : public wxDialog {
   // What the handlers do, callable from tests.
   void choose_folder(const std::string& folder);
   void choose_type(int index);
+  void choose_save_as(int index);
   void select_all_files();
   bool convert();  // takes the controls, runs the conversion, ends the dialog
   bool convert_enabled() const;

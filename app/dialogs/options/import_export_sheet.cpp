@@ -76,9 +76,10 @@ void import_export_sheet::store_into(import_export_options& options) const {
   options.DefaultPathStyleSet = folders_[2].folder;
 }
 
-bool run_import_export_sheet(wxWindow* parent) {
+bool run_import_export_sheet(wxWindow* parent, int page) {
   import_export_options& options = get_import_export_options();
   import_export_sheet sheet(parent, options);
+  if (page > 0 && static_cast<std::size_t>(page) < sheet.pages()->GetPageCount()) sheet.pages()->SetSelection(page);
   if (sheet.ShowModal() != wxID_OK) return false;
   sheet.store_into(options);
   return true;

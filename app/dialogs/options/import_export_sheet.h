@@ -42,5 +42,6 @@ class import_export_sheet : public wxDialog {
   paths_page* paths_ = nullptr;
 };
 
-// The command: the sheet over the process options; OK stores them.
-bool run_import_export_sheet(wxWindow* parent);
+// The command: the sheet over the process options, open on `page` (6: Paths);
+// OK stores them.
+bool run_import_export_sheet(wxWindow* parent, int page = 0);

@@ -1,0 +1,178 @@
+// The desktop clipboard in the running program: Copy and Copy As place every
+// form the equation clipboard writer makes; pasted and dropped embedded
+// objects go through the object translator; drags offer what the clipboard
+// holds with the native form first.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include "app/CMainFrame.h"
+#include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
+#include "app/command_ids.h"
+#include "app/equation_drag.h"
+#include "app/view_drop_target.h"
+#include "app/wx_commands.h"
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "core/services/import_export_options.h"
+#include "editor/ceqn_editor.h"
+#include "platform/clipboard/memory_clipboard.h"
+#include "tests/gui/gui_app.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace vq::test;
+
+// The bytes of a format on the desktop clipboard; empty when it is not there.
+std::vector<std::uint8_t> desktop_bytes(const char* format) {
+  wxClipboardLocker lock;
+  if (!lock || !wxTheClipboard->IsSupported(wxDataFormat(format))) return {};
+  wxCustomDataObject data{wxDataFormat(format)};
+  if (!wxTheClipboard->GetData(data)) return {};
+  const auto* p = static_cast<const std::uint8_t*>(data.GetData());
+  return {p, p + data.GetSize()};
+}
+
+std::string desktop_text() {
+  wxClipboardLocker lock;
+  wxTextDataObject text;
+  if (!lock || !wxTheClipboard->GetData(text)) return {};
+  return text.GetText().utf8_string();
+}
+
+std::string content(CVelmorantDocument* doc) {
+  std::string text;
+  doc->write_native_text(text);
+  const std::size_t at = text.find("\\CONTENT");
+  std::string out;
+  for (char c : text.substr(at == std::string::npos ? 0 : at)) {
+    if (c != '\r' && c != '\n') out += c;
+  }
+  return out;
+}
+
+// A descriptor naming this program's objects (the fixed part, then the name).
+std::vector<std::uint8_t> own_descriptor() {
+  std::vector<std::uint8_t> out(52, 0);
+  for (char16_t c : std::u16string(u"Velmorant Equation")) {
+    out.push_back(std::uint8_t(c));
+    out.push_back(std::uint8_t(c >> 8));
+  }
+  out.resize(out.size() + 2, 0);
+  return out;
+}
+
+// An equation as this program's objects store it.
+std::string object_equation() {
+  std::ifstream in(vq::test::data_dir() / "render" / "accent_sum.vqf", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.substr(0, text.rfind('}') + 1);  // through the equation's closing brace
+}
+
+CVelmorantView* selected_equation() {
+  CVelmorantView* view = open_in_editor(startup_file());
+  if (!view) view = active_view();
+  if (!view || !focus_view(view)) return nullptr;
+  send_command(&frame(), cmd::edit_select_all);
+  pump();
+  return view->editor()->block_sel ? view : nullptr;
+}
+
+TEST(Clipboard, CopyPlacesEveryFormOnTheDesktopClipboard) {
+  CVelmorantView* view = selected_equation();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(send_command(&frame(), cmd::edit_copy));
+  pump();
+  // The options' defaults: object formats, metafile, bitmap and PNG with the native form.
+  const std::vector<std::uint8_t> native = desktop_bytes("CF_VELMORANT");
+  ASSERT_FALSE(native.empty());
+  EXPECT_NE(std::string(native.begin(), native.end()).find("\\CONTENT"), std::string::npos);
+  EXPECT_GE(desktop_bytes("Object Descriptor").size(), 88u);
+  EXPECT_EQ(desktop_bytes("Embed Source"), std::vector<std::uint8_t>(native.begin(), native.end() - 1));
+  const std::vector<std::uint8_t> png = desktop_bytes("image/png");
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  EXPECT_FALSE(desktop_bytes("CF_ENHMETAFILE").empty());
+  EXPECT_FALSE(desktop_bytes("CF_BITMAP").empty());
+
+  // Copy As MathML: the converted text as the desktop's text.
+  if (conversion_available(conversion_direction::vqf_to_mathml)) {
+    ASSERT_TRUE(send_command(&frame(), cmd::copy_as_mathml));
+    pump();
+    EXPECT_NE(desktop_text().find("<math"), std::string::npos) << desktop_text();
+    EXPECT_FALSE(desktop_bytes("CF_VELMORANT").empty());
+  }
+  close_test_documents();
+}
+
+TEST(Clipboard, APastedEmbeddedObjectGoesThroughTheTranslator) {
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  {
+    // An object of another program's clipboard: descriptor and stored object only.
+    wxClipboardLocker lock;
+    ASSERT_FALSE(!lock);
+    auto* all = new wxDataObjectComposite;
+    auto* descriptor = new wxCustomDataObject(wxDataFormat("Object Descriptor"));
+    const std::vector<std::uint8_t> d = own_descriptor();
+    descriptor->SetData(d.size(), d.data());
+    auto* object = new wxCustomDataObject(wxDataFormat("Embedded Object"));
+    const std::string stored = "OLE storage ..." + object_equation() + " ...";
+    object->SetData(stored.size(), stored.data());
+    all->Add(descriptor);
+    all->Add(object);
+    ASSERT_TRUE(wxTheClipboard->SetData(all));
+  }
+  ASSERT_TRUE(send_command(&frame(), cmd::edit_paste));
+  pump();
+  EXPECT_NE(content(view->document()).find("\\A(2,3)"), std::string::npos) << content(view->document());
+  close_all_documents();
+}
+
+TEST(Clipboard, DropsReadEmbeddedObjectsThroughTheTranslator) {
+  vq::platform::memory_data_object dropped;
+  dropped.put("Object Descriptor", own_descriptor());
+  const std::string stored = "storage " + object_equation();
+  dropped.put("Embed Source", std::vector<std::uint8_t>(stored.begin(), stored.end()));
+  dropped.put("Embedded Object", std::vector<std::uint8_t>(stored.begin(), stored.end()));
+  dropped.put_text("CF_TEXT", "plain");
+  const view_drop drop = read_view_drop(dropped);
+  EXPECT_EQ(drop.what, view_drop::kind::equation);
+  EXPECT_EQ(drop.text, object_equation());
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(drop_on_view(*view, drop));
+  EXPECT_NE(content(view->document()).find("\\A(2,3)"), std::string::npos) << content(view->document());
+
+  // An object the translator does not know gives way to the text.
+  vq::platform::memory_data_object other;
+  other.put("Embed Source", std::vector<std::uint8_t>(stored.begin(), stored.end()));
+  other.put_text("CF_TEXT", "plain");
+  const view_drop text = read_view_drop(other);
+  EXPECT_EQ(text.what, view_drop::kind::text);
+  EXPECT_EQ(text.text, "plain");
+  close_all_documents();
+}
+
+TEST(Clipboard, ADragOffersTheClipboardsFormsNativeFirst) {
+  std::ifstream in(startup_file(), std::ios::binary);
+  const std::string native((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(native.empty());
+  const std::unique_ptr<wxDataObjectComposite> data = equation_drag_data(native);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetPreferredFormat(), wxDataFormat("CF_VELMORANT"));
+  EXPECT_TRUE(data->IsSupported(wxDataFormat("Object Descriptor")));
+  EXPECT_TRUE(data->IsSupported(wxDataFormat("Embed Source")));
+  EXPECT_EQ(data->GetDataSize(wxDataFormat("CF_VELMORANT")), native.size() + 1);
+  EXPECT_EQ(equation_drag_data(""), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// File > Convert: the menu command opens the batch convert dialog with the
+// Convert type list and the options' naming choices, the run converts inside
+// the dialog, and the choices go back into the options.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/radiobut.h>
+#include <wx/toplevel.h>
+
+#include "app/CMainFrame.h"
+#include "app/command_ids.h"
+#include "app/dialogs/batch/CConvertFileDialog.h"
+#include "app/wx_commands.h"
+#include "core/services/import_export_options.h"
+#include "tests/gui/gui_app.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace vq::test;
+namespace fs = std::filesystem;
+
+CConvertFileDialog* open_convert_dialog() {
+  for (wxWindow* w : wxTopLevelWindows) {
+    if (auto* d = dynamic_cast<CConvertFileDialog*>(w); d && d->IsModal()) return d;
+  }
+  return nullptr;
+}
+
+TEST(ConvertCommand, TheMenuCommandRunsTheBatchDialog) {
+  const fs::path folder = sandbox_dir() / "convert-command";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "sub");
+  fs::copy_file(startup_file(), folder / "eq.vqf");
+  import_export_options& o = get_import_export_options();
+  o.ConvertFileSaveAsType = 0;
+  o.ConvertFileMacroFormat = "{DOCNAME}-{#}";
+  o.ConvertFileNextNumber = 5;
+  o.ConvertFileSaveLog = 0;
+  notes().clear();
+
+  std::vector<std::string> types, targets;
+  bool ran = false;
+  frame().CallAfter([&] {
+    CConvertFileDialog* dialog = open_convert_dialog();
+    if (!dialog) return;
+    ran = true;
+    EXPECT_EQ(dialog->GetTitle(), "Convert files and folders");
+    EXPECT_EQ(dialog->choices().name_template, "{DOCNAME}-{#}");
+    EXPECT_EQ(dialog->choices().counter, 5);
+    targets = dialog->save_as_texts();
+    dialog->choose_folder(folder.string());
+    dialog->choose_type(1);  // Velmorant files
+    dialog->select_all_files();
+    dialog->choose_save_as(8);  // PNG
+    auto* new_name = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByLabel("Save as New file name", dialog));
+    ASSERT_NE(new_name, nullptr);
+    new_name->SetValue(true);
+    EXPECT_TRUE(dialog->convert());
+  });
+  ASSERT_TRUE(send_command(&frame(), cmd::convert));
+  pump();
+  ASSERT_TRUE(ran) << "no batch dialog was opened";
+  ASSERT_GE(targets.size(), 16u);
+  EXPECT_EQ(targets[0], "Same Format");
+  EXPECT_EQ(targets[8], "PNG");
+  EXPECT_TRUE(fs::exists(folder / "eq-5.png"));
+  ASSERT_FALSE(notes().entries().empty());
+  EXPECT_EQ(notes().entries().back().text, "1 of 1 files converted");
+  // The naming choices are kept for the next run.
+  EXPECT_EQ(o.ConvertFileSaveAsType, 1);
+  EXPECT_EQ(o.ConvertFileNextNumber, 6);
+  EXPECT_EQ(o.ConvertFileMacroFormat, "{DOCNAME}-{#}");
+}
+
+}  // namespace
