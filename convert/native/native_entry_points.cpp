@@ -29,6 +29,7 @@ bool conversion_available(conversion_direction direction) {
     case conversion_direction::mathml_to_vqf:
     case conversion_direction::latex_to_vqf:
     case conversion_direction::asciimath_to_vqf:
+    case conversion_direction::mtef_to_vqf:
       return true;
     default:
       return false;

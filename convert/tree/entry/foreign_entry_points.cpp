@@ -3,6 +3,7 @@
 // "not available" (the AsciiMath input check still runs first).
 #include "convert/readers/asciimath/CMlAsciiMath.h"
 #include "convert/readers/latex/CMlLatex.h"
+#include "convert/readers/mathtype/CMlMathType.h"
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/reader_unavailable.h"
@@ -64,8 +65,10 @@ bool extract_vqf_from_latex(const std::string& latex, const ImportSettings& sett
   return reader.GetVqfData(latex, translator, native_data, tex, wrapped_flag, wrapped_text);
 }
 
-bool convert_mtef_to_vqf(const uint8_t*, int32_t, std::string&, const ImportSettings&) {
-  return report_reader_unavailable("CMlMathType");
+bool convert_mtef_to_vqf(const uint8_t* data, int32_t length, std::string& vqf, const ImportSettings& settings) {
+  clear_conversion_reports();
+  CMlMathType reader(settings);
+  return reader.ReadMathType(data, length) && reader.OutputVqf(vqf);
 }
 
 bool count_mathml_equations(const std::string& mathml, const ImportSettings& settings, uint16_t& count) {
