@@ -56,6 +56,7 @@ TEST_F(ReaderTest, MathTypeVersion5Characters) {
       {v5::ch(10, 'w'), R"(\B{\C[,,,9,,,,0,,](w)\C[,,,,,,,0,,](1)})"},
       // Greek and symbols by their 8-bit character, else by their code.
       {v5::ch(4, 0x03B1, 0x61), R"(\B{\S[,,,,,,,0,,](57)\C[,,,,,,,0,,](1)})"},
+      {v5_position_only(4, 0x62), R"(\B{\S[,,,,,,,0,,](81)\C[,,,,,,,0,,](1)})"},
       {v5::ch(5, 0x0393, 0x47), R"(\B{\S(14)\C[,,,,,,,0,,](1)})"},
       {v5::ch(4, 0x03B2), R"(\B{\S[,,,,,,,0,,](81)\C[,,,,,,,0,,](1)})"},
       {v5::ch(4, 0, 0x01), R"(\B{\C[,,,,,,,0,,](1)})", "Symbol : The Equation was not converted\n"},

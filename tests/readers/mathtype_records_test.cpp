@@ -42,8 +42,9 @@ TEST_F(ReaderTest, MathTypePilesAndMatrices) {
       {cat({bytes{0x04, 0x00, 5, 0}, v5::line({x()}), v5::end}), R"(\M(5,1){\B{\C[,,,,,,,4,0,](x)}})"},
       // Objects outside a line become a line of their own; a pile's ruler is skipped.
       {cat({bytes{0x04, 0x02, 2, 0, 1, 0, 0x10, 0}, x(), one(), v5::line({two()}), v5::end}), R"(\M(1,1){\B{\C[,,,,,,,4,0,](x)\C[,,,,,,,0,,](1)}\B{\C[,,,,,,,0,,](2)}})"},
-      // A size inside the first line does not reach the second.
+      // A size inside the first line, or in front of it, does not reach the second.
       {cat({bytes{0x04, 0x00, 2, 0}, v5::line({bytes{12}, x()}), v5::line({x()}), v5::end}), R"(\M(1,1){\B{\C[,,,,,,4.2,4,0,](x)}\B{\C[,,,,,,,4,0,](x)}})"},
+      {cat({bytes{0x04, 0x00, 2, 0}, bytes{12}, v5::line({x()}), v5::line({x()}), v5::end}), R"(\M(1,1){\B{\C[,,,,,,4.2,4,0,](x)}\B{\C[,,,,,,,4,0,](x)}})"},
   });
   // A 2 x 3 matrix reads six cells, then its END; alignments map to the cells' formats.
   const bytes cells = cat({v5::line({x()}), v5::line({one()}), v5::line({two()}), v5::line({x()}),
