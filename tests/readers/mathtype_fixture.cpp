@@ -44,18 +44,6 @@ void expect_mtef3(std::initializer_list<mtef_case> cases, const ImportSettings& 
   }
 }
 
-std::string encode_text_form(const bytes& data) {
-  static const char* alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-";
-  std::string text;
-  for (size_t i = 0; i < data.size(); i += 3) {
-    uint32_t group = data[i];
-    if (i + 1 < data.size()) group |= static_cast<uint32_t>(data[i + 1]) << 8;
-    if (i + 2 < data.size()) group |= static_cast<uint32_t>(data[i + 2]) << 16;
-    for (int k = 0; k < 4; ++k) text += alphabet[group >> (6 * k) & 63];
-  }
-  return text;
-}
-
 bytes pict_with(const bytes& mtef, uint16_t flag, int32_t checksum_change, size_t offset) {
   bytes out(offset, 0x11);
   uint16_t sum = 0;

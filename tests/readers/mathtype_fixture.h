@@ -28,9 +28,6 @@ struct mtef_case {
 void expect_mtef5(std::initializer_list<mtef_case> cases, const ImportSettings& settings = windows());
 void expect_mtef3(std::initializer_list<mtef_case> cases, const ImportSettings& settings = windows());
 
-// MathType's text form: code characters (four for three bytes, low bits
-// first) and the terminator.
-std::string encode_text_form(const bytes& data);
 // A PICT file: 512 bytes of file header, picture bytes, then "MATH", flag,
 // length, checksum (big-endian) and the MTEF.
 bytes pict_with(const bytes& mtef, uint16_t flag, int32_t checksum_change = 0, size_t offset = 600);

@@ -36,7 +36,7 @@ std::string padded(const bytes& data) {
 }
 
 TEST_F(ReaderTest, MathTypeTextForm) {
-  const std::string code = encode_text_form(x5());
+  const std::string code = mtef_text_form(x5());
   int32_t kind = 0;
   // The header line's rest is not decoded; code lines may be cut anywhere.
   EXPECT_EQ(extracted(as_bytes("%!PS\r\n%MathType!MTEF!2!1!+-\r\n%" + code.substr(0, 5) + "\r\n%" + code.substr(5) +
@@ -56,7 +56,7 @@ TEST_F(ReaderTest, MathTypeTextForm) {
 }
 
 TEST_F(ReaderTest, MathTypeAnnotationForm) {
-  std::string code = encode_text_form(x3());
+  std::string code = mtef_text_form(x3());
   for (char& c : code) {
     if (c == '-') c = '=';
   }
@@ -130,7 +130,7 @@ TEST_F(ReaderTest, MathTypeRawDataAndVersions) {
   for (uint8_t version : {1, 2, 3, 4, 101}) {
     bytes data = x3();
     data[0] = version;
-    EXPECT_EQ(mtef(as_bytes("MathType!MTEF!\n" + encode_text_form(data) + "!")), mtef(x3())) << int(version);
+    EXPECT_EQ(mtef(as_bytes("MathType!MTEF!\n" + mtef_text_form(data) + "!")), mtef(x3())) << int(version);
   }
   for (uint8_t version : {5, 6}) {
     bytes data = x5();

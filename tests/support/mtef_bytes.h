@@ -3,6 +3,7 @@
 // of the direct MTEF importer and of the converter's MathType reader.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 using bytes = std::vector<uint8_t>;
@@ -12,6 +13,20 @@ inline bytes cat(std::initializer_list<bytes> parts) {
   bytes out;
   for (const bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
+}
+
+// MathType's text form of MTEF: code characters, four for three bytes, low
+// bits first (the terminator is the caller's).
+inline std::string mtef_text_form(const bytes& data) {
+  static const char* alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-";
+  std::string text;
+  for (size_t i = 0; i < data.size(); i += 3) {
+    uint32_t group = data[i];
+    if (i + 1 < data.size()) group |= static_cast<uint32_t>(data[i + 1]) << 8;
+    if (i + 2 < data.size()) group |= static_cast<uint32_t>(data[i + 2]) << 16;
+    for (int k = 0; k < 4; ++k) text += alphabet[group >> (6 * k) & 63];
+  }
+  return text;
 }
 
 // Version 3 records: tag = kind | options << 4.

@@ -9,17 +9,16 @@
 
 namespace {
 
-TEST(EntryPoints, ForeignReadersReportNotAvailable) {
+TEST(EntryPoints, ReadersNotBuiltReportNotAvailable) {
+  if (conversion_available(conversion_direction::speech_to_vqf)) GTEST_SKIP() << "every reader is built";
   ImportSettings settings;
   std::string out = "untouched";
   report_warning("old", "warning");
-  const uint8_t bytes[1] = {0};
-  EXPECT_FALSE(convert_mtef_to_vqf(bytes, 1, out, settings));
+  EXPECT_FALSE(convert_speech_to_vqf("x plus one", out, settings));
   EXPECT_EQ(out, "untouched");
   EXPECT_EQ(CMlError::GetInstance().GetCode(), 12);
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlMathType not available");
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlMathSpeech not available");
   EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
-  EXPECT_FALSE(conversion_available(conversion_direction::mtef_to_vqf));
 }
 
 TEST(EntryPoints, AsciiMathInputCheckComesFirst) {
