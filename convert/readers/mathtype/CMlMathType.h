@@ -15,12 +15,11 @@
 #include "convert/readers/common/foreign_reader.h"
 
 class CMlBase;
-class CMlFence;
 class CMlTemplate;
 
 class CMlMathType : public foreign_reader {
  public:
-  // Container kinds of the carrier step (5 is never set).
+  // The carriers the bytes can come in.
   enum container_kind : int32_t {
     k_not_recognised = 0,
     k_text_form = 1,
@@ -87,8 +86,8 @@ class CMlMathType : public foreign_reader {
   int Read_v3_object_list(int32_t depth, const CMlAttribute& attribute, CMlTemplate* parent, bool build);
   int Read_v5_element(CMlAttribute& attribute, CMlTemplate* parent, bool build);
   int Read_v3_element(CMlAttribute& attribute, CMlTemplate* parent, bool build);
+  // Modifier records of either generation (errors at "Read_v5_attribute").
   int Read_v5_attributes(CMlAttribute& attribute, bool build);
-  int Read_v3_attributes(CMlAttribute& attribute, bool build);
   int Read_v5_attributeOfElement(CMlAttribute& attribute, CMlBase* node, bool to_node, bool to_caller);
   int Read_v3_attributeOfElement(CMlAttribute& attribute, CMlBase* node, bool to_node, bool to_caller);
   int Skip_v5_elements(int32_t count);
@@ -227,7 +226,6 @@ class CMlMathType : public foreign_reader {
   int32_t generation_ = 5;  // 3 or 5: which record grammar the data follows
   double full_size_ = 0;
   std::vector<color_definition> color_definitions_;
-  int32_t color_definitions_read_ = 0;
   std::vector<font_definition> font_definitions_;
   bool nibble_half_ = false;
   uint8_t nibble_byte_ = 0;

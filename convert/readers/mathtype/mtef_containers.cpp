@@ -218,7 +218,7 @@ bool CMlMathType::ReadEncoded() {
 bool CMlMathType::ReadPICT() {
   const std::string_view in = input_;
   size_t tag = in.find("MATH", static_cast<size_t>(k_pict_header));
-  if (tag == std::string_view::npos || in.size() < static_cast<size_t>(k_pict_header)) {
+  if (tag == std::string_view::npos) {
     report_error(14, "CMlMathType::ReadPICT");
     return false;
   }

@@ -170,10 +170,6 @@ int CMlMathType::Read_v5_attributes(CMlAttribute& attribute, bool build) {
   }
 }
 
-int CMlMathType::Read_v3_attributes(CMlAttribute& attribute, bool build) {
-  return Read_v5_attributes(attribute, build);
-}
-
 int CMlMathType::ReadAttributeOfElement(CMlAttribute& attribute, CMlBase* node, bool to_node, bool to_caller) {
   return generation_ == 3 ? Read_v3_attributeOfElement(attribute, node, to_node, to_caller)
                           : Read_v5_attributeOfElement(attribute, node, to_node, to_caller);
