@@ -30,6 +30,7 @@ bool conversion_available(conversion_direction direction) {
     case conversion_direction::latex_to_vqf:
     case conversion_direction::asciimath_to_vqf:
     case conversion_direction::speech_to_vqf:
+    case conversion_direction::mtef_to_vqf:
       return true;
     default:
       return false;

@@ -1,8 +1,12 @@
 // The markup kinds are in the table exactly when the converter has their direction.
+#include <fstream>
+
 #include "app/core/io/document_formats.h"
 #include "app/core/io/markup_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "core/services/import_export_options.h"
 #include "tests/app_core/app_fixture.h"
+#include "tests/support/mtef_bytes.h"
 
 namespace {
 
@@ -53,6 +57,54 @@ TEST_F(MarkupFormats, LatexFlavoursOutsideTheThreeWriteNothing) {
   CVelmorantDoc& doc = new_document();
   EXPECT_FALSE(write_latex_file(doc, file("x.tex"), 3).succeeded());
   EXPECT_FALSE(std::filesystem::exists(file("x.tex")));
+}
+
+// The converter's native text of a whole file as MTEF; empty when it is refused.
+std::string converted_mtef(const std::string& text, bool mathml) {
+  std::string out;
+  if (!convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(text.data()), std::int32_t(text.size()), out,
+                           markup_import_settings(1, mathml))) {
+    return "";
+  }
+  return out;
+}
+
+TEST_F(MarkupFormats, MathTypesMtefInMathMLAndLatexFilesGoesThroughTheConverter) {
+  // The file's own markup says "y"; MathType's MTEF beside it says "z".
+  std::string code = mtef_text_form(cat({v5::header(), v5::line({v5::ch(3, 'z')})}));
+  const std::string latex = "%MathType!MTEF!2!1!+-\n%" + code + "!\n$y$\n";
+  for (char& c : code) {
+    if (c == '-') c = '=';
+  }
+  const std::string mathml = "<math><semantics><mi>y</mi><annotation encoding='MathType-MTEF'>MathType@MTEF@5@5@+=" +
+                             code + "@</annotation></semantics></math>";
+  struct row {
+    const char* name;
+    const std::string& text;
+    io_result (*read)(const std::filesystem::path&, std::int32_t, std::string&);
+    bool mathml;
+  };
+  for (const row& r : {row{"m.xml", mathml, read_mathml_file, true}, row{"l.tex", latex, read_latex_file, false}}) {
+    std::ofstream(file(r.name), std::ios::binary) << r.text;
+    const std::string expected = converted_mtef(r.text, r.mathml);
+    ASSERT_NE(expected.find("(z)"), std::string::npos) << r.name << expected;
+    get_import_export_options().MathTypeImpMTEF = 1;
+    std::string native;
+    ASSERT_TRUE(r.read(file(r.name), 1, native).succeeded()) << r.name;
+    EXPECT_EQ(native, expected) << r.name;
+    // With the option off the file's own markup (here the MathML reader has no
+    // entity DTD to load); an equation after the first never takes the MTEF.
+    get_import_export_options().MathTypeImpMTEF = 0;
+    native.clear();
+    if (r.read(file(r.name), 1, native).succeeded() || !r.mathml) {
+      EXPECT_NE(native.find("(y)"), std::string::npos) << r.name << native;
+    }
+    EXPECT_EQ(native.find("(z)"), std::string::npos) << r.name << native;
+    get_import_export_options().MathTypeImpMTEF = 1;
+    native.clear();
+    r.read(file(r.name), 2, native);
+    EXPECT_EQ(native.find("(z)"), std::string::npos) << r.name << native;
+  }
 }
 
 }  // namespace

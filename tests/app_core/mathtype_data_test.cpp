@@ -1,11 +1,14 @@
 // EPS files of MathType: its MathML (with the blanks the comment lines lost) and
-// its MTEF text form are read when the file has no data block of ours.
+// its MTEF text form are read when the file has no data block of ours; the MTEF
+// goes through the converter first, then through the direct reader.
 #include <fstream>
 
 #include "app/core/io/markup_formats.h"
 #include "app/core/io/mathtype_data.h"
 #include "app/core/io/native_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "core/model/ceqn.h"
+#include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "import/mtef/mtef_import.h"
 #include "import/tex/tex_import.h"
@@ -75,16 +78,45 @@ TEST(MathTypeMathML, MissingPiecesGiveNothing) {
   }
 }
 
-TEST_F(MathTypeData, EpsWithoutOurDataReadsTheMtefTextForm) {
+// The converter's native text for the bytes of a file with the settings the
+// EPS reader gives it; empty when the converter refuses them.
+std::string converted(const std::string& bytes) {
+  std::string out;
+  if (!convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::int32_t(bytes.size()), out,
+                           markup_import_settings(1, false))) {
+    return "";
+  }
+  return out;
+}
+
+TEST_F(MathTypeData, EpsWithoutOurDataReadsTheMtefTextFormThroughTheConverter) {
+  const std::string eps = eps_with(mtef_lines(mtef_text()));
+  const std::string expected = converted(eps);
+  ASSERT_NE(expected.find("\\CONTENT\n{\n\\B{\\C[,,,2,,,,0,,](x)}\n}"), std::string::npos) << expected;
+
+  write_text(file("mt.eps"), eps);
+  std::string native;
+  ASSERT_TRUE(read_eps_native_data(file("mt.eps"), 1, native).succeeded());
+  EXPECT_EQ(native, expected);
+  ceqn doc;
+  EXPECT_TRUE(read_native_document(doc, native));
+}
+
+TEST_F(MathTypeData, MtefTheConverterRefusesGoesToTheDirectReader) {
+  // Without MathType's marker the converter finds no carrier; the direct
+  // reader still takes the "%" lines after a line with "MTEF!".
   const std::string text = mtef_text();
+  std::string lines = "%Equation MTEF!2\r\n";
+  for (std::size_t i = 0; i < text.size(); i += 60) lines += "%" + text.substr(i, 60) + "\r\n";
+  const std::string eps = eps_with(lines);
+  ASSERT_EQ(converted(eps), "");
   std::string expected;
   ASSERT_TRUE(import_mtef(reinterpret_cast<const std::uint8_t*>(text.data()), std::int64_t(text.size()), 1,
                           expected));
-  ASSERT_FALSE(expected.empty());
 
-  write_text(file("mt.eps"), eps_with(mtef_lines(text)));
+  write_text(file("direct.eps"), eps);
   std::string native;
-  ASSERT_TRUE(read_eps_native_data(file("mt.eps"), 1, native).succeeded());
+  ASSERT_TRUE(read_eps_native_data(file("direct.eps"), 1, native).succeeded());
   EXPECT_EQ(native, expected);
 }
 
@@ -95,9 +127,8 @@ TEST_F(MathTypeData, TheOptionPutsMathTypesMathMLFirst) {
   std::string from_mathml;
   ASSERT_TRUE(convert_mathml_to_vqf(mathml, from_mathml, markup_import_settings(1, true)));
   const std::string text = mtef_text();
-  std::string from_mtef;
-  ASSERT_TRUE(import_mtef(reinterpret_cast<const std::uint8_t*>(text.data()), std::int64_t(text.size()), 1,
-                          from_mtef));
+  const std::string from_mtef = converted(eps_with(k_mathml_lines + mtef_lines(text)));
+  ASSERT_FALSE(from_mtef.empty());
   ASSERT_NE(from_mathml, from_mtef);
 
   write_text(file("both.eps"), eps_with(k_mathml_lines + mtef_lines(text)));

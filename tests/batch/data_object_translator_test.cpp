@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/core/io/CDataObjectTranslator.h"
+#include "convert/tree/entry/conversion_entry_points.h"
 #include "platform/clipboard/data_object.h"
 #include "tests/batch/raster_test_images.h"
 #include "tests/support/fake_services.h"
@@ -94,7 +95,7 @@ TEST_F(Translator, NativeTextCutOut) {
 }
 
 TEST_F(Translator, MathTypeObjectsConvertTheirMtef) {
-  std::vector<uint8_t> mtef = vq::test::read_bytes(vq::test::data_dir() / "mtef" / "v5_mixed.bin");
+  std::vector<uint8_t> mtef = vq::test::read_bytes(vq::test::data_dir() / "readers" / "mathtype" / "v5_equation.bin");
   ASSERT_FALSE(mtef.empty());
   std::vector<uint8_t> embedded = bytes_of("OLE header bytes ");
   embedded.insert(embedded.end(), mtef.begin(), mtef.end());
@@ -105,7 +106,13 @@ TEST_F(Translator, MathTypeObjectsConvertTheirMtef) {
     d.data["Embed Source"] = embedded;
     std::string out;
     ASSERT_TRUE(CDataObjectTranslator::Translate(&d, &out));
-    EXPECT_NE(out.find("\\CONTENT"), std::string::npos) << out;
+    // The converter reads the MTEF.
+    std::string converted;
+    ASSERT_TRUE(convert_mtef_to_vqf(mtef.data(), static_cast<int32_t>(mtef.size()), converted, ImportSettings{}));
+    const size_t content = converted.find("\\CONTENT");
+    ASSERT_NE(content, std::string::npos) << converted;
+    ASSERT_GE(out.size(), converted.size() - content);
+    EXPECT_EQ(out.substr(out.size() - (converted.size() - content)), converted.substr(content)) << out;
   }
   // The English name of Equation 3.0 is not recognised.
   fake_data english;

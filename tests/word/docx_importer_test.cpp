@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "convert/tree/entry/conversion_entry_points.h"
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
 #include "import/word/word_object_classes.h"
+#include "tests/support/mtef_bytes.h"
 #include "tests/word/cfb_builder.h"
 #include "tests/word/doc_builder.h"
 #include "tests/word/word_test_support.h"
@@ -124,6 +126,26 @@ TEST(docx_importer, ObjectsPicturesAndNumbers) {
       EXPECT_FALSE(fs::exists(r.img));
     }
   }
+}
+
+TEST(docx_importer, MathTypeObjectsGoThroughTheConverter) {
+  // A MathType object's "Equation Native" stream: its header, then MTEF.
+  const bytes mtef = cat({v5::header(), v5::line({v5::ch(3, 'x'), v5::ch(1, '='), v5::ch(8, '1')})});
+  std::string converted;
+  ASSERT_TRUE(convert_mtef_to_vqf(mtef.data(), static_cast<int32_t>(mtef.size()), converted, ImportSettings{}));
+  const zip_members members = {
+      {"word/document.xml", document(ole_object("Equation.DSMT4", "rObj", ""))},
+      {"word/_rels/document.xml.rels", relationships({{"rObj", "embeddings/o.bin"}})},
+      {"word/embeddings/o.bin", object_part("Equation Native", std::string(mtef.begin(), mtef.end()))},
+  };
+  const result r = run_docx("docx_mtef", members, false);
+  ASSERT_TRUE(r.ok) << r.code;
+  ASSERT_EQ(r.files.size(), 1u);
+  const std::string text = file_text(r.files[0]);
+  const size_t content = converted.find("\\CONTENT");
+  ASSERT_NE(text.find("\\CONTENT"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.find("\\CONTENT")), converted.substr(content));
+  EXPECT_NE(text.find("\\S(187)"), std::string::npos) << text;
 }
 
 TEST(docx_importer, RefusalsAndTheirCodes) {

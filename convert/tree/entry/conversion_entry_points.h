@@ -4,9 +4,7 @@
 // target and returns true, or false with the reason in CMlError (show
 // GetMessageText and GetLocation) and any warnings in CMlWarning.
 //
-// A direction whose reader is not built reports "not available" (error 12 at
-// "<reader class> not available") and returns false without touching its
-// outputs; conversion_available tells callers beforehand.
+// conversion_available tells callers beforehand whether a direction is built.
 #include <cstdint>
 #include <string>
 

@@ -1,12 +1,11 @@
 // Entry points of the foreign-format readers (MathML, LaTeX, AsciiMath, speech
-// and MTEF into native text). A direction whose reader is not built answers
-// "not available" (the AsciiMath input check still runs first).
+// and MTEF into native text).
 #include "convert/readers/asciimath/CMlAsciiMath.h"
 #include "convert/readers/latex/CMlLatex.h"
+#include "convert/readers/mathtype/CMlMathType.h"
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/speech/CMlMathSpeech.h"
 #include "convert/tree/entry/conversion_entry_points.h"
-#include "convert/tree/entry/reader_unavailable.h"
 #include "convert/tree/report/conversion_report.h"
 
 namespace {
@@ -65,8 +64,10 @@ bool extract_vqf_from_latex(const std::string& latex, const ImportSettings& sett
   return reader.GetVqfData(latex, translator, native_data, tex, wrapped_flag, wrapped_text);
 }
 
-bool convert_mtef_to_vqf(const uint8_t*, int32_t, std::string&, const ImportSettings&) {
-  return report_reader_unavailable("CMlMathType");
+bool convert_mtef_to_vqf(const uint8_t* data, int32_t length, std::string& vqf, const ImportSettings& settings) {
+  clear_conversion_reports();
+  CMlMathType reader(settings);
+  return reader.ReadMathType(data, length) && reader.OutputVqf(vqf);
 }
 
 bool count_mathml_equations(const std::string& mathml, const ImportSettings& settings, uint16_t& count) {

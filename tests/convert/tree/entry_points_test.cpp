@@ -1,5 +1,5 @@
 // Entry points that stand without a reader: the query address, the LaTeX
-// guess, the AsciiMath input check and the "not available" answers.
+// guess, the AsciiMath input check, and the list of available directions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,18 +9,12 @@
 
 namespace {
 
-TEST(EntryPoints, ForeignReadersReportNotAvailable) {
-  ImportSettings settings;
-  std::string out = "untouched";
-  report_warning("old", "warning");
-  const uint8_t bytes[1] = {0};
-  EXPECT_FALSE(convert_mtef_to_vqf(bytes, 1, out, settings));
-  EXPECT_EQ(out, "untouched");
-  EXPECT_EQ(CMlError::GetInstance().GetCode(), 12);
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlMathType not available");
-  EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
-  EXPECT_FALSE(conversion_available(conversion_direction::mtef_to_vqf));
-  EXPECT_TRUE(conversion_available(conversion_direction::speech_to_vqf));
+TEST(EntryPoints, EveryDirectionIsAvailable) {
+  using d = conversion_direction;
+  for (d direction : {d::vqf_to_mathml, d::mathml_to_vqf, d::vqf_to_latex, d::latex_to_vqf, d::vqf_to_asciimath,
+                      d::asciimath_to_vqf, d::vqf_to_query, d::vqf_to_speech, d::speech_to_vqf, d::mtef_to_vqf}) {
+    EXPECT_TRUE(conversion_available(direction)) << static_cast<int>(direction);
+  }
 }
 
 TEST(EntryPoints, AsciiMathInputCheckComesFirst) {

@@ -1,0 +1,151 @@
+// MTEF characters of both versions: what each typeface becomes (character
+// runs, symbols, characters by code point, spaces, alignment marks), the
+// warnings for what has no form, and embellishments around a character.
+#include <gtest/gtest.h>
+
+#include "tests/readers/mathtype_fixture.h"
+
+namespace {
+
+using namespace readers_test;
+
+constexpr const char* k_no_warning = "";
+
+struct character_case {
+  bytes record;
+  const char* content;
+  const char* warning = k_no_warning;
+};
+
+void expect_characters5(std::initializer_list<character_case> cases, const ImportSettings& settings = windows()) {
+  for (const character_case& c : cases) {
+    // A "1" after the character shows that the record was read whole.
+    EXPECT_EQ(mtef5({v5::line({c.record, v5::ch(8, '1')})}, settings), c.content)
+        << ::testing::PrintToString(c.record);
+    EXPECT_EQ(warnings(), c.warning) << ::testing::PrintToString(c.record);
+  }
+}
+
+void expect_characters3(std::initializer_list<character_case> cases) {
+  for (const character_case& c : cases) {
+    EXPECT_EQ(mtef3({v3::line({c.record, v3::ch16(8, '1')})}), c.content) << ::testing::PrintToString(c.record);
+    EXPECT_EQ(warnings(), c.warning) << ::testing::PrintToString(c.record);
+  }
+}
+
+// An 8-bit character without the MTEF code.
+bytes v5_position_only(int32_t typeface, uint8_t position) { return v5::ch(typeface, 0, position, 0x20); }
+
+TEST_F(ReaderTest, MathTypeVersion5Characters) {
+  expect_characters5({
+      // Text, function, variable, vector: styles by face; "=", "+", "-" are symbols.
+      {v5::ch(1, 'a'), R"(\B{\C[,,,7,,,,0,,](a)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(2, 's'), R"(\B{\C[,,,1,,,,0,,](s)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(3, 'x'), R"(\B{\C[,,,,,,,4,0,](x)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(7, 'v'), R"(\B{\C[,,,5,,,,0,,](v)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(1, '='), R"(\B{\S(187)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(3, '-'), R"(\B{\S(291)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(1, 0x2020), R"(\B{\S(154)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(1, 0x00E9), R"(\B{\u[,,,7,,,,0,,](233)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(3, 0x03B1), R"(\B{\S[,,,,,,,0,,](57)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(3, 0x4E00), R"(\B{\C[,,,,,,,0,,](1)})", "Symbol : The Equation was not converted\n"},
+      {v5_position_only(3, 'y'), R"(\B{\C[,,,,,,,4,0,](y)\C[,,,,,,,0,,](1)})"},
+      // Numbers and the user faces.
+      {v5::ch(8, '7'), R"(\B{\C[,,,,,,,0,,](7)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(9, 'u'), R"(\B{\C[,,,8,,,,0,,](u)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(10, 'w'), R"(\B{\C[,,,9,,,,0,,](w)\C[,,,,,,,0,,](1)})"},
+      // Greek and symbols by their 8-bit character, else by their code.
+      {v5::ch(4, 0x03B1, 0x61), R"(\B{\S[,,,,,,,0,,](57)\C[,,,,,,,0,,](1)})"},
+      {v5_position_only(4, 0x62), R"(\B{\S[,,,,,,,0,,](81)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(5, 0x0393, 0x47), R"(\B{\S(14)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(4, 0x03B2), R"(\B{\S[,,,,,,,0,,](81)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(4, 0, 0x01), R"(\B{\C[,,,,,,,0,,](1)})", "Symbol : The Equation was not converted\n"},
+      {v5::ch(6, 0x2264, 0xA3), R"(\B{\S(257)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(6, 0x2284, 0xCB), R"(\B{\A(4,0){\S(437)}\C[,,,,,,,0,,](1)})"},
+      {v5::ch(6, 0x0032, 0x32), R"(\B{\C[,,,,,,,0,,](2)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(11, 0x211D), R"(\B{\C[,,,1,,,,0,,](R)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(11, 0x2102, 0x43), R"(\B{\C[,,,1,,,,0,,](C)\C[,,,,,,,0,,](1)})"},
+      // Alignment marks and spaces.
+      {v5::ch(23, 0xEF00), R"(\B{&\C[,,,,,,,0,,](1)})"},
+      {v5::ch(24, 0xEF01), R"(\B{\SP(0)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(24, 0xEF02), R"(\B{\SP(7)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(24, 0xEF04), R"(\B{\SP(3)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(24, 0xEF05), R"(\B{\SP(6)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(24, 0xEF08), R"(\B{\SP(1)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(24, 0xEF03), R"(\B{\C[,,,,,,,0,,](1)})", "Space : The Equation was not converted\n"},
+      // Faces without a form here, and a record without its code.
+      {v5::ch(12, 'a'), R"(\B{\C[,,,,,,,0,,](1)})", "Character : The Equation was not converted\n"},
+      {v5::ch(25, 'a'), R"(\B{\C[,,,,,,,0,,](1)})", "Character : The Equation was not converted\n"},
+      {v5::ch(1, 0, -1, 0x20), R"(\B{\C[,,,,,,,0,,](1)})", "Character : The Equation was not converted\n"},
+      // Explicit fonts: the code, else the 8-bit character.
+      {v5::ch(-1, 'g'), R"(\B{\C[,,,,,,,0,,](g)\C[,,,,,,,0,,](1)})"},
+      {v5_position_only(-1, 'g'), R"(\B{\C[,,,33,,,,0,,](g)\C[,,,,,,,0,,](1)})"},
+      {v5_position_only(-2, 'g'), R"(\B{\C[,,,34,,,,0,,](g)\C[,,,,,,,0,,](1)})"},
+      {v5_position_only(-3, 'g'), R"(\B{\C[,,,35,,,,0,,](g)\C[,,,,,,,0,,](1)})"},
+      {v5_position_only(-3, '5'), R"(\B{\C[,,,,,,,0,,](5)\C[,,,,,,,0,,](1)})"},
+      {v5::ch(-1, 0x00E9), R"(\B{\u[,,,7,,,,0,,](233)\C[,,,,,,,0,,](1)})"},
+  });
+  // Double-struck, script and fraktur letters of explicit fonts need version 372.
+  expect_characters5({{v5_position_only(-1, 'g'), R"(\B{\C[,,,,,,,0,,](g)\C[,,,,,,,0,,](1)})"}}, windows(371));
+  expect_characters5({{v5_position_only(-1, 'g'), R"(\B{\C[,,,33,,,,0,,1](g)\C[,,,,,,,0,,1](1)})"}}, mac(585));
+  EXPECT_EQ(mtef5({v5::line({v5::ch(0, 'x')})}), "error 15 at CMlMathTYpe::Read_v5_char");
+}
+
+TEST_F(ReaderTest, MathTypeVersion3Characters) {
+  expect_characters3({
+      {v3::ch16(1, 'a'), R"(\B{\C[,,,7,,,,0,,](a)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(2, 's'), R"(\B{\C[,,,1,,,,0,,](s)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(3, 'x'), R"(\B{\C[,,,2,,,,0,,](x)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(8, '7'), R"(\B{\C[,,,6,,,,0,,](7)\C[,,,6,,,,0,,](1)})"},
+      // Typed in automatic mode: the face's own style.
+      {v3::ch16(3, 'x', 0x01), R"(\B{\C[,,,,,,,4,0,](x)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(1, 'a', 0x01), R"(\B{\C[,,,,,,,0,,](a)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(1, '+'), R"(\B{\S(378)\C[,,,6,,,,0,,](1)})"},
+      // Greek and symbols by their position in the symbol font, else by code.
+      {v3::ch16(4, 'a'), R"(\B{\S[,,,,,,,0,,](57)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(5, 'G'), R"(\B{\S(14)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(6, 0xB7), R"(\B{\S(126)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(6, 0x2211), R"(\B{\S(41)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(6, 0x01), R"(\B{\C[,,,6,,,,0,,](1)})", "Symbol : The Equation was not converted\n"},
+      {v3::ch16(7, 0xC1), R"(\B{\C[,,,5,,,,0,,](p)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(7, 'v'), R"(\B{\C[,,,6,,,,0,,](1)})", "Vector : The Equation was not converted\n"},
+      {v3::ch16(9, 'u'), R"(\B{\C[,,,8,,,,0,,](u)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(10, 'w'), R"(\B{\C[,,,9,,,,0,,](w)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(12, 'a'), R"(\B{\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(22, 0xE9), R"(\B{\u[,,,7,,,,0,,](233)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(22, 'A'), R"(\B{\C[,,,6,,,,0,,](1)})", "Unicode : The Equation was not converted\n"},
+      {v3::ch16(23, 0), R"(\B{&\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(24, 1), R"(\B{\SP(0)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(24, 2), R"(\B{\SP(1)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(24, 4), R"(\B{\SP(7)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(24, 5), R"(\B{\SP(6)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(24, 8), R"(\B{\SP(3)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(24, 3), R"(\B{\C[,,,6,,,,0,,](1)})", "Space : The Equation was not converted\n"},
+      {v3::ch16(13, 'a'), R"(\B{\C[,,,6,,,,0,,](1)})", "Character : The Equation was not converted\n"},
+      {v3::ch16(0, 'q'), R"(\B{\C[,,,,,,,0,,](q)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(-5, 'q'), R"(\B{\C[,,,,,,,0,,](q)\C[,,,6,,,,0,,](1)})"},
+  });
+}
+
+TEST_F(ReaderTest, MathTypeEmbellishedCharacters) {
+  // The embellishments follow the character in the data and wrap it in the
+  // tree, the last one outermost; the list and its END are consumed.
+  const bytes prime = v5::embell(5), dot = v5::embell(2), arrow = v5::embell(12);
+  expect_characters5({
+      {cat({v5::ch(3, 'x', -1, 0x01), prime, dot, v5::end}), R"(\B{\A(2,8){\A(1,5){\C[,,,,,,,4,0,](x)}}\C[,,,,,,,0,,](1)})"},
+      {cat({v5::ch(3, 'x', -1, 0x01), dot, prime, v5::end}), R"(\B{\A(1,5){\A(2,8){\C[,,,,,,,4,0,](x)}}\C[,,,,,,,0,,](1)})"},
+      {cat({v5::ch(3, 'x', -1, 0x01), bytes{9, 101, 0x00, 0x02}, arrow, v5::end}), R"(\B{\T(44){\B{\C[,,,,,,,4,0,](x)}\V[,,,,,,16,0,,](29)}\C[,,,,,,,0,,](1)})"},
+      {cat({v5::ch(3, 'x', -1, 0x01), v5::embell(24), prime, v5::end}), R"(\B{\A(1,5){\C[,,,,,,,4,0,](x)}\C[,,,,,,,0,,](1)})",
+       "Over equation : The Equation was not converted\n"},
+  });
+  expect_characters3({
+      {cat({v3::ch16(3, 'x', 0x02), bytes{0x06, 5}, bytes{0x06, 2}, v3::end}), R"(\B{\A(2,8){\A(1,5){\C[,,,2,,,,0,,](x)}}\C[,,,6,,,,0,,](1)})"},
+  });
+  // A list that the data cuts off.
+  EXPECT_EQ(mtef5({bytes{0x01, 0x00}, v5::ch(3, 'x', -1, 0x01), prime}),
+            "error 15 at CMlMathType::Read_v5_EmbellFromCharOption");
+  EXPECT_EQ(mtef3({bytes{0x01}, v3::ch16(3, 'x', 0x02), bytes{0x06, 5}}),
+            "error 15 at CMlMathType::Read_v3_EmbellFromCharOption");
+}
+
+}  // namespace
