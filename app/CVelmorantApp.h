@@ -43,9 +43,6 @@ class CVelmorantApp : public wxApp {
   void CheckForUpdate(bool automatic);
   bool update_check_running() const { return update_running_; }
 
-  // "Use Velmor Application &key": on at start, not stored.
-  bool application_key_switch = true;
-
  private:
   bool init_normal_mode();
   bool init_host_mode();
