@@ -46,11 +46,11 @@ TEST(CommandRefresh, AnEditThroughAnAcceleratorIsOfferedForSavingAtTheClose) {
   EXPECT_FALSE(doc->IsModified());
   press('b', wxMOD_CONTROL);  // Bold: accelerator 32799, run by the document's table
   ASSERT_EQ(view->editor()->modified, 1);
-  EXPECT_TRUE(doc->IsModified());
+  ASSERT_TRUE(doc->IsModified());
   // Closing the window asks (Cancel keeps it and its change).
   {
     const modal_answer cancel(wxID_CANCEL);
-    EXPECT_FALSE(view->child_frame()->Close());
+    ASSERT_FALSE(view->child_frame()->Close());
     EXPECT_EQ(cancel.titles.size(), 1u);
   }
   EXPECT_TRUE(doc->IsModified());

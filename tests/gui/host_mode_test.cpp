@@ -129,7 +129,7 @@ TEST(HostMode, TheJobsSwatchesShowInTheColourBarWhileItsWindowIsActive) {
   wxDocument* doc = frame().OnHostNewLink(port);
   ASSERT_NE(doc, nullptr);
   std::atomic<bool> asked{false};
-  std::thread job([&] {
+  std::jthread job([&] {
     host_link_peer peer(port);
     peer.ask("VQ_Q_IdCc2018");
     peer.ask("VQ_I_DOCNAME");
@@ -171,7 +171,7 @@ TEST(HostMode, AResultTheHostDidNotGetKeepsTheWindowOpen) {
   wxDocument* doc = frame().OnHostNewLink(port);
   ASSERT_NE(doc, nullptr);
   std::atomic<bool> asked{false};
-  std::thread job([&] {
+  std::jthread job([&] {
     // The plug-in asks for a new equation and goes away.
     host_link_peer peer(port);
     peer.ask("VQ_Q_IdCc2018");
