@@ -80,7 +80,9 @@ void CMainFrame::create_palettes() {
     on_update(*this, id, [p = percent](wxUpdateUIEvent& e) { e.Check(get_user_settings().PaletteIconWin2 == p); });
   }
   // Zoom mode has no 300 % size: its two items leave the menu.
-  if (palettes_->mode == palette_mode::zoom) remove_menu_items(GetMenuBar(), {cmd::palette_list_300, cmd::palette_window_300});
+  if (palettes_->mode == palette_mode::zoom) {
+    remove_menu_items(GetMenuBar(), {cmd::palette_list_300, cmd::palette_window_300});
+  }
   for (const auto& [id, type] : {std::pair{cmd::legacy_view, 0}, std::pair{cmd::light_gray_view, 1},
                                  std::pair{cmd::dark_gray_view, 2}}) {
     on_command(*this, id, [t = type] {

@@ -111,7 +111,8 @@ TEST(BarLayout, TheNormalRectangleIgnoresMaximisedAndMinimisedGeometry) {
     screen_rect r;
     bool maximised, iconic;
   };
-  const row ignored[] = {{{0, 0, 1920, 1080}, true, false}, {{0, 0, 160, 30}, false, true}, {{0, 0, 1920, 1080}, true, true}};
+  const row ignored[] = {
+      {{0, 0, 1920, 1080}, true, false}, {{0, 0, 160, 30}, false, true}, {{0, 0, 1920, 1080}, true, true}};
   for (const row& r : ignored) {
     t.follow(r.r, r.maximised, r.iconic);
     EXPECT_EQ(format_window_rect(t.rect()), "0050 0060 0850 0660");

@@ -203,8 +203,8 @@ TEST_F(Document, AModifiedDocumentIsSavedWhenItsViewGivesWayIfTheSettingSaysSo) 
       {1, true, false, "/home/u/eq.vqf", action::save},
       {1, true, false, "/home/u/shot.bmp", action::save},
       {1, true, false, "/home/u/page.mathtxt", action::save},
-      {1, true, false, "", action::none},                  // never saved: no file to write
-      {1, true, false, "/home/u/notes.doc", action::none},  // no kind that Save writes
+      {1, true, false, "", action::none},                    // never saved: no file to write
+      {1, true, false, "/home/u/notes.doc", action::none},   // no kind that Save writes
       {1, true, false, "/home/u/eq.vqf.old", action::none},  // the final extension decides
       {1, false, false, "/home/u/eq.vqf", action::none},
       {0, true, false, "/home/u/eq.vqf", action::none},
