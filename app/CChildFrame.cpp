@@ -20,7 +20,9 @@ bool CChildFrame::Close() {
   CVelmorantDocument* doc = view_->document();
   if (doc) {
     // A host document answers the host instead of asking to save a file.
-    if (!close_host_link(*doc) && !doc->OnSaveModified()) return false;
+    const host_close host = close_host_link(*doc);
+    if (host == host_close::kept_open) return false;
+    if (host == host_close::no_link && !doc->OnSaveModified()) return false;
     doc->editor().modified = 0;
     doc->editor().autosave_pending = 0;
     doc->Modify(false);

@@ -6,13 +6,20 @@
 #include <wx/evtloop.h>
 
 #include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/core/hostlink/host_link_exchange.h"
+#include "app/window_accessors.h"
+#include "core/model/ceqn_color_math.h"
 #include "editor/ceqn_editor.h"
 #include "platform/notifier.h"
 
 namespace {
+
+constexpr const char* k_result_not_delivered =
+    "The equation could not be sent back to InDesign.\n\nThe window stays open: use Save a Copy to keep "
+    "your change in a file.";
 
 std::map<const wxDocument*, std::unique_ptr<CChildFrameInDesign>>& links() {
   static std::map<const wxDocument*, std::unique_ptr<CChildFrameInDesign>> m;
@@ -36,7 +43,11 @@ std::int32_t CountHostTitle(const std::string& name) { return ++titles()[name]; 
 
 void reset_host_titles() { titles().clear(); }
 
-CChildFrameInDesign::~CChildFrameInDesign() { source_.reset(); }
+CChildFrameInDesign::~CChildFrameInDesign() {
+  source_.reset();
+  // The colour bar must not keep pointing at the swatches of a job that ended.
+  if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->DropHostSwatches(&swatch_table_);
+}
 
 bool CChildFrameInDesign::StartHostLinkServer(std::int32_t port) {
   int error = 0;
@@ -56,14 +67,41 @@ void CChildFrameInDesign::OnHostSocketEvent() {
   run_host_link_exchange(connection_, *this);
 }
 
-bool CChildFrameInDesign::CloseHostLink() {
-  if (!connection_.is_open()) return false;
+host_close CChildFrameInDesign::CloseHostLink() {
+  if (!connection_.is_open()) return host_close::no_link;
   ceqn_editor& ed = doc_.editor();
   const bool save = host_link_keeps_change(ed.modified != 0, no_prompt_, [] {
     return vq::platform::get_notifier().ask_yes_no(host_link::save_prompt, vq::platform::message_style::question);
   });
-  send_host_link_result(connection_, save, true, [&](std::string& out) { return write_host_link_eps(ed, out); });
-  return true;
+  no_prompt_ = false;
+  if (send_host_link_result(connection_, save, true, [&](std::string& out) { return write_host_link_eps(ed, out); })) {
+    return host_close::answered;
+  }
+  // The plug-in is gone or did not answer: the edit stays here, with its marks.
+  vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
+  return host_close::kept_open;
+}
+
+void CChildFrameInDesign::set_host_swatches(const std::vector<host_swatch>& swatches) {
+  swatches_ = swatches;
+  swatch_table_.clear();
+  for (const host_swatch& s : swatches) {
+    color_unit_t c = make_color(0, s.name.c_str());
+    c.model = color_unit_t::model_rgb;
+    c.component[0] = s.red;
+    c.component[1] = s.green;
+    c.component[2] = s.blue;
+    c.tint = 1.0f;
+    std::int32_t r = 0, g = 0, b = 0;
+    color_to_rgb8(c, r, g, b);
+    c.screen = static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16;
+    std::int32_t id = 0;
+    swatch_table_.add_entry(c, &id);
+  }
+  auto* frame = dynamic_cast<CMainFrame*>(get_main_frame());
+  if (frame == nullptr) return;
+  if (get_active_document() == &doc_) frame->SetDocumentColors(&doc_);
+  frame->RedrawColorLists();
 }
 
 std::int32_t CChildFrameInDesign::count_host_title(const std::string& name) { return CountHostTitle(name); }
@@ -118,12 +156,12 @@ bool start_host_link(wxDocument* doc, std::int32_t port) {
   return true;
 }
 
-bool close_host_link(CVelmorantDocument& doc) {
+host_close close_host_link(CVelmorantDocument& doc) {
   const auto it = links().find(&doc);
-  if (it == links().end()) return false;
-  const bool handled = it->second->CloseHostLink();
-  links().erase(it);
-  return handled;
+  if (it == links().end()) return host_close::no_link;
+  const host_close result = it->second->CloseHostLink();
+  if (result != host_close::kept_open) links().erase(it);
+  return result;
 }
 
 void host_link_update(CVelmorantDocument& doc) {

@@ -10,6 +10,7 @@
 #include <wx/timer.h>
 
 #include "app/CChildFrame.h"
+#include "app/CChildFrameInDesign.h"
 #include "app/CMathInputPanel.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
@@ -19,11 +20,13 @@
 #include "app/CVelmorantApp.h"
 #include "app/command_ids.h"
 #include "app/core/context/app_context.h"
+#include "core/services/run_state.h"
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "app/wx_menu_builder.h"
 #include "ui/bars/CNudgeDialogBar.h"
 #include "editor/ceqn_editor.h"
+#include "ui/colors/CColorList.h"
 #include "ui/colors/CColorListDialogBar.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/palettes/CMacroPalette.h"
@@ -51,6 +54,14 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    follow_normal_rect();
+    e.Skip();
+  });
+  Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
+    follow_normal_rect();
+    e.Skip();
+  });
   bind_commands();
   get_app_context().main_frame = this;
   autosave_timer_ = std::make_unique<wxTimer>(this, k_autosave_timer);
@@ -80,14 +91,30 @@ void CMainFrame::use_recent_file_menu() {
 void CMainFrame::bind_commands() {
   on_command(*this, cmd::file_close, [this] { close_active_document(); });
   on_command(*this, cmd::close_all, [this] { close_all_documents(); });
+  // A host document never becomes a file of its own: that would take the change
+  // away from its job. Save sends it back, Save As saves a copy (as the menu says).
   on_command(*this, cmd::file_save, [] {
-    if (CVelmorantDocument* doc = get_active_document()) doc->Save();
+    CVelmorantDocument* doc = get_active_document();
+    if (doc && host_link_of(doc)) {
+      host_link_update(*doc);
+    } else if (doc) {
+      doc->Save();
+    }
   });
   on_command(*this, cmd::file_save_as, [] {
-    if (CVelmorantDocument* doc = get_active_document()) doc->SaveAs();
+    CVelmorantDocument* doc = get_active_document();
+    if (doc && (is_host_mode() || host_link_of(doc))) {
+      doc->core().OnSaveCopyAs();
+    } else if (doc) {
+      doc->SaveAs();
+    }
   });
   on_command(*this, cmd::save_copy_as, [] {
     if (CVelmorantDocument* doc = get_active_document()) doc->core().OnSaveCopyAs();
+  });
+  on_update(*this, cmd::save_copy_as, [](wxUpdateUIEvent& e) {
+    CVelmorantDocument* doc = get_active_document();
+    e.Enable(doc && doc->core().OnUpdateNeedsEquation());
   });
   on_command(*this, cmd::file_print, [this] { print(true); });
   on_command(*this, cmd::file_print_direct, [this] { print(false); });
@@ -286,7 +313,17 @@ void CMainFrame::UpdateNudgeValues() {
 }
 
 void CMainFrame::SetDocumentColors(CVelmorantDocument* doc) {
-  if (color_bar_) color_bar_->SetDocumentColors(doc ? &doc->editor().colors : nullptr);
+  if (!color_bar_) return;
+  color_bar_->SetDocumentColors(doc ? &doc->editor().colors : nullptr);
+  // A host document lists its job's swatches below its own colours.
+  CChildFrameInDesign* link = doc ? host_link_of(doc) : nullptr;
+  color_bar_->SetHostSwatches(link ? link->swatch_table() : nullptr, k_host_swatch_mask);
+}
+
+void CMainFrame::DropHostSwatches(const ceqn_color_table* table) {
+  if (color_bar_ && table && color_bar_->document_list()->GetSecondaryTable() == table) {
+    color_bar_->SetHostSwatches(nullptr, k_host_swatch_mask);
+  }
 }
 void CMainFrame::MakeClip(const std::string& native_text) {
   if (clip_bar_) clip_bar_->palette()->AddClip(native_text);

@@ -14,6 +14,7 @@
 #include <wx/docview.h>
 
 #include "app/accelerator_resource.h"
+#include "app/bar_layout.h"
 #include "app/core/context/app_frame.h"
 #include "app/main_frame_interface.h"
 
@@ -23,6 +24,7 @@ class CNudgeDialogBar;
 class CMacroItemDialogBar;
 class CColorListDialogBar;
 class CUserItemPalette;
+class ceqn_color_table;
 class CStatusCombo;
 class CVelmorantView;
 class wxTimer;
@@ -70,6 +72,10 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void TearOffPalette(std::int32_t kind, std::int32_t group, std::int32_t x, std::int32_t y) override;
 
   void SetDocumentColors(CVelmorantDocument* doc) override;
+  // The bar lets go of a host job's swatches that are about to go away.
+  void DropHostSwatches(const ceqn_color_table* table);
+  // The colour bar's mask of host swatches.
+  static constexpr std::uint32_t k_host_swatch_mask = 0xFF000;
   void MakeClip(const std::string& native_text) override;
   bool ScrollBarAt(std::int32_t rows, std::int32_t x, std::int32_t y) override;
 
@@ -98,6 +104,8 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // Closes the document windows one by one, the active one first; false when one
   // refused (its user kept it open). Host windows answer the host as they close.
   bool close_all_documents();
+  // Writes where the window and its bars are (done when the frame closes).
+  void save_layout();
 
   class CToolPalette* template_palette() const { return template_palette_; }
   class CToolPalette* symbol_palette() const { return symbol_palette_; }
@@ -138,7 +146,8 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // The saved layout of the window and its bars: applied once at creation,
   // written when the frame closes.
   void restore_layout();
-  void save_layout();
+  // Moves and sizes of the window while it is shown normal.
+  void follow_normal_rect();
   void reset_floating_positions();
   void toggle_pane(const char* name);
   bool pane_shown(const char* name);
@@ -167,6 +176,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   bool palettes_hidden_ = false;  // "Hide all Detached Palettes"
   bool torn_off_ = false;         // some group was torn off since the last "Close all"
   std::vector<accelerator> accelerators_;
+  normal_rect_tracker normal_rect_;
   wxPageSetupDialogData print_data_;
   std::unique_ptr<wxTimer> autosave_timer_;
 };

@@ -21,6 +21,9 @@ CMainFrame2::CMainFrame2(wxDocManager* manager) : CMainFrame(manager, "Velmorant
   const window_placement w = read_window_placement(vq::platform::get_profile(), k_default_window_rect_single);
   SetSize(w.rect.left, w.rect.top, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
   on_command(*this, cmd::update_equation, [this] { update_equation(); });
+  // The keys of an opened embedded equation: Ctrl+S updates the container (table 5).
+  if (auto table = load_accelerators(5)) accelerators_ = std::move(*table);
+  on_command(*this, cmd::file_update, [this] { update_equation(); });
 }
 
 void CMainFrame2::update_equation() {

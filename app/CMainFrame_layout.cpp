@@ -2,6 +2,8 @@
 // bar stood, whether it was shown, floating or docked at the bottom.
 #include <algorithm>
 
+#include <wx/settings.h>
+
 #include "app/CMainFrame.h"
 #include "app/bar_layout.h"
 #include "app/floating_bar_bounds.h"
@@ -13,6 +15,15 @@
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/bars/CSizeInfoDialogBar.h"
 
+namespace {
+
+// The frame allowance of the clip bar's smallest size (its caption not counted).
+wxPoint frame_allowance() {
+  return {std::max(0, wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_X) - wxSystemSettings::GetMetric(wxSYS_EDGE_X)),
+          std::max(0, wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y) - wxSystemSettings::GetMetric(wxSYS_EDGE_Y))};
+}
+
+}  // namespace
 
 void CMainFrame::create_floating_bars() {
   size_info_ = new CSizeInfoDialogBar(this);
@@ -20,6 +31,8 @@ void CMainFrame::create_floating_bars() {
   on_command(*this, cmd::size_info_window, [this] { toggle_pane("Size"); });
   on_update(*this, cmd::size_info_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Size")); });
   clip_bar_ = new CMacroItemDialogBar(this);
+  const wxPoint allowance = frame_allowance();
+  const clip_bar_size clip_size = read_clip_bar_size(vq::platform::get_profile(), allowance.x, allowance.y);
   aui_.AddPane(clip_bar_, wxAuiPaneInfo()
                               .Name("Clips")
                               .Caption("Clips")
@@ -27,7 +40,7 @@ void CMainFrame::create_floating_bars() {
                               .Dockable(false)
                               .CloseButton(true)
                               .MinSize(160, 160)
-                              .FloatingSize(279, 320));
+                              .FloatingSize(clip_size.width, clip_size.height));
   on_command(*this, cmd::clips_window, [this] { toggle_pane("Clips"); });
   on_update(*this, cmd::clips_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Clips")); });
   color_bar_ = new CColorListDialogBar(this);
@@ -71,6 +84,7 @@ void CMainFrame::restore_layout() {
   vq::platform::profile_store& profile = vq::platform::get_profile();
   const window_placement w = read_window_placement(profile, k_default_window_rect);
   SetSize(w.rect.left, w.rect.top, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
+  normal_rect_.reset(w.rect);
   for (const floating_bar_keys& k : k_floating_bars) {
     wxAuiPaneInfo& pane = aui_.GetPane(k.name);
     if (!pane.IsOk()) continue;
@@ -97,8 +111,8 @@ void CMainFrame::restore_layout() {
 void CMainFrame::save_layout() {
   vq::platform::profile_store& profile = vq::platform::get_profile();
   window_placement w;
-  const wxRect normal = IsMaximized() || IsIconized() ? wxRect(GetPosition(), GetSize()) : GetRect();
-  w.rect = {normal.x, normal.y, normal.GetRight() + 1, normal.GetBottom() + 1};
+  follow_normal_rect();
+  w.rect = normal_rect_.rect();
   w.iconic = IsIconized();
   w.maximised = IsMaximized();
   write_window_placement(profile, w);
@@ -113,6 +127,10 @@ void CMainFrame::save_layout() {
     if (!pane.IsOk()) continue;
     const wxPoint p = where(pane);
     write_floating_bar(profile, k, {p.x, p.y, pane.IsShown(), true, false});
+    if (pane.window == clip_bar_ && pane.IsFloating()) {
+      const wxSize size = pane.frame ? pane.frame->GetSize() : pane.floating_size;
+      write_clip_bar_size(profile, {size.x, size.y});
+    }
   }
   for (const docking_bar_keys& k : k_docking_bars) {
     wxAuiPaneInfo& pane = aui_.GetPane(k.name);
@@ -122,6 +140,11 @@ void CMainFrame::save_layout() {
                       {p.x, p.y, pane.IsShown(), pane.IsFloating(), pane.dock_direction == wxAUI_DOCK_BOTTOM});
   }
   profile.write_int("VQSetting", "OtherSize", 0);
+}
+
+void CMainFrame::follow_normal_rect() {
+  const wxRect r = GetRect();
+  normal_rect_.follow({r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1}, IsMaximized(), IsIconized());
 }
 
 void CMainFrame::reset_floating_positions() {

@@ -8,6 +8,8 @@
 #include "app/command_ids.h"
 #include "app/wx_commands.h"
 #include "app/string_table.h"
+#include "app/wx_menu_builder.h"
+#include "core/services/user_settings.h"
 #include "platform/notifier.h"
 #include "platform/profile_store.h"
 #include "ui/palettes/CToolFloat.h"
@@ -23,17 +25,13 @@ std::string tear_off_pane(std::int32_t index) { return std::string("tear:") + te
 }  // namespace
 
 void CMainFrame::create_palettes() {
-  vq::platform::profile_store& profile = vq::platform::get_profile();
+  // The settings loaded at start-up hold the sizes (zoom mode has no 300 % there).
+  const user_settings& settings = get_user_settings();
   const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
   palettes_ = std::make_unique<palette_setup>(vq::platform::rgb(face.Red(), face.Green(), face.Blue()));
-  palettes_->mode = profile.get_int("VQSetting", "PaletteViewType", 1) == 0 ? palette_mode::zoom : palette_mode::scaled;
-  std::int32_t list = profile.get_int("VQSetting", "PaletteIconList2", 100);
-  std::int32_t window = profile.get_int("VQSetting", "PaletteIconWin2", 150);
-  if (palettes_->mode == palette_mode::zoom) {
-    // Zoom mode has no 300 %: it reads (and stores) 200.
-    if (list == 300) profile.write_int("VQSetting", "PaletteIconList2", list = 200);
-    if (window == 300) profile.write_int("VQSetting", "PaletteIconWin2", window = 200);
-  }
+  palettes_->mode = settings.PaletteViewType == 0 ? palette_mode::zoom : palette_mode::scaled;
+  const std::int32_t list = settings.PaletteIconList2;
+  const std::int32_t window = settings.PaletteIconWin2;
   get_palette_scale().SetPercent(CPaletteScale::docked, list);
   get_palette_scale().SetPercent(CPaletteScale::tear_off, window);
   palettes_->docked_zoom = list;
@@ -72,9 +70,7 @@ void CMainFrame::create_palettes() {
       {cmd::palette_list_100, 100}, {cmd::palette_list_150, 150}, {cmd::palette_list_200, 200}, {cmd::palette_list_300, 300}};
   for (const auto& [id, percent] : lists) {
     on_command(*this, id, [this, p = percent] { set_palette_size(true, p); });
-    on_update(*this, id, [p = percent](wxUpdateUIEvent& e) {
-      e.Check(vq::platform::get_profile().get_int("VQSetting", "PaletteIconList2", 100) == p);
-    });
+    on_update(*this, id, [p = percent](wxUpdateUIEvent& e) { e.Check(get_user_settings().PaletteIconList2 == p); });
   }
   const std::pair<std::int32_t, std::int32_t> windows[] = {{cmd::palette_window_100, 100},
                                                            {cmd::palette_window_150, 150},
@@ -82,9 +78,11 @@ void CMainFrame::create_palettes() {
                                                            {cmd::palette_window_300, 300}};
   for (const auto& [id, percent] : windows) {
     on_command(*this, id, [this, p = percent] { set_palette_size(false, p); });
-    on_update(*this, id, [p = percent](wxUpdateUIEvent& e) {
-      e.Check(vq::platform::get_profile().get_int("VQSetting", "PaletteIconWin2", 150) == p);
-    });
+    on_update(*this, id, [p = percent](wxUpdateUIEvent& e) { e.Check(get_user_settings().PaletteIconWin2 == p); });
+  }
+  // Zoom mode has no 300 % size: its two items leave the menu.
+  if (palettes_->mode == palette_mode::zoom) {
+    remove_menu_items(GetMenuBar(), {cmd::palette_list_300, cmd::palette_window_300});
   }
   for (const auto& [id, type] : {std::pair{cmd::legacy_view, 0}, std::pair{cmd::light_gray_view, 1},
                                  std::pair{cmd::dark_gray_view, 2}}) {
@@ -102,7 +100,7 @@ void CMainFrame::create_palettes() {
 void CMainFrame::set_palette_size(bool docked, std::int32_t percent) {
   // Zoom mode has no 300 % size.
   if (palettes_->mode == palette_mode::zoom && percent == 300) return;
-  vq::platform::get_profile().write_int("VQSetting", docked ? "PaletteIconList2" : "PaletteIconWin2", percent);
+  set_user_setting(docked ? &user_settings::PaletteIconList2 : &user_settings::PaletteIconWin2, percent);
   get_palette_scale().SetPercent(docked ? CPaletteScale::docked : CPaletteScale::tear_off, percent);
   (docked ? palettes_->docked_zoom : palettes_->tear_off_zoom) = percent;
   palettes_->pictures.clear();

@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "app/CVelmorantDocument.h"
+#include "app/core/document/CVelmorantDoc.h"
 #include "app/string_table.h"
 #include "platform/notifier.h"
 #include "platform/profile_store.h"
@@ -60,8 +61,11 @@ wxDocument* CMyDocManager::new_document() {
     wxBell();
     return nullptr;
   }
-  const wxString title = wxString::Format("%s-%d", k_untitled, ++counter()).Left(127);
-  if (auto* velmorant = dynamic_cast<CVelmorantDocument*>(doc)) {
+  // The number follows the title the new document gave itself ("Equation").
+  auto* velmorant = dynamic_cast<CVelmorantDocument*>(doc);
+  const wxString base = velmorant ? wxString::FromUTF8(velmorant->core().GetTitle()) : doc->GetTitle();
+  const wxString title = wxString::Format("%s-%d", base, ++counter()).Left(127);
+  if (velmorant) {
     velmorant->set_document_title(title);
   } else {
     doc->SetTitle(title);

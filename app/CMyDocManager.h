@@ -1,6 +1,6 @@
 #pragma once
 // The document manager: File New opens a new document from the first template
-// and titles it "<default title>-<n>" with one process-wide counter.
+// and titles it "<its own title>-<n>" ("Equation-1") with one process-wide counter.
 #include <cstdint>
 
 #include <wx/docview.h>
@@ -20,6 +20,4 @@ class CMyDocManager : public wxDocManager {
   static void reset_title_counter_for_tests();
   // A document made for the host gives its number back.
   static void give_back_title_number();
-  // The default title of a new document before its number is added.
-  static constexpr const char* k_untitled = "Untitled";
 };

@@ -38,7 +38,6 @@
 #include "convert/tree/entry/editor_conversion_hooks.h"
 #include "core/services/user_data_folders.h"
 #include "import/import_hooks.h"
-#include "platform/ini_profile_store.h"
 #include "platform/notifier.h"
 #include "platform/profile_store.h"
 #include "platform/clipboard/clipboard.h"
@@ -128,7 +127,7 @@ void CVelmorantApp::bind_commands() {
 bool CVelmorantApp::init_normal_mode() {
   // Registration with the desktop is done by tools/install-desktop, not at start-up.
   if (launch_.register_only) return false;
-  vq::platform::set_profile(std::make_unique<vq::platform::ini_profile_store>(vq::platform::k_profile_key_normal));
+  start_process_state(launch_);
   instance_ = std::make_unique<single_instance_channel>("normal");
   const bool first = instance_->acquire(
       [this](std::function<void()> task) {
@@ -208,7 +207,7 @@ bool CVelmorantApp::init_host_mode() {
     instance_->send(write_handover(h), k_handover_timeout);
     return false;
   }
-  vq::platform::set_profile(std::make_unique<vq::platform::ini_profile_store>(vq::platform::k_profile_key_host));
+  start_process_state(launch_);
   manager_ = new CMyDocManager;
   manager_->SetMaxDocsOpen(100000);
   manager_->load_recent_files();
@@ -280,7 +279,8 @@ void CVelmorantApp::CheckForUpdate(bool automatic) {
                                                                      build_identity::product_name, info)
                                            : update_status::no_connection;
       if (const auto text = update_message(status, info, automatic)) {
-        vq::platform::get_notifier().show_ok(*text, vq::platform::message_style::information);
+        vq::platform::get_notifier().show_ok_titled(*text, update_caption(GetAppDisplayName().utf8_string()),
+                                                    vq::platform::message_style::information);
       }
     });
   });

@@ -44,8 +44,6 @@ class CVelmorantApp : public wxApp {
   void CheckForUpdate(bool automatic);
   bool update_check_running() const { return update_running_; }
 
-  // "Use Velmor Application &key": on at start, not stored.
-  bool application_key_switch = true;
   // Shows the tip of the day once the main window is up (a normal start, not
   // launched by a container, while "StartUp" is 0); the dialog by default.
   std::function<void()> show_startup_tip;

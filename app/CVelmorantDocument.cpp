@@ -170,15 +170,22 @@ void CVelmorantDocument::hide_caret() {
   }
 }
 
+void CVelmorantDocument::follow_modified_mark() {
+  if (doc_->modified != 0 && !IsModified()) Modify(true);
+}
+
 void CVelmorantDocument::refresh() {
+  follow_modified_mark();
   if (CVelmorantView* view = first_view()) view->refresh();
 }
 
 void CVelmorantDocument::local_refresh() {
+  follow_modified_mark();
   if (CVelmorantView* view = first_view()) view->local_refresh();
 }
 
 void CVelmorantDocument::zoom_refresh() {
+  follow_modified_mark();
   if (CVelmorantView* view = first_view()) view->zoom_changed();
 }
 
@@ -234,6 +241,28 @@ void CVelmorantDocument::host_update() { host_link_update(*this); }
 bool CVelmorantDocument::convert_inline_tex() {
   CVelmorantView* view = first_view();
   return view && view->canvas() && view->canvas()->convert_inline_tex();
+}
+
+void CVelmorantDocument::toggle_switch(document_switch which) {
+  switch (which) {
+    case document_switch::controls: doc_->ToggleShowControls(); break;
+    case document_switch::empty_slots: doc_->ToggleShowEmptySlots(); break;
+    case document_switch::max_width_margin: doc_->ToggleShowMaxWidthMargin(); break;
+  }
+}
+
+bool CVelmorantDocument::switch_on(document_switch which, bool& enabled) {
+  enabled = true;
+  switch (which) {
+    case document_switch::controls: return doc_->screen_marks != 0;
+    case document_switch::empty_slots: return doc_->show_empty_slots != 0;
+    case document_switch::max_width_margin: {
+      bool checked = false;
+      enabled = doc_->OnUpdateShowMaxWidthMargin(checked);
+      return checked;
+    }
+  }
+  return false;
 }
 
 bool CVelmorantDocument::open_address(const std::string& address) { return get_shell().open(address); }

@@ -88,9 +88,14 @@ class CVelmorantDocument : public wxDocument, public document_host {
   void close_document() override;
   void host_update() override;
   bool convert_inline_tex() override;
+  void toggle_switch(document_switch which) override;
+  bool switch_on(document_switch which, bool& enabled) override;
   bool open_address(const std::string& address) override;
 
  private:
+  // Commands end with a refresh: an edit they made raises the flag the close
+  // prompt reads (it is lowered only where a save or load settles the document).
+  void follow_modified_mark();
   void OnCommand(wxCommandEvent& e);
   void OnUpdateCommand(wxUpdateUIEvent& e);
 

@@ -9,8 +9,10 @@
 #include "app/CViewPrintout.h"
 #include "app/core/context/app_context.h"
 #include "app/core/document/CVelmorantDoc.h"
+#include "app/command_ids.h"
 #include "app/main_frame_interface.h"
 #include "app/window_accessors.h"
+#include "app/wx_commands.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
@@ -80,10 +82,18 @@ void CVelmorantView::forget() {
   if (CVelmorantDocument* doc = document()) doc->core().RemoveView(this);
 }
 
+void CVelmorantView::render_image() {
+  // The margin line is the document's switch; the renderer draws what it is told.
+  if (CVelmorantDocument* doc = document()) {
+    renderer_.view().max_width_margin = doc->core().show_max_width_margin == 1;
+  }
+  renderer_.render();
+}
+
 void CVelmorantView::redraw() {
   vq::platform::dc* dc = GetViewDC();
   if (dc) renderer_.hide_cursor(dc);
-  renderer_.render();
+  render_image();
   if (dc) {
     renderer_.blit_to_dc(dc);
     renderer_.show_cursor(dc);
@@ -104,6 +114,8 @@ void CVelmorantView::OnActivateView(bool activate, wxView* activated, wxView* de
   }
   if (activate && document()) {
     app_context& context = get_app_context();
+    // The view that gives way to this one may save its document first.
+    if (auto* before = dynamic_cast<CVelmorantView*>(context.active_view); before && before != this) before->Suspend();
     context.active_view = this;
     context.active_document = &document()->core();
   }
@@ -113,6 +125,18 @@ void CVelmorantView::OnActivateView(bool activate, wxView* activated, wxView* de
     f->UpdateSizeInfo();
     if (!wxGetApp().launch().ole_launch()) f->UpdateNudgeValues();
     if (activate) f->UpdateFormatBars(editor());
+  }
+}
+
+void CVelmorantView::Suspend() {
+  CVelmorantDocument* doc = document();
+  if (!doc) return;
+  switch (doc->core().WhenSuspended()) {
+    case CVelmorantDoc::suspend_action::none: break;
+    case CVelmorantDoc::suspend_action::update_container:
+      if (main_frame_interface* f = get_main_frame()) send_command(f->frame(), cmd::file_update);
+      break;
+    case CVelmorantDoc::suspend_action::save: doc->Save(); break;
   }
 }
 
@@ -138,7 +162,7 @@ std::int32_t CVelmorantView::UpdateLayout() {
   ed->relayout(ed->root);
   ed->scroll_to_cursor();
   update_scroll_bars();
-  renderer_.render();
+  render_image();
   if (vq::platform::dc* dc = GetViewDC()) renderer_.blit_to_dc(dc);
   return 1;
 }
@@ -153,7 +177,7 @@ void CVelmorantView::repaint() {
 }
 
 void CVelmorantView::render_and_repaint() {
-  renderer_.render();
+  render_image();
   repaint();
 }
 
@@ -166,7 +190,7 @@ void CVelmorantView::refresh() {
   ed->scroll_to_cursor();
   update_scroll_bars();
   ed->mark_subtree(ed->root, ceq_flag_drawn, false);
-  renderer_.render();
+  render_image();
   if (dc) {
     renderer_.blit_to_dc(dc);
     renderer_.show_cursor(dc);
@@ -195,7 +219,7 @@ void CVelmorantView::zoom_changed() {
   ed->remember_caret_x();
   ed->scroll_to_cursor();
   update_scroll_bars();
-  renderer_.render();
+  render_image();
   if (dc) {
     renderer_.blit_to_dc(dc);
     renderer_.show_cursor(dc);

@@ -61,6 +61,9 @@ class CVelmorantView : public wxView, public document_view {
   void update_scroll_bars(bool margin = true);
   // The equation's zoom changed elsewhere: full layout, caret, scroll, repaint.
   void zoom_changed();
+  // Another view became the active one: "AutoSaveWhenSuspended" may save this
+  // view's document or update its container.
+  void Suspend();
   // The document's title changed: the notebook page shows it.
   void title_changed();
   void OnChangeFilename() override { title_changed(); }
@@ -72,6 +75,8 @@ class CVelmorantView : public wxView, public document_view {
  private:
   // No longer the active view; the core document forgets it.
   void forget();
+  // Renders the off-screen image with the document's drawing aids.
+  void render_image();
 
   ceqn_draw renderer_;
   CChildFrame* child_ = nullptr;

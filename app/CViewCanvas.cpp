@@ -24,6 +24,7 @@
 #include "app/dialogs/text/local_input_dialog.h"
 #include "app/core/document/CVelmorantDoc.h"
 #include "core/model/ceq.h"
+#include "core/services/user_settings.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/notifier.h"
@@ -475,7 +476,7 @@ void CViewCanvas::OnCaretTimer(wxTimerEvent&) {
 bool CViewCanvas::ole_launch() const { return wxGetApp().launch().ole_launch(); }
 bool CViewCanvas::host_mode() const { return wxGetApp().launch().host_mode; }
 bool CViewCanvas::has_main_frame() const { return get_main_frame() != nullptr; }
-bool CViewCanvas::application_key_switch() const { return wxGetApp().application_key_switch; }
+bool CViewCanvas::application_key_switch() const { return get_user_settings().use_application_key; }
 
 void CViewCanvas::close_palette_popups() {
   if (main_frame_interface* f = get_main_frame()) f->ClosePalettePopups();

@@ -36,6 +36,21 @@ bool write_window_placement(vq::platform::profile_store& profile, const window_p
 std::string format_window_rect(const screen_rect& r);
 std::optional<screen_rect> parse_window_rect(std::string_view text);
 
+// The window's normal (restored) rectangle, as "rect" keeps it: it follows the
+// window's moves and sizes only while the window is neither maximised nor
+// minimised, so a window closed maximised keeps the place it had before.
+class normal_rect_tracker {
+ public:
+  void reset(const screen_rect& r) { rect_ = r; }
+  void follow(const screen_rect& r, bool maximised, bool iconic) {
+    if (!maximised && !iconic) rect_ = r;
+  }
+  const screen_rect& rect() const { return rect_; }
+
+ private:
+  screen_rect rect_;
+};
+
 // A bar that always floats (clips, colours, size information, nudge).
 struct floating_bar_keys {
   const char* name;

@@ -37,6 +37,9 @@ class document_dialogs {
   virtual void line_spacing() = 0;
 };
 
+// The drawing aids that belong to one document's editor.
+enum class document_switch { controls, empty_slots, max_width_margin };
+
 class document_host {
  public:
   virtual ~document_host() = default;
@@ -72,6 +75,11 @@ class document_host {
   virtual void host_update() = 0;
   // Selects the TeX run before the caret and converts it (the view's Shift+Enter).
   virtual bool convert_inline_tex() = 0;
+
+  // The document's own drawing aids: turned over and drawn again; whether one is on,
+  // with `enabled` false while it cannot be shown (then it is off).
+  virtual void toggle_switch(document_switch which) = 0;
+  virtual bool switch_on(document_switch which, bool& enabled) = 0;
 
   // Outside the program.
   virtual bool open_address(const std::string& address) = 0;

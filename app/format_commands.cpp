@@ -11,6 +11,7 @@
 #include "core/model/ceq.h"
 #include "core/services/user_settings.h"
 #include "editor/ceqn_editor.h"
+#include "editor/shortcut_tables.h"
 
 namespace {
 
@@ -327,6 +328,57 @@ void format_commands::add_zooms(command_table& t) {
 // --- Switches and the style sheet ------------------------------------------------
 
 void format_commands::add_switches(command_table& t) {
+  // Drawing aids of the whole program: stored at once, drawn by every document.
+  static constexpr std::array<std::pair<std::int32_t, user_setting_field>, 9> aids{
+      {{cmd::show_bounds, &user_settings::SBound},
+       {cmd::show_baselines, &user_settings::SBaseLine},
+       {cmd::show_center_lines, &user_settings::SCenterLine},
+       {cmd::show_nesting_level, &user_settings::SNestingLevel},
+       {cmd::show_master_baseline, &user_settings::SMBaseLine},
+       {cmd::show_master_center_line, &user_settings::SMCenterLine},
+       {cmd::show_nudged_parts, &user_settings::SNudgedParts},
+       {cmd::show_color_in_gray, &user_settings::SColorInGray},
+       {cmd::insert_baseline_exporting, &user_settings::SInsBaseLine}}};
+  for (const auto& [id, field] : aids) {
+    t.add(id, [this, f = field] {
+      toggle_user_setting(f);
+      host_.refresh();
+    }, [f = field] { return command_state{true, get_user_settings().*f != 0, {}}; });
+  }
+  // Drawing aids of this document's editor.
+  static constexpr std::array<std::pair<std::int32_t, document_switch>, 3> own{
+      {{cmd::show_controls, document_switch::controls},
+       {cmd::show_empty_slots, document_switch::empty_slots},
+       {cmd::show_max_width_margin, document_switch::max_width_margin}}};
+  for (const auto& [id, which] : own) {
+    t.add(id, [this, w = which] { host_.toggle_switch(w); }, [this, w = which] {
+      bool enabled = true;
+      const bool on = host_.switch_on(w, enabled);
+      return command_state{enabled, on, {}};
+    });
+  }
+  // Run-time switches, on at every start.
+  t.add(cmd::show_cursor, [this] {
+    bool& on = get_user_settings().show_cursor;
+    if (!host_.has_first_view()) {
+      on = !on;
+      return;
+    }
+    host_.hide_caret();
+    on = !on;
+    host_.refresh();  // shows the caret again; without the cursor line it goes at the next blink
+  }, [this] { return command_state{host_.has_first_view(), get_user_settings().show_cursor, {}}; });
+  t.add(cmd::use_application_key, [] {
+    bool& on = get_user_settings().use_application_key;
+    on = !on;
+  }, [this] { return command_state{host_.has_first_view(), get_user_settings().use_application_key, {}}; });
+  // The key-input modes: the next key picks a template, a symbol or a Greek letter.
+  static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 3> modes{
+      {{cmd::template_input, k_prefix_template}, {cmd::symbol_input, k_prefix_symbol},
+       {cmd::greek_input, k_prefix_greek}}};
+  for (const auto& [id, mode] : modes) {
+    t.add(id, [this, m = mode] { ed().key_prefix_state = m; });
+  }
   static constexpr std::array<std::pair<std::int32_t, user_setting_field>, 3> autos{
       {{cmd::auto_style_function, &user_settings::AutoStyle_Function},
        {cmd::auto_style_variable, &user_settings::AutoStyle_Variable},

@@ -1,8 +1,9 @@
 #pragma once
 // The document's format commands: math styles, size levels, bold and italic,
 // point sizes in the document's size unit, size steps, nudging, zoom, the
-// automatic-style switches and the Define Style sheet; and the operations the
-// format bars and the colour bar call (font size and face, zoom, colours).
+// automatic-style switches, the display switches and key-input modes, and the
+// Define Style sheet; and the operations the format bars and the colour bar call
+// (font size and face, zoom, colours).
 #include <cstdint>
 #include <string>
 

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <string_view>
 
+#include "app/core/settings/app_settings.h"
+#include "core/services/run_state.h"
+
 namespace {
 
 constexpr std::string_view k_host_switch = "-Indesign";
@@ -94,4 +97,15 @@ handover read_handover(std::string_view message) {
     message.remove_prefix(end + 1);
   }
   return h;
+}
+
+void start_process_state(const launch_options& o) {
+  if (o.host_mode) {
+    set_host_mode();
+    set_host_port(o.host_port);
+  } else if (o.ole_launch()) {
+    set_ole_launch();
+  }
+  select_profile_for_mode(o.host_mode);
+  load_application_settings();
 }

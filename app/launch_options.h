@@ -28,6 +28,11 @@ struct launch_options {
 // in 1..65535. Paths on this system start with "/", so switches are whole tokens.
 launch_options parse_launch_options(std::span<const std::string> args);
 
+// Start-up, once per process and before any window: the mode flags every part
+// reads (host mode and its port, or an OLE launch), the profile of the mode, and
+// the settings loaded from it.
+void start_process_state(const launch_options& o);
+
 // The host-mode switch for a port, as the plug-in writes it.
 std::string host_switch(std::int32_t port);
 

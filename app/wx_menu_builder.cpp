@@ -49,3 +49,11 @@ wxMenu* build_popup_menu(std::int32_t resource_id) {
   fill_menu(m, (*menu)[0].items);
   return m;
 }
+
+void remove_menu_items(wxMenuBar* bar, std::initializer_list<std::int32_t> commands) {
+  if (!bar) return;
+  for (const std::int32_t command : commands) {
+    wxMenu* owner = nullptr;
+    while (wxMenuItem* item = bar->FindItem(cmd::wx_id(command), &owner)) owner->Destroy(item);
+  }
+}

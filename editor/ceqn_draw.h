@@ -54,8 +54,10 @@ class ceqn_draw {
   vq::platform::dc* previous_image() const { return previous_.get(); }
 
   // "Show Cursor": on at start, not stored. Off: the caret shows after each
-  // change and vanishes after one blink interval.
+  // change and vanishes after one blink interval. The program's switch (the
+  // settings record) and this renderer's own must both be on.
   bool show_cursor_option = true;
+  bool cursor_line_shown() const;
   // Caret blink interval, milliseconds (the system setting).
   uint32_t blink_interval_ms = 530;
 

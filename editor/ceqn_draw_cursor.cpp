@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/model/ceq.h"
+#include "core/services/user_settings.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/dc.h"
@@ -136,6 +137,8 @@ void ceqn_draw::draw_selection_region(dc& d) {
   editor_->selection_region = std::move(r);
 }
 
+bool ceqn_draw::cursor_line_shown() const { return show_cursor_option && get_user_settings().show_cursor; }
+
 void ceqn_draw::toggle_caret(dc& d) {
   const int32_t z = editor_->zoom;
   const int32_t w = z < 300 ? 1 : (z < 800 ? 2 : 3);
@@ -145,7 +148,7 @@ void ceqn_draw::toggle_caret(dc& d) {
   const vq::platform::mix_mode old = d.set_mix_mode(vq::platform::mix_mode::not_xor);
   {
     vq::platform::selected_pen p(d, vq::platform::solid_pen(0, w));
-    if (show_cursor_option) {
+    if (cursor_line_shown()) {
       d.move_to(a.left + e.left - sx, a.top + e.bottom - sy);
       d.line_to(a.right - sx, a.top + e.bottom - sy);
     }
@@ -195,7 +198,7 @@ void ceqn_draw::show_cursor(dc* d) {
 void ceqn_draw::blink_caret(dc* d, uint32_t now_ms) {
   if (!d || !editor_ || editor_->block_sel) return;
   const bool due = now_ms - last_blink_ms_ >= blink_interval_ms;
-  if (show_cursor_option) {
+  if (cursor_line_shown()) {
     if (editor_->caret_shown && due) {
       toggle_caret(*d);
       editor_->caret_drawn = editor_->caret_drawn ? 0 : 1;

@@ -13,6 +13,11 @@ class notifier {
   virtual ~notifier() = default;
   // A box with one OK button. Text is UTF-8.
   virtual void show_ok(std::string_view text, message_style style) = 0;
+  // The same under a caption of its own (the others carry the application's name).
+  virtual void show_ok_titled(std::string_view text, std::string_view caption, message_style style) {
+    (void)caption;
+    show_ok(text, style);
+  }
   // A box with Yes and No; true for Yes.
   virtual bool ask_yes_no(std::string_view text, message_style style) = 0;
   virtual void beep() = 0;

@@ -17,9 +17,11 @@ class recording_notifier : public notifier {
     kind what;
     std::string text;  // empty for a beep
     message_style style;
+    std::string caption = {};  // empty: the application's name
   };
 
   void show_ok(std::string_view text, message_style style) override;
+  void show_ok_titled(std::string_view text, std::string_view caption, message_style style) override;
   // Answers with the next scripted answer, or the default answer when the script is spent.
   bool ask_yes_no(std::string_view text, message_style style) override;
   void beep() override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font_engine.h"
 #include "platform/fonts/font_service.h"
 
 namespace {
@@ -30,8 +31,12 @@ bool is_font_installed(const char* face) {
   installed_fonts& f = fonts();
   if (!f.loaded) return vq::platform::font_service().is_font_installed(face);
   if (contains(f.found, face)) return true;
-  // Any non-empty list is searched, also one of a single name.
-  if (!contains(f.families, face)) return false;
+  // Any non-empty list is searched, also one of a single name. The faces the font
+  // service stands in for by metric twins count as installed with their twin.
+  if (!contains(f.families, face)) {
+    const std::string_view twin = vq::platform::metric_alias_target(face);
+    if (twin.empty() || !contains(f.families, twin)) return false;
+  }
   f.found.emplace_back(face);
   return true;
 }

@@ -25,6 +25,11 @@ void wx_notifier::show_ok(std::string_view text, message_style style) {
   wxMessageBox(wxString::FromUTF8(text.data(), text.size()), caption(), wxOK | icon_of(style));
 }
 
+void wx_notifier::show_ok_titled(std::string_view text, std::string_view title, message_style style) {
+  wxMessageBox(wxString::FromUTF8(text.data(), text.size()), wxString::FromUTF8(title.data(), title.size()),
+               wxOK | icon_of(style));
+}
+
 bool wx_notifier::ask_yes_no(std::string_view text, message_style style) {
   return wxMessageBox(wxString::FromUTF8(text.data(), text.size()), caption(),
                       wxYES_NO | icon_of(style)) == wxYES;

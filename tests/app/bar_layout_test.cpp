@@ -100,3 +100,25 @@ TEST(BarLayout, ClipBarSizeAndClamping) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BarLayout, TheNormalRectangleIgnoresMaximisedAndMinimisedGeometry) {
+  normal_rect_tracker t;
+  t.reset({1, 1, 1000, 700});
+  t.follow({50, 60, 850, 660}, false, false);  // moved and sized while normal
+  struct row {
+    screen_rect r;
+    bool maximised, iconic;
+  };
+  const row ignored[] = {
+      {{0, 0, 1920, 1080}, true, false}, {{0, 0, 160, 30}, false, true}, {{0, 0, 1920, 1080}, true, true}};
+  for (const row& r : ignored) {
+    t.follow(r.r, r.maximised, r.iconic);
+    EXPECT_EQ(format_window_rect(t.rect()), "0050 0060 0850 0660");
+  }
+  t.follow({70, 80, 870, 680}, false, false);
+  EXPECT_EQ(format_window_rect(t.rect()), "0070 0080 0870 0680");
+}
+
+}  // namespace

@@ -258,4 +258,94 @@ TEST_F(FormatCommands, AutomaticStyleSwitchesAreStored) {
   vq::platform::reset_profile();
 }
 
+TEST_F(FormatCommands, DrawingAidsOfTheProgramAreStoredTickedAndDrawnAgain) {
+  vq::platform::set_profile(std::make_unique<vq::platform::memory_profile_store>());
+  reset_user_settings();
+  struct row {
+    std::int32_t id;
+    const char* key;
+    user_setting_field field;
+  };
+  const row rows[] = {
+      {cmd::show_bounds, "SBound", &user_settings::SBound},
+      {cmd::show_baselines, "SBaseLine", &user_settings::SBaseLine},
+      {cmd::show_center_lines, "SCenterLine", &user_settings::SCenterLine},
+      {cmd::show_nesting_level, "SNestingLevel", &user_settings::SNestingLevel},
+      {cmd::show_master_baseline, "SMBaseLine", &user_settings::SMBaseLine},
+      {cmd::show_master_center_line, "SMCenterLine", &user_settings::SMCenterLine},
+      {cmd::show_nudged_parts, "SNudgedParts", &user_settings::SNudgedParts},
+      {cmd::show_color_in_gray, "SColorInGray", &user_settings::SColorInGray},
+      {cmd::insert_baseline_exporting, "SInsBaseLine", &user_settings::SInsBaseLine},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.key);
+    EXPECT_FALSE(state(r.id).checked);
+    EXPECT_TRUE(state(r.id).enabled);
+    run(r.id);
+    EXPECT_EQ(get_user_settings().*r.field, 1);
+    EXPECT_EQ(vq::platform::get_profile().get_int("VQSetting", r.key, -1), 1);
+    EXPECT_EQ(host.calls, (strings{"refresh"}));
+    EXPECT_TRUE(state(r.id).checked);
+    run(r.id);
+    EXPECT_EQ(get_user_settings().*r.field, 0);
+    EXPECT_EQ(vq::platform::get_profile().get_int("VQSetting", r.key, -1), 0);
+    EXPECT_FALSE(state(r.id).checked);
+  }
+  vq::platform::reset_profile();
+  reset_user_settings();
+}
+
+TEST_F(FormatCommands, TheDocumentsOwnAidsGoToItsWindow) {
+  const std::pair<std::int32_t, const char*> rows[] = {{cmd::show_controls, "toggle switch 0"},
+                                                       {cmd::show_empty_slots, "toggle switch 1"},
+                                                       {cmd::show_max_width_margin, "toggle switch 2"}};
+  for (const auto& [id, call] : rows) {
+    EXPECT_FALSE(state(id).checked) << id;
+    run(id);
+    EXPECT_EQ(host.calls, (strings{call}));
+    EXPECT_TRUE(state(id).checked) << id;
+    EXPECT_TRUE(state(id).enabled) << id;
+  }
+  // A margin that cannot be shown (no maximum width) is greyed.
+  host.switch_enabled = false;
+  EXPECT_FALSE(state(cmd::show_max_width_margin).enabled);
+}
+
+TEST_F(FormatCommands, CursorAndApplicationKeySwitchesAreNotStored) {
+  vq::platform::set_profile(std::make_unique<vq::platform::memory_profile_store>());
+  reset_user_settings();
+  ASSERT_TRUE(get_user_settings().show_cursor);
+  run(cmd::show_cursor);
+  EXPECT_FALSE(get_user_settings().show_cursor);
+  EXPECT_EQ(host.calls, (strings{"hide caret", "refresh"}));
+  EXPECT_FALSE(state(cmd::show_cursor).checked);
+  host.first_view = false;  // without a view the switch only turns over
+  EXPECT_FALSE(state(cmd::show_cursor).enabled);
+  run(cmd::show_cursor);
+  EXPECT_TRUE(get_user_settings().show_cursor);
+  EXPECT_TRUE(host.calls.empty());
+  host.first_view = true;
+
+  ASSERT_TRUE(get_user_settings().use_application_key);
+  EXPECT_TRUE(state(cmd::use_application_key).checked);
+  run(cmd::use_application_key);
+  EXPECT_FALSE(get_user_settings().use_application_key);
+  EXPECT_FALSE(state(cmd::use_application_key).checked);
+  run(cmd::use_application_key);
+  EXPECT_TRUE(get_user_settings().use_application_key);
+  vq::platform::reset_profile();
+  reset_user_settings();
+}
+
+TEST_F(FormatCommands, InputFollowsCommandsSetTheKeyInputMode) {
+  const std::pair<std::int32_t, std::int32_t> rows[] = {
+      {cmd::template_input, 1}, {cmd::symbol_input, 2}, {cmd::greek_input, 3}};
+  for (const auto& [id, mode] : rows) {
+    ed().key_prefix_state = 0;
+    run(id);
+    EXPECT_EQ(ed().key_prefix_state, mode) << id;
+    EXPECT_TRUE(editor.calls.empty());
+  }
+}
+
 }  // namespace

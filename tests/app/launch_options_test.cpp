@@ -81,3 +81,53 @@ TEST(LaunchOptions, HandoverMessagesRoundTrip) {
 }
 
 }  // namespace
+
+#include "app/core/settings/app_settings.h"
+#include "core/native/ceqn_export_mgr.h"
+#include "core/services/run_state.h"
+#include "core/services/user_settings.h"
+#include "platform/profile_store.h"
+
+namespace {
+
+// Start-up records the mode every part reads and loads the settings of the mode's profile.
+TEST(LaunchOptions, StartUpRecordsTheModeAndLoadsItsProfile) {
+  // One value that only the host-mode profile holds, read by the loader.
+  select_profile_for_mode(true);
+  ASSERT_TRUE(vq::platform::get_profile().write_int("ImpExpOptions", "CompactFormat", 0));
+  ASSERT_TRUE(vq::platform::get_profile().write_int("VQSetting", "PaletteViewType", 0));
+  ASSERT_TRUE(vq::platform::get_profile().write_int("VQSetting", "PaletteIconList2", 300));
+  struct row {
+    std::vector<std::string> args;
+    bool host, ole;
+    std::int32_t port;
+    bool compact;
+  };
+  const row rows[] = {
+      {{"-Indesign:10030"}, true, false, 10030, false},
+      {{"-Indesign:10031", "-Embedding"}, true, false, 10031, false},  // host mode is never an OLE launch
+      {{"-Embedding"}, false, true, 0, true},
+      {{"/Automation"}, false, true, 0, true},
+      {{"eq.vqf"}, false, false, 0, true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.args.front());
+    reset_run_state();
+    reset_user_settings();
+    ceqn_export_mgr::set_compact_format(false);
+    start_process_state(parse_launch_options(r.args));
+    EXPECT_EQ(is_host_mode(), r.host);
+    EXPECT_EQ(get_host_port(), r.port);
+    EXPECT_EQ(is_ole_launch(), r.ole);
+    EXPECT_EQ(is_embedding_launch(), r.ole);
+    EXPECT_EQ(ceqn_export_mgr::compact_format(), r.compact);
+    // The host profile's palettes are in zoom mode: 300 % became 200 % there.
+    EXPECT_EQ(get_user_settings().PaletteIconList2, r.host ? 200 : 100);
+  }
+  reset_run_state();
+  reset_user_settings();
+  ceqn_export_mgr::reset_options();
+  vq::platform::reset_profile();
+}
+
+}  // namespace

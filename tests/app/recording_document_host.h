@@ -40,6 +40,14 @@ class recording_document_host : public document_host, public document_dialogs {
     calls.push_back("convert tex");
     return true;
   }
+  void toggle_switch(document_switch which) override {
+    calls.push_back("toggle switch " + std::to_string(static_cast<int>(which)));
+    switches[static_cast<std::size_t>(which)] = !switches[static_cast<std::size_t>(which)];
+  }
+  bool switch_on(document_switch which, bool& enabled) override {
+    enabled = switch_enabled;
+    return switches[static_cast<std::size_t>(which)];
+  }
   bool open_address(const std::string& address) override {
     addresses.push_back(address);
     return true;
@@ -74,6 +82,8 @@ class recording_document_host : public document_host, public document_dialogs {
   void line_spacing() override { calls.push_back("line spacing dialog"); }
 
   bool first_view = true, main_window = true, clip_text = false, clip_equation = false, host = false;
+  bool switches[3] = {false, false, false};
+  bool switch_enabled = true;
   std::optional<float> other_size_answer;
   std::optional<std::int32_t> size_unit_answer;
   std::optional<std::int32_t> choice;

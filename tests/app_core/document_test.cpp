@@ -5,6 +5,8 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/model/ceq.h"
 #include "core/services/message_texts.h"
+#include "core/services/run_state.h"
+#include "core/services/user_settings.h"
 #include "tests/app_core/app_fixture.h"
 
 namespace {
@@ -183,6 +185,42 @@ TEST_F(Document, InsertMathMLReportsAFailedConversionAndLeavesTheDocument) {
   EXPECT_EQ(native_of(doc), before);
   ASSERT_EQ(notes->entries().size(), 1u);
   EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nThe converter is not available. from conversion.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Document, AModifiedDocumentIsSavedWhenItsViewGivesWayIfTheSettingSaysSo) {
+  using action = CVelmorantDoc::suspend_action;
+  struct row {
+    std::int32_t setting;
+    bool modified, ole;
+    const char* path;
+    action want;
+  };
+  const row rows[] = {
+      {1, true, false, "/home/u/eq.vqf", action::save},
+      {1, true, false, "/home/u/shot.bmp", action::save},
+      {1, true, false, "/home/u/page.mathtxt", action::save},
+      {1, true, false, "", action::none},                    // never saved: no file to write
+      {1, true, false, "/home/u/notes.doc", action::none},   // no kind that Save writes
+      {1, true, false, "/home/u/eq.vqf.old", action::none},  // the final extension decides
+      {1, false, false, "/home/u/eq.vqf", action::none},
+      {0, true, false, "/home/u/eq.vqf", action::none},
+      {1, true, true, "", action::update_container},
+      {0, true, true, "", action::none},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.path);
+    set_user_setting(&user_settings::AutoSaveWhenSuspended, r.setting);
+    get_run_state().ole_launch = r.ole;
+    CVelmorantDoc& doc = new_document();
+    if (*r.path) doc.SetPathName(r.path, false);
+    doc.SetModifiedFlag(r.modified);
+    EXPECT_EQ(doc.WhenSuspended(), r.want);
+  }
+  get_run_state().ole_launch = false;
 }
 
 }  // namespace

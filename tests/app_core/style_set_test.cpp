@@ -155,4 +155,18 @@ TEST_F(MissingFonts, AnyNonEmptyListIsSearched) {
   EXPECT_FALSE(is_font_installed(nullptr));
 }
 
+TEST_F(MissingFonts, FacesWithAMetricTwinCountAsInstalledWithIt) {
+  // Start-up loads the list: the faces the font service answers by their twins
+  // ("Times New Roman" by "Liberation Serif") must not turn up as missing.
+  auto engine = std::make_unique<vq::platform::fake_font_engine>();
+  vq::platform::fake_face serif = vq::platform::default_fake_face();
+  serif.family = "Liberation Serif";
+  engine->add_face(serif);
+  vq::platform::set_font_service_for_tests(std::move(engine));
+  ASSERT_TRUE(load_installed_fonts());
+  EXPECT_TRUE(is_font_installed("Times New Roman"));
+  EXPECT_TRUE(is_font_installed("Liberation Serif"));
+  EXPECT_FALSE(is_font_installed("Arial"));  // its twin is not there
+}
+
 }  // namespace

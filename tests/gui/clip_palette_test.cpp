@@ -2,7 +2,9 @@
 // one, renaming, deleting, sorting, folders and the count text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include <wx/choice.h>
 #include <wx/stattext.h>
@@ -10,7 +12,10 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
+#include "core/services/run_state.h"
 #include "core/services/user_data_folders.h"
+#include "core/services/user_settings.h"
+#include "platform/profile_store.h"
 #include "editor/ceqn_editor.h"
 #include "tests/gui/gui_app.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
@@ -106,6 +111,42 @@ TEST(ClipBar, ClipsMadeInsertedRenamedAndDeleted) {
   EXPECT_EQ(palette->Count(), 1);
   EXPECT_FALSE(fs::exists(get_clips_folder() / "Zeta.vqc"));
   close_test_documents();
+}
+
+TEST(ClipBar, OldClipsLoadWithoutTheVersionQuestion) {
+  // A clip written by an older version of the format.
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  type_text("ab");
+  std::string text = native_of(view->document());
+  const std::size_t at = text.find("\\VERSION(5, 7, 0)");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 17, "\\VERSION(5, 6, 0)");
+  close_test_documents();
+  const fs::path folder = get_clips_folder("Older");
+  ASSERT_FALSE(folder.empty());
+  {
+    std::ofstream out(folder / "old.vqc", std::ios::binary);
+    const auto n = static_cast<std::uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>(n >> (8 * i)));
+    out << text;
+  }
+  // The user wants the question for files they open.
+  get_user_settings().AlertDiffFormat = 1;
+  vq::platform::get_profile().write_int("VQSetting", "AlertDiffFormat", 1);
+  get_run_state().alert_older_format = true;
+  notes().clear();
+  CMacroPalette* palette = frame().clip_bar()->palette();
+  palette->SetFolder("Older");
+  EXPECT_EQ(palette->Count(), 1);
+  EXPECT_EQ(notes().count(vq::platform::recording_notifier::kind::yes_no), 0u);
+  // The preference is the user's again afterwards, and its stored value never moved.
+  EXPECT_EQ(get_user_settings().AlertDiffFormat, 1);
+  EXPECT_EQ(vq::platform::get_profile().get_int("VQSetting", "AlertDiffFormat", -1), 1);
+  get_user_settings().AlertDiffFormat = 0;
+  vq::platform::get_profile().write_int("VQSetting", "AlertDiffFormat", 0);
+  palette->SetFolder({});
 }
 
 }  // namespace

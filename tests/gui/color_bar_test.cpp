@@ -8,6 +8,7 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "core/model/ceq.h"
+#include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "tests/gui/gui_app.h"
 #include "ui/colors/CColorList.h"
@@ -100,6 +101,38 @@ TEST(ColorBar, ListClicksAndScrolling) {
   }
   list->click_at(wxPoint(10, 7), false);
   EXPECT_EQ(list->selection(), list->top());
+}
+
+TEST(ColorBar, ApplicationColorsAreStoredAsSoonAsTheyChange) {
+  CColorListDialogBar* bar = frame().color_bar();
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  frame().SetDocumentColors(view->document());
+  const auto stored_has = [](const char* name) {
+    ceqn_color_table stored;
+    load_user_colors(get_color_folder(), stored);
+    return stored.has_name(name);
+  };
+  // A colour of the document's only: the left arrow copies it to the user's colours.
+  color_unit_t moss = make_color(0, "Moss");
+  moss.model = color_unit_t::model_rgb;
+  moss.component[1] = 40000;
+  std::int32_t doc_id = 0;
+  ASSERT_TRUE(bar->document_list()->AddUnique(moss, doc_id));
+  click_id(bar->document_list(), doc_id);
+  ASSERT_TRUE(bar->left_arrow_active());
+  ASSERT_FALSE(stored_has("Moss"));
+  bar->copy_left();
+  EXPECT_TRUE(stored_has("Moss"));  // no close needed: a crash keeps it
+  // Deleted from the user's colours: gone from the file at once.
+  std::int32_t app_id = 0;
+  ASSERT_TRUE(bar->application_list()->FindMatch(moss, app_id, 0xF));
+  click_id(bar->application_list(), app_id);
+  bar->OnDelete();
+  EXPECT_FALSE(stored_has("Moss"));
+  close_test_documents();
+  frame().SetDocumentColors(nullptr);
 }
 
 }  // namespace

@@ -164,3 +164,26 @@ void type_text(const std::string& text) {
 }
 
 }  // namespace vq::test
+
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+
+#include "app/command_ids.h"
+
+namespace vq::test {
+
+int modal_answer::Enter(wxDialog* dialog) {
+  // A native file dialog keeps its caption as its message.
+  const auto* files = dynamic_cast<wxFileDialog*>(dialog);
+  titles.push_back((files ? files->GetMessage() : dialog->GetTitle()).utf8_string());
+  return answer_;
+}
+
+std::pair<bool, bool> item_state(std::int32_t command) {
+  wxUpdateUIEvent e(cmd::wx_id(command));
+  e.SetEventObject(&frame());
+  frame().GetEventHandler()->ProcessEvent(e);
+  return {e.GetEnabled(), e.GetChecked()};
+}
+
+}  // namespace vq::test

@@ -53,6 +53,37 @@ void close_test_documents();
 
 }  // namespace vq::test
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/modalhook.h>
+
+namespace vq::test {
+
+// While it lives, every modal dialog (file dialogs and message boxes too) ends at
+// once with `answer` and is never shown; the titles of those asked are kept (a
+// file dialog's is its message).
+class modal_answer : public wxModalDialogHook {
+ public:
+  explicit modal_answer(int answer) : answer_(answer) { Register(); }
+  ~modal_answer() override { Unregister(); }
+  std::vector<std::string> titles;
+
+ protected:
+  int Enter(wxDialog* dialog) override;
+  void Exit(wxDialog*) override {}
+
+ private:
+  int answer_;
+};
+
+// What the menu item of a command shows now, as its update handlers say: (enabled, ticked).
+std::pair<bool, bool> item_state(std::int32_t command);
+
+}  // namespace vq::test
+
 class CViewCanvas;
 
 namespace vq::test {

@@ -9,7 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -40,7 +42,7 @@ class fake_document : public host_link_document {
   void set_title(const std::string& t) override { title = t; }
   bool load_native_text(const std::string& native) override {
     loaded = native;
-    return true;
+    return loads;
   }
   void set_host_swatches(const std::vector<host_swatch>& s) override { swatches = s; }
   ceqn_editor& editor() override { return ed; }
@@ -54,6 +56,7 @@ class fake_document : public host_link_document {
   std::vector<host_swatch> swatches;
   std::vector<std::string> messages;
   int refreshes = 0, updates = 0, closed = 0;
+  bool loads = true;  // whether the text holds an equation
   ceqn_editor ed;
 };
 
@@ -79,7 +82,8 @@ class HostLinkTest : public ::testing::Test {
   }
   void TearDown() override { reset_fake_services(); }
   // Runs the exchange while the script plays the plug-in.
-  exchange_outcome exchange(const std::function<void(plugin_peer&)>& script, std::int32_t wait_ms = 3000) {
+  exchange_outcome exchange(const std::function<void(plugin_peer&)>& script, std::int32_t wait_ms = 3000,
+                            const exchange_limits& limits = {}) {
     std::thread peer([&] {
       plugin_peer p(server.port());
       script(p);
@@ -87,7 +91,7 @@ class HostLinkTest : public ::testing::Test {
     pollfd p{server.fd(), POLLIN, 0};
     ::poll(&p, 1, 3000);
     connection = server.accept(wait_ms);
-    const exchange_outcome outcome = run_host_link_exchange(connection, doc);
+    const exchange_outcome outcome = run_host_link_exchange(connection, doc, limits);
     peer.join();
     return outcome;
   }
@@ -263,6 +267,79 @@ INSTANTIATE_TEST_SUITE_P(
         broken_request{"silence after the identity answer", [](plugin_peer& p) { p.ask("VQ_Q_IdCc2018"); }},
         broken_request{"a peer that closes at once", [](plugin_peer&) {}}),
     [](const ::testing::TestParamInfo<broken_request>& info) { return "case" + std::to_string(info.index); });
+
+// The error path of a request, as the broken requests above take it.
+void expect_error_path(const fake_document& doc, const host_link_connection& connection) {
+  EXPECT_EQ(doc.messages, std::vector<std::string>{std::string(host_link::not_understood)});
+  EXPECT_EQ(doc.closed, 1);
+  EXPECT_FALSE(connection.is_open());
+  EXPECT_EQ(doc.updates, 0);
+}
+
+TEST_F(HostLinkTest, APayloadWithoutAnEquationIsNoEdit) {
+  // The armour and the block are sound, but the text is no equation: the window must
+  // not stay open empty, or its Update would replace the host's equation.
+  std::string digits;
+  ASSERT_TRUE(pack_native_text("not an equation", digits));
+  doc.loads = false;
+  for (const char* request : {"VQ_R_EDIT_EQUATION", "VQ_R_APPLY_STYLESET"}) {
+    SCOPED_TRACE(request);
+    doc.messages.clear();
+    doc.closed = 0;
+    const exchange_outcome outcome = exchange([&](plugin_peer& p) {
+      handshake(p);
+      send_payload(p, request, digits);
+    });
+    EXPECT_EQ(outcome, exchange_outcome::failed);
+    EXPECT_EQ(doc.loaded, "not an equation");
+    expect_error_path(doc, connection);
+  }
+}
+
+TEST_F(HostLinkTest, SwatchesBeyondTheLimitEndTheExchange) {
+  exchange_limits limits;
+  limits.max_swatches = 2;
+  const exchange_outcome outcome = exchange(
+      [&](plugin_peer& p) {
+        handshake(p);
+        for (int i = 0; i < 3; ++i) {
+          if (p.ask("VQ_I_SWATCH") != "OK" || p.ask("Swatch " + std::to_string(i)) != "OK") return;
+          p.ask(le_doubles({1, 2, 3, 0, 0, 0, 0}));
+        }
+        p.send("VQ_R_NEW_EQUATION");
+      },
+      300, limits);
+  EXPECT_EQ(outcome, exchange_outcome::failed);
+  EXPECT_TRUE(doc.swatches.empty());
+  expect_error_path(doc, connection);
+  // The program's own bounds: thousands of swatches, well under a minute in all.
+  EXPECT_GE(exchange_limits{}.max_swatches, 1000u);
+  EXPECT_LE(exchange_limits{}.total_time, std::chrono::seconds(60));
+}
+
+TEST_F(HostLinkTest, APeerThatTricklesIsCutOffAtTheTotalTime) {
+  // Every step comes within the wait of one message, but the whole takes too long.
+  exchange_limits limits;
+  limits.total_time = std::chrono::milliseconds(400);
+  std::atomic<int> sent{0};
+  const auto start = std::chrono::steady_clock::now();
+  const exchange_outcome outcome = exchange(
+      [&](plugin_peer& p) {
+        handshake(p);
+        for (int i = 0; i < 20; ++i) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          if (p.ask("VQ_I_SWATCH") != "OK") return;
+          ++sent;
+          if (p.ask("Slow") != "OK" || p.ask(le_doubles({1, 2, 3, 0, 0, 0, 0})) != "OK") return;
+        }
+        p.send("VQ_R_NEW_EQUATION");
+      },
+      3000, limits);
+  EXPECT_EQ(outcome, exchange_outcome::failed);
+  EXPECT_LT(sent.load(), 20);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  expect_error_path(doc, connection);
+}
 
 TEST_F(HostLinkTest, LengthsAtTheLimitsAreAccepted) {
   for (const char* length : {"11", "131072"}) {

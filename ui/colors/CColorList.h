@@ -18,6 +18,7 @@ class CColorList : public wxWindow {
   void SetPrimaryTable(ceqn_color_table* table);
   void SetSecondaryTable(ceqn_color_table* table);
   ceqn_color_table* GetPrimaryTable() const { return primary_; }
+  ceqn_color_table* GetSecondaryTable() const { return secondary_; }
   void SetPrimaryMask(std::uint32_t mask) { primary_mask_ = mask; }
   void SetSecondaryMask(std::uint32_t mask) { secondary_mask_ = mask; }
   std::uint32_t secondary_mask() const { return secondary_mask_; }

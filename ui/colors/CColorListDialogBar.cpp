@@ -191,7 +191,7 @@ void CColorListDialogBar::update_arrows() {
 void CColorListDialogBar::copy_left() {
   color_unit_t entry{};
   std::int32_t id = 0;
-  if (left_active_ && doc_list_->GetSelectedEntry(entry)) app_list_->AddUnique(entry, id);
+  if (left_active_ && doc_list_->GetSelectedEntry(entry) && app_list_->AddUnique(entry, id)) SaveUserColors();
   update_arrows();
 }
 
@@ -285,7 +285,7 @@ void CColorListDialogBar::OnNew() {
     const std::string message = check_color_name(app_colors_, dialog.state().name());
     if (message.empty()) {
       std::int32_t id = 0;
-      app_list_->AddUnique(entry, id);
+      if (app_list_->AddUnique(entry, id)) SaveUserColors();
       break;
     }
     say(message);
@@ -304,6 +304,7 @@ void CColorListDialogBar::OnDelete() {
     }
   } else if (app_list_->GetSelectedEntry(entry)) {
     app_list_->RemoveById(entry.id);
+    SaveUserColors();
   }
   update_arrows();
 }
@@ -319,7 +320,10 @@ void CColorListDialogBar::OnReAssign() {
     const std::string message = check_color_name(*list->GetPrimaryTable(), name_of(copy), copy.id);
     if (message.empty()) {
       list->ReplaceEntry(copy);
-      if (list == app_list_ && copy.id == 0) palette_default_color() = copy;
+      if (list == app_list_) {
+        if (copy.id == 0) palette_default_color() = copy;
+        SaveUserColors();
+      }
       break;
     }
     say(message);

@@ -26,6 +26,8 @@ class CColorListDialogBar : public wxPanel {
   void SetCurrentColor(std::int32_t text_color, std::int32_t background);
   void EnableApply(bool on);
   bool ScrollListAt(int rows, int x, int y);
+  // Writes "UserDefaultColor"; done whenever the application-wide colours change,
+  // so a crash loses none of them.
   void SaveUserColors();
 
   CColorList* application_list() const { return app_list_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include <wx/dataobj.h>
 #include <wx/dcbuffer.h>
@@ -22,6 +23,7 @@
 #include "core/base/mystring.h"
 #include "core/model/ceq.h"
 #include "core/services/user_data_folders.h"
+#include "core/services/user_settings.h"
 #include "editor/ceqn_editor.h"
 #include "editor/clipboard_hooks.h"
 #include "platform/clipboard/clipboard_formats.h"
@@ -35,6 +37,20 @@ constexpr int k_rename_id = 1010;
 constexpr std::size_t k_typed_name_limit = 259;
 constexpr int k_name_width = 98;
 constexpr auto k_drag_scroll_step = std::chrono::milliseconds(200);
+
+// Clips of another format version load without asking: the native reader's alert
+// is off while a folder loads and back as it was after it. Only the record the
+// reader reads changes; the stored preference never does.
+class quiet_version_alert {
+ public:
+  quiet_version_alert() : kept_(std::exchange(get_user_settings().AlertDiffFormat, 0)) {}
+  ~quiet_version_alert() { get_user_settings().AlertDiffFormat = kept_; }
+  quiet_version_alert(const quiet_version_alert&) = delete;
+  quiet_version_alert& operator=(const quiet_version_alert&) = delete;
+
+ private:
+  std::int32_t kept_;
+};
 
 wxDataFormat native_format() {
   const auto name = vq::platform::clipboard_format::native;
@@ -143,12 +159,10 @@ CMacroPalette::~CMacroPalette() { unload(); }
 void CMacroPalette::load(const std::string& name) {
   folder_name_ = name;
   folder_ = std::make_unique<clip_folder>(get_clips_folder(name));
-  // Clips of another format version load without asking.
-  vq::platform::profile_store& profile = vq::platform::get_profile();
-  const std::int32_t alert = profile.get_int("VQSetting", "AlertDiffFormat", 1);
-  if (alert) profile.write_int("VQSetting", "AlertDiffFormat", 0);
-  folder_->load();
-  if (alert) profile.write_int("VQSetting", "AlertDiffFormat", alert);
+  {
+    const quiet_version_alert quiet;
+    folder_->load();
+  }
   cards_.assign(static_cast<std::size_t>(folder_->count()), wxBitmap());
   first_row_ = 0;
   selection_ = folder_->count() > 0 ? 0 : -1;

@@ -10,6 +10,7 @@
 #include "core/model/ceq_tree.h"
 #include "core/services/message_texts.h"
 #include "core/services/run_state.h"
+#include "core/services/user_settings.h"
 #include "elements/celem_box.h"
 #include "platform/notifier.h"
 
@@ -127,6 +128,13 @@ void CVelmorantDoc::OnFileUpdate() {
   if (GetFirstView() == nullptr) return;
   for (document_view* view : views_) view->redraw();
   clear_marks();
+}
+
+CVelmorantDoc::suspend_action CVelmorantDoc::WhenSuspended() const {
+  if (get_user_settings().AutoSaveWhenSuspended == 0 || !IsModified()) return suspend_action::none;
+  if (is_ole_launch()) return suspend_action::update_container;
+  // The kind is read from the final extension, as Save itself does.
+  return save_type_of_path(path_name_) ? suspend_action::save : suspend_action::none;
 }
 
 bool CVelmorantDoc::OnUpdateNeedsEquation() const { return root != nullptr && root->child != nullptr; }

@@ -98,6 +98,13 @@ class CVelmorantDoc : public ceqn_editor {
   // Container update: views redrawn, marks cleared.
   void OnFileUpdate();
 
+  // What "AutoSaveWhenSuspended" asks when this document's view gives way to another
+  // one: nothing unless the setting is on and the document modified; then an OLE
+  // launch updates its container and a document whose path names a kind of file that
+  // Save writes is saved. Others (no path) stay as they are.
+  enum class suspend_action { none, update_container, save };
+  suspend_action WhenSuspended() const;
+
   // --- Enabling rules --------------------------------------------------------------------
   // Select All, Save Copy As, Wolfram Alpha: the root box has a first child.
   bool OnUpdateNeedsEquation() const;

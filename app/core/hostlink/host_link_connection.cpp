@@ -16,13 +16,14 @@ host_link_connection::host_link_connection(int fd, std::int32_t wait_ms) : fd_(f
 }
 
 host_link_connection::host_link_connection(host_link_connection&& o) noexcept
-    : fd_(std::exchange(o.fd_, -1)), wait_ms_(o.wait_ms_) {}
+    : fd_(std::exchange(o.fd_, -1)), wait_ms_(o.wait_ms_), deadline_(o.deadline_) {}
 
 host_link_connection& host_link_connection::operator=(host_link_connection&& o) noexcept {
   if (this != &o) {
     close();
     fd_ = std::exchange(o.fd_, -1);
     wait_ms_ = o.wait_ms_;
+    deadline_ = o.deadline_;
   }
   return *this;
 }
@@ -38,8 +39,10 @@ bool host_link_connection::send(std::string_view bytes) {
     const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(wait_end() - std::chrono::steady_clock::now());
       pollfd p{fd_, POLLOUT, 0};
-      if (::poll(&p, 1, wait_ms_) <= 0) return false;
+      if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
       continue;
     }
     if (n <= 0) return false;
@@ -48,9 +51,14 @@ bool host_link_connection::send(std::string_view bytes) {
   return true;
 }
 
+std::chrono::steady_clock::time_point host_link_connection::wait_end() const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms_);
+  return deadline_ && *deadline_ < end ? *deadline_ : end;
+}
+
 bool host_link_connection::wait_readable() {
   if (fd_ < 0) return false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms_);
+  const auto deadline = wait_end();
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() < 0) return false;

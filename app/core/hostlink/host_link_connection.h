@@ -1,7 +1,9 @@
 #pragma once
 // One connection of the host link on the editor's side: whole-message sends,
 // waits of at most 5 seconds, and receives of at most 8192 bytes.
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,9 @@ class host_link_connection {
   bool send(std::string_view bytes);
   // True when a message can be read within the wait (or the peer closed).
   bool wait_readable();
+  // No wait (nor send) goes past this point in time until it is cleared.
+  void set_deadline(std::chrono::steady_clock::time_point when) { deadline_ = when; }
+  void clear_deadline() { deadline_.reset(); }
   // One receive of at most `limit` (8192) bytes into `out`; false when nothing
   // could be read or the peer closed.
   bool receive(std::string& out, std::int32_t limit = host_link::k_receive_size);
@@ -31,6 +36,10 @@ class host_link_connection {
   }
 
  private:
+  // The end of the next wait: the usual wait, cut at the deadline.
+  std::chrono::steady_clock::time_point wait_end() const;
+
   int fd_;
   std::int32_t wait_ms_;
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
 };

@@ -72,10 +72,9 @@ bool receive_payload(host_link_connection& c, host_link_document& doc) {
   std::string text;
   if (!c.send(hl::ok) || !receive_exact(c, static_cast<std::size_t>(length), text)) return false;
   std::string native;
-  if (!unarmour_native_text(text, native)) return false;
-  // A text that holds no equation leaves the document as it was.
-  doc.load_native_text(native);
-  return true;
+  // A payload that holds no equation is no edit: an empty window sent back by Update
+  // would replace the host's equation.
+  return unarmour_native_text(text, native) && doc.load_native_text(native);
 }
 
 void apply_style_set(host_link_document& doc, const std::string& path) {
@@ -93,6 +92,21 @@ void apply_style_set(host_link_document& doc, const std::string& path) {
   if (applied) ed.modified = 1;
   doc.refresh();
 }
+
+// Sets the connection's deadline for the exchange and lifts it afterwards (the
+// result at the window's close has its own waits).
+class deadline_scope {
+ public:
+  deadline_scope(host_link_connection& c, std::chrono::milliseconds total) : c_(c) {
+    c_.set_deadline(std::chrono::steady_clock::now() + total);
+  }
+  ~deadline_scope() { c_.clear_deadline(); }
+  deadline_scope(const deadline_scope&) = delete;
+  deadline_scope& operator=(const deadline_scope&) = delete;
+
+ private:
+  host_link_connection& c_;
+};
 
 exchange_outcome fail(host_link_connection& c, host_link_document& doc) {
   c.close();
@@ -113,7 +127,10 @@ std::string host_style_set_path(const std::string& name) {
   return (get_style_sets_folder() / relative).string();
 }
 
-exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_document& doc) {
+exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_document& doc,
+                                        const exchange_limits& limits) {
+  // The exchange holds the window's event loop: a peer may not keep it for long.
+  const deadline_scope deadline(c, limits.total_time);
   exchange_state s;
   std::string message;
   if (!c.next(message)) return fail(c, doc);
@@ -130,7 +147,7 @@ exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_docum
   for (;;) {
     if (!c.next(message)) return fail(c, doc);
     if (message != hl::swatch) break;
-    if (!receive_swatch(c, s)) return fail(c, doc);
+    if (s.swatches.size() >= limits.max_swatches || !receive_swatch(c, s)) return fail(c, doc);
   }
   if (message == hl::use_style_set || message == hl::force_use_style_set) {
     std::string path;

@@ -3,6 +3,8 @@
 // connection (identity, document name, swatches, style set, then a new equation,
 // an edit or a style set to apply), and the result it sends when the window
 // closes (a close notice, or a save notice and the equation as EPS).
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,7 +16,15 @@ enum class exchange_outcome {
   failed,   // the request was not understood: the connection is closed, the window closes
 };
 
-exchange_outcome run_host_link_exchange(host_link_connection& connection, host_link_document& doc);
+// Bounds of one exchange: it runs on the window's event loop, so a stalled or hostile
+// local peer may neither keep it nor make it keep swatches without end.
+struct exchange_limits {
+  std::size_t max_swatches = 4096;
+  std::chrono::milliseconds total_time{30000};
+};
+
+exchange_outcome run_host_link_exchange(host_link_connection& connection, host_link_document& doc,
+                                        const exchange_limits& limits = {});
 
 // Sends the result of a closing window. Saving sends the EPS that `write_eps` makes.
 // When closing, waits for the plug-in's disconnect; the connection is closed in the
