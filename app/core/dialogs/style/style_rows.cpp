@@ -26,8 +26,6 @@ std::int32_t find_font_entry(const std::vector<std::string>& entries, std::strin
   return -1;
 }
 
-bool is_listed_face(std::string_view face) { return !face.empty() && face.front() != '@'; }
-
 bool font_name_equals(const mystring& name, const char* text) {
   const std::size_t length = std::strlen(text);
   return name.length() == length && (length == 0 || std::memcmp(name.data(), text, length) == 0);

@@ -65,9 +65,6 @@ inline constexpr std::int32_t face_flags_of(bool bold, bool italic) {
   return (bold ? ceqn_style::bold : 0) | (italic ? ceqn_style::italic : 0);
 }
 
-// Faces a font list offers: no vertical faces (named with a leading '@'), each name once.
-bool is_listed_face(std::string_view face);
-
 bool font_name_equals(const mystring& name, const char* text);
 
 template <class Names>
