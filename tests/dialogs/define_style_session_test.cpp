@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -165,6 +166,23 @@ TEST_F(DefineStyleSession, OkIsOneUndoStepForSizesStylesSpacingsAndGaps) {
   ASSERT_TRUE(doc.redo());
   EXPECT_EQ(doc.gap_table[3][4], 6);
   EXPECT_EQ(doc.spacings[4], cunit(cunit::picas, 1.5f));
+}
+
+TEST_F(DefineStyleSession, OkInstallsEvenWhenTheDocumentHeldEntriesTheStepRefuses) {
+  doc.styles[5].face = 6;                       // a bit beyond bold and italic
+  doc.spacings[70] = cunit(9, 3.0f);            // no such unit
+  doc.sizes[7] = cunit(cunit::points, std::nanf(""));
+  define_style_session session(&doc);
+  style_sheet_controls c = controls_of(doc);
+  c.spacing_rows.erase(std::remove_if(c.spacing_rows.begin(), c.spacing_rows.end(),
+                                      [](const auto& r) { return r.first == 70; }),
+                       c.spacing_rows.end());
+  set_row(c, 4, cunit(cunit::points, 9.0f));
+  session.ok(c);
+  EXPECT_EQ(doc.spacings[4], cunit(cunit::points, 9.0f));
+  EXPECT_EQ(doc.styles[5].face, ceqn_style::italic);
+  EXPECT_EQ(doc.spacings[70], cunit(cunit::none, 0.0f));
+  EXPECT_EQ(doc.sizes[7], cunit(cunit::none, 0.0f));
 }
 
 TEST_F(DefineStyleSession, PreviewThenCancelRestoresTheOpeningSettings) {

@@ -167,9 +167,13 @@ std::optional<style_refill> define_style_session::default_file_source() const {
   if (folder.empty() || !std::ifstream(path, std::ios::binary).is_open()) return factory_source();
   const std::optional<std::string> text = read_file_bytes(path, k_max_native_file);
   if (!text) return std::nullopt;
-  // The reader starts from the built-in values: what the file does not give keeps them.
+  return refill_from_settings(*text);
+}
+
+style_refill define_style_session::refill_from_settings(std::string_view text) {
+  // The reader starts from the built-in values: what the text does not give keeps them.
   ceqn_import_mgr reader;
-  reader.read_settings(*text);
+  reader.read_settings(text);
   const ceqn_document_settings& f = reader.settings();
   style_refill s;
   std::copy(std::begin(f.sizes), std::end(f.sizes), s.sizes.begin());

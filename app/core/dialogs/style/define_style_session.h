@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,9 @@ class define_style_session {
   // The default settings file of the style-set folder read over the built-in defaults;
   // the built-in defaults when there is no such file; nothing when it cannot be read.
   std::optional<style_refill> default_file_source() const;
+  // The settings of a native text over the built-in defaults; the space-bar codes from
+  // the profile.
+  static style_refill refill_from_settings(std::string_view text);
   // A refill's gap table into the document and the working copy.
   void take_refill_gaps(const style_refill& source);
 

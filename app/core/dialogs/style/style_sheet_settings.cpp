@@ -1,6 +1,7 @@
 #include "app/core/dialogs/style/style_sheet_settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "core/services/user_settings.h"
@@ -40,11 +41,27 @@ void style_sheet_settings::restore_to(ceqn& doc) const {
   settings.SpaceShift = shift_space_code;
 }
 
+namespace {
+
+// The undoable step refuses a sheet with a face beyond bold and italic or a length
+// without a known unit or value; a document read from a file may hold such entries.
+ceqn_style accepted(ceqn_style s) {
+  s.face &= ceqn_style::bold | ceqn_style::italic;
+  return s;
+}
+
+cunit accepted(const cunit& u) {
+  if (u.unit < cunit::none || u.unit > cunit::picas || !std::isfinite(u.value)) return cunit(cunit::none, 0.0f);
+  return u;
+}
+
+}  // namespace
+
 ceqn_style_sheet style_sheet_settings::undoable_part() const {
   ceqn_style_sheet sheet;
-  sheet.sizes.assign(sizes.begin(), sizes.end());
-  sheet.styles.assign(styles.begin(), styles.end());
-  sheet.spacings.assign(spacings.begin(), spacings.end());
+  for (const cunit& u : sizes) sheet.sizes.push_back(accepted(u));
+  for (const ceqn_style& st : styles) sheet.styles.push_back(accepted(st));
+  for (const cunit& u : spacings) sheet.spacings.push_back(accepted(u));
   for (std::int32_t r = 0; r < k_gap_rows; ++r) sheet.gaps.insert(sheet.gaps.end(), gaps[r], gaps[r] + k_gap_columns);
   return sheet;
 }

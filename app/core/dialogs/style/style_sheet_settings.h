@@ -29,7 +29,8 @@ struct style_sheet_settings {
   // The whole copy back: the document's settings, gap table included, and the
   // space-bar codes into the user settings (the profile is not written).
   void restore_to(ceqn& doc) const;
-  // What the undoable action installs: sizes, styles, spacings and gap table.
+  // What the undoable action installs: sizes, styles, spacings and gap table (faces
+  // beyond bold and italic dropped, lengths of no known unit or value made 0).
   ceqn_style_sheet undoable_part() const;
   // Spacings, styles, sizes, font names and the two shapes (no gaps, no arrowheads).
   void write_typography_to(ceqn& doc) const;
