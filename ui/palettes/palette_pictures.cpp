@@ -53,11 +53,11 @@ bool is_silent(const ceqn_do& g, std::int32_t item) {
 cell_content insert_item(ceqn_editor& ed, palette_kind kind, std::int32_t group, std::int32_t item) {
   const ceqn_do* g = group_of(ed, kind, group);
   if (!g || item < 0 || item >= g->item_count() || is_silent(*g, item)) return cell_content::empty;
-  auto& dialogs = static_cast<noting_dialogs&>(set_edit_dialogs(std::make_unique<noting_dialogs>()));
+  // The window's own dialogs come back afterwards.
+  scoped_edit_dialogs noting(std::make_unique<noting_dialogs>());
   const bool inserted =
       kind == palette_kind::template_items ? ed.insert_template(group, item) : ed.insert_symbol(group, item);
-  const bool asked = dialogs.asked;
-  reset_edit_dialogs();
+  const bool asked = static_cast<noting_dialogs&>(noting.get()).asked;
   if (inserted) return cell_content::item;
   return asked ? cell_content::dialog : cell_content::empty;
 }
