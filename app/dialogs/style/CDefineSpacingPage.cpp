@@ -19,10 +19,10 @@ CDefineSpacingPage::CDefineSpacingPage(wxWindow* parent, ceqn* doc) : wxPanel(pa
   tabs_ = new wxNotebook(this, wxID_ANY);
   auto* images = new wxImageList(k_tab_image, k_tab_image);
   const wxColour ground = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-  for (const spacing_page& spec : ::spacing_pages()) {
-    auto* page = new CSpacingPage(tabs_, spec, doc);
+  for (const spacing_page& table : ::spacing_pages()) {
+    auto* page = new CSpacingPage(tabs_, table, doc);
     pages_.push_back(page);
-    images->Add(sample_picture({palette_kind::template_items, spec.sample_group, 0}, wxSize(k_tab_image, k_tab_image),
+    images->Add(sample_picture({palette_kind::template_items, table.sample_group, 0}, wxSize(k_tab_image, k_tab_image),
                                ground));
   }
   tex_rule_ = new CPageTeXRule(tabs_, doc);

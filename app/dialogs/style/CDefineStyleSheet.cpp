@@ -19,11 +19,11 @@ namespace {
 constexpr std::int32_t k_caption = 57660;  // "Equation Preferences"
 
 // clang-format off
-struct button_spec {
+struct button_row {
   int id;
   const char* label;
 };
-constexpr button_spec k_buttons[2][3] = {
+constexpr button_row k_buttons[2][3] = {
     {{CDefineStyleSheet::id_factory, "&Factory Setting"}, {CDefineStyleSheet::id_make_default, "&Make Default"},
      {CDefineStyleSheet::id_use_default, "&Use Default"}},
     {{CDefineStyleSheet::id_preview, "&Preview"}, {CDefineStyleSheet::id_ok, "OK"},
@@ -64,7 +64,7 @@ CDefineStyleSheet::~CDefineStyleSheet() = default;
 void CDefineStyleSheet::add_buttons() {
   auto* grid = new wxGridSizer(2, 3, 6, 7);
   for (const auto& row : k_buttons) {
-    for (const button_spec& b : row) grid->Add(new wxButton(this, b.id, b.label), 0, wxEXPAND);
+    for (const button_row& b : row) grid->Add(new wxButton(this, b.id, b.label), 0, wxEXPAND);
   }
   GetSizer()->Add(grid, 0, wxEXPAND | wxALL, 7);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFactorySetting(); }, id_factory);

@@ -19,8 +19,8 @@ namespace {
 constexpr int k_label_width = 190;
 }  // namespace
 
-CSpacingPage::CSpacingPage(wxWindow* parent, const spacing_page& spec, const ceqn* doc)
-    : wxPanel(parent), spec_(spec), doc_(doc) {
+CSpacingPage::CSpacingPage(wxWindow* parent, const spacing_page& table, const ceqn* doc)
+    : wxPanel(parent), table_(table), doc_(doc) {
   build_layout();
   if (doc_) open(*doc_);
   show_picture(1);
@@ -30,18 +30,18 @@ CSpacingPage::~CSpacingPage() = default;
 
 void CSpacingPage::build_layout() {
   auto* top = new wxBoxSizer(wxVERTICAL);
-  auto* heading = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(spec_.heading), wxDefaultPosition,
+  auto* heading = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(table_.heading), wxDefaultPosition,
                                    wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
   heading->SetFont(heading->GetFont().Bold());
   top->Add(heading, 0, wxEXPAND | wxALL, 4);
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   auto* column = new wxBoxSizer(wxVERTICAL);
-  if (spec_.layout.empty()) {
-    for (const spacing_row& r : spec_.rows) add_row(column, r);
+  if (table_.layout.empty()) {
+    for (const spacing_row& r : table_.rows) add_row(column, r);
   } else {
-    for (const spacing_layout_item& item : spec_.layout) {
+    for (const spacing_layout_item& item : table_.layout) {
       switch (item.what) {
-        case spacing_layout_item::kind::row: add_row(column, *find_spacing_row(spec_, item.row)); break;
+        case spacing_layout_item::kind::row: add_row(column, *find_spacing_row(table_, item.row)); break;
         case spacing_layout_item::kind::extra: add_extra(column); break;
         case spacing_layout_item::kind::separator:
           column->Add(new wxStaticLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 4);
@@ -83,10 +83,10 @@ void CSpacingPage::add_row(wxSizer* column, const spacing_row& r) {
 }
 
 void CSpacingPage::add_extra(wxSizer* column) {
-  const spacing_extra& extra = spec_.extra;
+  const spacing_extra& extra = table_.extra;
   if (extra.what == spacing_extra::kind::check_box) {
     check_ = new wxCheckBox(this, extra.control, wxString::FromUTF8(extra.label));
-    check_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { show_picture(spec_.extra.first_picture_no); });
+    check_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { show_picture(table_.extra.first_picture_no); });
     column->Add(check_, 0, wxALL, 4);
     return;
   }
@@ -97,7 +97,7 @@ void CSpacingPage::add_extra(wxSizer* column) {
   choice_ = new wxChoice(this, extra.control);
   for (const char* entry : extra.entries) choice_->Append(wxString::FromUTF8(entry));
   auto chosen = [this] {
-    if (choice_->GetSelection() >= 0) show_picture(choice_->GetSelection() + spec_.extra.first_picture_no);
+    if (choice_->GetSelection() >= 0) show_picture(choice_->GetSelection() + table_.extra.first_picture_no);
   };
   choice_->Bind(wxEVT_CHOICE, [chosen](wxCommandEvent&) { chosen(); });
   choice_->Bind(wxEVT_SET_FOCUS, [chosen](wxFocusEvent& e) {
@@ -116,9 +116,9 @@ length_row* CSpacingPage::row(std::int32_t number) const {
 }
 
 void CSpacingPage::open(const ceqn& doc) {
-  for (auto& [n, r] : rows_) r->open(doc.spacings[find_spacing_row(spec_, n)->index]);
-  if (check_) check_->SetValue(doc.spacings[spec_.extra.index].value > 0.0f);
-  if (choice_) select_baseline(doc.spacings[spec_.extra.index].value);
+  for (auto& [n, r] : rows_) r->open(doc.spacings[find_spacing_row(table_, n)->index]);
+  if (check_) check_->SetValue(doc.spacings[table_.extra.index].value > 0.0f);
+  if (choice_) select_baseline(doc.spacings[table_.extra.index].value);
 }
 
 void CSpacingPage::select_baseline(float stored) {
@@ -129,15 +129,15 @@ void CSpacingPage::select_baseline(float stored) {
 }
 
 void CSpacingPage::read_into(style_sheet_controls& controls) const {
-  for (const auto& [n, r] : rows_) controls.spacing_rows.emplace_back(find_spacing_row(spec_, n)->index, r->read());
+  for (const auto& [n, r] : rows_) controls.spacing_rows.emplace_back(find_spacing_row(table_, n)->index, r->read());
   if (check_) controls.under_over_script_gaps = check_->GetValue();
   if (choice_) controls.baseline_position = choice_->GetSelection();
 }
 
 void CSpacingPage::refill(const style_refill& source) {
-  for (auto& [n, r] : rows_) r->refill(source.spacings[static_cast<std::size_t>(find_spacing_row(spec_, n)->index)]);
-  if (check_) check_->SetValue(source.spacings[static_cast<std::size_t>(spec_.extra.index)].value > 0.0f);
-  if (choice_) select_baseline(source.spacings[static_cast<std::size_t>(spec_.extra.index)].value);
+  for (auto& [n, r] : rows_) r->refill(source.spacings[static_cast<std::size_t>(find_spacing_row(table_, n)->index)]);
+  if (check_) check_->SetValue(source.spacings[static_cast<std::size_t>(table_.extra.index)].value > 0.0f);
+  if (choice_) select_baseline(source.spacings[static_cast<std::size_t>(table_.extra.index)].value);
 }
 
 std::int32_t CSpacingPage::picture_no() const { return picture_->number(); }
@@ -146,16 +146,16 @@ void CSpacingPage::show_picture(std::int32_t picture_no) { picture_->show(pictur
 
 wxBitmap CSpacingPage::draw_picture(std::int32_t picture_no) const {
   std::string caption;
-  for (const spacing_row& r : spec_.rows) {
+  for (const spacing_row& r : table_.rows) {
     if (r.picture_no == picture_no) caption = r.label;
   }
-  const spacing_extra& extra = spec_.extra;
+  const spacing_extra& extra = table_.extra;
   if (extra.what == spacing_extra::kind::check_box && picture_no == extra.first_picture_no) caption = extra.label;
   if (extra.what == spacing_extra::kind::choice && picture_no >= extra.first_picture_no &&
       picture_no < extra.first_picture_no + std::int32_t(extra.entries.size())) {
     caption = std::string(extra.label) + ": " + extra.entries[std::size_t(picture_no - extra.first_picture_no)];
   }
   if (caption.empty()) return wxNullBitmap;  // no picture has that number
-  return sample_card({palette_kind::template_items, spec_.sample_group, 0}, caption,
+  return sample_card({palette_kind::template_items, table_.sample_group, 0}, caption,
                      wxSize(k_card_width, k_card_height));
 }

@@ -22,10 +22,10 @@ struct style_sheet_controls;
 class CSpacingPage : public wxPanel {
  public:
   // `doc` null: the page stays empty.
-  CSpacingPage(wxWindow* parent, const spacing_page& spec, const ceqn* doc);
+  CSpacingPage(wxWindow* parent, const spacing_page& table, const ceqn* doc);
   ~CSpacingPage() override;
 
-  const spacing_page& spec() const { return spec_; }
+  const spacing_page& table() const { return table_; }
   // The row of a row number (1..10), or null.
   length_row* row(std::int32_t number) const;
   wxCheckBox* extra_check() const { return check_; }
@@ -45,7 +45,7 @@ class CSpacingPage : public wxPanel {
   wxBitmap draw_picture(std::int32_t picture_no) const;
   void select_baseline(float stored);
 
-  const spacing_page& spec_;
+  const spacing_page& table_;
   const ceqn* doc_;
   std::vector<std::pair<std::int8_t, std::unique_ptr<length_row>>> rows_;
   wxCheckBox* check_ = nullptr;

@@ -46,7 +46,7 @@ struct spacing_extra {
 };
 
 struct spacing_page {
-  const char* name;  // the page's class name in the design ("CPageFence")
+  const char* name;  // the name the page goes by ("CPageFence")
   std::int16_t dialog;
   const char* heading;
   std::span<const spacing_row> rows;  // row order
