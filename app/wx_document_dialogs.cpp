@@ -5,6 +5,7 @@
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
 
+#include "app/dialogs/style/CDefineStyleSheet.h"
 #include "app/length_text.h"
 #include "app/template_commands.h"
 #include "platform/notifier.h"
@@ -48,7 +49,7 @@ std::optional<std::int32_t> wx_document_dialogs::size_unit(std::int32_t current)
   return *chosen + 2;
 }
 
-void wx_document_dialogs::define_style_sheet(std::int32_t) { not_available("The Equation Preferences sheet"); }
+void wx_document_dialogs::define_style_sheet(std::int32_t page) { run_define_style_sheet(parent_, page); }
 
 std::optional<std::int32_t> wx_document_dialogs::fence_alignment(std::int32_t current) {
   return choose(parent_, "Fence Alignment", numbered("Alignment", 6), current);

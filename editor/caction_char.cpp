@@ -1,6 +1,7 @@
 #include "editor/caction_char.h"
 
 #include "core/model/ceq.h"
+#include "core/services/user_settings.h"
 #include "editor/caction_blockdelete.h"
 #include "editor/ceqn_do_result.h"
 #include "editor/ceqn_editor.h"
@@ -9,7 +10,6 @@
 #include "elements/celem_char.h"
 #include "elements/celem_space.h"
 #include "platform/key_state.h"
-#include "platform/profile_store.h"
 
 namespace {
 
@@ -21,8 +21,10 @@ constexpr int32_t k_equals_symbol = 187;
 bool insert_typed(ceqn_editor& ed, ceqn_do_result& result, int32_t c) {
   if ((c >= 0 && c <= 15) || c == ' ') {
     const bool shift = vq::platform::get_key_state().is_down(vq::platform::modifier_key::shift);
-    const int32_t type = shift ? vq::platform::get_profile().get_int("VQSetting", "SpaceShift", 6)
-                               : vq::platform::get_profile().get_int("VQSetting", "Space2", 5);
+    // The codes in memory: the Define Style sheet's Cancel puts them back while
+    // the profile keeps what it wrote.
+    const user_settings& settings = get_user_settings();
+    const int32_t type = shift ? settings.SpaceShift : settings.Space2;
     return celem_space::insert_at_cursor(ed, result, type);
   }
   switch (c) {

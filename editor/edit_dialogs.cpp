@@ -35,3 +35,15 @@ edit_dialogs& set_edit_dialogs(std::unique_ptr<edit_dialogs> dialogs) {
 }
 
 void reset_edit_dialogs() { slot().reset(); }
+
+scoped_edit_dialogs::scoped_edit_dialogs(std::unique_ptr<edit_dialogs> dialogs) : previous_(slot().release()) {
+  slot().set(std::move(dialogs));
+}
+
+scoped_edit_dialogs::~scoped_edit_dialogs() {
+  if (previous_) {
+    slot().set(std::move(previous_));
+  } else {
+    slot().reset();
+  }
+}

@@ -61,3 +61,16 @@ edit_dialogs& get_edit_dialogs();
 edit_dialogs& set_edit_dialogs(std::unique_ptr<edit_dialogs> dialogs);
 // Back to the cancelling default.
 void reset_edit_dialogs();
+
+// Dialogs installed for a scope; the ones installed before come back after it.
+class scoped_edit_dialogs {
+ public:
+  explicit scoped_edit_dialogs(std::unique_ptr<edit_dialogs> dialogs);
+  ~scoped_edit_dialogs();
+  scoped_edit_dialogs(const scoped_edit_dialogs&) = delete;
+  scoped_edit_dialogs& operator=(const scoped_edit_dialogs&) = delete;
+  edit_dialogs& get() { return get_edit_dialogs(); }
+
+ private:
+  std::unique_ptr<edit_dialogs> previous_;
+};

@@ -21,6 +21,8 @@ class service_slot {
     return get();
   }
   void reset() { service_.reset(); }
+  // The installed service (null when none was made yet), taken out of the slot.
+  std::unique_ptr<T> release() { return std::move(service_); }
 
  private:
   factory make_default_;

@@ -6,18 +6,24 @@
 #include "app/command_ids.h"
 #include "app/dialogs/options/import_export_sheet.h"
 #include "app/dialogs/preferences/preference_dialog.h"
+#include "app/dialogs/style/CDefineStyleSheet.h"
 #include "app/dialogs/style_sets/style_set_dialog.h"
 #include "app/dialogs/text/font_dialog.h"
 #include "app/dialogs/tips/tips_dialog.h"
 #include "app/dialogs/wx_edit_dialogs.h"
+#include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "core/services/import_export_options.h"
 #include "platform/profile_store.h"
 
 void install_window_dialogs() {
-  set_edit_dialogs(std::make_unique<wx_edit_dialogs>([]() -> wxWindow* {
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  }));
+  auto top_window = []() -> wxWindow* { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; };
+  // The spacing palette's "Define Shape" item: the sheet over the active document.
+  auto define_shape = [top_window](ceqn_editor&) {
+    if (get_active_document()) run_define_style_sheet(top_window(), CDefineStyleSheet::shape_page);
+    return false;
+  };
+  set_edit_dialogs(std::make_unique<wx_edit_dialogs>(top_window, define_shape));
 }
 
 void save_dialog_settings() { get_import_export_options().save(vq::platform::get_profile()); }

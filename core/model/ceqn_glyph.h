@@ -17,9 +17,16 @@ class ceqn_glyph {
 
   // Left-pointing head from height h, peak distance p, centre distance m,
   // line thickness t and scale s (halves truncate).
-  void build_left(int32_t h, int32_t p, int32_t m, int32_t t, int32_t s);
+  void make_left_head(int32_t h, int32_t p, int32_t m, int32_t t, int32_t s);
   // Right-pointing head from the same measures.
-  void build_right(int32_t h, int32_t p, int32_t m, int32_t t, int32_t s);
+  void make_right_head(int32_t h, int32_t p, int32_t m, int32_t t, int32_t s);
+
+  // The measures read back from an outline of five points (0 without them):
+  // a left head has its point 1 below its point 0.
+  bool is_left_head() const;
+  int32_t peak_distance() const;
+  int32_t center_distance() const;
+  int32_t line_thickness() const;
   // The mirror image: points reversed, x replaced by length - x.
   ceqn_glyph mirrored() const;
   void set(int32_t count, int32_t scale_, int32_t length_, int32_t height_,

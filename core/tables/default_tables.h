@@ -541,14 +541,13 @@ inline constexpr glyph_row k_preset_left_arrowheads[11] = {
     {5, 28, 80, 100,  {{80, 55}, {80, 100}, {0, 50}, {80, 0}, {80, 45}}},   // 6 "Triangle Large"
     {5, 28, 100, 60,  {{100, 34}, {70, 60}, {0, 30}, {70, 0}, {100, 26}}},  // 7 "Diamond 1"
     {5, 28, 80, 60,   {{80, 34}, {40, 60}, {0, 30}, {40, 0}, {80, 26}}},    // 8 "Diamond 2"
-    {5, 28, 120, 80,  {{80, 44}, {120, 80}, {0, 40}, {120, 0}, {80, 36}}},  // 9
-    {5, 36, 76, 96,   {{58, 54}, {76, 96}, {0, 48}, {76, 0}, {58, 42}}},    // 10
-    {5, 32, 69, 128,  {{38, 71}, {69, 128}, {0, 64}, {69, 0}, {38, 57}}},   // 11
+    {5, 28, 120, 80,  {{80, 44}, {120, 80}, {0, 40}, {120, 0}, {80, 36}}},  // 9 "Legacy A"
+    {5, 36, 76, 96,   {{58, 54}, {76, 96}, {0, 48}, {76, 0}, {58, 42}}},    // 10 "Legacy B"
+    {5, 32, 69, 128,  {{38, 71}, {69, 128}, {0, 64}, {69, 0}, {38, 57}}},   // 11 "Legacy C"
 };
 inline constexpr const char* k_preset_arrowhead_labels[11] = {
     "Stealth Small", "Stealth Medium", "Stealth Large", "Triangle Small", "Triangle Medium",
-    "Triangle Large", "Diamond 1", "Diamond 2", "Classic Plug-in 1", "Classic Plug-in 2",
-    "Classic Plug-in 3",
+    "Triangle Large", "Diamond 1", "Diamond 2", "Legacy A", "Legacy B", "Legacy C",
 };
 
 // Built-in function names in byte order.

@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
+#include "editor/edit_dialogs.h"
+#include "editor/scripted_edit_dialogs.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -19,6 +22,16 @@ TEST(PalettePictures, CellContents) {
   EXPECT_EQ(palette_pictures::content_of(palette_kind::template_items, 10, 27), cell_content::dialog);
   EXPECT_EQ(palette_pictures::content_of(palette_kind::template_items, 10, 20), cell_content::empty);
   EXPECT_EQ(palette_pictures::content_of(palette_kind::symbol_items, 0, 500), cell_content::empty);
+}
+
+// Drawing a cell never answers a dialog for real, and leaves the dialogs installed
+// before (the window's) in place.
+TEST(PalettePictures, DrawingKeepsTheInstalledDialogs) {
+  auto& scripted = static_cast<scripted_edit_dialogs&>(set_edit_dialogs(std::make_unique<scripted_edit_dialogs>()));
+  EXPECT_EQ(palette_pictures::content_of(palette_kind::template_items, 15, 41), cell_content::dialog);
+  EXPECT_EQ(&get_edit_dialogs(), &scripted);
+  EXPECT_EQ(scripted.shape_opened, 0);
+  reset_edit_dialogs();
 }
 
 // A cell's picture is the render tool's picture of what the cell inserts, at the

@@ -53,11 +53,11 @@ bool is_silent(const ceqn_do& g, std::int32_t item) {
 cell_content insert_item(ceqn_editor& ed, palette_kind kind, std::int32_t group, std::int32_t item) {
   const ceqn_do* g = group_of(ed, kind, group);
   if (!g || item < 0 || item >= g->item_count() || is_silent(*g, item)) return cell_content::empty;
-  auto& dialogs = static_cast<noting_dialogs&>(set_edit_dialogs(std::make_unique<noting_dialogs>()));
+  // The window's own dialogs come back afterwards.
+  scoped_edit_dialogs noting(std::make_unique<noting_dialogs>());
   const bool inserted =
       kind == palette_kind::template_items ? ed.insert_template(group, item) : ed.insert_symbol(group, item);
-  const bool asked = dialogs.asked;
-  reset_edit_dialogs();
+  const bool asked = static_cast<noting_dialogs&>(noting.get()).asked;
   if (inserted) return cell_content::item;
   return asked ? cell_content::dialog : cell_content::empty;
 }
@@ -107,6 +107,21 @@ cell_content palette_pictures::content_of(palette_kind kind, std::int32_t group,
   return insert_item(ed, kind, group, item);
 }
 
+void draw_fitted_equation(cairo_dc& picture, ceqn_editor& ed, std::int32_t x, std::int32_t y, std::int32_t w,
+                          std::int32_t h) {
+  if (!ed.root) return;
+  ed.set_view_rate(fit_zoom(ed, w, h));
+  const myrect b = bounds_of(ed.root);
+  picture.set_bk_mode(vq::platform::background_mode::transparent);
+  ceqn_draw renderer;
+  renderer.set_editor(&ed);
+  const mypoint origin(x + (w - b.width()) / 2 - b.left, y + (h - b.height()) / 2 - b.top);
+  renderer.draw_node_plain(picture, ed.root, origin, myrect(x - w, y - h, x + 2 * w, y + 2 * h));
+  // The drawing leaves its own origins on the DC; the picture is copied from (0, 0).
+  picture.set_window_origin({0, 0});
+  picture.set_viewport_origin({0, 0});
+}
+
 std::unique_ptr<cairo_dc> palette_pictures::item_picture(palette_kind kind, std::int32_t group, std::int32_t item,
                                                          std::int32_t w, std::int32_t h) const {
   auto picture = std::make_unique<cairo_dc>(w, h);
@@ -117,16 +132,7 @@ std::unique_ptr<cairo_dc> palette_pictures::item_picture(palette_kind kind, std:
   const cell_content content = insert_item(ed, kind, group, item);
   if (content == cell_content::dialog) draw_ellipsis(*picture, w, h);
   if (content != cell_content::item || !ed.root) return picture;
-  ed.set_view_rate(fit_zoom(ed, w, h));
-  const myrect b = bounds_of(ed.root);
-  picture->set_bk_mode(vq::platform::background_mode::transparent);
-  ceqn_draw renderer;
-  renderer.set_editor(&ed);
-  const mypoint origin((w - b.width()) / 2 - b.left, (h - b.height()) / 2 - b.top);
-  renderer.draw_node_plain(*picture, ed.root, origin, myrect(-w, -h, 2 * w, 2 * h));
-  // The drawing leaves its own origins on the DC; the picture is copied from (0, 0).
-  picture->set_window_origin({0, 0});
-  picture->set_viewport_origin({0, 0});
+  draw_fitted_equation(*picture, ed, 0, 0, w, h);
   return picture;
 }
 

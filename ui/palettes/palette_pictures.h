@@ -16,6 +16,13 @@
 #include "ui/palettes/palette_geometry.h"
 #include "ui/palettes/palette_groups.h"
 
+class ceqn_editor;
+
+// Draws an editor's equation fitted and centred into the area (x, y, w, h) of a
+// picture, at most at three times its size (the editor's zoom changes).
+void draw_fitted_equation(vq::platform::cairo_dc& picture, ceqn_editor& ed, std::int32_t x, std::int32_t y,
+                          std::int32_t w, std::int32_t h);
+
 // What a cell of a group holds.
 enum class cell_content { empty, item, dialog };
 

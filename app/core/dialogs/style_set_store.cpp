@@ -71,30 +71,6 @@ bool make_default_style_set(const fs::path& folder, std::string_view name) {
   return replace_file_atomically(folder / k_settings_file_name, *bytes);
 }
 
-document_style_snapshot::document_style_snapshot(const ceqn& doc)
-    : sum_variant_(doc.sum_variant),
-      integral_variant_(doc.integral_variant),
-      left_arrowhead_(doc.left_arrowhead),
-      right_arrowhead_(doc.right_arrowhead) {
-  std::copy(std::begin(doc.spacings), std::end(doc.spacings), spacings_);
-  std::copy(std::begin(doc.styles), std::end(doc.styles), styles_);
-  std::copy(std::begin(doc.sizes), std::end(doc.sizes), sizes_);
-  std::copy(std::begin(doc.font_names), std::end(doc.font_names), font_names_);
-  for (std::int32_t r = 0; r < k_gap_rows; ++r) std::copy(doc.gap_table[r], doc.gap_table[r] + k_gap_columns, gaps_[r]);
-}
-
-void document_style_snapshot::restore(ceqn& doc) const {
-  std::copy(std::begin(spacings_), std::end(spacings_), doc.spacings);
-  std::copy(std::begin(styles_), std::end(styles_), doc.styles);
-  std::copy(std::begin(sizes_), std::end(sizes_), doc.sizes);
-  std::copy(std::begin(font_names_), std::end(font_names_), doc.font_names);
-  doc.set_sum_variant(sum_variant_);
-  doc.set_integral_variant(integral_variant_);
-  doc.left_arrowhead = left_arrowhead_;
-  doc.right_arrowhead = right_arrowhead_;
-  for (std::int32_t r = 0; r < k_gap_rows; ++r) std::copy(gaps_[r], gaps_[r] + k_gap_columns, doc.gap_table[r]);
-}
-
 void style_settings_changed(CVelmorantDoc& doc) {
   doc.attributes_dirty = 1;
   doc.modified = 1;

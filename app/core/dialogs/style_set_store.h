@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/dialogs/style/style_sheet_settings.h"
 #include "core/model/ceqn.h"
 
 inline constexpr std::int32_t k_msg_enter_style_set_name = 57654;
@@ -39,21 +40,13 @@ class CVelmorantDoc;
 void style_settings_changed(CVelmorantDoc& doc);
 
 // Spacings, styles, sizes, font names, sum and integral shapes, arrowheads and the gap
-// table of a document.
+// table of a document (and the space-bar codes, which it leaves as they were).
 class document_style_snapshot {
  public:
-  explicit document_style_snapshot(const ceqn& doc);
+  explicit document_style_snapshot(const ceqn& doc) { settings_.take_from(doc); }
   // Writes the values back and marks the document changed; the caller lays it out.
-  void restore(ceqn& doc) const;
+  void restore(ceqn& doc) const { settings_.restore_to(doc); }
 
  private:
-  cunit spacings_[k_spacing_count];
-  ceqn_style styles_[k_style_count];
-  cunit sizes_[k_size_count];
-  mystring font_names_[k_font_name_count];
-  std::int32_t sum_variant_ = 0;
-  std::int32_t integral_variant_ = 0;
-  ceqn_glyph left_arrowhead_;
-  ceqn_glyph right_arrowhead_;
-  std::int32_t gaps_[k_gap_rows][k_gap_columns] = {};
+  style_sheet_settings settings_;
 };

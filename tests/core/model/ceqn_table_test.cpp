@@ -197,19 +197,39 @@ TEST(DefaultTables, ArrowheadsMirror) {
 
 TEST(Arrowheads, BuildersFromMeasures) {
   ceqn_glyph g;
-  g.build_left(80, 120, 80, 14, 33);
+  g.make_left_head(80, 120, 80, 14, 33);
   EXPECT_EQ(g, ceqn_table::get_default_left_arrowhead());
-  g.build_right(80, 120, 80, 14, 33);
+  g.make_right_head(80, 120, 80, 14, 33);
   const int32_t expected[5][2] = {{40, 33}, {0, 0}, {120, 40}, {0, 80}, {40, 47}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(g.points[i].x, expected[i][0]);
     EXPECT_EQ(g.points[i].y, expected[i][1]);
   }
-  g.build_right(9, 10, 12, 3, 20);  // centre beyond the peak: k = 0, q = m
+  g.make_right_head(9, 10, 12, 3, 20);  // centre beyond the peak: k = 0, q = m
   EXPECT_EQ(g.points[0].x, 0);
   EXPECT_EQ(g.points[2].x, 12);
   EXPECT_EQ(g.points[1].x, 2);
   EXPECT_EQ(g.points[0].y, 3);  // (9 - 3) / 2
+}
+
+TEST(Arrowheads, MeasuresReadBackFromEitherHead) {
+  ceqn_glyph g;
+  g.make_left_head(60, 70, 100, 8, 28);  // a diamond: centre beyond the peak
+  EXPECT_TRUE(g.is_left_head());
+  EXPECT_EQ(g.peak_distance(), 70);
+  EXPECT_EQ(g.center_distance(), 100);
+  EXPECT_EQ(g.line_thickness(), 8);
+  g.make_right_head(80, 100, 65, 8, 28);
+  EXPECT_FALSE(g.is_left_head());
+  EXPECT_EQ(g.peak_distance(), 100);
+  EXPECT_EQ(g.center_distance(), 65);
+  EXPECT_EQ(g.line_thickness(), 8);
+  // Every preset reads back the measures it was made of.
+  const ceqn_glyph& legacy_c = ceqn_table::get_preset_left_arrowhead(10);
+  EXPECT_EQ(legacy_c.peak_distance(), 69);
+  EXPECT_EQ(legacy_c.center_distance(), 38);
+  EXPECT_EQ(legacy_c.line_thickness(), 14);
+  EXPECT_EQ(ceqn_glyph().peak_distance(), 0);  // no points
 }
 
 }  // namespace
