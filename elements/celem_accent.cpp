@@ -21,6 +21,7 @@
 #include "core/tables/spacing_index.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
+#include "elements/celem_box.h"
 #include "elements/element_measures.h"
 #include "elements/element_paint.h"
 
@@ -82,6 +83,42 @@ void line(vq::platform::dc& d, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
 // Nudge of a node in device units: nudge x zoom / 3200, rounded.
 int32_t nudge_device(int32_t zoom, int32_t nudge) {
   return round_to_int(static_cast<float>(zoom) / 3200.0f * static_cast<float>(nudge));
+}
+
+// The accent template that carries an accent of this position over a whole
+// element, as the accent palette picks it: left, right, else above.
+int32_t accent_template_for(int32_t position) {
+  switch (position) {
+    case celem_accent::left: return 48;
+    case celem_accent::right: return 50;
+    default: return 49;
+  }
+}
+
+// Only a character carries accents itself: an accent over a template (as the
+// converters write one) puts that template into an accent template, which
+// takes its place in the list. False, changing nothing, when the first node
+// is no template, the position is none or memory runs out.
+bool wrap_in_accent_template(ceq* accent, ceq_ptr& content, int32_t level) {
+  ceq* first = content.get();
+  if (!first || first->kind != ceq_kind_template || !celem_accent::is_valid_position(accent->subtype)) return false;
+  ceq_ptr templ(ceq::create(ceq_kind_template, accent_template_for(accent->subtype), 0));
+  ceq* box = templ ? celem_box::make_node(0, level) : nullptr;
+  if (!box) return false;
+  templ->level = level;
+  set_children(templ.get(), box);
+  ceq* rest = first->next;
+  first->next = nullptr;
+  if (rest) rest->prev = nullptr;
+  set_children(box, content.release());
+  accent->next = accent->prev = nullptr;
+  append_siblings(box, accent);
+  if (rest) {
+    templ->next = rest;
+    rest->prev = templ.get();
+  }
+  content.reset(templ.release());
+  return true;
 }
 
 }  // namespace
@@ -166,7 +203,11 @@ ceq* celem_accent::read_element(ceqn_import_mgr& reader, int32_t level) const {
     }
   }
   for (ceq* n = content.get(); n; n = n->next) n->parent = nullptr;
-  attach_or_delete(accent.release(), content.get());
+  if (wrap_in_accent_template(accent.get(), content, level)) {
+    accent.release();
+  } else {
+    attach_or_delete(accent.release(), content.get());
+  }
   return content.release();
 }
 

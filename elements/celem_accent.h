@@ -24,8 +24,10 @@ class celem_accent final : public ceqn_element {
   // or template places it.
   void layout(ceqn& doc, ceq* node) const override;
   // After "\A": the header, then the accented content in braces. The accent
-  // is hung on the content's first node; the content list is the result (an
-  // accent that cannot be hung is deleted, the content kept).
+  // is hung on the content's first node; the content list is the result. A
+  // first node that is a template goes with the accent into an accent
+  // template (48 left, 50 right, else 49); an accent that can be neither hung
+  // nor so carried is deleted, the content kept.
   ceq* read_element(ceqn_import_mgr& reader, int32_t level) const override;
   // The header alone, "[attributes](position,type)" (accent templates). A
   // type outside 0..29 is kept (drawn with symbol 0); a header that is not

@@ -128,7 +128,9 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
   native_put(out, '(');
   put_entry(out, k, n, true);
   ceq* p = n->next;
-  while (p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p)) {
+  // An accented character stands alone in its braces: the converters put all
+  // that the braces hold under the accent.
+  while (accents.empty() && p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p)) {
     put_entry(out, k, p, false);
     p = p->next;
   }

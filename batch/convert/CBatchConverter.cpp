@@ -32,6 +32,25 @@ constexpr std::array<const char*, 9> k_error_texts = {
     "",          "File already exist", "Not enough memory", "File read error", "Convert error",
     "File write error", "Illegal file name", nullptr /* custom */, "Does not support this file format"};
 
+// Targets that a converter writes from the native text.
+bool is_converter_target(int32_t kind) {
+  switch (kind) {
+    case target_mathml:
+    case target_ams_latex:
+    case target_latex:
+    case target_mediawiki:
+    case target_asciimath:
+    case target_speech: return true;
+    default: return false;
+  }
+}
+
+// A converter's native text names it as creator and carries only the
+// settings that differ from the defaults: no size records at all.
+bool is_converter_text(const std::string& text) {
+  return text.find("\\CREATOR(Velmorant VQF converter") != std::string::npos;
+}
+
 }  // namespace
 
 CBatchConverter::CBatchConverter(batch_settings settings) : s_(std::move(settings)) {
@@ -210,6 +229,13 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
 bool CBatchConverter::ConvertNativeText(std::string text, const std::string& output) {
   if (s_.apply_style_set == 1 && !ApplyStyleSet(text, s_.style_set_name)) return false;
   const int32_t kind = s_.target == target_same ? source_kind_ : s_.target;
+  if (is_converter_target(kind) && is_converter_text(text)) {
+    // The converters' readers need every setting: the editor's own reading
+    // and writing fills in the defaults.
+    ceqn_editor editor;
+    if (!LoadNativeText(text, editor)) return false;
+    text = write_native_document(editor);
+  }
   switch (kind) {
     case target_native: return WriteTextFile(text, output);
     case target_eps: return ToEps(text, output);

@@ -9,7 +9,6 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/armour/armoured_text.h"
 #include "core/services/import_export_options.h"
-#include "core/native/native_document_io.h"
 #include "core/services/text_helpers.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_file.h"
@@ -177,10 +176,8 @@ bool CBatchConverter::ToAsciiMath(const std::string& text, const std::string& ou
 }
 
 bool CBatchConverter::ToSpeech(const std::string& text, const std::string& output) {
-  // The editor's own writing: a converted text carries only the settings that
-  // differ from the defaults, and the speech writer needs them all.
   ceqn_editor editor;
-  if (!LoadNativeText(text, editor)) return false;
+  if (!LoadNativeText(text, editor)) return false;  // validates the text only
   const import_export_options o = get_import_export_options();
   SpeechExportSettings record;
   record.CompactFormat = static_cast<int16_t>(o.CompactFormat);
@@ -190,7 +187,7 @@ bool CBatchConverter::ToSpeech(const std::string& text, const std::string& outpu
   record.MathSpeechEndClause = o.MathSpeechEndClause;
   record.MathSpeechDashBetween = o.MathSpeechDashBetween;
   std::string speech;
-  if (!convert_vqf_to_speech(write_native_document(editor), speech, record)) {
+  if (!convert_vqf_to_speech(text, speech, record)) {
     error_ = 4;
     return false;
   }

@@ -167,6 +167,60 @@ TEST_F(batch_converter, SpeechTextSources) {
   EXPECT_EQ(bad.ErrorText(), "Convert error");
 }
 
+// A foreign source's native text is the converter's, which names only the
+// settings that differ from the defaults; every text target still converts it,
+// with the switch for the short setting keywords either way.
+TEST_F(batch_converter, ForeignSourcesToTextTargets) {
+  const struct {
+    const char* file;
+    const char* text;
+  } sources[] = {
+      {"eq.amath", "x+a/b"},
+      {"eq.tex", "$x+\\frac{a}{b}$"},
+      {"eq.mml", "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi>x</mi><mo>+</mo>"
+                 "<mfrac><mi>a</mi><mi>b</mi></mfrac></math>"},
+      {"eq.mathtxt", "x + fraction a over b end fraction"},
+  };
+  const struct {
+    int32_t target;
+    const char* file;  // the output's name
+    const char* contains;
+  } targets[] = {
+      {target_mathml, "eq.html", "<mfrac>"},
+      {target_ams_latex, "eq.tex", "\\frac"},
+      {target_latex, "eq.tex", "\\frac"},
+      {target_mediawiki, "eq.tex", "\\frac"},
+      {target_plain_tex, "eq.tex", "\\over"},
+      {target_asciimath, "eq.txt", "( a )/( b )"},
+      // Not on the dialog's list (the same format of a speech source): no extension of its own.
+      {target_speech, "eq", "fraction a over b"},
+  };
+  int run = 0;
+  for (int32_t compact : {0, 1}) {
+    get_import_export_options().CompactFormat = compact;
+    for (const auto& s : sources) {
+      write_text(dir_ / s.file, s.text);
+      for (const auto& t : targets) {
+        SCOPED_TRACE(std::string(s.file) + " to " + std::to_string(t.target) + " compact " + std::to_string(compact));
+        const fs::path out = dir_ / ("run" + std::to_string(run++));
+        fs::create_directories(out);
+        CBatchConverter converter(settings_for(out, t.target));
+        ASSERT_TRUE(converter.ConvertFile((dir_ / s.file).string()))
+            << converter.ErrorText() << " at " << CMlError::GetInstance().GetLocation();
+        const std::string written = read_text(out / t.file);
+        EXPECT_NE(written.find(t.contains), std::string::npos) << written;
+      }
+    }
+  }
+  // The converter's text saved as it came (a native target) converts later too.
+  fs::create_directories(dir_ / "saved");
+  ASSERT_TRUE(CBatchConverter(settings_for(dir_ / "saved", target_native)).ConvertFile((dir_ / "eq.mml").string()));
+  fs::create_directories(dir_ / "later");
+  CBatchConverter later(settings_for(dir_ / "later", target_mathml));
+  ASSERT_TRUE(later.ConvertFile((dir_ / "saved" / "eq.vqf").string())) << later.ErrorText();
+  EXPECT_NE(read_text(dir_ / "later" / "eq.html").find("<mfrac>"), std::string::npos);
+}
+
 TEST_F(batch_converter, FailuresAndTheirLogLines) {
   write_text(dir_ / "eq.rtf", "x");
   write_text(dir_ / "bad.vqf", "not native text");
