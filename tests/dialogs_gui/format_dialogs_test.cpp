@@ -78,7 +78,7 @@ TEST_F(FormatDialogs, AlignmentUseDefaultThenOkAppliesTheStoredCode) {
 TEST_F(FormatDialogs, AlignmentFactoryThenMakeDefault) {
   alignment_dialog dialog(nullptr, template_alignment_spec(), 2, {});
   run_modal(dialog, [&] {
-    click(dialog, 1103);  // &Factory Settting
+    click(dialog, 1103);  // &Factory Setting
     EXPECT_TRUE(dialog.radio(0)->GetValue());
     EXPECT_FALSE(dialog.radio(2)->GetValue());
     click(dialog, 1104);  // &Make Default
