@@ -1,5 +1,8 @@
 #include "app/dialogs/wx_format_dialogs.h"
 
+#include <functional>
+
+#include "app/core/dialogs/fence_choices.h"
 #include "app/dialogs/fence/fence_height_dialog.h"
 #include "app/dialogs/fence/fence_types_dialog.h"
 #include "app/dialogs/fence/line_spacing_dialog.h"
@@ -9,7 +12,6 @@
 #include "app/dialogs/size/size_dialogs.h"
 #include "app/editor_port.h"
 #include "app/template_commands.h"
-#include "core/services/user_settings.h"
 #include "editor/ceqn_editor.h"
 #include "elements/templates/ctempl_matrix.h"
 #include "platform/profile_store.h"
@@ -22,7 +24,7 @@ wx_format_dialogs::wx_format_dialogs(wxWindow* parent, template_commands& templa
 wx_format_dialogs::~wx_format_dialogs() = default;
 
 std::optional<float> wx_format_dialogs::other_size() {
-  other_size_dialog dialog(parent_, editor_, other_size_);
+  other_size_dialog dialog(parent_, editor_, other_size_, [this](float points) { other_size_ = points; });
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   // Sizes of 0 or less are not kept.
   if (dialog.points() > 0.0f) other_size_ = dialog.points();
@@ -40,13 +42,7 @@ void wx_format_dialogs::define_style_sheet(std::int32_t page) { others_->define_
 std::optional<std::int32_t> wx_format_dialogs::fence_alignment(std::int32_t current) {
   // The code found is kept in the profile for Cancel.
   vq::platform::get_profile().write_int("VQSetting", "FUndoApply", current);
-  alignment_dialog_spec spec{"Fence Alignment",
-                             {"Baseline aligned\nHeight balanced", "Baseline aligned\nHeight adjusted",
-                              "Center aligned\nHeight adjusted", "Baseline aligned\nHeight semi-fixed",
-                              "Center aligned\nHeight semi-fixed", "Baseline aligned\nHeight fixed"},
-                             "valign", 2, 2, "",
-                             [](std::int32_t checked) { return checked < 0 ? 2 : checked; }};
-  alignment_dialog dialog(parent_, std::move(spec), current, [this](std::int32_t code) {
+  alignment_dialog dialog(parent_, fence_alignment_spec(), current, [this](std::int32_t code) {
     templates_.ApplyFenceAlignment(code);
   });
   if (dialog.ShowModal() != wxID_OK) {
@@ -57,23 +53,14 @@ std::optional<std::int32_t> wx_format_dialogs::fence_alignment(std::int32_t curr
 }
 
 std::optional<std::int32_t> wx_format_dialogs::template_alignment(std::int32_t current) {
-  alignment_dialog_spec spec{"Vertical Alignment for Templates", {"Baseline", "Center", "Bottom"}, "ralign", 0, 0,
-                             "", [](std::int32_t checked) {
-                               const std::int32_t code = checked == 2 ? 2 : checked == 1 ? 1 : 0;
-                               get_user_settings().ralign = code;
-                               return code;
-                             }};
-  alignment_dialog dialog(parent_, std::move(spec), current,
+  alignment_dialog dialog(parent_, template_alignment_spec(), current,
                           [this](std::int32_t code) { templates_.ApplyRootAlignment(code); });
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return dialog.code();
 }
 
 std::int32_t wx_format_dialogs::largeop_alignment(std::int32_t current) {
-  alignment_dialog_spec spec{"Large Operator Alignment", {"Baseline", "Center"}, "lopalign", 0, 0,
-                             "Multi-lined box is always Center-aligned, regardless of the above setting.",
-                             [](std::int32_t checked) { return checked; }};
-  alignment_dialog dialog(parent_, std::move(spec), current,
+  alignment_dialog dialog(parent_, large_operator_alignment_spec(), current,
                           [this](std::int32_t code) { templates_.ApplyLargeOpAlignment(code); });
   return dialog.ShowModal() == wxID_OK ? dialog.code() : current;
 }
@@ -90,9 +77,10 @@ std::optional<std::pair<std::int32_t, std::int32_t>> wx_format_dialogs::script_a
 }
 
 void wx_format_dialogs::adjust_fence_height(std::int32_t level, ceq* fence) {
-  fence_height_dialog dialog(parent_, editor_, level, [this, fence](std::int32_t l) {
-    if (fence) templates_.ApplyFenceHeight(l);
-  });
+  // Without a fence nothing can be previewed.
+  std::function<void(std::int32_t)> apply;
+  if (fence) apply = [this](std::int32_t l) { templates_.ApplyFenceHeight(l); };
+  fence_height_dialog dialog(parent_, editor_, level, fence_content_points(editor_, fence), std::move(apply));
   dialog.ShowModal();
 }
 

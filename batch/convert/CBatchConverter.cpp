@@ -56,6 +56,7 @@ bool is_converter_text(const std::string& text) {
 CBatchConverter::CBatchConverter(batch_settings settings) : s_(std::move(settings)) {
   if (!s_.output_folder.empty() && s_.output_folder.back() != '/') s_.output_folder += '/';
   open_log();
+  read_style_set();
 }
 
 std::string CBatchConverter::ErrorText() const {
@@ -177,16 +178,14 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
 bool CBatchConverter::convert_text_file(const std::string& source, const std::string& output) {
   std::string text;
   if (!read_source(source, text)) return false;
+  // What the text looks like decides its format for "Same Format", whichever
+  // reader then takes it.
   if (is_latex_text(text)) {
     source_kind_ = target_ams_latex;
-    if (FromLatex(source, output)) return true;
-    source_kind_ = target_asciimath;
-    return FromAsciiMath(source, output);
+    return FromLatex(source, output) || FromAsciiMath(source, output);
   }
   source_kind_ = target_asciimath;
-  if (FromAsciiMath(source, output)) return true;
-  source_kind_ = target_ams_latex;
-  return FromLatex(source, output);
+  return FromAsciiMath(source, output) || FromLatex(source, output);
 }
 
 bool CBatchConverter::ConvertWordFile(const std::string& source) {
@@ -216,7 +215,9 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
     std::error_code ec;
     fs::remove(file, ec);
   }
-  if (imported && all_converted) {
+  // An importer that went on after a stored code (an equation file it could
+  // not write) lost an equation: the document is not converted.
+  if (imported && all_converted && word_log.code == 0) {
     ++converted_;
     return true;
   }

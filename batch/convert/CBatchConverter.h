@@ -111,6 +111,9 @@ class CBatchConverter {
   // Metafiles and BMP, JPEG, GIF, PNG pictures at the export zoom, carrying the equation.
   bool ToPicture(const std::string& text, const std::string& output, int32_t kind);
 
+  // Reads the chosen style set once for the run: a style set that cannot be
+  // read shows one message, and every file of the run then fails with it.
+  void read_style_set();
   bool ApplyStyleSet(std::string& text, const std::string& name);
   bool LoadNativeText(const std::string& text, ceqn_editor& editor);
   bool PackNativeText(const std::string& text, std::string& armoured);
@@ -128,4 +131,6 @@ class CBatchConverter {
   int32_t converted_ = 0;
   int32_t error_ = 0;
   std::string custom_error_;
+  std::string style_set_content_;
+  int32_t style_set_error_ = 0;  // the read error of the style set, for every file
 };

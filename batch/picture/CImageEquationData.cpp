@@ -120,8 +120,12 @@ bool CImageEquationData::insert_into_gif(const std::filesystem::path& source, co
                                          std::string_view payload) {
   std::vector<uint8_t> block = {0x00, 0x21, 0xFF, 0x0B};
   append(block, k_gif_equation_tag);
-  block.push_back(0xFF);
-  append(block, payload);
+  // Sub-blocks as GIF readers expect them; the picture's own 00 ends the chain.
+  for (size_t at = 0; at < payload.size(); at += k_gif_sub_block) {
+    const std::string_view piece = payload.substr(at, k_gif_sub_block);
+    block.push_back(uint8_t(piece.size()));
+    append(block, piece);
+  }
   return insert_before_tail(source, target, block, 2);
 }
 
@@ -162,16 +166,41 @@ bool CImageEquationData::find_in_jpeg(const std::filesystem::path& path, std::st
 }
 
 bool CImageEquationData::find_in_gif(const std::filesystem::path& path, std::string& payload) {
-  return find_payload(path, k_gif_equation_tag, payload,
-                      [](std::FILE* f, uint64_t length, uint64_t p, uint64_t& offset, uint64_t& count) {
-                        uint8_t head[4];
-                        if (p < 4 || !read_at(f, p - 4, head, 4)) return false;
-                        if (head[0] != 0x00 || head[1] != 0x21 || head[2] != 0xFF || head[3] != 0x0B) return false;
-                        if (length < p + 13) return false;
-                        offset = p + 12;
-                        count = length - p - 13;
-                        return true;
-                      });
+  bool sub_blocks = false;
+  std::string found;
+  if (!find_payload(path, k_gif_equation_tag, found,
+                    [&](std::FILE* f, uint64_t length, uint64_t p, uint64_t& offset, uint64_t& count) {
+                      uint8_t head[4];
+                      if (p < 4 || !read_at(f, p - 4, head, 4)) return false;
+                      if (head[0] != 0x00 || head[1] != 0x21 || head[2] != 0xFF || head[3] != 0x0B) return false;
+                      if (length < p + 13) return false;
+                      uint8_t first = 0;
+                      if (!read_at(f, p + 11, &first, 1)) return false;
+                      // Older files: FF and the payload in one piece up to the
+                      // file's last byte, the picture's final 00 included.
+                      sub_blocks = first != 0xFF;
+                      offset = sub_blocks ? p + 11 : p + 12;
+                      count = length - offset - (sub_blocks ? 0 : 1);
+                      return true;
+                    })) {
+    return false;
+  }
+  if (!sub_blocks) {
+    payload = std::move(found);
+    return true;
+  }
+  // Size byte, data, ... up to the 00 that ends the chain.
+  std::string joined;
+  for (size_t at = 0;;) {
+    if (at >= found.size()) return false;
+    const size_t size = uint8_t(found[at]);
+    if (size == 0) break;
+    if (size > found.size() - at - 1) return false;
+    joined.append(found, at + 1, size);
+    at += 1 + size;
+  }
+  payload = std::move(joined);
+  return true;
 }
 
 bool CImageEquationData::find_in_png(const std::filesystem::path& path, std::string& payload) {

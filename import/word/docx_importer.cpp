@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t k_object_header = 28;
 constexpr size_t k_dtd_path_limit = 255;
+const char* const k_unsupported_image = "This Image file format is not supported";
 
 std::vector<uint8_t> utf16(const char* ascii) {
   std::vector<uint8_t> out;
@@ -57,15 +58,23 @@ bool docx_importer::run() {
   for (const docx_record& r : records) {
     std::string target;
     if (r.kind == docx_record::ole_equation) {
-      // An id that resolves to nothing ends the import without a code.
-      if (!relationships.find_target(r.object_id, target)) return false;
+      // An object id that resolves to nothing leaves no native data to read.
+      if (!relationships.find_target(r.object_id, target)) {
+        log_.code = 15;
+        return false;
+      }
       if (!read_ole_equation("word/" + target)) return false;
     } else if (r.kind == docx_record::office_math) {
       if (!omml_to_mathml(r.omml)) return false;
     }
     if (req_.extract_images && r.kind != docx_record::office_math) {
-      if (!relationships.find_target(r.image_id, target)) return false;
-      if (!save_picture("word/" + target)) return false;
+      // A picture that cannot be found (an object without "v:imagedata") is
+      // skipped; the equations after it are still extracted.
+      if (!relationships.find_target(r.image_id, target)) {
+        log_.message(k_unsupported_image);
+      } else if (!save_picture("word/" + target)) {
+        return false;
+      }
     }
     ++n_;
   }

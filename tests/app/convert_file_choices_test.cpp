@@ -74,6 +74,33 @@ TEST(convert_file_choices, StyleSetsAndFiles) {
   EXPECT_TRUE(convert_file_choices::any_file_selected(dir.string(), {"sub", "a.vqf"}));
 }
 
+TEST(convert_file_choices, LongStyleSetNamesAreShownCutAndReadWhole) {
+  auto* notes = vq::test::install_fake_services();
+  const std::string long_name = "Wide" + std::string(136, 'w');  // 140 characters
+  ceqn_editor set;
+  set.get_spacing(0).value = 99.0f;
+  write(get_style_sets_folder() / (long_name + ".vqs"), write_native_document(set));
+  const fs::path dir = fresh("long_set");
+  fs::create_directories(dir / "out");
+  ceqn_editor doc;
+  write(dir / "a.vqf", write_native_document(doc));
+
+  convert_file_choices c(0, "", 1, 0);
+  c.fill_lists();
+  ASSERT_EQ(c.style_sets.size(), 2u);
+  EXPECT_EQ(c.style_sets[1], long_name.substr(0, 127));
+  c.save_as_index = 1;  // native files
+  c.apply_style_set = 1;
+  c.style_set_index = 1;
+  EXPECT_EQ(c.run_conversion((dir / "out").string(), {(dir / "a.vqf").string()}), "1 of 1 files converted");
+  ceqn_editor restyled;
+  ASSERT_TRUE(read_native_document(restyled, read(dir / "out" / "a.vqf"), 0));
+  EXPECT_EQ(restyled.get_spacing(0).value, 99.0f);
+  EXPECT_EQ(notes->entries().size(), 1u);  // the summary only
+  fs::remove(get_style_sets_folder() / (long_name + ".vqs"));
+  vq::test::reset_fake_services();
+}
+
 TEST(convert_file_choices, RunConvertsAndCarriesTheCounterOn) {
   auto* notes = vq::test::install_fake_services();
   const fs::path dir = fresh("run");

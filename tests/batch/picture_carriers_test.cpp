@@ -60,21 +60,74 @@ TEST(PictureCarriers, JpegCommentSegmentBeforeTheEndMarker) {
   EXPECT_EQ(found, k_payload + std::string(1, '\0'));  // the payload and its zero byte
 }
 
-TEST(PictureCarriers, GifApplicationExtensionInOnePiece) {
-  const std::string long_payload = "VQF." + std::string(600, 'a') + ".vqf";  // longer than a sub-block
-  const std::vector<uint8_t> picture = {'G', 'I', 'F', '8', '7', 'a', 9, 0x00, 0x3B};
-  const auto target = temp_path("eq.gif");
-  ASSERT_TRUE(CImageEquationData::insert_into_gif(source_of(picture), target, long_payload));
-  const auto bytes = read_bytes(target);
-  ASSERT_EQ(bytes.size(), picture.size() + long_payload.size() + 16);
-  std::vector<uint8_t> inserted = {0x00, 0x21, 0xFF, 0x0B};
-  for (uint8_t b : as_bytes("VelmoranVQF")) inserted.push_back(b);
-  inserted.push_back(0xFF);
-  EXPECT_TRUE(std::equal(inserted.begin(), inserted.end(), bytes.begin() + 7));
-  EXPECT_EQ(tail(bytes, 2), (std::vector<uint8_t>{0x00, 0x3B}));
+// Walks a GIF's blocks as any reader does: true when every block and
+// sub-block chain lies inside the file and the trailer is its last byte.
+bool gif_blocks_are_valid(const std::vector<uint8_t>& b) {
+  if (b.size() < 13) return false;
+  size_t at = 13;
+  if (b[10] & 0x80) at += 3u << ((b[10] & 7) + 1);  // global colour table
+  auto sub_blocks = [&] {
+    while (at < b.size() && b[at] != 0) at += 1 + b[at];
+    return at++ < b.size();
+  };
+  while (at < b.size()) {
+    const uint8_t introducer = b[at];
+    if (introducer == 0x3B) return at + 1 == b.size();
+    if (introducer == 0x21) {
+      at += 2;
+      if (!sub_blocks()) return false;
+    } else if (introducer == 0x2C) {
+      if (at + 10 > b.size()) return false;
+      const uint8_t flags = b[at + 9];
+      at += 10;
+      if (flags & 0x80) at += 3u << ((flags & 7) + 1);
+      at += 1;  // LZW minimum code size
+      if (!sub_blocks()) return false;
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+TEST(PictureCarriers, GifApplicationExtensionInSubBlocks) {
+  // Payloads that fill no, one and several sub-blocks, around the sizes that matter.
+  CRasterImage image;
+  vq::test::make_palette_image(image, 5, 4, 8);
+  const auto picture_path = temp_path("picture.gif");
+  ASSERT_EQ(image.SaveFile(picture_path, raster_gif), 1) << image.GetErrorText();
+  const std::vector<uint8_t> picture = read_bytes(picture_path);
+  ASSERT_TRUE(gif_blocks_are_valid(picture));
+  for (size_t length : {size_t(1), size_t(254), size_t(255), size_t(300), size_t(508), size_t(600)}) {
+    const std::string payload = "VQF." + std::string(length - 1, 'a') + "b";
+    const auto target = temp_path("eq.gif");
+    ASSERT_TRUE(CImageEquationData::insert_into_gif(picture_path, target, payload)) << length;
+    const auto bytes = read_bytes(target);
+    EXPECT_TRUE(gif_blocks_are_valid(bytes)) << length;
+    std::vector<uint8_t> head = {0x00, 0x21, 0xFF, 0x0B};
+    for (uint8_t b : as_bytes("VelmoranVQF")) head.push_back(b);
+    head.push_back(uint8_t(std::min<size_t>(payload.size(), 254)));
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin() + long(picture.size() - 2))) << length;
+    EXPECT_EQ(bytes.size(), picture.size() + 15 + payload.size() + (payload.size() + 253) / 254) << length;
+    EXPECT_EQ(tail(bytes, 2), (std::vector<uint8_t>{0x00, 0x3B}));
+    std::string found;
+    ASSERT_TRUE(CImageEquationData::find_in_gif(target, found)) << length;
+    EXPECT_EQ(found, payload) << length;
+  }
+}
+
+TEST(PictureCarriers, GifReadsTheOlderOnePieceForm) {
+  // As stored files hold it: FF, then the payload whatever its length.
+  const std::string payload = "VQF." + std::string(600, 'a') + ".vqf";
+  std::vector<uint8_t> bytes = {'G', 'I', 'F', '8', '7', 'a', 9, 0x00, 0x21, 0xFF, 0x0B};
+  for (uint8_t b : as_bytes(std::string("VelmoranVQF") + "\xFF" + payload)) bytes.push_back(b);
+  bytes.push_back(0x00);
+  bytes.push_back(0x3B);
+  const auto path = temp_path("old.gif");
+  write_bytes(path, bytes);
   std::string found;
-  ASSERT_TRUE(CImageEquationData::find_in_gif(target, found));
-  EXPECT_EQ(found, long_payload + std::string(1, '\0'));
+  ASSERT_TRUE(CImageEquationData::find_in_gif(path, found));
+  EXPECT_EQ(found, payload + std::string(1, '\0'));
 }
 
 TEST(PictureCarriers, PngTextChunkBeforeIend) {
@@ -153,6 +206,8 @@ TEST(PictureCarriers, HostileFilesYieldNothing) {
       {"jpeg segment past the end", CImageEquationData::find_in_jpeg, with({0xFF, 0xFE, 0xFF, 0xFF}, "Velmorant..")},
       {"gif without the extension head", CImageEquationData::find_in_gif, with({0, 0x21, 0xFE, 0x0B}, "VelmoranVQF..")},
       {"gif with nothing after the tag", CImageEquationData::find_in_gif, with({0, 0x21, 0xFF, 0x0B}, "VelmoranVQF")},
+      {"gif sub-block past the end", CImageEquationData::find_in_gif, with({0, 0x21, 0xFF, 0x0B}, "VelmoranVQF\x09" "abc\x3B")},
+      {"gif chain without its end", CImageEquationData::find_in_gif, with({0, 0x21, 0xFF, 0x0B}, "VelmoranVQF\x02" "ab")},
       {"png without tEXt", CImageEquationData::find_in_png, with({0, 0, 0, 20, 'z', 'T', 'X', 't'}, "Velmorant\0ab")},
       {"png data length below 10", CImageEquationData::find_in_png, with({0, 0, 0, 9, 't', 'E', 'X', 't'}, "Velmorant\0ab")},
       {"png data past the end", CImageEquationData::find_in_png, with({0x7F, 0, 0, 0, 't', 'E', 'X', 't'}, "Velmorant\0ab")},

@@ -9,6 +9,7 @@
 #include "editor/ceqn_editor.h"
 #include "platform/clock_source.h"
 #include "tests/batch_convert/batch_test_support.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -221,6 +222,20 @@ TEST_F(batch_converter, ForeignSourcesToTextTargets) {
   EXPECT_NE(read_text(dir_ / "later" / "eq.html").find("<mfrac>"), std::string::npos);
 }
 
+TEST_F(batch_converter, TextFileLookingLikeLatexStaysLatexWhenReadAsAsciiMath) {
+  // The LaTeX reader refuses the unclosed brace, the AsciiMath reader takes it;
+  // "Same Format" still writes what the text looks like: AMS LaTeX.
+  if (!conversion_available(conversion_direction::vqf_to_latex)) GTEST_SKIP();
+  write_text(dir_ / "eq.txt", "\\frac{a");
+  batch_settings s = settings_for(dir_ / "out", target_same);
+  s.apply_style_set = 1;  // the readers' text gets a whole settings block
+  s.style_set_name = "Factory Setting";
+  CBatchConverter converter(s);
+  ASSERT_TRUE(converter.ConvertFile((dir_ / "eq.txt").string())) << converter.ErrorText();
+  EXPECT_NE(read_text(dir_ / "out" / "eq.txt").find("AMS LaTeX converter"), std::string::npos)
+      << read_text(dir_ / "out" / "eq.txt");
+}
+
 TEST_F(batch_converter, FailuresAndTheirLogLines) {
   write_text(dir_ / "eq.rtf", "x");
   write_text(dir_ / "bad.vqf", "not native text");
@@ -286,6 +301,25 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   EXPECT_EQ(read_text(dir_ / "native" / "two_equations_1.vqf"), corpus_text());
 }
 
+TEST_F(batch_converter, WordEquationFileThatCannotBeWrittenFailsTheDocument) {
+  // The importer goes on after the second equation file fails (a folder is in
+  // its way): the first is still converted, the document is reported once.
+  const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
+  fs::create_directories(dir_ / "out" / "two_equations_2.tmp");
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  {
+    CBatchConverter converter(s);
+    EXPECT_FALSE(converter.ConvertFile(doc.string()));
+    EXPECT_EQ(converter.error_code(), 7);
+    EXPECT_EQ(converter.ErrorText(), "failed to create file");
+    EXPECT_EQ(converter.converted(), 0);
+  }
+  EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.vqf"), corpus_text());
+  EXPECT_NE(read_text(dir_ / "run.log").find("  Error:failed to create file\r\n"), std::string::npos);
+}
+
 TEST_F(batch_converter, WordPackagesConvertEachEquation) {
   const fs::path doc = vq::test::data_dir() / "word" / "one_package.docx";
   batch_settings s = settings_for(dir_ / "out", target_native);
@@ -333,6 +367,39 @@ TEST_F(batch_converter, StyleSets) {
   CBatchConverter missing(s);
   EXPECT_FALSE(missing.ConvertFile((dir_ / "eq.vqf").string()));
   EXPECT_EQ(missing.ErrorText(), "File read error");
+}
+
+TEST_F(batch_converter, StyleSetIsReadOnceForTheRun) {
+  auto* notes = vq::test::install_fake_services();
+  write_text(dir_ / "a.vqf", corpus_text());
+  write_text(dir_ / "b.vqf", corpus_text());
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.apply_style_set = 1;
+  s.style_set_name = "Gone";
+  {
+    // A style set that cannot be read: one message, and every file fails with it.
+    CBatchConverter run(s);
+    for (const char* file : {"a.vqf", "b.vqf"}) {
+      EXPECT_FALSE(run.ConvertFile((dir_ / file).string())) << file;
+      EXPECT_EQ(run.ErrorText(), "File read error") << file;
+    }
+    EXPECT_EQ(notes->entries().size(), 1u);
+  }
+  // Deleted once the run has read it: the run still applies it.
+  ceqn_editor set;
+  set.get_spacing(0).value = 77.0f;
+  write_text(get_style_sets_folder() / "Brief.vqs", write_native_document(set));
+  s.style_set_name = "Brief";
+  CBatchConverter run(s);
+  fs::remove(get_style_sets_folder() / "Brief.vqs");
+  for (const char* file : {"a.vqf", "b.vqf"}) {
+    ASSERT_TRUE(run.ConvertFile((dir_ / file).string())) << file << " " << run.ErrorText();
+    ceqn_editor restyled;
+    ASSERT_TRUE(read_native_document(restyled, read_text(dir_ / "out" / file), 0));
+    EXPECT_EQ(restyled.get_spacing(0).value, 77.0f) << file;
+  }
+  EXPECT_EQ(notes->entries().size(), 1u);
+  vq::test::reset_fake_services();
 }
 
 }  // namespace

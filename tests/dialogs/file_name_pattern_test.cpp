@@ -71,6 +71,23 @@ TEST(FileNamePattern, NextValueAfterOk) {
   EXPECT_EQ(next_counter_value(false, "X{#}", 12), 12);
   EXPECT_EQ(next_counter_value(true, "X{#}", 2147483647), 1);
   EXPECT_EQ(next_counter_value(true, "{#12}", 4), 4);  // not a counter macro
+  // A name the counter did not go into leaves it where it was.
+  EXPECT_EQ(next_counter_value(true, "{DOCNAME}-{#3}", 7, false), 7);
+  EXPECT_EQ(next_counter_value(true, "X{#}", 40000, false), 1);
+}
+
+TEST(FileNamePattern, ProposalAndTheNameChosen) {
+  const std::tm when = day(2009, 3, 5);
+  EXPECT_EQ(proposed_file_name({true, "{DOCNAME}-{#3}", 7}, "Paper", when), "Paper");
+  EXPECT_EQ(proposed_file_name({false, "{DOCNAME}-{#3}", 7}, "Paper", when), "Paper-007");
+  const struct {
+    const char* chosen;
+    const char* proposal;
+    bool same;
+  } cases[] = {{"Paper-007", "Paper-007", true},      {"Paper-007.vqf", "Paper-007", true},
+               {"Report.final.vqf", "Report.final", true}, {"Paper-0071", "Paper-007", false},
+               {"Report.vqf", "Report.final", false},      {"Mine.vqf", "Paper-007", false}};
+  for (const auto& c : cases) EXPECT_EQ(is_proposed_file_name(c.chosen, c.proposal), c.same) << c.chosen;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include <memory>
 #include <vector>
 
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/core/dialogs/fence_choices.h"
 #include "app/dialogs/dialog_services.h"
 #include "app/dialogs/fence/fence_height_dialog.h"
 #include "app/dialogs/fence/fence_types_dialog.h"
@@ -12,6 +15,7 @@
 #include "app/dialogs/format/script_alignment_dialog.h"
 #include "app/dialogs/size/size_dialogs.h"
 #include "app/dialogs/wx_edit_dialogs.h"
+#include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "editor/edit_dialogs.h"
 #include "tests/dialogs_gui/dialog_driver.h"
@@ -21,9 +25,27 @@ namespace {
 
 using FormatDialogs = DialogTest;
 
-alignment_dialog_spec fence_spec() {
-  return {"Fence Alignment", {"0", "1", "2", "3", "4", "5"}, "valign", 2, 2, "",
-          [](std::int32_t checked) { return checked < 0 ? 2 : checked; }};
+alignment_dialog_spec fence_spec() { return fence_alignment_spec(); }
+
+TEST_F(FormatDialogs, AlignmentDialogsButtons) {
+  // Only Fence Alignment offers "&Use Default"; all three share the rest.
+  const struct {
+    alignment_dialog_spec spec;
+    bool use_default;
+  } cases[] = {{fence_alignment_spec(), true},
+               {template_alignment_spec(), false},
+               {large_operator_alignment_spec(), false}};
+  for (const auto& c : cases) {
+    alignment_dialog dialog(nullptr, c.spec, 0, {});
+    EXPECT_EQ(find<wxButton>(dialog, 1105) != nullptr, c.use_default) << c.spec.caption;
+    for (const auto& [id, label] : {std::pair<int, const char*>{1103, "&Factory Setting"},
+                                    {1104, "&Make Default"},
+                                    {3, "&Preview"}}) {
+      auto* button = find<wxButton>(dialog, id);
+      ASSERT_NE(button, nullptr) << c.spec.caption << " " << id;
+      EXPECT_EQ(button->GetLabel(), label) << c.spec.caption;
+    }
+  }
 }
 
 TEST_F(FormatDialogs, AlignmentPreviewThenCancelPutsTheOpeningCodeBack) {
@@ -54,11 +76,9 @@ TEST_F(FormatDialogs, AlignmentUseDefaultThenOkAppliesTheStoredCode) {
 }
 
 TEST_F(FormatDialogs, AlignmentFactoryThenMakeDefault) {
-  alignment_dialog_spec spec{"Vertical Alignment for Templates", {"Baseline", "Center", "Bottom"}, "ralign", 0, 0,
-                             "", [](std::int32_t checked) { return checked == 2 ? 2 : checked == 1 ? 1 : 0; }};
-  alignment_dialog dialog(nullptr, std::move(spec), 2, {});
+  alignment_dialog dialog(nullptr, template_alignment_spec(), 2, {});
   run_modal(dialog, [&] {
-    click(dialog, 1103);  // &Factory Settting
+    click(dialog, 1103);  // &Factory Setting
     EXPECT_TRUE(dialog.radio(0)->GetValue());
     EXPECT_FALSE(dialog.radio(2)->GetValue());
     click(dialog, 1104);  // &Make Default
@@ -75,8 +95,10 @@ TEST_F(FormatDialogs, ScriptAlignmentMakeDefaultAndDigitsOnlyShift) {
   EXPECT_TRUE(dialog.shift_edit()->IsEnabled());
   run_modal(dialog, [&] {
     click(dialog, 1197);  // &Make Default
+    dialog.shift_edit()->SetValue("4-x2");
+    EXPECT_EQ(dialog.shift_edit()->GetValue(), "42");
     dialog.shift_edit()->SetValue("-7");
-    EXPECT_EQ(dialog.shift_edit()->GetValue(), "7");
+    EXPECT_EQ(dialog.shift_edit()->GetValue(), "-7");
     click(find<wxRadioButton>(dialog, 1280));
     EXPECT_FALSE(dialog.shift_edit()->IsEnabled());
     click(dialog, wxID_OK);
@@ -84,7 +106,26 @@ TEST_F(FormatDialogs, ScriptAlignmentMakeDefaultAndDigitsOnlyShift) {
   EXPECT_EQ(stored("sbalign1"), 5);
   EXPECT_EQ(stored("sbalign1val"), 30);
   EXPECT_EQ(dialog.code(), 0);
-  EXPECT_EQ(dialog.shift(), 7);
+  EXPECT_EQ(dialog.shift(), -7);
+}
+
+TEST_F(FormatDialogs, ScriptAlignmentShiftStaysWithinItsRange) {
+  // Preview, Make Default and OK each keep the shift within -100..100.
+  std::vector<std::pair<std::int32_t, std::int32_t>> applied;
+  script_alignment_dialog dialog(nullptr, 0, 5, 0, [&](std::int32_t a, std::int32_t b) { applied.push_back({a, b}); });
+  run_modal(dialog, [&] {
+    dialog.shift_edit()->SetValue("-250");
+    click(dialog, 1198);  // &Preview
+    EXPECT_EQ(dialog.shift_edit()->GetValue(), "-100");
+    dialog.shift_edit()->SetValue("99999999999");
+    click(dialog, 1197);  // &Make Default
+    dialog.shift_edit()->SetValue("-");
+    click(dialog, wxID_OK);
+  });
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0], (std::pair<std::int32_t, std::int32_t>{5, -100}));
+  EXPECT_EQ(stored("sbalignval"), 100);
+  EXPECT_EQ(dialog.shift(), 0);
 }
 
 TEST_F(FormatDialogs, ScriptAlignmentCancelAppliesTheOpeningValues) {
@@ -124,7 +165,7 @@ TEST_F(FormatDialogs, FenceHeightTextsAndDigitsOnlyUnit) {
   ceqn_editor editor;
   editor.spacings[84] = cunit(cunit::percent, 10.0f);
   std::vector<std::int32_t> applied;
-  fence_height_dialog dialog(nullptr, editor, 3, [&](std::int32_t l) { applied.push_back(l); });
+  fence_height_dialog dialog(nullptr, editor, 3, 0.0f, [&](std::int32_t l) { applied.push_back(l); });
   EXPECT_EQ(dialog.each_end()->GetLabel(), "+15");
   run_modal(dialog, [&] {
     click(find<wxCheckBox>(dialog, 1200));
@@ -137,9 +178,28 @@ TEST_F(FormatDialogs, FenceHeightTextsAndDigitsOnlyUnit) {
   EXPECT_EQ(applied, (std::vector<std::int32_t>{3}));
 }
 
+TEST_F(FormatDialogs, FenceHeightTotalIsTheFenceContentsHeight) {
+  ceqn_editor editor;
+  editor.layout_zoom = 200;
+  // A fence whose content the last layout made 50 device units high at 200 %.
+  std::unique_ptr<ceq> fence(ceq::create(ceq_kind_template, 0, 0));
+  std::unique_ptr<ceq> content(ceq::create(ceq_kind_box, 0, 0));
+  content->box = myrect(0, -30, 40, 20);
+  fence->child = content.get();
+  const float points = fence_content_points(editor, fence.get());
+  EXPECT_FLOAT_EQ(points, 25.0f);
+  EXPECT_FLOAT_EQ(fence_content_points(editor, nullptr), 0.0f);
+  fence_height_dialog dialog(nullptr, editor, 0, points, [](std::int32_t) {});
+  dialog.set_display_unit(1);  // pt
+  EXPECT_EQ(dialog.total()->GetLabel(), "25 pt");
+  EXPECT_TRUE(find<wxButton>(dialog, 1199)->IsEnabled());
+  fence->child = nullptr;
+}
+
 TEST_F(FormatDialogs, FenceHeightOkWritesTheNewUnit) {
   ceqn_editor editor;
-  fence_height_dialog dialog(nullptr, editor, 0, {});
+  fence_height_dialog dialog(nullptr, editor, 0, 0.0f, {});
+  EXPECT_FALSE(find<wxButton>(dialog, 1199)->IsEnabled());  // no fence: nothing to preview
   run_modal(dialog, [&] {
     click(find<wxCheckBox>(dialog, 1200));
     dialog.unit_edit()->SetValue("25");
@@ -184,6 +244,26 @@ TEST_F(FormatDialogs, OtherSize) {
   ASSERT_EQ(notes->entries().size(), 1u);
   EXPECT_EQ(notes->entries()[0].text, "Please enter a value between 0~127");
   EXPECT_NEAR(big.points(), 12.0f, 0.001f);
+}
+
+TEST_F(FormatDialogs, OtherSizeIsKeptWhenTheEditLosesTheFocus) {
+  ceqn_editor editor;
+  std::vector<float> kept;
+  other_size_dialog dialog(nullptr, editor, 12.0f, [&](float points) { kept.push_back(points); });
+  auto leave_edit = [&] {
+    wxFocusEvent e(wxEVT_KILL_FOCUS, dialog.edit()->GetId());
+    e.SetEventObject(dialog.edit());
+    dialog.edit()->ProcessWindowEvent(e);
+  };
+  run_modal(dialog, [&] {
+    dialog.edit()->SetValue("1p6");
+    leave_edit();
+    dialog.edit()->SetValue("0");  // not kept
+    leave_edit();
+    click(dialog, wxID_CANCEL);
+  });
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_FLOAT_EQ(kept[0], 18.0f);
 }
 
 TEST_F(FormatDialogs, SizeUnitMakeDefault) {

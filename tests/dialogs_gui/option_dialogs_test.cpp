@@ -1,16 +1,21 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
+#include <wx/statbox.h>
+#include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/dialogs/matrix/matrix_dialog.h"
 #include "app/dialogs/options/import_export_sheet.h"
 #include "app/dialogs/preferences/preference_dialog.h"
+#include "app/dialogs/tips/tip_picture.h"
 #include "app/dialogs/tips/tips_dialog.h"
 #include "core/services/user_settings.h"
 #include "tests/dialogs_gui/dialog_driver.h"
@@ -61,6 +66,41 @@ TEST_F(OptionDialogs, SheetFactorySettingThenOk) {
   EXPECT_EQ(stored("ExportRate"), 200);
   EXPECT_EQ(stored("PNGRes"), 300);  // the resolution keeps its choice
   EXPECT_EQ(notes->count(vq::platform::recording_notifier::kind::beep), 1u);
+}
+
+TEST_F(OptionDialogs, SheetFactorySettingKeepsTheUnconfirmedResolution) {
+  profile->write_int("VQSetting", "PNGRes", 300);
+  import_export_sheet sheet(nullptr, get_import_export_options());
+  run_modal(sheet, [&] {
+    sheet.general()->resolution()->SetSelection(11);  // "600 dpi", not yet confirmed
+    click(sheet, 1000);
+    EXPECT_EQ(sheet.general()->resolution()->GetSelection(), 11);
+    EXPECT_EQ(sheet.general()->copy_rate()->GetValue(), "100%");
+    click(sheet, wxID_OK);
+  });
+  EXPECT_EQ(stored("PNGRes"), 600);
+}
+
+// Every label the window shows, mnemonics taken out as the toolkit does.
+void collect_labels(wxWindow* w, std::vector<std::string>& out) {
+  if (auto* control = dynamic_cast<wxControl*>(w)) out.push_back(control->GetLabelText().utf8_string());
+  for (wxWindow* child : w->GetChildren()) collect_labels(child, out);
+}
+
+TEST_F(OptionDialogs, SheetTextsShowTheirAmpersands) {
+  import_export_sheet sheet(nullptr, get_import_export_options());
+  std::vector<std::string> labels;
+  collect_labels(&sheet, labels);
+  for (const char* text : {"PNG & Bitmap format", "Image rate for Copy & Export", "Image size for Copy & OLE :",
+                           "Image size for Export & Convert :",
+                           "Minimize the use of mathvariant & mathsize attr for default style",
+                           "Package options for AMS LaTeX & LaTeX (multiple selectable)"}) {
+    EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << text;
+  }
+  // The package list stands in its own group, between export and import.
+  auto* group = dynamic_cast<wxStaticBox*>(sheet.tex()->packages()->GetParent());
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->GetLabelText(), "Package options for AMS LaTeX & LaTeX (multiple selectable)");
 }
 
 TEST_F(OptionDialogs, SheetCancelStoresNothing) {
@@ -182,6 +222,40 @@ TEST_F(OptionDialogs, TipsNextAndClose) {
   shown.Replace("\n", " ");
   EXPECT_EQ(shown, "Tips file not found in the [Velmorant User Data v7] directory.");
   EXPECT_FALSE(find<wxButton>(missing, 1129)->IsEnabled());
+}
+
+TEST_F(OptionDialogs, TipFramePaintsBulbAndHeadingOnWhite) {
+  const wxColour grey(128, 128, 128);
+  wxBitmap canvas(220, 140, 24);
+  {
+    wxMemoryDC dc(canvas);
+    dc.SetBackground(wxBrush(grey));
+    dc.Clear();
+    paint_tip_frame(dc, wxRect(10, 10, 200, 120), "Did you know...");
+  }
+  const wxImage image = canvas.ConvertToImage();
+  auto at = [&](int x, int y) {  // in the frame's coordinates
+    return wxColour(image.GetRed(x + 10, y + 10), image.GetGreen(x + 10, y + 10), image.GetBlue(x + 10, y + 10));
+  };
+  EXPECT_EQ(wxColour(image.GetRed(5, 5), image.GetGreen(5, 5), image.GetBlue(5, 5)), grey);  // outside
+  EXPECT_EQ(at(199, 119), *wxWHITE);
+  EXPECT_EQ(at(0, 0), *wxWHITE);  // the bulb's corner is transparent
+  const wxColour glass = at(20, 20);
+  EXPECT_TRUE(glass.Red() > 200 && glass.Green() > 180 && glass.Blue() < 160) << glass.GetAsString().utf8_string();
+  EXPECT_NE(at(20, 41), *wxWHITE);  // the screw base
+  // The heading: dark pixels beside the bulb, centred in its band, and none below it.
+  int top = -1, bottom = -1;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = k_tip_bulb_width; x < 200; ++x) {
+      if (at(x, y).Red() < 128) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    }
+  }
+  ASSERT_GE(top, 0);
+  EXPECT_LT(bottom, k_tip_bulb_height);
+  EXPECT_NEAR((top + bottom) / 2.0, k_tip_bulb_height / 2.0, 6.0);
 }
 
 }  // namespace

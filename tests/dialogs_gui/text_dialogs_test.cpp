@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
+#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 #include "app/ceqn_editor_port.h"
@@ -10,6 +12,7 @@
 #include "app/dialogs/style_sets/style_set_dialog.h"
 #include "app/dialogs/text/font_dialog.h"
 #include "app/dialogs/text/local_input_dialog.h"
+#include "app/dialogs/text/naming_panel.h"
 #include "app/dialogs/text/naming_save_dialog.h"
 #include "app/dialogs/text/notice_box.h"
 #include "core/layout/node_info.h"
@@ -171,6 +174,80 @@ TEST_F(TextDialogs, ProposedSaveNameFollowsTheOptions) {
   o.UserDefineNameFormatSaveAs = "{DOCNAME}-{#3}";
   o.NextValueInNameSaveAs = 7;
   EXPECT_EQ(proposed_save_name("Paper.vqf"), "Paper-007");
+}
+
+TEST_F(TextDialogs, NamingPanelReportsEveryChange) {
+  wxDialog host(nullptr, wxID_ANY, "host");
+  int changes = 0;
+  auto* panel = new naming_panel(&host, {true, "{DOCNAME}", 4}, [&] { ++changes; });
+  click(panel->user_radio());
+  panel->pattern_edit()->SetValue("{DOCNAME}-{#2}");
+  panel->next_edit()->SetValue("12");
+  EXPECT_EQ(changes, 3);
+  const file_naming_choice choice = panel->choice();
+  EXPECT_FALSE(choice.default_format);
+  EXPECT_EQ(choice.pattern, "{DOCNAME}-{#2}");
+  EXPECT_EQ(choice.next_value, 12);
+  panel->next_edit()->ChangeValue("x");  // no number: the last one read stays
+  EXPECT_EQ(panel->choice().next_value, 12);
+}
+
+// Catches the dialog being shown modally (the system's file dialog is no
+// top-level window of the toolkit's list).
+class modal_dialog_catcher : public wxModalDialogHook {
+ public:
+  modal_dialog_catcher() { Register(); }
+  ~modal_dialog_catcher() override { Unregister(); }
+  wxDialog* shown = nullptr;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    shown = dialog;
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST_F(TextDialogs, SaveDialogProposesAsThePanelChangesAndCountsOnlyUsedNames) {
+  const std::filesystem::path folder = fresh_folder("save_naming");
+  import_export_options& o = get_import_export_options();
+  o.UseDefaultPathSaveAs = 1;
+  o.DefaultPathSaveAs = folder.string();
+  const struct {
+    const char* typed;  // the user's own name, or none
+    const char* saved_as;
+    std::int32_t next_stored;
+  } cases[] = {{nullptr, "Paper-007", 8}, {"Mine", "Mine", 7}};
+  for (const auto& c : cases) {
+    o.UseDafaultNameFormatSaveAs = 1;
+    o.UserDefineNameFormatSaveAs = "{DOCNAME}-{#3}";
+    o.NextValueInNameSaveAs = 7;
+    std::string shown_first, shown_after;
+    modal_dialog_catcher catcher;
+    wxTheApp->CallAfter([&] {
+      auto* dialog = dynamic_cast<wxFileDialog*>(catcher.shown);
+      if (!dialog) {
+        if (catcher.shown) catcher.shown->EndModal(wxID_CANCEL);
+        return;
+      }
+      auto* panel = dynamic_cast<naming_panel*>(dialog->GetExtraControl());
+      shown_first = dialog->GetFilename().utf8_string();
+      if (panel) {
+        click(panel->user_radio());  // "User defined format": the pattern's name at once
+        shown_after = dialog->GetFilename().utf8_string();
+      }
+      if (c.typed) dialog->SetFilename(c.typed);
+      click(*dialog, wxID_OK);
+    });
+    const auto chosen = prompt_save_with_naming(nullptr, "Save As", "Paper.vqf", "Velmorant file (*.vqf)|*.vqf", 1);
+    ASSERT_TRUE(chosen.has_value()) << c.saved_as;
+    EXPECT_EQ(shown_first, "Paper");
+    EXPECT_EQ(shown_after, "Paper-007");
+    EXPECT_EQ(std::filesystem::path(chosen->path).stem().string(), c.saved_as);
+    EXPECT_EQ(o.UseDafaultNameFormatSaveAs, 0);
+    EXPECT_EQ(o.UserDefineNameFormatSaveAs, "{DOCNAME}-{#3}");
+    EXPECT_EQ(o.NextValueInNameSaveAs, c.next_stored) << c.saved_as;
+  }
 }
 
 }  // namespace

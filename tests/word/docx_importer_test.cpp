@@ -169,12 +169,7 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
        false, 16, 0, nullptr},
       {"unresolved id",
        {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", relationships({})}},
-       false, false, 0, 0, nullptr},
-      {"no image id",
-       {{"word/document.xml", one_object},
-        {"word/_rels/document.xml.rels", rels},
-        {"word/embeddings/o.bin", object_part("Contents", "eq")}},
-       true, false, 0, 1, nullptr},
+       false, false, 15, 0, nullptr},
       {"no equation stream",
        {{"word/document.xml", one_object},
         {"word/_rels/document.xml.rels", rels},
@@ -195,6 +190,30 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
     EXPECT_EQ(r.files.size(), c.files) << c.name;
     if (c.message) EXPECT_EQ(r.lines, std::vector<std::string>{c.message}) << c.name;
   }
+}
+
+TEST(docx_importer, EquationWithoutItsPictureIsKeptAndTheImportGoesOn) {
+  // With images on: an object without "v:imagedata", then one whose picture id
+  // resolves to nothing, then a whole one. Every equation is written; the two
+  // pictures that cannot be found get a message line each.
+  const zip_members members = {
+      {"word/document.xml", document(ole_object("Equation.DSMT4", "rObj", "") +
+                                     ole_object("Equation.DSMT4", "rObj", "rGone") +
+                                     ole_object("Equation.DSMT4", "rObj", "rImg"))},
+      {"word/_rels/document.xml.rels",
+       relationships({{"rObj", "embeddings/o.bin"}, {"rImg", "media/image1.wmf"}})},
+      {"word/embeddings/o.bin", object_part("Contents", "eq")},
+      {"word/media/image1.wmf", "WMFDATA"},
+  };
+  const result r = run_docx("docx_no_picture", members, true);
+  ASSERT_TRUE(r.ok) << r.code;
+  EXPECT_EQ(r.code, 0);
+  ASSERT_EQ(r.files.size(), 3u);
+  EXPECT_EQ(fs::path(r.files[2]).filename(), "paper_3.tmp");
+  EXPECT_EQ(file_text(r.img / "paper_3.wmf"), "WMFDATA");
+  EXPECT_FALSE(fs::exists(r.img / "paper_1.wmf"));
+  const std::string skipped = "      This Image file format is not supported";
+  EXPECT_EQ(r.lines, (std::vector<std::string>{skipped, skipped, "      To: " + (r.img / "paper_3.wmf").string()}));
 }
 
 TEST(docx_importer, OfficeMathElementsAreRecordsOfTheirOwn) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/model/ceq.h"
+#include "core/model/ceqn.h"
 #include "core/model/cunit.h"
 #include "core/services/number_text.h"
 
@@ -49,14 +51,14 @@ void fence_sides::click_right(std::int32_t entry) {
   if (!change_current && left == k_fence_none && right == k_fence_none) left = 0;
 }
 
-std::string keep_digits(std::string_view text, std::int32_t& caret) {
+std::string keep_digits(std::string_view text, std::int32_t& caret, bool leading_minus) {
   std::string out;
   std::int32_t removed_before = 0;
   std::int32_t index = 0;  // in characters: a UTF-8 sequence is one character
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     const bool continuation = (c & 0xC0) == 0x80;
-    if (c >= '0' && c <= '9') {
+    if ((c >= '0' && c <= '9') || (leading_minus && c == '-' && out.empty())) {
       out += static_cast<char>(c);
     } else if (!continuation && index < caret) {
       ++removed_before;
@@ -78,4 +80,12 @@ fence_height_texts fence_height_text(std::int32_t level, std::int32_t unit_code,
   char label[4] = {};
   unit.get_unit_label(label);
   return {format_number(step * 0.5f, 3, true), format_number(total, 3) + " " + label};
+}
+
+float fence_content_points(const ceqn& doc, const ceq* fence) {
+  const ceq* content = fence ? fence->child : nullptr;
+  if (!content) return 0.0f;
+  // The layout measured in device units at the zoom of its last full pass.
+  const std::int32_t zoom = doc.layout_zoom > 0 ? doc.layout_zoom : 100;
+  return static_cast<float>(content->box.height()) * 100.0f / static_cast<float>(zoom);
 }

@@ -31,12 +31,19 @@ struct fence_sides {
 
 // Text typed into a digits-only edit box: every other character removed, "0" when
 // nothing is left; `caret` (in characters) moves back by the characters removed
-// before it.
-std::string keep_digits(std::string_view text, std::int32_t& caret);
+// before it. With `leading_minus` a "-" in front of the digits stays too.
+std::string keep_digits(std::string_view text, std::int32_t& caret, bool leading_minus = false);
 
 // "Adjusted Height on each end:" and "Total Fence Height:" for a height level and an
 // incremental unit, both shown in `display_unit`; `content_points` is the fence
 // content's height (0: the document's full size `full_points`).
+class ceq;
+class ceqn;
+
+// The height of a fence's content in points, as its last layout left it; 0
+// without a fence or content.
+float fence_content_points(const ceqn& doc, const ceq* fence);
+
 struct fence_height_texts {
   std::string each_end;
   std::string total;

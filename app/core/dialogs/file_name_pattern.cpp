@@ -83,9 +83,21 @@ bool has_counter_macro(std::string_view pattern) {
   return first != std::string_view::npos && first + 3 < pattern.size() && pattern[first + 3] == '}';
 }
 
-std::int32_t next_counter_value(bool user_format, std::string_view pattern, std::int32_t next_value) {
+std::string proposed_file_name(const file_naming_choice& choice, std::string_view document_name, const std::tm& now) {
+  if (choice.default_format) return std::string(document_name);
+  return expand_file_name_pattern(choice.pattern, document_name, choice.next_value, now);
+}
+
+bool is_proposed_file_name(std::string_view chosen, std::string_view proposal) {
+  if (chosen == proposal) return true;
+  const std::size_t dot = chosen.rfind('.');
+  return dot != std::string_view::npos && chosen.substr(0, dot) == proposal;
+}
+
+std::int32_t next_counter_value(bool user_format, std::string_view pattern, std::int32_t next_value,
+                                bool name_used) {
   if (!user_format) return next_value;
   // No increment past the limit: a stored value near the integer's end stays defined.
-  if (has_counter_macro(pattern) && next_value <= k_counter_limit) ++next_value;
+  if (name_used && has_counter_macro(pattern) && next_value <= k_counter_limit) ++next_value;
   return next_value > k_counter_limit ? 1 : next_value;
 }

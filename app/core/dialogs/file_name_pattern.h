@@ -20,6 +20,21 @@ std::string expand_file_name_pattern(std::string_view pattern, std::string_view 
 // "{#}", or a first "{#" followed by one character and "}".
 bool has_counter_macro(std::string_view pattern);
 
-// The next value to store after OK: one more when the user's pattern counts, and 1
-// once it passes 29999.
-std::int32_t next_counter_value(bool user_format, std::string_view pattern, std::int32_t next_value);
+// The choices of the Save dialog's naming panel.
+struct file_naming_choice {
+  bool default_format = true;  // "Default format"; else "User defined format"
+  std::string pattern;
+  std::int32_t next_value = 1;
+};
+
+// The name the Save dialog proposes: the document name, or the user's pattern
+// expanded.
+std::string proposed_file_name(const file_naming_choice& choice, std::string_view document_name, const std::tm& now);
+
+// Whether the file name chosen is `proposal`, as typed or with an extension added.
+bool is_proposed_file_name(std::string_view chosen, std::string_view proposal);
+
+// The next value to store after OK: one more when the user's pattern counts and the
+// file took the name the counter went into (`name_used`), and 1 once it passes 29999.
+std::int32_t next_counter_value(bool user_format, std::string_view pattern, std::int32_t next_value,
+                                bool name_used = true);

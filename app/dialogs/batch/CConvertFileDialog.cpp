@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "app/dialogs/options/import_export_sheet.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,6 +48,8 @@ CConvertFileDialog::CConvertFileDialog(wxWindow* parent, const wxString& title,
       folder_(folder) {
   choices_.fill_lists();
   build();
+  // "Path...": the import/export options on their Paths page; OK stores them.
+  set_path_handler([this] { run_import_export_sheet(this, import_export_sheet::paths_page_index); });
   fill_file_list();
   update_naming_controls();
   update_style_set_controls();

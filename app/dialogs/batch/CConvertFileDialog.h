@@ -30,7 +30,8 @@ class CConvertFileDialog : public wxDialog {
                      int32_t counter, int32_t log_on);
 
   convert_file_choices& choices() { return choices_; }
-  // Opens the options' Paths page; the button is disabled without one.
+  // What "Path..." does; the dialog starts with the import/export options
+  // opened on their Paths page. An empty handler disables the button.
   void set_path_handler(std::function<void()> handler);
 
   // What the handlers do, callable from tests.
@@ -42,6 +43,7 @@ class CConvertFileDialog : public wxDialog {
   bool convert_enabled() const;
   std::vector<std::string> listed_names() const;
   std::vector<std::string> save_as_texts() const;
+  wxButton* path_button() const { return path_button_; }
 
  private:
   void build();

@@ -44,17 +44,20 @@ convert_file_choices::convert_file_choices(int32_t naming_mode_, std::string nam
 void convert_file_choices::fill_lists() {
   save_as = save_as_table();
   save_as_index = 0;
-  style_sets = {"Factory Setting"};
+  style_set_names = {"Factory Setting"};
   std::error_code ec;
   const fs::path folder = get_style_sets_folder();
   std::vector<std::string> names;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vqs") == 0 && it->is_regular_file(ec))
-      names.push_back(name.substr(0, std::min(name.size() - 4, k_style_set_name_limit)));
+      names.push_back(name.substr(0, name.size() - 4));
   }
   std::sort(names.begin(), names.end());  // the directory order is no order
-  style_sets.insert(style_sets.end(), names.begin(), names.end());
+  style_set_names.insert(style_set_names.end(), names.begin(), names.end());
+  // A long name is shown cut; the run reads the file by its whole name.
+  style_sets.clear();
+  for (const std::string& name : style_set_names) style_sets.push_back(name.substr(0, k_style_set_name_limit));
 }
 
 void convert_file_choices::file_type_changed(bool word_entry_selected) {
@@ -101,8 +104,8 @@ std::string convert_file_choices::run_conversion(const std::string& shown_folder
   s.counter = counter;
   s.apply_style_set = apply_style_set;
   s.non_default_styles_too = non_default_styles_too;
-  s.style_set_name = style_set_index >= 0 && style_set_index < static_cast<int32_t>(style_sets.size())
-                         ? style_sets[static_cast<size_t>(style_set_index)]
+  s.style_set_name = style_set_index >= 0 && style_set_index < static_cast<int32_t>(style_set_names.size())
+                         ? style_set_names[static_cast<size_t>(style_set_index)]
                          : "Factory Setting";
   s.log_on = log_on;
   s.log_file_path = log_file_path;

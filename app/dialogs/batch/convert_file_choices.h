@@ -53,7 +53,8 @@ class convert_file_choices {
 
   std::vector<save_as_entry> save_as;
   int32_t save_as_index = 0;
-  std::vector<std::string> style_sets;
+  std::vector<std::string> style_sets;       // as the list shows them
+  std::vector<std::string> style_set_names;  // the files' whole names, same order
 
  private:
   std::string output_folder(const std::string& shown_folder) const;

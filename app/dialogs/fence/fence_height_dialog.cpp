@@ -25,12 +25,13 @@ wxChoice* unit_choice(wxWindow* parent, int id) {
 float full_size_points(const ceqn& doc) { return cunit::to_points(doc.sizes[0], 12.0f); }
 }  // namespace
 
-fence_height_dialog::fence_height_dialog(wxWindow* parent, ceqn& doc, std::int32_t level,
+fence_height_dialog::fence_height_dialog(wxWindow* parent, ceqn& doc, std::int32_t level, float content_points,
                                          std::function<void(std::int32_t)> apply)
     : wxDialog(parent, wxID_ANY, "Adjust Fence Height"),
       doc_(doc),
       level_(level),
       opened_level_(level),
+      content_points_(content_points),
       opened_unit_(doc.spacings[k_unit_spacing]),
       apply_(std::move(apply)) {
   auto* grid = new wxFlexGridSizer(2, 6, 8);
@@ -129,7 +130,7 @@ void fence_height_dialog::recompute() {
     unit_value = unit_edit_->GetValue().ToCDouble(&typed) ? static_cast<float>(typed) : 0.0f;
   }
   const fence_height_texts texts = fence_height_text(chosen_level(), unit_code, unit_value,
-                                                     display_->GetSelection() + 1, 0.0f, full_size_points(doc_));
+                                                     display_->GetSelection() + 1, content_points_, full_size_points(doc_));
   each_end_->SetLabel(wxString::FromUTF8(texts.each_end));
   total_->SetLabel(wxString::FromUTF8(texts.total));
 }

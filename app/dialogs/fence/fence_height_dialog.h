@@ -17,15 +17,18 @@ class wxTextCtrl;
 
 class fence_height_dialog : public wxDialog {
  public:
-  // `apply(level)` applies a level to the fence and refreshes; empty: no fence or no
-  // live application.
-  fence_height_dialog(wxWindow* parent, ceqn& doc, std::int32_t level, std::function<void(std::int32_t)> apply);
+  // `content_points`: the fence content's height (0: the document's full size
+  // stands in). `apply(level)` applies a level to the fence and refreshes; empty:
+  // no fence or no live application, and "&Preview" is disabled.
+  fence_height_dialog(wxWindow* parent, ceqn& doc, std::int32_t level, float content_points,
+                      std::function<void(std::int32_t)> apply);
   std::int32_t level() const { return level_; }
 
   void set_level(std::int32_t level);
   void set_display_unit(std::int32_t index);
   wxTextCtrl* unit_edit() const { return unit_edit_; }
   wxStaticText* each_end() const { return each_end_; }
+  wxStaticText* total() const { return total_; }
   void preview();
 
  private:
@@ -37,6 +40,7 @@ class fence_height_dialog : public wxDialog {
   ceqn& doc_;
   std::int32_t level_;
   std::int32_t opened_level_;
+  float content_points_;
   cunit opened_unit_;
   std::function<void(std::int32_t)> apply_;
   wxChoice* levels_ = nullptr;

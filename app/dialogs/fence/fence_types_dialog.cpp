@@ -106,7 +106,7 @@ fence_types_dialog::fence_types_dialog(wxWindow* parent, ceqn_editor& editor, bo
   symmetrical_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { set_symmetrical(symmetrical_->GetValue()); });
   change_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { sides_.change_current = change_->GetValue(); });
   height_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    fence_height_dialog dialog(this, editor_, level_, {});
+    fence_height_dialog dialog(this, editor_, level_, fence_content_points(editor_, fence_), {});
     if (dialog.ShowModal() == wxID_OK) level_ = dialog.level();
     label_height_button();
   });

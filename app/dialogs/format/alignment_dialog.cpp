@@ -5,12 +5,39 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "core/services/user_settings.h"
 #include "platform/profile_store.h"
 
 namespace {
 constexpr std::string_view k_section = "VQSetting";
 enum : int { id_factory = 1103, id_make_default = 1104, id_use_default = 1105, id_preview = 3 };
 }  // namespace
+
+alignment_dialog_spec fence_alignment_spec() {
+  alignment_dialog_spec spec{"Fence Alignment",
+                             {"Baseline aligned\nHeight balanced", "Baseline aligned\nHeight adjusted",
+                              "Center aligned\nHeight adjusted", "Baseline aligned\nHeight semi-fixed",
+                              "Center aligned\nHeight semi-fixed", "Baseline aligned\nHeight fixed"},
+                             "valign", 2, 2, "",
+                             [](std::int32_t checked) { return checked < 0 ? 2 : checked; }};
+  spec.use_default_button = true;
+  return spec;
+}
+
+alignment_dialog_spec template_alignment_spec() {
+  return {"Vertical Alignment for Templates", {"Baseline", "Center", "Bottom"}, "ralign", 0, 0, "",
+          [](std::int32_t checked) {
+            const std::int32_t code = checked == 2 ? 2 : checked == 1 ? 1 : 0;
+            get_user_settings().ralign = code;
+            return code;
+          }};
+}
+
+alignment_dialog_spec large_operator_alignment_spec() {
+  return {"Large Operator Alignment", {"Baseline", "Center"}, "lopalign", 0, 0,
+          "Multi-lined box is always Center-aligned, regardless of the above setting.",
+          [](std::int32_t checked) { return checked; }};
+}
 
 alignment_dialog::alignment_dialog(wxWindow* parent, alignment_dialog_spec spec, std::int32_t code,
                                    std::function<void(std::int32_t)> apply)
@@ -40,7 +67,10 @@ alignment_dialog::alignment_dialog(wxWindow* parent, alignment_dialog_spec spec,
                                                {id_factory, "&Factory Setting"},
                                                {id_use_default, "&Use Default"},
                                                {id_make_default, "&Make Default"}};
-  for (const auto& [id, label] : extra) buttons->Add(new wxButton(this, id, label), 0, wxEXPAND | wxALL, 3);
+  for (const auto& [id, label] : extra) {
+    if (id == id_use_default && !spec_.use_default_button) continue;
+    buttons->Add(new wxButton(this, id, label), 0, wxEXPAND | wxALL, 3);
+  }
   row->Add(buttons, 0, wxALL, 6);
   top->Add(row);
   if (!spec_.note.empty()) top->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(spec_.note)), 0, wxALL, 8);
@@ -49,7 +79,7 @@ alignment_dialog::alignment_dialog(wxWindow* parent, alignment_dialog_spec spec,
 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { preview(); }, id_preview);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { factory_setting(); }, id_factory);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { use_default(); }, id_use_default);
+  if (spec_.use_default_button) Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { use_default(); }, id_use_default);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { make_default(); }, id_make_default);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (apply_) apply_(code_);

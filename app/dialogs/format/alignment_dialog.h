@@ -1,7 +1,8 @@
 #pragma once
 // The pattern of the alignment dialogs (fence, template, large operator): one radio
-// per code, a live "&Preview", "&Factory Setting", "&Use Default" and "&Make Default"
-// (a profile key), OK applying the code and Cancel putting the opening code back.
+// per code, a live "&Preview", "&Factory Setting", "&Make Default" (a profile key)
+// and, for fences, "&Use Default"; OK applies the code and Cancel puts the opening
+// code back.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,7 +21,13 @@ struct alignment_dialog_spec {
   std::string note;                   // a line under the choices, may be empty
   // The code "&Make Default" writes for the radios' state (-1: write nothing).
   std::function<std::int32_t(std::int32_t checked)> default_to_write;
+  bool use_default_button = false;    // "&Use Default": the Fence Alignment dialog only
 };
+
+// The three dialogs.
+alignment_dialog_spec fence_alignment_spec();
+alignment_dialog_spec template_alignment_spec();  // "&Make Default" also sets the in-memory default
+alignment_dialog_spec large_operator_alignment_spec();
 
 class alignment_dialog : public wxDialog {
  public:

@@ -1,5 +1,8 @@
 #include "app/dialogs/format/script_alignment_dialog.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -22,6 +25,18 @@ constexpr const char* k_choices[] = {"Auto alignment",
                                      "Force align Center to the Edge of Char or Template",
                                      "Force align Baseline to the Edge shifted by"};
 enum : int { id_factory = 1195, id_use_default = 1196, id_make_default = 1197, id_preview = 1198 };
+constexpr std::int32_t k_shift_limit = 100;  // percent either way
+
+// The edit's text as a shift held to -100..100; "-" alone reads 0.
+std::int32_t shift_of_text(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  std::int32_t value = 0;
+  for (char c : text.substr(negative ? 1 : 0)) {
+    if (c < '0' || c > '9') break;
+    value = std::min(value * 10 + (c - '0'), k_shift_limit + 1);
+  }
+  return std::clamp(negative ? -value : value, -k_shift_limit, k_shift_limit);
+}
 
 }  // namespace
 
@@ -78,7 +93,7 @@ script_alignment_dialog::script_alignment_dialog(wxWindow* parent, std::int32_t 
   shift_edit_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
     const std::string typed = shift_edit_->GetValue().utf8_string();
     std::int32_t caret = static_cast<std::int32_t>(shift_edit_->GetInsertionPoint());
-    const std::string digits = keep_digits(typed, caret);
+    const std::string digits = keep_digits(typed, caret, true);
     if (digits != typed) {
       shift_edit_->ChangeValue(digits);
       shift_edit_->SetInsertionPoint(caret);
@@ -109,8 +124,9 @@ void script_alignment_dialog::enable_shift() {
 }
 
 void script_alignment_dialog::read_shift() {
-  long value = 0;
-  if (shift_edit_->GetValue().ToLong(&value)) shift_ = static_cast<std::int32_t>(value);
+  shift_ = shift_of_text(shift_edit_->GetValue().utf8_string());
+  // A value outside the range shows what is kept.
+  shift_edit_->ChangeValue(wxString::Format("%d", shift_));
 }
 
 void script_alignment_dialog::factory_setting() {

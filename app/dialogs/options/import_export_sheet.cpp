@@ -4,7 +4,7 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
-import_export_sheet::import_export_sheet(wxWindow* parent, const import_export_options& options)
+import_export_sheet::import_export_sheet(wxWindow* parent, const import_export_options& options, int start_page)
     : wxDialog(parent, wxID_ANY, "Import/Export Options", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       values_(options.option_values()),
@@ -39,7 +39,9 @@ import_export_sheet::import_export_sheet(wxWindow* parent, const import_export_o
   top->Add(notebook_, 1, wxEXPAND | wxALL, 6);
   top->Add(buttons, 0, wxEXPAND);
   SetSizerAndFit(top);
-  notebook_->SetSelection(0);
+  notebook_->SetSelection(start_page >= 0 && static_cast<size_t>(start_page) < notebook_->GetPageCount()
+                              ? static_cast<size_t>(start_page)
+                              : 0);
 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { factory_setting(); }, 1000);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -51,11 +53,11 @@ import_export_sheet::import_export_sheet(wxWindow* parent, const import_export_o
 void import_export_sheet::factory_setting() {
   values_ = import_export_options::factory_values();
   for (folder_setting& f : folders_) f.use = 0;  // the folders' texts stay
-  for (options_page* page : std::initializer_list<options_page*>{general_, mathml_, tex_, mathtype_, asciimath_, speech_}) {
+  general_->factory_setting();
+  for (options_page* page : std::initializer_list<options_page*>{mathml_, tex_, mathtype_, asciimath_, speech_}) {
     page->load();
   }
   paths_->load();
-  general_->factory_rates();
 }
 
 void import_export_sheet::accept() {
@@ -76,10 +78,9 @@ void import_export_sheet::store_into(import_export_options& options) const {
   options.DefaultPathStyleSet = folders_[2].folder;
 }
 
-bool run_import_export_sheet(wxWindow* parent, int page) {
+bool run_import_export_sheet(wxWindow* parent, int start_page) {
   import_export_options& options = get_import_export_options();
-  import_export_sheet sheet(parent, options);
-  if (page > 0 && static_cast<std::size_t>(page) < sheet.pages()->GetPageCount()) sheet.pages()->SetSelection(page);
+  import_export_sheet sheet(parent, options, start_page);
   if (sheet.ShowModal() != wxID_OK) return false;
   sheet.store_into(options);
   return true;

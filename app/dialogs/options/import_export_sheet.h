@@ -12,7 +12,11 @@ class wxNotebook;
 
 class import_export_sheet : public wxDialog {
  public:
-  import_export_sheet(wxWindow* parent, const import_export_options& options);
+  // Tab positions of the pages a caller may open the sheet on.
+  static constexpr int general_page_index = 0;
+  static constexpr int paths_page_index = 6;
+
+  import_export_sheet(wxWindow* parent, const import_export_options& options, int start_page = general_page_index);
   // After OK: every page wrote its controls into the working copies.
   const import_export_option_values& option_values() const { return values_; }
   const folder_setting& save_as_folder() const { return folders_[0]; }
@@ -42,6 +46,6 @@ class import_export_sheet : public wxDialog {
   paths_page* paths_ = nullptr;
 };
 
-// The command: the sheet over the process options, open on `page` (6: Paths);
-// OK stores them.
-bool run_import_export_sheet(wxWindow* parent, int page = 0);
+// The command: the sheet over the process options, open on `start_page`; OK
+// stores them.
+bool run_import_export_sheet(wxWindow* parent, int start_page = import_export_sheet::general_page_index);

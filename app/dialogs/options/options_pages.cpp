@@ -47,7 +47,7 @@ general_page::general_page(wxWindow* parent, import_export_option_values& record
   wxStaticBoxSizer* clip = group(top, "Clipboard format (Put this format when Copied or Cut)");
   check(clip, 1303, "OLE format", &v::ClipboardOLE);
   check(clip, 1229, "WMF format", &v::ClipboardWMF);
-  check(clip, 1238, "PNG & Bitmap format", &v::ClipboardBITMAP);
+  check(clip, 1238, "PNG && Bitmap format", &v::ClipboardBITMAP);
   auto* text_row = new wxBoxSizer(wxHORIZONTAL);
   text_check_ = check(clip, 1230, "A text based Math expression", &v::ClipboardText);
   clip->Detach(text_check_);
@@ -57,14 +57,14 @@ general_page::general_page(wxWindow* parent, import_export_option_values& record
   text_row->Add(text_form_);
   clip->Add(text_row, 0, wxALL, 2);
 
-  wxStaticBoxSizer* rates = group(top, "Image rate for Copy & Export");
+  wxStaticBoxSizer* rates = group(top, "Image rate for Copy && Export");
   auto* grid = new wxFlexGridSizer(3, 4, 6);
   copy_rate_ = new wxComboBox(rates->GetStaticBox(), 1258);
   export_rate_ = new wxComboBox(rates->GetStaticBox(), 1259);
-  grid->Add(new wxStaticText(rates->GetStaticBox(), wxID_ANY, "Image size for Copy & OLE :"));
+  grid->Add(new wxStaticText(rates->GetStaticBox(), wxID_ANY, "Image size for Copy && OLE :"));
   grid->Add(copy_rate_);
   grid->Add(new wxStaticText(rates->GetStaticBox(), wxID_ANY, "(50 ~ 800%)"));
-  grid->Add(new wxStaticText(rates->GetStaticBox(), wxID_ANY, "Image size for Export & Convert :"));
+  grid->Add(new wxStaticText(rates->GetStaticBox(), wxID_ANY, "Image size for Export && Convert :"));
   grid->Add(export_rate_);
   grid->Add(new wxStaticText(rates->GetStaticBox(), wxID_ANY, "(50 ~ 800%)"));
   rates->Add(grid, 0, wxALL, 2);
@@ -108,7 +108,11 @@ void general_page::load() {
   resolution_->SetSelection(png_resolution_index(stored_png_resolution()));
 }
 
-void general_page::factory_rates() {
+void general_page::factory_setting() {
+  // The PNG resolution is no option of the record: it keeps what the user chose.
+  const int resolution = resolution_->GetSelection();
+  load();
+  resolution_->SetSelection(resolution);
   copy_rate_->SetValue("100%");
   export_rate_->SetValue("200%");
 }
@@ -143,7 +147,7 @@ mathml_page::mathml_page(wxWindow* parent, import_export_option_values& record) 
   header_ = check(out, 1213, "Include HTML Header for better Browser compatibility", &v::MathMLExpHTMLHeader);
   warnings_ = check(out, 1214, "Insert Warning comments in place where happened", &v::MathExpWarningComment);
   check(out, 1242, "Format and Indent output", &v::MathMLImpIndentOutput);
-  check(out, 1245, "Minimize the use of mathvariant & mathsize attr for default style", &v::MathMLImpMinimizeAttr);
+  check(out, 1245, "Minimize the use of mathvariant && mathsize attr for default style", &v::MathMLImpMinimizeAttr);
   wxStaticBoxSizer* in = group(top, "MathML Import ");
   check(in, 1215, "Open all <math> tags in each window if more than one", &v::MathMLImpAllMathtags);
   check(in, 1216, "Use Velmorant data(.vqf) annotation if found", &v::MathMLImpVQFAnno);
@@ -185,10 +189,12 @@ tex_page::tex_page(wxWindow* parent, import_export_option_values& record) : opti
   list(out, 1223, "Math mode :", {"Inline Math style($...$)", "Display Math style(\\[...\\])"}, &v::LaTeXExpMathStyle);
   list(out, 1224, "New Line mark :",
        {"Mac OS X or Unix format(LF)", "Mac OS Classic format(CR)", "MS Windows format(CR+LF)"}, &v::LaTeXExpNewLine);
-  out->Add(new wxStaticText(out->GetStaticBox(), wxID_ANY, "Packages :"), 0, wxALL, 2);
-  packages_ = new wxListBox(out->GetStaticBox(), 1101, wxDefaultPosition, wxSize(200, 120), 0, nullptr, wxLB_MULTIPLE);
+  wxStaticBoxSizer* packages = group(top, "Package options for AMS LaTeX && LaTeX (multiple selectable)");
+  packages->Add(new wxStaticText(packages->GetStaticBox(), wxID_ANY, "Packages :"), 0, wxALL, 2);
+  packages_ =
+      new wxListBox(packages->GetStaticBox(), 1101, wxDefaultPosition, wxSize(200, 120), 0, nullptr, wxLB_MULTIPLE);
   for (std::string_view item : latex_package_items()) packages_->Append(wxString::FromUTF8(std::string(item)));
-  out->Add(packages_, 0, wxALL, 2);
+  packages->Add(packages_, 0, wxALL, 2);
   wxStaticBoxSizer* in = group(top, "LaTeX Import");
   check(in, 1225, "Open all TeX blocks in each window if more than one found", &v::LaTeXImpAllBlocks);
   check(in, 1226, "Use Velmorant data(.vqf) annotation first if found", &v::LaTeXImpVQFAnno);

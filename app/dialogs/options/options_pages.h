@@ -16,9 +16,10 @@ class general_page : public options_page {
   general_page(wxWindow* parent, import_export_option_values& record);
   void load() override;
   void store() override;
-  // Factory Setting: the image sizes' texts.
-  void factory_rates();
+  // Factory Setting: load the factory record, the image sizes' factory texts.
+  void factory_setting();
   wxComboBox* copy_rate() const { return copy_rate_; }
+  wxChoice* resolution() const { return resolution_; }
   wxCheckBox* text_check() const { return text_check_; }
   wxChoice* text_form() const { return text_form_; }
 

@@ -37,8 +37,9 @@ wxBoxSizer* ok_cancel(wxWindow* parent) {
 
 }  // namespace
 
-other_size_dialog::other_size_dialog(wxWindow* parent, const ceqn& doc, float shown_points)
-    : wxDialog(parent, wxID_ANY, "Other Size"), doc_(doc), points_(shown_points) {
+other_size_dialog::other_size_dialog(wxWindow* parent, const ceqn& doc, float shown_points,
+                                     std::function<void(float)> keep)
+    : wxDialog(parent, wxID_ANY, "Other Size"), doc_(doc), keep_(std::move(keep)), points_(shown_points) {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   edit_ = new wxTextCtrl(this, 1020, wxString::FromUTF8(format_number(shown_points, 4)));
@@ -51,6 +52,11 @@ other_size_dialog::other_size_dialog(wxWindow* parent, const ceqn& doc, float sh
   top->Add(ok_cancel(this), 0, wxALL, 6);
   SetSizerAndFit(top);
   edit_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { on_text(); });
+  // The size typed is kept for the next opening even when the dialog is cancelled.
+  edit_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+    if (keep_ && points_ > 0.0f) keep_(points_);
+    e.Skip();
+  });
   unit_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { choose_unit(unit_->GetSelection()); });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     on_text();

@@ -2,6 +2,7 @@
 // "Other Size" (a free font size in one of five units, 0..127 pt) and "Change Size
 // Unit" (the unit the Size menu shows, with "&Make Default").
 #include <cstdint>
+#include <functional>
 
 #include <wx/dialog.h>
 
@@ -11,7 +12,9 @@ class wxTextCtrl;
 
 class other_size_dialog : public wxDialog {
  public:
-  other_size_dialog(wxWindow* parent, const ceqn& doc, float shown_points);
+  // `keep(points)`: the editor's other size, set when the edit loses the focus
+  // (sizes of 0 or less are not kept).
+  other_size_dialog(wxWindow* parent, const ceqn& doc, float shown_points, std::function<void(float)> keep = {});
   // After OK: the size in points.
   float points() const { return points_; }
   wxTextCtrl* edit() const { return edit_; }
@@ -20,6 +23,7 @@ class other_size_dialog : public wxDialog {
  private:
   void on_text();
   const ceqn& doc_;
+  std::function<void(float)> keep_;
   wxTextCtrl* edit_ = nullptr;
   wxChoice* unit_ = nullptr;
   std::int32_t shown_unit_ = 2;

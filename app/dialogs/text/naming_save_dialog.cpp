@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include <wx/filedlg.h>
-#include <wx/filedlgcustomize.h>
 
 #include "app/core/dialogs/file_name_pattern.h"
+#include "app/dialogs/text/naming_panel.h"
 #include "core/services/import_export_options.h"
 
 namespace {
@@ -18,53 +18,55 @@ std::tm local_now() {
   return local;
 }
 
-// The panel of the dialog: the format choice, the next value and the pattern.
-class naming_panel : public wxFileDialogCustomizeHook {
+file_naming_choice stored_choice() {
+  const import_export_options& o = get_import_export_options();
+  return {o.UseDafaultNameFormatSaveAs == 1, o.UserDefineNameFormatSaveAs, o.NextValueInNameSaveAs};
+}
+
+// The system's Save dialog with the naming panel below it; every change of the
+// panel writes the newly proposed name into the file-name box.
+class naming_file_dialog : public wxFileDialog {
  public:
-  naming_panel(bool default_format, std::string pattern, std::int32_t next)
-      : default_format_(default_format), pattern_(std::move(pattern)), next_(next) {}
-
-  void AddCustomControls(wxFileDialogCustomize& c) override {
-    c.AddStaticText("File name format");
-    default_radio_ = c.AddRadioButton("Default format");
-    user_radio_ = c.AddRadioButton("User defined format");
-    next_text_ = c.AddTextCtrl("Next value for {#} :");
-    pattern_text_ = c.AddTextCtrl("");
-    c.AddStaticText("Macros : {DOCNAME}{#}-{#5}{Y}{M}{D}{H}{m}{S}\n{Y2}{M2}{D2}{H2}{m2}{S2}");
-    (default_format_ ? default_radio_ : user_radio_)->SetValue(true);
-    next_text_->SetValue(wxString::Format("%d", next_));
-    pattern_text_->SetValue(wxString::FromUTF8(pattern_));
+  naming_file_dialog(wxWindow* parent, const std::string& caption, const std::string& folder,
+                     std::string document_name, const std::string& filters, file_naming_choice initial)
+      : wxFileDialog(parent, wxString::FromUTF8(caption), wxString::FromUTF8(folder), "", wxString::FromUTF8(filters),
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT),
+        document_name_(std::move(document_name)),
+        initial_(std::move(initial)),
+        proposal_(proposed_file_name(initial_, document_name_, local_now())) {
+    SetFilename(wxString::FromUTF8(proposal_));
+    SetExtraControlCreator(&naming_file_dialog::create_panel);
   }
 
-  void TransferDataFromCustomControls() override {
-    default_format_ = default_radio_->GetValue();
-    pattern_ = pattern_text_->GetValue().utf8_string();
-    long next = 0;
-    // A next value that is no number keeps the last one.
-    if (next_text_->GetValue().ToLong(&next) && next >= 0 && next <= INT32_MAX) next_ = static_cast<std::int32_t>(next);
-  }
+  naming_panel* panel() const { return dynamic_cast<naming_panel*>(GetExtraControl()); }
+  // The name last written into the file-name box.
+  const std::string& proposal() const { return proposal_; }
+  const file_naming_choice& initial() const { return initial_; }
 
-  bool default_format() const { return default_format_; }
-  const std::string& pattern() const { return pattern_; }
-  std::int32_t next() const { return next_; }
+  void refresh_file_name() {
+    naming_panel* p = panel();
+    if (!p) return;
+    proposal_ = proposed_file_name(p->choice(), document_name_, local_now());
+    SetFilename(wxString::FromUTF8(proposal_));
+  }
 
  private:
-  bool default_format_;
-  std::string pattern_;
-  std::int32_t next_;
-  wxFileDialogRadioButton* default_radio_ = nullptr;
-  wxFileDialogRadioButton* user_radio_ = nullptr;
-  wxFileDialogTextCtrl* next_text_ = nullptr;
-  wxFileDialogTextCtrl* pattern_text_ = nullptr;
+  static wxWindow* create_panel(wxWindow* parent) {
+    auto* self = dynamic_cast<naming_file_dialog*>(parent);
+    return new naming_panel(parent, self ? self->initial_ : stored_choice(), [self] {
+      if (self) self->refresh_file_name();
+    });
+  }
+
+  std::string document_name_;
+  file_naming_choice initial_;
+  std::string proposal_;
 };
 
 }  // namespace
 
 std::string proposed_save_name(const std::string& document_title) {
-  const import_export_options& o = get_import_export_options();
-  const std::string name = document_name_of(document_title);
-  if (o.UseDafaultNameFormatSaveAs == 1) return name;
-  return expand_file_name_pattern(o.UserDefineNameFormatSaveAs, name, o.NextValueInNameSaveAs, local_now());
+  return proposed_file_name(stored_choice(), document_name_of(document_title), local_now());
 }
 
 std::optional<naming_save_result> prompt_save_with_naming(wxWindow* parent, const std::string& caption,
@@ -75,17 +77,18 @@ std::optional<naming_save_result> prompt_save_with_naming(wxWindow* parent, cons
   std::error_code ec;
   // A folder that does not exist is ignored: the dialog opens where it usually does.
   if (o.UseDefaultPathSaveAs == 1 && std::filesystem::is_directory(o.DefaultPathSaveAs, ec)) folder = o.DefaultPathSaveAs;
-  wxFileDialog dialog(parent, wxString::FromUTF8(caption), wxString::FromUTF8(folder),
-                      wxString::FromUTF8(proposed_save_name(document_title)), wxString::FromUTF8(filters),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  naming_panel panel(o.UseDafaultNameFormatSaveAs == 1, o.UserDefineNameFormatSaveAs, o.NextValueInNameSaveAs);
-  dialog.SetCustomizeHook(panel);
+  naming_file_dialog dialog(parent, caption, folder, document_name_of(document_title), filters, stored_choice());
   if (initial_type >= 1 && initial_type <= 16) dialog.SetFilterIndex(initial_type - 1);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  o.UseDafaultNameFormatSaveAs = panel.default_format() ? 1 : 0;
-  if (!panel.default_format()) {
-    o.UserDefineNameFormatSaveAs = panel.pattern();
-    o.NextValueInNameSaveAs = next_counter_value(true, panel.pattern(), panel.next());
+  const file_naming_choice choice = dialog.panel() ? dialog.panel()->choice() : dialog.initial();
+  const std::string path = dialog.GetPath().utf8_string();
+  o.UseDafaultNameFormatSaveAs = choice.default_format ? 1 : 0;
+  if (!choice.default_format) {
+    o.UserDefineNameFormatSaveAs = choice.pattern;
+    // The counter moves on only when the file took the name it went into.
+    const bool name_used =
+        is_proposed_file_name(std::filesystem::path(path).filename().string(), dialog.proposal());
+    o.NextValueInNameSaveAs = next_counter_value(true, choice.pattern, choice.next_value, name_used);
   }
-  return naming_save_result{dialog.GetPath().utf8_string(), dialog.GetFilterIndex() + 1};
+  return naming_save_result{path, dialog.GetFilterIndex() + 1};
 }

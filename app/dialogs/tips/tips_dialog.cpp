@@ -3,10 +3,12 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/dialogs/tips/tip_picture.h"
 #include "core/services/message_texts.h"
 #include "core/services/user_data_folders.h"
 
@@ -20,13 +22,21 @@ std::filesystem::path tips_file_path() { return get_style_sets_folder() / "tips.
 tips_dialog::tips_dialog(wxWindow* parent, const std::filesystem::path& tips_file)
     : wxDialog(parent, wxID_ANY, "Tip of the Day"), reader_(tips_file) {
   auto* top = new wxBoxSizer(wxVERTICAL);
+  // The picture frame, white inside its black border: the bulb and the heading
+  // are painted, the tip stands below them.
   auto* frame = new wxPanel(this, 1127, wxDefaultPosition, wxSize(360, 180), wxBORDER_SIMPLE);
   frame->SetBackgroundColour(*wxWHITE);
+  frame->SetForegroundColour(*wxBLACK);
+  frame_ = frame;
   auto* inner = new wxBoxSizer(wxVERTICAL);
-  inner->Add(new wxStaticText(frame, wxID_ANY, wxString::FromUTF8(load_message_text(k_did_you_know))), 0, wxALL, 10);
+  inner->AddSpacer(k_tip_bulb_height);
   tip_ = new wxStaticText(frame, 1128, "", wxDefaultPosition, wxSize(330, -1));
   inner->Add(tip_, 1, wxEXPAND | wxALL, 10);
   frame->SetSizer(inner);
+  frame->Bind(wxEVT_PAINT, [frame](wxPaintEvent&) {
+    wxPaintDC dc(frame);
+    paint_tip_frame(dc, frame->GetClientRect(), wxString::FromUTF8(load_message_text(k_did_you_know)));
+  });
   top->Add(frame, 1, wxEXPAND | wxALL, 12);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   startup_ = new wxCheckBox(this, 1130, "&Show Tips on StartUp");

@@ -16,11 +16,13 @@ class tips_dialog : public wxDialog {
   tips_dialog(wxWindow* parent, const std::filesystem::path& tips_file);
   void next_tip();
   wxStaticText* tip_text() const { return tip_; }
+  wxWindow* tip_frame() const { return frame_; }
 
  private:
   void show_tip();
   tips_reader reader_;
   wxStaticText* tip_ = nullptr;
+  wxWindow* frame_ = nullptr;
   wxCheckBox* startup_ = nullptr;
 };
 
