@@ -4,14 +4,11 @@
 #include <system_error>
 
 #include "app/dialogs/batch/CConvertFileDialog.h"
-#include "app/dialogs/options/import_export_sheet.h"
 #include "app/file_filters.h"
 #include "core/services/import_export_options.h"
 #include "platform/paths.h"
 
 namespace {
-
-constexpr int k_paths_page = 6;
 
 // The folder the dialog shows first: the options' convert folder when it is
 // chosen and exists, else the user's documents.
@@ -29,7 +26,6 @@ bool run_convert_command(wxWindow* parent, const std::function<int(CConvertFileD
   CConvertFileDialog dialog(parent, "Convert files and folders", convert_filter_rows(), first_folder(o),
                             o.ConvertFileSaveAsType, o.ConvertFileMacroFormat, o.ConvertFileNextNumber,
                             o.ConvertFileSaveLog);
-  dialog.set_path_handler([&dialog] { run_import_export_sheet(&dialog, k_paths_page); });
   const int result = run ? run(dialog) : dialog.ShowModal();
   if (result != wxID_OK) return false;
   const convert_file_choices& c = dialog.choices();
