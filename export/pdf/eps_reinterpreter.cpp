@@ -163,60 +163,6 @@ void box_path(cpdf_writer::state& s, float x1, float y1, float x2, float y2) {
   HPDF_Page_LineTo(s.page, x1, s.Y(y1));
 }
 
-bool radical(cpdf_writer::state& s, const tokens& t, bool right_to_left) {
-  const double u = num(t[2]);
-  if (u == 0) return fail(s, pdf_error_eps);
-  const double r1 = num(t[0]) / u, r2 = num(t[1]) / u;
-  const double thick = num(t[5]) / u, thick3 = num(t[12]) / u;
-  const double rate1 = num(t[7]), rate2 = num(t[8]), rate3 = num(t[9]), rate4 = num(t[10]), rate5 = num(t[11]);
-  auto P = [&](double a, double b) { return std::pair<float, float>(static_cast<float>(a * u), static_cast<float>(b * u)); };
-  auto move = [&](double a, double b) { auto p = P(a, b); HPDF_Page_MoveTo(s.page, p.first, p.second); };
-  auto line = [&](double a, double b) { auto p = P(a, b); HPDF_Page_LineTo(s.page, p.first, p.second); };
-  HPDF_Page_GSave(s.page);
-  HPDF_Page_Concat(s.page, 1, 0, 0, 1, f(t[3]), s.Y(num(t[4])));
-  if (right_to_left) {
-    HPDF_Page_SetLineWidth(s.page, f(t[5]));
-    move(0, r2 - thick);
-    line(r1 - rate2 - rate1 + thick3, r2 - thick);
-    line(r1 - rate1, 0);
-    HPDF_Page_Stroke(s.page);
-  } else {
-    const double h = r2 * rate4;
-    HPDF_Page_SetLineWidth(s.page, 0);
-    move(thick3, h);
-    line(thick3 + rate1, h + r2 * rate5);
-    line(rate3 + thick3, 0);
-    line(rate2 + thick3, r2 - thick);
-    line(r1, r2 - thick);
-    line(r1, r2);
-    line(rate3, r2);
-    line(rate3, rate1 == 0 ? h + r2 * rate5 : h + r2 * rate5 * rate3 / rate1);
-    line(0, h);
-    HPDF_Page_Clip(s.page);
-    HPDF_Page_EndPath(s.page);
-    move(thick3, 0);
-    line(thick3, h);
-    line(0, h + thick3);
-    line(0, r2);
-    line(r1, r2);
-    line(r1, 0);
-    HPDF_Page_Clip(s.page);
-    HPDF_Page_EndPath(s.page);
-    HPDF_Page_SetLineWidth(s.page, 2 * f(t[6]));
-    move(thick3, h);
-    line(thick3 + rate1, h + r2 * rate5);
-    line(rate3 + thick3, 0);
-    HPDF_Page_Stroke(s.page);
-    HPDF_Page_SetLineWidth(s.page, 2 * f(t[5]));
-    move(rate3 + thick3, 0);
-    line(rate2 + thick3, r2 - thick);
-    line(r1, r2 - thick);
-    HPDF_Page_Stroke(s.page);
-  }
-  HPDF_Page_GRestore(s.page);
-  return s.ok();
-}
-
 struct shape {
   const char* name;
   size_t count;  // tokens on the line, the procedure included
@@ -369,7 +315,7 @@ bool body_line(cpdf_writer::state& s, const std::string& line, size_t& pos) {
     HPDF_Page_Stroke(p);
     return s.ok();
   }
-  if (op == "BUZ0sqr" || op == "BUZ0rsqr") return counted(s, t, 14) && radical(s, t, op == "BUZ0rsqr");
+  if (op == "BUZ0sqr" || op == "BUZ0rsqr") return counted(s, t, 14) && pdf_radical(s, t, op == "BUZ0rsqr");
   if (op == "newpath" || (t[0] == "newpath" && op == "setlinewidth")) return outline(s, t, pos);
   if (op == "setgray") {
     if (!counted(s, t, 2)) return false;

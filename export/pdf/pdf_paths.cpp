@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -14,6 +16,7 @@ struct body_point {
 };
 
 float fx(double v) { return static_cast<float>(v); }
+float pdf_float(const std::string& token) { return static_cast<float>(pdf_number(token)); }
 
 }  // namespace
 
@@ -68,4 +71,61 @@ void pdf_rounded_rect_path(cpdf_writer::state& s, double xt, double yt, double w
     pdf_arc_path(s, xt + w, yt, rw, rh, 90, 180, false);
   }
   HPDF_Page_ClosePath(s.page);
+}
+
+bool pdf_radical(cpdf_writer::state& s, const pdf_tokens& t, bool right_to_left) {
+  const double u = pdf_number(t[2]);
+  if (u == 0) {
+    s.error = pdf_error_eps;
+    return false;
+  }
+  const double r1 = pdf_number(t[0]) / u, r2 = pdf_number(t[1]) / u;
+  const double thick = pdf_number(t[5]) / u, thick3 = pdf_number(t[12]) / u;
+  const double rate1 = pdf_number(t[7]), rate2 = pdf_number(t[8]), rate3 = pdf_number(t[9]), rate4 = pdf_number(t[10]), rate5 = pdf_number(t[11]);
+  auto P = [&](double a, double b) { return std::pair<float, float>(static_cast<float>(a * u), static_cast<float>(b * u)); };
+  auto move = [&](double a, double b) { auto p = P(a, b); HPDF_Page_MoveTo(s.page, p.first, p.second); };
+  auto line = [&](double a, double b) { auto p = P(a, b); HPDF_Page_LineTo(s.page, p.first, p.second); };
+  HPDF_Page_GSave(s.page);
+  HPDF_Page_Concat(s.page, 1, 0, 0, 1, pdf_float(t[3]), s.Y(pdf_number(t[4])));
+  if (right_to_left) {
+    HPDF_Page_SetLineWidth(s.page, pdf_float(t[5]));
+    move(0, r2 - thick);
+    line(r1 - rate2 - rate1 + thick3, r2 - thick);
+    line(r1 - rate1, 0);
+    HPDF_Page_Stroke(s.page);
+  } else {
+    const double h = r2 * rate4;
+    HPDF_Page_SetLineWidth(s.page, 0);
+    move(thick3, h);
+    line(thick3 + rate1, h + r2 * rate5);
+    line(rate3 + thick3, 0);
+    line(rate2 + thick3, r2 - thick);
+    line(r1, r2 - thick);
+    line(r1, r2);
+    line(rate3, r2);
+    line(rate3, rate1 == 0 ? h + r2 * rate5 : h + r2 * rate5 * rate3 / rate1);
+    line(0, h);
+    HPDF_Page_Clip(s.page);
+    HPDF_Page_EndPath(s.page);
+    move(thick3, 0);
+    line(thick3, h);
+    line(0, h + thick3);
+    line(0, r2);
+    line(r1, r2);
+    line(r1, 0);
+    HPDF_Page_Clip(s.page);
+    HPDF_Page_EndPath(s.page);
+    HPDF_Page_SetLineWidth(s.page, 2 * pdf_float(t[6]));
+    move(thick3, h);
+    line(thick3 + rate1, h + r2 * rate5);
+    line(rate3 + thick3, 0);
+    HPDF_Page_Stroke(s.page);
+    HPDF_Page_SetLineWidth(s.page, 2 * pdf_float(t[5]));
+    move(rate3 + thick3, 0);
+    line(rate2 + thick3, r2 - thick);
+    line(r1, r2 - thick);
+    HPDF_Page_Stroke(s.page);
+  }
+  HPDF_Page_GRestore(s.page);
+  return s.ok();
 }
