@@ -1,5 +1,6 @@
-// The PDF writer: the render corpus through poppler, the appended data block,
-// the embedded faces, and the replay of hand-written EPS lines.
+// The PDF writer: the export corpus through poppler (its page is the EPS's,
+// its ink the screen's), the appended data block, the embedded faces, text
+// beyond Mac OS Roman, and the replay of hand-written EPS lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
