@@ -12,7 +12,10 @@ constexpr std::int32_t k_matrix_template = 47;
 constexpr std::int32_t k_box_template = 57;
 
 bool carried_by(std::int32_t id, const ceq& n) {
-  if (n.kind == ceq_kind_box) return n.frame_color == id;
+  // A box's own colour draws its row rule when it has one.
+  if (n.kind == ceq_kind_box) {
+    return n.frame_color == id || ((n.flags & (ceq_flag_frame_4 | ceq_flag_frame_8)) != 0 && n.color == id);
+  }
   if (n.kind != ceq_kind_multibox && n.color == id) return true;
   if (n.kind == ceq_kind_char && n.info != nullptr) {
     for (const ceq* a = static_cast<const cinfo_char*>(n.info)->accents; a; a = a->next_accent) {

@@ -6,8 +6,8 @@
 class ceq;
 
 // Visits the node, its following siblings and all their descendants. A colour id counts
-// as used when a visited node carries it: a box as its background (frame colour); any
-// node but boxes and multi-line boxes as its colour; a character's accents as theirs; a
+// as used when a visited node carries it: a box as its background (frame colour), and as
+// its colour when it has a row rule; any node but boxes and multi-line boxes as its colour; a character's accents as theirs; a
 // matrix on the rule glyph of one of its inner column or row lines; a box template on
 // the fill (frame colour) of its frame glyph, the template's second child.
 bool is_color_used_in_tree(std::int32_t color_id, const ceq* node);

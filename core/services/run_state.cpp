@@ -18,6 +18,11 @@ app_run_state& get_run_state() {
 
 void reset_run_state() { get_run_state() = app_run_state(); }
 
+bool has_active_document() {
+  const auto& probe = get_run_state().active_document_probe;
+  return probe && probe();
+}
+
 bool is_ole_launch() { return get_run_state().ole_launch; }
 
 bool is_embedding_launch() { return get_run_state().embedding_launch; }

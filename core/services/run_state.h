@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide facts of this program run that the native reader consults and updates.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ struct app_run_state {
   std::int32_t host_port = 0;     // TCP port of the host-mode command line
   // "Can not create [Velmorant User Data v7] folder!" was shown in this run.
   bool user_data_message_shown = false;
+  // Answers whether the application has an active document; the application
+  // layer installs it. Without one (tools, batch runs without a window) there
+  // is no active document.
+  std::function<bool()> active_document_probe;
 
   void add_missing_font(std::string_view face_name);
   std::string take_missing_fonts();
@@ -28,6 +33,9 @@ struct app_run_state {
 app_run_state& get_run_state();
 // For tests: back to the state of a fresh program start.
 void reset_run_state();
+
+// Whether the application has an active document (the probe's answer, false without a probe).
+bool has_active_document();
 
 bool is_ole_launch();
 bool is_embedding_launch();

@@ -73,6 +73,8 @@ std::uint8_t unicode_to_mac_roman(std::uint32_t code) {
   return 0;
 }
 
+std::uint32_t mac_roman_to_unicode(std::uint8_t byte) { return byte < 128 ? byte : k_mac_roman[byte - 128]; }
+
 std::string format_stamp_date() {
   const vq::platform::local_time t = vq::platform::get_clock().now_local();
   return vq::platform::format_printf("%4d.%d.%d %02d:%02d", t.year, t.month, t.day, t.hour,

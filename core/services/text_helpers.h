@@ -14,6 +14,8 @@ bool has_list_separator_chars(std::string_view text);
 int hex_digit_value(char c);
 // The Mac OS Roman byte of a code point: codes below 128 unchanged, 0 when it has none.
 std::uint8_t unicode_to_mac_roman(std::uint32_t code);
+// The code point of a Mac OS Roman byte: bytes below 128 unchanged.
+std::uint32_t mac_roman_to_unicode(std::uint8_t byte);
 // "%4d.%d.%d %02d:%02d" of the process clock's local time: the stamp of generated files.
 std::string format_stamp_date();
 // Below 0x1000000 the high byte becomes 0xFF; otherwise the high byte is cleared.

@@ -91,7 +91,8 @@ void write_eps_box(eps_context& run, std::string& out, epsf_t* first) {
   for (epsf_t* p = first; p && p->node; p = p->next) {
     const ceq* n = p->node;
     const myrect& b = p->box;
-    if (n->frame_color != 0) {
+    // Ids 0 and 1 are no background, as on the screen.
+    if (n->frame_color > 1) {
       out += "gsave\r";
       write_eps_color(out, run, n->frame_color, 1);
       fill_rect(run, out, b.left, b.top, b.right, b.bottom);
@@ -102,11 +103,13 @@ void write_eps_box(eps_context& run, std::string& out, epsf_t* first) {
     if (const ceq* sib = n->next) {
       gap = (sib->extent.top - n->extent.bottom - n->box.top + sib->box.top) / 2;
     }
+    // Tabs first: the rule starts at the first other child (children's boxes
+    // are relative to this box's corner).
     int32_t indent = 0;
     if (n->child && n->child->kind == ceq_kind_align) {
       const ceq* c = n->child;
       while (c && c->kind == ceq_kind_align) c = c->next;
-      indent = c ? std::max(0, c->box.left - n->box.left) : n->box.width();
+      indent = c ? std::max(0, c->box.left) : n->box.width();
     }
     write_eps_color(out, run, n->color, 0);
     const double y = static_cast<double>(b.top) + n->extent.bottom + gap;

@@ -31,37 +31,43 @@ class box_shift {
 
 bool eps_collector::collect(ceq* node, mypoint origin) { return collect_node(node, origin, 0); }
 
-bool eps_collector::add(ceq* node, const myrect& box) { return tree_.add(make_eps_item(doc_, node, box, order_++)); }
+bool eps_collector::add(ceq* node, const myrect& box, int32_t depth) {
+  epsf_t* item = make_eps_item(doc_, node, box, order_++);
+  if (item) item->depth = static_cast<uint32_t>(depth);
+  return tree_.add(item);
+}
 
-bool eps_collector::add_matrix_rules(ceq* matrix) {
+bool eps_collector::add_matrix_rules(ceq* matrix, int32_t depth) {
   const auto* info = node_info_as<cinfo_matrix>(matrix);
   if (!info) return true;
   const myrect& at = matrix->box;
-  for (int32_t i = 0; i < info->columns && i < cinfo_matrix::max_lines; ++i) {
+  // The lines between columns and between rows: a record past the last gap
+  // is never laid out, and the screen does not draw it either.
+  for (int32_t i = 0; i + 1 < info->columns && i < cinfo_matrix::max_lines; ++i) {
     if (ceq* g = info->get_column_line_glyph(i)) {
       myrect r = g->box;
       r.offset(at.left, at.top);
-      if (!add(g, r)) return false;
+      if (!add(g, r, depth)) return false;
     }
   }
-  for (int32_t i = 0; i < info->rows && i < cinfo_matrix::max_lines; ++i) {
+  for (int32_t i = 0; i + 1 < info->rows && i < cinfo_matrix::max_lines; ++i) {
     if (ceq* g = info->get_row_line_glyph(i)) {
       myrect r = g->box;
       r.offset(at.left, at.top);
-      if (!add(g, r)) return false;
+      if (!add(g, r, depth)) return false;
     }
   }
   return true;
 }
 
-bool eps_collector::add_accents(ceq* character) {
+bool eps_collector::add_accents(ceq* character, int32_t depth) {
   const auto* info = node_info_as<cinfo_char>(character);
   if (!info) return true;
   int32_t guard = 0;
   for (ceq* a = info->accents; a && guard < 4096; a = a->next_accent, ++guard) {
     myrect r = a->box;
     r.offset(character->box.left + a->nudge.x, character->box.top + a->nudge.y);
-    if (!add(a, r)) return false;
+    if (!add(a, r, depth)) return false;
   }
   return true;
 }
@@ -74,20 +80,20 @@ bool eps_collector::collect_node(ceq* node, mypoint origin, int32_t depth) {
     if (!collect_node(child, inner, depth + 1)) return false;
   }
   if (node->child) {
-    if (node->kind == ceq_kind_box) return add(node, node->box);
-    if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) return add_matrix_rules(node);
+    if (node->kind == ceq_kind_box) return add(node, node->box, depth);
+    if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) return add_matrix_rules(node, depth);
     if (node->kind == ceq_kind_template && node->subtype == k_box_template) {
       const ceq* frame = node->child->next;
-      if (frame && frame->frame_color != 0) return add(node, node->box);
+      if (frame && frame->frame_color != 0) return add(node, node->box, depth);
     }
     return true;
   }
   if (node->kind == ceq_kind_char) {
-    if (!add_accents(node)) return false;
-    return add(node, node->box);
+    if (!add_accents(node, depth)) return false;
+    return add(node, node->box, depth);
   }
   if (node->kind == ceq_kind_box || (node->kind >= ceq_kind_accent && node->kind <= ceq_kind_integral)) {
-    return add(node, node->box);
+    return add(node, node->box, depth);
   }
   return true;
 }

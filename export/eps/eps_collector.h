@@ -21,9 +21,10 @@ class eps_collector {
 
  private:
   bool collect_node(ceq* node, mypoint origin, int32_t depth);
-  bool add(ceq* node, const myrect& box);
-  bool add_matrix_rules(ceq* matrix);
-  bool add_accents(ceq* character);
+  // `depth`: the node's depth below the root (it orders the backgrounds).
+  bool add(ceq* node, const myrect& box, int32_t depth);
+  bool add_matrix_rules(ceq* matrix, int32_t depth);
+  bool add_accents(ceq* character, int32_t depth);
 
   const ceqn& doc_;
   eps_item_tree& tree_;

@@ -25,6 +25,7 @@ eps_options eps_options::from_user_settings() {
   o.by_char = x.EPSByChar == 1;
   o.rgb_color = x.EPSRGBColor == 1;
   o.ole_launch = is_ole_launch();
+  o.has_active_document = ::has_active_document();
   MathMLExportSettings m;
   m.CompactFormat = static_cast<int16_t>(x.CompactFormat);
   m.MathMLExpFormat = x.MathMLExpFormat;

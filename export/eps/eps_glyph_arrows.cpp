@@ -81,7 +81,7 @@ void harpoon(std::string& out, int32_t figure, const head& l, const head& r, con
       const double Y = T + l.y(2) - hl;
       polygon(out, {{L + l.x(4), Y}, {R, Y}, {R, Y + hl}, {L + l.x(2), Y + hl}, {L + l.x(3), T + l.y(3)}});
     } else {
-      const double Z = B - l.o.height();
+      const double Z = B - l.o.height() * l.d;  // the head's height in layout units
       polygon(out, {{L + l.x(0), Z + l.y(2) + hl}, {L + l.x(1), Z + l.y(1)}, {L + l.x(2), Z + l.y(2)},
                     {R, Z + l.y(2)}, {R, Z + l.y(2) + hl}});
     }
@@ -95,9 +95,10 @@ void harpoon(std::string& out, int32_t figure, const head& l, const head& r, con
     const double V = T + r.y(2);
     polygon(out, {{rx(2), V}, {L, V}, {L, V - hr}, {rx(0), V - hr}, {rx(1), T + r.y(1)}});
   } else {
-    const double Z = B - r.o.height();
+    const double Z = B - r.o.height() * r.d;
     const double U = Z + r.y(2) + hr;
-    polygon(out, {{rx(2), Z + r.y(2)}, {rx(3), Z + r.y(3)}, {rx(4), U}, {L, U}, {L, U - 0.8 * hr}});
+    // The shaft keeps its thickness to its end, as on the screen.
+    polygon(out, {{rx(2), Z + r.y(2)}, {rx(3), Z + r.y(3)}, {rx(4), U}, {L, U}, {L, U - hr}});
   }
 }
 

@@ -107,6 +107,31 @@ const char* eps_glyph_name(uint32_t code) {
   return find_extra_glyph_name(u);
 }
 
+std::string eps_text_glyph_name(uint32_t code) {
+  if (const char* name = eps_glyph_name(code)) return name;
+  const uint32_t u = code <= 0xFFFF ? cp1252_to_unicode(static_cast<uint16_t>(code)) : code;
+  if (u == 0 || (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF) return {};
+  return uni_glyph_name(u);
+}
+
+uint32_t glyph_name_code_point(std::string_view name) {
+  if (name.empty()) return 0;
+  for (int c = 32; c < 256; ++c) {
+    if (name == mac_roman_glyph_names[c].name) return mac_roman_to_unicode(static_cast<uint8_t>(c));
+  }
+  for (int i = 0; i < 1000 && extra_glyph_names[i].code != 0; ++i) {
+    if (name == extra_glyph_names[i].name) return extra_glyph_names[i].code;
+  }
+  if (name.size() < 7 || name.size() > 9 || name.substr(0, 3) != "uni") return 0;
+  uint32_t u = 0;
+  for (const char c : name.substr(3)) {
+    const bool digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    if (!digit) return 0;
+    u = u * 16 + static_cast<uint32_t>(hex_digit_value(c));
+  }
+  return u <= 0x10FFFF && (u < 0xD800 || u > 0xDFFF) ? u : 0;
+}
+
 std::string uni_glyph_name(uint32_t code_point) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string digits;

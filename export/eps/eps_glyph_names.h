@@ -3,6 +3,7 @@
 // (glyphshow) instead of by byte.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/services/text_helpers.h"  // unicode_to_mac_roman
 
@@ -27,3 +28,11 @@ const char* find_extra_glyph_name(uint32_t code_point);
 const char* eps_glyph_name(uint32_t code);
 // "uniXXXX" (four or more hex digits) for a code point.
 std::string uni_glyph_name(uint32_t code_point);
+// The name of a text character as eps_glyph_name gives it, else "uniXXXX" of
+// its code point; empty for a code that is no character (the undefined
+// Windows-1252 positions, surrogates).
+std::string eps_text_glyph_name(uint32_t code);
+// The code point a glyph name stands for: the Mac OS Roman name of a code from
+// 32 up, a name of the extra table, or "uni" and four to six hex digits; 0
+// for any other name.
+uint32_t glyph_name_code_point(std::string_view name);

@@ -143,7 +143,10 @@ void write_eps_header(eps_context& run, std::string& out) {
   }
   line(out, "%%EndComments");
   line(out, "/VQDEF save def 40 dict begin");
-  line(out, "1 -1 " + fixed3(u.left / 32.0) + " " + fixed3(u.bottom / 32.0) + " translate scale");
+  // Only y is flipped: body x is already page x, as the bounding box, the
+  // background and the guide line take it (a shift by the union's left would
+  // push ink left of the layout box off the page).
+  line(out, "1 -1 " + fixed3(0.0) + " " + fixed3(u.bottom / 32.0) + " translate scale");
   line(out, run.options.show_baseline ? "/SHOWBSLINE 1 def" : "/SHOWBSLINE 0 def");
   const double x0 = (u.left - 1) / 32.0 - g.ml;
   const double x1 = (u.right + 1) / 32.0 + g.mr;

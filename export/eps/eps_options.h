@@ -15,8 +15,8 @@ struct eps_options {
   bool rgb_color = false;            // "EPSRGBColor"
   bool color_in_gray = false;        // "SColorInGray"
   bool show_baseline = false;        // "SInsBaseLine": the guide line is drawn
-  // The MathML block is written only for an active document of a program that
-  // was not started for OLE embedding.
+  // The MathML block is written only while the application has an active
+  // document and was not started for OLE embedding.
   bool has_active_document = true;
   bool ole_launch = false;
   // Converts the native text to MathML for the MathML block (with the

@@ -81,9 +81,12 @@ void append_position(std::string& out, double x, double y) {
 double char_x(const epsf_t* p) { return static_cast<double>(p->node->extent.left) + p->box.left - p->node->font.bearing; }
 double char_y(const epsf_t* p) { return static_cast<double>(p->node->extent.bottom) + p->box.top + p->node->font.ink.top + 1; }
 
-// The glyph name of a code, or ".notdef" with the error beep.
+// The glyph name of a code ("uniXXXX" when no table names it, as viewers and
+// interpreters find those glyphs by their code point), or ".notdef" with the
+// error beep for a code that is no character.
 std::string glyph_name_or_notdef(eps_context& run, uint32_t code) {
-  if (const char* name = eps_glyph_name(code)) return name;
+  std::string name = eps_text_glyph_name(code);
+  if (!name.empty()) return name;
   if (run.options.beep) run.options.beep();
   return ".notdef";
 }

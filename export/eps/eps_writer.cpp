@@ -31,23 +31,27 @@ bool write_eps(ceqn* doc, std::string& out, std::string* body_out, const eps_opt
   write_eps_header(run, out);
   const bool background = doc->background_color > 1;
   write_eps_procedures(run, background, out);
+  std::string drawing;
   if (background) {
-    out += "gsave\r";
-    write_eps_color(out, run, doc->background_color, 1);
+    drawing += "gsave\r";
+    write_eps_color(drawing, run, doc->background_color, 1);
     const myrect& p = run.padded_box;
-    append_fixed3(out, p.left / 32.0);
-    out += ' ';
-    append_fixed3(out, p.top / 32.0);
-    out += ' ';
-    append_fixed3(out, p.right / 32.0);
-    out += ' ';
-    append_fixed3(out, p.bottom / 32.0);
-    out += " BUZ0line\rgrestore\r";
+    append_fixed3(drawing, p.left / 32.0);
+    drawing += ' ';
+    append_fixed3(drawing, p.top / 32.0);
+    drawing += ' ';
+    append_fixed3(drawing, p.right / 32.0);
+    drawing += ' ';
+    append_fixed3(drawing, p.bottom / 32.0);
+    drawing += " BUZ0line\rgrestore\r";
   }
-  out += body;
+  drawing += body;
+  out += drawing;
   out += "end VQDEF restore\r";
   if (const size_t nul = out.find('\0'); nul != std::string::npos) out.resize(nul);
-  if (body_out) *body_out = std::move(body);
+  // The body handed on (to the PDF replay) is everything drawn, the
+  // document's background included.
+  if (body_out) *body_out = std::move(drawing);
   if (!run.composed_fonts.empty() && run.options.warn) {
     run.options.warn(run.list_composed_font_names() + "\n\n" + k_eps_composed_font_warning);
   }

@@ -12,7 +12,8 @@ class cepsf_fontname;
 class mystring;
 
 // Writes the EPS into `out` (cleared first); `body`, when given, receives the
-// drawing commands alone. The document is laid out at 3200 percent for the
+// drawing commands alone (the document's background rectangle, then the
+// equation's drawing). The document is laid out at 3200 percent for the
 // run and its zoom and layout restored afterwards. False for a null document
 // or when the drawable items cannot be collected (out left empty). Faces
 // without a known PostScript name get composed names and one warning through

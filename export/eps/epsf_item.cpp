@@ -50,10 +50,18 @@ int16_t compare_boxes(const epsf_t& a, const epsf_t& b) {
   return three_way(b.order, a.order);
 }
 
+// Boxes (kind 1) and box templates (kind 4) paint the backgrounds: one layer,
+// in front of every other kind.
+uint32_t paint_layer(const epsf_t& i) { return i.kind == 4 ? 1 : i.kind; }
+
 }  // namespace
 
 int16_t compare_eps_items(epsf_t* a, epsf_t* b) {
   if (!a || !b || !a->node || !b->node) return -1;
+  if (int16_t c = three_way(paint_layer(*a), paint_layer(*b))) return c;
+  if (paint_layer(*a) == 1) {
+    if (int16_t c = three_way(a->depth, b->depth)) return c;
+  }
   if (int16_t c = three_way(a->kind, b->kind)) return c;
   if (int16_t c = three_way(a->nudge_x, b->nudge_x)) return c;
   if (int16_t c = three_way(a->nudge_y, b->nudge_y)) return c;

@@ -32,6 +32,7 @@ struct epsf_t {
   uint32_t face_flags = 0;
   uint32_t color = 0;
   int32_t frame_code = 0;
+  uint32_t depth = 0;       // the node's depth below the root
   uint32_t order = 0;       // collection order
   epsf_t* last = nullptr;   // the chain's last item (tree entries only)
 };
@@ -45,6 +46,9 @@ epsf_t* make_eps_item(const ceqn& doc, ceq* node, const myrect& box, uint32_t or
 // and glyphs only, outer boxes before the boxes they contain, left to right,
 // top to bottom, larger fill colour ids first and later-collected (outer)
 // nodes first, so that every two such items differ. Equal items (0) chain.
+// Boxes and box templates (the backgrounds, row rules and frame fills) come
+// first of all, by their depth in the tree and then by kind, so that no fill
+// covers a background inside it.
 int16_t compare_eps_items(epsf_t* a, epsf_t* b);
 // Frees the item and every item after it in its chain.
 void free_eps_item_chain(epsf_t* item);

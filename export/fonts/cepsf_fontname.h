@@ -55,6 +55,9 @@ class cepsf_fontname {
   bool read_ttf_file(const std::filesystem::path& path);
   bool read_ttc_file(const std::filesystem::path& path);
   bool read_otf_file(const std::filesystem::path& path);
+  // The faces of a collection (the "ttcf" header, then each font's offset
+  // table); false when the stream is no collection.
+  bool read_ttc_stream(std::istream& in);
   // Reads the naming table of the font whose offset table starts at `start`;
   // adds the face when it has a usable name. False when the font has no
   // naming table or the data runs short.

@@ -106,6 +106,10 @@ bool cepsf_fontname::read_ttf_file(const fs::path& path) {
 bool cepsf_fontname::read_ttc_file(const fs::path& path) {
   reading_ = path;
   std::ifstream in(path, std::ios::binary);
+  return in && read_ttc_stream(in);
+}
+
+bool cepsf_fontname::read_ttc_stream(std::istream& in) {
   std::array<unsigned char, 12> header{};
   if (!in || !read_at(in, 0, header.data(), 12) || !is_collection(header.data())) return false;
   const uint32_t count = std::min(be32(&header[8]), max_collection_faces);

@@ -171,6 +171,8 @@ bool cpdf_writer::write_pdf(const fs::path& path) {
     if (s.ok()) s.error = pdf_error_library;
     return false;
   }
+  // Characters outside Mac OS Roman are drawn through a face's UTF-8 form.
+  HPDF_UseUTFEncodings(s.doc);
   s.fonts.clear();
   s.page = HPDF_AddPage(s.doc);
   fs::path temp = path;

@@ -1,49 +1,21 @@
 // Replays the EPS writer's lines into the PDF page: the header comments give
 // the document's info, fonts and page size; every body line of a known shape
 // becomes the libharu calls that draw what the EPS procedure draws.
-#include <cstdlib>
+#include <algorithm>
 #include <ctime>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "export/eps/eps_glyph_names.h"
+#include "export/pdf/pdf_lines.h"
+#include "export/pdf/pdf_paths.h"
 #include "export/pdf/pdf_state.h"
+#include "export/pdf/pdf_text.h"
 
 namespace {
 
-using tokens = std::vector<std::string>;
+using tokens = pdf_tokens;
 
-// The next line (up to a CR); false at the end.
-bool read_line(const std::string& text, size_t& pos, std::string& line) {
-  if (pos == std::string::npos || pos >= text.size()) return false;
-  const size_t cr = text.find('\r', pos);
-  if (cr == std::string::npos) {
-    line = text.substr(pos);
-    pos = std::string::npos;
-  } else {
-    line = text.substr(pos, cr - pos);
-    pos = cr + 1;
-  }
-  return true;
-}
-
-// Cut at every single blank: two blanks give an empty token, a trailing one nothing.
-tokens split_tokens(const std::string& line) {
-  tokens out;
-  size_t start = 0;
-  while (true) {
-    const size_t blank = line.find(' ', start);
-    if (blank == std::string::npos) {
-      if (start < line.size() || out.empty()) out.push_back(line.substr(start));
-      return out;
-    }
-    out.push_back(line.substr(start, blank - start));
-    start = blank + 1;
-  }
-}
-
-double num(const std::string& t) { return std::strtod(t.c_str(), nullptr); }
+double num(const std::string& t) { return pdf_number(t); }
 float f(const std::string& t) { return static_cast<float>(num(t)); }
 
 bool fail(cpdf_writer::state& s, int32_t number) {
@@ -53,21 +25,52 @@ bool fail(cpdf_writer::state& s, int32_t number) {
 
 // --- Header ---------------------------------------------------------------------------
 
-bool header_dimensions(cpdf_writer::state& s, const tokens& t) {
+// What the header tells of the page.
+struct page_geometry {
+  bool has_box = false;  // "%%BoundingBox:" llx lly urx ury (points of the EPS page)
+  double llx = 0, lly = 0, urx = 0, ury = 0;
+  bool has_origin = false;  // the page set-up's translation: the EPS page point of body (0, 0)
+  double tx = 0, ty = 0;
+  bool has_dimensions = false;  // "%%Dimensions:" height and width of the root box in points
+  double height = 0, width = 0;
+};
+
+// libharu's page sizes lie between 3 and 14400 points.
+float page_extent(double v) { return static_cast<float>(std::clamp(v, 3.0, 14400.0)); }
+
+bool header_dimensions(cpdf_writer::state& s, const tokens& t, page_geometry& g) {
   if (t.size() != 3) return fail(s, pdf_error_eps);
   auto inches = [](const std::string& token, double& out) {
     const size_t in = token.find("in");
     if (token.size() < 3 || in == std::string::npos || in < 2) return false;
-    out = std::strtod(token.substr(2, in - 2).c_str(), nullptr);
+    out = pdf_number(token.substr(2, in - 2));
     return true;
   };
   double h = 0, w = 0;
   if (!inches(t[1], h) || !inches(t[2], w)) return fail(s, pdf_error_eps);
-  s.page_height = static_cast<float>(h * 72);
-  s.page_width = static_cast<float>(w * 72);
-  HPDF_Page_SetHeight(s.page, s.page_height + 2);
-  HPDF_Page_SetWidth(s.page, s.page_width + 2);
-  HPDF_Page_Concat(s.page, 1, 0, 0, 1, 1, 1);
+  g.has_dimensions = true;
+  g.height = h * 72;
+  g.width = w * 72;
+  return true;
+}
+
+// The page: the EPS's bounding box, with the body placed as the EPS places
+// it (so nudged parts, ink beyond the layout box and the margins stay on the
+// page); without a bounding box, the root box with one point around it.
+bool apply_page_geometry(cpdf_writer::state& s, const page_geometry& g) {
+  if (g.has_box && g.has_origin) {
+    HPDF_Page_SetWidth(s.page, page_extent(g.urx - g.llx));
+    HPDF_Page_SetHeight(s.page, page_extent(g.ury - g.lly));
+    s.page_width = static_cast<float>(g.urx - g.llx);
+    s.page_height = static_cast<float>(g.ty - g.lly);
+    HPDF_Page_Concat(s.page, 1, 0, 0, 1, static_cast<float>(g.tx - g.llx), 0);
+  } else if (g.has_dimensions) {
+    s.page_height = static_cast<float>(g.height);
+    s.page_width = static_cast<float>(g.width);
+    HPDF_Page_SetHeight(s.page, page_extent(g.height + 2));
+    HPDF_Page_SetWidth(s.page, page_extent(g.width + 2));
+    HPDF_Page_Concat(s.page, 1, 0, 0, 1, 1, 1);
+  }
   return s.ok();
 }
 
@@ -80,15 +83,33 @@ std::string joined(const tokens& t) {
   return out;
 }
 
+// The page set-up line after the comments, "1 -1 x y translate scale".
+void find_body_origin(const std::string& eps, size_t pos, page_geometry& g) {
+  std::string line;
+  while (pdf_read_line(eps, pos, line)) {
+    const tokens t = pdf_split_tokens(line);
+    if (t.size() == 6 && t[0] == "1" && t[1] == "-1" && t[4] == "translate" && t[5] == "scale") {
+      g.has_origin = true;
+      g.tx = num(t[2]);
+      g.ty = num(t[3]);
+      return;
+    }
+  }
+}
+
 bool header_pass(cpdf_writer::state& s) {
   size_t pos = 0;
   std::string line;
   bool font_list = false;
-  while (read_line(s.eps, pos, line)) {
-    const tokens t = split_tokens(line);
+  page_geometry geometry;
+  while (pdf_read_line(s.eps, pos, line)) {
+    const tokens t = pdf_split_tokens(line);
     const std::string& first = t[0];
     if (first.rfind("%%", 0) != 0) continue;
-    if (first == "%%EndComments") break;
+    if (first == "%%EndComments") {
+      find_body_origin(s.eps, pos, geometry);
+      break;
+    }
     if (first == "%%Creator:") {
       HPDF_SetInfoAttr(s.doc, HPDF_INFO_CREATOR, joined(t).c_str());
     } else if (first == "%%Title:") {
@@ -108,8 +129,19 @@ bool header_pass(cpdf_writer::state& s) {
       continue;
     } else if (first == "%%+") {
       continue;
+    } else if (first == "%%BoundingBox:") {
+      // A box that is not four numbers leaves the page to "%%Dimensions:".
+      if (t.size() == 5) {
+        geometry.has_box = true;
+        geometry.llx = num(t[1]);
+        geometry.lly = num(t[2]);
+        geometry.urx = num(t[3]);
+        geometry.ury = num(t[4]);
+      }
+      font_list = false;
+      continue;
     } else if (first == "%%Dimensions:") {
-      if (!header_dimensions(s, t)) return false;
+      if (!header_dimensions(s, t, geometry)) return false;
       font_list = false;
       continue;
     } else {
@@ -118,85 +150,10 @@ bool header_pass(cpdf_writer::state& s) {
     }
     if (!s.ok()) return false;
   }
-  return s.ok();
+  return s.ok() && apply_page_geometry(s, geometry);
 }
 
 // --- Body -----------------------------------------------------------------------------
-
-// The string operand of a show line: "(...)" with backslash escapes (octal
-// codes, escaped characters); the rest of the line's tokens follow it.
-bool parse_show_string(const std::string& line, std::string& text, tokens& rest) {
-  if (line.empty() || line[0] != '(') return false;
-  size_t i = 1;
-  for (; i < line.size() && line[i] != ')'; ++i) {
-    if (line[i] != '\\') {
-      text.push_back(line[i]);
-      continue;
-    }
-    if (++i >= line.size()) return false;
-    if (line[i] >= '0' && line[i] <= '7') {
-      int code = 0;
-      for (int n = 0; n < 3 && i < line.size() && line[i] >= '0' && line[i] <= '7'; ++n, ++i) {
-        code = code * 8 + (line[i] - '0');
-      }
-      --i;
-      text.push_back(static_cast<char>(code & 0xFF));
-    } else {
-      text.push_back(line[i]);
-    }
-  }
-  if (i >= line.size()) return false;
-  rest = split_tokens(line.substr(std::min(line.size(), i + 2)));
-  return true;
-}
-
-// The names of a glyph array operand "[/a /b]" as one byte text.
-bool parse_glyph_array(const std::string& line, std::string& text, tokens& rest) {
-  if (line.empty() || line[0] != '[') return false;
-  const size_t close = line.find(']');
-  if (close == std::string::npos) return false;
-  for (const std::string& name : split_tokens(line.substr(1, close - 1))) {
-    if (name.size() < 2 || name[0] != '/') return false;
-    int code = -1;
-    for (int c = 0; c < 256 && code < 0; ++c) {
-      if (name.compare(1, std::string::npos, mac_roman_glyph_names[c].name) == 0) code = c;
-    }
-    if (code <= 0) return false;
-    text.push_back(static_cast<char>(code));
-  }
-  rest = split_tokens(line.substr(std::min(line.size(), close + 2)));
-  return true;
-}
-
-bool draw_text(cpdf_writer::state& s, const std::string& text, double x, double y) {
-  if (text.empty()) return s.ok();
-  if (s.condensed) {
-    HPDF_Page_GSave(s.page);
-    HPDF_Page_Concat(s.page, static_cast<float>(s.sx / s.sy), 0, 0, 1, 0, 0);
-    x = x * s.sy / s.sx;
-  }
-  HPDF_Page_BeginText(s.page);
-  HPDF_Page_TextOut(s.page, static_cast<float>(x), s.Y(y), text.c_str());
-  HPDF_Page_EndText(s.page);
-  if (s.condensed) HPDF_Page_GRestore(s.page);
-  return s.ok();
-}
-
-bool select_font(cpdf_writer::state& s, const std::string& literal, float size) {
-  if (literal.size() < 2 || literal[0] != '/') return fail(s, pdf_error_eps);
-  const std::string name = literal.substr(1);
-  std::string library = s.find_loaded_font(name);
-  if (library.empty()) {
-    if (!s.embed_font(name)) return fail(s, s.ok() ? pdf_error_font_file : s.error);
-    library = s.find_loaded_font(name);
-  }
-  // The Mac OS Roman encoding: the glyph names of the EPS are Mac OS Roman
-  // codes, and the program's symbol faces carry that character map for PDF.
-  HPDF_Font font = HPDF_GetFont(s.doc, library.c_str(), "MacRomanEncoding");
-  if (!s.ok()) return false;
-  HPDF_Page_SetFontAndSize(s.page, font, size);
-  return s.ok();
-}
 
 void box_path(cpdf_writer::state& s, float x1, float y1, float x2, float y2) {
   HPDF_Page_MoveTo(s.page, x1, s.Y(y1));
@@ -204,60 +161,6 @@ void box_path(cpdf_writer::state& s, float x1, float y1, float x2, float y2) {
   HPDF_Page_LineTo(s.page, x2, s.Y(y2));
   HPDF_Page_LineTo(s.page, x1, s.Y(y2));
   HPDF_Page_LineTo(s.page, x1, s.Y(y1));
-}
-
-bool radical(cpdf_writer::state& s, const tokens& t, bool right_to_left) {
-  const double u = num(t[2]);
-  if (u == 0) return fail(s, pdf_error_eps);
-  const double r1 = num(t[0]) / u, r2 = num(t[1]) / u;
-  const double thick = num(t[5]) / u, thick3 = num(t[12]) / u;
-  const double rate1 = num(t[7]), rate2 = num(t[8]), rate3 = num(t[9]), rate4 = num(t[10]), rate5 = num(t[11]);
-  auto P = [&](double a, double b) { return std::pair<float, float>(static_cast<float>(a * u), static_cast<float>(b * u)); };
-  auto move = [&](double a, double b) { auto p = P(a, b); HPDF_Page_MoveTo(s.page, p.first, p.second); };
-  auto line = [&](double a, double b) { auto p = P(a, b); HPDF_Page_LineTo(s.page, p.first, p.second); };
-  HPDF_Page_GSave(s.page);
-  HPDF_Page_Concat(s.page, 1, 0, 0, 1, f(t[3]), s.Y(num(t[4])));
-  if (right_to_left) {
-    HPDF_Page_SetLineWidth(s.page, f(t[5]));
-    move(0, r2 - thick);
-    line(r1 - rate2 - rate1 + thick3, r2 - thick);
-    line(r1 - rate1, 0);
-    HPDF_Page_Stroke(s.page);
-  } else {
-    const double h = r2 * rate4;
-    HPDF_Page_SetLineWidth(s.page, 0);
-    move(thick3, h);
-    line(thick3 + rate1, h + r2 * rate5);
-    line(rate3 + thick3, 0);
-    line(rate2 + thick3, r2 - thick);
-    line(r1, r2 - thick);
-    line(r1, r2);
-    line(rate3, r2);
-    line(rate3, rate1 == 0 ? h + r2 * rate5 : h + r2 * rate5 * rate3 / rate1);
-    line(0, h);
-    HPDF_Page_Clip(s.page);
-    HPDF_Page_EndPath(s.page);
-    move(thick3, 0);
-    line(thick3, h);
-    line(0, h + thick3);
-    line(0, r2);
-    line(r1, r2);
-    line(r1, 0);
-    HPDF_Page_Clip(s.page);
-    HPDF_Page_EndPath(s.page);
-    HPDF_Page_SetLineWidth(s.page, 2 * f(t[6]));
-    move(thick3, h);
-    line(thick3 + rate1, h + r2 * rate5);
-    line(rate3 + thick3, 0);
-    HPDF_Page_Stroke(s.page);
-    HPDF_Page_SetLineWidth(s.page, 2 * f(t[5]));
-    move(rate3 + thick3, 0);
-    line(rate2 + thick3, r2 - thick);
-    line(r1, r2 - thick);
-    HPDF_Page_Stroke(s.page);
-  }
-  HPDF_Page_GRestore(s.page);
-  return s.ok();
 }
 
 struct shape {
@@ -277,8 +180,8 @@ bool outline(cpdf_writer::state& s, const tokens& start, size_t& pos) {
   if (start.size() == 3 && start[2] == "setlinewidth") width = f(start[1]);
   HPDF_Page_SetLineWidth(s.page, width);
   std::string line;
-  while (read_line(s.body, pos, line)) {
-    const tokens t = split_tokens(line);
+  while (pdf_read_line(s.body, pos, line)) {
+    const tokens t = pdf_split_tokens(line);
     if (t.size() == 3 && t[2] == "moveto") {
       HPDF_Page_MoveTo(s.page, f(t[0]), s.Y(num(t[1])));
     } else if (t.size() == 3 && t[2] == "lineto") {
@@ -295,18 +198,19 @@ bool outline(cpdf_writer::state& s, const tokens& start, size_t& pos) {
 }
 
 bool body_line(cpdf_writer::state& s, const std::string& line, size_t& pos) {
-  const tokens t = split_tokens(line);
+  const tokens t = pdf_split_tokens(line);
   const std::string& op = t.back();
   HPDF_Page p = s.page;
   if (op == "BUZ0sh" || op == "BUZ0gsh") {
-    std::string text;
+    pdf_show_text text;
     tokens rest;
-    const bool parsed = op == "BUZ0sh" ? parse_show_string(line, text, rest) : parse_glyph_array(line, text, rest);
+    const bool parsed =
+        op == "BUZ0sh" ? pdf_parse_show_string(line, text, rest) : pdf_parse_glyph_array(line, text, rest);
     if (!parsed || rest.size() != 3) return fail(s, pdf_error_eps);
-    return draw_text(s, text, num(rest[0]), num(rest[1]));
+    return pdf_draw_text(s, text, num(rest[0]), num(rest[1]));
   }
   if (op == "BUZ0sf") {
-    if (!counted(s, t, 3) || !select_font(s, t[1], f(t[0]))) return false;
+    if (!counted(s, t, 3) || !pdf_select_font(s, t[1], f(t[0]))) return false;
     HPDF_Page_SetHorizontalScalling(p, 100);
     s.condensed = false;
     return s.ok();
@@ -316,7 +220,7 @@ bool body_line(cpdf_writer::state& s, const std::string& line, size_t& pos) {
     const double sx = num(t[1]), sy = num(t[2]);
     // A zero scale cannot condense anything.
     if (sx == 0 || sy == 0) return fail(s, pdf_error_eps);
-    if (!select_font(s, t[3], static_cast<float>(num(t[0]) * sy / 1000))) return false;
+    if (!pdf_select_font(s, t[3], static_cast<float>(num(t[0]) * sy / 1000))) return false;
     s.condensed = true;
     s.sx = sx;
     s.sy = sy;
@@ -354,11 +258,21 @@ bool body_line(cpdf_writer::state& s, const std::string& line, size_t& pos) {
     return s.ok();
   }
   if (op == "BUZ0ovalfill") {
-    // A filled ellipse (angles 0 to 360 as the box fills write them).
-    if (!counted(s, t, 7)) return false;
+    // A filled elliptical region, also after a "0 setlinewidth" on the same
+    // line (the ellipse box fill writes it so).
+    const size_t at = t.size() == 9 && t[1] == "setlinewidth" ? 2 : 0;
+    if (!counted(s, t, at + 7)) return false;
     HPDF_Page_SetLineWidth(p, 0);
-    HPDF_Page_Ellipse(p, f(t[0]), s.Y(num(t[1])), f(t[2]), f(t[3]));
-    HPDF_Page_FillStroke(p);
+    pdf_arc_path(s, num(t[at]), num(t[at + 1]), num(t[at + 2]), num(t[at + 3]), num(t[at + 4]), num(t[at + 5]), true);
+    HPDF_Page_ClosePathFillStroke(p);
+    return s.ok();
+  }
+  if (op == "fill" && t.size() == 11 && t[0] == "newpath" && t[2] == "setlinewidth" && t[8] == "arc" &&
+      t[9] == "closepath") {
+    // "newpath w setlinewidth cx cy r a0 a1 arc closepath fill": the circle box fill.
+    HPDF_Page_SetLineWidth(p, f(t[1]));
+    pdf_arc_path(s, num(t[3]), num(t[4]), num(t[5]), num(t[5]), num(t[6]), num(t[7]), true);
+    HPDF_Page_ClosePathFillStroke(p);
     return s.ok();
   }
   if (op == "BUZ0ellipse2") {
@@ -368,18 +282,19 @@ bool body_line(cpdf_writer::state& s, const std::string& line, size_t& pos) {
     HPDF_Page_Stroke(p);
     return s.ok();
   }
-  if (op == "BUZ0rrect") {
+  if (op == "BUZ0rrect" || op == "BUZ0rRrect") {
+    // The frame's outline with its corners rounded as the procedures round them.
     if (!counted(s, t, 8)) return false;
     HPDF_Page_SetLineWidth(p, f(t[0]));
-    HPDF_Page_Rectangle(p, f(t[1]), s.Y(num(t[2])), f(t[3]), -f(t[4]));
+    pdf_rounded_rect_path(s, num(t[1]), num(t[2]), num(t[3]), num(t[4]), num(t[5]), num(t[6]), op == "BUZ0rRrect");
     HPDF_Page_Stroke(p);
     return s.ok();
   }
   if (op == "BUZ0rrectfill" || op == "BUZ0rRrectfill") {
-    // The rounded fills as plain rectangles.
     if (!counted(s, t, 7)) return false;
     HPDF_Page_SetLineWidth(p, 0);
-    HPDF_Page_Rectangle(p, f(t[0]), s.Y(num(t[1])), f(t[2]), -f(t[3]));
+    pdf_rounded_rect_path(s, num(t[0]), num(t[1]), num(t[2]), num(t[3]), num(t[4]), num(t[5]),
+                          op == "BUZ0rRrectfill");
     HPDF_Page_FillStroke(p);
     return s.ok();
   }
@@ -400,7 +315,7 @@ bool body_line(cpdf_writer::state& s, const std::string& line, size_t& pos) {
     HPDF_Page_Stroke(p);
     return s.ok();
   }
-  if (op == "BUZ0sqr" || op == "BUZ0rsqr") return counted(s, t, 14) && radical(s, t, op == "BUZ0rsqr");
+  if (op == "BUZ0sqr" || op == "BUZ0rsqr") return counted(s, t, 14) && pdf_radical(s, t, op == "BUZ0rsqr");
   if (op == "newpath" || (t[0] == "newpath" && op == "setlinewidth")) return outline(s, t, pos);
   if (op == "setgray") {
     if (!counted(s, t, 2)) return false;
@@ -437,7 +352,7 @@ bool reinterpret_eps(cpdf_writer::state& s) {
   if (!header_pass(s)) return false;
   size_t pos = 0;
   std::string line;
-  while (read_line(s.body, pos, line)) {
+  while (pdf_read_line(s.body, pos, line)) {
     if (line.empty()) continue;
     if (!body_line(s, line, pos)) return false;
   }

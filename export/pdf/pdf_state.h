@@ -30,12 +30,19 @@ struct cpdf_writer::state {
   bool condensed = false;
   double sx = 1000;
   double sy = 1000;
+  // The current face: its library name, its Mac OS Roman form and size, and
+  // its UTF-8 form once a character outside Mac OS Roman needed it.
+  std::string font_library;
+  HPDF_Font font = nullptr;
+  HPDF_Font unicode_font = nullptr;
+  float font_size = 0;
 
   // Loads the face of a PostScript name (with its hyphen and stripped
   // variants) into the document; false with the error set.
   bool embed_font(const std::string& postscript);
   // The library name of a loaded face, empty when none.
   std::string find_loaded_font(const std::string& postscript) const;
+  // A body y (downwards) on the page: page_height is the page y of body y 0.
   float Y(double v) const { return static_cast<float>(page_height - v); }
   bool ok() const { return error == 0; }
 };

@@ -97,8 +97,12 @@ bool svg_writer::write_document(item_node* root, const std::string& carrier, std
   out.clear();
   xml_ = std::make_unique<CMlXMLDocument>();
   if (!xml_->CreateByRoot("svg", "")) return false;
-  myrect box, extent;
-  doc.get_document_rects(box, extent);
+  myrect a, extent;
+  doc.get_document_rects(a, extent);
+  // The boxes with the ink that leaves them (italic overhang, large
+  // operators), as the EPS bounding box has them.
+  const myrect box(std::min(a.left, extent.left), std::min(a.top, extent.top), std::max(a.right, extent.right),
+                   std::max(a.bottom, extent.bottom));
   auto margin = [&](int32_t n) { return doc.get_spacing(n).convert(cunit::points, 100.0f); };
   const float left = static_cast<float>(box.left - 3) / 32 - margin(57);
   const float top = static_cast<float>(box.top - 3) / 32 - margin(59);

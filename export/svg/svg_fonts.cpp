@@ -13,7 +13,7 @@ namespace {
 
 // The faces whose SVG fonts may be embedded; any other face is left to the
 // viewer's own fonts.
-constexpr std::array<std::string_view, 118> k_svg_font_keys = {
+constexpr std::array<std::string_view, 202> k_svg_font_keys = {
     "VAd Idiviv", "VAd Idiviv-bold", "ROr Ezaravu", "ROr Ezaravu-bold", "ZUv Izuziv", "ZUv Izuziv-bold",
     "VQArrow", "VQArrow-bold", "VQArrow-bold-italic", "VQArrow-italic",
     "VQBinary", "VQBinary-bold", "VQBinary-bold-italic", "VQBinary-italic",
@@ -43,6 +43,28 @@ constexpr std::array<std::string_view, 118> k_svg_font_keys = {
     "VQa Extra", "VQa Extra-bold", "VQa Extra-bold-italic", "VQa Extra-italic",
     "VQa Negate", "VQa Negate-bold", "VQa Negate-bold-italic", "VQa Negate-italic",
     "VQa Relation", "VQa Relation-bold", "VQa Relation-bold-italic", "VQa Relation-italic",
+    // The script-size faces of the VQa set (its font set names them for script levels).
+    "VQa CenturyS", "VQa CenturyS-bold", "VQa CenturyS-bold-italic", "VQa CenturyS-italic",
+    "VQa CenturySS", "VQa CenturySS-bold", "VQa CenturySS-bold-italic", "VQa CenturySS-italic",
+    "VQa GreekS", "VQa GreekS-bold", "VQa GreekS-bold-italic", "VQa GreekS-italic",
+    "VQa GreekSS", "VQa GreekSS-bold", "VQa GreekSS-bold-italic", "VQa GreekSS-italic",
+    "VQa Arrow S", "VQa Arrow S-bold", "VQa Arrow S-bold-italic", "VQa Arrow S-italic",
+    "VQa Arrow SS", "VQa Arrow SS-bold", "VQa Arrow SS-bold-italic", "VQa Arrow SS-italic",
+    "VQa Binary S", "VQa Binary S-bold", "VQa Binary S-bold-italic", "VQa Binary S-italic",
+    "VQa Binary SS", "VQa Binary SS-bold", "VQa Binary SS-bold-italic", "VQa Binary SS-italic",
+    "VQa Etc S", "VQa Etc S-bold", "VQa Etc S-bold-italic", "VQa Etc S-italic",
+    "VQa Etc SS", "VQa Etc SS-bold", "VQa Etc SS-bold-italic", "VQa Etc SS-italic",
+    "VQa Extra S", "VQa Extra S-bold", "VQa Extra S-bold-italic", "VQa Extra S-italic",
+    "VQa Extra SS", "VQa Extra SS-bold", "VQa Extra SS-bold-italic", "VQa Extra SS-italic",
+    "VQa Negate S", "VQa Negate S-bold", "VQa Negate S-bold-italic", "VQa Negate S-italic",
+    "VQa Negate SS", "VQa Negate SS-bold", "VQa Negate SS-bold-italic", "VQa Negate SS-italic",
+    "VQa Relation S", "VQa Relation S-bold", "VQa Relation S-bold-italic", "VQa Relation S-italic",
+    "VQa Relation SS", "VQa Relation SS-bold", "VQa Relation SS-bold-italic", "VQa Relation SS-italic",
+    "VQa Variable2 S", "VQa Variable2 S-bold", "VQa Variable2 SS", "VQa Variable2 SS-bold",
+    "VQa VariableA S", "VQa VariableA S-bold", "VQa VariableA SS", "VQa VariableA SS-bold",
+    "VQa VariableB S", "VQa VariableB S-bold", "VQa VariableB SS", "VQa VariableB SS-bold",
+    "VQa VariableC S", "VQa VariableC S-bold", "VQa VariableC SS", "VQa VariableC SS-bold",
+    "VQa VariableD S", "VQa VariableD S-bold", "VQa VariableD SS", "VQa VariableD SS-bold",
 };
 
 bool is_embeddable(const std::string& key) {

@@ -12,15 +12,13 @@
 
 namespace {
 
-// An outline with its scale: 32 / design size (one point per design unit
-// pair at the export zoom). Not drawable without points or a design size.
+// An outline with the layout's scale for the glyph (device units per outline
+// unit at the glyph's size level: the box was laid out with it, and the EPS
+// draws with it). Not drawable without points or a design size.
 struct head {
   arrowhead_outline o;
   float s = 0;
-  explicit head(const ceqn_glyph& g) : o(g) {
-    const auto design = static_cast<float>(static_cast<uint32_t>(g.scale));
-    s = design > 0 ? 32.0f / design : 0.0f;
-  }
+  head(const ceqn_glyph& g, const ceqn& doc, const ceq* node) : o(g), s(arrow_scale(doc, node, o.design())) {}
   bool usable(int32_t points) const { return s > 0 && o.count() >= points; }
   float x(int32_t i) const { return static_cast<float>(o.point(i).x) * s; }
   float y(int32_t i) const { return static_cast<float>(o.point(i).y) * s; }
@@ -48,7 +46,7 @@ void svg_writer::filled_path(const std::string& d, const ceq* node, const char* 
 }
 
 void svg_writer::write_left_arrow(const epsf_t* item) {
-  const head h(doc.left_arrowhead);
+  const head h(doc.left_arrowhead, doc, item->node);
   if (!h.usable(1)) return;
   const myrect& b = item->box;
   std::vector<svg_point> pts;
@@ -60,7 +58,7 @@ void svg_writer::write_left_arrow(const epsf_t* item) {
 }
 
 void svg_writer::write_right_arrow(const epsf_t* item) {
-  const head h(doc.right_arrowhead);
+  const head h(doc.right_arrowhead, doc, item->node);
   if (!h.usable(1)) return;
   const myrect& b = item->box;
   auto X = [&](int32_t i) { return b.right + (static_cast<float>(h.o.point(i).x) - h.width()) * h.s; };
@@ -81,10 +79,10 @@ void svg_writer::write_right_arrows(epsf_t* first) {
 }
 
 void svg_writer::write_left_right_arrows(epsf_t* first) {
-  const head l(doc.left_arrowhead);
-  const head r(doc.right_arrowhead);
-  if (!l.usable(1) || r.o.count() < 1) return;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    const head l(doc.left_arrowhead, doc, p->node);
+    const head r(doc.right_arrowhead, doc, p->node);
+    if (!l.usable(1) || r.o.count() < 1) continue;
     const myrect& b = p->box;
     std::vector<svg_point> pts;
     for (int32_t i = 0; i < l.o.count(); ++i) pts.emplace_back(b.left + l.x(i), b.top + l.y(i));
@@ -99,10 +97,10 @@ void svg_writer::write_left_right_arrows(epsf_t* first) {
 }
 
 void svg_writer::write_arrow_pair(epsf_t* first, int32_t shortened) {
-  const head l(doc.left_arrowhead);
-  const head r(doc.right_arrowhead);
-  const double s = l.s;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    const head l(doc.left_arrowhead, doc, p->node);
+    const head r(doc.right_arrowhead, doc, p->node);
+    const double s = l.s;
     const myrect& b = p->box;
     myrect upper = b;
     if (shortened == 1) {
@@ -130,7 +128,7 @@ void svg_writer::write_lright_lleft_arrows(epsf_t* first) { write_arrow_pair(fir
 // 0 and 4 the shaft's edges, 1 and 3 the barbs).
 
 void svg_writer::write_left_harpoon_up(const epsf_t* item) {
-  const head h(doc.left_arrowhead);
+  const head h(doc.left_arrowhead, doc, item->node);
   if (!h.usable(5)) return;
   const myrect& b = item->box;
   const float D = (static_cast<float>(h.o.point(0).y) - static_cast<float>(h.o.point(4).y)) * h.s;
@@ -142,11 +140,12 @@ void svg_writer::write_left_harpoon_up(const epsf_t* item) {
 }
 
 void svg_writer::write_left_harpoon_down(const epsf_t* item) {
-  const head h(doc.left_arrowhead);
+  const head h(doc.left_arrowhead, doc, item->node);
   if (!h.usable(5)) return;
   const myrect& b = item->box;
   const float D = (static_cast<float>(h.o.point(0).y) - static_cast<float>(h.o.point(4).y)) * h.s;
-  const float y0 = b.bottom - h.height();
+  // The head's height in device units, as every other outline length.
+  const float y0 = b.bottom - h.height() * h.s;
   filled_path(svg_path({{b.left + h.x(0), y0 + h.y(2) + D}, {b.left + h.x(1), y0 + h.y(1)},
                         {b.left + h.x(2), y0 + h.y(2)}, {b.right, y0 + h.y(2)}, {b.right, y0 + h.y(2) + D}},
                        false),
@@ -154,7 +153,7 @@ void svg_writer::write_left_harpoon_down(const epsf_t* item) {
 }
 
 void svg_writer::write_right_harpoon_up(const epsf_t* item) {
-  const head h(doc.right_arrowhead);
+  const head h(doc.right_arrowhead, doc, item->node);
   if (!h.usable(5)) return;
   const myrect& b = item->box;
   const float D = (static_cast<float>(h.o.point(4).y) - static_cast<float>(h.o.point(0).y)) * h.s;
@@ -165,15 +164,15 @@ void svg_writer::write_right_harpoon_up(const epsf_t* item) {
 }
 
 void svg_writer::write_right_harpoon_down(const epsf_t* item) {
-  const head h(doc.right_arrowhead);
+  const head h(doc.right_arrowhead, doc, item->node);
   if (!h.usable(5)) return;
   const myrect& b = item->box;
   const float D = (static_cast<float>(h.o.point(4).y) - static_cast<float>(h.o.point(0).y)) * h.s;
   auto X = [&](int32_t i) { return b.right + (static_cast<float>(h.o.point(i).x) - h.width()) * h.s; };
-  const float y0 = b.bottom - h.height();
+  const float y0 = b.bottom - h.height() * h.s;
   const float y = y0 + h.y(2) + D;
-  filled_path(svg_path({{X(2), y0 + h.y(2)}, {X(3), y0 + h.y(3)}, {X(4), y}, {b.left, y}, {b.left, y - 0.8f * D}},
-                       false),
+  // The shaft keeps its thickness to its end, as on the screen.
+  filled_path(svg_path({{X(2), y0 + h.y(2)}, {X(3), y0 + h.y(3)}, {X(4), y}, {b.left, y}, {b.left, y - D}}, false),
               item->node, "0.1");
 }
 

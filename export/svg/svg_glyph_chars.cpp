@@ -14,6 +14,7 @@
 #include "core/model/cinfo_stretch.h"
 #include "export/eps/epsf_item.h"
 #include "export/svg/svg_writer.h"
+#include "glyphs/arrowhead_outline.h"
 
 namespace {
 
@@ -397,10 +398,11 @@ void svg_writer::write_rdivision(epsf_t* first) { division(*this, first, true); 
 void svg_writer::write_harpoon_pair(epsf_t* first, int32_t shortened) {
   const ceqn_glyph& lo = doc.left_arrowhead;
   const ceqn_glyph& ro = doc.right_arrowhead;
-  // No usable scale from an outline of design size 0: nothing to draw.
-  if (lo.scale <= 0) return;
-  const double d = 32.0 / lo.scale;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    // The layout's scale at the glyph's size level; none from an outline of
+    // design size 0, and then nothing to draw.
+    const double d = arrow_scale(doc, p->node, lo.scale);
+    if (d <= 0) return;
     epsf_t upper;
     upper.node = p->node;
     upper.box = p->box;

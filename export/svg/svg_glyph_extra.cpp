@@ -171,13 +171,11 @@ void svg_writer::write_dashed_rule(epsf_t* first) {
 
 namespace {
 
+// The outline at the glyph's size level, as the arrows and harpoons.
 struct vertical_head {
   arrowhead_outline o;
   float s = 0;
-  explicit vertical_head(const ceqn_glyph& g) : o(g) {
-    const auto design = static_cast<float>(static_cast<uint32_t>(g.scale));
-    s = design > 0 ? 32.0f / design : 0.0f;
-  }
+  vertical_head(const ceqn_glyph& g, const ceqn& doc, const ceq* node) : o(g), s(arrow_scale(doc, node, o.design())) {}
   bool usable() const { return s > 0 && o.count() >= 2; }
   // Across the shaft: the outline's height; the edge x of the head's band.
   float band() const { return static_cast<float>(static_cast<uint32_t>(o.height())) * s; }
@@ -191,7 +189,7 @@ struct vertical_head {
 }  // namespace
 
 float svg_writer::write_up_arrow_item(const epsf_t* item, bool at_left) {
-  const vertical_head h(doc.left_arrowhead);
+  const vertical_head h(doc.left_arrowhead, doc, item->node);
   if (!h.usable()) return 0;
   const myrect& b = item->box;
   const float x0 = h.edge(b, at_left);
@@ -205,7 +203,7 @@ float svg_writer::write_up_arrow_item(const epsf_t* item, bool at_left) {
 }
 
 float svg_writer::write_down_arrow_item(const epsf_t* item, bool at_left) {
-  const vertical_head h(doc.right_arrowhead);
+  const vertical_head h(doc.right_arrowhead, doc, item->node);
   if (!h.usable()) return 0;
   const myrect& b = item->box;
   const float x0 = h.edge(b, at_left);
@@ -223,8 +221,8 @@ float svg_writer::write_down_arrow_item(const epsf_t* item, bool at_left) {
 
 // arrows: 0 one arrow at the right edge, 1 one at the left edge, 2 both.
 void svg_writer::write_hooked_arrow(epsf_t* first, bool up, int32_t arrows) {
-  const vertical_head h(up ? doc.left_arrowhead : doc.right_arrowhead);
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    const vertical_head h(up ? doc.left_arrowhead : doc.right_arrowhead, doc, p->node);
     const myrect& b = p->box;
     float width = 0;
     if (arrows != 1) width = up ? write_up_arrow_item(p, false) : write_down_arrow_item(p, false);

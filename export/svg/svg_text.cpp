@@ -18,6 +18,7 @@
 #include "elements/largeop_native.h"
 #include "export/eps/epsf_item.h"
 #include "export/svg/svg_writer.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -148,10 +149,13 @@ void svg_writer::write_wide_chars(epsf_t* first) {
     const int32_t flags = doc.get_node_face_flags(n);
     if (flags & 1) e.SetAttribute("font-weight", "bold");
     if (flags & 2) e.SetAttribute("font-style", "italic");
+    // The double-byte code page's character as a numeric reference: the
+    // file's conversion to UTF-8 reads single bytes as Windows-1252.
     std::string text;
     if (code >= 256) {
-      text.push_back(static_cast<char>(code >> 8));
-      text.push_back(static_cast<char>(code & 0xFF));
+      if (const char16_t unicode = vq::platform::dbcs_to_unicode(code)) {
+        text = "&##" + std::to_string(static_cast<uint32_t>(unicode)) + ";";
+      }
     }
     CMlXMLText node = xml_text(text);
     e.AppendChild(node);

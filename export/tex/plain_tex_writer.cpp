@@ -380,7 +380,8 @@ void plain_tex_writer::write_plain_code(const ceq* n) {
   const uint32_t byte = code > 255 ? unicode_to_cp1252(static_cast<uint16_t>(code)) : code;
   const char c = byte > 255 ? '?' : static_cast<char>(byte);
   switch (c) {
-    case '$': case '&': case '^': case '_': case '{': case '}':
+    // "%" would start a comment and "#" is a parameter character.
+    case '$': case '&': case '^': case '_': case '{': case '}': case '%': case '#':
       out_ += '\\';
       out_ += c;
       return;

@@ -255,7 +255,7 @@ int32_t lexer::backslash_rule() {
     }
   }
   switch (n) {
-    case '$': case '&': case '\'': case '^': case '_': case '{': case '}':
+    case '$': case '&': case '\'': case '^': case '_': case '{': case '}': case '%': case '#':
       s_.position += 2;
       return answer_char(static_cast<char>(n));
     case '|':

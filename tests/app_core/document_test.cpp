@@ -7,6 +7,7 @@
 #include "core/services/message_texts.h"
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
+#include "export/eps/eps_options.h"
 #include "tests/app_core/app_fixture.h"
 
 namespace {
@@ -155,6 +156,18 @@ TEST_F(Document, CloseRemovesTheBackupAndShowsTheActiveColours) {
   EXPECT_FALSE(get_app_context().autosave_armed);
   EXPECT_EQ(get_app_context().active_document, nullptr);
   EXPECT_EQ(frame.colors_shown, nullptr);  // the last document: no table
+}
+
+TEST_F(Document, TheEngineSeesWhetherThereIsAnActiveDocument) {
+  // The EPS writer's MathML block asks through the run state.
+  EXPECT_FALSE(has_active_document());
+  EXPECT_FALSE(eps_options::from_user_settings().has_active_document);
+  CVelmorantDoc& doc = new_document();
+  get_app_context().active_document = &doc;
+  EXPECT_TRUE(has_active_document());
+  EXPECT_TRUE(eps_options::from_user_settings().has_active_document);
+  doc.OnCloseDocument();
+  EXPECT_FALSE(has_active_document());
 }
 
 TEST_F(Document, EnablingRules) {

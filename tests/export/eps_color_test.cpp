@@ -152,6 +152,22 @@ TEST_F(eps_color, CustomColourHeaderLinesForUsedColours) {
   delete_node_tree(root);
 }
 
+TEST_F(eps_color, ASpotColourOnlyARowRuleUsesIsDeclared) {
+  // The rule under a box is drawn in the box's own colour.
+  ceq* root = ceq::create(ceq_kind_box, 0, 0);
+  ceq* row = ceq::create(ceq_kind_box, 0, 0);
+  row->color = k_spot;
+  row->flags |= ceq_flag_frame_8;
+  root->child = row;
+  row->parent = root;
+  eps_context run(doc_, eps_options{});
+  std::string out;
+  write_eps_custom_colors(run, root, out);
+  EXPECT_EQ(out, "%%DocumentCustomColors: (Spot)\r%%CMYKCustomColor: 0 1 0 0.2 (Spot)\r");
+  EXPECT_TRUE(run.marked(eps_proc::color_support));
+  delete_node_tree(root);
+}
+
 TEST_F(eps_color, ColourUseCoversAccentsMatrixRulesAndFills) {
   ceq* root = ceq::create(ceq_kind_box, 0, 0);
   ceq* frame = ceq::create(ceq_kind_template, 57, 0);

@@ -11,6 +11,8 @@
 #include "core/armour/eps_data_block.h"
 #include "core/model/ceq.h"
 #include "core/native/native_document_io.h"
+#include "core/services/import_export_options.h"
+#include "core/services/run_state.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_writer.h"
 #include "tests/export/eps_test_support.h"
@@ -200,6 +202,21 @@ TEST_F(eps_document, MathMLBlockOnlyWhenAskedAndPossible) {
   EXPECT_EQ(render("sum_row.vqf", o).find("%%MathMLdataBegin"), std::string::npos);
 }
 
+TEST_F(eps_document, StoredOptionsCarryMathMLOnlyWhileTheApplicationHasAnActiveDocument) {
+  reset_import_export_options();
+  get_import_export_options().EPSIncludeMathML = 1;
+  // A batch run or a tool: no application, no active document, no block.
+  EXPECT_FALSE(eps_options::from_user_settings().has_active_document);
+  EXPECT_EQ(render("sum_row.vqf", eps_options::from_user_settings()).find("%%MathMLdataBegin"), std::string::npos);
+  bool active = true;
+  get_run_state().active_document_probe = [&] { return active; };
+  EXPECT_NE(render("sum_row.vqf", eps_options::from_user_settings()).find("%%MathMLdataBegin"), std::string::npos);
+  active = false;
+  EXPECT_EQ(render("sum_row.vqf", eps_options::from_user_settings()).find("%%MathMLdataBegin"), std::string::npos);
+  get_run_state().active_document_probe = nullptr;
+  reset_import_export_options();
+}
+
 TEST_F(eps_document, BackgroundColourFillsThePaddedBoxBeforeTheBody) {
   ceqn_editor doc;
   ASSERT_TRUE(vq::test::load_document(doc, vq::test::data_dir() / "render" / "nested_scripts.vqf"));
@@ -211,7 +228,10 @@ TEST_F(eps_document, BackgroundColourFillsThePaddedBoxBeforeTheBody) {
   const std::regex fill("\rgsave\r0 1 1 0 setcmykcolor\rfalse setoverprint\r(-?[0-9.]+ ){4}BUZ0line\rgrestore\r");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(eps, m, fill));
-  EXPECT_EQ(static_cast<size_t>(m.position(0) + m.length(0)), eps.size() - body.size() - 18);
+  // The drawing handed on (to the PDF replay) is the background and the body,
+  // exactly as they stand before the trailer.
+  EXPECT_EQ(static_cast<size_t>(m.position(0)) + 1, eps.size() - body.size() - 18);
+  EXPECT_EQ(eps.substr(eps.size() - body.size() - 18), body + "end VQDEF restore\r");
   EXPECT_NE(eps.find("/BUZ0line {"), std::string::npos);
 }
 

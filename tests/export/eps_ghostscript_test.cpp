@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/ceq.h"
+#include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_tiff_preview.h"
 #include "export/eps/eps_writer.h"
@@ -33,17 +34,8 @@ constexpr double k_widest_picture_points = 600;
 // edges, while a missing or misplaced character costs far more.
 constexpr double k_ink_tolerance = 0.04;
 
-struct bounding_box {
-  double llx = 0, lly = 0, urx = 0, ury = 0;
-};
-
-bool parse_bounding_box(const std::string& eps, bounding_box& b) {
-  std::smatch m;
-  const std::regex line("%%BoundingBox: (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)\r");
-  if (!std::regex_search(eps, m, line)) return false;
-  b = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
-  return true;
-}
+using vq::test::parse_bounding_box;
+using bounding_box = vq::test::eps_bounding_box;
 
 bool compared_with_screen(const fs::path& vqf) {
   return vqf.parent_path().filename() == "render" || vqf.stem() == "box_fills";
@@ -135,7 +127,7 @@ TEST(eps_ghostscript, EveryEquationRendersLikeTheScreen) {
     ASSERT_TRUE(screen);
     // Page x of a layout point: its x in points; page y: (bottom of the union) - y.
     const double scale = zoom / 100.0 / k_factor;
-    const auto dx = static_cast<int32_t>(std::lround((2 * left - bb.llx) * scale));
+    const auto dx = static_cast<int32_t>(std::lround((left - bb.llx) * scale));
     const auto dy = static_cast<int32_t>(std::lround((bb.ury - bottom + top) * scale));
     const vq::test::ink_mask s = vq::test::ink_of(screen->surface(), k_factor);
     const vq::test::ink_mask g = vq::test::ink_of(printed.get(), k_factor);
@@ -145,6 +137,45 @@ TEST(eps_ghostscript, EveryEquationRendersLikeTheScreen) {
     std::printf("%-34s ink difference %.4f at %d,%d (expected %d,%d)\n", e.vqf.filename().c_str(), d.share, d.dx,
                 d.dy, dx, dy);
   }
+}
+
+TEST(eps_ghostscript, InkLeftOfAndAboveTheRootBoxStaysInsideTheBoundingBox) {
+  // Symbol 676 reaches left of its box; z is nudged up and left out of the
+  // root box; no margins.
+  vq::test::real_font_services services;
+  ceqn_editor doc;
+  ASSERT_TRUE(read_native_document(doc, "\\INFORMATION{}\\SETTING{\\SPACING(57,2,0)\\SPACING(58,2,0)"
+                                        "\\SPACING(59,2,0)\\SPACING(60,2,0)}\\CONTENT{\\B{\\S(676)\\C(xyz)}}"));
+  ceq* z = doc.root->child->next->next->next;
+  ASSERT_EQ(z->value, 'z');
+  z->nudge.set(-900, -700);  // nudged in the editor
+  doc.nudges.add(z);
+  std::string eps;
+  ASSERT_TRUE(write_eps(&doc, eps, nullptr, eps_options{}));
+  bounding_box declared;
+  ASSERT_TRUE(parse_bounding_box(eps, declared));
+  const fs::path dir = vq::test::sandbox_dir() / "gs";
+  fs::create_directories(dir);
+  const fs::path file = dir / "overhang.eps";
+  vq::test::write_file(file, eps);
+  // The bbox device measures the ink in the EPS page's own coordinates,
+  // moved by 200 points so that none falls below the device's origin.
+  const fs::path log = dir / "overhang.bbox";
+  ASSERT_EQ(vq::test::run_command("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox -sFONTPATH='" +
+                                  vq::test::project_font_dir().string() + "' -c '200 200 translate' -f '" +
+                                  file.string() + "' > '" + log.string() + "' 2>&1"),
+            0);
+  std::smatch m;
+  const std::string text = vq::test::read_file(log);
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("%%HiResBoundingBox: (\\S+) (\\S+) (\\S+) (\\S+)"))) << text;
+  const double llx = std::stod(m[1]) - 200, lly = std::stod(m[2]) - 200;
+  const double urx = std::stod(m[3]) - 200, ury = std::stod(m[4]) - 200;
+  EXPECT_GE(llx, declared.llx - 0.1) << text;
+  EXPECT_GE(lly, declared.lly - 0.1) << text;
+  EXPECT_LE(urx, declared.urx + 0.1) << text;
+  EXPECT_LE(ury, declared.ury + 0.1) << text;
+  // The nudged z is the leftmost ink, at the box's left edge.
+  EXPECT_LT(llx, declared.llx + 1) << text;
 }
 
 }  // namespace

@@ -286,6 +286,31 @@ TEST_F(eps_glyphs, ArrowPolygonsFromTheArrowheads) {
   EXPECT_NE(pair.find("15.000 20.000 lineto\r15.000 10.000 lineto\r"), std::string::npos) << pair;
 }
 
+TEST_F(eps_glyphs, DownHarpoonsLieInTheirBoxWithAnEvenShaft) {
+  // Heads 10 outline units long and 20 high at 2 units a point: every length
+  // of the outline is scaled, its height too.
+  const mypoint left[] = {{10, 12}, {10, 20}, {0, 10}, {10, 0}, {10, 8}};
+  const mypoint right[] = {{0, 8}, {0, 0}, {10, 10}, {0, 20}, {0, 12}};
+  doc_.left_arrowhead.set(5, 2, 10, 20, left, 5);
+  doc_.right_arrowhead.set(5, 2, 10, 20, right, 5);
+  const myrect box(0, 0, 3200, 320);  // 100 pt x 10 pt: the head's height
+  const std::regex point("(-?[0-9.]+) (-?[0-9.]+) (moveto|lineto)\r");
+  for (int32_t subtype : {52, 54}) {
+    const std::string out = write(glyph(subtype, 0), box);
+    std::vector<double> ys;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), point); it != std::sregex_iterator(); ++it) {
+      ys.push_back(std::stod((*it)[2]));
+    }
+    ASSERT_EQ(ys.size(), 5u) << out;
+    for (double y : ys) {
+      EXPECT_GE(y, 0.0) << subtype << "\n" << out;
+      EXPECT_LE(y, 10.0) << subtype << "\n" << out;
+    }
+    // The shaft ends as thick as it starts.
+    if (subtype == 54) EXPECT_DOUBLE_EQ(ys[4], ys[0]) << out;
+  }
+}
+
 TEST_F(eps_glyphs, ArrowheadsWithoutDesignSizeOrPointsDrawNothing) {
   const mypoint pts[] = {{0, 10}, {10, 0}};
   doc_.left_arrowhead.set(2, 0, 10, 20, pts, 2);  // design size 0

@@ -140,12 +140,41 @@ TEST_F(eps_items, MatrixRulesAndFilledFramesBecomeItems) {
   EXPECT_EQ(count(ceq_kind_template), 0);  // no fill colour: no fill item
   glyph->frame_color = 3;
   EXPECT_EQ(count(ceq_kind_template), 1);
-  delete_node_tree(c0);
-  delete_node_tree(c1);
-  delete_node_tree(r0);
+  // Records past the last gap are never laid out (nor drawn on the screen).
+  ceq* c2 = ceq::create(ceq_kind_variable, 22, 10);
+  ceq* r1 = ceq::create(ceq_kind_variable, 23, 10);
+  m->set_column_line(2, 0, 1, c2);
+  m->set_row_line(1, 0, 2, r1);
+  EXPECT_EQ(count(ceq_kind_variable), 4);
+  for (ceq* g : {c0, c1, r0, c2, r1}) delete_node_tree(g);
   m->set_column_line(0, 0, 0, nullptr);
   m->set_column_line(1, 0, 0, nullptr);
+  m->set_column_line(2, 0, 0, nullptr);
   m->set_row_line(0, 0, 0, nullptr);
+  m->set_row_line(1, 0, 0, nullptr);
+}
+
+TEST_F(eps_items, BackgroundsArePaintedOuterFirstWhateverTheirKeys) {
+  // A filled frame around a box with a background around a box with another
+  // (the innermost of a lower colour id, which sorts first among equals).
+  ceq* box = add(nullptr, ceq_kind_box, 0, 0, myrect(0, 0, 1000, 500));
+  ceq* frame = add(box, ceq_kind_template, 57, 0, myrect(0, 0, 900, 400));
+  ceq* content = add(frame, ceq_kind_box, 0, 0, myrect(50, 50, 850, 350));
+  ceq* glyph = add(frame, ceq_kind_variable, 38, 32, myrect(0, 0, 900, 400));
+  glyph->frame_color = 3;
+  content->frame_color = 5;
+  content->color = 4;
+  ceq* inner = add(content, ceq_kind_box, 0, 0, myrect(100, 100, 300, 200));
+  inner->frame_color = 6;
+  add(inner, ceq_kind_char, 0, 'x', myrect(0, 0, 100, 100));
+  std::vector<ceq*> backgrounds;
+  for (const auto& [kind, node] : items()) {
+    if (node == frame || node == content || node == inner) backgrounds.push_back(node);
+  }
+  EXPECT_EQ(backgrounds, (std::vector<ceq*>{frame, content, inner}));
+  // Everything else is drawn over all of them.
+  const auto order = items();
+  EXPECT_EQ(order.back().second, glyph);
 }
 
 TEST_F(eps_items, GlyphOrderDoesNotDependOnInsertionOrder) {

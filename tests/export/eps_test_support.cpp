@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
@@ -29,6 +30,14 @@ void write_file(const std::filesystem::path& path, const std::string& bytes) {
 
 bool load_document(ceqn_editor& doc, const std::filesystem::path& path) {
   return read_native_document(doc, read_file(path));
+}
+
+bool parse_bounding_box(const std::string& eps, eps_bounding_box& box) {
+  std::smatch m;
+  const std::regex line("%%BoundingBox: (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)\r");
+  if (!std::regex_search(eps, m, line)) return false;
+  box = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+  return true;
 }
 
 std::vector<std::filesystem::path> export_corpus() {

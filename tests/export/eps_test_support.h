@@ -30,6 +30,12 @@ void write_file(const std::filesystem::path& path, const std::string& bytes);
 // Reads a native text file into the document; false when it does not read.
 bool load_document(ceqn_editor& doc, const std::filesystem::path& path);
 
+// The "%%BoundingBox:" of an EPS text (points); false when it has none.
+struct eps_bounding_box {
+  double llx = 0, lly = 0, urx = 0, ury = 0;
+};
+bool parse_bounding_box(const std::string& eps, eps_bounding_box& box);
+
 // The equations the export goldens cover: tests/data/render and
 // tests/data/export, sorted by name.
 std::vector<std::filesystem::path> export_corpus();

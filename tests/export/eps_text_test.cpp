@@ -11,6 +11,7 @@
 #include "core/model/cinfo_char.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_context.h"
+#include "export/eps/eps_glyph_names.h"
 #include "export/eps/eps_text.h"
 #include "export/eps/epsf_item.h"
 #include "export/fonts/cepsf_fontname.h"
@@ -89,9 +90,34 @@ TEST_F(eps_text, CharactersBeyondAsciiGoByName) {
   EXPECT_EQ(plain({233, 128}, true), "[/eacute] 0.000 11.031 BUZ0gsh\r[/Euro] 10.000 11.031 BUZ0gsh\r");
   EXPECT_EQ(plain({233, 128}, false), "[/eacute /Euro] 0.000 11.031 BUZ0gsh\r");
   EXPECT_EQ(plain({0x2212, 0x0131}, true), "[/minus] 0.000 11.031 BUZ0gsh\r[/dotlessi] 10.000 11.031 BUZ0gsh\r");
+  // Characters no table names go by their code point, silently.
+  EXPECT_EQ(plain({0x03B1, 0x0416}, false), "[/uni03B1 /uni0416] 0.000 11.031 BUZ0gsh\r");
   EXPECT_EQ(notes_->count(kind::beep), 0u);
-  EXPECT_EQ(plain({0x03B1}, true), "[/.notdef] 0.000 11.031 BUZ0gsh\r");
+  // A code Windows-1252 leaves undefined is no character: ".notdef" and a beep.
+  EXPECT_EQ(plain({129}, true), "[/.notdef] 0.000 11.031 BUZ0gsh\r");
   EXPECT_EQ(notes_->count(kind::beep), 1u);
+}
+
+TEST(eps_glyph_names, NamesAndCodePointsRoundTrip) {
+  const struct {
+    uint32_t code;
+    const char* name;
+    uint32_t code_point;
+  } cases[] = {
+      {'A', "A", 'A'},          {233, "eacute", 0xE9},       {128, "Euro", 0x20AC},
+      {0xB2, "twosuperior", 0xB2}, {0xD7, "multiply", 0xD7}, {0x160, "Scaron", 0x160},
+      {0x2212, "minus", 0x2212}, {0x3B1, "uni03B1", 0x3B1},   {0xFB01, "fi", 0xFB01},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(eps_text_glyph_name(c.code), c.name) << c.code;
+    EXPECT_EQ(glyph_name_code_point(c.name), c.code_point) << c.name;
+  }
+  EXPECT_EQ(glyph_name_code_point("space"), 0x20u);  // not the control code 9 of the table
+  EXPECT_EQ(eps_text_glyph_name(129), "");
+  EXPECT_EQ(eps_text_glyph_name(0xD800), "");
+  for (const char* name : {"uni", "uni12", "uniD800", "uni12G4", "nosuchglyph", ""}) {
+    EXPECT_EQ(glyph_name_code_point(name), 0u) << name;
+  }
 }
 
 TEST_F(eps_text, CodesAboveOneByteNeverBecomeLongOctalEscapes) {

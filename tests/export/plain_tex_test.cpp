@@ -1,6 +1,9 @@
 // The Plain TeX writer: native equations and the TeX text they give.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/layout/tree_helpers.h"
@@ -10,7 +13,9 @@
 #include "core/tables/tex_keywords.h"
 #include "editor/ceqn_editor.h"
 #include "export/tex/plain_tex_writer.h"
+#include "import/tex/tex_import.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -58,6 +63,23 @@ TEST_F(plain_tex, TemplatesAndCharacters) {
     if (*c.expected == '\0') continue;
     EXPECT_EQ(tex(c.content), c.expected) << c.content;
   }
+}
+
+TEST_F(plain_tex, PercentAndHashAreEscapedAndReadBack) {
+  // "%" would start a comment (losing the closing "$$"), "#" is an error.
+  const std::string text = tex("\\B{\\C(5%#x)}");
+  EXPECT_EQ(text, "$$5\\%\\#x$$");
+  // The direct TeX reader reads them back as the same characters.
+  std::string content;
+  ASSERT_TRUE(tex_import_content(text, content)) << text;
+  EXPECT_EQ(tex(content), text) << content;
+  // Plain TeX itself accepts the text.
+  const std::filesystem::path dir = vq::test::sandbox_dir() / "plain_tex";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "eq.tex") << text << "\n\\bye\n";
+  EXPECT_EQ(std::system(("cd '" + dir.string() + "' && pdftex -interaction=nonstopmode -halt-on-error eq.tex "
+                         "> out.txt 2>&1").c_str()),
+            0);
 }
 
 TEST_F(plain_tex, PlainSymbolsAndSymbolNames) {

@@ -16,6 +16,7 @@
 #include "core/services/import_export_options.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_tiff_preview.h"
+#include "export/eps/eps_writer.h"
 #include "export/eps/epsf_item.h"
 #include "export/svg/svg_file.h"
 #include "export/svg/svg_font_resources.h"
@@ -249,6 +250,99 @@ TEST_F(svg_document, EmbeddedFontsCarryTheGlyphsDrawn) {
   // A character of code 200 is found under its Unicode character.
   svg = embedded({{"VQTimes", 200}, {"VQTimes", 128}});
   EXPECT_EQ(count_of(svg, "<glyph "), 2) << svg.substr(0, 2000);
+}
+
+TEST_F(svg_document, EveryFaceOfTheFontSetIsEmbeddable) {
+  // The script-size faces of the VQa set among them ("VQa Arrow S", ...).
+  EXPECT_EQ(count_of(embedded({{"VQa Arrow S", 'a'}, {"VQa GreekSS-bold-italic", 'a'}, {"VQa Variable2 S-bold", 'a'}}),
+                     "<font "),
+            3);
+  std::vector<std::pair<std::string, uint16_t>> all;
+  for (size_t i = 0; i < svg_font_resource_count; ++i) all.emplace_back(svg_font_resources[i].key, 'a');
+  EXPECT_EQ(count_of(embedded(all), "<font "), static_cast<int>(svg_font_resource_count));
+}
+
+TEST_F(svg_document, TwoByteCharactersAreReferencesToTheirCodePoint) {
+  // A character of the double-byte code page (CP932 0x82A0, U+3042).
+  ceqn_editor doc;
+  ceq* c = ceq::create(ceq_kind_char, 3, 0x82A0);
+  c->box.set(0, 0, 320, 480);
+  epsf_t item;
+  item.node = c;
+  item.box = c->box;
+  rb_node<epsf_t*> root;
+  root.item = &item;
+  svg_options options;
+  options.embed_fonts = false;
+  svg_writer w(doc, options);
+  std::string svg;
+  ASSERT_TRUE(w.write_document(&root, "VQF.x.vqf", svg));
+  delete c;
+  EXPECT_NE(svg.find(">&#12354;</text>"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find('\x82'), std::string::npos);
+  // The file's conversion leaves the reference as it is.
+  EXPECT_NE(vq::platform::cp1252_to_utf8(svg).find("&#12354;"), std::string::npos);
+}
+
+TEST_F(svg_document, InkBeyondTheBoxesStaysInTheViewBox) {
+  // Symbol 646 reaches below its box.
+  ceqn_editor doc;
+  ASSERT_TRUE(load(doc, "\\B{\\C(x)\\S(646)}", "\\SPACING(57,1,0)\\SPACING(58,1,0)\\SPACING(59,1,0)\\SPACING(60,1,0)"));
+  std::string svg;
+  ASSERT_TRUE(export_svg(&doc, "VQF.x.vqf", svg, svg_options{}));
+  doc.zoom = 3200;
+  doc.relayout_full(doc.root);
+  myrect box, extent;
+  doc.get_document_rects(box, extent);
+  ASSERT_GT(extent.bottom, box.bottom);  // the case this is about
+  const std::vector<float> v = view_box(svg);
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_NEAR(v[1] + v[3], (extent.bottom + 3) / 32.0, 0.001);
+  EXPECT_LE(v[0], (std::min(box.left, extent.left) - 3) / 32.0 + 0.001);
+  EXPECT_GE(v[0] + v[2], (std::max(box.right, extent.right) + 3) / 32.0 - 0.001);
+  EXPECT_LE(v[1], (std::min(box.top, extent.top) - 3) / 32.0 + 0.001);
+}
+
+// The points of a polygon, in points.
+using polygon = std::vector<std::pair<double, double>>;
+
+TEST_F(svg_document, ArrowsInScriptsAreDrawnAtTheirLevelAsInTheEps) {
+  // An arrow, a right harpoon with its barb down and a harpoon pair, all in a
+  // superscript: the layout sizes them at the script's size.
+  ceqn_editor doc;
+  ASSERT_TRUE(load(doc, "\\B{\\C(x)\\T(17){\\B{\\T(44){\\B{\\C(AB)}\\V(30)}\\T(42){\\B{\\C(k)}\\V(54)}"
+                        "\\T(42){\\B{\\C(m)}\\V(48)}}}}"));
+  std::string svg;
+  ASSERT_TRUE(export_svg(&doc, "VQF.x.vqf", svg, svg_options{}));
+  std::string eps;
+  ASSERT_TRUE(write_eps(&doc, eps, nullptr, eps_options{}));
+  std::vector<polygon> eps_polygons;
+  const std::regex point("(-?[0-9.]+) (-?[0-9.]+) (moveto|lineto)\r");
+  for (size_t at = eps.find("newpath\r"); at != std::string::npos; at = eps.find("newpath\r", at + 1)) {
+    const std::string figure = eps.substr(at, eps.find("closepath fill\r", at) - at);
+    polygon p;
+    for (auto it = std::sregex_iterator(figure.begin(), figure.end(), point); it != std::sregex_iterator(); ++it) {
+      p.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    }
+    eps_polygons.push_back(p);
+  }
+  ASSERT_EQ(eps_polygons.size(), 4u);
+  int matched = 0;
+  const std::regex path("<path d=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator(); ++it) {
+    std::istringstream in(std::regex_replace((*it)[1].str(), std::regex("[ML]"), " "));
+    polygon p;
+    double x = 0, y = 0;
+    while (in >> x >> y) p.emplace_back(x, y);
+    for (const polygon& e : eps_polygons) {
+      bool same = p.size() >= e.size() && !e.empty();
+      for (size_t i = 0; same && i < e.size(); ++i) {
+        same = std::abs(p[i].first - e[i].first) < 0.002 && std::abs(p[i].second - e[i].second) < 0.002;
+      }
+      if (same) ++matched;
+    }
+  }
+  EXPECT_EQ(matched, 4) << svg;
 }
 
 TEST_F(svg_document, MissingGlyphsBringTheWholeFaceOnce) {

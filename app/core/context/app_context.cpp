@@ -18,8 +18,19 @@ app_context fresh_context() {
   return c;
 }
 
+app_context& context();
+
+// The engine asks the run state whether there is an active document (the EPS
+// writer's MathML block); the answer is this context's.
+void install_active_document_probe() {
+  get_run_state().active_document_probe = [] { return context().active_document != nullptr; };
+}
+
 app_context& context() {
-  static app_context c = fresh_context();
+  static app_context c = [] {
+    install_active_document_probe();
+    return fresh_context();
+  }();
   return c;
 }
 
@@ -32,6 +43,7 @@ void reset_app_context() {
   app_run_state& state = get_run_state();
   state.ole_launch = state.embedding_launch = state.host_mode = false;
   state.host_port = 0;
+  install_active_document_probe();
 }
 
 app_frame* core_main_frame() { return context().main_frame; }

@@ -23,7 +23,8 @@ struct app_context {
 
 app_context& get_app_context();
 // Back to a fresh start: no windows, documents or views, the system clock, and the run
-// state's mode flags cleared.
+// state's mode flags cleared. The run state's active-document probe answers from this
+// context (installed on first use and again here).
 void reset_app_context();
 
 // The core's view of them (the window layer has its own accessors for its classes).
