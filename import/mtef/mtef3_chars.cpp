@@ -16,6 +16,7 @@ struct space_code {
   int32_t kind;
 };
 constexpr space_code k_spaces[] = {{1, 0}, {2, 1}, {4, 7}, {5, 6}, {8, 3}};
+constexpr int32_t k_integral_glyph = 1;
 
 // "\C", the block (level, and the style unless automatic), "(" code ")".
 void plain(const mtef_reader_state& s, uint8_t code, int32_t style, bool automatic, std::string& out) {
@@ -58,7 +59,8 @@ bool mtef3_char_text(const mtef_reader_state& s, int32_t face, uint8_t code, boo
     case fn_expand: {
       const int32_t glyph = mtef3_expanding_glyph(code);
       if (glyph < 0) return false;
-      out = "\\V(" + std::to_string(glyph) + ")";
+      // The integral glyph needs its count of signs: one.
+      out = "\\V(" + std::to_string(glyph) + (glyph == k_integral_glyph ? ",1)" : ")");
       break;
     }
     case fn_marker: out = "&"; break;

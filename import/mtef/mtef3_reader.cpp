@@ -69,14 +69,17 @@ int32_t read_char(mtef_reader_state& s, std::string& out, uint8_t options) {
 }
 
 int32_t read_template(mtef_reader_state& s, std::string& out, uint8_t options) {
-  ++s.depth;
+  const int32_t depth = ++s.depth;
   if (options & k_option_nudge) mtef_skip_nudge(s);
   const int32_t selector = s.read_signed();
   const int32_t variation = s.read_signed();
   const int32_t option = s.read_signed();
   if (selector < 0 || selector > 48 || variation < 0 || variation > 10 || s.overrun) return -1;
-  read_mtef3_template_body(s, out, selector, variation, option);
-  s.mtef_skip(1);  // the END of the template's list
+  if (read_mtef3_template_body(s, out, selector, variation, option) < 0) return -1;
+  // Records the form did not take are read and dropped, up to the END that
+  // closes the template, so the records after it are read in step.
+  std::string unused;
+  if (mtef_read_list(s, unused, depth, &read_mtef3_record) < 0) return -1;
   --s.depth;
   return s.overrun ? -1 : 1;
 }

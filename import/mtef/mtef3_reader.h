@@ -11,9 +11,11 @@ struct mtef_reader_state;
 bool read_mtef3(mtef_reader_state& s, std::string& out);
 // One record after its attribute records: 1 read, 0 an END, -1 a failure.
 int32_t read_mtef3_record(mtef_reader_state& s, std::string& out);
-// A template record's slots and native text (after selector, variation and option).
-void read_mtef3_template_body(mtef_reader_state& s, std::string& out, int32_t selector, int32_t variation,
-                              int32_t option);
+// A template record's slots and native text (after selector, variation and
+// option): 1, or -1 when a slot cannot be read. The template's list stays
+// open: records the form does not take, and its END, are the caller's.
+int32_t read_mtef3_template_body(mtef_reader_state& s, std::string& out, int32_t selector, int32_t variation,
+                                 int32_t option);
 // The native text of a character (empty when it has none); false when the
 // character cannot be read (an expanding character without a glyph).
 bool mtef3_char_text(const mtef_reader_state& s, int32_t typeface, uint8_t code, bool automatic, std::string& out);

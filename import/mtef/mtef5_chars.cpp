@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "convert/tree/tables/symbol_lookup.h"
+#include "core/services/code_page.h"
 #include "import/mtef/mtef5_reader.h"
 #include "import/mtef/mtef_output.h"
 #include "import/mtef/mtef_reader_state.h"
@@ -84,6 +86,29 @@ void symbol(std::string& out, const mtef_attributes& a, int32_t number) {
   out += "(" + std::to_string(number) + ")";
 }
 
+// A character of a text typeface by its MTCode: a byte of the code page as a
+// plain character with the style; beyond one byte the symbol of that code
+// point, else the code point itself (the native reader maps what it can).
+void coded(std::string& out, const mtef_attributes& styled, const mtef_attributes& bare, int32_t code) {
+  if (code <= 0xFF) {
+    plain(out, styled, static_cast<uint8_t>(code));
+    return;
+  }
+  const uint16_t byte = unicode_to_cp1252(static_cast<uint16_t>(code));
+  if (byte <= 0xFF) {
+    plain(out, styled, static_cast<uint8_t>(byte));
+    return;
+  }
+  const int32_t number = find_symbol_by_unicode(code);
+  if (number >= 0) {
+    symbol(out, bare, number);
+    return;
+  }
+  out += "\\u";
+  write_mtef_attributes(out, styled);
+  out += "(" + std::to_string(code) + ")";
+}
+
 std::optional<int32_t> ascii(const std::optional<int32_t>& v) {
   return v && *v >= 0x20 && *v <= 0x7F ? v : std::nullopt;
 }
@@ -114,7 +139,7 @@ std::string char_text(const mtef_reader_state& s, const char_record& r) {
       if (!r.code) break;
       if (*r.code == k_dagger_code) return "\\S(" + std::to_string(k_dagger_symbol) + ")";
       const int32_t style = r.face == fn_text ? 7 : r.face == fn_function ? 1 : r.face == fn_variable ? 2 : 5;
-      plain(out, size_block(s, style), static_cast<uint8_t>(*r.code & 0xFF));
+      coded(out, size_block(s, style), size_block(s), *r.code);
       break;
     }
     case fn_lcgreek:
@@ -124,7 +149,7 @@ std::string char_text(const mtef_reader_state& s, const char_record& r) {
       if (p == k_negated_subset_position) out = "\\A(4,0){" + out + "}";
       break;
     case fn_number:
-      if (r.code) plain(out, size_block(s), static_cast<uint8_t>(*r.code & 0xFF));
+      if (r.code) coded(out, size_block(s), size_block(s), *r.code);
       break;
     case fn_mtextra: {
       const int32_t letter = r.code ? find_code(k_double_struck, *r.code) : -1;

@@ -48,7 +48,9 @@ void read_eqn_prefs(mtef_reader_state& s) {
   s.mtef_read_byte();  // options
   s.nibble_pending = false;
   for (int32_t list = 0; list < 2 && !s.overrun; ++list) {  // sizes, then spacings
-    const int32_t count = read_nibble(s) << 4 | read_nibble(s);
+    // High half first: two statements, as the operands of "|" have no order.
+    const int32_t high = read_nibble(s);
+    const int32_t count = high << 4 | read_nibble(s);
     for (int32_t i = 0; i < count && !s.overrun; ++i) skip_dimension(s);
   }
   s.nibble_pending = false;

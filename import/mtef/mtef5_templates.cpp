@@ -1,11 +1,14 @@
 // Version 5 template records: each of the 38 selectors reads its objects
 // (slots and characters) and writes the native template its variation asks
 // for. Slots become the template's boxes; characters give only their
-// attribute blocks to the glyphs that stand for them.
+// attribute blocks to the glyphs that stand for them. A variation without a
+// native form takes the nearest form that holds every slot, or leaves the
+// main slot's items in the line: what the user typed is never dropped.
 #include <array>
 #include <string>
 
 #include "import/mtef/mtef5_reader.h"
+#include "import/mtef/mtef_containers.h"
 #include "import/mtef/mtef_output.h"
 #include "import/mtef/mtef_reader_state.h"
 #include "import/mtef/mtef_records.h"
@@ -38,6 +41,8 @@ class objects {
     return read();
   }
   std::string slot(int32_t k) const { return mtef_slot_box(items_[k - 1]); }
+  // The items of slot k, to stand in the line when no form applies.
+  std::string content(int32_t k) const { return mtef_slot_content(items_[k - 1]); }
   const std::string& raw(int32_t k) const { return items_[k - 1]; }
   std::string block(int32_t k) const {
     std::string b;
@@ -90,7 +95,7 @@ int32_t fence(mtef_reader_state& s, std::string& out, int32_t variation, int32_t
   else if (right)
     out += "\\T(2,0){" + o.slot(1) + o.glyph(2, g.right) + "}";
   else
-    return -1;
+    out += o.content(1);
   return 1;
 }
 
@@ -104,7 +109,10 @@ int32_t interval(mtef_reader_state& s, std::string& out, int32_t variation) {
   if (!o.read(3)) return -1;
   const int32_t left = variation & 0x0F;
   const int32_t right = (variation & 0xF0) >> 4;
-  if (left > 3 || right > 3) return -1;
+  if (left > 3 || right > 3) {
+    out += o.content(1);
+    return 1;
+  }
   out += "\\T(0,0){" + o.slot(1) + o.glyph(2, 3 + left) + o.glyph(3, 3 + right) + "}";
   return 1;
 }
@@ -112,12 +120,11 @@ int32_t interval(mtef_reader_state& s, std::string& out, int32_t variation) {
 int32_t root(mtef_reader_state& s, std::string& out, int32_t variation) {
   objects o(s);
   if (!o.read(2)) return -1;
+  // Any variation but the square root keeps its index.
   if (variation == 0)
     out += "\\T(11,0){" + o.slot(1) + "\\V(0)}";
-  else if (variation == 1)
-    out += "\\T(12,0){" + o.slot(1) + o.slot(2) + "\\V(0)}";
   else
-    return -1;
+    out += "\\T(12,0){" + o.slot(1) + o.slot(2) + "\\V(0)}";
   return 1;
 }
 
@@ -146,9 +153,9 @@ int32_t arrow(mtef_reader_state& s, std::string& out, int32_t variation) {
   objects o(s);
   const bool twin = variation & 0x03;  // a double arrow or a harpoon: a second arrow character
   if (!o.read(3) || (twin && !o.read())) return -1;
-  const bool top = variation & 0x04;
   const bool bottom = variation & 0x08;
-  if (!top && !bottom) return -1;
+  // Without a slot the arrow stands over an empty top slot.
+  const bool top = (variation & 0x04) || !bottom;
   const std::string T = o.slot(1), B = o.slot(2);
   if (!twin) {
     // Without a direction the arrow points right.
@@ -194,23 +201,32 @@ int32_t integral(mtef_reader_state& s, std::string& out, int32_t variation) {
   objects o(s);
   if (!o.read(3)) return -1;
   const int32_t count = variation & 3;
-  if (count == 0) return -1;
   const bool contour = variation & 0x0C;
   if (contour && !o.read()) return -1;  // the loop's own object: dropped
+  const bool lower = variation & 0x10, upper = variation & 0x20, limits = variation & 0x40;
+  if (count == 0) {
+    // No sign: the operand stays in the line and the limits become its scripts.
+    out += o.content(1);
+    if (lower || upper) {
+      out += t(lower && upper ? 15 : lower ? 16 : 17) + "{" + (lower ? o.slot(2) : "") + (upper ? o.slot(3) : "") +
+             "}";
+    }
+    return 1;
+  }
   if (!o.read()) return -1;
   for (int32_t i = 1; i < count; ++i) {
     if (!o.read_over()) return -1;
   }
   std::string sign;
   if (!write_integral_sign(o.raw(o.count()), count, variation & 0x100, contour, sign)) return -1;
-  const bool lower = variation & 0x10, upper = variation & 0x20, limits = variation & 0x40;
   const std::string M = o.slot(1), L = o.slot(2), U = o.slot(3);
-  if (!lower)
-    out += t(30) + "{" + M + sign + "}";
-  else if (upper)
+  // An upper limit alone takes the form of both, its lower slot empty.
+  if (upper)
     out += t(limits ? 34 : 32) + "{" + M + L + U + sign + "}";
-  else
+  else if (lower)
     out += t(limits ? 33 : 31) + "{" + M + L + sign + "}";
+  else
+    out += t(30) + "{" + M + sign + "}";
   return 1;
 }
 
@@ -219,13 +235,13 @@ int32_t big_operator(mtef_reader_state& s, std::string& out, int32_t variation, 
   if (!o.read(4)) return -1;
   const std::string op = "\\L" + o.block(4) + "(" + std::to_string(symbol) + ",1)";
   const bool lower = variation & 0x10, upper = variation & 0x20, limits = variation & 0x40;
-  if (upper && !lower) return -1;
-  if (!lower)
-    out += t(35) + "{" + o.slot(1) + op + "}";
-  else if (upper)
+  // An upper limit alone takes the form of both, its lower slot empty.
+  if (upper)
     out += t(limits ? 39 : 37) + "{" + o.slot(1) + o.slot(2) + o.slot(3) + op + "}";
-  else
+  else if (lower)
     out += t(limits ? 38 : 36) + "{" + o.slot(1) + o.slot(2) + op + "}";
+  else
+    out += t(35) + "{" + o.slot(1) + op + "}";
   return 1;
 }
 template <int32_t symbol>
@@ -245,7 +261,7 @@ int32_t operator_scripts(mtef_reader_state& s, std::string& out, int32_t variati
   else if (upper)
     out += t(first + 2) + "{" + o.slot(4) + o.slot(3) + "}";
   else
-    return -1;
+    out += o.raw(4);  // no limit: the operator character alone
   return 1;
 }
 int32_t int_operator(mtef_reader_state& s, std::string& out, int32_t v) { return operator_scripts(s, out, v, 24); }
@@ -255,13 +271,14 @@ int32_t limit(mtef_reader_state& s, std::string& out, int32_t variation) {
   objects o(s);
   if (!o.read(3)) return -1;
   const bool lower = variation & 0x10, upper = variation & 0x20, op = variation & 0x40;
-  // Neither limit: the whole limit is left out (and that is not a failure).
   if (lower && upper)
     out += t(op ? 27 : 21) + "{" + o.slot(1) + o.slot(2) + o.slot(3) + "}";
   else if (upper)
     out += t(op ? 29 : 23) + "{" + o.slot(1) + o.slot(3) + "}";
   else if (lower)
     out += t(op ? 28 : 22) + "{" + o.slot(1) + o.slot(2) + "}";
+  else
+    out += o.content(1);  // no limit: the function name alone
   return 1;
 }
 
@@ -319,7 +336,7 @@ int32_t dirac(mtef_reader_state& s, std::string& out, int32_t variation) {
   else if (right)
     out += "\\T(0,0){" + o.slot(2) + o.glyph(v, 22) + o.glyph(r, 10) + "}";
   else
-    return -1;
+    out += t(5) + "{" + o.slot(1) + o.slot(2) + o.glyph(v, 22) + "}";  // no bracket: the bar between the slots
   return 1;
 }
 
@@ -356,8 +373,10 @@ int32_t strike(mtef_reader_state& s, std::string& out, int32_t variation) {
     g = 21;
   else if (variation & 0x04)
     g = 36;
-  if (g < 0) return -1;
-  out += t(56) + "{" + o.slot(1) + "\\V(" + std::to_string(g) + ")}";
+  if (g < 0)
+    out += o.content(1);  // no stroke
+  else
+    out += t(56) + "{" + o.slot(1) + "\\V(" + std::to_string(g) + ")}";
   return 1;
 }
 
@@ -376,8 +395,10 @@ int32_t box(mtef_reader_state& s, std::string& out, int32_t variation) {
     k = 3;
   else if (r && bottom)
     k = 4;
-  if (k < 0) return -1;
-  out += t(57) + "{" + o.slot(1) + "\\V(38," + std::to_string(k) + ")}";
+  if (k < 0)
+    out += o.content(1);  // sides the box glyph cannot draw: the content alone
+  else
+    out += t(57) + "{" + o.slot(1) + "\\V(38," + std::to_string(k) + ")}";
   return 1;
 }
 
@@ -407,7 +428,7 @@ constexpr template_handler k_handlers[k_selector_count] = {
 }  // namespace
 
 int32_t read_mtef5_template(mtef_reader_state& s, std::string& out) {
-  ++s.depth;
+  const int32_t depth = ++s.depth;
   const uint8_t options = s.mtef_read_byte();
   if (options & 0x08) mtef_skip_nudge(s);
   const uint8_t selector = s.mtef_read_byte();
@@ -415,10 +436,13 @@ int32_t read_mtef5_template(mtef_reader_state& s, std::string& out) {
   if (variation & 0x80) variation = (variation & 0x7F) + 256 * s.mtef_read_byte();
   s.mtef_read_byte();  // the template's own options
   if (selector >= k_selector_count || s.overrun) return -1;
-  // A handler that fails has written nothing; the template is left out.
-  std::string text;
-  if (k_handlers[selector].read(s, text, variation) == 1) out += text;
-  s.mtef_skip(1);  // the END of the template's list
+  // A handler fails only when its objects cannot be read (malformed data, or
+  // the template's END before its last object).
+  if (k_handlers[selector].read(s, out, variation) != 1) return -1;
+  // Objects the form did not take are read and dropped, up to the END that
+  // closes the template, so the objects after it are read in step.
+  std::string unused;
+  if (mtef_read_list(s, unused, depth, &read_mtef5_object) < 0) return -1;
   --s.depth;
   return s.overrun ? -1 : 1;
 }

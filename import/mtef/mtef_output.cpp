@@ -72,6 +72,25 @@ std::string mtef_slot_box(std::string_view text) {
   return boxed;
 }
 
+std::string mtef_slot_content(std::string_view text) {
+  // The readers write a box as "\B", an optional attribute block (digits and
+  // commas), then its items between braces; only a text that is one such box
+  // is opened.
+  if (!text.starts_with("\\B") || !text.ends_with('}')) return std::string(text);
+  const size_t open = text.find('{');
+  int32_t depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;  // an escaped character, braces included
+    } else if (text[i] == '{') {
+      ++depth;
+    } else if (text[i] == '}' && --depth == 0 && i + 1 < text.size()) {
+      return std::string(text);  // the box closes before the text ends
+    }
+  }
+  return std::string(text.substr(open + 1, text.size() - open - 2));
+}
+
 bool write_mtef_information(std::string& out) {
   for (std::string_view line : {"\\INFORMATION", "{", "\\TITLE(Velmorant Document)", "\\VERSION(2, 0, 0)",
                                 "\\DATE(11, 21, 2002)", "\\EXPLAIN()", "}"}) {
@@ -132,7 +151,7 @@ std::string mtef_expand(std::string_view form, const std::string* records, int32
   std::string out;
   for (size_t i = 0; i < form.size(); ++i) {
     const char c = form[i];
-    const bool marker = (c == '$' || c == '#' || c == '@') && i + 1 < form.size() && form[i + 1] >= '1' &&
+    const bool marker = (c == '$' || c == '*' || c == '#' || c == '@') && i + 1 < form.size() && form[i + 1] >= '1' &&
                         form[i + 1] <= '9';
     if (!marker) {
       out += c;
@@ -142,6 +161,8 @@ std::string mtef_expand(std::string_view form, const std::string* records, int32
     const std::string& r = k < count ? records[k] : std::string();
     if (c == '$') {
       out += mtef_slot_box(r);
+    } else if (c == '*') {
+      out += mtef_slot_content(r);
     } else if (c == '#') {
       out += r;
     } else {

@@ -34,6 +34,9 @@ bool write_integral_sign(std::string_view char_text, int32_t count, bool stretch
 // A slot's text as the box a template slot or a matrix cell holds: empty
 // gives "\B{}", a box or pile stays, anything else goes into a box.
 std::string mtef_slot_box(std::string_view text);
+// What a slot holds, to stand in the line around it when a template has no
+// native form: the items of a box, a pile or anything else as it is.
+std::string mtef_slot_content(std::string_view text);
 
 bool write_mtef_information(std::string& out);
 bool write_mtef_settings(const mtef_reader_state& s, std::string& out);
@@ -41,7 +44,8 @@ bool write_mtef_settings(const mtef_reader_state& s, std::string& out);
 // empty content as "\B{}").
 void write_mtef_document(const mtef_reader_state& s, std::string_view content, std::string& out);
 
-// Expands a form of native text: "$k" is record k as a slot box, "#k" record
-// k as it is, "@k" the attribute block of record k (k a digit, records
-// counted from 1); every other character is written as it stands.
+// Expands a form of native text: "$k" is record k as a slot box, "*k" its
+// content (mtef_slot_content), "#k" record k as it is, "@k" the attribute
+// block of record k (k a digit, records counted from 1); every other
+// character is written as it stands.
 std::string mtef_expand(std::string_view form, const std::string* records, int32_t count);

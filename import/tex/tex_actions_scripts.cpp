@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int32_t k_style_function = 1;
+constexpr int32_t k_style_variable = 2;
 
 // The scripts of a production, boxed, in template order (subscript first).
 struct scripts {
@@ -119,20 +120,40 @@ ceq* pile_of(ceq* a, ceq* b) {
   return mb;
 }
 
-// The fence of two delimiters around `inner` (boxed), alignment code 0.
+// The fence of the delimiters around `inner` (boxed), alignment code 0: both
+// sides, the left or the right one alone ("." stands for a missing side), or
+// `inner` itself when both are missing.
 bool delimited(tex_reader_state& s, ceq* inner, tex_value& d1, tex_value& d2, tex_value& out) {
-  ceq* box = inner ? tex_ensure_box(inner) : nullptr;
   ceq* left = tex_take(d1);
   ceq* right = tex_take(d2);
-  if (!box || !left || !right) {
-    delete_node_tree(box);
+  if (inner && !left && !right) {
+    out.node = inner;
+    return true;
+  }
+  ceq* box = inner ? tex_ensure_box(inner) : nullptr;
+  if (!box) {
     delete_node_tree(left);
     delete_node_tree(right);
     return false;
   }
-  out.node = tex_make_template(0, tex_join(tex_join(box, left), right), true, 0);
+  const int32_t subtype = left && right ? 0 : left ? 1 : 2;
+  out.node = tex_make_template(subtype, tex_join(tex_join(box, left), right), true, 0);
   if (out.node) tex_apply_font(s, out.node);
   return out.node != nullptr;
+}
+
+// The letters of an operator name are upright (function style) whatever
+// they spell, and keep that style.
+void upright_letters(ceq* node) {
+  for (; node; node = node->next) {
+    if (node->kind == ceq_kind_char && node->style == k_style_variable) {
+      node->style = k_style_function;
+      node->flags |= tex_flag_style;
+      // A name of its own, not a built-in function (that might take limits).
+      if (node->info && node->info->is_a(cinfo_char::class_name)) static_cast<cinfo_char*>(node->info)->function_index = -1;
+    }
+    upright_letters(node->child);
+  }
 }
 
 }  // namespace
@@ -152,12 +173,19 @@ TEX_ACTION(act_prescripts) {
 
 TEX_ACTION(act_operatorname) {
   ceq* base = tex_take(v[tex_slot_base(arg)]);
+  if (base) upright_letters(base->child);
   scripts sc = take_scripts(v, arg);
+  if (!sc.has_sub && !sc.has_sup) {
+    // The name alone: its letters take the group's place in the line.
+    out.node = tex_unwrap_group(base);
+    return true;
+  }
   return after_base(s, base, sc, out);
 }
 
 TEX_ACTION(act_operatorname_limits) {
   ceq* base = tex_take(v[tex_slot_base(arg)]);
+  if (base) upright_letters(base->child);
   scripts sc = take_scripts(v, arg);
   return limits_template(s, base, sc, out);
 }

@@ -208,9 +208,9 @@ constexpr tex_rule k_rules[] = {
     rule(nt_large_op_scripts, {nt_large_op, nt_limits, kw_sb, nt_argument}, act_large_op_scripts, tex_slots(0, 1, 3, 15)),
     rule(nt_large_op_scripts, {nt_large_op, nt_limits, kw_sb, nt_argument, kw_sp, nt_argument}, act_large_op_scripts, tex_slots(0, 1, 3, 5)),
     rule(nt_large_op_scripts, {nt_large_op, nt_limits, kw_sp, nt_argument, kw_sb, nt_argument}, act_large_op_scripts, tex_slots(0, 1, 5, 3)),
-    rule(nt_scripted, {nt_argument, kw_atopwithdelims, nt_delimiter, nt_delimiter, nt_argument}, act_atop_withdelims, 4),
-    rule(nt_scripted, {nt_argument, kw_overwithdelims, nt_delimiter, nt_delimiter, nt_argument}, act_over_withdelims, 4),
-    rule(nt_scripted, {nt_argument, kw_abovewithdelims, nt_delimiter, nt_delimiter, tk_thickness, nt_argument}, act_over_withdelims, 5),
+    rule(nt_scripted, {nt_argument, kw_atopwithdelims, nt_fraction_delimiter, nt_fraction_delimiter, nt_argument}, act_atop_withdelims, 4),
+    rule(nt_scripted, {nt_argument, kw_overwithdelims, nt_fraction_delimiter, nt_fraction_delimiter, nt_argument}, act_over_withdelims, 4),
+    rule(nt_scripted, {nt_argument, kw_abovewithdelims, nt_fraction_delimiter, nt_fraction_delimiter, tk_thickness, nt_argument}, act_over_withdelims, 5),
     rule(nt_scripted, {tk_pre_sub, nt_argument, kw_sp, nt_argument}, act_prescripts, tex_slots(15, 15, 1, 3)),
     rule(nt_scripted, {tk_pre_sup, nt_argument, kw_sb, nt_argument}, act_prescripts, tex_slots(15, 15, 3, 1)),
     rule(nt_scripted, {tk_pre_sub, nt_argument}, act_prescripts, tex_slots(15, 15, 1, 15)),
@@ -219,10 +219,12 @@ constexpr tex_rule k_rules[] = {
     rule(nt_scripted, {nt_limits_at_start, kw_sp, nt_argument, kw_sb, nt_argument}, act_prescripts, tex_slots(15, 0, 4, 2)),
     rule(nt_scripted, {nt_limits_at_start, kw_sb, nt_argument}, act_prescripts, tex_slots(15, 0, 2, 15)),
     rule(nt_scripted, {nt_limits_at_start, kw_sp, nt_argument}, act_prescripts, tex_slots(15, 0, 15, 2)),
+    rule(nt_scripted, {kw_operatorname, nt_group}, act_operatorname, tex_slots(1, 15, 15, 15)),
     rule(nt_scripted, {kw_operatorname, nt_group, kw_sb, nt_argument, kw_sp, nt_argument}, act_operatorname, tex_slots(1, 15, 3, 5)),
     rule(nt_scripted, {kw_operatorname, nt_group, kw_sp, nt_argument, kw_sb, nt_argument}, act_operatorname, tex_slots(1, 15, 5, 3)),
     rule(nt_scripted, {kw_operatorname, nt_group, kw_sp, nt_argument}, act_operatorname, tex_slots(1, 15, 15, 3)),
     rule(nt_scripted, {kw_operatorname, nt_group, kw_sb, nt_argument}, act_operatorname, tex_slots(1, 15, 3, 15)),
+    rule(nt_scripted, {kw_operatornamewithlimits, nt_group}, act_operatorname, tex_slots(1, 15, 15, 15)),
     rule(nt_scripted, {kw_operatornamewithlimits, nt_group, kw_sp, nt_argument, kw_sb, nt_argument}, act_operatorname_limits, tex_slots(1, 15, 5, 3)),
     rule(nt_scripted, {kw_operatornamewithlimits, nt_group, kw_sb, nt_argument, kw_sp, nt_argument}, act_operatorname_limits, tex_slots(1, 15, 3, 5)),
     rule(nt_scripted, {kw_operatornamewithlimits, nt_group, kw_sp, nt_argument}, act_operatorname_limits, tex_slots(1, 15, 15, 3)),
@@ -303,6 +305,9 @@ constexpr tex_rule k_rules[] = {
     rule(nt_construct, {kw_matrix, nt_group}, act_matrix, 0),
     rule(nt_construct, {kw_pmatrix, nt_group}, act_pmatrix, 0),
     rule(nt_construct, {kw_bordermatrix, nt_group}, act_matrix, 0),
+    // Either side of a fraction with delimiters: a delimiter, or "." for none.
+    rule(nt_fraction_delimiter, {nt_delimiter}, act_pass, 0),
+    rule(nt_fraction_delimiter, {kw_dot}, act_none, 0),
 };
 // clang-format on
 

@@ -10,11 +10,14 @@
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn.h"
 #include "core/native/ceqn_export_mgr.h"
+#include "core/native/native_document_io.h"
 #include "core/native/native_format.h"
 #include "core/native/native_write.h"
+#include "import/tex/tex_given_levels.h"
 #include "import/tex/tex_nodes.h"
 #include "import/tex/tex_parser.h"
 #include "import/tex/tex_reader_state.h"
+#include "import/tex/tex_size_levels.h"
 
 namespace {
 
@@ -95,8 +98,10 @@ bool parse_tex_text() {
   tex_parse(s);
   s.cleanup();
   s.input = std::move(saved);
-  // A tree deeper than the native text can hold is refused as a whole.
-  if (s.recovery != 0 || !s.result || tex_tree_depth(s.result) > tex_max_tree_depth) {
+  // A syntax error anywhere refuses the text: recovery would have emptied
+  // the segment or group around it, losing what the user wrote. A tree
+  // deeper than the native text can hold is refused as a whole too.
+  if (s.error_count != 0 || s.recovery != 0 || !s.result || tex_tree_depth(s.result) > tex_max_tree_depth) {
     delete_node_tree(s.result);
     s.result = nullptr;
     return false;
@@ -126,7 +131,14 @@ bool tex_import_document(std::string_view text, std::string& document) {
   document.clear();
   ceq* root = tex_import(text);
   if (!root) return false;
+  // A document of its own: the levels its templates imply, written as given
+  // where the native reader would settle on others.
+  tex_set_size_level(0, root);
   write_tree(root, true, document);
+  ceqn read_back;
+  if (read_native_document(read_back, document) && tex_mark_given_levels(root, read_back.root)) {
+    write_tree(root, true, document);
+  }
   delete_node_tree(root);
   return true;
 }

@@ -48,6 +48,9 @@ class lexer {
  private:
   int32_t at(size_t offset = 0) const { return tex_byte_at(text_, s_.position + offset); }
   bool after(uint8_t cls) const { return tex_token_in(s_.previous, cls); }
+  // Where a delimiter stands: after a fence word or "\bigl" and its kin, and
+  // in the two places after a "...withdelims" word.
+  bool delimiter_expected() const { return after(tex_class_delimiter_context) || s_.delimiters_due > 0; }
   // Answers a token that becomes the previous one.
   int32_t answer(int32_t token) {
     s_.previous = token;
@@ -94,19 +97,29 @@ int32_t lexer::next() {
       s_.position = text_.size() + 1;
       return answer(tk_text_end);
     }
+    const int32_t due = s_.delimiters_due;
+    const bool thickness = s_.math_mode && (s_.previous == kw_above || (s_.thickness_due && due == 0));
     int32_t token;
     if (at() >= 0x80) {
       token = double_byte_rule();
     } else if (!s_.math_mode) {
       token = text_rule();
-    } else if (after(tex_class_delimiter_context) && (token = delimiter_rule()) != k_dropped) {
+    } else if (delimiter_expected() && (token = delimiter_rule()) != k_dropped) {
       // the delimiter rule answered
-    } else if (s_.previous == kw_above) {
+    } else if (thickness) {
       token = thickness_rule();
     } else {
       token = math_char_rule();
     }
-    if (token != k_dropped) return token;
+    if (token == k_dropped) continue;
+    // Whatever comes takes the place of the next delimiter (or thickness)
+    // that a "...withdelims" word is owed.
+    if (due > 0 && s_.delimiters_due == due) {
+      --s_.delimiters_due;
+    } else if (thickness) {
+      s_.thickness_due = false;
+    }
+    return token;
   }
 }
 
@@ -300,7 +313,7 @@ int32_t lexer::control_word() {
   }
   const int32_t id = tex_find_symbol(word);
   if (id >= 0) {
-    if (id == 50 && after(tex_class_fence_word)) return answer(kw_dvert);  // "\Vert"
+    if (id == 50 && delimiter_expected()) return answer(kw_dvert);  // "\Vert"
     s_.slot.number = id;
     return answer(tk_symbol);
   }
@@ -316,15 +329,17 @@ int32_t lexer::control_word() {
 int32_t lexer::keyword(tex_symbol token) {
   for (const delimiter_word& d : k_delimiter_words) {
     if (token != d.token) continue;
-    if (after(tex_class_fence_word)) return answer(token);
+    if (delimiter_expected()) return answer(token);
     s_.slot.number = d.symbol;
     return answer(tk_symbol);
   }
   switch (token) {
     case kw_cr:
       return line_break();
-    case kw_matrix:
-      return k_dropped;
+    case kw_atopwithdelims: case kw_overwithdelims: case kw_abovewithdelims:
+      s_.delimiters_due = 2;
+      s_.thickness_due = token == kw_abovewithdelims;
+      return answer(token);
     case kw_eqalign: case kw_struct: case kw_skew: case kw_vfill: case kw_textstyle:
     case kw_displaylines: case kw_displaystyle: case kw_eqalignno: case kw_leqalignno:
       s_.previous = token;

@@ -15,6 +15,8 @@ void tex_reader_state::init() {
   levels.clear();
   math_mode = false;
   style_flags = 0;
+  delimiters_due = 0;
+  thickness_due = false;
   definitions.clear();
   delete_node_tree(result);
   result = nullptr;

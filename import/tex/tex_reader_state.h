@@ -60,6 +60,10 @@ class tex_reader_state {
   bool started = false;
   bool math_mode = false;
   uint16_t style_flags = 0;
+  // After a "...withdelims" word: the tokens still to be read as its two
+  // delimiters, and whether a thickness follows them ("\abovewithdelims").
+  int32_t delimiters_due = 0;
+  bool thickness_due = false;
   std::vector<yyenv_t> levels;
   std::map<std::string, std::string> definitions;  // name without backslash -> text
   ceq* result = nullptr;                           // owned until taken

@@ -8,6 +8,13 @@ namespace {
 
 bool is_blank(int32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0; }
 
+// A "%" after an odd number of backslashes is the character itself ("\%").
+bool escaped(const std::string& text, size_t pos) {
+  size_t backslashes = 0;
+  while (backslashes < pos && text[pos - backslashes - 1] == '\\') ++backslashes;
+  return backslashes % 2 == 1;
+}
+
 bool starts_with(const std::string& text, size_t pos, std::string_view word) {
   return pos <= text.size() && std::string_view(text).substr(pos).starts_with(word);
 }
@@ -20,7 +27,7 @@ size_t tex_skip_blanks(const std::string& text, size_t pos) {
     const int32_t c = tex_byte_at(text, pos);
     if (is_blank(c)) {
       ++pos;
-    } else if (c == '%') {
+    } else if (c == '%' && !escaped(text, pos)) {
       pos += tex_line_length(text, pos);
     } else {
       break;

@@ -257,6 +257,7 @@ constexpr const char* k_symbol_names[] = {
     "large_op_scripts",
     "scripted",
     "construct",
+    "fraction_delimiter",
 };
 // clang-format on
 

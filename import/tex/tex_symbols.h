@@ -260,6 +260,7 @@ enum tex_symbol : int16_t {
   nt_large_op_scripts,
   nt_scripted,
   nt_construct,
+  nt_fraction_delimiter,
   tex_grammar_symbol_count,
 };
 

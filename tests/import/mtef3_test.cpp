@@ -48,6 +48,7 @@ TEST_F(Mtef3, CharacterTypefaces) {
       {11, 0xB2, 0, "\\S[,,0,,,,,,](464)"},
       {6, 0xB4, 0, ""},
       {22, 'e', 0, "\\V(9)"},
+      {22, 0xF2, 0, "\\V(1,1)"},  // the expanding integral on its own: one sign
       {23, 'z', 0, "&"},
       {24, 2, 0, "\\SP(1)"},
       {24, 8, 0, "\\SP(3)"},
@@ -110,9 +111,18 @@ TEST_F(Mtef3, Templates) {
       {tmpl(47, 2, 0, {lx}), "\\T(44){" + bx + "\\V(31)}"},
       {tmpl(48, 5, 0, {lx}), "\\T(46){" + bx + "\\V(19)}"},
       {tmpl(41, 1, 0, {lx, ly}), "\\T(10){" + bx + by + "\\V(21)}"},
-      // Variations without a form: the slots are read and nothing is written.
-      {tmpl(21, 6, 0, {lx, ly, lx, sign}), ""},
-      {tmpl(39, 3, 0, {lx, ly, lx}), ""},
+      // Variations without a form of their own: the nearest form that holds every slot.
+      {tmpl(21, 6, 0, {lx, ly, lx, sign}), "\\T(32){" + bx + by + bx + "\\I[,,0,,,,,,](0,1)}"},
+      {tmpl(39, 3, 0, {lx, ly, lx}), "\\T(21){" + bx + by + bx + "}"},
+      {tmpl(29, 3, 0, {lx, null_line, ly, ch(6, 0xE5)}), "\\T(39){" + bx + "\\B{}" + by + "\\L[,,0,,,,,,](450,1)}"},
+      {tmpl(15, 3, 0, {lx, ly}), "\\T(15){" + bx + by + "}"},
+      {tmpl(45, 3, 0, {lx, ly}), "\\T(5){" + bx + by + "\\V(22)}"},
+      // No fence or arrow: the slot's items stay in the line.
+      {tmpl(2, 3, 0, {lx}), X},
+      {tmpl(46, 3, 0, {lx}), X},
+      // Records the form does not take are read and dropped.
+      {tmpl(1, 3, 0, {lx, lparen, rparen}), X},
+      {tmpl(13, 1, 0, {lx, ly, line({ch(3, 'z')})}), "\\T(12,0){" + bx + by + "\\V(0)}"},
   };
   for (const row& r : rows) {
     EXPECT_EQ(content(cat({header(), line({ch(3, 'a'), r.record, ch(3, 'b')}), end})),
@@ -125,9 +135,13 @@ TEST_F(Mtef3, TemplateRecordLimits) {
   // A selector outside 0..48 or a variation outside 0..10 fails the import.
   EXPECT_EQ(content(cat({header(), line({tmpl(49, 0, 0, {})}), end})), "<fails>");
   EXPECT_EQ(content(cat({header(), line({tmpl(14, 11, 0, {})}), end})), "<fails>");
-  // A fence variation 3 stops after the first slot; the record still goes on.
+  // A fence variation 3 (no fence) keeps its slot's items; the record goes on.
   EXPECT_EQ(content(cat({header(), line({tmpl(1, 3, 0, {line({ch(3, 'x')})}), ch(3, 'y')}), end})),
-            box(Y));
+            box(X + Y));
+  // A template whose END comes before its slots, or whose slot fails, fails the import.
+  EXPECT_EQ(content(cat({header(), line({tmpl(1, 0, 0, {line({ch(3, 'x')})}), ch(3, 'y')}), end})), "<fails>");
+  EXPECT_EQ(content(cat({header(), line({tmpl(14, 0, 0, {line({ch(22, 'z')}), line({})}), ch(3, 'y')}), end})),
+            "<fails>");
 }
 
 TEST_F(Mtef3, PilesAndMatrices) {

@@ -66,6 +66,12 @@ TEST_F(Mtef5, Characters) {
       {cat({{8, 1, 0}, ch(3, 'x'), ch(-1, 'A')}), X},  // a typeface switches the style definition off
       // No MTCode: nothing to write for a text character.
       {ch(3, 0, -1, 0x20), ""},
+      // MTCodes beyond one byte: a code page byte, else the symbol of the code point, else the code point.
+      {ch(1, 0x2026), "\\C[,,0,7,,,,,](\x85)"},
+      {ch(1, 0x2032), "\\S[,,0,,,,,,](388)"},
+      {ch(3, 0x0394), "\\S[,,0,,,,,,](7)"},
+      {ch(8, 0x2212), "\\S[,,0,,,,,,](291)"},
+      {ch(2, 0x4E00), "\\u[,,0,1,,,,,](19968)"},
   };
   for (const row& r : rows) EXPECT_EQ(content(equation({r.record})), box(r.text)) << r.text;
 }
@@ -120,11 +126,15 @@ TEST_F(Mtef5, Templates) {
       {tmpl(1, 3, {lx, lp, rp}), "\\T(0,0){" + bx + "\\V" + L + "(3)\\V" + L + "(4)}"},
       {tmpl(1, 1, {lx, lp}), "\\T(1,0){" + bx + "\\V" + L + "(3)}"},
       {tmpl(8, 2, {lx, rp}), "\\T(2,0){" + bx + "\\V" + L + "(34)}"},
-      {tmpl(1, 0, {lx}), ""},
+      // No fence: the slot's items stay in the line.
+      {tmpl(1, 0, {lx}), X},
+      // Objects the form does not take are read and dropped.
+      {tmpl(1, 1, {lx, lp, rp}), "\\T(1,0){" + bx + "\\V" + L + "(3)}"},
       {tmpl(9, 0x12, {lx, lp, rp}), "\\T(0,0){" + bx + "\\V" + L + "(5)\\V" + L + "(4)}"},
-      {tmpl(9, 0x04, {lx, lp, rp}), ""},
+      {tmpl(9, 0x04, {lx, lp, rp}), X},
       {tmpl(10, 0, {lx, null_line}), "\\T(11,0){" + bx + "\\V(0)}"},
       {tmpl(10, 1, {lx, ly}), "\\T(12,0){" + bx + by + "\\V(0)}"},
+      {tmpl(10, 2, {lx, ly}), "\\T(12,0){" + bx + by + "\\V(0)}"},
       {tmpl(11, 0, {lx, ly}), "\\T(6){" + by + bx + "\\V(23)}"},
       {tmpl(11, 1, {lx, ly}), "\\T(7){" + by + bx + "\\V(23)}"},
       {tmpl(11, 6, {lx, ly}), "\\T(10){" + by + bx + "\\V(21)}"},
@@ -137,19 +147,26 @@ TEST_F(Mtef5, Templates) {
        "\\T(40){\\B{\\T(44){" + by + "\\V" + S + "(29)}}" + bx + "\\V" + S + "(30)}"},
       {tmpl(14, 0x09, {null_line, ly, arrow, arrow}),
        "\\T(44){\\B{\\T(41){" + by + "\\V" + S + "(29)}}\\V" + S + "(30)}"},
-      {tmpl(14, 0x10, {lx, ly, arrow}), ""},
+      // Neither slot: the arrow over its (empty) top slot.
+      {tmpl(14, 0x10, {null_line, null_line, arrow}), "\\T(42){\\B{}\\V" + S + "(29)}"},
       {tmpl(15, 0x31, {lx, ly, lz, sign}), "\\T(32){" + bx + by + bz + "\\I" + S + "(0,1)}"},
       {tmpl(15, 0x0A, {lx, null_line, null_line, ch(3, 'o'), sign, sign}), "\\T(30){" + bx + "\\I" + S + "(1,2)}"},
       {tmpl(15, 0x101, {lx, null_line, null_line, sign}), "\\T(30){" + bx + "\\V" + S + "(1,1)}"},
       {tmpl(15, 0x51, {lx, ly, null_line, sign}), "\\T(33){" + bx + by + "\\I" + S + "(0,1)}"},
+      // An upper limit alone: the form of both limits, the lower slot empty.
+      {tmpl(15, 0x21, {lx, null_line, lz, sign}), "\\T(32){" + bx + "\\B{}" + bz + "\\I" + S + "(0,1)}"},
+      // No sign: the operand and its limit as a script; the sign character is read and dropped.
+      {tmpl(15, 0x10, {lx, ly, null_line, sign}), X + "\\T(16){" + by + "}"},
       {tmpl(16, 0, {lx, null_line, null_line, op}), "\\T(35){" + bx + "\\L" + S + "(450,1)}"},
       {tmpl(17, 0x70, {lx, ly, lz, op}), "\\T(39){" + bx + by + bz + "\\L" + S + "(389,1)}"},
-      {tmpl(16, 0x20, {lx, null_line, lz, op}), ""},
+      {tmpl(16, 0x20, {lx, null_line, lz, op}), "\\T(37){" + bx + "\\B{}" + bz + "\\L" + S + "(450,1)}"},
+      {tmpl(18, 0x60, {lx, null_line, lz, op}), "\\T(39){" + bx + "\\B{}" + bz + "\\L" + S + "(145,1)}"},
       {tmpl(21, 0x30, {lx, ly, lz, op}), "\\T(24){\\B{\\S" + S + "(450)}" + by + bz + "}"},
       {tmpl(22, 0x20, {lx, ly, lz, op}), "\\T(29){\\B{\\S" + S + "(450)}" + bz + "}"},
+      {tmpl(21, 0, {lx, null_line, null_line, op}), "\\S" + S + "(450)"},
       {tmpl(23, 0x10, {lx, ly, null_line}), "\\T(22){" + bx + by + "}"},
       {tmpl(23, 0x60, {lx, null_line, lz}), "\\T(29){" + bx + bz + "}"},
-      {tmpl(23, 0, {lx, null_line, null_line}), ""},
+      {tmpl(23, 0, {lx, null_line, null_line}), X},
       {tmpl(24, 1, {lx, ly, ch(22, 0xFE37)}), "\\T(3){" + bx + by + "\\V(15)}"},
       {tmpl(25, 0, {lx, ly, ch(22, 0x23B5)}), "\\T(4){" + bx + by + "\\V(18)}"},
       {tmpl(26, 1, {lx, ly}), "\\T(14){" + bx + by + "\\V(32)}"},
@@ -159,14 +176,15 @@ TEST_F(Mtef5, Templates) {
       {tmpl(30, 3, {lx, ly, lp, ch(1, '|'), rp}),
        "\\T(0,0){\\B{\\T(5){" + bx + by + "\\V" + L + "(22)}}\\V" + L + "(9)\\V" + L + "(10)}"},
       {tmpl(30, 2, {lx, ly, ch(1, '|'), rp}), "\\T(0,0){" + by + "\\V" + L + "(22)\\V" + L + "(10)}"},
+      {tmpl(30, 0, {lx, ly, ch(1, '|')}), "\\T(5){" + bx + by + "\\V" + L + "(22)}"},
       {tmpl(31, 0x05, {lx, arrow}), "\\T(43){" + bx + "\\V" + S + "(29)}"},
       {tmpl(32, 0, {lx, ch(1, '~')}), "\\T(53){" + bx + "\\VS" + L + "(524)}"},
       {tmpl(34, 0, {lx, ch(1, '~')}), "\\T(46){" + bx + "\\V" + L + "(19)}"},
       {tmpl(36, 0x06, {lx}), "\\T(56){" + bx + "\\V(37)}"},
-      {tmpl(36, 0x00, {lx}), ""},
+      {tmpl(36, 0x00, {lx}), X},
       {tmpl(37, 0x1E, {lx}), "\\T(57){" + bx + "\\V(38,0)}"},
       {tmpl(37, 0x0A, {lx}), "\\T(57){" + bx + "\\V(38,1)}"},
-      {tmpl(37, 0x02, {lx}), ""},
+      {tmpl(37, 0x02, {lx}), X},
   };
   for (const row& r : rows) {
     EXPECT_EQ(content(equation({ch(3, 'a'), r.record, ch(3, 'b')})),
@@ -174,6 +192,9 @@ TEST_F(Mtef5, Templates) {
         << r.text;
   }
   EXPECT_EQ(content(equation({tmpl(38, 0, {})})), "<fails>");
+  // A template whose END comes before the objects its variation needs is refused.
+  EXPECT_EQ(content(equation({tmpl(1, 3, {lx, lp}), ch(3, 'b')})), "<fails>");
+  EXPECT_EQ(content(equation({tmpl(11, 0, {lx})})), "<fails>");
 }
 
 TEST_F(Mtef5, PilesAndMatrices) {

@@ -26,7 +26,7 @@ TEST_F(TexHostile, NestingBeyondTheParserStackIsRefused) {
   EXPECT_EQ(tex("$" + repeat("{", 20) + "x" + repeat("}", 20) + "$"), "\\B{\\C(x)}");
   EXPECT_EQ(tex("$" + repeat("\\sqrt{", 150) + "x" + repeat("}", 150) + "$"), "<fails>");
   EXPECT_EQ(tex("$" + repeat("{", 500) + "$"), "<fails>");
-  EXPECT_EQ(tex("$" + repeat("}", 500) + "$"), "\\B{}");
+  EXPECT_EQ(tex("$" + repeat("}", 500) + "$"), "<fails>");  // a syntax error: refused, not emptied
 }
 
 TEST_F(TexHostile, OperatorChainsAreBounded) {

@@ -90,8 +90,12 @@ TEST_F(TexImport, ScriptsAndLimits) {
       {"$x\\limits^{n}$", "\\B{\\T(23){\\B{\\C(x)}\\B{\\C(n)}}}"},
       {"$\\mathop{x}\\limits_a^b$", "\\B{\\T(27){\\B{\\C(x)}\\B{\\C(a)}\\B{\\C(b)}}}"},
       {"$\\mathop{x}^b$", "\\B{\\T(26){\\B{\\C(x)}\\B{\\C(b)}}}"},
-      {"$\\operatorname{arg}_x$", "\\B{\\C[,,,2,,,,,,](arg)\\T(16){\\B{\\C(x)}}}"},
-      {"$\\operatornamewithlimits{arg}_x$", "\\B{\\T(22){\\B{\\C[,,,2,,,,,,](arg)}\\B{\\C(x)}}}"},
+      // An operator name is upright, whatever its letters spell, with or without scripts.
+      {"$\\operatorname{arg}_x$", "\\B{\\C[,,,1,,,,,,](arg)\\T(16){\\B{\\C(x)}}}"},
+      {"$\\operatornamewithlimits{arg}_x$", "\\B{\\T(22){\\B{\\C[,,,1,,,,,,](arg)}\\B{\\C(x)}}}"},
+      {"$\\operatorname{sgn} x$", "\\B{\\C[,,,1,,,,,,](sgn)\\C(x)}"},
+      {"$\\operatornamewithlimits{argmax} f$", "\\B{\\C[,,,1,,,,,,](argmax)\\C(f)}"},
+      {"$\\operatorname{}x$", "\\B{\\C(x)}"},
       {"$\\longrightarrow^{a}_{b}$", "\\B{\\T(40){\\B{\\C(b)}\\B{\\C(a)}\\V(30)}}"},
       {"$\\longleftarrow_{b}$", "\\B{\\T(41){\\B{\\C(b)}\\V(29)}}"},
       {"$\\overbrace{x}^{n}$", "\\B{\\T(3){\\B{\\C(x)}\\B{\\C(n)}\\V(15)}}"},
@@ -139,14 +143,67 @@ TEST_F(TexImport, RootsFencesAndMatrices) {
        "\\B{\\T(47,2,2,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(1,0){\\B{\\C(b)}\\B{}}}}"},
       {"$\\pmatrix{a&b}$", "\\B{\\T(0,2){\\B{\\T(47,1,2,0,1){\\R(1,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(b)}}}}\\V(3)\\V(4)}}"},
       {"$\\bordermatrix{\\eqright{a\\cr b}}$", "\\B{\\T(47,2,1,0,2){\\R(2,0){\\B{\\C(a)}\\B{\\C(b)}}}}"},
+      {"$\\matrix{a&b\\cr c&d}$",
+       "\\B{\\T(47,2,2,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(1,0){\\B{\\C(b)}\\B{\\C(d)}}}}"},
+      // The matrix as the Plain TeX writer writes it: each row a group.
+      {"$\\matrix\\eqleft{\r{a&b}\\cr\r{c&d}\\cr\r}$",
+       "\\B{\\T(47,2,2,0,0){\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(0,0){\\B{\\C(b)}\\B{\\C(d)}}}}"},
       // A group that makes no matrix stays what it was.
       {"$\\bordermatrix{a}$", "\\B{\\C(a)}"},
-      // Fractions between delimiters (the fence words' delimiters outside a fence are symbols).
-      {"$a \\overwithdelims\\lbbracket\\rbbracket b$",
-       "\\B{\\T(0,0){\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}\\V(33)\\V(34)}}"},
-      {"$a \\atopwithdelims\\lbbracket\\rbbracket b$",
-       "\\B{\\T(0,0){\\B{\\T(51){\\B{\\M(1,0){\\B{\\C(a)}\\B{\\C(b)}}}}}\\V(33)\\V(34)}}"},
+      {"$\\matrix{a}$", "\\B{\\C(a)}"},
+      // Delimiters beside a fence word or "\\bigl" and its kin.
+      {"$\\bigl\\langle x \\bigr\\rangle$", "\\B{\\T(0,0){\\B{\\C(x)}\\V(9)\\V(10)}}"},
+      {"$\\Bigl\\Vert x \\Bigr\\|$", "\\B{\\T(0,0){\\B{\\C(x)}\\V(24)\\V(24)}}"},
   };
+  check(cases);
+}
+
+TEST_F(TexImport, FractionsWithDelimiters) {
+  const std::string ab_fraction = "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}";
+  const std::string ab_pile = "\\B{\\T(51){\\B{\\M(1,0){\\B{\\C(a)}\\B{\\C(b)}}}}}";
+  struct row {
+    const char* tex;
+    std::string native;
+  };
+  const row rows[] = {
+      {"$a \\overwithdelims\\lbbracket\\rbbracket b$", "\\B{\\T(0,0){" + ab_fraction + "\\V(33)\\V(34)}}"},
+      {"$a \\atopwithdelims\\lbbracket\\rbbracket b$", "\\B{\\T(0,0){" + ab_pile + "\\V(33)\\V(34)}}"},
+      // Characters and words of the delimiter rule, as after "\\left".
+      {"$a \\atopwithdelims ( ) b$", "\\B{\\T(0,0){" + ab_pile + "\\V(3)\\V(4)}}"},
+      {"$a \\overwithdelims [ ] b$", "\\B{\\T(0,0){" + ab_fraction + "\\V(5)\\V(6)}}"},
+      {"$a \\overwithdelims \\langle | b$", "\\B{\\T(0,0){" + ab_fraction + "\\V(9)\\V(22)}}"},
+      {"$a\\overwithdelims\\lfloor\\rceil b$", "\\B{\\T(0,0){" + ab_fraction + "\\V(11)\\V(14)}}"},
+      // The thickness follows the two delimiters.
+      {"$a \\abovewithdelims \\{ \\} 2pt b$", "\\B{\\T(0,0){" + ab_fraction + "\\V(7)\\V(8)}}"},
+      {"$a\\abovewithdelims()3 b$", "\\B{\\T(0,0){" + ab_fraction + "\\V(3)\\V(4)}}"},
+      // "." for a side without a delimiter.
+      {"$a \\overwithdelims . ) b$", "\\B{\\T(2,0){" + ab_fraction + "\\V(4)}}"},
+      {"$a \\overwithdelims ( . b$", "\\B{\\T(1,0){" + ab_fraction + "\\V(3)}}"},
+      {"$a \\atopwithdelims . . b$", ab_pile},
+      // After the delimiters the characters are ordinary again.
+      {"$a \\overwithdelims ( ) b ()$",
+       "\\B{\\T(0,0){\\B{\\T(6){\\B{\\C(b)\\C(\\(\\))}\\B{\\C(a)}\\V(23)}}\\V(3)\\V(4)}}"},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(tex(r.tex), r.native) << r.tex;
+    std::string document;
+    ASSERT_TRUE(tex_import_document(r.tex, document)) << r.tex;
+    ceqn doc;
+    EXPECT_TRUE(read_native_document(doc, document)) << r.tex;
+  }
+}
+
+TEST_F(TexImport, EscapedPercentAndHash) {
+  const tex_case cases[] = {
+      {"$50\\% x$", "\\B{\\C(50)\\C(%)\\C(x)}"},
+      {"$\\#1$", "\\B{\\C(#)\\C(1)}"},
+      // A comment still runs to the line's end, the rest of the text is read.
+      {"$a\\% b % c\n d$", "\\B{\\C(a)\\C(%)\\C(bd)}"},
+      {"$a\\\\% b\n c$", "\\M(0,0){\\B{\\C(a)}\\B{\\C(c)}}"},
+      // Between math segments a "\\%" is no comment either: the next segment is read.
+      {"$a$ 5\\% $b$", "\\B{\\C(a)\\C(5)\\C(\\\\%)\\C(b)}"},
+  };
+  check(cases);
   check(cases);
 }
 
@@ -161,7 +218,6 @@ TEST_F(TexImport, AccentsAndDecorations) {
       {"$x'$", "\\B{\\A(1,5){\\C(x)}}"},
       {"$x'''$", "\\B{\\A(1,7){\\C(x)}}"},
       {"${ab}'$", "\\B{\\T(50){\\B{\\C(ab)}\\A(1,5)}}"},
-      {"$\\dot{x}'$", "\\B{}"},  // an accented base takes no prime
       {"$\\dot{x'}$", "\\B{\\A(2,8){\\A(1,5){\\C(x)}}}"},
       {"$\\widehat{x}$", "\\B{\\T(53){\\B{\\C(x)}\\VS(523)}}"},
       {"$\\overline{x}$", "\\B{\\T(46){\\B{\\C(x)}\\V(23)}}"},
@@ -207,20 +263,25 @@ TEST_F(TexImport, LinesAndGroupAlignment) {
   check(cases);
 }
 
-TEST_F(TexImport, ErrorsAreConfinedToTheirSegment) {
-  const tex_case cases[] = {
-      {"$x^{a}^{b}$", "\\B{}"},
-      {"$\\left. x \\right.$", "\\B{}"},
-      {"$\\frac a$", "\\B{}"},
-      {"$\\def$", "\\B{}"},
-      {"$\\sum^n x$", "\\B{}"},
-      {"$x {\\frac a} y$", "\\B{\\C(xy)}"},
-      {"$\\frac a$ and $b$", "\\B{\\C(andb)}"},
-  };
-  check(cases);
-  tex("$\\frac a$");
-  EXPECT_EQ(get_tex_reader().error_count, 1);
-  EXPECT_EQ(get_tex_reader().recovery, 0);
+// A syntax error anywhere refuses the whole text, so that nothing the user
+// wrote is lost: recovery would leave its segment or group empty.
+TEST_F(TexImport, SyntaxErrorsRefuseTheText) {
+  for (const char* text : {"$x^{a}^{b}$", "$\\left. x \\right.$", "$\\frac a$", "$\\def$", "$\\sum^n x$",
+                           "$x {\\frac a} y$", "$\\frac a$ and $b$", "$\\dot{x}'$", "$a \\overwithdelims x y b$",
+                           "$\\matrix x$"}) {
+    EXPECT_EQ(tex(text), "<fails>") << text;
+    std::string document = "left alone";
+    EXPECT_FALSE(tex_import_document(text, document)) << text;
+    EXPECT_EQ(document, "") << text;
+  }
+  // The parser still recovers and reads on; only the entry refuses.
+  tex_reader_state& s = get_tex_reader();
+  s.input = "$\\frac a$";
+  EXPECT_FALSE(parse_tex_text());
+  EXPECT_EQ(s.error_count, 1);
+  EXPECT_EQ(s.recovery, 0);
+  EXPECT_EQ(s.input, "$\\frac a$");
+  EXPECT_EQ(s.take_result(), nullptr);
 }
 
 TEST_F(TexImport, RefusedTexts) {

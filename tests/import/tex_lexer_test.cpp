@@ -89,7 +89,12 @@ TEST(TexLexer, MathTokens) {
       {"a\\cr b", "CHAR a | \\cr | CHAR b | "},
       {"{a \\\\}", "LBRACE | CHAR a | RBRACE | "},
       {"x\\limits{\\limits\\nolimits}", "CHAR x | \\limits | LBRACE | PRE_LIMITS | \\nolimits | RBRACE | "},
-      {"\\sqrt\\matrix ab", "\\sqrt | CHAR a | CHAR b | "},
+      {"\\sqrt\\matrix ab", "\\sqrt | \\matrix | RUN ab | "},
+      // The two delimiters after a "...withdelims" word, and the thickness after them.
+      {"a\\abovewithdelims()3pt b", "CHAR a | \\abovewithdelims | \\lparen | \\rparen | THICKNESS 3 | CHAR b | "},
+      {"a\\atopwithdelims\\lbrace.(b", "CHAR a | \\atopwithdelims | \\lbrace | \\dot | CHAR ( | CHAR b | "},
+      {"\\bigl\\langle\\bigr\\Vert", "\\bigl | \\langle | \\bigr | \\dvert | "},
+      {"50\\%x\\#", "RUN 50 | CHAR % | CHAR x | CHAR # | "},
       {"\\eqalign{x}", "LBRACE | CHAR x | RBRACE | "},
       {"\\mathstyle\\rm\\bf\\it x", "\\mathstyle | \\rm | \\bf | \\it | CHAR x | "},
       {"a%comment\n b", "RUN ab | "},
