@@ -7,6 +7,7 @@
 #include "core/model/ceq_tree.h"
 #include "editor/ceqn_editor.h"
 #include "editor/node_runs.h"
+#include "editor/template_change_action.h"
 #include "elements/templates/fence_glyphs.h"
 #include "platform/notifier.h"
 
@@ -86,8 +87,8 @@ bool caction_change_fence_type::do_action(int16_t left, int16_t right) {
       vq::platform::get_notifier().beep();
       return false;
     }
-    ed.block_sel = 0;
     if (!remove_fences()) return false;
+    ed.block_sel = 0;
   } else {
     // The glyph kept where its code stays, a new one where it changes.
     const ceq* look = before_.first;
@@ -107,6 +108,9 @@ bool caction_change_fence_type::do_action(int16_t left, int16_t right) {
     }
     const int32_t subtype = left == k_none ? k_right_only : (right == k_none ? k_left_only : k_both);
     after_ = {subtype, first, second};
+    // Undo brings a selected glyph back with its selection; the change may
+    // replace it, so the caret leaves it now.
+    leave_object_selection(ed);
     ed.block_sel = 0;
     apply(after_);
   }

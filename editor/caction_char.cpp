@@ -9,7 +9,6 @@
 #include "editor/cinfo_do_insert_symbol.h"
 #include "elements/celem_char.h"
 #include "elements/celem_space.h"
-#include "platform/key_state.h"
 
 namespace {
 
@@ -18,9 +17,8 @@ constexpr int32_t k_plus_symbol = 378;
 constexpr int32_t k_minus_symbol = 291;
 constexpr int32_t k_equals_symbol = 187;
 
-bool insert_typed(ceqn_editor& ed, ceqn_do_result& result, int32_t c) {
+bool insert_typed(ceqn_editor& ed, ceqn_do_result& result, int32_t c, bool shift) {
   if ((c >= 0 && c <= 15) || c == ' ') {
-    const bool shift = vq::platform::get_key_state().is_down(vq::platform::modifier_key::shift);
     // The codes in memory: the Define Style sheet's Cancel puts them back while
     // the profile keeps what it wrote.
     const user_settings& settings = get_user_settings();
@@ -59,11 +57,11 @@ caction_char::~caction_char() {
   replaced_.reset();
 }
 
-bool caction_char::do_action(int32_t character) {
+bool caction_char::do_action(int32_t character, bool shift) {
   if (!editor || state == action_undone) return false;
   ceqn_editor& ed = *editor;
   ceqn_do_result result;
-  if (!insert_typed(ed, result, character)) return false;
+  if (!insert_typed(ed, result, character, shift)) return false;
   ed.extending = 0;
   std::unique_ptr<ceqn_action> replaced;
   ceq* node = take_insertion(result, replaced);

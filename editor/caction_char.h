@@ -17,8 +17,9 @@ class caction_char : public ceqn_action {
   ~caction_char() override;
 
   // Types one character at the caret; runs on a new command, and on a done
-  // one to extend its run.
-  bool do_action(int32_t character);
+  // one to extend its run. A blank takes the Shift space type only while
+  // `shift` (the Shift key held while it was typed on the keyboard).
+  bool do_action(int32_t character, bool shift = false);
   bool undo() override;
   bool redo() override;
 

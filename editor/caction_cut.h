@@ -1,7 +1,6 @@
 #pragma once
-// Cut: Copy, then the selection is deleted. The cut counts as done once the
-// copy succeeded, even when the deletion then fails (its undo and redo then
-// change nothing).
+// Cut: Copy, then the selection is deleted. When the deletion refuses after
+// the copy, the cut fails and records nothing; the clipboard keeps the copy.
 #include <cstdint>
 #include <memory>
 
@@ -20,5 +19,5 @@ class caction_cut final : public ceqn_action {
   bool redo() override;
 
  private:
-  std::unique_ptr<caction_blockdelete> deletion_;  // null when it failed
+  std::unique_ptr<caction_blockdelete> deletion_;
 };

@@ -19,9 +19,17 @@ namespace {
 namespace fmt = vq::platform::clipboard_format;
 using what = paste_outcome::what;
 
-constexpr int32_t k_typed_flags = 30;
-
 paste_outcome native(std::string text, bool marked) { return {what::native, std::move(text), marked}; }
+
+// Each typed byte is a command with a layout pass: a longer text, whichever
+// road led to typing it in, is refused and stays on the clipboard.
+bool fits_typing_in(const std::string& text) {
+  if (text.size() <= caction_paste::max_text_paste) return true;
+  vq::platform::get_notifier().show_ok(
+      "Can not Paste as Text. Text is too long.\nPlease try again with 500 bytes or shorter text.",
+      vq::platform::message_style::warning);
+  return false;
+}
 
 // The characters of the selected nodes as TeX: a symbol typed with "+",
 // "-" or "=" as that sign, any other symbol by its name, a space as a blank.
@@ -82,13 +90,7 @@ paste_outcome caction_paste::from_clipboard() {
   const auto& board = vq::platform::get_clipboard();
   std::string text;
   const bool has_text = vq::platform::get_text(board, fmt::text, text);
-  if (has_text && req.as_text) {
-    if (text.size() <= max_text_paste) return {what::type_in, text, false};
-    vq::platform::get_notifier().show_ok(
-        "Can not Paste as Text. Text is too long.\nPlease try again with 500 bytes or shorter text.",
-        vq::platform::message_style::warning);
-    return {};
-  }
+  if (has_text && req.as_text) return {what::type_in, text, false};
   if (has_text && text.size() == 1) return {what::type_in, text, false};
 
   if (!req.dropped_text) {
@@ -126,7 +128,7 @@ void caction_paste::type_in(const std::string& text) {
     if (c == '\r') {
       editor->insert_return();
     } else {
-      editor->type_character(static_cast<uint8_t>(c), k_typed_flags);
+      editor->type_character(static_cast<uint8_t>(c), ceqn_editor::typed_in_flags);
     }
   }
 }
@@ -137,6 +139,7 @@ bool caction_paste::execute() {
   switch (got.result) {
     case what::fail: return false;
     case what::type_in:
+      if (!fits_typing_in(got.text)) return false;
       // The typing commands record themselves; the paste records nothing.
       type_in(got.text);
       undoable = 0;

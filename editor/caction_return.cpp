@@ -43,9 +43,10 @@ bool caction_return::remove_selection(ceq*& new_line) {
       return false;
     }
     replaced_ = std::move(bd);
-  } else {
-    ed.set_caret(ed.sel_end_box, nullptr);
-    ed.block_sel = 0;
+  } else if (!drop_unreal_selection(ed)) {
+    delete_node_tree(new_line);
+    new_line = nullptr;
+    return false;
   }
   return true;
 }

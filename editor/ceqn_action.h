@@ -3,7 +3,9 @@
 // back and can perform it again; the undo manager owns the undoable ones once
 // they are done. Commands that need arguments answer false in execute() and
 // offer their own do_action with the arguments.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 class ceqn_editor;
 
@@ -82,6 +84,14 @@ class ceqn_action {
   virtual ~ceqn_action() = default;
   ceqn_action(const ceqn_action&) = delete;
   ceqn_action& operator=(const ceqn_action&) = delete;
+
+  // Commands come from the library's allocator: when it has no memory, the
+  // nothrow form (make_action) answers null and the entry point goes on
+  // without history instead of throwing out of the UI thread.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block) noexcept;
+  static void operator delete(void* block, const std::nothrow_t&) noexcept;
 
   // new -> done on success.
   virtual bool execute() { return false; }

@@ -43,7 +43,7 @@ void ceqn_draw::draw_char(dc& d, const myfont& font, int32_t x, int32_t y, uint1
   write_on_baseline(d, drawing_font(font), x, y, std::string_view(&byte, 1));
 }
 
-void ceqn_draw::draw_wide_char(dc& d, const myfont& font, int32_t x, int32_t y, uint16_t code) {
+void ceqn_draw::draw_dbcs_char(dc& d, const myfont& font, int32_t x, int32_t y, uint16_t code) {
   const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
   write_on_baseline(d, drawing_font(font), x, y, std::string_view(bytes, 2));
 }

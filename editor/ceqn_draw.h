@@ -108,7 +108,7 @@ class ceqn_draw {
                         uint16_t code);
   // As draw_char, but writes the double-byte code (lead = high byte, trail =
   // low byte) as one two-byte text.
-  static void draw_wide_char(vq::platform::dc& dc, const myfont& font, int32_t x, int32_t y,
+  static void draw_dbcs_char(vq::platform::dc& dc, const myfont& font, int32_t x, int32_t y,
                              uint16_t code);
   // Draws the one-byte glyph stretched (height and width independently) so
   // that its black box fills the rectangle. Nothing for an empty rectangle or

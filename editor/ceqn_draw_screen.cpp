@@ -135,9 +135,8 @@ void ceqn_draw::render() {
   current_->set_viewport_origin(base_);
   if (layout_check().enabled) check_against_full_redraw(k, m);
   previous_->bit_blt(0, 0, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
-  editor_->last_render_origin = editor_->scroll_origin;
+  editor_->set_last_render_rect(editor_->scroll_origin, editor_->zoom);
   view_.last_rendered = view_.visible;
-  editor_->layout_zoom = editor_->zoom;
 }
 
 void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myrect& m,

@@ -68,6 +68,12 @@ class ceqn_editor : public ceqn {
   // After a new tree was loaded: caret at the start of the first line, no
   // selection, no extension anchor.
   void caret_to_root_start();
+  // The renderer's note of its last picture: the scroll origin it was drawn
+  // from and its zoom (the zoom of the last render).
+  void set_last_render_rect(const mypoint& origin, int32_t drawn_zoom) {
+    last_render_origin = origin;
+    layout_zoom = drawn_zoom;
+  }
 
   // --- Editing primitives -----------------------------------------------------------
   // Deep copy (children, accents, phantom content, matrix line glyphs), or null.
@@ -102,8 +108,9 @@ class ceqn_editor : public ceqn {
   // and the command deleted.
   bool finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, bool merge_after);
   // After an edit, undo or redo: the extension anchor becomes the start of
-  // the selection the edit left, or nothing without one.
-  void settle_anchor();
+  // the selection the edit left, or nothing without one, and the nudge list
+  // follows the tree (before any step that owns removed nodes is dropped).
+  void settle_after_edit();
   // The last undo step when the merge flag is set and it has this kind code:
   // the next typed character, Return or single deletion goes into it.
   ceqn_action* merge_target(int32_t kind) const;
@@ -194,7 +201,9 @@ class ceqn_editor : public ceqn {
   // --- Command entry points (typing, formatting, structure; edcmd) ------------------------
   // Each builds its command, runs it and keeps it for undo on success
   // (typing, Enter and single deletions extend the last step instead).
-  // `key_flags` is the view's key data; the modifiers are read from the key state.
+  // `key_flags` is the view's key data; the modifiers are read from the key
+  // state, except for a text typed in by a command (`typed_in_flags`).
+  static constexpr int32_t typed_in_flags = 30;
   bool type_character(int32_t character, int32_t key_flags = 0);
   bool insert_return();
   bool delete_forward();
@@ -376,7 +385,7 @@ class ceqn_editor : public ceqn {
   int32_t caret_x = 0;      // remembered absolute x for Up and Down
   mypoint scroll_origin;
   mypoint view_size;  // visible width and height of the window, set by the view
-  mypoint last_render_origin;  // written by the renderer
+  mypoint last_render_origin;  // set_last_render_rect
 
   // Renderer state.
   uint8_t caret_shown = 1;

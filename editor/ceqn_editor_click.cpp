@@ -1,6 +1,5 @@
 // A mouse press: caret to the point, or with the left Alt key an object
 // selection of the glyph or accent under it.
-#include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "platform/key_state.h"
@@ -16,7 +15,9 @@ bool ceqn_editor::click(const mypoint& point) {
     return hit;
   };
 
-  // Nudged nodes are drawn away from their place: test them where they are drawn.
+  // Nudged nodes are drawn away from their place: test them where they are
+  // drawn. Only nodes of the tree count.
+  nudges.follow_tree(root);
   for (ceq_nudge* rec = nudges.first(); rec; rec = nudges.after(rec)) {
     if (!rec->node || !root) continue;
     myrect abs;
@@ -43,8 +44,9 @@ bool ceqn_editor::click(const mypoint& point) {
       select_range(holder, item, holder, item);
       set_caret(holder, item);
     } else {
-      // On no glyph: the whole box.
-      select_range(box, nullptr, box, last_sibling(box->child));
+      // On no glyph: the whole box (both items null), which the next
+      // insertion keeps instead of replacing its content.
+      select_range(box, nullptr, box, nullptr);
       set_caret(box, nullptr);
     }
     return done(true);

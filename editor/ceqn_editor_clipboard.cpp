@@ -12,28 +12,29 @@
 #include "editor/caction_insert_mathml.h"
 #include "editor/caction_paste.h"
 #include "editor/ceqn_editor.h"
+#include "editor/make_action.h"
 
-bool ceqn_editor::paste_clipboard() { return run_undoable(std::make_unique<caction_paste>(this), false); }
+bool ceqn_editor::paste_clipboard() { return run_undoable(make_action<caction_paste>(this), false); }
 
-bool ceqn_editor::cut_selection() { return run_undoable(std::make_unique<caction_cut>(this), false); }
+bool ceqn_editor::cut_selection() { return run_undoable(make_action<caction_cut>(this), false); }
 
 bool ceqn_editor::insert_mathml(std::string_view text) {
-  return run_undoable(std::make_unique<caction_insert_mathml>(this, text), false);
+  return run_undoable(make_action<caction_insert_mathml>(this, text), false);
 }
 
 // Copying leaves the merge flag alone.
-bool ceqn_editor::copy_to_clipboard() { return run_plain(std::make_unique<caction_copy>(this), false); }
+bool ceqn_editor::copy_to_clipboard() { return run_plain(make_action<caction_copy>(this), false); }
 
 bool ceqn_editor::copy_as_tex(int32_t flavour) { return caction_copyAsTeX(this).do_action(flavour); }
 
 bool ceqn_editor::copy_as_latex(int32_t flavour) { return caction_copyAsLaTeX(this).do_action(flavour); }
 
-bool ceqn_editor::copy_as_mathml() { return run_plain(std::make_unique<caction_copyAsMathML>(this), false); }
+bool ceqn_editor::copy_as_mathml() { return run_plain(make_action<caction_copyAsMathML>(this), false); }
 
-bool ceqn_editor::copy_as_asciimath() { return run_plain(std::make_unique<caction_copyAsAsciiMath>(this), false); }
+bool ceqn_editor::copy_as_asciimath() { return run_plain(make_action<caction_copyAsAsciiMath>(this), false); }
 
 bool ceqn_editor::copy_as_wolfram_alpha() {
-  return run_plain(std::make_unique<caction_copyAsWolframAlpha>(this), false);
+  return run_plain(make_action<caction_copyAsWolframAlpha>(this), false);
 }
 
-bool ceqn_editor::copy_as_speech() { return run_plain(std::make_unique<caction_copyAsMathSpeech>(this), false); }
+bool ceqn_editor::copy_as_speech() { return run_plain(make_action<caction_copyAsMathSpeech>(this), false); }

@@ -4,6 +4,7 @@
 #include "editor/caction_selectall.h"
 #include "editor/caction_viewrate.h"
 #include "editor/ceqn_editor.h"
+#include "editor/make_action.h"
 
 bool ceqn_editor::run_plain(std::unique_ptr<ceqn_action> action, bool navigation) {
   if (!action) return false;
@@ -27,7 +28,7 @@ bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, 
     action_mgr->clear_all();
     return false;
   }
-  settle_anchor();
+  settle_after_edit();
   if (!ok) {
     action_mgr->merge = 0;
     return false;
@@ -39,7 +40,9 @@ bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, 
   return true;
 }
 
-void ceqn_editor::settle_anchor() {
+void ceqn_editor::settle_after_edit() {
+  // Nodes the step took out belong to it and die with it: none stays listed.
+  nudges.follow_tree(root);
   // An edit may have taken the anchor's node out of the tree (and an undo
   // step may delete it later): a selection left by the edit extends from its
   // start, and without one the next extension sets a new anchor.
@@ -64,7 +67,7 @@ ceqn_action* ceqn_editor::merge_target(int32_t kind) const {
 
 bool ceqn_editor::undo() {
   const bool ok = action_mgr->undo();
-  settle_anchor();
+  settle_after_edit();
   if (ok) {
     modified = 1;
     autosave_pending = 1;
@@ -74,7 +77,7 @@ bool ceqn_editor::undo() {
 
 bool ceqn_editor::redo() {
   const bool ok = action_mgr->redo();
-  settle_anchor();
+  settle_after_edit();
   if (ok) {
     modified = 1;
     autosave_pending = 1;
@@ -98,7 +101,7 @@ void ceqn_editor::select_whole_equation() {
   block_sel = 1;
 }
 
-bool ceqn_editor::select_all() { return run_plain(std::make_unique<caction_selectall>(this), true); }
+bool ceqn_editor::select_all() { return run_plain(make_action<caction_selectall>(this), true); }
 
 bool ceqn_editor::set_view_rate(int32_t percent) {
   caction_viewrate action(this);

@@ -15,13 +15,15 @@
 #include "editor/caction_nudge_set.h"
 #include "editor/caction_nudge_step.h"
 #include "editor/ceqn_editor.h"
+#include "editor/make_action.h"
 
 namespace {
 
 // Builds the command, runs `act` on it and hands it to the undo list.
 template <class Action, class Run>
 bool run_command(ceqn_editor& ed, Run act) {
-  auto action = std::make_unique<Action>(&ed);
+  auto action = make_action<Action>(&ed);
+  if (!action) return ed.finish_undoable(nullptr, false, false);
   const bool ok = act(*action);
   return ed.finish_undoable(std::move(action), ok, false);
 }
@@ -47,7 +49,7 @@ bool ceqn_editor::apply_font(const mystring& name, bool apply_name, int32_t face
   });
 }
 
-bool ceqn_editor::apply_default_style() { return run_undoable(std::make_unique<caction_defaultstyle>(this), false); }
+bool ceqn_editor::apply_default_style() { return run_undoable(make_action<caction_defaultstyle>(this), false); }
 
 bool ceqn_editor::set_colour(int32_t colour_id) {
   return run_command<caction_color>(*this, [=](caction_color& a) { return a.do_action(colour_id); });
@@ -71,10 +73,10 @@ bool ceqn_editor::define_style_sheet(const ceqn_style_sheet& sheet) {
                                                [&](caction_definestylesheet& a) { return a.do_action(sheet); });
 }
 
-bool ceqn_editor::nudge_left() { return run_undoable(std::make_unique<caction_nudgeleft>(this), false); }
-bool ceqn_editor::nudge_right() { return run_undoable(std::make_unique<caction_nudgeright>(this), false); }
-bool ceqn_editor::nudge_up() { return run_undoable(std::make_unique<caction_nudgeup>(this), false); }
-bool ceqn_editor::nudge_down() { return run_undoable(std::make_unique<caction_nudgedown>(this), false); }
+bool ceqn_editor::nudge_left() { return run_undoable(make_action<caction_nudgeleft>(this), false); }
+bool ceqn_editor::nudge_right() { return run_undoable(make_action<caction_nudgeright>(this), false); }
+bool ceqn_editor::nudge_up() { return run_undoable(make_action<caction_nudgeup>(this), false); }
+bool ceqn_editor::nudge_down() { return run_undoable(make_action<caction_nudgedown>(this), false); }
 
 bool ceqn_editor::set_nudge(int32_t x, int32_t y) {
   return run_command<caction_nudge_set>(*this, [=](caction_nudge_set& a) { return a.do_action(x, y); });

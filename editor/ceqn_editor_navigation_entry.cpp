@@ -13,14 +13,15 @@
 #include "editor/caction_top.h"
 #include "editor/caction_up.h"
 #include "editor/ceqn_editor.h"
+#include "editor/make_action.h"
 
-bool ceqn_editor::go_left() { return run_plain(std::make_unique<caction_left>(this), true); }
-bool ceqn_editor::go_right() { return run_plain(std::make_unique<caction_right>(this), true); }
-bool ceqn_editor::go_up() { return run_plain(std::make_unique<caction_up>(this), true); }
-bool ceqn_editor::go_down() { return run_plain(std::make_unique<caction_down>(this), true); }
-bool ceqn_editor::go_home() { return run_plain(std::make_unique<caction_home>(this), true); }
-bool ceqn_editor::go_end() { return run_plain(std::make_unique<caction_end>(this), true); }
-bool ceqn_editor::go_top() { return run_plain(std::make_unique<caction_top>(this), true); }
-bool ceqn_editor::go_bottom() { return run_plain(std::make_unique<caction_bottom>(this), true); }
-bool ceqn_editor::go_tab() { return run_plain(std::make_unique<caction_tab>(this), true); }
-bool ceqn_editor::go_backtab() { return run_plain(std::make_unique<caction_backtab>(this), true); }
+bool ceqn_editor::go_left() { return run_plain(make_action<caction_left>(this), true); }
+bool ceqn_editor::go_right() { return run_plain(make_action<caction_right>(this), true); }
+bool ceqn_editor::go_up() { return run_plain(make_action<caction_up>(this), true); }
+bool ceqn_editor::go_down() { return run_plain(make_action<caction_down>(this), true); }
+bool ceqn_editor::go_home() { return run_plain(make_action<caction_home>(this), true); }
+bool ceqn_editor::go_end() { return run_plain(make_action<caction_end>(this), true); }
+bool ceqn_editor::go_top() { return run_plain(make_action<caction_top>(this), true); }
+bool ceqn_editor::go_bottom() { return run_plain(make_action<caction_bottom>(this), true); }
+bool ceqn_editor::go_tab() { return run_plain(make_action<caction_tab>(this), true); }
+bool ceqn_editor::go_backtab() { return run_plain(make_action<caction_backtab>(this), true); }

@@ -7,6 +7,7 @@
 #include "core/layout/auto_styles.h"
 #include "core/layout/relayout.h"
 #include "core/model/ceq.h"
+#include "core/model/ceq_attrib.h"
 #include "core/services/layout_numbers.h"
 #include "editor/ceqn_editor.h"
 #include "editor/selection_walk.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t k_nudge_limit = 960;  // 30 pt
+constexpr int32_t k_nudge_limit = ceq_nudge_limit;
 constexpr uint32_t k_layout_bits = ceq_flag_laid_out | ceq_flag_drawn;
 
 void clear_drawn_upwards(ceq* from) {

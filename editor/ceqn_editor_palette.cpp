@@ -40,6 +40,7 @@
 #include "editor/cdo_triangle.h"
 #include "editor/cdo_ugreek.h"
 #include "editor/ceqn_editor.h"
+#include "editor/make_action.h"
 
 namespace {
 
@@ -70,13 +71,15 @@ ceqn_do* ceqn_editor::template_group(int32_t index) const { return group_at(temp
 ceqn_do* ceqn_editor::symbol_group(int32_t index) const { return group_at(symbol_groups_, index); }
 
 bool ceqn_editor::insert_template(int32_t group, int32_t item) {
-  auto action = std::make_unique<caction_template>(this);
+  auto action = make_action<caction_template>(this);
+  if (!action) return finish_undoable(nullptr, false, false);
   const bool ok = action->do_action(group, item);
   return finish_undoable(std::move(action), ok, false);
 }
 
 bool ceqn_editor::insert_symbol(int32_t group, int32_t item) {
-  auto action = std::make_unique<caction_symbol>(this);
+  auto action = make_action<caction_symbol>(this);
+  if (!action) return finish_undoable(nullptr, false, false);
   const bool ok = action->do_action(group, item);
   return finish_undoable(std::move(action), ok, false);
 }

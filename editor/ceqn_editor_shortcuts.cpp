@@ -3,6 +3,7 @@
 
 #include "editor/caction_macro.h"
 #include "editor/ceqn_editor.h"
+#include "editor/make_action.h"
 #include "editor/shortcut_tables.h"
 
 namespace {
@@ -26,7 +27,8 @@ bool ceqn_editor::handle_palette_key(int32_t virtual_key, int32_t /*key_flags*/)
 }
 
 bool ceqn_editor::insert_macro(const mystring& native_text) {
-  auto action = std::make_unique<caction_macro>(this);
+  auto action = make_action<caction_macro>(this);
+  if (!action) return finish_undoable(nullptr, false, false);
   const bool ok = action->do_action(native_text);
   return finish_undoable(std::move(action), ok, false);
 }

@@ -8,25 +8,32 @@
 #include "editor/caction_delete.h"
 #include "editor/caction_return.h"
 #include "editor/ceqn_editor.h"
+#include "editor/make_action.h"
+#include "platform/key_state.h"
 
-bool ceqn_editor::type_character(int32_t character, int32_t /*key_flags*/) {
+bool ceqn_editor::type_character(int32_t character, int32_t key_flags) {
+  // A text typed in by a command spaces the same however the command was
+  // started (Paste as Text runs with Shift held).
+  const bool shift = key_flags != typed_in_flags &&
+                     vq::platform::get_key_state().is_down(vq::platform::modifier_key::shift);
   if (auto* last = static_cast<caction_char*>(merge_target(action_kind_char))) {
-    last->do_action(character);
-    settle_anchor();
+    last->do_action(character, shift);
+    settle_after_edit();
     return false;
   }
-  auto action = std::make_unique<caction_char>(this);
-  const bool ok = action->do_action(character);
+  auto action = make_action<caction_char>(this);
+  if (!action) return finish_undoable(nullptr, false, false);
+  const bool ok = action->do_action(character, shift);
   return finish_undoable(std::move(action), ok, true);
 }
 
 bool ceqn_editor::insert_return() {
   if (ceqn_action* last = merge_target(action_kind_return)) {
     last->execute();
-    settle_anchor();
+    settle_after_edit();
     return false;
   }
-  return run_undoable(std::make_unique<caction_return>(this), true);
+  return run_undoable(make_action<caction_return>(this), true);
 }
 
 namespace {
@@ -37,10 +44,11 @@ template <class Action>
 bool run_deletion(ceqn_editor& ed, int32_t kind) {
   if (auto* last = static_cast<Action*>(ed.merge_target(kind)); last && last->can_extend()) {
     last->execute();
-    ed.settle_anchor();
+    ed.settle_after_edit();
     return false;
   }
-  auto action = std::make_unique<Action>(&ed);
+  auto action = make_action<Action>(&ed);
+  if (!action) return ed.finish_undoable(nullptr, false, false);
   const bool ok = action->execute();
   const bool plain = action->record().kind == delete_normal;
   return ed.finish_undoable(std::move(action), ok, plain);

@@ -25,12 +25,7 @@ bool native_insertion::clear_selection(ceqn_editor& ed) {
     return true;
   }
   // A whole non-root box keeps its nodes: the new ones go in front of them.
-  ceq* box = ed.sel_end_box;
-  if (box && box->kind == ceq_kind_multibox) box = box->child;
-  if (!box || box->kind != ceq_kind_box) return false;
-  ed.block_sel = 0;
-  ed.set_caret(box, nullptr);
-  return true;
+  return drop_unreal_selection(ed);
 }
 
 bool native_insertion::insert(ceqn_editor& ed, std::string_view text, const options& how) {

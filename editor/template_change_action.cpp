@@ -1,10 +1,17 @@
 #include "editor/template_change_action.h"
 
+void leave_object_selection(ceqn_editor& ed) {
+  // The caret must not stay after a glyph or an accent once the selection
+  // is off: it goes after the template or character that holds the object.
+  if (ed.is_object_selection()) ed.collapse_selection_to_end();
+}
+
 template_change_action::template_change_action(ceqn_editor* editor, int32_t kind, ceqn_editor::refresh_mark mark)
     : ceqn_action(editor, kind, true), mark_(mark) {}
 
 void template_change_action::keep_caret() {
   ceqn_editor& ed = *editor;
+  leave_object_selection(ed);
   start_box_ = ed.sel_start_box;
   start_item_ = ed.sel_start_item;
   end_box_ = ed.sel_end_box;

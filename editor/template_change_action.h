@@ -10,6 +10,10 @@
 
 class ceq;
 
+// In an object selection, puts the caret after the template or character
+// that holds the selected glyph or accent (the selection's ends stay).
+void leave_object_selection(ceqn_editor& editor);
+
 class template_change_action : public ceqn_action {
  public:
   bool undo() override;
@@ -17,7 +21,8 @@ class template_change_action : public ceqn_action {
 
  protected:
   template_change_action(ceqn_editor* editor, int32_t kind, ceqn_editor::refresh_mark mark);
-  // Keeps the caret and the selection's ends and switches the selection off.
+  // Keeps the caret and the selection's ends and switches the selection off
+  // (an object selection first leaves its object).
   void keep_caret();
   // Exchanges the changed value with the kept one (the same step for do,
   // undo and redo); `node` for a refresh from a node.

@@ -179,7 +179,7 @@ bool template_align_action::set(int32_t a, int32_t b, int32_t& old_a, int32_t& o
   return false;
 }
 
-bool template_align_action::do_action(int32_t value_a, int32_t value_b) {
+bool template_align_action::align(int32_t value_a, int32_t value_b) {
   if (state != action_new || !editor) return false;
   if (!set(value_a, value_b, a_, b_)) return false;  // refused in block selection
   keep_caret();

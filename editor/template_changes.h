@@ -59,13 +59,16 @@ class caction_fence_height : public template_change_action {
   int32_t height_ = 0;
 };
 
-// Fence, root, large-operator and script alignment: the editor's setter of
-// the family stores the value and hands back the old one.
+// What the fence, root, large-operator and script alignment commands share:
+// the editor's setter of the family stores the value and hands back the old one.
 class template_align_action : public template_change_action {
  public:
   enum class family { fence, root, largeop, script };
+
+ protected:
   template_align_action(ceqn_editor* e, family f);
-  bool do_action(int32_t value_a, int32_t value_b = 0);
+  // False (nothing kept) when the setter finds no template or refuses.
+  bool align(int32_t value_a, int32_t value_b);
 
  private:
   bool exchange() override;
@@ -73,6 +76,34 @@ class template_align_action : public template_change_action {
   family family_;
   int32_t a_ = 0;
   int32_t b_ = 0;
+};
+
+// Alignment mode of the fence template at the caret.
+class caction_fence_align final : public template_align_action {
+ public:
+  explicit caction_fence_align(ceqn_editor* e) : template_align_action(e, family::fence) {}
+  bool do_action(int32_t value) { return align(value, 0); }
+};
+
+// Alignment of the root index of the radical template at the caret.
+class caction_root_align final : public template_align_action {
+ public:
+  explicit caction_root_align(ceqn_editor* e) : template_align_action(e, family::root) {}
+  bool do_action(int32_t value) { return align(value, 0); }
+};
+
+// Alignment of the limits of the large-operator template at the caret.
+class caction_largeop_align final : public template_align_action {
+ public:
+  explicit caction_largeop_align(ceqn_editor* e) : template_align_action(e, family::largeop) {}
+  bool do_action(int32_t value) { return align(value, 0); }
+};
+
+// The two alignment values of the script template at the caret.
+class caction_scriptbox_align final : public template_align_action {
+ public:
+  explicit caction_scriptbox_align(ceqn_editor* e) : template_align_action(e, family::script) {}
+  bool do_action(int32_t value_a, int32_t value_b) { return align(value_a, value_b); }
 };
 
 class caction_boxunderline : public template_change_action {

@@ -179,7 +179,7 @@ void celem_char::draw(vq::platform::dc& d, ceqn_draw& renderer, ceqn_editor& doc
   }
   element_text_color color(d, doc, n->color);
   if (n->subtype == wide) {
-    ceqn_draw::draw_wide_char(d, f, x, y, code);
+    ceqn_draw::draw_dbcs_char(d, f, x, y, code);
   } else if (n->subtype != symbol && is_dash_code(code, face_is_vq(f.face))) {
     myrect r = n->extent;
     r.offset(n->box.left, n->box.top);

@@ -19,9 +19,16 @@ bool take_block_selection(ceqn_editor& e, std::unique_ptr<ceqn_action>& removed)
     removed = std::move(bd);
     return true;
   }
-  // Nothing selected: the caret goes to the start of the selection's end box.
-  if (!e.sel_end_box) return false;
-  e.set_caret(e.sel_end_box, nullptr);
+  return drop_unreal_selection(e);
+}
+
+bool drop_unreal_selection(ceqn_editor& e) {
+  // A whole multi-line box (a wrapped run of lines is selected so) holds
+  // lines, never the caret: its first line takes it.
+  ceq* box = e.sel_end_box;
+  if (box && box->kind == ceq_kind_multibox) box = box->child;
+  if (!box || box->kind != ceq_kind_box) return false;
+  e.set_caret(box, nullptr);
   e.block_sel = 0;
   e.attributes_dirty = 1;
   e.extending = 0;

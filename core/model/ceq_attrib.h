@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+// Each axis of a nudge lies within -limit .. limit (30 pt).
+constexpr int32_t ceq_nudge_limit = 960;
+
 // Parsed attribute block of the native text ("[...]"). `present` uses the
 // node-flag bits of ceq_flag; nudges are 1/32 pt at 100 % zoom.
 class ceq_attrib {

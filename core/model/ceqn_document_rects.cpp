@@ -18,6 +18,9 @@ void ceqn::get_document_rects(myrect& box, myrect& extent) {
     r.right = std::max(r.right, o.right);
     r.bottom = std::max(r.bottom, o.bottom);
   };
+  // Edits and undo steps may have taken listed nodes out of the tree, and
+  // reads, pastes and clones bring nudged ones in.
+  nudges.follow_tree(root);
   for (ceq_nudge* rec = nudges.first(); rec; rec = nudges.after(rec)) {
     if (!rec->node) continue;
     myrect b, e;

@@ -1,6 +1,38 @@
 #include "core/model/ceqn_nudge_list.h"
 
+#include <unordered_set>
+#include <vector>
+
 #include "core/model/ceq.h"
+#include "core/model/cinfo_char.h"
+#include "core/model/cinfo_matrix.h"
+#include "core/model/cinfo_phantom.h"
+
+namespace {
+
+bool is_nudged(const ceq* n) { return n->nudge.x != 0 || n->nudge.y != 0; }
+
+// The nudged nodes of a subtree in document order: the node, a character's
+// accents, a phantom's content, a matrix's line glyphs, then the children.
+void collect_nudged(ceq* node, std::vector<ceq*>& out) {
+  if (is_nudged(node)) out.push_back(node);
+  if (auto* c = dynamic_cast<cinfo_char*>(node->info)) {
+    for (ceq* a = c->accents; a; a = a->next_accent) {
+      if (is_nudged(a)) out.push_back(a);
+    }
+  } else if (auto* p = dynamic_cast<cinfo_phantom*>(node->info)) {
+    if (p->content) collect_nudged(p->content, out);
+  } else if (auto* m = dynamic_cast<cinfo_matrix*>(node->info)) {
+    for (int32_t i = 0; i < cinfo_matrix::max_lines; ++i) {
+      for (ceq* g : {m->get_row_line_glyph(i), m->get_column_line_glyph(i)}) {
+        if (g && is_nudged(g)) out.push_back(g);
+      }
+    }
+  }
+  for (ceq* c = node->child; c; c = c->next) collect_nudged(c, out);
+}
+
+}  // namespace
 
 ceqn_nudge_list::ceqn_nudge_list() : myclasshashtable<ceq_nudge>(false, true) {
   head.next = &tail;
@@ -32,4 +64,23 @@ bool ceqn_nudge_list::remove(ceq* node) {
   r->prev->next = r->next;
   r->next->prev = r->prev;
   return myclasshashtable<ceq_nudge>::remove(node);
+}
+
+void ceqn_nudge_list::follow_tree(ceq* root) {
+  std::vector<ceq*> nudged;
+  if (root) collect_nudged(root, nudged);
+  const std::unordered_set<const ceq*> live(nudged.begin(), nudged.end());
+  // Only addresses are compared: a record's node is never read here.
+  std::vector<ceq*> kept;  // newest first
+  for (ceq_nudge* r = first(); r; r = after(r)) {
+    if (live.count(r->node)) kept.push_back(r->node);
+  }
+  clear();
+  head.next = &tail;
+  tail.prev = &head;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) add(*it);
+  const std::unordered_set<const ceq*> old(kept.begin(), kept.end());
+  for (ceq* n : nudged) {
+    if (!old.count(n)) add(n);
+  }
 }

@@ -16,6 +16,11 @@ class ceqn_nudge_list : public myclasshashtable<ceq_nudge> {
   void add(ceq* node);
   bool remove(ceq* node);
   bool contains(const ceq* node) const;
+  // Makes the list the nudged nodes of the tree under `root`: records of
+  // nodes that left the tree (or lost their nudge) go without their node
+  // being read, as it may have been freed; nudged nodes that came in by any
+  // road (a file, a paste, a clone) are added. Kept records keep their order.
+  void follow_tree(ceq* root);
   // Newest first; null at the end.
   ceq_nudge* first() const { return head.next == &tail ? nullptr : head.next; }
   ceq_nudge* after(const ceq_nudge* r) const { return r->next == &tail ? nullptr : r->next; }

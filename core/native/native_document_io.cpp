@@ -16,6 +16,7 @@ bool read_native_document(ceqn& doc, std::string_view text, int32_t level) {
   doc.replace_color_table(&reader.settings().colors);
   delete_node_tree(doc.root);
   doc.set_root(root.release());
+  doc.nudges.follow_tree(doc.root);
   return true;
 }
 

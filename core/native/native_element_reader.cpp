@@ -1,5 +1,6 @@
 #include "core/native/native_element_reader.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -227,8 +228,10 @@ void native_element_reader::read_attributes(ceqn_import_mgr& reader, ceq_attrib&
     // Field numbers are 1-based in the text; index = number - 1.
     auto given = [&](size_t i) { return !is_blank_text(field(fields, i)); };
     auto number = [&](size_t i) { return parse_int(field(fields, i)); };
-    if (given(0)) out.nudge_x = number(0);
-    if (given(1)) out.nudge_y = number(1);
+    // A nudge from outside is held to the range the editor keeps.
+    auto nudge = [&](size_t i) { return std::clamp(number(i), -ceq_nudge_limit, ceq_nudge_limit); };
+    if (given(0)) out.nudge_x = nudge(0);
+    if (given(1)) out.nudge_y = nudge(1);
     if ((accepted & ceq_flag_level) && given(2)) {
       out.level = checked(number(2), k_max_size_level);
       out.present |= ceq_flag_level;

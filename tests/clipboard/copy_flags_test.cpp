@@ -167,4 +167,19 @@ TEST_F(CopyTest, CutCopiesThenDeletesAndUndoRestores) {
   EXPECT_EQ(ed->actions().undo_count(), steps);
 }
 
+TEST_F(CopyTest, CutWhoseDeletionRefusesFailsAndKeepsTheCopy) {
+  recording_writer* w = record_writes();
+  // From the end of the first line to the start of the second: only the
+  // line break lies between, which the deletion keeps.
+  load("\\M(2,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
+  const std::string before = text();
+  ceq* first = ed->root->child;
+  ceq* second = first->next;
+  ed->select_range(first, last_sibling(first->child), second, nullptr);
+  EXPECT_FALSE(ed->cut_selection());
+  EXPECT_EQ(w->flags.size(), 1u) << "the copy was made";
+  EXPECT_EQ(text(), before);
+  EXPECT_FALSE(ed->actions().can_undo()) << "no empty undo step";
+}
+
 }  // namespace

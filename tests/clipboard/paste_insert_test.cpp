@@ -178,6 +178,28 @@ TEST_F(PasteInsert, PasteAsTextTakesUpTo500Bytes) {
   EXPECT_TRUE(conv->calls.empty());
 }
 
+TEST_F(PasteInsert, PasteAsTextSpacesAsPlainPasteDoesWhileShiftIsHeld) {
+  // Its accelerator holds Shift; the typed-in blanks still take "Space2".
+  auto* keys = static_cast<vq::platform::scripted_key_state*>(
+      &vq::platform::set_key_state(std::make_unique<vq::platform::scripted_key_state>()));
+  keys->set_down(vq::platform::modifier_key::shift, true);
+  for (const bool as_text : {true, false}) {
+    SCOPED_TRACE(as_text ? "Paste as Text" : "Paste");
+    load("\\B{}");
+    ed->paste_req.as_text = as_text;
+    clipboard_text(as_text ? "a b" : " ");
+    ASSERT_TRUE(ed->paste_clipboard());
+    ceq* blank = as_text ? nth_child(ed->root, 1) : nth_child(ed->root, 0);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->kind, ceq_kind_space);
+    EXPECT_EQ(blank->subtype, 5);
+  }
+  // A blank typed on the keyboard with Shift still takes "SpaceShift".
+  ed->type_character(' ');
+  EXPECT_EQ(last_sibling(ed->root->child)->subtype, 6);
+  vq::platform::reset_key_state();
+}
+
 TEST_F(PasteInsert, ShortNativeTextBeepsAndInsertsNothing) {
   load("\\B{\\C(a)}");
   const std::string before = text();

@@ -2,6 +2,9 @@
 // node's exact offset.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/base/myrect.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "tests/commands/command_fixture.h"
@@ -88,6 +91,76 @@ TEST_F(Nudge, SelectionOffsetIsSharedOrNone) {
   EXPECT_EQ(p.y, -2);
   b->nudge.set(1, 1);
   EXPECT_FALSE(ed->get_selection_nudge(p));
+}
+
+
+// The nudge list follows the tree whatever road nodes take in or out.
+class NudgeList : public CommandTest {
+ protected:
+  // The listed nodes, newest first.
+  std::vector<ceq*> listed() {
+    std::vector<ceq*> out;
+    for (ceq_nudge* r = ed->nudges.first(); r; r = ed->nudges.after(r)) out.push_back(r->node);
+    return out;
+  }
+};
+
+TEST_F(NudgeList, NodesDeletedWithTheirTemplateLeaveTheListBeforeTheyAreFreed) {
+  // A fraction before "e"; its lower slot holds "12".
+  load("\\B{\\T(6){\\B{\\C(12)}\\B{\\C(3)}\\V(23)}\\C(e)}");
+  ceq* fraction = ed->root->child;
+  ceq* lower = fraction->child;
+  ed->select_range(lower, nullptr, lower, lower->child->next);
+  ASSERT_TRUE(ed->nudge_right());
+  EXPECT_EQ(listed().size(), 2u);
+  // Backspace after the fraction selects it, the second one deletes it.
+  ed->block_sel = 0;
+  ed->set_caret(ed->root, fraction);
+  EXPECT_FALSE(ed->delete_backward());
+  ASSERT_TRUE(ed->delete_backward());
+  EXPECT_TRUE(listed().empty());
+  // Undo brings the nudged nodes back, and the list with them.
+  ASSERT_TRUE(ed->undo());
+  EXPECT_EQ(listed().size(), 2u);
+  ASSERT_TRUE(ed->redo());
+  EXPECT_TRUE(listed().empty());
+  // Twenty more steps drop the deletion and free the nodes; the size of the
+  // document and a press at their old place read only live nodes.
+  for (int i = 0; i < 21; ++i) ASSERT_TRUE(ed->insert_symbol(1, i % 10));
+  myrect box;
+  myrect extent;
+  ed->get_document_rects(box, extent);
+  EXPECT_TRUE(ed->click({30, 60}));
+  EXPECT_TRUE(listed().empty());
+}
+
+TEST_F(NudgeList, NudgedNodesFromAFileAPasteOrACloneAreListed) {
+  // Read from the text: listed, and counted in the document's size.
+  load("\\B{\\C(a)\\T[320,0](6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}}");
+  ceq* fraction = nth_child(ed->root, 1);
+  ASSERT_EQ(fraction->nudge.x, 320);
+  myrect box;
+  myrect extent;
+  ed->get_document_rects(box, extent);
+  EXPECT_EQ(listed(), std::vector<ceq*>{fraction});
+  EXPECT_GT(box.right, ed->root->box.right) << "the nudged fraction sticks out";
+  // Inserted as native text (paste, macros): listed after the step.
+  ed->set_caret(ed->root, ed->root->child);
+  ASSERT_TRUE(ed->insert_macro(
+      "\\INFORMATION\r{\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\r\\B{\\C[0,-64](x)}\r}\r"));
+  ceq* x = nth_child(ed->root, 1);
+  ASSERT_EQ(x->nudge.y, -64);
+  EXPECT_EQ(listed().size(), 2u);
+  EXPECT_TRUE(ed->nudges.contains(x));
+  // Wrapped into parentheses: the original goes, its clone is listed.
+  ed->select_range(ed->root, ed->root->child, ed->root, fraction);
+  ASSERT_TRUE(ed->insert_template(0, 0));
+  ceq* clone = nth_child(nth_child(ed->root, 1)->child, 1);
+  ASSERT_NE(clone, nullptr);
+  ASSERT_EQ(clone->nudge.x, 320);
+  EXPECT_TRUE(ed->nudges.contains(clone));
+  EXPECT_FALSE(ed->nudges.contains(fraction));
+  EXPECT_EQ(listed().size(), 2u);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Random editing sessions: after every command the tree's links hold, the
 // caret stands in the tree, the partial layout agrees with a full one, and
 // every undoable step undoes to the text before it and redoes to the text
-// after it.
+// after it; the caret stands in a line and the nudge list holds the tree's
+// nudged nodes.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,21 @@ bool in_tree(const ceq* root, const ceq* node) {
     if (n == root) return true;
   }
   return false;
+}
+
+// The nudged nodes below `node` (the editing here nudges no accents).
+void collect_nudged(const ceq* node, std::set<const ceq*>& out) {
+  if (!node->nudge.is_zero()) out.insert(node);
+  for (const ceq* c = node->child; c; c = c->next) collect_nudged(c, out);
+}
+
+// The document's nudge list holds exactly the nudged nodes of its tree.
+bool nudge_list_follows_tree(ceqn_editor& e) {
+  std::set<const ceq*> in_tree_nudged;
+  collect_nudged(e.root, in_tree_nudged);
+  std::set<const ceq*> listed;
+  for (ceq_nudge* r = e.nudges.first(); r; r = e.nudges.after(r)) listed.insert(r->node);
+  return listed == in_tree_nudged;
 }
 
 struct command {
@@ -74,6 +91,7 @@ TEST_F(RandomEditing, CommandsKeepTheTreeSoundAndUndoExactly) {
       {"size", [](ceqn_editor& e) { return e.apply_size(1); }},
       {"colour", [](ceqn_editor& e) { return e.set_colour(2); }},
       {"nudge", [](ceqn_editor& e) { return e.nudge_right(); }},
+      {"select all", [](ceqn_editor& e) { return e.select_all(); }},
       {"add row", [](ceqn_editor& e) { return e.add_matrix_lines(1, 0); }},
       {"add column", [](ceqn_editor& e) { return e.add_matrix_lines(2, 1); }},
       {"delete row", [](ceqn_editor& e) { return e.delete_matrix_lines(1); }},
@@ -96,7 +114,11 @@ TEST_F(RandomEditing, CommandsKeepTheTreeSoundAndUndoExactly) {
       const bool ok = c.run(*ed);
       ASSERT_TRUE(links_hold(ed->root));
       ASSERT_EQ(ed->root->parent, nullptr);
-      if (ed->cur_box) ASSERT_TRUE(in_tree(ed->root, ed->cur_box));
+      if (ed->cur_box) {
+        ASSERT_TRUE(in_tree(ed->root, ed->cur_box));
+        ASSERT_EQ(ed->cur_box->kind, ceq_kind_box) << "the caret stands in a line";
+      }
+      ASSERT_TRUE(nudge_list_follows_tree(*ed));
       ASSERT_EQ(layout_check().layout_mismatches, 0);
       const std::string name = c.name;
       if (!ok || name == "undo" || name == "redo" || ed->actions().undo_count() <= undo_before) continue;

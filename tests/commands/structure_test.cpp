@@ -11,6 +11,7 @@
 #include "core/model/cinfo_boxstyle.h"
 #include "core/model/cinfo_largeop.h"
 #include "editor/ceqn_editor.h"
+#include "editor/template_changes.h"
 #include "tests/commands/command_fixture.h"
 
 namespace {
@@ -59,6 +60,65 @@ TEST_F(Structure, FenceSidesChangeAndComeBack) {
   EXPECT_EQ(content(), both);
 }
 
+// Links agree below the node.
+bool links_hold(const ceq* node) {
+  const ceq* prev = nullptr;
+  for (const ceq* c = node->child; c; prev = c, c = c->next) {
+    if (c->parent != node || c->prev != prev || !links_hold(c)) return false;
+  }
+  return true;
+}
+
+TEST_F(Structure, InAnObjectSelectionTheCaretEndsAfterTheTemplate) {
+  struct object_case {
+    const char* name;
+    const char* content;
+    int glyph;  // child index of the selected glyph in the template
+    bool (*run)(ceqn_editor&, ceq* glyph);
+  };
+  const object_case cases[] = {
+      {"fence type", "\\B{\\C(x)\\T(0,2,1){\\B{\\C(ab)}\\V(3)\\V(4)}\\C(y)}", 1,
+       [](ceqn_editor& e, ceq*) { return e.change_fence_type(5, 6); }},
+      {"fence height", "\\B{\\C(x)\\T(0,2,1){\\B{\\C(ab)}\\V(3)\\V(4)}\\C(y)}", 2,
+       [](ceqn_editor& e, ceq* g) { return e.apply_fence_height(g, 2); }},
+      {"frame type", "\\B{\\C(x)\\T(57,2){\\B{\\C(a)}\\V(38,7)}\\C(y)}", 1,
+       [](ceqn_editor& e, ceq*) { return e.change_frame_type(5); }},
+      {"integral sign", "\\B{\\C(x)\\T(30,0){\\B{\\C(a)}\\I(1,2)}\\C(y)}", 1,
+       [](ceqn_editor& e, ceq*) { return e.toggle_variable_integral(); }},
+  };
+  for (const object_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(c.content);
+    const std::string before = content();
+    ceq* t = nth_child(ed->root, 1);
+    ceq* glyph = nth_child(t, c.glyph);
+    // What an Alt+click on the glyph selects.
+    ed->select_range(ed->root, glyph, ed->root, glyph);
+    ed->set_caret(ed->root, glyph);
+    ASSERT_TRUE(ed->is_object_selection());
+    ASSERT_TRUE(c.run(*ed, glyph));
+    const std::string changed = content();
+    EXPECT_EQ(ed->block_sel, 0);
+    EXPECT_EQ(ed->cur_box, ed->root);
+    EXPECT_EQ(ed->cur_item, t);
+    // The next character stands after the template, not inside it.
+    ed->type_character('z');
+    ASSERT_TRUE(links_hold(ed->root));
+    ceq* z = nth_child(ed->root, 2);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->value, 'z');
+    ASSERT_TRUE(ed->undo());
+    EXPECT_EQ(content(), changed);
+    ASSERT_TRUE(ed->undo());
+    EXPECT_EQ(content(), before);
+    ASSERT_TRUE(ed->redo());
+    EXPECT_EQ(content(), changed);
+    ed->type_character('w');
+    ASSERT_TRUE(links_hold(ed->root));
+    EXPECT_EQ(nth_child(ed->root, 2)->value, 'w');
+  }
+}
+
 TEST_F(Structure, LimitPositionTogglesBack) {
   load("\\B{\\T(24){\\B{\\C(a)}\\B{\\C(b)}\\B{\\C(c)}}}");
   ceq* t = ed->root->child;
@@ -103,6 +163,8 @@ TEST_F(Structure, TemplateAlignmentValuesSetAndUndo) {
   const int32_t old = info->mode;
   ASSERT_TRUE(ed->apply_fence_align(old + 1));
   EXPECT_EQ(info->mode, old + 1);
+  ASSERT_NE(dynamic_cast<caction_fence_align*>(ed->actions().top()), nullptr);
+  EXPECT_EQ(ed->actions().top()->kind, 47);
   ASSERT_TRUE(ed->undo());
   EXPECT_EQ(info->mode, old);
   ASSERT_TRUE(ed->redo());

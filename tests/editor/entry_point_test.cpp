@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "core/base/myvm_pc.h"
+#include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "editor/caction_blockdelete.h"
 #include "tests/editor/editor_fixture.h"
@@ -55,6 +58,50 @@ TEST_F(EntryPoint, ACommandThatCannotBeMadeEndsTheHistory) {
   EXPECT_TRUE(ed->run_undoable(std::make_unique<caction_blockdelete>(ed.get()), false));
   EXPECT_FALSE(ed->actions().can_undo());
   EXPECT_FALSE(ed->undo());
+}
+
+TEST_F(EntryPoint, WithNoMemoryForItsCommandAnEntryPointRunsNothing) {
+  struct entry {
+    const char* name;
+    bool (*run)(ceqn_editor&);
+    bool undoable;  // then the history goes for good; editing goes on
+  };
+  const entry entries[] = {
+      {"typing", [](ceqn_editor& e) { return e.type_character('x'); }, true},
+      {"Backspace", [](ceqn_editor& e) { return e.delete_backward(); }, true},
+      {"Enter", [](ceqn_editor& e) { return e.insert_return(); }, true},
+      {"template", [](ceqn_editor& e) { return e.insert_template(1, 0); }, true},
+      {"bold", [](ceqn_editor& e) { return e.apply_face(1, true); }, true},
+      {"nudge", [](ceqn_editor& e) { return e.nudge_right(); }, true},
+      {"fence alignment", [](ceqn_editor& e) { return e.apply_fence_align(1); }, true},
+      {"Left", [](ceqn_editor& e) { return e.go_left(); }, false},
+  };
+  for (const entry& c : entries) {
+    SCOPED_TRACE(c.name);
+    ed = std::make_unique<ceqn_editor>();  // a fresh history
+    load("\\B{\\C(abc)}");
+    ed->set_caret(ed->root, last_sibling(ed->root->child));
+    ASSERT_TRUE(ed->insert_symbol(1, 0));
+    ed->select_range(ed->root, nullptr, ed->root, ed->root->child);
+    const std::string before = text();
+    bool ok = true;
+    {
+      struct out_of_memory {
+        out_of_memory() { g_myvm.fail_after(0); }
+        ~out_of_memory() { g_myvm.reset_for_tests(); }
+      } scope;
+      ok = c.run(*ed);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(ed->block_sel, 1) << "the selection stays: nothing ran";
+    EXPECT_EQ(ed->actions().can_undo(), !c.undoable);
+    ed->set_caret(ed->root, nullptr);
+    ed->block_sel = 0;
+    ASSERT_TRUE(ed->insert_symbol(1, 1));
+    EXPECT_NE(text(), before);
+    EXPECT_EQ(ed->actions().can_undo(), !c.undoable);
+  }
 }
 
 TEST_F(EntryPoint, OrderedSelectionInOneBoxAndOverLines) {

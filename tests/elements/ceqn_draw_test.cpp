@@ -40,7 +40,7 @@ TEST_F(ElementTest, DrawCharPutsTheOriginOnTheBaselineAndRestoresTheFont) {
 TEST_F(ElementTest, DrawWideCharWritesBothBytes) {
   myfont f("VQTimes", 0, 12.0f);
   vq::platform::recording_dc dc;
-  ceqn_draw::draw_wide_char(dc, f, 0, 20, 0x825C);
+  ceqn_draw::draw_dbcs_char(dc, f, 0, 20, 0x825C);
   const auto texts = of(dc, dc_op::text_out);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, std::string("\x82\x5C", 2));

@@ -179,6 +179,29 @@ TEST_F(NativeStructure, AttributeFieldsReadBack) {
   EXPECT_TRUE(root->flags & ceq_flag_frame_line_1);
 }
 
+TEST_F(NativeStructure, NudgesAreHeldToThirtyPoints) {
+  struct Case {
+    const char* body;
+    int32_t x, y;
+  };
+  const Case cases[] = {
+      {"\\B[960,-960]{}", 960, -960},
+      {"\\B[961,-961]{}", 960, -960},
+      {"\\B[2000000000,-2000000000]{}", 960, -960},
+      {"\\B{\\C[5000,](x)}", 960, 0},
+      {"\\B{\\T[,-7000](6){\\B{}\\B{}\\V[99999,](23)}}", 0, -960},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    ceq_ptr root = read(native_text(c.body));
+    ASSERT_NE(root, nullptr);
+    const ceq* n = root->child ? root->child : root.get();
+    EXPECT_EQ(n->nudge.x, c.x);
+    EXPECT_EQ(n->nudge.y, c.y);
+    if (n->kind == ceq_kind_template) EXPECT_EQ(n->child->next->next->nudge.x, 960);
+  }
+}
+
 TEST_F(NativeStructure, MultiLineBoxHeader) {
   struct Case {
     const char* body;

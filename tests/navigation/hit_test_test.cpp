@@ -88,13 +88,26 @@ TEST_F(HitTest, AltClickSelectsAGlyphOrTheWholeBox) {
   ASSERT_TRUE(ed->click({52, 47}));
   ed->go_left();
   EXPECT_EQ(caret_of(*ed), ":2");
-  // On no glyph: the whole box under the point.
+  // On no glyph: the whole box under the point, both items null.
   ASSERT_TRUE(ed->click({10, 40}));
   EXPECT_FALSE(ed->is_object_selection());
-  EXPECT_EQ(selection_of(*ed), ":0 - :4");
+  EXPECT_EQ(selection_of(*ed), ":0 - :0");
   // Where the bar crosses the lower slot the slot wins.
   ASSERT_TRUE(ed->click({80, 47}));
-  EXPECT_EQ(selection_of(*ed), "2.0:0 - 2.0:2");
+  EXPECT_EQ(selection_of(*ed), "2.0:0 - 2.0:0");
+}
+
+TEST_F(HitTest, AltClickedSlotKeepsItsContentForTheNextInsertion) {
+  // A whole non-root box: what goes in next stands in front of its nodes.
+  load(k_fraction);
+  hold_alt();
+  ASSERT_TRUE(ed->click({70, 70}));
+  EXPECT_EQ(selection_of(*ed), "2.0:0 - 2.0:0");
+  vq::platform::reset_key_state();
+  ed->type_character('x');
+  EXPECT_EQ(ed->block_sel, 0);
+  EXPECT_EQ(content(), "\\B{\\C(ab)\\T(6){\\B{\\C(x)\\C(12)}\\B{\\C(3)}\\V(23)}\\C(e)}");
+  EXPECT_EQ(caret_of(*ed), "2.0:1");
 }
 
 TEST_F(HitTest, ANudgedNodeIsHitWhereItIsDrawn) {
@@ -108,8 +121,8 @@ TEST_F(HitTest, ANudgedNodeIsHitWhereItIsDrawn) {
   ASSERT_GT(drawn.left, 140) << "drawn clear of the equation";
   ASSERT_TRUE(ed->click({drawn.left + 10, drawn.top + 10}));
   EXPECT_EQ(caret_of(*ed), "2.0:1");
-  // Its place in the tree no longer takes the press.
-  ed->nudges.remove(t);
+  // Without its nudge the drawn place no longer takes the press.
+  t->nudge = {0, 0};
   ASSERT_TRUE(ed->click({drawn.left + 10, drawn.top + 10}));
   EXPECT_EQ(caret_of(*ed), ":4");
 }

@@ -42,6 +42,7 @@ bool CVelmorantDoc::OnNewDocument() {
     if (ceq* empty = celem_box::make_node(0, 0)) {
       delete_node_tree(root);
       set_root(empty);
+      nudges.follow_tree(root);
     }
     caret_to_root_start();
     relayout_full(root);

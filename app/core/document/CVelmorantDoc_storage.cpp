@@ -38,24 +38,18 @@ void report_unsupported() {
                                        vq::platform::message_style::warning);
 }
 
-// The nudge records point at nodes of the tree that is being replaced.
-void forget_nudges(ceqn_nudge_list& nudges) {
-  nudges.clear();
-  nudges.head.next = &nudges.tail;
-  nudges.tail.prev = &nudges.head;
-}
-
 }  // namespace
 
 int CVelmorantDoc::LoadFromNativeText(std::string_view text) {
   ceqn_import_mgr reader;
   ceq_ptr tree(reader.read(text, 0));
   if (!tree) return 0;
-  // Undo steps and nudge records point into the old tree: they go before it does.
+  // Undo steps point into the old tree: they go before it does. The nudge
+  // list then holds the new tree's nudged nodes.
   actions().forget_history();
-  forget_nudges(nudges);
   delete_node_tree(root);
   set_root(tree.release());
+  nudges.follow_tree(root);
   apply_imported_settings(*this, reader.settings(), k_settings_all_parts);
   settle_after_load();
   clear_marks();

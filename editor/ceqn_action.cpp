@@ -1,0 +1,22 @@
+#include "editor/ceqn_action.h"
+
+#include "core/base/myvm_pc.h"
+#include "core/base/vq_error.h"
+
+void* ceqn_action::operator new(std::size_t size) {
+  void* block = operator new(size, std::nothrow);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void* ceqn_action::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return g_myvm.alloc(size);
+  } catch (const vq_error&) {
+    return nullptr;
+  }
+}
+
+void ceqn_action::operator delete(void* block) noexcept { g_myvm.free(block); }
+
+void ceqn_action::operator delete(void* block, const std::nothrow_t&) noexcept { g_myvm.free(block); }
