@@ -27,8 +27,14 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       {"<mi>&#xE9;</mi>", "\\B{\\u[,,,,,,,0,,](233)}"},
       {"<mo>&#x2062;</mo><mi>&#x2146;</mi>", "\\B{\\C(d)}"},
       {"<mtext>  a b  </mtext>", "\\B{\\C(a b)}"},
-      {"<mtext>a &#xE9;</mtext>", "\\B{\\C(a)\\u[,,,,,,,0,,](233)}"},
-      {"<mi>&#x4E00;</mi>", "\\B{\\C(?)}"},
+      // A blank between characters stays.
+      {"<mtext>a &#xE9;</mtext>", "\\B{\\C(a)\\C( )\\u[,,,,,,,0,,](233)}"},
+      // Characters of the East Asian double-byte code page (ideographs,
+      // kana, Cyrillic) are double-byte characters, escaped byte by byte.
+      {"<mi>&#x4E00;</mi>", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
+      {"<mi>&#x30BD;&#x414;</mi>", "\\B{\\W[,,,,,,,0,,](\x83\\\\)\\W[,,,,,,,0,,](\x84" "D)}"},
+      // Any other character is the "?" it was, now with a warning.
+      {"<mi>&#x0E01;</mi>", "\\B{\\C(?)}"},
       {"<ms>x</ms><ms lquote=\"&lt;\" rquote=\"&gt;\">y</ms>", "\\B{\\C(\")\\C(x)\\C(\")\\C(<)\\C(y)\\C(>)}"},
       {"<mspace width=\"0.17em\"/><mspace width=\"2pt\"/><mspace/>", "\\B{\\SP(2)}"},
       {"<mtext>&#x2009;</mtext>", "\\B{\\SP(2)}"},

@@ -68,8 +68,7 @@ TEST_F(ConvertTest, CharacterMathMLStylesSpacingAndContent) {
   ASSERT_TRUE(digits.GenerateMathML(doc, r, 1, 0, mathml_settings()));
   EXPECT_EQ(doc.GetXML(0),
             "<r><ci><mi mathcolor=\"#ff0000\" mathvariant=\"bold\">x</mi></ci>"
-            "<semantics><apply/><annotation-xml encoding=\"MathML-Presentation\"><mpadded lspace=\"1 width\">"
-            "<mn>7</mn></mpadded></annotation-xml></semantics></r>");
+            "<ci><mpadded lspace=\"1 width\"><mn>7</mn></mpadded></ci></r>");
 }
 
 TEST_F(ConvertTest, CharacterSpecialAlphabets) {
