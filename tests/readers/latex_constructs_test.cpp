@@ -30,8 +30,10 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {R"($\int x$)", R"(\B{\T(30){\B{\C(x)}\I(0,1)}})"},
       {R"($\sum x$)", R"(\B{\T(35){\B{\C(x)}\L(450,1)}})"},
       {R"(\[x $y$\])", R"(\B{\C(x)\C(y)})"},
-      // Typed characters beyond ASCII: the symbol of the character.
+      // Typed characters beyond ASCII: the symbol of the character, else the
+      // double-byte code of the East Asian code page (not its UTF-8 bytes).
       {"$\xCE\xB1+x$", R"(\B{\S(57)\S(378)\C(x)})"},
+      {"$\xE4\xB8\x80$", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
   });
   EXPECT_EQ(latex(R"($\foo$)"), R"(\B{\C(\\foo)})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");

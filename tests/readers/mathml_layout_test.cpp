@@ -71,6 +71,10 @@ TEST_F(ReaderTest, ScriptsLimitsAndMultiscripts) {
        "\\B{\\C(x)\\T(15){\\B{\\C(a)}\\B{\\C(b)}}\\T(16){\\B{\\C(c)}}}"},
   });
   EXPECT_EQ(mathml("<msup><mi>x</mi></msup>"), "error 5 at CMlMathML::ReadChildNode");
+  // A script element without any child says why it fails.
+  for (const char* empty : {"<msub/>", "<msup></msup>", "<msubsup> </msubsup>"}) {
+    EXPECT_EQ(mathml(empty), "error 5 at CMlMathML::ReadChildNode") << empty;
+  }
 }
 
 TEST_F(ReaderTest, RowsPairBracketsIntoFences) {

@@ -1,6 +1,8 @@
 // Token elements, characters and style attributes of the MathML reader.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "convert/readers/mathml/CMlMathML.h"
 #include "tests/readers/reader_fixture.h"
 
@@ -40,6 +42,24 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       {"<mtext>&#x2009;</mtext>", "\\B{\\SP(2)}"},
       {"<csymbol>abc</csymbol><csymbol/><csymbol><mi>q</mi></csymbol>", "\\B{\\C(abc)\\C(q)}"},
   });
+}
+
+TEST_F(ReaderTest, DoubleByteTextTakesTheDefaultFontOfAJapaneseLocale) {
+  // A POSIX locale name finds the East Asian default font the tables give
+  // under the Windows name: the run carries a font of its own.
+  const char* saved = std::getenv("LC_ALL");
+  const std::string kept = saved != nullptr ? saved : "";
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  std::string japanese = mathml("<mi>&#x4E00;</mi>");
+  setenv("LC_ALL", "C", 1);
+  std::string plain = mathml("<mi>&#x4E00;</mi>");
+  if (saved != nullptr) {
+    setenv("LC_ALL", kept.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+  EXPECT_EQ(plain, "\\B{\\W[,,,,,,,0,,](\x88\xEA)}");
+  EXPECT_EQ(japanese, "\\B{\\W[,,,,,0,,0,,](\x88\xEA)}");
 }
 
 TEST_F(ReaderTest, LargeOperatorTakesTheNextElementAsOperand) {
