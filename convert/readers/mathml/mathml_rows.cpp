@@ -114,7 +114,9 @@ bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribut
   // closer, nested pairs inside their fence. An opener without a closer
   // fences the rest of the range; a closer without an opener fences the
   // plain elements before it. A pair with nothing inside is two characters.
-  std::function<bool(int, int, CMlTemplate*)> read_range = [&](int from, int to, CMlTemplate* box) {
+  std::function<bool(int, int, CMlTemplate*, int)> read_range = [&](int from, int to, CMlTemplate* box, int depth) {
+    // Fences nest no deeper than a tree may.
+    if (depth > k_max_tree_depth) return report_error(5, "CMlMathML::ReadMRow"), false;
     std::vector<int> pending;  // plain elements since the last fence
     auto flush = [&] {
       for (int p : pending) {
@@ -162,13 +164,15 @@ bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribut
         if (!closing.empty() && !CreateCharacter(closing, attribute, box)) return false;
       } else {
         CMlFence* fence = CreateFence(t, closing, 0, 0, attribute, box);
-        if (fence == nullptr || !read_range(p + 1, close == -1 ? to : close - 1, fence->GetContent())) return false;
+        if (fence == nullptr || !read_range(p + 1, close == -1 ? to : close - 1, fence->GetContent(), depth + 1)) {
+          return false;
+        }
       }
       p = end;
     }
     return flush();
   };
-  return read_range(1, static_cast<int>(elements.size()), parent);
+  return read_range(1, static_cast<int>(elements.size()), parent, 0);
 }
 
 bool CMlMathML::ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
