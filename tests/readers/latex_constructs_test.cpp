@@ -93,7 +93,8 @@ TEST_F(ReaderTest, LatexScriptsAndLimits) {
       {R"($\int_0^1 f$)", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
       {R"($\int\limits_0^1 f$)", R"(\B{\T(34){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
       // The operand takes its own scripts with it.
-      {R"($\sum_{i=1}^{n} a_i$)", R"(\B{\T(37){\B{\T(25){\B{\C(a)}\B{\C(i)}}}\B{\C(i)\S(187)\C(1)}\B{\C(n)}\L(450,1)}})"},
+      {R"($\sum_{i=1}^{n} a_i$)",
+       R"(\B{\T(37){\B{\T(25){\B{\C(a)}\B{\C(i)}}}\B{\C(i)\S(187)\C(1)}\B{\C(n)}\L(450,1)}})"},
       {R"($\sum_i x_i^2 + 1$)",
        R"(\B{\T(36){\B{\T(24){\B{\C(x)}\B{\C(i)}\B{\C(2)}}}\B{\C(i)}\L(450,1)}\S(378)\C(1)})"},
       {R"($\int x^2 dx$)", R"(\B{\T(30){\B{\T(26){\B{\C(x)}\B{\C(2)}}}\I(0,1)}\C(d)\C(x)})"},

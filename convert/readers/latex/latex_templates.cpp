@@ -115,7 +115,9 @@ bool CMlLatex::ReadUnderOver(const LatexCommand& command, const CMlAttribute& at
   // The wide tilde and hat exist from the versions of the over-template
   // table (Windows 372); an older target keeps the content without them.
   bool wide = row->value == 41 || row->value == 42;
-  if (wide && !(Platform() == 1 && Version() >= 450) && !is_over_template_available(row->value, Platform(), Version())) {
+  bool available =
+      (Platform() == 1 && Version() >= 450) || is_over_template_available(row->value, Platform(), Version());
+  if (wide && !available) {
     report_warning(command.name, "The Command was ignored");
     return ReadElements(argument(command, 0), attribute, parent, level, 1, 0);
   }
@@ -142,7 +144,8 @@ bool CMlLatex::ReadAccentUpper(const LatexCommand& command, const CMlAttribute& 
     return !tokens.empty() && (tokens.front().code == 24 || tokens.front().code == 23);
   };
   std::vector<LatexCommand> tokens = PeekTokens(argument(command, 0));
-  bool small = simple(tokens) || (!tokens.empty() && tokens.front().code == 1 && simple(PeekTokens(tokens.front().name)));
+  bool small =
+      simple(tokens) || (!tokens.empty() && tokens.front().code == 1 && simple(PeekTokens(tokens.front().name)));
   auto* accent = parent->AddChild(new CMlAccent(2, row->kind, small ? -1 : 49));
   accent->SetAttribute(attribute);
   return ReadElements(argument(command, 0), attribute, accent->GetBase(), level, 1, 0);
