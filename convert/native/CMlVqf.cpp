@@ -10,6 +10,10 @@ constexpr const char* k_mathml_namespace = "http://www.w3.org/1998/Math/MathML";
 constexpr const char* k_xhtml_doctype =
     "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\"  "
     "\"http://www.w3.org/Math/DTD/mathml2/xhtml-math11-f.dtd\">\n";
+// Named entities need their declarations: the MathML DTD (the local copy
+// serves our own reader).
+constexpr const char* k_mathml_doctype_ids =
+    " PUBLIC \"-//W3C//DTD MathML 2.0//EN\" \"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\">\n";
 constexpr const char* k_page_title = "<head>\n<title>Velmorant Equation - https://velmorant.example/ </title>\n";
 constexpr const char* k_mathjax =
     "<script type=\"text/javascript\" "
@@ -58,7 +62,11 @@ bool CMlVqf::OutputMathML(std::string& out) {
   std::string mathml = CutToMathElement(RestoreEntityReferences(doc.GetXML(settings_.MathMLImpIndentOutput == 1)));
   std::string comment = translator_.empty() ? std::string() : "<!-- " + translator_ + " -->\n";
   if (settings_.MathMLExpHTMLHeader == 0) {
-    out = comment + mathml;
+    std::string doctype;
+    if (has_named_entity_reference(mathml)) {
+      doctype = std::string("<!DOCTYPE ") + (settings_.MathMLExpFormat == 1 ? "m:math" : "math") + k_mathml_doctype_ids;
+    }
+    out = doctype + comment + mathml;
     return true;
   }
   std::string page = k_xhtml_doctype;

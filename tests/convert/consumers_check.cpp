@@ -75,16 +75,35 @@ std::string xmllint_check(const std::vector<std::string>& fragments) {
   std::filesystem::path dir = vq::test::sandbox_dir() / "xmllint";
   std::filesystem::create_directories(dir);
   std::filesystem::path dtd = vq::test::data_dir().parent_path().parent_path() / "resources" / "dtd" / "mathml.dtd";
+  // A document that declares the MathML DTD itself finds it through a
+  // catalog, as any consumer with the DTD installed would (never the network).
+  std::filesystem::path catalog = dir / "catalog.xml";
+  write_file(catalog, "<?xml version=\"1.0\"?>\n<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+                      "<public publicId=\"-//W3C//DTD MathML 2.0//EN\" uri=\"" + dtd.string() + "\"/>\n"
+                      "<system systemId=\"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\" uri=\"" + dtd.string() +
+                      "\"/>\n</catalog>\n");
+  auto run = [&](const std::string& name, const std::string& doc) -> std::string {
+    write_file(dir / name, doc);
+    std::string command = "XML_CATALOG_FILES=" + escape_shell(catalog) + " xmllint --noout --loaddtd --nonet " +
+                          escape_shell(dir / name) + " > " + escape_shell(dir / "log.txt") + " 2>&1";
+    if (std::system(command.c_str()) == 0) return {};
+    return read_file(dir / "log.txt");
+  };
   std::string doc = "<!DOCTYPE all SYSTEM \"" + dtd.string() + "\">\n<all>\n";
+  std::string complaints;
+  int own = 0;
   // The converter's MathML is 8-bit text in the ANSI code page; a file writer
   // turns it into UTF-8, as here.
-  for (const std::string& f : fragments) doc += xml_text_to_utf8(xml_wide_text(f)) + "\n";
+  for (const std::string& f : fragments) {
+    std::string utf8 = xml_text_to_utf8(xml_wide_text(f));
+    if (f.compare(0, 9, "<!DOCTYPE") == 0) {
+      complaints += run("own" + std::to_string(own++) + ".xml", utf8);
+    } else {
+      doc += utf8 + "\n";
+    }
+  }
   doc += "</all>\n";
-  write_file(dir / "all.xml", doc);
-  std::string command = "xmllint --noout --loaddtd --nonet " + escape_shell(dir / "all.xml") + " > " +
-                        escape_shell(dir / "log.txt") + " 2>&1";
-  if (std::system(command.c_str()) == 0) return {};
-  return read_file(dir / "log.txt");
+  return run("all.xml", doc) + complaints;
 }
 
 std::string pdflatex_check(const std::vector<latex_case>& cases, const std::string& label) {

@@ -44,7 +44,10 @@ TEST_F(ReaderTest, AsciiMathElements) {
   };
   for (const element_case& c : std::initializer_list<element_case>{
            {"sinx", "15:sin 12:x"},
-           {"top", "11:rarr 12:p"},
+           // "to" is a word of its own: in "top" it is no arrow.
+           {"top", "12:t 12:o 12:p"},
+           {"a to b", "12:a 11:rarr 12:b"},
+           {"a to(b)", "12:a 11:rarr 10:b(b)"},
            {"a->b", "12:a 11:rarr 12:b"},
            {"(a+b)/2", "17:a+b(a+b) 2:/(2|a+b)"},
            {"x^2/3", "17:x 17:^(2) 2:/(3|x^2)"},
@@ -71,9 +74,17 @@ TEST_F(ReaderTest, AsciiMathPiecesAndLines) {
   std::string native;
   EXPECT_FALSE(convert_asciimath_to_vqf("", native, windows()));
   EXPECT_FALSE(convert_asciimath_to_vqf("caf\xC3\xA9", native, windows()));
-  // A missing script is dropped; the read still succeeds.
+  EXPECT_EQ(error_text(), "error 17 at CMlAsciiMath::ReadAsciiMath");
+  // A command without its argument is left out with a warning; the read
+  // succeeds and leaves no error behind.
   EXPECT_EQ(asciimath("x^"), R"(\B{\C(x)})");
-  EXPECT_EQ(error_text(), "error 17 at CMlAsciiMath::GetNextElement");
+  EXPECT_EQ(error_text(), "error 0 at ");
+  EXPECT_EQ(warnings(), "^ : The Command was ignored\n");
+  EXPECT_EQ(asciimath("a+sqrt "), R"(\B{\C(a)\S(378)})");
+  EXPECT_EQ(warnings(), "sqrt : The Command was ignored\n");
+  EXPECT_EQ(asciimath("x bb"), R"(\B{\C(x)\C[,,,,,,,2,0,]()})");
+  EXPECT_EQ(error_text(), "error 0 at ");
+  EXPECT_EQ(warnings(), "bb : The Command was ignored\n");
   EXPECT_EQ(asciimath("x", windows(100)), "error 7 at CMlAsciiMath::ReadAsciiMath");
 }
 
@@ -112,7 +123,9 @@ TEST_F(ReaderTest, AsciiMathConstructs) {
       {"x 2 +", R"(\B{\C(x)\C(2)\S(378)})"},
   });
   expect_asciimath({{"(ab)^2", R"(\B{\T(26){\B{\T(0,3){\B{\C(a)\C(b)}\V(3)\V(4)}}\B{\C(2)}}})"}}, windows(500));
-  EXPECT_EQ(asciimath("stackrel(a)(=)"), "error 17 at CMlAsciiMath::ReadLongArrow");
+  // Over anything but an arrow: a limit above, as LaTeX's \stackrel reads.
+  EXPECT_EQ(asciimath("stackrel(a)(=)"), R"(\B{\T(23){\B{\S(187)}\B{\C(a)}}})");
+  EXPECT_EQ(asciimath("stackrel(f) rarr"), R"(\B{\T(42){\B{\C(f)}\V(30)}})");
   // The second subscript is the integral's operand: dropped with a warning.
   EXPECT_EQ(asciimath("int_a_b x"), R"(\B{\T(31){\B{}\B{\C(a)}\I(0,1)}\C(x)})");
   EXPECT_EQ(warnings(), "_ : The Command was ignored\n");

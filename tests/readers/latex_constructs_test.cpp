@@ -3,6 +3,8 @@
 // kerns, fences, arrays and matrices.
 #include <gtest/gtest.h>
 
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/settings/conversion_state.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
@@ -28,8 +30,10 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {R"($\int x$)", R"(\B{\T(30){\B{\C(x)}\I(0,1)}})"},
       {R"($\sum x$)", R"(\B{\T(35){\B{\C(x)}\L(450,1)}})"},
       {R"(\[x $y$\])", R"(\B{\C(x)\C(y)})"},
-      // Typed characters beyond ASCII: the symbol of the character.
+      // Typed characters beyond ASCII: the symbol of the character, else the
+      // double-byte code of the East Asian code page (not its UTF-8 bytes).
       {"$\xCE\xB1+x$", R"(\B{\S(57)\S(378)\C(x)})"},
+      {"$\xE4\xB8\x80$", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
   });
   EXPECT_EQ(latex(R"($\foo$)"), R"(\B{\C(\\foo)})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");
@@ -43,13 +47,41 @@ TEST_F(ReaderTest, LatexFontsAndColours) {
       {R"($\mathbb{R}$)", R"(\B{\C[,,,33,,,,1,0,](R)})"},
       {R"($\color{Red}{x}$)", R"(\B{\C[,,,,,,,,128,](x)})"},
       {R"($\color[rgb]{1,0,0}{x}$)", R"(\B{\C[,,,,,,,,128,](x)})"},
-      // Components are read as whole numbers: 0.5 is 0.
-      {R"($\color[rgb]{0.5,0,0}{x}$)", R"(\B{\C(x)})"},
+      {R"($\color[rgb]{0.5,0,0}{x}$)", R"(\B{\C[,,,,,,,,128,](x)})"},
       {R"($\color{nope}{x}$)", R"(\B{\C(x)})"},
       // The operator keeps the colour of the text around it.
       {R"($\color{red}{x+1}$)", R"(\B{\C[,,,,,,,,128,](x)\S[,,,,,,,1,128,](378)\C[,,,,,,,,128,](1)})"},
   });
   expect_latex({{R"($\mathbb{R}$)", R"(\B{\C(R)})"}}, windows(300));
+}
+
+TEST_F(ReaderTest, LatexColourComponents) {
+  // The colour of a read is the one colour record it adds; its components
+  // come back as 16-bit values.
+  auto colour_line = [](const std::string& tex) {
+    std::string native, wrapped;
+    uint8_t flag = 0;
+    if (!convert_latex_to_vqf(tex, native, windows(), flag, wrapped)) return error_text();
+    size_t at = native.find("\\CLR(128,");
+    return at == std::string::npos ? std::string("none") : native.substr(at, native.find('\n', at) - at);
+  };
+  const struct {
+    const char* tex;
+    const char* line;
+  } cases[] = {
+      // Model rgb: fractions of 1, rounded to a byte (0.501961 is what the LaTeX writer gives 128).
+      {R"($\color[rgb]{0.501961,0,1}{x}$)", "\\CLR(128,Color 128,1,1,32896,0,65535,0,1.0)"},
+      {R"($\color[rgb]{0.5, 0.25 ,0}{x}$)", "\\CLR(128,Color 128,1,1,32896,16448,0,0,1.0)"},
+      // Out of range: held within 0 and 1.
+      {R"($\color[rgb]{2,-1,0.999}{x}$)", "\\CLR(128,Color 128,1,1,65535,0,65535,0,1.0)"},
+      // Model RGB: whole numbers up to 255, taken as they are.
+      {R"($\color[RGB]{255,128,0}{x}$)", "\\CLR(128,Color 128,1,1,65535,32896,0,0,1.0)"},
+      {R"($\color[RGB]{300,0,0}{x}$)", "\\CLR(128,Color 128,1,1,65535,0,0,0,1.0)"},
+  };
+  for (const auto& c : cases) {
+    reset_conversion_state();
+    EXPECT_EQ(colour_line(c.tex), c.line) << c.tex;
+  }
 }
 
 TEST_F(ReaderTest, LatexScriptsAndLimits) {
@@ -60,7 +92,12 @@ TEST_F(ReaderTest, LatexScriptsAndLimits) {
       {R"($^2$)", R"(\B{\T(26){\B{}\B{\C(2)}}})"},
       {R"($\int_0^1 f$)", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
       {R"($\int\limits_0^1 f$)", R"(\B{\T(34){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
-      {R"($\sum_{i=1}^{n} a_i$)", R"(\B{\T(37){\B{\C(a)}\B{\C(i)\S(187)\C(1)}\B{\C(n)}\L(450,1)}\T(25){\B{}\B{\C(i)}}})"},
+      // The operand takes its own scripts with it.
+      {R"($\sum_{i=1}^{n} a_i$)",
+       R"(\B{\T(37){\B{\T(25){\B{\C(a)}\B{\C(i)}}}\B{\C(i)\S(187)\C(1)}\B{\C(n)}\L(450,1)}})"},
+      {R"($\sum_i x_i^2 + 1$)",
+       R"(\B{\T(36){\B{\T(24){\B{\C(x)}\B{\C(i)}\B{\C(2)}}}\B{\C(i)}\L(450,1)}\S(378)\C(1)})"},
+      {R"($\int x^2 dx$)", R"(\B{\T(30){\B{\T(26){\B{\C(x)}\B{\C(2)}}}\I(0,1)}\C(d)\C(x)})"},
       {R"($\sum_i$)", R"(\B{\T(36){\B{}\B{\C(i)}\L(450,1)}})"},
       // After "\mathop" the name is upright and takes limits in display math only.
       {R"(\[\mathop{lim}_{x}\])", R"(\B{\C)" UP R"((l)\C)" UP R"((i)\C)" UP R"((m)\T(16){\B{\C(x)}}})"},
@@ -100,14 +137,27 @@ TEST_F(ReaderTest, LatexAccentsLinesAndArrows) {
       {R"($\xlongrightarrow[b]{a}$)", R"(\B{\T(40){\B{\C(b)}\B{\C(a)}\V(30)}})"},
       {R"($\xlongrightarrow{a}$)", R"(\B{\T(42){\B{\C(a)}\V(30)}})"},
       {R"($\xlongrightarrow[b]{}$)", R"(\B{\T(41){\B{\C(b)}\V(30)}})"},
+      // One-character arguments, as TeX takes them.
+      {R"($\frac12$)", R"(\B{\T(6){\B{\C(2)}\B{\C(1)}\V(23)}})"},
+      {R"($\frac{1}2x$)", R"(\B{\T(6){\B{\C(2)}\B{\C(1)}\V(23)}\C(x)})"},
+      {R"($\sqrt2$)", R"(\B{\T(11, 0){\B{\C(2)}\V(0)}})"},
       {R"($\overset{a}{=}$)", R"(\B{\T(23){\B{\S(187)}\B{\C(a)}}})"},
       {R"($\underset{a}{\longleftarrow}$)", R"(\B{\T(41){\B{\C(a)}\V(29)}})"},
   });
-  EXPECT_EQ(latex(R"($\widehat{xy}$)"), R"(\B{})");
-  EXPECT_EQ(warnings(), "\\widehat : The Command was ignored\n");
+  // The wide hat and tilde exist on Windows from 3.72 (and on the Mac from 4.5).
+  expect_latex({
+      {R"($\widehat{xy}$)", R"(\B{\T(46){\B{\C(x)\C(y)}\V(42)}})"},
+      {R"($\widetilde{xy}$)", R"(\B{\T(46){\B{\C(x)\C(y)}\V(41)}})"},
+  });
   EXPECT_EQ(latex(R"($\widehat{xy}$)", mac(450)),
             R"(\B{\T[,,,,,,,,,1](46){\B{\C[,,,,,,,,,1](x)\C[,,,,,,,,,1](y)}\V[,,,,,,,,,1](42)}})");
-  EXPECT_EQ(latex(R"($\stackrel{a}{=}$)"), R"(\B{})");
+  // An older target keeps the content, without the accent.
+  EXPECT_EQ(latex(R"($\widehat{xy}$)", windows(371)), R"(\B{\C(x)\C(y)})");
+  EXPECT_EQ(warnings(), "\\widehat : The Command was ignored\n");
+  // Over anything but a long arrow, "\stackrel" is a limit above its base.
+  EXPECT_EQ(latex(R"($\stackrel{\text{def}}{=}$)"),
+            R"(\B{\T(23){\B{\S(187)}\B{\C[,,,,,0,,1,0,](d)\C[,,,,,0,,1,0,](e)\C[,,,,,0,,1,0,](f)}}})");
+  EXPECT_EQ(latex(R"($a \buildrel b \over = c$)"), R"(\B{\C(a)\T(23){\B{\S(187)}\B{\C(b)}}\C(c)})");
 }
 
 TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
@@ -135,8 +185,19 @@ TEST_F(ReaderTest, LatexFences) {
       {R"($\bigl[ x \bigr]$)", R"(\B{\T(0,3){\B{\C(x)}\V(5)\V(6)}})"},
       {R"($\left\langle x \right\rangle$)", R"(\B{\T(0,3){\B{\C(x)}\V(9)\V(10)}})"},
   });
-  EXPECT_EQ(latex(R"($\left. x \right.$)"), R"(\B{})");
-  EXPECT_EQ(latex(R"($\left\lbrace x \right\rbrace$)"), R"(\B{})");
+  // The other names of the delimiters.
+  expect_latex({
+      {R"($\left\lbrace x \right\rbrace$)", R"(\B{\T(0,3){\B{\C(x)}\V(7)\V(8)}})"},
+      {R"($\left\lvert x \right\rvert$)", R"(\B{\T(0,3){\B{\C(x)}\V(22)\V(22)}})"},
+      {R"($\left\Vert x \right\Vert$)", R"(\B{\T(0,3){\B{\C(x)}\V(24)\V(24)}})"},
+      {R"($\left< x \right>$)", R"(\B{\T(0,3){\B{\C(x)}\V(9)\V(10)}})"},
+  });
+  // No delimiter at all: the content alone, nothing lost.
+  EXPECT_EQ(latex(R"($\left. x \right.$)"), R"(\B{\C(x)})");
+  EXPECT_EQ(warnings(), "");
+  // A delimiter without a fence glyph: the content stays, between the
+  // delimiters as characters, with a warning.
+  EXPECT_EQ(latex(R"($\left/ x \right\backslash$)"), R"(\B{\C(/)\C(x)\S(70)})");
   EXPECT_EQ(warnings(), "\\left : The Command was ignored\n");
 }
 
@@ -157,8 +218,17 @@ TEST_F(ReaderTest, LatexArraysAndMatrices) {
       {R"($\begin{cases} x & y \\ z & w \end{cases}$)",
        R"(\B{\T(1,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(x)}\B{\C(z)}}\R(1,0){\B{\C(y)}\B{\C(w)}}}}\V(7)}})"},
       {R"($\begin{aligned} \hfill a \\ b \end{aligned}$)", R"(\M(2,0){\B{\C(a)}\B{\C(b)}})"},
-      {R"($\begin{align} a &= b \\ c &= d \end{align}$)",
-       R"(\B{\T(47,2,2,0,2){\R(1,0){\B{\C(a)}\B{\C(c)}}\R(1,0){\B{\S(187)\C(b)}\B{\S(187)\C(d)}}}})"},
+      // Lines aligned at their "&": a pile whose lines carry alignment marks.
+      {R"($\begin{align} a &= b \\ c &= d \end{align}$)", R"(\M(0,0){\B{\C(a)&\S(187)\C(b)}\B{\C(c)&\S(187)\C(d)}})"},
+      {R"($\begin{aligned} x &= 1 \\ &= y + z \end{aligned}$)",
+       R"(\M(0,0){\B{\C(x)&\S(187)\C(1)}\B{&\S(187)\C(y)\S(378)\C(z)}})"},
+      {R"($\frac{\begin{aligned} a &= b \end{aligned}}{2}$)",
+       R"(\B{\T(6){\B{\C(2)}\B{\M(0,0){\B{\C(a)&\S(187)\C(b)}}}\V(23)}})"},
+      // The column count is the widest row's: no cell is lost.
+      {R"($\begin{pmatrix} a \\ b & c \end{pmatrix}$)",
+       R"(\B{\T(0,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}\R(1,0){\B{}\B{\C(c)}}}}\V(3)\V(4)}})"},
+      {R"($\begin{array}{l} a \\ b & c \end{array}$)",
+       R"(\B{\T(47,2,2,0,0){\R(0,0){\B{\C(a)}\B{\C(b)}}\R(0,0){\B{}\B{\C(c)}}}})"},
       {R"($x \cr y \cr$)", R"(\M(0,0){\B{\C(x)}\B{\C(y)}})"},
   });
   EXPECT_EQ(latex(R"($\begin{array}{c} \end{array}$)"), "error 8 at CMlLatex::ReadArray");

@@ -37,7 +37,10 @@ TEST_F(ReaderTest, LatexMathIsFoundByItsDelimiters) {
            {"$a}$ b $c$", 1, "error 8 at CMlLatex::FindMath"},
            {"\\[ a % note\nb \\]", 1, "1: a b "},
            {"$a\\%b$", 1, "2:a\\%b"},
-           {"$a\r\nb$", 1, "2:ab"},
+           // A line end is a blank, as in TeX ("\cdot" then "b" on the next line).
+           {"$a\r\nb$", 1, "2:a b"},
+           {"$a\\cdot\nb$", 1, "2:a\\cdot b"},
+           {"$a % note\r\nb$", 1, "2:a b"},
            {"$a$ and $b$", 2, "2:b"},
            {"$a$ and $b$", 3, "error 10 at CMlLatex::FindMath"},
            {"$a$", 0, "error 10 at CMlLatex::FindMath"},
@@ -100,8 +103,10 @@ TEST_F(ReaderTest, LatexReadsTheWantedSegmentOrHandsDisplayMathOver) {
 
 TEST_F(ReaderTest, LatexStylePrefixShapesThePiece) {
   expect_latex({
-      // Only the group after the command is read.
-      {R"($\displaystyle{x} + y$)", R"(\B{\C[,,,,,,14.4,,0,](x)})"},
+      // The style holds for the whole piece: a group after the command and
+      // what follows it.
+      {R"($\displaystyle{x} + y$)",
+       R"(\B{\C[,,,,,,14.4,,0,](x)\S[,,,,,,14.4,0,,](378)\C[,,,,,,14.4,,0,](y)})"},
       // Only the first command is a prefix; a second is an ordinary (unknown) command.
       {R"($\displaystyle \bf x$)", R"(\B{\C[,,,,,,14.4,,0,](\\bf)\C[,,,,,,14.4,,0,](x)})"},
       {R"($\displaystyle a+b$)", R"(\B{\C[,,,,,,14.4,,0,](a)\S[,,,,,,14.4,0,,](378)\C[,,,,,,14.4,,0,](b)})"},
@@ -109,8 +114,10 @@ TEST_F(ReaderTest, LatexStylePrefixShapesThePiece) {
       {R"($\rm x$)", R"(\B{\C[,,,,,0,,1,0,](x)})"},
       {R"($\scriptstyle x$)", R"(\B{\C[,,,,,,8.4,,0,](x)})"},
   });
-  EXPECT_EQ(latex(R"($\slash$)"), R"(\B{\C(a)\C(s)\C(h)})");
-  EXPECT_EQ(warnings(), "\\sl : The Command was ignored\n");
+  // A style command is a whole word: "\slash" is not "\sl" and "ash".
+  EXPECT_EQ(latex(R"($\slash$)"), R"(\B{\C(\\slash)})");
+  EXPECT_EQ(warnings(), "\\slash : The Command was ignored\n");
+  EXPECT_EQ(latex(R"($\itemx$)"), R"(\B{\C(\\itemx)})");
 }
 
 TEST_F(ReaderTest, LatexHostileNestingIsRefused) {

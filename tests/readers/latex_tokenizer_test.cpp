@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/readers/latex/CMlLatex.h"
+#include "convert/tree/report/conversion_report.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
@@ -35,9 +36,13 @@ TEST_F(ReaderTest, LatexTokensOfCommandsGroupsAndCharacters) {
   };
   for (const token_case& c : std::initializer_list<token_case>{
            {"\\frac{a}{b}", "2:\\frac({a}|{b})"},
-           // A one-character argument right after the name is no argument.
-           {"\\frac12", "23:\\frac12"},
+           // An argument is one token, as in TeX: one character will do.
+           {"\\frac12", "2:\\frac(1|2)"},
+           {"\\frac{1}2", "2:\\frac({1}|2)"},
+           {"\\sqrt2x", "4:\\sqrt(2) 24:x"},
            {"\\frac 1 2", "2:\\frac(1|2)"},
+           // A letter after the name makes another command.
+           {"\\fracab", "23:\\fracab"},
            {"a \\over b", "54:\\over(a | b)"},
            {"x \\cr y \\cr", "55:(x|y)"},
            {"x \\cr y", "24:x 23:\\cr 24:y"},
@@ -52,7 +57,7 @@ TEST_F(ReaderTest, LatexTokensOfCommandsGroupsAndCharacters) {
            {"\\foo(x)", "23:\\foo(x)"},
            {"a+b", "24:a 24:+ 24:b"},
            {"ab", "24:a 24:b"},
-           {"a}b", "24:a"},
+           {"a}b", "24:a 24:b"},
            {"x^2_i", "24:x 11:^(2) 10:_(i)"},
            {"\\int\\limits_0^1", "23:\\int 10:\\limits_(0) 11:^(1)"},
            {"\xCE\xB1x", "24:\xCE\xB1 24:x"},
@@ -66,18 +71,36 @@ TEST_F(ReaderTest, LatexTokensOfCommandsGroupsAndCharacters) {
   }
 }
 
-TEST_F(ReaderTest, LatexTokenizerStopsQuietlyAtBrokenElements) {
-  // Trailing blanks: the last element is missing; what came before stays.
+TEST_F(ReaderTest, LatexTokenizerSkipsBrokenElementsWithAWarning) {
+  // Trailing blanks end the piece: nothing is missing.
   EXPECT_EQ(tokens_of("x "), "24:x");
-  EXPECT_EQ(error_text(), "error 8 at CMlLatex::GetNextElement");
-  EXPECT_EQ(tokens_of("a\\kern x"), "24:a");
-  EXPECT_EQ(error_text(), "error 8 at CMlLatex::GetSizeParameter");
-  EXPECT_EQ(tokens_of("a\\left( x"), "24:a");
-  EXPECT_EQ(error_text(), "error 8 at CMlLatex::GetInsideEnclose");
-  EXPECT_EQ(tokens_of("a % no line end"), "24:a");
-  EXPECT_EQ(error_text(), "error 8 at CMlLatex::GetCommand");
-  EXPECT_EQ(tokens_of("a $b"), "24:a");
-  EXPECT_EQ(tokens_of("a \\frac{b}"), "24:a");
+  EXPECT_EQ(error_text(), "error 0 at ");
+  EXPECT_EQ(warnings(), "");
+  // An element that does not parse is skipped (a command by its name) and
+  // the rest is read; the error record keeps no fault of a read that goes on.
+  const struct {
+    const char* text;
+    const char* tokens;
+    const char* skipped;
+  } cases[] = {
+      {"a\\kern x", "24:a 24:x", "\\kern"},
+      {"a\\left( x", "24:a 24:( 24:x", "\\left"},
+      {"a $b", "24:a 24:b", "$"},
+      {"a \\frac{b}", "24:a 1:b", "\\frac"},
+      {"a & b # c } d", "24:a 24:b 24:c 24:d", "&"},
+  };
+  for (const auto& c : cases) {
+    clear_conversion_reports();
+    EXPECT_EQ(tokens_of(c.text), c.tokens) << c.text;
+    EXPECT_EQ(error_text(), "error 0 at ") << c.text;
+    EXPECT_EQ(warnings().substr(0, warnings().find(' ')), c.skipped) << c.text;
+  }
+  // A comment without a line end runs to the end of the piece.
+  EXPECT_EQ(tokens_of("a % no line end"), "24:a 34:% no line end");
+  // A look at a piece stops at such an element, without a warning.
+  clear_conversion_reports();
+  EXPECT_EQ(CMlLatex::PeekTokens("a } b").size(), 1u);
+  EXPECT_EQ(warnings(), "");
 }
 
 TEST_F(ReaderTest, LatexRowsAndCellsSplitOutsideNestedEnvironments) {

@@ -38,7 +38,11 @@ TEST_F(ReaderTest, ApplicationsAreBracketedByTheirSurroundings) {
 
 TEST_F(ReaderTest, InfixOperatorsStandBetweenTheirOperands) {
   expect_mathml({
-      {"<apply><minus/><ci>a</ci><ci>b</ci><ci>c</ci><ci>d</ci></apply>", "\\B{\\C(a)\\S(291)\\C(b)\\S(291)\\C(c)}"},
+      // Every operand is written, a two-operand operator's too.
+      {"<apply><minus/><ci>a</ci><ci>b</ci><ci>c</ci><ci>d</ci></apply>",
+       "\\B{\\C(a)\\S(291)\\C(b)\\S(291)\\C(c)\\S(291)\\C(d)}"},
+      {"<apply><implies/><ci>p</ci><ci>q</ci><ci>r</ci><ci>s</ci></apply>",
+       "\\B{\\C(p)\\S(37)\\C(q)\\S(37)\\C(r)\\S(37)\\C(s)}"},
       {"<apply><minus/><cn>3</cn></apply>", "\\B{\\S(291)\\C(3)}"},
       {"<apply><plus/><ci>a</ci></apply>", "\\B{\\S(378)\\C(a)}"},
       {"<apply><times/><cn>2</cn><ci>x</ci></apply>", "\\B{\\C(2)\\C(x)}"},
@@ -47,12 +51,21 @@ TEST_F(ReaderTest, InfixOperatorsStandBetweenTheirOperands) {
       {"<apply><gt/><ci>x</ci><cn>0</cn></apply>", "\\B{\\C(x)\\C(>)\\C(0)}"},
       {"<apply><subset/><ci>A</ci><ci>B</ci></apply>", "\\B{\\C(A)\\S(438)\\C(B)}"},
   });
-  expect_mathml({{"<apply><gt/><ci>x</ci><cn>0</cn></apply>", "\\B{\\C(x)\\S(575)\\C(0)}"},
-                 {"<apply><notin/><ci>a</ci><ci>B</ci></apply>", "\\B{\\C(a)\\S(603)\\C(B)}"}},
-                mac(570));
-  EXPECT_EQ(mathml("<apply><notin/><ci>a</ci><ci>B</ci></apply>"), "\\B{\\C(a)\\C[,,,,,,,1,128,](?)\\C(B)}");
-  EXPECT_EQ(warnings(), "notin : The Tag is not supported. Converted to '?'\n");
-  clear_conversion_reports();
+  expect_mathml({{"<apply><gt/><ci>x</ci><cn>0</cn></apply>", "\\B{\\C(x)\\S(575)\\C(0)}"}}, mac(570));
+  // The set relations with the symbols that mean them, on every target.
+  for (const ImportSettings& target : {windows(), mac(570)}) {
+    expect_mathml({
+                      {"<apply><notin/><ci>a</ci><ci>B</ci></apply>", "\\B{\\C(a)\\S(321)\\C(B)}"},
+                      {"<apply><notsubset/><ci>A</ci><ci>B</ci></apply>", "\\B{\\C(A)\\S(329)\\C(B)}"},
+                      {"<apply><notprsubset/><ci>A</ci><ci>B</ci></apply>", "\\B{\\C(A)\\S(557)\\C(B)}"},
+                      {"<apply><setdiff/><ci>A</ci><ci>B</ci></apply>", "\\B{\\C(A)\\S(414)\\C(B)}"},
+                  },
+                  target);
+  }
+  EXPECT_EQ(warnings(), "");
+  // A symbol newer than the target's symbol set is written as a "?".
+  EXPECT_EQ(mathml("<apply><notprsubset/><ci>A</ci><ci>B</ci></apply>", windows(370)),
+            "\\B{\\C(A)\\C[,,,,,,10.5,0,,](?)\\C(B)}");
   EXPECT_EQ(mathml("<apply><foo/><ci>a</ci></apply>"), "\\B{\\C(a)}");
   EXPECT_EQ(warnings(), "foo : The Tag is not supported. Ignored.\n");
 }
@@ -60,7 +73,7 @@ TEST_F(ReaderTest, InfixOperatorsStandBetweenTheirOperands) {
 TEST_F(ReaderTest, OperatorsOfOneFixedLayout) {
   expect_mathml({
       {"<apply><sin/><ci>x</ci></apply>", "\\B{\\C(sin)\\C(x)}"},
-      {"<apply><sin/><ci>x</ci><ci>y</ci></apply>", "\\B{\\C(sin)" + parens("\\C(x)") + "}"},
+      {"<apply><sin/><ci>x</ci><ci>y</ci></apply>", "\\B{\\C(sin)" + parens("\\C(x)\\C(\\,)\\C(y)") + "}"},
       {"<cos/>", "\\B{\\C(cos)}"},
       {"<apply><root/><ci>x</ci></apply>", "\\B{\\T(11, 0){\\B{\\C(x)}\\V(0)}}"},
       {"<apply><root/><degree><cn>3</cn></degree><ci>x</ci></apply>",
@@ -101,7 +114,8 @@ TEST_F(ReaderTest, OperandCountsAreChecked) {
       {"<apply><codomain/><ci>f</ci><ci>g</ci></apply>", "error 5 at CMlMathML::ReadDomain"},
       {"<apply><factorial/></apply>", "error 5 at CMlMathML::ReadQuotient"},
       {"<apply><exp/></apply>", "error 5 at CMlMathML::ReadExp"},
-      {"<apply><min/><ci>a</ci></apply>", "error 5 at CMlMathML::ReadPower"},
+      // One operand is enough for max and min.
+      {"<apply><min/><ci>a</ci></apply>", "\\B{\\C(min)\\T(0,3){\\B{\\C(a)}\\V(7)\\V(8)}}"},
   });
 }
 
@@ -114,19 +128,30 @@ TEST_F(ReaderTest, NumbersIdentifiersAndConstants) {
       {"<cn type=\"complex-polar\">2<sep/>0.5</cn>", "\\B{\\C(Polar)" + parens("\\C(2)\\C(\\,)\\C(0.5)") + "}"},
       {"<cn base=\"16\">FF</cn><cn base=\"10\">9</cn>", "\\B{\\C(FF)\\T(16){\\B{\\C(16)}}\\C(9)}"},
       {"<cn base=\"8\" type=\"complex-polar\">1<sep/>2</cn>", "\\B{\\C(1)\\C(\\,)\\C(2)\\T(16){\\B{\\C(8)}}}"},
-      {"<cn>3&#xBD;</cn>", "\\B{\\C(3)}"},
-      {"<ci>&#x2062;</ci>", "\\B{\\S(-1)}"},
+      // Every character of a token, not only its first.
+      {"<cn>3&#xBD;</cn>", "\\B{\\C(3)\\u[,,,,,,,0,,](189)}"},
       {"<ci>xy</ci>", "\\B{\\C(xy)}"},
-      {"<ci>&#x3B1;&#x3B2;</ci>", "\\B{\\S(57)}"},
+      {"<ci>&#x3B1;&#x3B2;</ci>", "\\B{\\S(57)\\S(81)}"},
+      {"<ci>&#x3B8;1</ci>", "\\B{\\S(460)\\C(1)}"},
+      // The invisible operators are nothing to write.
+      {"<ci>a</ci><ci>&#x2062;</ci><ci>b</ci>", "\\B{\\C(a)\\C(b)}"},
+      // A mantissa and an exponent of ten.
+      {"<cn type=\"e-notation\">12.5<sep/>3</cn>", "\\B{\\C(12.5)\\S(464)\\C(10)\\T(17){\\B{\\C(3)}}}"},
       {"<apply><eq/><ci type=\"set\">A</ci><ci>B</ci></apply>", "\\B{\\S(226)\\C(A)\\S(187)\\C(B)}"},
       {"<apply><in/><ci>x</ci><ci type=\"set\">A</ci></apply>", "\\B{\\C(x)\\S(226)\\C(A)}"},
       {"<mstyle mathvariant=\"bold\"><ci type=\"vector\">v</ci></mstyle>", "\\B{\\C(v)}"},
+      // The number sets are their double-struck capitals.
       {"<naturalnumbers/><integers/><rationals/><pi/><exponentiale/>",
-       "\\B{\\S(56)\\S(53)\\C[,,,,,,,0,,](Q)\\S[,,,,,,,0,,](376)\\C[,,,,,,,0,,](e)}"},
+       "\\B{\\C[,,,33,,,,0,,](N)\\C[,,,33,,,,0,,](Z)\\C[,,,33,,,,0,,](Q)\\S[,,,,,,,0,,](376)\\C[,,,,,,,0,,](e)}"},
+      {"<reals/><complexes/><primes/>", "\\B{\\C[,,,33,,,,0,,](R)\\C[,,,33,,,,0,,](C)\\C[,,,33,,,,0,,](P)}"},
       {"<fn><ci>f</ci></fn>", "\\B{\\C(f)}"},
       {"<fn><apply><plus/><ci>f</ci><ci>g</ci></apply></fn>", "\\B{" + parens("\\C(f)\\S(378)\\C(g)") + "}"},
   });
   EXPECT_EQ(mathml("<cn type=\"rational\">1<mn>2</mn></cn>"), "error 5 at CMlMathML::ReadCN");
+  // Before the letter alphabets: the plain upright capital.
+  EXPECT_EQ(mathml("<integers/><reals/>", windows(371)), "\\B{\\C[,,,,,,,0,,](Z)\\C[,,,,,,,0,,](R)}");
+  // An element inside a token is read once.
+  EXPECT_EQ(mathml("<ci><mi>a</mi><mi>b</mi></ci>"), "\\B{\\C(a)\\C(b)}");
 }
 
 TEST_F(ReaderTest, IntegralsSumsAndLimits) {
@@ -141,8 +166,22 @@ TEST_F(ReaderTest, IntegralsSumsAndLimits) {
        "\\B{\\T(31){\\B{\\C(f)\\C(d)\\C(x)}\\B{\\C(D)}\\I(0,1)}}"},
       {"<apply><int/><domainofapplication><ci>D</ci></domainofapplication><ci>f</ci></apply>",
        "\\B{\\T(31){\\B{\\C(f)}\\B{\\C(D)}\\I(0,1)}}"},
+      // One limit alone, the other box empty.
       {"<apply><int/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><ci>f</ci></apply>",
-       "error 5 at CMlMathML::ReadInt"},
+       "\\B{\\T(31){\\B{\\C(f)\\C(d)\\C(x)}\\B{\\C(0)}\\I(0,1)}}"},
+      {"<apply><int/><bvar><ci>x</ci></bvar><uplimit><cn>1</cn></uplimit><ci>f</ci></apply>",
+       "\\B{\\T(32){\\B{\\C(f)\\C(d)\\C(x)}\\B{}\\B{\\C(1)}\\I(0,1)}}"},
+      {"<apply><int/><bvar><ci>x</ci></bvar><ci>f</ci></apply>", "\\B{\\T(30){\\B{\\C(f)\\C(d)\\C(x)}\\I(0,1)}}"},
+      // The bound variable is written whole.
+      {"<apply><int/><bvar><ci>xy</ci></bvar><ci>f</ci></apply>", "\\B{\\T(30){\\B{\\C(f)\\C(d)\\C(xy)}\\I(0,1)}}"},
+      {"<apply><int/><bvar><ci>&#x3B8;1</ci></bvar><ci>f</ci></apply>",
+       "\\B{\\T(30){\\B{\\C(f)\\C(d)\\S(460)\\C(1)}\\I(0,1)}}"},
+      {"<apply><int/><bvar><ci>x</ci></bvar><interval><ci>a</ci></interval><ci>f</ci></apply>",
+       "error 5 at CMlMathML::ReadChildNode"},
+      {"<apply><sum/><bvar><ci>i</ci></bvar><uplimit><ci>n</ci></uplimit><ci>a</ci></apply>",
+       "\\B{\\T(37){\\B{\\C(a)}\\B{}\\B{\\C(n)}\\L(450,1)}}"},
+      {"<apply><sum/><bvar><ci>k</ci></bvar><lowlimit><cn>10</cn></lowlimit><ci>a</ci></apply>",
+       "\\B{\\T(36){\\B{\\C(a)}\\B{\\C(k)\\S(187)\\C(10)}\\L(450,1)}}"},
       {"<apply><sum/><bvar><ci>i</ci></bvar><lowlimit><cn>1</cn></lowlimit><ci>a</ci></apply>",
        "\\B{\\T(36){\\B{\\C(a)}\\B{\\C(i)\\S(187)\\C(1)}\\L(450,1)}}"},
       {"<apply><sum/><bvar><ci>i</ci></bvar><lowlimit><cn>1</cn></lowlimit><uplimit><ci>n</ci></uplimit><ci>a</ci>"
@@ -150,6 +189,8 @@ TEST_F(ReaderTest, IntegralsSumsAndLimits) {
        "\\B{\\T(37){\\B{\\C(a)}\\B{\\C(i)\\S(187)\\C(1)}\\B{\\C(n)}\\L(450,1)}}"},
       {"<apply><product/><domainofapplication><ci>S</ci></domainofapplication><ci>a</ci></apply>",
        "\\B{\\T(36){\\B{\\C(a)}\\B{\\C(S)}\\L(389,1)}}"},
+      {"<apply><product/><domainofapplication><ci>ST</ci></domainofapplication><ci>a</ci></apply>",
+       "\\B{\\T(36){\\B{\\C(a)}\\B{\\C(ST)}\\L(389,1)}}"},
       {"<apply><product/><ci>a</ci><ci>b</ci></apply>", "error 5 at CMlMathML::ReadSum"},
       {"<apply><limit/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><ci>f</ci></apply>",
        "\\B{\\T(28){\\B{\\C(lim)}\\B{\\C(x)\\S(401)\\C(0)}}\\C(f)}"},
@@ -220,6 +261,10 @@ TEST_F(ReaderTest, SetsIntervalsFunctionsAndQuantifiers) {
       {"<lambda><domainofapplication><ci>D</ci></domainofapplication><ci>f</ci></lambda>",
        "\\B{\\C(f)\\T(16){\\B{\\C(D)}}}"},
       {"<lambda><ci>a</ci><ci>b</ci></lambda>", "error 5 at CMlMathML::ReadLambda"},
+      // Set-builder notation keeps its expression.
+      {"<set><bvar><ci>x</ci></bvar><condition><apply><gt/><ci>x</ci><cn>0</cn></apply></condition><apply><power/>"
+       "<ci>x</ci><cn>2</cn></apply></set>",
+       "\\B{\\T(0,3){\\B{\\C(x)\\T(17){\\B{\\C(2)}}\\C(|)\\C(x)\\C(>)\\C(0)}\\V(7)\\V(8)}}"},
       {"<piecewise><piece><ci>a</ci><ci>p</ci></piece><otherwise><ci>c</ci></otherwise></piecewise>",
        "\\B{\\T(1,3){\\B{\\T(47,2,2,0,0){\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(0,0){\\B{\\C(p)}\\B{\\C(otherwise)}}}}"
        "\\V(7)}}"},
@@ -229,7 +274,7 @@ TEST_F(ReaderTest, SetsIntervalsFunctionsAndQuantifiers) {
        "<ci>P</ci></apply>",
        "\\B{\\S(192)\\C(x)\\C(>)\\C(0)\\C(:)\\C(P)}"},
       {"<apply><forall/><ci>P</ci></apply>", "error 5 at CMlMathML::ReadForall"},
-      {"<apply><union/><ci>A</ci><ci>B</ci><ci>E</ci></apply>", "\\B{\\C(A)\\S(147)\\C(B)}"},
+      {"<apply><union/><ci>A</ci><ci>B</ci><ci>E</ci></apply>", "\\B{\\C(A)\\S(147)\\C(B)\\S(147)\\C(E)}"},
       {"<apply><intersect/><bvar><ci>x</ci></bvar><domainofapplication><ci>S</ci></domainofapplication><ci>A</ci>"
        "</apply>",
        "\\B{\\T(22){\\B{\\S(128)}\\B{\\C(x)\\S(226)\\C(S)}}\\C(A)}"},
@@ -238,11 +283,11 @@ TEST_F(ReaderTest, SetsIntervalsFunctionsAndQuantifiers) {
       {"<apply><max/><bvar><ci>x</ci></bvar><condition><ci>c</ci></condition><ci>f</ci></apply>",
        "\\B{\\C(max)\\T(0,3){\\B{\\C(f)\\C(|)\\C(c)}\\V(7)\\V(8)}}"},
   });
-  // The lambda with too few parts reports and the read goes on.
+  // A lambda of its body only is written as a function of it; no error is left behind.
   std::string native;
   EXPECT_TRUE(convert_mathml_to_vqf(math("<lambda><ci>f</ci></lambda><mi>z</mi>"), native, windows()));
-  EXPECT_EQ(content_of(native), "\\B{\\C(z)}");
-  EXPECT_EQ(error_text(), "error 5 at CMlMathML::ReadLambda");
+  EXPECT_EQ(content_of(native), "\\B{\\S(240)" + parens("\\C(f)") + "\\C(z)}");
+  EXPECT_EQ(error_text(), "error 0 at ");
 }
 
 TEST_F(ReaderTest, VectorsMatricesAndStatistics) {

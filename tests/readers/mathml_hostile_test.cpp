@@ -24,6 +24,10 @@ TEST_F(ReaderTest, DeepNestingIsRefused) {
             "error 5 at CMlMathML::ReadMathML");
   // Within both bounds nesting reads.
   EXPECT_EQ(mathml(repeat("<mrow>", 200) + "<mi>x</mi>" + repeat("</mrow>", 200)), "\\B{\\C(x)}");
+  // Brackets of a row nest their fences: bounded like any nesting.
+  EXPECT_EQ(mathml("<mrow>" + repeat("<mo>(</mo>", 3000) + "<mi>x</mi>" + repeat("<mo>)</mo>", 3000) + "</mrow>"),
+            "error 5 at CMlMathML::ReadMRow");
+  EXPECT_EQ(mathml("<mrow>" + repeat("<mo>(</mo>", 3000) + "<mi>x</mi></mrow>"), "error 5 at CMlMathML::ReadMRow");
   // The search for the math element does not recurse either.
   EXPECT_EQ(mathml_document(repeat("<p>", 5000) + repeat("</p>", 5000)), "error 5 at CMlMathML::ReadMathML");
 }

@@ -71,6 +71,10 @@ TEST_F(ReaderTest, ScriptsLimitsAndMultiscripts) {
        "\\B{\\C(x)\\T(15){\\B{\\C(a)}\\B{\\C(b)}}\\T(16){\\B{\\C(c)}}}"},
   });
   EXPECT_EQ(mathml("<msup><mi>x</mi></msup>"), "error 5 at CMlMathML::ReadChildNode");
+  // A script element without any child says why it fails.
+  for (const char* empty : {"<msub/>", "<msup></msup>", "<msubsup> </msubsup>"}) {
+    EXPECT_EQ(mathml(empty), "error 5 at CMlMathML::ReadChildNode") << empty;
+  }
 }
 
 TEST_F(ReaderTest, RowsPairBracketsIntoFences) {
@@ -80,8 +84,15 @@ TEST_F(ReaderTest, RowsPairBracketsIntoFences) {
       {"<mrow><mi>a</mi><mo>)</mo><mi>b</mi></mrow>", "\\B{\\T(2,3){\\B{\\C(a)}\\V(4)}\\C(b)}"},
       {"<mrow><mi>a</mi><mo>(</mo><mi>b</mi></mrow>", "\\B{\\C(a)\\T(1,3){\\B{\\C(b)}\\V(3)}}"},
       {"<mrow><mo>[</mo><mi>x</mi><mo>)</mo></mrow>", "\\B{\\T(0,3){\\B{\\C(x)}\\V(5)\\V(4)}}"},
+      // Brackets nest: each opener pairs with its own closer.
       {"<mrow><mo>(</mo><mo>(</mo><mi>x</mi><mo>)</mo><mo>)</mo></mrow>",
-       "\\B{\\C(\\()\\T(0,3){\\B{\\C(x)}\\V(3)\\V(4)}\\C(\\))}"},
+       "\\B{\\T(0,3){\\B{\\T(0,3){\\B{\\C(x)}\\V(3)\\V(4)}}\\V(3)\\V(4)}}"},
+      {"<mrow><mo>(</mo><mi>a</mi><mo>(</mo><mi>b</mi><mo>)</mo><mi>c</mi><mo>)</mo><mi>d</mi></mrow>",
+       "\\B{\\T(0,3){\\B{\\C(a)\\T(0,3){\\B{\\C(b)}\\V(3)\\V(4)}\\C(c)}\\V(3)\\V(4)}\\C(d)}"},
+      {"<mrow><mo>[</mo><mi>a</mi><mo>(</mo><mi>b</mi><mo>]</mo></mrow>",
+       "\\B{\\T(1,3){\\B{\\C(a)\\T(0,3){\\B{\\C(b)}\\V(3)\\V(6)}}\\V(5)}}"},
+      {"<mrow><mi>a</mi><mo>)</mo><mo>(</mo><mi>b</mi><mo>)</mo></mrow>",
+       "\\B{\\T(2,3){\\B{\\C(a)}\\V(4)}\\T(0,3){\\B{\\C(b)}\\V(3)\\V(4)}}"},
       {"<mrow><mo>|</mo><mi>x</mi><mo>|</mo></mrow>", "\\B{\\C(|)\\C(x)\\C(|)}"},
       {"<mfenced><mi>a</mi><mi>b</mi><mi>c</mi></mfenced>",
        "\\B{\\T(0,3){\\B{\\C(a)\\C(\\,)\\C(b)\\C(\\,)\\C(c)}\\V(3)\\V(4)}}"},

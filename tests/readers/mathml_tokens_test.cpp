@@ -1,6 +1,8 @@
 // Token elements, characters and style attributes of the MathML reader.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "convert/readers/mathml/CMlMathML.h"
 #include "tests/readers/reader_fixture.h"
 
@@ -27,13 +29,37 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       {"<mi>&#xE9;</mi>", "\\B{\\u[,,,,,,,0,,](233)}"},
       {"<mo>&#x2062;</mo><mi>&#x2146;</mi>", "\\B{\\C(d)}"},
       {"<mtext>  a b  </mtext>", "\\B{\\C(a b)}"},
-      {"<mtext>a &#xE9;</mtext>", "\\B{\\C(a)\\u[,,,,,,,0,,](233)}"},
-      {"<mi>&#x4E00;</mi>", "\\B{\\C(?)}"},
+      // A blank between characters stays.
+      {"<mtext>a &#xE9;</mtext>", "\\B{\\C(a)\\C( )\\u[,,,,,,,0,,](233)}"},
+      // Characters of the East Asian double-byte code page (ideographs,
+      // kana, Cyrillic) are double-byte characters, escaped byte by byte.
+      {"<mi>&#x4E00;</mi>", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
+      {"<mi>&#x30BD;&#x414;</mi>", "\\B{\\W[,,,,,,,0,,](\x83\\\\)\\W[,,,,,,,0,,](\x84" "D)}"},
+      // Any other character is the "?" it was, now with a warning.
+      {"<mi>&#x0E01;</mi>", "\\B{\\C(?)}"},
       {"<ms>x</ms><ms lquote=\"&lt;\" rquote=\"&gt;\">y</ms>", "\\B{\\C(\")\\C(x)\\C(\")\\C(<)\\C(y)\\C(>)}"},
       {"<mspace width=\"0.17em\"/><mspace width=\"2pt\"/><mspace/>", "\\B{\\SP(2)}"},
       {"<mtext>&#x2009;</mtext>", "\\B{\\SP(2)}"},
       {"<csymbol>abc</csymbol><csymbol/><csymbol><mi>q</mi></csymbol>", "\\B{\\C(abc)\\C(q)}"},
   });
+}
+
+TEST_F(ReaderTest, DoubleByteTextTakesTheDefaultFontOfAJapaneseLocale) {
+  // A POSIX locale name finds the East Asian default font the tables give
+  // under the Windows name: the run carries a font of its own.
+  const char* saved = std::getenv("LC_ALL");
+  const std::string kept = saved != nullptr ? saved : "";
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  std::string japanese = mathml("<mi>&#x4E00;</mi>");
+  setenv("LC_ALL", "C", 1);
+  std::string plain = mathml("<mi>&#x4E00;</mi>");
+  if (saved != nullptr) {
+    setenv("LC_ALL", kept.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+  EXPECT_EQ(plain, "\\B{\\W[,,,,,,,0,,](\x88\xEA)}");
+  EXPECT_EQ(japanese, "\\B{\\W[,,,,,0,,0,,](\x88\xEA)}");
 }
 
 TEST_F(ReaderTest, LargeOperatorTakesTheNextElementAsOperand) {

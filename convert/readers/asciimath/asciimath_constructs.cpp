@@ -2,6 +2,7 @@
 // operators, fractions, roots, lines, accents, matrices, stacked arrows,
 // brackets, spaces, upright words and character runs.
 #include "convert/readers/asciimath/CMlAsciiMath.h"
+#include "convert/readers/common/text_scanning.h"
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlFence.h"
@@ -101,7 +102,7 @@ bool CMlAsciiMath::ReadScript(const AsciiMathElement& base, const AsciiMathEleme
                               const AsciiMathElement* superscript, const CMlAttribute& attribute,
                               CMlTemplate* parent, const AsciiMathElement* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
-  std::vector<AsciiMathElement> inner = GetElements(base.text, attribute, true, false);
+  std::vector<AsciiMathElement> inner = GetElements(base.text, attribute, true, false, false);
   const bool simple = inner.size() == 1 && (inner[0].kind != 12 || inner[0].text.size() == 1);
   const bool empty_run = inner.size() == 1 && inner[0].kind == 12 && inner[0].text.empty();
   const bool both = subscript != nullptr && superscript != nullptr;
@@ -187,7 +188,7 @@ bool CMlAsciiMath::ReadUnderOver(const AsciiMathElement& element, const CMlAttri
 
 bool CMlAsciiMath::ReadAccentUpper(const AsciiMathElement& element, const CMlAttribute& attribute,
                                    CMlTemplate* parent) {
-  std::vector<AsciiMathElement> inner = GetElements(argument(element, 0), attribute, true, false);
+  std::vector<AsciiMathElement> inner = GetElements(argument(element, 0), attribute, true, false, false);
   // More than one character under the accent: the wide accent template.
   bool wide = inner.size() >= 2 || (inner.size() == 1 && inner[0].kind == 12 && inner[0].text.size() >= 2);
   auto* accent = parent->AddChild(new CMlAccent(2, code_of(k_accents, element.text), wide ? 49 : -1));
@@ -214,10 +215,14 @@ bool CMlAsciiMath::ReadArray(const AsciiMathElement& element, const CMlAttribute
 
 bool CMlAsciiMath::ReadLongArrow(const AsciiMathElement& element, const CMlAttribute& attribute,
                                  CMlTemplate* parent) {
-  int32_t kind = code_of(k_arrows, argument(element, 1));
+  int32_t kind = code_of(k_arrows, trim_text(argument(element, 1)));
   if (kind == -1) {
-    report_error(17, "CMlAsciiMath::ReadLongArrow");
-    return false;
+    // Over anything else than an arrow: the first argument as a limit above
+    // the second, as LaTeX's "\stackrel" is read.
+    auto* script = parent->AddChild(new CMlScript(23));
+    script->SetAttribute(attribute);
+    return ReadExpression(argument(element, 1), attribute, script->GetBase(), false) &&
+           ReadExpression(argument(element, 0), attribute, script->GetUpper(), false);
   }
   auto* arrow = parent->AddChild(new CMlLongArrow(42, kind));
   arrow->SetAttribute(attribute);

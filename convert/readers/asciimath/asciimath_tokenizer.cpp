@@ -100,7 +100,7 @@ bool is_printable(char c) { return c >= 33 && c <= 126; }
 }  // namespace
 
 std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,
-                                                        bool argument_mode, bool array_mode) {
+                                                        bool argument_mode, bool array_mode, bool reading) {
   std::string work = text;
   if (array_mode) {
     for (auto [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}, std::pair{'<', '>'}}) {
@@ -110,10 +110,26 @@ std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text,
     }
   }
   std::vector<AsciiMathElement> elements;
-  for (size_t position = 0; position < work.size();) {
+  CMlError& error = CMlError::GetInstance();
+  for (size_t position = 0;;) {
+    size_t next = position;
+    skip_blanks(work, next);
+    if (next >= work.size()) break;  // trailing blanks end the text, no element is missing
     AsciiMathElement element;
     element.attribute = attribute;
-    if (!GetNextElement(work, position, element, argument_mode)) break;
+    // A command whose argument is missing ("x^", a trailing "sqrt") or a font
+    // prefix without an operand is left out with a warning: the error record
+    // keeps no fault of a conversion that goes on.
+    const int32_t code = error.GetCode();
+    const std::string location = error.GetLocation();
+    error.Clear();
+    const bool read = GetNextElement(work, position, element, argument_mode);
+    const bool faulty = error.GetCode() != 0;
+    error.Set(code, location);
+    if (faulty && reading) {
+      report_warning(trim_text(read ? element.source : work.substr(next)), "The Command was ignored");
+    }
+    if (!read) break;
     if (Settings().AsciiMathOmitAsterisk == 1 && element.text == "*") continue;
     elements.push_back(std::move(element));
   }
@@ -158,6 +174,9 @@ bool CMlAsciiMath::GetNextElement(std::string& text, size_t& position, AsciiMath
   }
   for (const alias_row& alias : k_aliases) {
     if (!starts_at(text, p, alias.from)) continue;
+    // The word "to" stands alone: "top" is t, o and p.
+    const size_t after = p + std::string(alias.from).size();
+    if (std::string(alias.from) == "to" && after < text.size() && is_ascii_letter(text[after])) continue;
     text.replace(p, std::string(alias.from).size(), alias.to);
     break;
   }

@@ -1,6 +1,5 @@
 #include "convert/readers/common/foreign_reader.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "convert/tree/nodes/CMlBox.h"
@@ -12,6 +11,7 @@
 #include "convert/tree/settings/conversion_state.h"
 #include "convert/tree/settings/read_records.h"
 #include "convert/tree/tables/conversion_table_records.h"
+#include "platform/locale_name.h"
 
 foreign_reader::foreign_reader(const ImportSettings& settings) : settings_(settings) {}
 
@@ -20,13 +20,7 @@ foreign_reader::~foreign_reader() {
   preference_scope_.reset();
 }
 
-std::string environment_locale_name() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return "C";
-}
+std::string environment_locale_name() { return vq::platform::system_locale_name(); }
 
 bool foreign_reader::StartRead(const std::string& location) {
   renew_read_records(preference_scope_, information_, preference_, root_);

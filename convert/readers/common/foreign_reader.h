@@ -79,7 +79,8 @@ class foreign_reader {
 };
 
 // The environment's locale name (LC_ALL, LC_CTYPE, then LANG), read without
-// touching the process locale.
+// touching the process locale, with the Japanese and Korean locales under the
+// names of the default-font tables.
 std::string environment_locale_name();
 
 // Depth of template nesting below a node, the node included.

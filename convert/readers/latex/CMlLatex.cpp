@@ -17,15 +17,26 @@ bool brace_counts(const std::string& text, size_t begin, size_t i) {
   return i >= begin + 2 && text[i - 2] == '\\';
 }
 
-// The candidate without line ends and without comments.
+// The candidate without comments, each line end a blank as in TeX ("\\cdot"
+// at the end of a line does not run into the next line's first letters). A
+// comment takes its line end with it.
 std::string strip_comments(const std::string& text) {
   std::string out;
   out.reserve(text.size());
+  auto line_end_length = [&text](size_t i) -> size_t {
+    if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+    return text[i] == '\n' ? 1 : 0;
+  };
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
-    if (c == '\r' || c == '\n') continue;
+    if (size_t length = line_end_length(i); length > 0) {
+      out += ' ';
+      i += length - 1;
+      continue;
+    }
     if (c == '%' && (i == 0 || text[i - 1] != '\\')) {
       while (i + 1 < text.size() && text[i + 1] != '\r' && text[i + 1] != '\n') ++i;
+      if (i + 1 < text.size()) i += line_end_length(i + 1);
       continue;
     }
     out += c;
@@ -198,41 +209,45 @@ bool CMlLatex::CountMath(const std::string& text, uint16_t& count, uint8_t retry
 std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute,
                                       int& kind) {
   kind = math_kind_;
+  // A command is a whole control word: "\\slash" does not begin with "\\sl".
+  auto stands = [&text, position](const char* command) {
+    size_t after = position + std::string(command).size();
+    return starts_at(text, position, command) && (after >= text.size() || !is_ascii_letter(text[after]));
+  };
   double points = 0;
   size_t length = 0;
   auto add_bits = [&](int32_t bits) { attribute.style = (attribute.style == -1 ? 0 : attribute.style) | bits; };
   if (int size_length = GetPreference()->MatchLatexSize(text, position, points); size_length > 0) {
     attribute.size = points;
     length = static_cast<size_t>(size_length);
-  } else if (starts_at(text, position, "\\displaystyle")) {
+  } else if (stands("\\displaystyle")) {
     attribute.size *= 1.2;
     kind = 1;
     length = 13;
-  } else if (starts_at(text, position, "\\textstyle")) {
+  } else if (stands("\\textstyle")) {
     length = 10;
-  } else if (starts_at(text, position, "\\scriptstyle")) {
+  } else if (stands("\\scriptstyle")) {
     attribute.size *= 0.7;
     length = 12;
-  } else if (starts_at(text, position, "\\scriptscriptstyle")) {
+  } else if (stands("\\scriptscriptstyle")) {
     attribute.size *= 0.5;
     length = 18;
-  } else if (starts_at(text, position, "\\boldmath")) {
+  } else if (stands("\\boldmath")) {
     add_bits(6);
     length = 9;
-  } else if (starts_at(text, position, "\\bf")) {
+  } else if (stands("\\bf")) {
     add_bits(2);
     attribute.style &= ~4;
     length = 3;
-  } else if (starts_at(text, position, "\\it")) {
+  } else if (stands("\\it")) {
     add_bits(4);
     length = 3;
-  } else if (starts_at(text, position, "\\rm")) {
+  } else if (stands("\\rm")) {
     attribute.style = 1;
     length = 3;
   } else {
     for (const char* ignored : {"\\sf", "\\tt", "\\sl", "\\em"}) {
-      if (!starts_at(text, position, ignored)) continue;
-      if (std::string(ignored) == "\\em" && starts_at(text, position, "\\emp")) continue;
+      if (!stands(ignored)) continue;
       report_warning(ignored, "The Command was ignored");
       length = 3;
       break;
@@ -242,7 +257,7 @@ std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position,
   position += length;
   skip_blanks(text, position);
   attribute.mode = 1;
-  if (position < text.size() && text[position] == '{') return GetBracketGroup(2, text, position);
+  // The style holds for the rest of the piece, a group after it included.
   return text.substr(position);
 }
 
@@ -278,21 +293,36 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
   uint8_t operator_flag = 0;
   const int count = static_cast<int>(tokens.size());
   auto is_script = [](const LatexCommand& c) { return c.code == 10 || c.code == 11; };
+  // The scripts from `at` on (one, or a subscript and a superscript in either
+  // order) into `sub` and `sup`; returns the index after them.
+  auto scripts_at = [&](size_t at, const LatexCommand*& sub, const LatexCommand*& sup) {
+    size_t next = at;
+    (tokens[next].code == 10 ? sub : sup) = &tokens[next];
+    ++next;
+    if (next < tokens.size() && is_script(tokens[next]) && tokens[next].code != tokens[at].code) {
+      (tokens[next].code == 10 ? sub : sup) = &tokens[next];
+      ++next;
+    }
+    return next;
+  };
+  // The operand that starts at `at`: the token with its own scripts.
+  auto operand_at = [&](size_t at) {
+    LatexOperand operand;
+    if (at >= tokens.size()) return operand;
+    operand.element = &tokens[at];
+    size_t end = at + 1;
+    if (!is_script(tokens[at]) && end < tokens.size() && is_script(tokens[end])) {
+      end = scripts_at(end, operand.subscript, operand.superscript);
+    }
+    operand.tokens = end - at;
+    return operand;
+  };
   for (size_t i = 0; i < tokens.size();) {
     local.nudge_x = kern;
     kern = 0;
     const LatexCommand* sub = nullptr;
     const LatexCommand* sup = nullptr;
-    auto take_scripts = [&](size_t at) {
-      size_t next = at;
-      (tokens[next].code == 10 ? sub : sup) = &tokens[next];
-      ++next;
-      if (next < tokens.size() && is_script(tokens[next]) && tokens[next].code != tokens[at].code) {
-        (tokens[next].code == 10 ? sub : sup) = &tokens[next];
-        ++next;
-      }
-      return next;
-    };
+    auto take_scripts = [&](size_t at) { return scripts_at(at, sub, sup); };
     if (is_script(tokens[i])) {
       LatexCommand empty_base;
       empty_base.code = 1;
@@ -304,21 +334,25 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     if (i + 1 < tokens.size() && is_script(tokens[i + 1])) {
       const LatexCommand& base = tokens[i];
       size_t after = take_scripts(i + 1);
-      const LatexCommand* following = after < tokens.size() ? &tokens[after] : nullptr;
+      LatexOperand following = operand_at(after);
       bool consumed = false;
-      if (!ReadScript(base, sub, sup, local, parent, level, operator_flag, following, &consumed)) return false;
+      if (!ReadScript(base, sub, sup, local, parent, level, operator_flag,
+                      following.element != nullptr ? &following : nullptr, &consumed)) {
+        return false;
+      }
       operator_flag = 0;
-      i = after + (consumed ? 1 : 0);
+      i = after + (consumed ? following.tokens : 0);
       continue;
     }
-    const LatexCommand* following = nullptr;
-    if (tokens[i].code == 23 && i + 1 < tokens.size()) following = &tokens[i + 1];
+    LatexOperand following;
+    if (tokens[i].code == 23) following = operand_at(i + 1);
     bool consumed = false;
-    if (!ReadElement(tokens[i], local, parent, level, top, operator_flag, count, kern, following, &consumed)) {
+    if (!ReadElement(tokens[i], local, parent, level, top, operator_flag, count, kern,
+                     following.element != nullptr ? &following : nullptr, &consumed)) {
       return false;
     }
     if (kern != 0 && local.nudge_x != 0) kern += local.nudge_x;
-    i += consumed ? 2 : 1;
+    i += 1 + (consumed ? following.tokens : 0);
   }
   return true;
 }
@@ -328,4 +362,12 @@ bool CMlLatex::ReadOneElement(const LatexCommand& command, const CMlAttribute& a
   uint8_t top = 0;
   int kern = 0;
   return ReadElement(command, attribute, parent, level, top, operator_flag, 1, kern, nullptr, nullptr);
+}
+
+bool CMlLatex::ReadOperand(const LatexOperand& operand, const CMlAttribute& attribute, CMlTemplate* box, int level) {
+  if (operand.subscript == nullptr && operand.superscript == nullptr) {
+    return ReadOneElement(*operand.element, attribute, box, level);
+  }
+  return ReadScript(*operand.element, operand.subscript, operand.superscript, attribute, box, level, 0, nullptr,
+                    nullptr);
 }

@@ -24,6 +24,15 @@ struct LatexCommand {
   std::vector<std::string> arguments;
 };
 
+// The element a large operator takes as its operand: a token with the
+// scripts that follow it ("a_i" in "\\sum_i a_i").
+struct LatexOperand {
+  const LatexCommand* element = nullptr;
+  const LatexCommand* subscript = nullptr;
+  const LatexCommand* superscript = nullptr;
+  size_t tokens = 0;  // tokens it takes, the element included
+};
+
 class CMlLatex : public foreign_reader {
  public:
   explicit CMlLatex(const ImportSettings& settings);
@@ -39,7 +48,12 @@ class CMlLatex : public foreign_reader {
   bool FindMath(const std::string& text, std::string& math, int& kind, int n, uint8_t strip, uint8_t count_only);
 
   // --- Tokenizer (no nodes) ---------------------------------------------------
+  // The elements of a piece; one that does not parse is skipped with a
+  // warning, and the rest is read.
   static std::vector<LatexCommand> Tokenize(const std::string& text);
+  // The same for a look at a piece: the elements up to the first that does
+  // not parse, with no warning.
+  static std::vector<LatexCommand> PeekTokens(const std::string& text);
   static bool GetNextElement(const std::string& text, size_t& position, LatexCommand& command);
   static bool GetCommand(const std::string& text, size_t& position, LatexCommand& command);
   static std::string GetBracketGroup(int kind, const std::string& text, size_t& position);
@@ -48,7 +62,7 @@ class CMlLatex : public foreign_reader {
                                std::string& out, size_t& position);
   static bool GetSizeParameter(const std::string& text, size_t& position, std::string& number, std::string& unit);
   static bool GetFenceCharacter(const std::string& text, size_t& position, std::string& out);
-  static uint32_t ParseRgb(const std::string& text);
+  static uint32_t ParseRgb(const std::string& text, bool fractions);
   static int32_t GetFenceCode(const std::string& text);
   static std::vector<std::string> SplitRows(const std::string& text, size_t start);
   static std::vector<std::string> SplitCells(const std::string& text, size_t start);
@@ -59,11 +73,13 @@ class CMlLatex : public foreign_reader {
                     uint8_t reset_nudge, uint8_t top);
   std::string ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute, int& kind);
   bool ReadElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
-                   uint8_t& top, uint8_t& operator_flag, int element_count, int& kern, const LatexCommand* following,
+                   uint8_t& top, uint8_t& operator_flag, int element_count, int& kern, const LatexOperand* following,
                    bool* consumed);
   // ReadElement with fresh flags (or the given operator flag) and an element count of 1.
   bool ReadOneElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                       uint8_t operator_flag = 0);
+  // A large operator's operand, its scripts included, into the operand box.
+  bool ReadOperand(const LatexOperand& operand, const CMlAttribute& attribute, CMlTemplate* box, int level);
 
   // --- Characters, symbols, fonts, colours ------------------------------------
   // The attribute without italic, upright (1) when no other bit is left.
@@ -75,7 +91,7 @@ class CMlLatex : public foreign_reader {
   CMlAttribute GetCharacterAttribute(const CMlAttribute& inherited, const std::string& text);
   bool CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadSymbol(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
-                  const LatexCommand* following, bool* consumed);
+                  const LatexOperand* following, bool* consumed);
   bool ReadTrigon(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadMod(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadMBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
@@ -87,7 +103,7 @@ class CMlLatex : public foreign_reader {
   // --- Scripts and limits -----------------------------------------------------
   bool ReadScript(const LatexCommand& base, const LatexCommand* subscript, const LatexCommand* superscript,
                   const CMlAttribute& attribute, CMlTemplate* parent, int level, uint8_t operator_flag,
-                  const LatexCommand* following, bool* consumed);
+                  const LatexOperand* following, bool* consumed);
 
   // --- Fractions, roots, accents, arrows, boxes -------------------------------
   bool ReadFraction(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);

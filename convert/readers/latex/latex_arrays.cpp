@@ -8,6 +8,7 @@
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlFence.h"
+#include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
@@ -79,6 +80,15 @@ std::string row_without_rule(const std::string& row) {
 
 int32_t cell_alignment(char letter) { return letter == 'l' ? 0 : letter == 'r' ? 2 : 1; }
 
+// The column count of rows: the most cells of any row (a row with fewer
+// leaves the rest of its cells empty; none is cut short).
+template <class Clean>
+int32_t column_count(const std::vector<std::string>& rows, Clean clean) {
+  size_t columns = 1;
+  for (const std::string& row : rows) columns = std::max(columns, CMlLatex::SplitCells(clean(row), 0).size());
+  return static_cast<int32_t>(columns);
+}
+
 }  // namespace
 
 std::vector<std::string> CMlLatex::SplitRows(const std::string& text, size_t start) {
@@ -94,7 +104,7 @@ bool CMlLatex::ReadRows(const std::vector<std::string>& rows, const std::string&
                         uint8_t top, bool cr_rows) {
   bool ruled = false;
   for (const std::string& row : rows) ruled = ruled || begins_with(trim_text(row), "\\hline");
-  int32_t columns = static_cast<int32_t>(SplitCells(row_without_rule(rows.front()), 0).size());
+  int32_t columns = column_count(rows, row_without_rule);
   int32_t count = static_cast<int32_t>(rows.size());
   if (columns == 1 && count > 1 && !ruled && top == 1) {
     auto* lines = parent->AddChild(new CMlMultiLine(horizontal, vertical, count));
@@ -192,13 +202,28 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
     }
     return text;
   };
-  int32_t columns = static_cast<int32_t>(SplitCells(first, first_cells_from).size());
+  int32_t columns = std::max(static_cast<int32_t>(SplitCells(first, first_cells_from).size()),
+                             column_count(rows, clean));
   int32_t count = static_cast<int32_t>(rows.size());
   if (columns == 1 && count > 1 && top == 1) {
     auto* lines = parent->AddChild(new CMlMultiLine(alignment, 0, count));
     for (int32_t i = 0; i < count; ++i) {
       auto* line = static_cast<CMlTemplate*>(lines->GetLine(i));
       if (!ReadElements(clean(rows[static_cast<size_t>(i)]), attribute, line, level, 1, 0)) return false;
+    }
+    return true;
+  }
+  if (columns > 1 && (command.code == 49 || command.name == "\\begin{aligned}")) {
+    // Lines aligned at their "&": a pile whose lines carry alignment marks.
+    auto* lines = parent->AddChild(new CMlMultiLine(0, 0, count));
+    lines->SetAlignmentFlag(1);
+    for (int32_t i = 0; i < count; ++i) {
+      auto* line = static_cast<CMlTemplate*>(lines->GetLine(i));
+      std::vector<std::string> cells = SplitCells(clean(rows[static_cast<size_t>(i)]), 0);
+      for (size_t c = 0; c < cells.size(); ++c) {
+        if (c > 0) line->AddChild(new CMlAlign());
+        if (!ReadElements(cells[c], attribute, line, level, 1, 0)) return false;
+      }
     }
     return true;
   }
@@ -247,7 +272,7 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
     report_error(8, "CMlLatex::ReadArray");
     return false;
   }
-  int32_t columns = static_cast<int32_t>(SplitCells(trim_text(rows.front()), 0).size());
+  int32_t columns = column_count(rows, trim_text);
   int32_t count = static_cast<int32_t>(rows.size());
   if (count > k_max_matrix_size || columns > k_max_matrix_size) {
     report_error(8, "CMlLatex::ReadArray");

@@ -1,6 +1,8 @@
 // Leaves of LaTeX: character runs, symbol commands, integrals and big
 // operators without scripts, function names, "\bmod" and "\pmod", upright and
 // text-mode material, verbatim and "$...$" text, font and colour commands.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "convert/readers/common/text_scanning.h"
@@ -14,6 +16,8 @@
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "platform/codepage.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -135,13 +139,23 @@ bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribut
     GetPreference()->SetTextStyleFont(Platform(), Version());
     return true;
   }
+  // Any other character the East Asian double-byte code page has is a
+  // double-byte character (its code, not its UTF-8 bytes) in the locale's font.
+  const uint16_t dbcs = code_point > 0 && code_point <= 0xFFFF
+                            ? vq::platform::unicode_to_dbcs(static_cast<char16_t>(code_point))
+                            : 0;
+  if (dbcs <= 0xFF) {
+    report_warning_number("The Unicode is not supported. Converted to '?'", code_point);
+    return ReadText("?", attribute, parent);
+  }
   CMlAttribute copy = attribute;
   if (!DefaultFont().empty()) {
     copy.mode = 1;
     copy.font_name = DefaultFont();
     copy.font_index = GetPreference()->FindOrAddFont(DefaultFont(), 1);
   }
-  parent->AddChild(new CMlCharacter(character, 1, 0))->SetAttribute(copy);
+  const char bytes[] = {static_cast<char>(dbcs >> 8), static_cast<char>(dbcs & 0xFF)};
+  parent->AddChild(new CMlCharacter(std::string(bytes, 2), 1, 0))->SetAttribute(copy);
   return true;
 }
 
@@ -168,14 +182,14 @@ bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& a
 }
 
 bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
-                          int level, const LatexCommand* following, bool* consumed) {
+                          int level, const LatexOperand* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
   CMlTemplate* operand =
       AddLargeOperator(command.name, find_integral_by_latex, find_big_operator_by_latex, attribute, parent);
   if (operand != nullptr) {
     if (following == nullptr) return true;
     if (consumed != nullptr) *consumed = true;
-    return ReadOneElement(*following, attribute, operand, level);
+    return ReadOperand(*following, attribute, operand, level);
   }
   int32_t number = find_symbol_by_latex(command.name);
   if (number != -1) return CreateSymbol(number, 0, attribute, parent);
@@ -255,19 +269,24 @@ bool CMlLatex::ReadFont(const LatexCommand& command, const CMlAttribute& attribu
   return ReadElements(argument(command, 0), copy, parent, level, 0, 0);
 }
 
-uint32_t CMlLatex::ParseRgb(const std::string& text) {
-  size_t first = text.find(',');
-  size_t second = first == std::string::npos ? std::string::npos : text.find(',', first + 1);
-  auto part = [&text](size_t begin, size_t end) -> uint32_t {
-    if (begin == std::string::npos || begin > text.size()) return 0;
-    std::string piece = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-    return static_cast<uint32_t>(std::atoi(piece.c_str()));
-  };
-  uint32_t r = part(0, first);
-  uint32_t g = first == std::string::npos ? 0 : part(first + 1, second);
-  uint32_t b = second == std::string::npos ? 0 : part(second + 1, std::string::npos);
-  // Whole numbers only, as written; no clamping (and no overflow either).
-  return ((r * 255u) << 16) + ((g * 255u) << 8) + b * 255u;
+uint32_t CMlLatex::ParseRgb(const std::string& text, bool fractions) {
+  // Model "rgb" gives fractions of 1, model "RGB" whole numbers up to 255;
+  // each component is rounded and held within one byte.
+  uint32_t rgb = 0;
+  size_t begin = 0;
+  for (int i = 0; i < 3; ++i) {
+    size_t end = begin == std::string::npos ? std::string::npos : text.find(',', begin);
+    double value = 0;
+    if (begin != std::string::npos) {
+      std::string piece = trim_text(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+      vq::platform::parse_double_prefix(piece, value);
+    }
+    double scaled = fractions ? value * 255.0 : value;
+    uint32_t byte = scaled > 0 ? static_cast<uint32_t>(std::lround(std::min(scaled, 255.0))) : 0;
+    rgb = (rgb << 8) | byte;
+    begin = end == std::string::npos ? std::string::npos : end + 1;
+  }
+  return rgb;
 }
 
 bool CMlLatex::ReadColor(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
@@ -280,7 +299,7 @@ bool CMlLatex::ReadColor(const LatexCommand& command, const CMlAttribute& attrib
   uint32_t rgb = 0;
   if (!command.options.empty()) {
     const std::string& model = command.options.front();
-    if (model == "rgb" || model == "RGB") rgb = ParseRgb(color);
+    if (model == "rgb" || model == "RGB") rgb = ParseRgb(color, model == "rgb");
   } else {
     for (const latex_color_row& row : latex_color_table()) {
       if (color == row.name) rgb = row.rgb;

@@ -13,7 +13,7 @@ const std::string& argument(const LatexCommand& command, size_t index) {
 
 bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                            int level, uint8_t& top, uint8_t& operator_flag, int element_count, int& kern,
-                           const LatexCommand* following, bool* consumed) {
+                           const LatexOperand* following, bool* consumed) {
   auto ignored = [&] {
     report_warning(command.name, "The Command was ignored");
     return true;

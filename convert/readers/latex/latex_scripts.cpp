@@ -19,7 +19,7 @@ const std::string& script_text(const LatexCommand* script) {
 
 bool CMlLatex::ReadScript(const LatexCommand& base, const LatexCommand* subscript, const LatexCommand* superscript,
                           const CMlAttribute& attribute, CMlTemplate* parent, int level, uint8_t operator_flag,
-                          const LatexCommand* following, bool* consumed) {
+                          const LatexOperand* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
   bool limits = false;
   if (subscript != nullptr && subscript->name == "_") {
@@ -39,10 +39,10 @@ bool CMlLatex::ReadScript(const LatexCommand& base, const LatexCommand* subscrip
     }
     if (following == nullptr) return true;
     if (consumed != nullptr) *consumed = true;
-    return ReadOneElement(*following, attribute, operand, level);
+    return ReadOperand(*following, attribute, operand, level);
   };
   if (late && subscript != nullptr) {
-    std::vector<LatexCommand> base_tokens = Tokenize(base.name);
+    std::vector<LatexCommand> base_tokens = PeekTokens(base.name);
     const std::string name = base_tokens.empty() ? std::string() : base_tokens.front().name;
     integral_record integral{};
     big_operator_record big{};

@@ -27,6 +27,9 @@ constexpr fence_code k_fence_codes[] = {
     {"\\lfloor", 11}, {"\\rfloor", 12}, {"\\lceil", 13}, {"\\rceil", 14}, {"|", 22}, {"\\|", 24},
     {"\\ulcorner", 63}, {"\\urcorner", 64}, {"\\llcorner", 65}, {"\\lrcorner", 66}, {"\\ullcorner", 67},
     {"\\ulrcorner", 68},
+    // Other names TeX and amsmath give the same delimiters.
+    {"\\lbrace", 7}, {"\\rbrace", 8}, {"\\lbrack", 5}, {"\\rbrack", 6}, {"<", 9}, {">", 10},
+    {"\\vert", 22}, {"\\lvert", 22}, {"\\rvert", 22}, {"\\Vert", 24}, {"\\lVert", 24}, {"\\rVert", 24},
 };
 // clang-format on
 
@@ -138,10 +141,16 @@ bool CMlLatex::ReadFence(const LatexCommand& command, const CMlAttribute& attrib
     return true;
   }
   bool made = false;
-  CMlFence* fence = CreateFence(command.options[0], command.options[1], attribute, parent, made);
+  const std::string& left = command.options[0];
+  const std::string& right = command.options[1];
+  CMlFence* fence = CreateFence(left, right, attribute, parent, made);
   if (!made) {
-    report_warning(command.name, "The Command was ignored");
-    return true;
+    // No fence to build (both sides ".", or a delimiter without a code): the
+    // content stays, between the delimiters written as ordinary characters.
+    if (left != "." || right != ".") report_warning(command.name, "The Command was ignored");
+    if (left != "." && !ReadElements(left, attribute, parent, level, 1, 0)) return false;
+    if (!ReadElements(argument(command, 0), attribute, parent, level, 1, 0)) return false;
+    return right == "." || ReadElements(right, attribute, parent, level, 1, 0);
   }
   return fence != nullptr && ReadElements(argument(command, 0), attribute, fence->GetContent(), level, 1, 0);
 }

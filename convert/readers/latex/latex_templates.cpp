@@ -12,6 +12,7 @@
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 
 namespace {
@@ -111,10 +112,14 @@ bool CMlLatex::ReadUnderOver(const LatexCommand& command, const CMlAttribute& at
                              int level) {
   const named_value* row = find_named(k_lines, command.name);
   if (row == nullptr) return true;
+  // The wide tilde and hat exist from the versions of the over-template
+  // table (Windows 372); an older target keeps the content without them.
   bool wide = row->value == 41 || row->value == 42;
-  if (wide && (Platform() == 0 || Version() < 450)) {
+  bool available =
+      (Platform() == 1 && Version() >= 450) || is_over_template_available(row->value, Platform(), Version());
+  if (wide && !available) {
     report_warning(command.name, "The Command was ignored");
-    return true;
+    return ReadElements(argument(command, 0), attribute, parent, level, 1, 0);
   }
   auto* node = parent->AddChild(new CMlUnderOver(row->kind, row->value));
   node->SetAttribute(attribute);
@@ -138,8 +143,9 @@ bool CMlLatex::ReadAccentUpper(const LatexCommand& command, const CMlAttribute& 
   auto simple = [](const std::vector<LatexCommand>& tokens) {
     return !tokens.empty() && (tokens.front().code == 24 || tokens.front().code == 23);
   };
-  std::vector<LatexCommand> tokens = Tokenize(argument(command, 0));
-  bool small = simple(tokens) || (!tokens.empty() && tokens.front().code == 1 && simple(Tokenize(tokens.front().name)));
+  std::vector<LatexCommand> tokens = PeekTokens(argument(command, 0));
+  bool small =
+      simple(tokens) || (!tokens.empty() && tokens.front().code == 1 && simple(PeekTokens(tokens.front().name)));
   auto* accent = parent->AddChild(new CMlAccent(2, row->kind, small ? -1 : 49));
   accent->SetAttribute(attribute);
   return ReadElements(argument(command, 0), attribute, accent->GetBase(), level, 1, 0);
@@ -151,8 +157,12 @@ bool CMlLatex::ReadStackrel(const LatexCommand& command, const CMlAttribute& att
                                          : argument(command, 1);
   int32_t kind = long_arrow_kind(unbraced(arrow));
   if (kind == -1) {
-    report_warning(command.name, "The Command was ignored");
-    return true;
+    // Over anything else than a long arrow: the over text as a limit above
+    // the base, as "\overset" reads it.
+    auto* script = parent->AddChild(new CMlScript(23));
+    script->SetAttribute(attribute);
+    if (!ReadElements(trim_text(arrow), attribute, script->GetBase(), level, 1, 0)) return false;
+    return ReadElements(argument(command, 0), attribute, script->GetUpper(), level, 1, 0);
   }
   auto* node = parent->AddChild(new CMlLongArrow(42, kind));
   node->SetAttribute(attribute);

@@ -23,12 +23,8 @@ bool stands_at(const std::string& text, size_t position, const std::string& word
   return after >= text.size() || !is_ascii_letter(text[after]);
 }
 
-enum class arguments_read { read, failed, abandoned };
-
-// Options and arguments of a command. "\frac12" is no fraction: an argument
-// one character wide right after the position abandons the row.
-arguments_read read_arguments(const std::string& text, size_t& position, int options, int arguments,
-                              bool abandon_single, LatexCommand& command) {
+// Options and arguments of a command; false when an argument does not parse.
+bool read_arguments(const std::string& text, size_t& position, int options, int arguments, LatexCommand& command) {
   for (int i = 0; i < options; ++i) {
     std::string option;
     CMlLatex::GetOptionalArgument(text, position, option);
@@ -37,23 +33,55 @@ arguments_read read_arguments(const std::string& text, size_t& position, int opt
   for (int i = 0; i < arguments; ++i) {
     size_t start = position;
     LatexCommand argument;
-    if (!CMlLatex::GetNextElement(text, position, argument)) return arguments_read::failed;
-    if (abandon_single && position - start == 1) return arguments_read::abandoned;
+    if (!CMlLatex::GetNextElement(text, position, argument)) return false;
     command.arguments.push_back(source_of(text, start, position));
   }
-  return arguments_read::read;
+  return true;
 }
 
-}  // namespace
+// The text an element that does not parse is skipped by: a command's name
+// (its backslash and letters, or one other character), or one character.
+size_t unreadable_length(const std::string& text, size_t position) {
+  if (text[position] == '\\') {
+    size_t end = position + 1;
+    while (end < text.size() && is_ascii_letter(text[end])) ++end;
+    return end == position + 1 && end < text.size() ? 2 : end - position;
+  }
+  int32_t code_point = 0;
+  size_t length = utf8_character(text, position, code_point);
+  return length == 0 ? 1 : length;
+}
 
-std::vector<LatexCommand> CMlLatex::Tokenize(const std::string& text) {
+// One element read with the error record set aside: a failure leaves no
+// error behind (the caller decides what it means).
+bool next_element_quietly(const std::string& text, size_t& position, LatexCommand& command) {
+  CMlError& error = CMlError::GetInstance();
+  const int32_t code = error.GetCode();
+  const std::string location = error.GetLocation();
+  bool read = CMlLatex::GetNextElement(text, position, command);
+  error.Set(code, location);
+  return read;
+}
+
+// The elements of a piece. With `reading`, an element that does not parse
+// ("}", "&" or "#" standing alone, an unclosed "$", a command whose arguments
+// are missing) is skipped with a warning and the rest is read; otherwise
+// (a look at the first elements only) the tokens stop there.
+std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
   std::vector<LatexCommand> tokens;
   size_t position = 0;
-  while (position < text.size()) {
-    size_t before = position;
-    skip_blanks(text, before);
+  for (;;) {
+    skip_blanks(text, position);
+    if (position >= text.size()) break;
+    const size_t before = position;
     LatexCommand command;
-    if (!GetNextElement(text, position, command)) break;
+    if (!next_element_quietly(text, position, command)) {
+      if (!reading) break;
+      size_t length = unreadable_length(text, before);
+      report_warning(text.substr(before, length), "The Command was ignored");
+      position = before + length;
+      continue;
+    }
     if (command.code == 54) {
       // "\over" and "\atop" split the whole piece.
       command.arguments = {text.substr(0, before), text.substr(before + command.name.size())};
@@ -74,6 +102,12 @@ std::vector<LatexCommand> CMlLatex::Tokenize(const std::string& text) {
   }
   return tokens;
 }
+
+}  // namespace
+
+std::vector<LatexCommand> CMlLatex::Tokenize(const std::string& text) { return tokenize(text, true); }
+
+std::vector<LatexCommand> CMlLatex::PeekTokens(const std::string& text) { return tokenize(text, false); }
 
 bool CMlLatex::GetNextElement(const std::string& text, size_t& position, LatexCommand& command) {
   skip_blanks(text, position);
@@ -107,19 +141,19 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
     std::string number, unit;
     if (!GetSizeParameter(text, position, number, unit)) return false;
     command.options = {number, unit};
-    return read_arguments(text, position, row.options, row.arguments, false, command) == arguments_read::read;
+    return read_arguments(text, position, row.options, row.arguments, command);
   }
   for (const latex_command_row& row : latex_command_table()) {
     if (!starts_at(text, position, row.name)) continue;
+    // A command that takes arguments ends its name where TeX does: a letter
+    // after it makes another command ("\fracab"), while "\frac12" takes the
+    // arguments 1 and 2.
+    if (row.arguments > 0 && !stands_at(text, position, row.name)) continue;
     LatexCommand candidate;
     candidate.code = row.code;
     candidate.name = row.name;
     size_t after = start + candidate.name.size();
-    // Script signs take one-character scripts ("\limits_0" included).
-    bool scripts = row.code == 10 || row.code == 11;
-    arguments_read result = read_arguments(text, after, row.options, row.arguments, !scripts, candidate);
-    if (result == arguments_read::abandoned) continue;
-    if (result == arguments_read::failed) return false;
+    if (!read_arguments(text, after, row.options, row.arguments, candidate)) return false;
     command = std::move(candidate);
     position = after;
     return true;
@@ -178,10 +212,7 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
   if (c == '%' && (position == 0 || text[position - 1] != '\\')) {
     size_t end = text.find('\n', position);
     if (end == std::string::npos) end = text.find('\r', position);
-    if (end == std::string::npos) {
-      report_error(8, "CMlLatex::GetCommand");
-      return false;
-    }
+    if (end == std::string::npos) end = text.size();  // the last line's comment ends with the text
     command.code = 34;
     command.name = text.substr(position, end - position);
     position = end;

@@ -90,6 +90,8 @@ class CMlMathML : public foreign_reader {
   // --- Tokens -----------------------------------------------------------------
   bool ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
                         const CMlXMLNode* next, bool* consumed);
+  // A text or entity-reference child of a content token, every character of it.
+  bool ReadTokenText(const CMlXMLNode& node, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribute, CMlTemplate* parent,
                     const CMlXMLNode* next, bool* consumed, const std::string& variant);
   bool ReadWideCharacter(uint16_t unit, const CMlXMLNode& text, int& position, const std::string& local,
@@ -175,10 +177,19 @@ class CMlMathML : public foreign_reader {
   bool ReadFn(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
 
   // --- Content markup: qualifiers, calculus -----------------------------------
-  bool GetBvarValue(const xml_node_list& list, int start, int occurrence, std::string& variable,
-                    std::string& degree, bool& found);
-  bool GetDegreeValue(const xml_node_list& list, int start, std::string& degree, bool& found);
-  bool GetDomainOfApplicationValue(const xml_node_list& list, int start, std::string& domain, int& position);
+  // A bound variable: the element that names it (read whole into a box, so
+  // "xy" and a Greek letter with an index stay what they are) and its degree.
+  struct bound_variable {
+    bool found = false;
+    CMlXMLNode variable;
+    CMlXMLNode degree;        // null without a degree
+    std::string degree_text;  // every character of the degree, for its arithmetic
+  };
+  bool GetBvarValue(const xml_node_list& list, int start, int occurrence, bound_variable& bvar);
+  bool GetDegreeValue(const xml_node_list& list, int start, CMlXMLNode& degree, std::string& text, bool& found);
+  bool GetDomainOfApplicationValue(const xml_node_list& list, int start, CMlXMLNode& domain, int& position);
+  // A qualifier's element read into a box.
+  bool ReadQualifier(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* box);
   bool ReadInt(const apply_call& call);
   bool ReadSum(const apply_call& call);
   bool ReadLimit(const apply_call& call);

@@ -2,6 +2,8 @@
 // integrals, sums and products, limits, derivatives and vector calculus.
 #include <xercesc/dom/DOMNode.hpp>
 
+#include <algorithm>
+
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlFraction.h"
@@ -47,6 +49,24 @@ bool holds_one_character(const CMlXMLNode& element) {
   return characters == 1;
 }
 
+// Every character below an element, in document order (blanks left out).
+std::string all_characters(const CMlXMLNode& element) {
+  std::string text;
+  if (element.IsNull()) return text;
+  if (element.GetNodeType() == 3) {
+    int position = 0;
+    bool non_ascii = false;
+    uint16_t unit = 0;
+    std::string local;
+    while (!element.ReadValueChar(non_ascii, unit, local, position)) text += local;
+    return text;
+  }
+  for (auto* child = element.GetDOMNode()->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+    text += all_characters(CMlXMLNode(child));
+  }
+  return text;
+}
+
 bool is_number(const std::string& text) {
   if (text.empty()) return false;
   for (char c : text) {
@@ -57,44 +77,43 @@ bool is_number(const std::string& text) {
 
 }  // namespace
 
-bool CMlMathML::GetDegreeValue(const xml_node_list& list, int start, std::string& degree, bool& found) {
-  CMlXMLNode element;
-  found = FindElementNode(list, "degree", -1, start, &element) != -1;
-  if (found) degree = first_character(element);
+bool CMlMathML::GetDegreeValue(const xml_node_list& list, int start, CMlXMLNode& degree, std::string& text,
+                               bool& found) {
+  found = FindElementNode(list, "degree", -1, start, &degree) != -1;
+  if (found) text = all_characters(degree);
   return true;
 }
 
-bool CMlMathML::GetDomainOfApplicationValue(const xml_node_list& list, int start, std::string& domain,
+bool CMlMathML::GetDomainOfApplicationValue(const xml_node_list& list, int start, CMlXMLNode& domain,
                                             int& position) {
-  CMlXMLNode element;
-  position = FindElementNode(list, "domainofapplication", -1, start, &element);
-  if (position != -1) domain = first_character(element);
+  position = FindElementNode(list, "domainofapplication", -1, start, &domain);
   return true;
 }
 
-bool CMlMathML::GetBvarValue(const xml_node_list& list, int start, int occurrence, std::string& variable,
-                             std::string& degree, bool& found) {
-  found = false;
-  CMlXMLNode bvar;
-  if (FindElementNode(list, "bvar", occurrence, start, &bvar) == -1) return true;
-  xml_node_list inside = child_nodes_of(bvar);
+bool CMlMathML::GetBvarValue(const xml_node_list& list, int start, int occurrence, bound_variable& bvar) {
+  bvar = bound_variable{};
+  CMlXMLNode element;
+  if (FindElementNode(list, "bvar", occurrence, start, &element) == -1) return true;
+  xml_node_list inside = child_nodes_of(element);
   bool has_degree = false;
-  std::string own_degree;
-  GetDegreeValue(inside, 0, own_degree, has_degree);
-  degree = has_degree ? own_degree : std::string();
+  GetDegreeValue(inside, 0, bvar.degree, bvar.degree_text, has_degree);
+  if (!has_degree) bvar.degree = CMlXMLNode();
   for (const CMlXMLNode& child : inside) {
     if (child.GetNodeType() != 1 || child.GetNodeName() == "degree") continue;
-    variable = first_character(child);
-    found = true;
+    bvar.variable = child;
+    bvar.found = true;
     break;
   }
   return true;
 }
 
+bool CMlMathML::ReadQualifier(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* box) {
+  return ReadPresentation(element, attribute, box, nullptr, nullptr, false);
+}
+
 bool CMlMathML::ReadInt(const apply_call& call) {
-  std::string variable, degree;
-  bool found = false;
-  if (!GetBvarValue(call.list, call.start, 1, variable, degree, found)) return false;
+  bound_variable bvar;
+  if (!GetBvarValue(call.list, call.start, 1, bvar)) return false;
   int n = CountElementNodes(call.list, call.start);
   CMlXMLNode low, up, condition, domain, interval;
   int low_at = FindElementNode(call.list, "lowlimit", -1, call.start, &low);
@@ -106,41 +125,47 @@ bool CMlMathML::ReadInt(const apply_call& call) {
   int32_t kind = 30;
   CMlXMLNode lower, upper;
   int integrand_at = 1;
-  if (low_at != -1 && up_at != -1) {
-    kind = 32, lower = low, upper = up, integrand_at = up_at + 1;
+  if (low_at != -1 || up_at != -1) {
+    // One limit alone is an integral from it (or up to it): the other box stays empty.
+    kind = up_at != -1 ? 32 : 31, lower = low, upper = up, integrand_at = std::max(low_at, up_at) + 1;
   } else if (condition_at != -1) {
     kind = 31, lower = condition, integrand_at = condition_at + 1;
   } else if (domain_at != -1) {
     kind = 31, lower = domain, integrand_at = domain_at + 1;
   } else if (interval_at != -1) {
     xml_node_list ends = child_nodes_of(interval);
-    if (!GetElementNode(ends, 1, 0, lower) || !GetElementNode(ends, 2, 0, upper)) return false;
+    if (!GetElementNode(ends, 1, 0, lower) || !GetElementNode(ends, 2, 0, upper)) {
+      return report_error(5, "CMlMathML::ReadChildNode"), false;
+    }
     kind = 32, integrand_at = interval_at + 1;
   } else if (n != 1) {
-    return report_error(5, "CMlMathML::ReadInt"), false;
+    // A bound variable alone: an indefinite integral of the operand after it.
+    if (!bvar.found) return report_error(5, "CMlMathML::ReadInt"), false;
+    integrand_at = n;
   }
   if (n < integrand_at) return report_error(5, "CMlMathML::ReadInt"), false;
 
   auto* integral = call.box->AddChild(new CMlIntegral(kind, 1, 0, 1));
   integral->SetAttribute(call.attribute);
-  if (kind != 30 && !ReadPresentation(lower, call.attribute, integral->GetLower(), nullptr, nullptr, false)) {
+  if (kind != 30 && !lower.IsNull() &&
+      !ReadPresentation(lower, call.attribute, integral->GetLower(), nullptr, nullptr, false)) {
     return false;
   }
-  if (kind == 32 && !ReadPresentation(upper, call.attribute, integral->GetUpper(), nullptr, nullptr, false)) {
+  if (kind == 32 && !upper.IsNull() &&
+      !ReadPresentation(upper, call.attribute, integral->GetUpper(), nullptr, nullptr, false)) {
     return false;
   }
   if (!ReadChildNode(call.list, call.attribute, integral->GetIntegrand(), integrand_at, call.start)) return false;
-  if (!found) return true;
+  if (!bvar.found) return true;
   return CreateCharacter("d", call.attribute, integral->GetIntegrand()) &&
-         CreateCharacter(variable, call.attribute, integral->GetIntegrand());
+         ReadQualifier(bvar.variable, call.attribute, integral->GetIntegrand());
 }
 
 bool CMlMathML::ReadSum(const apply_call& call) {
   int n = CountElementNodes(call.list, call.start);
-  std::string variable, degree, domain;
-  bool found = false;
-  if (!GetBvarValue(call.list, call.start, -1, variable, degree, found)) return false;
-  CMlXMLNode low, up, condition;
+  bound_variable bvar;
+  if (!GetBvarValue(call.list, call.start, -1, bvar)) return false;
+  CMlXMLNode low, up, condition, domain;
   int low_at = FindElementNode(call.list, "lowlimit", -1, call.start, &low);
   int up_at = FindElementNode(call.list, "uplimit", -1, call.start, &up);
   int condition_at = FindElementNode(call.list, "condition", -1, call.start, &condition);
@@ -148,39 +173,41 @@ bool CMlMathML::ReadSum(const apply_call& call) {
   if (!GetDomainOfApplicationValue(call.list, call.start, domain, domain_at)) return false;
 
   int32_t kind = 35;
-  if (low_at != -1) {
+  if (low_at != -1 || up_at != -1) {
+    // An upper limit alone keeps the lower box empty.
     kind = up_at != -1 ? 37 : 36;
   } else if (condition_at != -1 || domain_at != -1) {
     kind = 36;
-  } else if (n != 1) {
+  } else if (n != 1 && !bvar.found) {
     return report_error(5, "CMlMathML::ReadSum"), false;
   }
   auto* sum = call.box->AddChild(new CMlSum(kind, call.name == "sum" ? 450 : 389));
   sum->SetAttribute(call.attribute);
-  int operand_at = 1;
-  if (low_at != -1) {
-    if (found && !(CreateCharacter(variable, call.attribute, sum->GetLower()) &&
-                   CreateCharacter("=", call.attribute, sum->GetLower()))) {
-      return false;
+  int operand_at = kind == 35 ? n : 1;
+  if (low_at != -1 || up_at != -1) {
+    if (low_at != -1) {
+      if (bvar.found && !(ReadQualifier(bvar.variable, call.attribute, sum->GetLower()) &&
+                          CreateCharacter("=", call.attribute, sum->GetLower()))) {
+        return false;
+      }
+      if (!ReadPresentation(low, call.attribute, sum->GetLower(), nullptr, nullptr, false)) return false;
     }
-    if (!ReadPresentation(low, call.attribute, sum->GetLower(), nullptr, nullptr, false)) return false;
     if (up_at != -1 && !ReadPresentation(up, call.attribute, sum->GetUpper(), nullptr, nullptr, false)) return false;
-    operand_at = (up_at != -1 ? up_at : low_at) + 1;
+    operand_at = std::max(low_at, up_at) + 1;
   } else if (condition_at != -1) {
     if (!ReadPresentation(condition, call.attribute, sum->GetLower(), nullptr, nullptr, false)) return false;
     operand_at = condition_at + 1;
   } else if (domain_at != -1) {
-    if (!CreateCharacter(domain, call.attribute, sum->GetLower())) return false;
+    if (!ReadQualifier(domain, call.attribute, sum->GetLower())) return false;
     operand_at = domain_at + 1;
   }
   return ReadChildNode(call.list, call.attribute, sum->GetOperand(), operand_at, call.start);
 }
 
 bool CMlMathML::ReadLimit(const apply_call& call) {
-  std::string variable, degree, domain;
-  bool found = false;
-  if (!GetBvarValue(call.list, call.start, -1, variable, degree, found)) return false;
-  CMlXMLNode low, condition;
+  bound_variable bvar;
+  if (!GetBvarValue(call.list, call.start, -1, bvar)) return false;
+  CMlXMLNode low, condition, domain;
   int low_at = FindElementNode(call.list, "lowlimit", -1, call.start, &low);
   int condition_at = FindElementNode(call.list, "condition", -1, call.start, &condition);
   int domain_at = -1;
@@ -194,42 +221,39 @@ bool CMlMathML::ReadLimit(const apply_call& call) {
     if (!ReadPresentation(condition, call.attribute, script->GetLower(), nullptr, nullptr, false)) return false;
     operand_at = condition_at + 1;
   } else if (low_at != -1) {
-    if (found && !(CreateCharacter(variable, call.attribute, script->GetLower()) &&
-                   CreateSymbol(401, call.attribute, script->GetLower()))) {
+    if (bvar.found && !(ReadQualifier(bvar.variable, call.attribute, script->GetLower()) &&
+                        CreateSymbol(401, call.attribute, script->GetLower()))) {
       return false;
     }
     if (!ReadPresentation(low, call.attribute, script->GetLower(), nullptr, nullptr, false)) return false;
     operand_at = low_at + 1;
   } else if (domain_at != -1) {
     // As for a sum over a domain: the domain below, the element after it as operand.
-    if (!CreateCharacter(domain, call.attribute, script->GetLower())) return false;
+    if (!ReadQualifier(domain, call.attribute, script->GetLower())) return false;
     operand_at = domain_at + 1;
   }
   return ReadChildNode(call.list, call.attribute, call.box, operand_at, call.start);
 }
 
 bool CMlMathML::ReadDiff(const apply_call& call) {
-  std::string variable, degree;
-  bool found = false;
-  if (!GetBvarValue(call.list, call.start, 1, variable, degree, found)) {
-    return report_error(5, "CMlMathML::ReadDiff"), false;
-  }
-  if (found) {
+  bound_variable bvar;
+  if (!GetBvarValue(call.list, call.start, 1, bvar)) return report_error(5, "CMlMathML::ReadDiff"), false;
+  if (bvar.found) {
     auto* fraction = call.box->AddChild(new CMlFraction(6, -1));
     fraction->SetAttribute(call.attribute);
     if (!CreateCharacter("d", call.attribute, fraction->GetDenominator())) return false;
-    if (degree.empty()) {
-      if (!CreateCharacter(variable, call.attribute, fraction->GetDenominator()) ||
+    if (bvar.degree.IsNull()) {
+      if (!ReadQualifier(bvar.variable, call.attribute, fraction->GetDenominator()) ||
           !CreateCharacter("d", call.attribute, fraction->GetNumerator())) {
         return false;
       }
     } else {
       CMlMultiScript* below = CreatePostScript(17, call.attribute, fraction->GetDenominator());
       CMlMultiScript* above = CreatePostScript(17, call.attribute, fraction->GetNumerator());
-      if (!CreateCharacter(variable, call.attribute, below->GetBase()) ||
-          !CreateCharacter(degree, call.attribute, below->GetPostSuperscript(0)) ||
+      if (!ReadQualifier(bvar.variable, call.attribute, below->GetBase()) ||
+          !ReadQualifier(bvar.degree, call.attribute, below->GetPostSuperscript(0)) ||
           !CreateCharacter("d", call.attribute, above->GetBase()) ||
-          !CreateCharacter(degree, call.attribute, above->GetPostSuperscript(0))) {
+          !ReadQualifier(bvar.degree, call.attribute, above->GetPostSuperscript(0))) {
         return false;
       }
     }
@@ -244,7 +268,7 @@ bool CMlMathML::ReadDiff(const apply_call& call) {
   if (!operand.IsNull() && is_token && !first.empty() && holds_one_character(operand)) {
     auto* accent = call.box->AddChild(new CMlAccent(1, 5, -1));
     accent->SetAttribute(call.attribute);
-    return CreateCharacter(first, call.attribute, accent->GetBase());
+    return ReadQualifier(operand, call.attribute, accent->GetBase());
   }
   auto* script = call.box->AddChild(new CMlScript(26));
   script->SetAttribute(call.attribute);
@@ -256,23 +280,22 @@ bool CMlMathML::ReadPartialDiff(const apply_call& call) {
   CMlFraction* fraction = nullptr;
   std::vector<std::string> degrees;
   for (int k = 0;; ++k) {
-    std::string variable, degree;
-    bool found = false;
-    if (!GetBvarValue(call.list, call.start, k + 1, variable, degree, found)) return false;
-    if (found) {
+    bound_variable bvar;
+    if (!GetBvarValue(call.list, call.start, k + 1, bvar)) return false;
+    if (bvar.found) {
       if (fraction == nullptr) {
         fraction = call.box->AddChild(new CMlFraction(6, -1));
         fraction->SetAttribute(call.attribute);
       }
-      degrees.push_back(degree);
+      degrees.push_back(bvar.degree_text);
       CMlTemplate* below = fraction->GetDenominator();
       if (!CreateSymbol(373, call.attribute, below)) return false;
-      if (degree.empty()) {
-        if (!CreateCharacter(variable, call.attribute, below)) return false;
+      if (bvar.degree.IsNull()) {
+        if (!ReadQualifier(bvar.variable, call.attribute, below)) return false;
       } else {
         CMlMultiScript* script = CreatePostScript(17, call.attribute, below);
-        if (!CreateCharacter(variable, call.attribute, script->GetBase()) ||
-            !CreateCharacter(degree, call.attribute, script->GetPostSuperscript(0))) {
+        if (!ReadQualifier(bvar.variable, call.attribute, script->GetBase()) ||
+            !ReadQualifier(bvar.degree, call.attribute, script->GetPostSuperscript(0))) {
           return false;
         }
       }
@@ -286,7 +309,8 @@ bool CMlMathML::ReadPartialDiff(const apply_call& call) {
     }
     std::string total;
     bool has_total = false;
-    GetDegreeValue(call.list, call.start, total, has_total);
+    CMlXMLNode total_element;
+    GetDegreeValue(call.list, call.start, total_element, total, has_total);
     // The order of the derivative: the degree element's, else the variables'
     // degrees joined by "+" (a variable without one counts 1); no exponent
     // for a first derivative.

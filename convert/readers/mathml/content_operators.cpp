@@ -9,49 +9,47 @@
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
-#include "convert/tree/settings/CMlPreference.h"
 
 namespace {
 
-// What an infix operator writes between operands: a symbol, a text, nothing
-// (times), or the red "?" of an operator the native format cannot show.
+// What an infix operator writes between operands: a symbol, or a text
+// (nothing for times: the operands stand side by side).
 struct infix_row {
   const char* name;
-  int32_t symbol;    // -1: the text
-  const char* text;  // null: the unsupported mark
-  bool n_ary;
+  int32_t symbol;  // -1: the text
+  const char* text;
 };
 
 // clang-format off
 constexpr infix_row k_infix_operators[] = {
-    {"compose", 134, "", true},         // circ
-    {"minus", -1, "-", false},
-    {"plus", -1, "+", true},
-    {"rem", -1, " mod ", false},
-    {"times", -1, "", true},            // operands side by side
-    {"and", 522, "", true},             // wedge
-    {"or", 519, "", true},              // vee
-    {"xor", -1, " xor ", true},
-    {"implies", 37, "", false},         // Rightarrow
-    {"in", 226, "", false},
-    {"notin", 603, "", false},          // Mac 4.5 and later only
-    {"subset", 438, "", true},          // subseteq
-    {"prsubset", 437, "", true},        // subset
-    {"notsubset", 440, "", false},      // subsetneq
-    {"notprsubset", -1, nullptr, false},
-    {"setdiff", -1, nullptr, false},
-    {"cartesianproduct", 464, "", true},
-    {"eq", -1, "=", true},
-    {"neq", 304, "", false},
-    {"gt", 575, ">", true},             // the symbol on Mac 4.5 and later
-    {"lt", 574, "<", true},
-    {"geq", 198, "", true},
-    {"leq", 257, "", true},
-    {"equivalent", 188, "", false},
-    {"approx", 60, "", false},
-    {"vectorproduct", 464, "", true},   // times
-    {"scalarproduct", 126, "", true},   // bullet
-    {"outerproduct", 352, "", true},    // otimes
+    {"compose", 134, ""},          // circ
+    {"minus", -1, "-"},
+    {"plus", -1, "+"},
+    {"rem", -1, " mod "},
+    {"times", -1, ""},             // operands side by side
+    {"and", 522, ""},              // wedge
+    {"or", 519, ""},               // vee
+    {"xor", -1, " xor "},
+    {"implies", 37, ""},           // Rightarrow
+    {"in", 226, ""},
+    {"notin", 321, ""},            // notin
+    {"subset", 438, ""},           // subseteq
+    {"prsubset", 437, ""},         // subset
+    {"notsubset", 329, ""},        // nsubseteq: not a subset (nor equal)
+    {"notprsubset", 557, ""},      // nsubset: not a proper subset
+    {"setdiff", 414, ""},          // setminus
+    {"cartesianproduct", 464, ""},
+    {"eq", -1, "="},
+    {"neq", 304, ""},
+    {"gt", 575, ">"},              // the symbol on Mac 4.5 and later
+    {"lt", 574, "<"},
+    {"geq", 198, ""},
+    {"leq", 257, ""},
+    {"equivalent", 188, ""},
+    {"approx", 60, ""},
+    {"vectorproduct", 464, ""},    // times
+    {"scalarproduct", 126, ""},    // bullet
+    {"outerproduct", 352, ""},     // otimes
 };
 // clang-format on
 
@@ -66,33 +64,23 @@ bool CMlMathML::ReadOperator(const apply_call& call) {
   }
   if (row == nullptr) return true;
   int32_t symbol = row->symbol;
-  std::string text = row->text == nullptr ? "" : row->text;
-  bool n_ary = row->n_ary;
+  std::string text = row->text;
   bool late_mac = Platform() == 1 && Version() >= 450;
-  bool mark = row->text == nullptr;
-  if (call.name == "notin" && !late_mac) mark = true;
   if ((call.name == "gt" || call.name == "lt") && !late_mac) symbol = -1;
   if (symbol != -1) text.clear();
-
-  CMlAttribute operator_style = call.attribute;
-  if (mark) {
-    operator_style.color = 0xFF0000;
-    operator_style.color_index = GetPreference()->FindOrAddColor(0xFF0000, 1, Platform());
-    report_warning(call.name, "The Tag is not supported. Converted to '?'");
-    symbol = -1;
-    text = "?";
-    n_ary = false;
-  }
+  // A symbol newer than the target version is written by the symbol node as
+  // a red "?".
+  const CMlAttribute& operator_style = call.attribute;
   auto write_operator = [&] {
     if (symbol != -1) return CreateSymbol(symbol, operator_style, call.box);
     return text.empty() || CreateCharacter(text, operator_style, call.box);
   };
 
+  // Every operand is written, a two-operand operator's too ("a-b-c-d").
   if (operand_count(call) == 1 && !write_operator()) return false;
   int written = 0;
   for (size_t i = static_cast<size_t>(call.start); i < call.list.size(); ++i) {
     if (call.list[i].GetNodeType() != 1) continue;
-    if (!n_ary && written == 3) break;
     if (written > 0 && !write_operator()) return false;
     if (!ReadPresentation(call.list[i], call.attribute, call.box, nullptr, nullptr, false)) return false;
     ++written;
@@ -212,6 +200,7 @@ bool CMlMathML::ReadTendsto(const apply_call& call) {
 
 bool CMlMathML::ReadExp(const apply_call& call) {
   if (operand_count(call) < 1) return report_error(5, "CMlMathML::ReadExp"), false;
+  if (operand_count(call) > 1) report_warning(call.name, "The operands after the first were ignored");
   CMlMultiScript* script = CreatePostScript(17, call.attribute, call.box);
   return CreateCharacter("e", call.attribute, script->GetBase()) &&
          ReadChildNode(call.list, call.attribute, script->GetPostSuperscript(0), 1, call.start);
@@ -237,8 +226,9 @@ bool CMlMathML::ReadLog(const apply_call& call) {
 bool CMlMathML::ReadFunction(const apply_call& call) {
   if (!CreateCharacter(call.name, call.attribute, call.box)) return false;
   if (operand_count(call) < 2) return ReadChildNode(call.list, call.attribute, call.box, 1, call.start);
+  // Several operands: all of them in the parentheses, as for gcd.
   CMlFence* fence = CreateFence("(", ")", 0, 0, call.attribute, call.box);
-  return fence != nullptr && ReadChildNode(call.list, call.attribute, fence->GetContent(), 1, call.start);
+  return fence != nullptr && ReadOperands(call, 1, ",", fence->GetContent());
 }
 
 bool CMlMathML::ReadDeterminant(const apply_call& call) {

@@ -28,12 +28,22 @@ bool CMlMathML::ReadSetList(const CMlXMLNode& element, const CMlAttribute& attri
     }
     return true;
   }
-  for (int j = 1; j <= bvars; ++j) {
+  // Set-builder notation: the expression (or, without one, the bound
+  // variables), a bar and the condition.
+  bool first = true;
+  for (const CMlXMLNode& child : list) {
+    if (child.GetNodeType() != 1) continue;
+    std::string child_name = child.GetNodeName();
+    if (child_name == "bvar" || child_name == "condition") continue;
+    if (!first && !CreateCharacter(",", attribute, content)) return false;
+    first = false;
+    if (!ReadPresentation(child, attribute, content, nullptr, nullptr, false)) return false;
+  }
+  for (int j = 1; first && j <= bvars; ++j) {
     if (j > 1 && !CreateCharacter(",", attribute, content)) return false;
-    std::string variable, degree;
-    bool found = false;
-    if (!GetBvarValue(list, 0, j, variable, degree, found)) return false;
-    if (!CreateCharacter(variable, attribute, content)) return false;
+    bound_variable bvar;
+    if (!GetBvarValue(list, 0, j, bvar)) return false;
+    if (bvar.found && !ReadQualifier(bvar.variable, attribute, content)) return false;
   }
   return CreateCharacter("|", attribute, content) &&
          ReadPresentation(condition, attribute, content, nullptr, nullptr, false);
@@ -59,20 +69,21 @@ bool CMlMathML::ReadInterval(const CMlXMLNode& element, const CMlAttribute& attr
 bool CMlMathML::ReadLambda(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
   xml_node_list list = child_nodes_of(element);
   if (CountElementNodes(list, 0) < 2) {
-    report_error(5, "CMlMathML::ReadLambda");
-    return true;
+    // A body without a bound variable: the function of it, as written.
+    if (!CreateSymbol(240, attribute, parent)) return false;
+    CMlFence* fence = CreateFence("(", ")", 0, 0, attribute, parent);
+    return fence != nullptr && ReadNodeList(list, attribute, fence->GetContent(), 0, false);
   }
-  std::string variable, degree;
-  bool found = false;
-  if (!GetBvarValue(list, 0, 1, variable, degree, found)) return false;
+  bound_variable bvar;
+  if (!GetBvarValue(list, 0, 1, bvar)) return false;
   CMlXMLNode domain;
   int domain_at = FindElementNode(list, "domainofapplication", -1, 0, &domain);
-  if (found) {
+  if (bvar.found) {
     if (!CreateSymbol(240, attribute, parent)) return false;
     CMlFence* fence = CreateFence("(", ")", 0, 0, attribute, parent);
     if (fence == nullptr) return false;
     CMlTemplate* content = fence->GetContent();
-    if (!CreateCharacter(variable, attribute, content)) return false;
+    if (!ReadQualifier(bvar.variable, attribute, content)) return false;
     if (domain_at == -1) {
       return CreateCharacter(",", attribute, content) && ReadChildNode(list, attribute, content, 2, 0);
     }
@@ -124,69 +135,68 @@ bool CMlMathML::ReadDomainOfApplication(const CMlXMLNode& element, const CMlAttr
 
 bool CMlMathML::ReadUnionIntersect(const apply_call& call) {
   int32_t symbol = call.name == "union" ? 147 : 128;
-  std::string variable, degree;
-  bool found = false;
-  if (!GetBvarValue(call.list, call.start, 1, variable, degree, found)) {
-    return report_error(5, "CMlMathML::ReadUnionIntersect"), false;
-  }
-  if (!found) {
-    return ReadChildNode(call.list, call.attribute, call.box, 1, call.start) &&
-           CreateSymbol(symbol, call.attribute, call.box) &&
-           ReadChildNode(call.list, call.attribute, call.box, 2, call.start);
+  bound_variable bvar;
+  if (!GetBvarValue(call.list, call.start, 1, bvar)) return report_error(5, "CMlMathML::ReadUnionIntersect"), false;
+  if (!bvar.found) {
+    // Every operand, the symbol between each two.
+    int written = 0;
+    for (size_t i = static_cast<size_t>(call.start); i < call.list.size(); ++i) {
+      if (call.list[i].GetNodeType() != 1) continue;
+      if (written++ > 0 && !CreateSymbol(symbol, call.attribute, call.box)) return false;
+      if (!ReadPresentation(call.list[i], call.attribute, call.box, nullptr, nullptr, false)) return false;
+    }
+    return true;
   }
   auto* script = call.box->AddChild(new CMlScript(22));
   script->SetAttribute(call.attribute);
   return CreateSymbol(symbol, call.attribute, script->GetBase()) &&
-         CreateCharacter(variable, call.attribute, script->GetLower()) &&
+         ReadQualifier(bvar.variable, call.attribute, script->GetLower()) &&
          ReadChildNode(call.list, call.attribute, script->GetLower(), 2, call.start) &&
          ReadChildNode(call.list, call.attribute, call.box, 3, call.start);
 }
 
 bool CMlMathML::ReadForall(const apply_call& call) {
-  std::string variable, degree, domain;
-  bool found = false;
+  bound_variable bvar;
+  CMlXMLNode domain;
   int domain_at = -1;
-  if (!GetBvarValue(call.list, call.start, 1, variable, degree, found) ||
+  if (!GetBvarValue(call.list, call.start, 1, bvar) ||
       !GetDomainOfApplicationValue(call.list, call.start, domain, domain_at)) {
     return false;
   }
   CMlXMLNode condition;
   int condition_at = FindElementNode(call.list, "condition", 1, call.start, &condition);
-  if (!found && condition_at == -1) return report_error(5, "CMlMathML::ReadForall"), false;
+  if (!bvar.found && condition_at == -1) return report_error(5, "CMlMathML::ReadForall"), false;
   if (!CreateSymbol(call.name == "forall" ? 195 : 192, call.attribute, call.box)) return false;
-  bool head = found && condition_at == -1
-                  ? CreateCharacter(variable, call.attribute, call.box)
+  bool head = bvar.found && condition_at == -1
+                  ? ReadQualifier(bvar.variable, call.attribute, call.box)
                   : ReadPresentation(condition, call.attribute, call.box, nullptr, nullptr, false);
   if (!head || !CreateCharacter(":", call.attribute, call.box)) return false;
   int n = CountElementNodes(call.list, call.start);
   if (!ReadChildNode(call.list, call.attribute, call.box, n, call.start)) return false;
-  return domain_at == -1 || CreateCharacter(domain, call.attribute, call.box);
+  return domain_at == -1 || ReadQualifier(domain, call.attribute, call.box);
 }
 
 bool CMlMathML::ReadMaxMin(const apply_call& call) {
   int n = CountElementNodes(call.list, call.start);
-  if (n <= 1) return report_error(5, "CMlMathML::ReadPower"), false;
   int bvars = CountBvar(call.list, call.start);
-  std::string variable, degree, domain;
-  bool found = false;
+  bound_variable bvar;
   const char* separator = ",";
   if (bvars > 0) {
-    if (!GetBvarValue(call.list, call.start, 1, variable, degree, found)) return false;
+    if (!GetBvarValue(call.list, call.start, 1, bvar)) return false;
     separator = "|";
   }
-  int domain_at = -1;
-  if (!GetDomainOfApplicationValue(call.list, 0, domain, domain_at)) return false;
   CMlXMLNode condition;
   int condition_at = FindElementNode(call.list, "condition", 1, call.start, &condition);
   if (!CreateCharacter(call.name, call.attribute, call.box)) return false;
   CMlFence* fence = CreateFence("{", "}", 0, 0, call.attribute, call.box);
   if (fence == nullptr) return false;
   CMlTemplate* content = fence->GetContent();
-  if (found && condition_at != -1) {
+  if (bvar.found && condition_at != -1) {
     bool head = n >= bvars + 2 ? ReadChildNode(call.list, call.attribute, content, bvars + 2, call.start)
-                               : CreateCharacter(variable, call.attribute, content);
+                               : ReadQualifier(bvar.variable, call.attribute, content);
     return head && CreateCharacter("|", call.attribute, content) &&
            ReadPresentation(condition, call.attribute, content, nullptr, nullptr, false);
   }
-  return ReadOperands(call, 1, separator, content);
+  // One operand or more (none gives the empty braces).
+  return n == 0 || ReadOperands(call, 1, separator, content);
 }

@@ -18,12 +18,12 @@ struct constant_row {
 // clang-format off
 constexpr constant_row k_constants[] = {
     {"ident", -1, "id", false},
-    {"integers", 53, "", true},          // Zeta
-    {"reals", 35, "", true},             // Re
+    {"integers", -1, "Z", true},         // double-struck where the version has it
+    {"reals", -1, "R", true},
     {"rationals", -1, "Q", true},
-    {"naturalnumbers", 56, "", false},   // aleph
-    {"complexes", 143, "", true},        // complement
-    {"primes", 526, "", false},          // wp
+    {"naturalnumbers", -1, "N", true},
+    {"complexes", -1, "C", true},
+    {"primes", -1, "P", true},
     {"exponentiale", -1, "e", false},
     {"imaginaryi", -1, "i", false},
     {"notanumber", -1, "NaN", false},
@@ -36,38 +36,17 @@ constexpr constant_row k_constants[] = {
 };
 // clang-format on
 
-// One part of a number: a symbol or a text; not yet taken when neither.
-struct number_part {
-  bool taken = false;
-  bool symbol = false;
-  int32_t number = -1;
-  std::string text;
-};
-
-// The first non-blank character of a text with units above 126: its symbol,
-// its replacement text, or the character itself.
-number_part first_wide_character(const CMlXMLNode& text) {
-  number_part part;
-  bool non_ascii = false;
-  uint16_t unit = 0;
-  std::string local;
-  int position = 0;
-  if (text.ReadValueChar(non_ascii, unit, local, position)) return part;
-  part.taken = true;
-  if (unit <= 126) {
-    part.text = local;
-    return part;
+bool is_number_set(const std::string& name) {
+  for (const char* n : {"integers", "reals", "rationals", "naturalnumbers", "complexes", "primes"}) {
+    if (name == n) return true;
   }
-  int32_t symbol = find_symbol_by_unicode(unit);
-  std::string replacement = symbol == -1 ? get_special_char_text(unit) : std::string();
-  if (symbol != -1 || replacement.empty()) {
-    part.symbol = true;
-    part.number = symbol;  // -1 for the invisible operators
-  } else {
-    part.text = replacement;
-  }
-  return part;
+  return false;
 }
+
+// One part of a number: the nodes that hold it (text and entity references).
+struct number_part {
+  std::vector<CMlXMLNode> nodes;
+};
 
 bool is_set_operator(const std::string& name) {
   for (const char* n : {"in", "notin", "subset", "prsubset", "notsubset", "notprsubset", "union", "intersect",
@@ -79,38 +58,40 @@ bool is_set_operator(const std::string& name) {
 
 }  // namespace
 
+bool CMlMathML::ReadTokenText(const CMlXMLNode& node, const CMlAttribute& attribute, CMlTemplate* parent) {
+  if (node.GetNodeType() == 5) return CreateSymbol(find_symbol_by_entity(node.GetNodeName()), attribute, parent);
+  if (node.HasNonAsciiValue()) return ReadTextNode(node, attribute, parent, nullptr, nullptr, "");
+  std::string text = TrimBlanks(node.GetNodeValue());
+  return text.empty() || CreateCharacter(text, attribute, parent);
+}
+
 bool CMlMathML::ReadCN(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
   std::string type = element.GetAttribute("type");
   std::string base = element.GetAttribute("base");
-  bool two_part = type == "rational" || type == "complex-cartesian" || type == "complex-polar";
+  // E-notation is a mantissa and an exponent of ten.
+  bool two_part = type == "rational" || type == "complex-cartesian" || type == "complex-polar" || type == "e-notation";
   xml_node_list list = child_nodes_of(element);
   number_part parts[2];
   int p = 1;
   for (const CMlXMLNode& node : list) {
     int node_type = node.GetNodeType();
-    number_part part;
-    if (node_type == 3) {
-      if (node.HasNonAsciiValue()) {
-        part = first_wide_character(node);
-      } else {
-        part.text = TrimBlanks(node.GetNodeValue());
-        part.taken = !part.text.empty();
-      }
-    } else if (node_type == 5) {
-      part.taken = part.symbol = true;
-      part.number = find_symbol_by_entity(node.GetNodeName());
-    } else if (node_type == 1) {
+    if (node_type == 1) {
       if (p == 1) {
-        if (!ReadNodeList(list, attribute, parent, 0, false)) return false;
+        if (!ReadPresentation(node, attribute, parent, nullptr, nullptr, false)) return false;
       } else if (node.GetNodeName() != "sep") {
         report_error(5, "CMlMathML::ReadCN");
         return false;
       }
       continue;
     }
-    if (!part.taken) continue;
-    parts[p - 1] = part;
-    if (p == 2 || !two_part) break;
+    bool taken = node_type == 5 || (node_type == 3 && !TrimBlanks(node.GetNodeValue()).empty());
+    if (node_type == 3 && node.HasNonAsciiValue()) taken = true;
+    if (!taken) continue;
+    parts[p - 1].nodes.push_back(node);
+    if (p == 2 || !two_part) {
+      if (!two_part) continue;  // a number of one part takes all its text
+      break;
+    }
     p = 2;
   }
 
@@ -125,18 +106,23 @@ bool CMlMathML::ReadCN(const CMlXMLNode& element, const CMlAttribute& attribute,
     if (fence == nullptr) return false;
     target = fence->GetContent();
   }
-  const number_part& first = parts[0];
-  if (first.symbol) {
-    if (!CreateSymbol(first.number, attribute, target)) return false;
-  } else if (!first.text.empty() && !CreateCharacter(first.text, attribute, target)) {
-    return false;
-  }
+  auto write = [&](const number_part& part, CMlTemplate* box) {
+    for (const CMlXMLNode& node : part.nodes) {
+      if (!ReadTokenText(node, attribute, box)) return false;
+    }
+    return true;
+  };
+  if (!write(parts[0], target)) return false;
   if (!two_part) return true;
+  if (type == "e-notation") {
+    if (parts[1].nodes.empty()) return true;
+    if (!CreateSymbol(464, attribute, target)) return false;  // times
+    CMlMultiScript* power = CreatePostScript(17, attribute, target);
+    return CreateCharacter("10", attribute, power->GetBase()) && write(parts[1], power->GetPostSuperscript(0));
+  }
   const char* separator = type == "rational" ? "/" : type == "complex-cartesian" ? "+" : ",";
   if (!CreateCharacter(separator, attribute, target)) return false;
-  const number_part& second = parts[1];
-  bool written = second.symbol ? CreateSymbol(second.number, attribute, target)
-                               : CreateCharacter(second.text, attribute, target);
+  bool written = parts[1].nodes.empty() ? CreateCharacter("", attribute, target) : write(parts[1], target);
   if (!written) return false;
   return type != "complex-cartesian" || CreateCharacter("i", attribute, target);
 }
@@ -157,21 +143,12 @@ bool CMlMathML::ReadCI(const CMlXMLNode& element, const CMlAttribute& attribute,
   for (const CMlXMLNode& node : list) {
     int node_type = node.GetNodeType();
     if (node_type == 3) {
-      number_part part;
-      if (node.HasNonAsciiValue()) {
-        part = first_wide_character(node);
-      } else {
-        part.text = TrimBlanks(node.GetNodeValue());
-        part.taken = !part.text.empty();
-      }
-      if (!part.taken) continue;
-      if (!set_prefix()) return false;
-      bool written = part.symbol ? CreateSymbol(part.number, italic, parent) : CreateCharacter(part.text, italic, parent);
-      if (!written) return false;
+      if (TrimBlanks(node.GetNodeValue()).empty() && !node.HasNonAsciiValue()) continue;
+      if (!set_prefix() || !ReadTokenText(node, italic, parent)) return false;
     } else if (node_type == 5) {
-      if (!CreateSymbol(find_symbol_by_entity(node.GetNodeName()), attribute, parent)) return false;
+      if (!ReadTokenText(node, attribute, parent)) return false;
     } else if (node_type == 1) {
-      if (!ReadNodeList(list, attribute, parent, 0, false)) return false;
+      if (!ReadPresentation(node, attribute, parent, nullptr, nullptr, false)) return false;
     }
   }
   return true;
@@ -184,6 +161,15 @@ bool CMlMathML::ReadConstant(const CMlXMLNode&, const CMlAttribute& attribute, C
     CMlAttribute copy = attribute;
     if (copy.style == -1) copy.style = 0;
     if (row.upright) copy.style &= ~4;
+    if (is_number_set(name)) {
+      // The double-struck capital (ℤ ℝ ℚ ℕ ℂ ℙ) from the versions that have
+      // the letter alphabets; before them the plain upright capital.
+      bool alphabets = (Platform() == 0 && Version() >= 372) || (Platform() == 1 && Version() >= 585);
+      if (alphabets) {
+        copy.variant = 33;
+        copy.mode = 1;
+      }
+    }
     return row.symbol != -1 ? CreateSymbol(row.symbol, copy, parent) : CreateCharacter(row.text, copy, parent);
   }
   return true;

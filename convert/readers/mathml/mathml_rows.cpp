@@ -1,6 +1,7 @@
 // Rows and fences: bracket characters of a row paired into fence nodes, and
 // mfenced with its separators.
 #include <algorithm>
+#include <functional>
 
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/nodes/CMlFence.h"
@@ -99,64 +100,79 @@ bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribut
   int fences = GetNumOfFenceCharacter(list, 0);
   if (fences == 0) return ReadNodeList(list, attribute, parent, 0, right_to_left);
 
-  // Positions among the row's elements, from 1.
+  // Positions among the row's elements, from 1; the fence character of each ("" for none).
   std::vector<const CMlXMLNode*> elements;
   for (const CMlXMLNode& node : list) {
     if (node.GetNodeType() == 1) elements.push_back(&node);
   }
-  const int n = static_cast<int>(elements.size());
-  std::vector<std::pair<int, std::string>> brackets;  // position and text of every fence character
-  for (int p = 1; p <= n; ++p) {
-    std::string bracket = fence_character(*elements[p - 1]);
-    if (!bracket.empty()) brackets.emplace_back(p, bracket);
-  }
-  auto read_range = [&](int from, int to, CMlTemplate* box) {
-    for (int p = from; p <= to; ++p) {
-      if (!ReadPresentation(*elements[p - 1], attribute, box, nullptr, nullptr, false)) return false;
-    }
-    return true;
+  std::vector<std::string> brackets(elements.size() + 1);
+  for (size_t p = 1; p <= elements.size(); ++p) brackets[p] = fence_character(*elements[p - 1]);
+  auto read_one = [&](int p, CMlTemplate* box) {
+    return ReadPresentation(*elements[static_cast<size_t>(p) - 1], attribute, box, nullptr, nullptr, false);
   };
-
-  int last = 0;
-  for (int k = 1; k <= fences; ++k) {
-    auto [p, t] = brackets[k - 1];
-    std::string open, close;
-    int content_from = 0, content_to = 0, end = 0;
-    if (is_opener(t)) {
-      if (!read_range(last + 1, p - 1, parent)) return false;
-      open = t;
-      if (k < fences) {
-        auto [q, u] = brackets[k];
-        content_from = p + 1;
-        content_to = q - 1;
-        if (is_closer(u)) {
-          close = u;
-          end = q;
-          ++k;  // the closer is used up
-        } else {
-          end = q - 1;
-        }
-      } else {
-        content_from = p + 1;
-        content_to = n;
-        end = n + 1;
+  // The elements from..to into a box, every opener paired with its own
+  // closer, nested pairs inside their fence. An opener without a closer
+  // fences the rest of the range; a closer without an opener fences the
+  // plain elements before it. A pair with nothing inside is two characters.
+  std::function<bool(int, int, CMlTemplate*, int)> read_range = [&](int from, int to, CMlTemplate* box, int depth) {
+    // Fences nest no deeper than a tree may.
+    if (depth > k_max_tree_depth) return report_error(5, "CMlMathML::ReadMRow"), false;
+    std::vector<int> pending;  // plain elements since the last fence
+    auto flush = [&] {
+      for (int p : pending) {
+        if (!read_one(p, box)) return false;
       }
-    } else {
-      close = t;
-      content_from = last + 1;
-      content_to = p - 1;
-      end = p;
+      pending.clear();
+      return true;
+    };
+    for (int p = from; p <= to; ++p) {
+      const std::string& t = brackets[static_cast<size_t>(p)];
+      if (t.empty()) {
+        pending.push_back(p);
+        continue;
+      }
+      if (is_closer(t)) {
+        if (pending.empty()) {
+          if (!CreateCharacter(t, attribute, box)) return false;
+          continue;
+        }
+        CMlFence* fence = CreateFence("", t, 0, 0, attribute, box);
+        if (fence == nullptr) return false;
+        for (int q : pending) {
+          if (!read_one(q, fence->GetContent())) return false;
+        }
+        pending.clear();
+        continue;
+      }
+      if (!flush()) return false;
+      int close = -1;
+      for (int q = p + 1, depth = 0; q <= to && close == -1; ++q) {
+        const std::string& u = brackets[static_cast<size_t>(q)];
+        if (u.empty()) continue;
+        if (is_opener(u)) {
+          ++depth;
+        } else if (depth == 0) {
+          close = q;
+        } else {
+          --depth;
+        }
+      }
+      const int end = close == -1 ? to : close;
+      const std::string closing = close == -1 ? std::string() : brackets[static_cast<size_t>(close)];
+      if (end == p || (close != -1 && close == p + 1)) {
+        if (!CreateCharacter(t, attribute, box)) return false;
+        if (!closing.empty() && !CreateCharacter(closing, attribute, box)) return false;
+      } else {
+        CMlFence* fence = CreateFence(t, closing, 0, 0, attribute, box);
+        if (fence == nullptr || !read_range(p + 1, close == -1 ? to : close - 1, fence->GetContent(), depth + 1)) {
+          return false;
+        }
+      }
+      p = end;
     }
-    if (content_from > content_to) {
-      if (!open.empty() && !CreateCharacter(open, attribute, parent)) return false;
-      if (!close.empty() && !CreateCharacter(close, attribute, parent)) return false;
-    } else {
-      CMlFence* fence = CreateFence(open, close, 0, 0, attribute, parent);
-      if (fence == nullptr || !read_range(content_from, content_to, fence->GetContent())) return false;
-    }
-    last = end;
-  }
-  return read_range(last + 1, n, parent);
+    return flush();
+  };
+  return read_range(1, static_cast<int>(elements.size()), parent, 0);
 }
 
 bool CMlMathML::ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {

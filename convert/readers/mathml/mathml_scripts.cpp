@@ -8,6 +8,7 @@
 #include "convert/tree/nodes/CMlMultiScript.h"
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
+#include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool CMlMathML::ReadMScript(const CMlXMLNode& element, const CMlAttribute& attri
   if (consumed != nullptr) *consumed = false;
   xml_node_list list = child_nodes_of(element);
   examined base = examine(list, 1);
-  if (!base.present) return false;
+  if (!base.present) return report_error(5, "CMlMathML::ReadChildNode"), false;
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
   bool mac_late = Platform() == 1 && Version() >= 510;

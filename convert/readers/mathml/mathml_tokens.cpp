@@ -5,6 +5,7 @@
 #include "convert/tree/nodes/CMlIntegral.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlSum.h"
+#include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/extended_char_lookup.h"
@@ -123,7 +124,10 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
     bool non_ascii = false;
     uint16_t unit = 0;
     std::string local;
+    const int before = position;
     if (text.ReadValueChar(non_ascii, unit, local, position)) return true;
+    // Blanks between two characters stay (those around the text do not).
+    if (before > 0 && position - 1 > before && !CreateCharacter(" ", attribute, parent)) return false;
     if (unit <= 0x7E) {
       if (!CreateCharacter(local, letter_style(local.empty() ? 0 : local[0]), parent)) return false;
       continue;
@@ -200,6 +204,21 @@ bool CMlMathML::ReadWideCharacter(uint16_t unit, const CMlXMLNode& text, int& po
   std::string special = get_special_char_text(code_point);
   if (special.empty()) return true;
   if (special != "?") return CreateCharacter(special, attribute, parent);
+  // A character of the East Asian double-byte code page (Cyrillic, kana,
+  // ideographs...) is a double-byte character in the locale's font.
+  const uint16_t dbcs = code_point <= 0xFFFF ? vq::platform::unicode_to_dbcs(static_cast<char16_t>(code_point)) : 0;
+  if (dbcs > 0xFF) {
+    CMlAttribute wide = attribute;
+    if (!DefaultFont().empty()) {
+      wide.mode = 1;
+      wide.font_name = DefaultFont();
+      wide.font_index = GetPreference()->FindOrAddFont(DefaultFont(), 1);
+    }
+    const char bytes[] = {static_cast<char>(dbcs >> 8), static_cast<char>(dbcs & 0xFF)};
+    parent->AddChild(new CMlCharacter(std::string(bytes, 2), 1, 0))->SetAttribute(wide);
+    return true;
+  }
+  report_warning_number("The Unicode is not supported. Converted to '?'", code_point);
   bool own = Platform() == 0 && !local.empty();
   return CreateCharacter(own ? local : "?", attribute, parent);
 }
@@ -262,12 +281,10 @@ bool CMlMathML::CreateCharacter(const std::string& text, const CMlAttribute& att
         parent->AddChild(new CMlSymbol(symbol, 0))->SetAttribute(attribute);
         continue;
       }
-      CMlAttribute wide = attribute;
-      if (!DefaultFont().empty()) {
-        wide.font_name = DefaultFont();
-        wide.font_index = GetPreference()->FindOrAddFont(DefaultFont(), 1);
-      }
-      parent->AddChild(new CMlCharacter(one, 1, 0))->SetAttribute(wide);
+      // Text here is Windows-1252: a byte of its own is a text character
+      // (a double-byte run of one byte would read as nothing).
+      parent->AddChild(new CMlUnicode(vq::platform::cp1252_to_unicode(byte), 0))->SetAttribute(StyleAttribute(7));
+      GetPreference()->SetTextStyleFont(Platform(), Version());
     }
     return true;
   }

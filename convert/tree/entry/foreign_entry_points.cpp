@@ -83,8 +83,12 @@ bool count_tex_math(const std::string& tex, const ImportSettings& settings, uint
 }
 
 bool convert_asciimath_to_vqf(const std::string& asciimath, std::string& vqf, const ImportSettings& settings) {
-  if (!is_acceptable_asciimath(asciimath)) return false;
   clear_conversion_reports();
+  if (!is_acceptable_asciimath(asciimath)) {
+    // Empty, or a byte outside printable ASCII (an accented letter, an arrow).
+    report_error(17, "CMlAsciiMath::ReadAsciiMath");
+    return false;
+  }
   CMlAsciiMath reader(settings);
   return reader.ReadAsciiMath(asciimath) && reader.OutputVqf(vqf);
 }

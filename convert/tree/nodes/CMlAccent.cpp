@@ -57,17 +57,19 @@ struct right_row {
   int32_t code;
   const char* latex_before;  // before {B}
   const char* latex_after;   // after {B}
+  const char* latex_left;    // before {B} when the accent stands before the base
   const char* asciimath;     // after B; null: warning "degree"
   const char* query;         // after B
   const char* speech;        // after B, side 1
 };
 constexpr right_row k_right[] = {
-    {5, "", "\\prime", "'", "'", "prime"},
-    // No package defines a double or triple prime command: the primes of
-    // plain math mode.
-    {6, "", "''", "''", "''", "double prime"},
-    {7, "", "'''", "'''", "'''", "triple prime"},
-    {21, "\\mathop ", "\\nolimits^{\\circ}", nullptr, "Degree", "degree"},
+    // "\prime" after a base is a full-size prime on the baseline; "'" is the
+    // raised prime of math mode. No package defines a double or triple prime
+    // command: the primes of plain math mode.
+    {5, "", "'", "{}^{\\prime}", "'", "'", "prime"},
+    {6, "", "''", "{}^{\\prime\\prime}", "''", "''", "double prime"},
+    {7, "", "'''", "{}^{\\prime\\prime\\prime}", "'''", "'''", "triple prime"},
+    {21, "\\mathop ", "\\nolimits^{\\circ}", "{}^{\\circ}", nullptr, "Degree", "degree"},
 };
 // clang-format on
 
@@ -136,72 +138,80 @@ std::string CMlAccent::GenerateVqf(const ImportSettings& settings) {
          ")}";
 }
 
+// An accent a format cannot write loses only its mark: the base is written
+// bare after the warning.
 std::string CMlAccent::GenerateLatex(const LatexExportSettings& settings) {
+  std::string B = WrapArgument(base_->GenerateLatex(settings), 1);
   std::string text;
   if (accent_kind_ == 2) {
     const upper_row* row = find_upper(accent_code_);
     if (row == nullptr || row->latex.warning != nullptr) {
-      text = latex_not_converted(row == nullptr ? "special upper accent" : row->latex.warning, settings);
+      text = B + latex_not_converted(row == nullptr ? "special upper accent" : row->latex.warning, settings);
     } else {
-      text = row->latex.before + WrapArgument(base_->GenerateLatex(settings), 1);
-    }
-  } else if (accent_kind_ == 1) {
-    if (const right_row* row = find_right(accent_code_)) {
-      text = row->latex_before + WrapArgument(base_->GenerateLatex(settings), 1) + row->latex_after;
+      text = row->latex.before + B;
     }
   } else if (accent_kind_ == 0 && accent_code_ == 16) {
-    text = latex_not_converted("left bprime accent", settings);
+    // The reversed prime before the base (amssymb).
+    text = (settings.LaTeXExpPackages & 0x1) != 0
+               ? "{}^{\\backprime}" + B
+               : B + latex_not_converted("left bprime accent" + GetPackageAdvice(0x1), settings);
+  } else if (const right_row* row = (accent_kind_ == 0 || accent_kind_ == 1) ? find_right(accent_code_) : nullptr) {
+    text = accent_kind_ == 0 ? row->latex_left + B : row->latex_before + B + row->latex_after;
+  } else {
+    text = B + latex_not_converted(accent_kind_ == 0 || accent_kind_ == 1 ? "script" : "accent", settings);
   }
   return ApplyLatexStyle(text, settings);
 }
 
 std::string CMlAccent::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  std::string B = base_->GenerateAsciiMath(settings);
   if (accent_kind_ == 2) {
     const upper_row* row = find_upper(accent_code_);
-    if (row == nullptr) return warn_not_converted("special upper accent");
-    if (row->asciimath.warning != nullptr) return warn_not_converted(row->asciimath.warning);
-    return row->asciimath.before + Parenthesize(base_->GenerateAsciiMath(settings));
+    if (row == nullptr) return warn_not_converted("special upper accent") + B;
+    if (row->asciimath.warning != nullptr) return warn_not_converted(row->asciimath.warning) + B;
+    return row->asciimath.before + Parenthesize(B);
   }
-  if (accent_kind_ == 0 && accent_code_ == 16) return warn_not_converted("left bprime accent");
+  if (accent_kind_ == 0 && accent_code_ == 16) return warn_not_converted("left bprime accent") + B;
   if (accent_kind_ == 0 || accent_kind_ == 1) {
     const right_row* row = find_right(accent_code_);
-    if (row == nullptr) return {};
-    if (row->asciimath == nullptr) return warn_not_converted("degree");
-    return base_->GenerateAsciiMath(settings) + row->asciimath;
+    if (row == nullptr) return warn_not_converted("script") + B;
+    if (row->asciimath == nullptr) return warn_not_converted("degree") + B;
+    return B + row->asciimath;
   }
-  return {};
+  return warn_not_converted("accent") + B;
 }
 
 std::string CMlAccent::GenerateQuery(const AsciiMathExportSettings& settings) {
+  std::string B = base_->GenerateQuery(settings);
   if (accent_kind_ == 2) {
     const upper_row* row = find_upper(accent_code_);
-    if (row == nullptr) return warn_not_converted("special upper accent");
-    if (row->query.warning != nullptr) return warn_not_converted(row->query.warning);
-    return row->query.before + StripOuterParentheses(base_->GenerateQuery(settings)) + row->query.after;
+    if (row == nullptr) return warn_not_converted("special upper accent") + B;
+    if (row->query.warning != nullptr) return warn_not_converted(row->query.warning) + B;
+    return row->query.before + StripOuterParentheses(B) + row->query.after;
   }
   if (accent_kind_ == 0 || accent_kind_ == 1) {
     const right_row* row = find_right(accent_code_);
-    std::string text = row != nullptr ? base_->GenerateQuery(settings) + row->query : std::string();
+    std::string text = row != nullptr ? B + row->query : B;
     if (accent_kind_ == 0 || row == nullptr) warn_not_converted("script");
     return text;
   }
-  return {};
+  return warn_not_converted("accent") + B;
 }
 
 std::string CMlAccent::GenerateMathSpeech(const SpeechExportSettings& settings) {
+  std::string B = base_->GenerateMathSpeech(settings);
   if (accent_kind_ == 2) {
     const upper_row* row = find_upper(accent_code_);
-    if (row == nullptr) return warn_not_converted("special upper accent");
-    if (row->speech_warning != nullptr) return warn_not_converted(row->speech_warning);
-    std::string base = base_->GenerateMathSpeech(settings);
-    if (accent_code_ == 3) return base + SpaceSpeechWord("vector", settings, 1);
-    return base + SpaceSpeechWord("over", settings, 3) + SpaceSpeechWord(row->speech, settings, 0);
+    if (row == nullptr) return warn_not_converted("special upper accent") + B;
+    if (row->speech_warning != nullptr) return warn_not_converted(row->speech_warning) + B;
+    if (accent_code_ == 3) return B + SpaceSpeechWord("vector", settings, 1);
+    return B + SpaceSpeechWord("over", settings, 3) + SpaceSpeechWord(row->speech, settings, 0);
   }
-  if (accent_kind_ == 0 && accent_code_ == 16) return warn_not_converted("left bprime accent");
+  if (accent_kind_ == 0 && accent_code_ == 16) return warn_not_converted("left bprime accent") + B;
   if (accent_kind_ == 0 || accent_kind_ == 1) {
     const right_row* row = find_right(accent_code_);
-    if (row == nullptr) return {};
-    return base_->GenerateMathSpeech(settings) + SpaceSpeechWord(row->speech, settings, 1);
+    if (row == nullptr) return warn_not_converted("script") + B;
+    return B + SpaceSpeechWord(row->speech, settings, 1);
   }
-  return {};
+  return warn_not_converted("accent") + B;
 }

@@ -79,13 +79,11 @@ void CMlBase::AppendNumberComment(const std::string& text, int32_t number, CMlXM
 
 CMlXMLElement CMlBase::OpenContentWrapper(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc) {
   if (content != 1) return parent;
-  CMlXMLElement semantics = doc.CreateElement("semantics");
-  parent.AppendChild(semantics);
-  semantics.AppendChild(doc.CreateElement("apply"));
-  CMlXMLElement annotation = doc.CreateElement("annotation-xml");
-  semantics.AppendChild(annotation);
-  annotation.SetAttribute("encoding", "MathML-Presentation");
-  return annotation;
+  // Presentation markup standing where content is expected: an identifier
+  // that holds it (an empty "apply" here would be invalid content).
+  CMlXMLElement identifier = doc.CreateElement("ci");
+  parent.AppendChild(identifier);
+  return identifier;
 }
 
 CMlXMLElement CMlBase::OpenStyle(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc) const {

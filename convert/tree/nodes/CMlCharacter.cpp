@@ -72,7 +72,9 @@ bool CMlCharacter::IsSpecialAlphabet() const {
 
 std::string CMlCharacter::GenerateVqf(const ImportSettings& settings) {
   std::string attribute = GenerateVqfAttribute(settings, 0, true);
-  if (word_flag_ == 1) return "\\W" + attribute + "(" + text_ + ")";
+  // Double-byte codes are escaped byte by byte: a trail byte of "\\" or "}"
+  // would otherwise end the argument.
+  if (word_flag_ == 1) return "\\W" + attribute + "(" + escape_before(text_, "\\(){}[]") + ")";
   return "\\C" + attribute + "(" + escape_before(text_, "\\,(){}[]") + ")";
 }
 
@@ -149,6 +151,21 @@ std::string CMlCharacter::GenerateLatex(const LatexExportSettings& settings) {
     for (char c : text_) escaped += c == '\\' ? std::string("\\backslash ") : std::string(1, c);
   }
   escaped = escape_before(escaped, "$%_}&#{");
+  // "^" would start a superscript and "~" is a tie: the characters
+  // themselves, from the text font (MediaWiki's renderer has no text-mode
+  // commands: the nearest math symbols).
+  const bool plain = settings.LatexKind == 0 || settings.LatexKind == 1;
+  std::string literal;
+  for (char c : escaped) {
+    if (c == '^') {
+      literal += plain ? "\\mbox{\\textasciicircum}" : "\\hat{}";
+    } else if (c == '~') {
+      literal += plain ? "\\mbox{\\textasciitilde}" : "\\sim ";
+    } else {
+      literal += c;
+    }
+  }
+  escaped = literal;
   std::string text = ApplyLatexStyle(escaped, settings);
   if (ParentHasChildOfKind(cml_symbol) || ParentHasChildOfKind(cml_space) || ParentHasChildOfKind(cml_fence)) {
     text = "{" + text + "}";

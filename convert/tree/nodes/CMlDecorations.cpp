@@ -68,11 +68,16 @@ int32_t CMlThrough::GlyphForKind(int32_t strike_kind) {
   }
 }
 
+// A strike a format cannot draw loses only the line: the struck content is
+// still written, after the warning.
 bool CMlThrough::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
                                 const MathMLExportSettings& options) {
   const strike_row* row = find_strike(glyph_);
-  if (row == nullptr) return true;  // no strike to show: nothing appended
   CMlXMLElement target = OpenStyle(parent, content, doc);
+  if (row == nullptr) {
+    Warn();
+    return WriteBox(box_, doc, target, options);
+  }
   CMlXMLElement enclose = doc.CreateElement("menclose");
   target.AppendChild(enclose);
   enclose.SetAttribute("notation", row->notation);
@@ -86,22 +91,31 @@ std::string CMlThrough::GenerateVqf(const ImportSettings& settings) {
 
 std::string CMlThrough::GenerateLatex(const LatexExportSettings& settings) {
   const strike_row* row = find_strike(glyph_);
-  if (row == nullptr) return {};
-  const char* command = (settings.LatexKind == 0 || settings.LatexKind == 1) ? row->latex : row->mediawiki;
-  if (command == nullptr || strike_kind_ == -1) return latex_not_converted(row->message, settings);
-  return ApplyLatexStyle(command + WrapArgument(box_->GenerateLatex(settings), 1), settings);
+  std::string X = WrapArgument(box_->GenerateLatex(settings), 1);
+  const char* command = row == nullptr ? nullptr
+                      : (settings.LatexKind == 0 || settings.LatexKind == 1) ? row->latex : row->mediawiki;
+  if (command == nullptr || strike_kind_ == -1) {
+    return ApplyLatexStyle(X + latex_not_converted(Message(), settings), settings);
+  }
+  return ApplyLatexStyle(command + X, settings);
 }
 
-std::string CMlThrough::Warn() const {
-  if (const strike_row* row = find_strike(glyph_)) warn_not_converted(row->message);
-  return {};
+std::string CMlThrough::Message() const {
+  const strike_row* row = find_strike(glyph_);
+  return row != nullptr ? row->message : "through equation";
 }
 
-std::string CMlThrough::GenerateAsciiMath(const AsciiMathExportSettings&) { return Warn(); }
-std::string CMlThrough::GenerateQuery(const AsciiMathExportSettings&) { return Warn(); }
+std::string CMlThrough::Warn() const { return warn_not_converted(Message()); }
+
+std::string CMlThrough::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  return Warn() + box_->GenerateAsciiMath(settings);
+}
+std::string CMlThrough::GenerateQuery(const AsciiMathExportSettings& settings) {
+  return Warn() + box_->GenerateQuery(settings);
+}
 
 std::string CMlThrough::GenerateMathSpeech(const SpeechExportSettings& settings) {
-  if (glyph_ != 21) return Warn();
+  if (glyph_ != 21) return Warn() + box_->GenerateMathSpeech(settings);
   return SpaceSpeechWord("crossout", settings, 2) + box_->GenerateMathSpeech(settings) +
          speech_closing("end crossout", settings);
 }

@@ -22,6 +22,8 @@ class CMlThrough : public CMlTemplate {
   int32_t GetStrikeKind() const { return strike_kind_; }
 
  private:
+  // The warning message of the strike; Warn records it and returns "".
+  std::string Message() const;
   std::string Warn() const;
 
   int32_t strike_kind_;

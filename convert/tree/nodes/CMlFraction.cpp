@@ -170,8 +170,9 @@ std::string CMlFraction::GenerateLatex(const LatexExportSettings& settings) {
                    : "\\begin{array}{c}{\\underline{\\left)" + n + "\\right.}}\\\\" + d + "\\end{array}";
       break;
     default:
-      report_error(12, "CMlFraction::GenerateLatex");
-      return {};
+      // The angle division has no LaTeX form: its boxes stay, with the warning.
+      text = n + d + latex_not_converted("fraction", settings);
+      break;
   }
   return ApplyLatexStyle(text, settings);
 }

@@ -96,7 +96,10 @@ std::string CMlIntegral::GenerateLatex(const LatexExportSettings& settings) {
   std::string sign;
   uint32_t advice = 0;  // set when a fallback construction stands in: the better-output warning
   int sign_class = SignClass();
-  if (sign_class < 0) return report_error(12, "CMlIntegral::GenerateLatex"), std::string();
+  // A sign no format knows: the integrand is still written, with the warning.
+  if (sign_class < 0) {
+    return WrapArgument(integrand_->GenerateLatex(settings), 1) + latex_not_converted("integral", settings);
+  }
   bool counted = sign_class <= 1;
   if (counted && (count_ < 1 || count_ > 3)) return {};
   if (sign_class == 0) {
@@ -173,7 +176,7 @@ std::string CMlIntegral::GenerateLatex(const LatexExportSettings& settings) {
 
 std::string CMlIntegral::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
   int sign_class = SignClass();
-  if (sign_class < 0) return report_error(12, "CMlIntegral::GenerateLatex"), std::string();
+  if (sign_class < 0) return warn_not_converted("integral") + integrand_->GenerateAsciiMath(settings);
   if (sign_class <= 1 && (count_ < 1 || count_ > 3)) return {};
   if (sign_class >= 2 || count_ != 1) return warn_not_converted(k_sign_names[sign_class]);
   std::string word = sign_class == 0 ? "int" : "oint";
@@ -192,7 +195,7 @@ std::string CMlIntegral::GenerateAsciiMath(const AsciiMathExportSettings& settin
 
 std::string CMlIntegral::GenerateQuery(const AsciiMathExportSettings& settings) {
   int sign_class = SignClass();
-  if (sign_class < 0) return report_error(12, "CMlIntegral::GenerateLatex"), std::string();
+  if (sign_class < 0) return warn_not_converted("integral") + integrand_->GenerateQuery(settings);
   if (sign_class <= 1 && (count_ < 1 || count_ > 3)) return {};
   if ((sign_class <= 1 && count_ == 3) || (symbol_flag_ != 1 && sign_class >= 2)) return warn_not_converted(k_sign_names[sign_class]);
   std::string word;
@@ -217,7 +220,7 @@ std::string CMlIntegral::GenerateQuery(const AsciiMathExportSettings& settings) 
 
 std::string CMlIntegral::GenerateMathSpeech(const SpeechExportSettings& settings) {
   int sign_class = SignClass();
-  if (sign_class < 0) return report_error(12, "CMlIntegral::GenerateLatex"), std::string();
+  if (sign_class < 0) return warn_not_converted("integral") + integrand_->GenerateMathSpeech(settings);
   if (sign_class >= 1) {
     if (sign_class == 1 && (count_ < 1 || count_ > 3)) return {};
     return warn_not_converted(k_sign_names[sign_class]);

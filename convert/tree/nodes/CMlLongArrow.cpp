@@ -163,16 +163,21 @@ std::string CMlMid::GenerateVqf(const ImportSettings& settings) {
 }
 
 std::string CMlMid::GenerateLatex(const LatexExportSettings& settings) {
-  std::string bar = bar_glyph_ == 22 ? "\\vert" : bar_glyph_ == 24 ? "\\Vert" : "";
-  return ApplyLatexStyle(WrapArgument(first_->GenerateLatex(settings), 1) + bar +
-                             WrapArgument(second_->GenerateLatex(settings), 1),
-                         settings);
+  // LaTeX has no triple bar command: three bars drawn close together.
+  const char* bar = bar_glyph_ == 22 ? "\\vert" : bar_glyph_ == 24 ? "\\Vert"
+                  : bar_glyph_ == 57 ? "\\vert\\!\\vert\\!\\vert" : nullptr;
+  std::string first = WrapArgument(first_->GenerateLatex(settings), 1);
+  std::string second = WrapArgument(second_->GenerateLatex(settings), 1);
+  std::string between = bar != nullptr ? std::string(bar) : latex_not_converted("mid", settings);
+  return ApplyLatexStyle(first + between + second, settings);
 }
 
 std::string CMlMid::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
-  if (bar_glyph_ == 24) return warn_not_converted("mid");
-  std::string bar = bar_glyph_ == 22 ? "|" : "";
-  return first_->GenerateAsciiMath(settings) + bar + second_->GenerateAsciiMath(settings);
+  std::string first = first_->GenerateAsciiMath(settings);
+  std::string second = second_->GenerateAsciiMath(settings);
+  if (bar_glyph_ == 22) return first + "|" + second;
+  // AsciiMath has no double or triple bar: the boxes stay, set apart.
+  return warn_not_converted("mid") + first + " " + second;
 }
 
 std::string CMlMid::GenerateQuery(const AsciiMathExportSettings&) { return warn_not_converted("mid"); }

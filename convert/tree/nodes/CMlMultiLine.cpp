@@ -10,24 +10,40 @@ using vq::platform::format_printf;
 
 namespace {
 
-// A line's LaTeX cut at every "&" not preceded by a backslash (one at the
-// very start is no cut): "{piece} & " for each piece, then "{rest}" unless
-// the line ended at a cut. Returns the number of pieces.
+// A line's LaTeX cut at its alignment marks: "{piece} & " for each piece
+// before a mark, then "{rest}" unless the line ended at a mark. Only a mark at
+// the line's top level cuts (inside a group or an environment a "&" would
+// break the LaTeX); the others are dropped. Returns the number of columns.
 int split_aligned(const std::string& line, std::string& out) {
   if (line.empty()) return 0;
-  int pieces = 0;
-  size_t start = 0;
-  for (size_t i = 1; i < line.size(); ++i) {
-    if (line[i] != '&' || line[i - 1] == '\\') continue;
-    out += "{" + line.substr(start, i - start) + "} & ";
-    ++pieces;
-    start = i + 1;
+  std::vector<std::string> pieces(1);
+  int depth = 0;
+  int environments = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == k_latex_alignment_mark) {
+      if (depth == 0 && environments == 0) pieces.emplace_back();
+      continue;
+    }
+    if (c == '\\' && i + 1 < line.size()) {
+      if (line.compare(i, 7, "\\begin{") == 0) ++environments;
+      if (line.compare(i, 5, "\\end{") == 0 && environments > 0) --environments;
+      pieces.back() += line.substr(i, 2);
+      ++i;
+      continue;
+    }
+    if (c == '{') ++depth;
+    if (c == '}' && depth > 0) --depth;
+    pieces.back() += c;
   }
-  if (start < line.size()) {
-    out += "{" + line.substr(start) + "}";
-    ++pieces;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    if (k + 1 < pieces.size()) {
+      out += "{" + pieces[k] + "} & ";
+    } else if (!pieces[k].empty()) {
+      out += "{" + pieces[k] + "}";
+    }
   }
-  return pieces;
+  return static_cast<int>(pieces.size());
 }
 
 }  // namespace
@@ -107,9 +123,11 @@ std::string CMlMultiLine::GenerateLatex(const LatexExportSettings& settings) {
 
 std::string CMlMultiLine::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
   std::string text;
-  if (TopLevel()) {
-    const char* separator = settings.AsciiMathDelimiter == 1 ? "`\n\n`"
-                          : settings.AsciiMathDelimiter == 2 ? "endamath\n\namath" : "";
+  // A whole equation of lines written between delimiters ends one piece and
+  // opens the next at every line. Without such delimiters the lines would run
+  // together: they are stacked as a nested pile is.
+  if (TopLevel() && (settings.AsciiMathDelimiter == 1 || settings.AsciiMathDelimiter == 2)) {
+    const char* separator = settings.AsciiMathDelimiter == 1 ? "`\n\n`" : "endamath\n\namath";
     for (size_t i = 0; i < lines_.size(); ++i) {
       if (i > 0) text += separator;
       text += lines_[i]->GenerateAsciiMath(settings);

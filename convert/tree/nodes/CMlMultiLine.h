@@ -5,6 +5,12 @@
 
 #include "convert/tree/nodes/CMlBox.h"
 
+// What an alignment mark writes into the LaTeX of a line of an aligned pile;
+// the pile turns the marks that stand at the line's top level into column
+// breaks and drops the rest. A control byte that no other writer produces,
+// so the "&" of a matrix or an escaped "\&" in the line is never taken for one.
+inline constexpr char k_latex_alignment_mark = '\x1F';
+
 class CMlMultiLine : public CMlTemplate {
  public:
   CMlMultiLine(int32_t horizontal_alignment, int32_t vertical_alignment, int32_t line_count);

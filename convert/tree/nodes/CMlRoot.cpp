@@ -1,6 +1,7 @@
 #include "convert/tree/nodes/CMlRoot.h"
 
 #include "convert/tree/nodes/node_warnings.h"
+#include "convert/tree/nodes/parallel_markup.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
 #include "platform/number_format.h"
 
@@ -12,9 +13,23 @@ CMlRoot::CMlRoot(int32_t kind) : kind_(kind) {
 bool CMlRoot::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
                              const MathMLExportSettings& options) {
   if (!Square() && !Indexed()) return true;
-  if (options.MathMLExpContentMarkup != 0) {
+  auto presentation = [&](CMlXMLElement& into) {
+    CMlXMLElement target = OpenStyle(into, content, doc);
+    if (kind_ == 61 || kind_ == 62) {
+      CMlXMLElement row = doc.CreateElement("mrow");
+      target.AppendChild(row);
+      row.SetAttribute("dir", "rtl");
+      target = row;
+    }
+    CMlXMLElement radical = doc.CreateElement(Square() ? "msqrt" : "mroot");
+    target.AppendChild(radical);
+    if (!WriteBox(radicand_, doc, radical, options)) return false;
+    return Square() || WriteBox(index_, doc, radical, options);
+  };
+  if (options.MathMLExpContentMarkup == 0) return presentation(parent);
+  return write_parallel_markup(doc, parent, presentation, [&](CMlXMLElement& annotation) {
     CMlXMLElement apply = doc.CreateElement("apply");
-    parent.AppendChild(apply);
+    annotation.AppendChild(apply);
     apply.AppendChild(doc.CreateElement("root"));
     if (Indexed()) {
       CMlXMLElement degree = doc.CreateElement("degree");
@@ -22,18 +37,7 @@ bool CMlRoot::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t
       if (!index_->GenerateMathML(doc, degree, 1, 1, options)) return false;
     }
     return radicand_->GenerateMathML(doc, apply, 1, 1, options);
-  }
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  if (kind_ == 61 || kind_ == 62) {
-    CMlXMLElement row = doc.CreateElement("mrow");
-    target.AppendChild(row);
-    row.SetAttribute("dir", "rtl");
-    target = row;
-  }
-  CMlXMLElement radical = doc.CreateElement(Square() ? "msqrt" : "mroot");
-  target.AppendChild(radical);
-  if (!WriteBox(radicand_, doc, radical, options)) return false;
-  return Square() || WriteBox(index_, doc, radical, options);
+  });
 }
 
 std::string CMlRoot::GenerateVqf(const ImportSettings& settings) {
@@ -66,7 +70,8 @@ std::string CMlRoot::GenerateAsciiMath(const AsciiMathExportSettings& settings) 
 std::string CMlRoot::GenerateQuery(const AsciiMathExportSettings& settings) {
   std::string R = Parenthesize(radicand_->GenerateQuery(settings));
   if (Square()) return "sqrt" + R;
-  if (Indexed()) return R + "^1/" + Parenthesize(index_->GenerateQuery(settings));
+  // The whole reciprocal is the exponent: "^1/3" would read as a division by 3.
+  if (Indexed()) return R + "^(1/" + TrimBlanks(index_->GenerateQuery(settings)) + ")";
   return {};
 }
 

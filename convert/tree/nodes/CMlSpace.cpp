@@ -1,4 +1,5 @@
 #include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
@@ -56,6 +57,12 @@ bool CMlAlign::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_
 std::string CMlAlign::GenerateVqf(const ImportSettings&) { return "&"; }
 
 std::string CMlAlign::GenerateLatex(const LatexExportSettings& settings) {
+  // In a line of an aligned pile the mark is a column break of its environment.
+  for (const CMlTemplate* node = GetParent(); node != nullptr; node = node->GetParent()) {
+    if (node->GetKind() != cml_multi_line) continue;
+    if (node->GetAlignmentFlag() != 0) return std::string(1, k_latex_alignment_mark);
+    break;
+  }
   if (settings.LaTeXExpWarningComment != 1) return {};
   return MakeLatexComment(k_not_converted, "align", settings.LineEnd);
 }

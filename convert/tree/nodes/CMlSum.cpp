@@ -1,6 +1,7 @@
 #include "convert/tree/nodes/CMlSum.h"
 
 #include "convert/tree/nodes/node_warnings.h"
+#include "convert/tree/nodes/parallel_markup.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
@@ -11,28 +12,28 @@ namespace {
 struct operator_words {
   int32_t number;
   const char* latex;
-  const char* asciimath;  // "" none; null: a warning
-  const char* query;
-  const char* speech;
+  const char* asciimath;  // null: none in AsciiMath
+  const char* query;      // null: none in query text
+  const char* speech;     // null: the symbol table's speech text
 };
 
 // clang-format off
 constexpr operator_words k_operators[] = {
     {84, "\\bigcap", "bigcap", "intersect", "intersection"},
     {86, "\\bigcup", "bigcup", "union", "union"},
-    {87, "\\bigodot", "", "", ""},
-    {88, "\\bigoplus", "", "", ""},
-    {89, "\\bigotimes", "", "", ""},
-    {90, "\\bigsqcup", "", "", ""},
-    {94, "\\biguplus", "", "", ""},
-    {95, "\\bigvee", "", "", ""},
-    {96, "\\bigwedge", "", "", ""},
+    {87, "\\bigodot", nullptr, nullptr, nullptr},
+    {88, "\\bigoplus", nullptr, nullptr, nullptr},
+    {89, "\\bigotimes", nullptr, nullptr, nullptr},
+    {90, "\\bigsqcup", nullptr, nullptr, nullptr},
+    {94, "\\biguplus", nullptr, nullptr, nullptr},
+    {95, "\\bigvee", "vvv", nullptr, nullptr},
+    {96, "\\bigwedge", "^^^", nullptr, nullptr},
     {145, "\\coprod", nullptr, nullptr, "coproduct"},
     {389, "\\prod", "prod", "prod", "product"},
     {450, "\\sum", "sum", "sum", "sum"},
 };
 // clang-format on
-constexpr operator_words k_unknown{-1, "", "", "", ""};
+constexpr operator_words k_unknown{-1, nullptr, nullptr, nullptr, nullptr};
 
 const operator_words& words_of(int32_t number) {
   for (const auto& w : k_operators) {
@@ -40,6 +41,9 @@ const operator_words& words_of(int32_t number) {
   }
   return k_unknown;
 }
+
+// The warning of an operator a format has no name for; its operand is still written.
+std::string warn_operator(int32_t number) { return warn_not_converted(number == 145 ? "co-product" : "big operator"); }
 
 }  // namespace
 
@@ -60,12 +64,41 @@ void CMlSum::PropagateScriptSize(int32_t& level, double script_size, const std::
 
 bool CMlSum::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
                             const MathMLExportSettings& options) {
-  bool content_markup = options.MathMLExpContentMarkup != 0 && operator_ != 84 && operator_ != 86 && operator_ != 145;
-  if (content_markup) {
+  std::string entity = get_symbol_entity(operator_, options.MathMLExpEntity);
+  if (entity == "?") return report_error(3, "CMlSum::GenerateMathML"), false;
+  if (kind_ < 35 || kind_ > 39) {
+    OpenStyle(parent, content, doc).AppendChild(doc.CreateElement("mrow"));
+    return true;
+  }
+  auto presentation = [&](CMlXMLElement& into) {
+    CMlXMLElement target = OpenStyle(into, content, doc);
+    CMlXMLElement row = doc.CreateElement("mrow");
+    target.AppendChild(row);
+    const char* construct = kind_ == 36 ? "msub" : kind_ == 37 ? "msubsup" : kind_ == 38 ? "munder"
+                          : kind_ == 39 ? "munderover" : nullptr;
+    auto mo = [&](CMlXMLElement& at) {
+      CMlXMLElement e = doc.CreateElement("mo");
+      at.AppendChild(e);
+      AppendEntity(entity, doc, e);
+    };
+    if (construct == nullptr) {
+      mo(row);
+    } else {
+      CMlXMLElement scripts = doc.CreateElement(construct);
+      row.AppendChild(scripts);
+      mo(scripts);
+      if (!WriteBox(lower_, doc, scripts, options)) return false;
+      if ((kind_ == 37 || kind_ == 39) && !WriteBox(upper_, doc, scripts, options)) return false;
+    }
+    return WriteBox(operand_, doc, row, options);
+  };
+  // Content markup names only the sum and the product; every other operator
+  // stays in presentation markup.
+  if (options.MathMLExpContentMarkup == 0 || (operator_ != 450 && operator_ != 389)) return presentation(parent);
+  return write_parallel_markup(doc, parent, presentation, [&](CMlXMLElement& annotation) {
     CMlXMLElement apply = doc.CreateElement("apply");
-    parent.AppendChild(apply);
+    annotation.AppendChild(apply);
     apply.AppendChild(doc.CreateElement(operator_ == 450 ? "sum" : "product"));
-    if (kind_ < 35 || kind_ > 39) return true;
     if (kind_ != 35) {
       CMlXMLElement low = doc.CreateElement("lowlimit");
       apply.AppendChild(low);
@@ -77,31 +110,7 @@ bool CMlSum::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t 
       if (!upper_->GenerateMathML(doc, up, 1, 0, options)) return false;
     }
     return operand_->GenerateMathML(doc, apply, 1, 1, options);
-  }
-  std::string entity = get_symbol_entity(operator_, options.MathMLExpEntity);
-  if (entity == "?") return report_error(3, "CMlSum::GenerateMathML"), false;
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement row = doc.CreateElement("mrow");
-  target.AppendChild(row);
-  const char* construct = kind_ == 36 ? "msub" : kind_ == 37 ? "msubsup" : kind_ == 38 ? "munder"
-                        : kind_ == 39 ? "munderover" : nullptr;
-  auto mo = [&](CMlXMLElement& into) {
-    CMlXMLElement e = doc.CreateElement("mo");
-    into.AppendChild(e);
-    AppendEntity(entity, doc, e);
-  };
-  if (kind_ == 35) {
-    mo(row);
-  } else if (construct != nullptr) {
-    CMlXMLElement scripts = doc.CreateElement(construct);
-    row.AppendChild(scripts);
-    mo(scripts);
-    if (!WriteBox(lower_, doc, scripts, options)) return false;
-    if ((kind_ == 37 || kind_ == 39) && !WriteBox(upper_, doc, scripts, options)) return false;
-  } else {
-    return true;
-  }
-  return WriteBox(operand_, doc, row, options);
+  });
 }
 
 std::string CMlSum::GenerateVqf(const ImportSettings& settings) {
@@ -115,7 +124,20 @@ std::string CMlSum::GenerateVqf(const ImportSettings& settings) {
 }
 
 std::string CMlSum::GenerateLatex(const LatexExportSettings& settings) {
-  std::string N = words_of(operator_).latex;
+  const char* name = words_of(operator_).latex;
+  std::string N;
+  if (name != nullptr) {
+    N = name;
+  } else {
+    uint32_t needed = 0;
+    N = get_symbol_latex(operator_, settings.LaTeXExpPackages, needed);
+  }
+  std::string warning;
+  if (N == "?" || N.empty()) {
+    // The limits and the operand still stand, around an empty operator.
+    N.clear();
+    warning = latex_not_converted("big operator", settings);
+  }
   bool mediawiki = settings.LatexKind == 2;
   std::string O = WrapArgument(operand_->GenerateLatex(settings), 1);
   std::string L = kind_ != 35 ? WrapArgument(lower_->GenerateLatex(settings), 1) : std::string();
@@ -132,15 +154,14 @@ std::string CMlSum::GenerateLatex(const LatexExportSettings& settings) {
       break;
     default: return {};
   }
-  return ApplyLatexStyle(text, settings);
+  return ApplyLatexStyle(text + warning, settings);
 }
 
 std::string CMlSum::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
-  const operator_words& w = words_of(operator_);
-  if (w.asciimath == nullptr) return warn_not_converted("co-product");
-  std::string N = w.asciimath;
-  if (N.empty()) return {};
+  const char* name = words_of(operator_).asciimath;
+  std::string N = name != nullptr ? std::string(name) : get_symbol_asciimath(operator_);
   std::string O = operand_->GenerateAsciiMath(settings);
+  if (N == "?" || N.empty()) return warn_operator(operator_) + O;
   switch (kind_) {
     case 35: return N + O;
     case 36: case 38: return N + "_" + Parenthesize(lower_->GenerateAsciiMath(settings)) + O;
@@ -152,12 +173,11 @@ std::string CMlSum::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
 }
 
 std::string CMlSum::GenerateQuery(const AsciiMathExportSettings& settings) {
-  const operator_words& w = words_of(operator_);
-  if (w.query == nullptr) return warn_not_converted("co-product");
-  std::string N = w.query;
-  if (N.empty()) return {};
+  const char* name = words_of(operator_).query;
   // The operand goes in as its AsciiMath text.
   std::string Q = operand_->GenerateAsciiMath(settings);
+  if (name == nullptr) return warn_operator(operator_) + Q;
+  std::string N = name;
   std::string L = TrimBlanks(lower_->GenerateQuery(settings));
   switch (kind_) {
     case 35: return N + Q;
@@ -169,10 +189,13 @@ std::string CMlSum::GenerateQuery(const AsciiMathExportSettings& settings) {
 }
 
 std::string CMlSum::GenerateMathSpeech(const SpeechExportSettings& settings) {
-  std::string N = words_of(operator_).speech;
-  if (N.empty()) return {};
-  auto W = [&](const char* word) { return SpaceSpeechWord(word, settings, 3); };
+  const char* name = words_of(operator_).speech;
+  // Without a word of its own the operator is spoken by its glyph name.
+  std::string N = name != nullptr ? SpaceSpeechWord(name, settings, 0)
+                                  : get_symbol_speech(operator_, GetSpeechJoiner(settings));
   std::string O = operand_->GenerateMathSpeech(settings);
+  if (N == "?" || N.empty()) return warn_operator(operator_) + O;
+  auto W = [&](const char* word) { return SpaceSpeechWord(word, settings, 3); };
   std::string L = lower_->GenerateMathSpeech(settings);
   std::string U = upper_->GenerateMathSpeech(settings);
   std::string body;

@@ -55,9 +55,19 @@ bool CMlTemplate::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uin
     target.AppendChild(doc.CreateElement("mspace"));
     return true;
   }
+  if (content == 1) {
+    // A lone character or symbol is a content token of its own; anything
+    // else is presentation held by an identifier.
+    const int32_t kind = children_[0]->GetKind();
+    if (children_.size() == 1 && (kind == cml_character || kind == cml_symbol)) {
+      return children_[0]->GenerateMathML(doc, parent, 1, 0, options);
+    }
+    CMlXMLElement identifier = OpenContentWrapper(parent, 1, doc);
+    return GenerateMathML(doc, identifier, 0, 1, options);
+  }
   CMlXMLElement target = parent;
   if (row == 1 && children_.size() > 1) {
-    target = doc.CreateElement(content == 1 ? "apply" : "mrow");
+    target = doc.CreateElement("mrow");
     parent.AppendChild(target);
   }
   return GenerateChildrenMathML(doc, target, content, row, options);

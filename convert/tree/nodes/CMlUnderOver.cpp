@@ -243,15 +243,24 @@ std::string CMlWide::GenerateLatex(const LatexExportSettings& settings) {
   std::string X = WrapArgument(box_->GenerateLatex(settings), 1);
   if (symbol_ == 523) return ApplyLatexStyle("\\widehat" + X, settings);
   if (symbol_ == 525) return ApplyLatexStyle("\\stackrel\\bigtriangleup" + X, settings);
-  return ApplyLatexStyle("", settings);
+  // Any other symbol stands over the box when LaTeX has a command for it.
+  uint32_t needed = 0;
+  std::string command = get_symbol_latex(symbol_, settings.LaTeXExpPackages, needed);
+  if (command != "?" && !command.empty()) return ApplyLatexStyle("\\stackrel{" + command + "}" + X, settings);
+  return ApplyLatexStyle(X + latex_not_converted("wide accent", settings), settings);
 }
 
+// The box stays when the accent cannot be written.
 std::string CMlWide::Warn() const {
-  if (symbol_ == 523) warn_not_converted("wide hat");
-  if (symbol_ == 525) warn_not_converted("wide triangle");
-  return {};
+  return warn_not_converted(symbol_ == 523 ? "wide hat" : symbol_ == 525 ? "wide triangle" : "wide accent");
 }
 
-std::string CMlWide::GenerateAsciiMath(const AsciiMathExportSettings&) { return Warn(); }
-std::string CMlWide::GenerateQuery(const AsciiMathExportSettings&) { return Warn(); }
-std::string CMlWide::GenerateMathSpeech(const SpeechExportSettings&) { return Warn(); }
+std::string CMlWide::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
+  return Warn() + box_->GenerateAsciiMath(settings);
+}
+std::string CMlWide::GenerateQuery(const AsciiMathExportSettings& settings) {
+  return Warn() + box_->GenerateQuery(settings);
+}
+std::string CMlWide::GenerateMathSpeech(const SpeechExportSettings& settings) {
+  return Warn() + box_->GenerateMathSpeech(settings);
+}

@@ -70,6 +70,30 @@ TEST_F(ConvertTest, MathMLAnnotationsAndComment) {
   EXPECT_EQ(mathml_of(native_of(""), options), "refused");  // no content at all
 }
 
+TEST_F(ConvertTest, MathMLNamedEntitiesAreDeclared) {
+  // Named references need the MathML DTD named at the top of the document;
+  // numeric ones and the five of XML need nothing.
+  const std::string equals = native_of("\\B{\\S(187)}");
+  const std::string doctype = "<!DOCTYPE math PUBLIC \"-//W3C//DTD MathML 2.0//EN\" "
+                              "\"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\">\n";
+  MathMLExportSettings options;
+  options.MathMLExpEntity = 1;
+  std::string named = mathml_of(equals, options, "tr");
+  EXPECT_TRUE(starts_with(named, doctype + "<!-- tr -->\n<math>")) << named;
+  EXPECT_NE(named.find("&equals;"), std::string::npos) << named;
+  options.MathMLExpFormat = 1;
+  EXPECT_TRUE(starts_with(mathml_of(equals, options), "<!DOCTYPE m:math PUBLIC")) << mathml_of(equals, options);
+  options.MathMLExpFormat = 0;
+  options.MathMLExpEntity = 0;
+  EXPECT_TRUE(starts_with(mathml_of(equals, options), "<math>"));
+  options.MathMLExpEntity = 1;
+  EXPECT_TRUE(starts_with(mathml_of(native_of("\\B{\\C(a\\&b<c)}"), options), "<math>"));
+  // Our own reader takes the declared document back.
+  std::string back;
+  ASSERT_TRUE(convert_mathml_to_vqf(named, back, ImportSettings{}));
+  EXPECT_NE(back.find("\\S(187)"), std::string::npos) << back;
+}
+
 TEST_F(ConvertTest, MathMLWholePage) {
   MathMLExportSettings options;
   options.MathMLExpHTMLHeader = 1;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "convert/tree/nodes/CMlDecorations.h"
+#include "convert/tree/nodes/CMlFraction.h"
+#include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
@@ -103,8 +105,20 @@ TEST_F(ConvertTest, LabelledBracesAndWideAccents) {
   tree triangle;
   chars(triangle.add(new CMlWide(525))->GetBox(), "x");
   EXPECT_EQ(latex_of(triangle.root, latex_settings()), "\\stackrel\\bigtriangleup{x}");
-  EXPECT_EQ(triangle.root.GenerateQuery(ascii_settings()), "");
+  // The box stays where the accent cannot be written.
+  EXPECT_EQ(triangle.root.GenerateQuery(ascii_settings()), " x ");
+  EXPECT_EQ(triangle.root.GenerateAsciiMath(ascii_settings()), " x ");
   EXPECT_NE(warnings().find("wide triangle"), std::string::npos);
+  clear_conversion_reports();
+  tree other;
+  chars(other.add(new CMlWide(642))->GetBox(), "x");
+  EXPECT_EQ(latex_of(other.root, latex_settings()), "{x}");
+  EXPECT_EQ(other.root.GenerateMathSpeech(speech_settings()), "x");
+  EXPECT_EQ(warnings(), "The Equation was not converted : wide accent\n"
+                        "The Equation was not converted : wide accent\n");
+  tree bar;
+  chars(bar.add(new CMlWide(85))->GetBox(), "x");
+  EXPECT_EQ(latex_of(bar.root, latex_settings()), "\\stackrel{\\bigcirc}{x}");
 }
 
 CMlMultiLine* pile(CMlTemplate* parent, int32_t horizontal, std::vector<std::string> lines) {
@@ -128,21 +142,50 @@ TEST_F(ConvertTest, MultiLineLatexEnvironments) {
 TEST_F(ConvertTest, MultiLineWithAlignmentMarks) {
   CMlTopEquation root;
   root.Attribute().mode = 1;
-  CMlMultiLine* m = root.AddChild(new CMlMultiLine(1, 0, 2));
+  CMlMultiLine* m = root.AddChild(new CMlMultiLine(1, 0, 3));
   CMlBox* first = static_cast<CMlBox*>(m->GetLine(0));
   chars(first, "x");
   first->AddChild(new CMlAlign());
   chars(first, "=1");
+  // A mark inside a construct cannot cut the line: it is dropped.
+  CMlFraction* half = first->AddChild(new CMlFraction(6, -1));
+  chars(half->GetNumerator(), "1");
+  half->GetNumerator()->AddChild(new CMlAlign());
+  chars(half->GetDenominator(), "2");
   CMlBox* second = static_cast<CMlBox*>(m->GetLine(1));
   chars(second, "y&z");  // an escaped ampersand is no cut
+  // The "&" of a matrix in an aligned line stays inside its environment.
+  CMlBox* third = static_cast<CMlBox*>(m->GetLine(2));
+  chars(third, "v");
+  third->AddChild(new CMlAlign());
+  CMlMatrix* row = third->AddChild(new CMlMatrix(1, 2, 0, 1));
+  chars(static_cast<CMlBox*>(row->GetCell(0, 0)), "a");
+  chars(static_cast<CMlBox*>(row->GetCell(0, 1)), "b");
   m->SetAlignmentFlag(1);
-  // The mark writes no LaTeX of its own: only an unescaped "&" in a line would cut it.
-  EXPECT_EQ(latex_of(root, latex_settings(1, 0x1)), "\\begin{aligned}\n{x=1}\\\\\n{y\\&z}\n\\end{aligned}");
-  EXPECT_EQ(latex_of(root, latex_settings(0)), "\\begin{array}{c}\n{x=1}\\\\\n{y\\&z}\n\\end{array}");
-  EXPECT_EQ(mathml_body(root, mathml_settings()),
-            "<mtable><mtr><mtd><maligngroup/><mi>x</mi><malignmark/><mi>=1</mi><maligngroup/></mtd></mtr>"
-            "<mtr><mtd><maligngroup/><mi>y&amp;z</mi><maligngroup/></mtd></mtr></mtable>");
-  EXPECT_EQ(editor_content(root), "\\M(1,0){\\B{\\C(x)&\\S(187)\\C(1)}\\B{\\C(y)\\C(&)\\C(z)}}");
+  EXPECT_EQ(latex_of(root, latex_settings(1, 0x1)),
+            "\\begin{aligned}\n{x} & {=1\\frac{1}{2}}\\\\\n{y\\&z}\\\\\n"
+            "{v} & {\\begin{array}{cc}{a}&{b}\\end{array}}\n\\end{aligned}");
+  EXPECT_EQ(latex_of(root, latex_settings(0)),
+            "\\begin{array}{cc}\n{x} & {=1\\frac{1}{2}}\\\\\n{y\\&z}\\\\\n"
+            "{v} & {\\begin{array}{cc}{a}&{b}\\end{array}}\n\\end{array}");
+  EXPECT_EQ(editor_content(root),
+            "\\M(1,0){\\B{\\C(x)&\\S(187)\\C(1)\\T(6){\\B{\\C(2)}\\B{\\C(1)&}\\V(23)}}\\B{\\C(y)\\C(&)\\C(z)}"
+            "\\B{\\C(v)&\\T(47,1,2,0,1){\\R(1,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(b)}}}}}");
+  // A pile without the flag (its marks only in native text) writes none.
+  m->SetAlignmentFlag(0);
+  EXPECT_EQ(latex_of(root, latex_settings(0)).find('\x1F'), std::string::npos);
+  EXPECT_EQ(latex_of(root, latex_settings(0)).substr(0, 20), "\\begin{array}{c}\n{x=");
+
+  CMlTopEquation marked;
+  marked.Attribute().mode = 1;
+  CMlMultiLine* two = marked.AddChild(new CMlMultiLine(1, 0, 1));
+  CMlBox* line = static_cast<CMlBox*>(two->GetLine(0));
+  chars(line, "x");
+  line->AddChild(new CMlAlign());
+  chars(line, "=1");
+  two->SetAlignmentFlag(1);
+  EXPECT_EQ(mathml_body(marked, mathml_settings()),
+            "<mtable><mtr><mtd><maligngroup/><mi>x</mi><malignmark/><mi>=1</mi><maligngroup/></mtd></mtr></mtable>");
 }
 
 TEST_F(ConvertTest, MultiLineTextFormatsTopLevelAndNested) {
@@ -152,6 +195,11 @@ TEST_F(ConvertTest, MultiLineTextFormatsTopLevelAndNested) {
   AsciiMathExportSettings backquotes = ascii_settings();
   backquotes.AsciiMathDelimiter = 1;
   EXPECT_EQ(root.GenerateAsciiMath(backquotes), " a `\n\n` b ");
+  // Without delimiters to part them the lines stand stacked, not run together.
+  EXPECT_EQ(root.GenerateAsciiMath(ascii_settings()), "{:( a ),( b ):}");
+  AsciiMathExportSettings opening_only = ascii_settings();
+  opening_only.AsciiMathDelimiter = 3;
+  EXPECT_EQ(root.GenerateAsciiMath(opening_only), "{:( a ),( b ):}");
   EXPECT_EQ(root.GenerateQuery(ascii_settings()), " a , b ");
   EXPECT_EQ(root.GenerateMathSpeech(speech_settings()), "a newline \nb");
   tree nested;
@@ -170,6 +218,7 @@ TEST_F(ConvertTest, MultiLineTextFormatsTopLevelAndNested) {
 }
 
 TEST_F(ConvertTest, StrikeThroughs) {
+  // A strike a format cannot draw still writes the struck content.
   const struct {
     int32_t glyph, kind;
     const char* notation;
@@ -178,9 +227,9 @@ TEST_F(ConvertTest, StrikeThroughs) {
     const char* speech;
   } cases[] = {
       {21, 0, "updiagonalstrike", "\\rlap{/}{x}", "\\diagup\\!\\!\\!\\!{x}", "crossout x end crossout"},
-      {23, 1, "horizontalstrike", "\\rlap{--}{x}", "{-}\\!\\!\\!{x}", ""},
-      {37, 18, "updiagonalstrike downdiagonalstrike", "", "", ""},
-      {21, -1, "updiagonalstrike", "", "", "crossout x end crossout"},
+      {23, 1, "horizontalstrike", "\\rlap{--}{x}", "{-}\\!\\!\\!{x}", "x"},
+      {37, 18, "updiagonalstrike downdiagonalstrike", "{x}", "{x}", "x"},
+      {21, -1, "updiagonalstrike", "{x}", "{x}", "crossout x end crossout"},
   };
   for (const auto& c : cases) {
     tree t;
@@ -189,16 +238,27 @@ TEST_F(ConvertTest, StrikeThroughs) {
                                                           "\"><mi>x</mi></menclose>");
     EXPECT_EQ(latex_of(t.root, latex_settings()), c.latex) << c.glyph << "/" << c.kind;
     EXPECT_EQ(t.root.GenerateLatex(latex_settings(2)), c.mediawiki) << c.glyph << "/" << c.kind;
-    EXPECT_EQ(t.root.GenerateAsciiMath(ascii_settings()), "");
+    EXPECT_EQ(t.root.GenerateAsciiMath(ascii_settings()), " x ");
+    EXPECT_EQ(t.root.GenerateQuery(ascii_settings()), " x ");
     EXPECT_EQ(t.root.GenerateMathSpeech(speech_settings()), c.speech);
     EXPECT_NE(editor_content(t.root), "<refused>");
   }
   EXPECT_EQ(CMlThrough(-1, 23).GetGlyph(), 22);
   EXPECT_EQ(CMlThrough(-1, 5).GetGlyph(), 5);
   EXPECT_NE(warnings().find("The Equation was not converted : slash through equation"), std::string::npos);
+  // A glyph outside the strike table: the content alone, and a warning in every format.
+  clear_conversion_reports();
   tree none;
   chars(none.add(new CMlThrough(99, 0))->GetBox(), "x");
-  EXPECT_EQ(mathml_body(none.root, mathml_settings()), "");
+  EXPECT_EQ(mathml_body(none.root, mathml_settings()), "<mi>x</mi>");
+  EXPECT_EQ(latex_of(none.root, latex_settings()), "{x}");
+  EXPECT_EQ(none.root.GenerateAsciiMath(ascii_settings()), " x ");
+  EXPECT_EQ(none.root.GenerateMathSpeech(speech_settings()), "x");
+  EXPECT_EQ(warnings(),
+            "The Equation was not converted : through equation\n"
+            "The Equation was not converted : through equation\n"
+            "The Equation was not converted : through equation\n"
+            "The Equation was not converted : through equation\n");
 }
 
 TEST_F(ConvertTest, PhantomsSlotsAndFrames) {

@@ -17,16 +17,23 @@ TEST(EntryPoints, EveryDirectionIsAvailable) {
   }
 }
 
-TEST(EntryPoints, AsciiMathInputCheckComesFirst) {
+TEST(EntryPoints, RefusedAsciiMathSaysWhy) {
   ImportSettings settings;
-  std::string out;
-  report_error(5, "kept");
-  EXPECT_FALSE(convert_asciimath_to_vqf("", out, settings));
-  EXPECT_FALSE(convert_asciimath_to_vqf("caf\xE9", out, settings));
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "kept");  // refused before clearing
-  // Tabs, line ends and DEL pass the check: the records are cleared and the reader runs.
-  convert_asciimath_to_vqf("a\tb\r\n\x7F", out, settings);
-  EXPECT_NE(CMlError::GetInstance().GetLocation(), "kept");
+  std::string out = "untouched";
+  report_error(5, "an earlier conversion");
+  CMlWarning::GetInstance().Add("earlier", "warning");
+  // An empty text and a byte outside ASCII are refused with their own reason,
+  // never with what an earlier conversion left behind.
+  for (const char* text : {"", "caf\xE9", "x \xE2\x86\x92 y"}) {
+    EXPECT_FALSE(convert_asciimath_to_vqf(text, out, settings)) << text;
+    EXPECT_EQ(CMlError::GetInstance().GetCode(), 17) << text;
+    EXPECT_EQ(CMlError::GetInstance().GetMessageText(), "Not an ascii math data");
+    EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
+  }
+  EXPECT_EQ(out, "untouched");
+  // Tabs, line ends and DEL pass the check.
+  EXPECT_TRUE(convert_asciimath_to_vqf("a\tb\r\n\x7F", out, settings));
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
 }
 
 TEST(EntryPoints, LatexGuess) {

@@ -181,10 +181,19 @@ TEST_F(ConvertTest, IntegralFallbackWarnings) {
   EXPECT_EQ(warnings(),
             "The Equation was not converted : right arrow integral  Please use txfonts,pxfonts,MnSymbol,mathdesign.\n");
   clear_conversion_reports();
+  // A sign no format knows is a warning (the conversion succeeds), and the
+  // integrand is still written.
   tree bad;
   integral(bad, 30, 0, 40, 1);
-  EXPECT_EQ(latex_of(bad.root, latex_settings()), "");
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlIntegral::GenerateLatex");
+  EXPECT_EQ(latex_of(bad.root, latex_settings()), "{f}");
+  EXPECT_EQ(bad.root.GenerateAsciiMath(ascii_settings()), " f ");
+  EXPECT_EQ(bad.root.GenerateQuery(ascii_settings()), " f ");
+  EXPECT_EQ(bad.root.GenerateMathSpeech(speech_settings()), "f");
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
+  EXPECT_EQ(warnings(), "The Equation was not converted : integral\n"
+                        "The Equation was not converted : integral\n"
+                        "The Equation was not converted : integral\n"
+                        "The Equation was not converted : integral\n");
 }
 
 TEST_F(ConvertTest, IntegralTextFormats) {

@@ -118,11 +118,13 @@ TEST_F(ConvertTest, FractionLatexByMode) {
     fraction(t, c.kind, "a", "b");
     EXPECT_EQ(latex_of(t.root, latex_settings(c.mode, c.packages)), c.latex) << c.kind << "/" << c.mode;
   }
+  // The angle division has no LaTeX form: a warning, not an error of a
+  // conversion that succeeds, and its dividend stays.
   tree angle;
   fraction(angle, 60, "a", "");
-  EXPECT_EQ(latex_of(angle.root, latex_settings()), "");
-  EXPECT_EQ(CMlError::GetInstance().GetCode(), 12);
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlFraction::GenerateLatex");
+  EXPECT_EQ(latex_of(angle.root, latex_settings()), "{a}");
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
+  EXPECT_EQ(warnings(), "The Equation was not converted : fraction\n");
 }
 
 TEST_F(ConvertTest, SmallFractionsShrinkOnceAndKeepTheirOwnSize) {

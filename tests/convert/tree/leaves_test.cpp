@@ -68,8 +68,7 @@ TEST_F(ConvertTest, CharacterMathMLStylesSpacingAndContent) {
   ASSERT_TRUE(digits.GenerateMathML(doc, r, 1, 0, mathml_settings()));
   EXPECT_EQ(doc.GetXML(0),
             "<r><ci><mi mathcolor=\"#ff0000\" mathvariant=\"bold\">x</mi></ci>"
-            "<semantics><apply/><annotation-xml encoding=\"MathML-Presentation\"><mpadded lspace=\"1 width\">"
-            "<mn>7</mn></mpadded></annotation-xml></semantics></r>");
+            "<ci><mpadded lspace=\"1 width\"><mn>7</mn></mpadded></ci></r>");
 }
 
 TEST_F(ConvertTest, CharacterSpecialAlphabets) {
@@ -93,6 +92,8 @@ TEST_F(ConvertTest, CharacterLatex) {
       {"sin", 1, 0, "\\sin"},  {"sin", 0, 0, "sin"},     {"50%", 0, 0, "50\\%"},
       {"a_b", 0, 0, "a\\_b"},  {"{x}", 0, 0, "\\{x\\}"}, {"x", 1, 2, "\\mathbf{x}"},
       {"[\\]", 0, 0, "[\\backslash ]"},  // a backslash never starts a command
+      // "^" would start a superscript and "~" is a tie: the characters themselves.
+      {"a^b~c", 0, 0, "a\\mbox{\\textasciicircum}b\\mbox{\\textasciitilde}c"},
   };
   for (const auto& c : cases) {
     tree t;
@@ -101,6 +102,13 @@ TEST_F(ConvertTest, CharacterLatex) {
     node->Attribute().style = c.style;
     EXPECT_EQ(latex_of(t.root, latex_settings()), c.latex) << c.text;
   }
+  tree mediawiki;
+  mediawiki.add(new CMlCharacter("a^b~c", 0, 0));
+  EXPECT_EQ(mediawiki.root.GenerateLatex(latex_settings(2)), "a\\hat{}b\\sim c");
+  // A double-byte run is escaped byte by byte in native text: a trail byte of
+  // "\\" or "}" must not end the argument.
+  CMlCharacter wide("\x83\x5C\x83\x7D", 1, 0);
+  EXPECT_EQ(wide.GenerateVqf(windows_842()), "\\W(\x83\\\\\x83\\})");
   tree fenced;
   chars(fenced.box, "x");
   fenced.add(new CMlFence(0, 3, 4));

@@ -99,18 +99,22 @@ TEST_F(ConvertTest, AccentFormsByCode) {
   } cases[] = {
       {2, 12, "\\hat{x}", "hat( x )", "OverScript[x,\\[Wedge]]", "x over hat"},
       {2, 3, "\\vec{x}", "vec( x )", "OverScript[x,\\[RightArrow]]", "x vector"},
-      {2, 4, "\\tilde{x}", "", "OverScript[x,\\[Thide]]", "x over tilde"},
-      {2, 2, "\\bar{x}", "bar( x )", "", "x over bar"},
-      {2, 13, "\\breve{x}", "", "", ""},
-      {2, 19, "", "", "OverScript[x,\"]", ""},
-      {2, 20, "", "", "OverScript[x,degree]", "x over degree"},
-      {1, 5, "{x}\\prime", " x '", " x '", "x prime"},
+      // An accent a format has no form for loses the mark only: the base stays.
+      {2, 4, "\\tilde{x}", " x ", "OverScript[x,\\[Thide]]", "x over tilde"},
+      {2, 2, "\\bar{x}", "bar( x )", " x ", "x over bar"},
+      {2, 13, "\\breve{x}", " x ", " x ", "x"},
+      {2, 19, "{x}", " x ", "OverScript[x,\"]", "x"},
+      {2, 20, "{x}", " x ", "OverScript[x,degree]", "x over degree"},
+      // The raised prime of math mode ("\prime" after the base stands on the baseline).
+      {1, 5, "{x}'", " x '", " x '", "x prime"},
       {1, 6, "{x}''", " x ''", " x ''", "x double prime"},
       {1, 7, "{x}'''", " x '''", " x '''", "x triple prime"},
-      {1, 21, "\\mathop {x}\\nolimits^{\\circ}", "", " x Degree", "x degree"},
-      {1, 9, "", "", "", ""},
-      {0, 5, "", " x '", " x '", "x prime"},
-      {0, 16, "", "", "", ""},
+      {1, 21, "\\mathop {x}\\nolimits^{\\circ}", " x ", " x Degree", "x degree"},
+      {1, 9, "{x}", " x ", " x ", "x"},
+      // Before the base: a prescript in LaTeX, the base kept.
+      {0, 5, "{}^{\\prime}{x}", " x '", " x '", "x prime"},
+      {0, 21, "{}^{\\circ}{x}", " x ", " x Degree", "x degree"},
+      {0, 16, "{x}", " x ", " x ", "x"},
   };
   for (const auto& c : cases) {
     tree t;
@@ -125,6 +129,9 @@ TEST_F(ConvertTest, AccentFormsByCode) {
       "The Equation was not converted : upper hacute accent", "The Equation was not converted : degree",
       "The Equation was not converted : script", "The Equation was not converted : left bprime accent"};
   for (const char* w : expected_warnings) EXPECT_NE(warnings().find(w), std::string::npos) << w;
+  tree reversed;
+  accent(reversed, 0, 16);
+  EXPECT_EQ(latex_of(reversed.root, latex_settings(0, 0x1)), "{}^{\\backprime}{x}");
 }
 
 TEST_F(ConvertTest, AccentMathMLAndNative) {
@@ -222,9 +229,11 @@ TEST_F(ConvertTest, LongArrowAndMidTextFormats) {
   } cases[] = {
       {22, "<mfenced close=\"\" open=\"\" separators=\"&#x7c;\"><mi>a</mi><mi>b</mi></mfenced>", "{a}\\vert{b}",
        " a | b "},
-      {24, "<mfenced close=\"\" open=\"\" separators=\"&#x2016;\"><mi>a</mi><mi>b</mi></mfenced>", "{a}\\Vert{b}", ""},
-      {57, "<mfenced close=\"\" open=\"\" separators=\"&#x2980;\"><mi>a</mi><mi>b</mi></mfenced>", "{a}{b}",
-       " a  b "},
+      // AsciiMath has no double or triple bar: both boxes stay, with a warning.
+      {24, "<mfenced close=\"\" open=\"\" separators=\"&#x2016;\"><mi>a</mi><mi>b</mi></mfenced>", "{a}\\Vert{b}",
+       " a   b "},
+      {57, "<mfenced close=\"\" open=\"\" separators=\"&#x2980;\"><mi>a</mi><mi>b</mi></mfenced>",
+       "{a}\\vert\\!\\vert\\!\\vert{b}", " a   b "},
   };
   for (const auto& c : cases) {
     tree m;

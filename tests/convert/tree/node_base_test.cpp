@@ -71,8 +71,10 @@ TEST_F(ConvertTest, RowGroupingInMathML) {
   ASSERT_TRUE(t.box->GenerateMathML(doc, r, 0, 1, mathml_settings()));
   ASSERT_TRUE(t.box->GenerateMathML(doc, r, 0, 0, mathml_settings()));
   ASSERT_TRUE(t.box->GenerateMathML(doc, r, 1, 1, mathml_settings()));
+  // In content position a row is presentation held by an identifier (an
+  // "apply" without an operator would be invalid content markup).
   EXPECT_EQ(doc.GetXML(0), "<r><mrow><mi>x</mi><mo>+</mo></mrow><mi>x</mi><mo>+</mo>"
-                           "<apply><ci>x</ci><ci>+</ci></apply></r>");
+                           "<ci><mrow><mi>x</mi><mo>+</mo></mrow></ci></r>");
 }
 
 TEST(CMlBaseHelpers, TextShaping) {

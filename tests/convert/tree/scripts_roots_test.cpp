@@ -202,9 +202,9 @@ TEST_F(ConvertTest, RootsInEveryFormat) {
       {11, "", "<msqrt><mi>x</mi></msqrt>", "\\T(11, 0){\\B{\\C(x)}\\V(0)}", "\\sqrt{x}", "sqrt( x )", "sqrt( x )",
        "squareroot x end squareroot"},
       {12, "3", "<mroot><mi>x</mi><mn>3</mn></mroot>", "\\T(12, 0){\\B{\\C(x)}\\B{\\C(3)}\\V(0)}", "\\sqrt[3]{x}",
-       "root3( x )", "( x )^1/3", "cuberoot x end root"},
+       "root3( x )", "( x )^(1/3)", "cuberoot x end root"},
       {62, "n", "<mrow dir=\"rtl\"><mroot><mi>x</mi><mi>n</mi></mroot></mrow>",
-       "\\T(62, 0){\\B{\\C(x)}\\B{\\C(n)}\\V(62)}", "\\sqrt[n]{x}", "root( n )( x )", "( x )^1/( n )",
+       "\\T(62, 0){\\B{\\C(x)}\\B{\\C(n)}\\V(62)}", "\\sqrt[n]{x}", "root( n )( x )", "( x )^(1/n)",
        "root index n root x end root"},
   };
   for (const auto& c : cases) {
@@ -225,7 +225,19 @@ TEST_F(ConvertTest, RootsInEveryFormat) {
   chars(sqrt->GetRadicand(), "2");
   MathMLExportSettings markup = mathml_settings();
   markup.MathMLExpContentMarkup = 1;
-  EXPECT_EQ(mathml_body(content.root, markup), "<apply><root/><cn>2</cn></apply>");
+  // Content markup rides in the presentation's MathML-Content annotation.
+  EXPECT_EQ(mathml_body(content.root, markup),
+            "<semantics><msqrt><mn>2</mn></msqrt><annotation-xml encoding=\"MathML-Content\"><apply><root/><cn>2</cn>"
+            "</apply></annotation-xml></semantics>");
+  tree indexed;
+  CMlRoot* cube = indexed.add(new CMlRoot(12));
+  chars(cube->GetRadicand(), "x");
+  chars(cube->GetRadicand(), "+");
+  chars(cube->GetIndex(), "3");
+  EXPECT_EQ(mathml_body(indexed.root, markup),
+            "<semantics><mroot><mrow><mi>x</mi><mo>+</mo></mrow><mn>3</mn></mroot><annotation-xml "
+            "encoding=\"MathML-Content\"><apply><root/><degree><cn>3</cn></degree><ci><mrow><mi>x</mi><mo>+</mo></mrow>"
+            "</ci></apply></annotation-xml></semantics>");
   tree empty_index;
   empty_index.add(new CMlRoot(12));
   EXPECT_EQ(latex_of(empty_index.root, latex_settings()), "\\sqrt[]{}");
@@ -256,6 +268,35 @@ TEST_F(ConvertTest, BigOperatorsInEveryFormat) {
   EXPECT_EQ(editor_content(t.root), "\\B{\\T(39,0){\\B{\\C(x)}\\B{\\C(i)\\S(187)\\C(1)}\\B{\\C(n)}\\L(450,1)}}");
 }
 
+TEST_F(ConvertTest, BigOperatorsWithoutWordsKeepTheirOperand) {
+  const struct {
+    int32_t op;
+    const char* latex;
+    const char* asciimath;
+    const char* speech;
+  } cases[] = {
+      {88, "\\mathop{\\bigoplus}\\limits_{i=1}\\limits^{n}{x}", " x ",
+       "symbol of bigoplus under i = 1 over n end underover x"},
+      {95, "\\mathop{\\bigvee}\\limits_{i=1}\\limits^{n}{x}", "vvv_( i=1 )^( n ) x ",
+       "symbol of bigvee under i = 1 over n end underover x"},
+      {96, "\\mathop{\\bigwedge}\\limits_{i=1}\\limits^{n}{x}", "^^^_( i=1 )^( n ) x ",
+       "symbol of bigwedge under i = 1 over n end underover x"},
+      // Outside the operator table: the symbol table's forms.
+      {85, "\\mathop{\\bigcirc}\\limits_{i=1}\\limits^{n}{x}", " x ",
+       "symbol of bigcirc under i = 1 over n end underover x"},
+      {641, "\\mathop{}\\limits_{i=1}\\limits^{n}{x}", " x ", "symbol of bighat under i = 1 over n end underover x"},
+  };
+  for (const auto& c : cases) {
+    tree t;
+    sum(t, 39, c.op);
+    EXPECT_EQ(latex_of(t.root, latex_settings()), c.latex) << c.op;
+    EXPECT_EQ(t.root.GenerateAsciiMath(ascii_settings()), c.asciimath) << c.op;
+    EXPECT_EQ(t.root.GenerateQuery(ascii_settings()), " x ") << c.op;
+    EXPECT_EQ(t.root.GenerateMathSpeech(speech_settings()), c.speech) << c.op;
+  }
+  EXPECT_NE(warnings().find("The Equation was not converted : big operator"), std::string::npos);
+}
+
 TEST_F(ConvertTest, BigOperatorKindsAndOperators) {
   tree lower_only;
   sum(lower_only, 36, 389);
@@ -267,17 +308,24 @@ TEST_F(ConvertTest, BigOperatorKindsAndOperators) {
   EXPECT_EQ(bare.root.GenerateQuery(ascii_settings()), "union x ");
   tree coproduct;
   sum(coproduct, 35, 145);
-  EXPECT_EQ(coproduct.root.GenerateAsciiMath(ascii_settings()), "");
+  // No AsciiMath form: the operand stays, with the warning.
+  EXPECT_EQ(coproduct.root.GenerateAsciiMath(ascii_settings()), " x ");
   EXPECT_EQ(warnings(), "The Equation was not converted : co-product\n");
   MathMLExportSettings markup = mathml_settings();
   markup.MathMLExpContentMarkup = 1;
   tree product;
   sum(product, 37, 389);
   EXPECT_EQ(mathml_body(product.root, markup),
-            "<apply><product/><lowlimit><ci>i=1</ci></lowlimit><uplimit><ci>n</ci></uplimit><ci>x</ci></apply>");
+            "<semantics><mrow><msubsup><mo>&#x220f;</mo><mi>i=1</mi><mi>n</mi></msubsup><mi>x</mi></mrow>"
+            "<annotation-xml encoding=\"MathML-Content\"><apply><product/><lowlimit><ci>i=1</ci></lowlimit><uplimit>"
+            "<ci>n</ci></uplimit><ci>x</ci></apply></annotation-xml></semantics>");
+  // Content markup names the sum and the product only: others stay presentation.
   tree union_markup;
   sum(union_markup, 35, 86);
   EXPECT_EQ(mathml_body(union_markup.root, markup), "<mrow><mo>&#x222a;</mo><mi>x</mi></mrow>");
+  tree or_markup;
+  sum(or_markup, 35, 95);
+  EXPECT_EQ(mathml_body(or_markup.root, markup), "<mrow><mo>&#x22c1;</mo><mi>x</mi></mrow>");
   tree unknown;
   sum(unknown, 35, 711);
   CMlXMLDocument doc;
