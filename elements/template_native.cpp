@@ -59,7 +59,7 @@ ceq* read_slot(ceqn_import_mgr& reader, const template_slot& slot, int32_t level
       }
       [[fallthrough]];
     case template_slot_kind::glyph:
-      if (keyword == "\\V") return reader.read_variable(level, glyph_slot::template_glyph);
+      if (keyword == "\\V") return reader.read_variable(level);
       break;
     case template_slot_kind::largeop:
       if (keyword == "\\L") {

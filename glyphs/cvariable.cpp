@@ -42,8 +42,8 @@ bool cvariable::is_own(const ceq* node) const {
 void cvariable::write_piece(mystring& out, const ceq* node, const int64_t* argument) {
   native_put(out, '(');
   // A subtype outside the table (the fallback glyph's -1) is written as the
-  // fallback's table entry: read back it is refused with a message and the
-  // rest of the text survives, where 4294967295 would fail the whole read.
+  // fallback's table entry: read back it becomes the fallback glyph again
+  // with a message, where 4294967295 would fail the whole read.
   const bool in_table = node->subtype >= 0 && node->subtype < k_variable_count;
   native_put_uint(out, static_cast<uint32_t>(in_table ? node->subtype : k_unknown_glyph_subtype));
   if (argument) {

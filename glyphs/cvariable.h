@@ -23,7 +23,7 @@ class cvariable : public ceqn_element {
   ceq* read_native(ceqn_import_mgr& reader, const ceqn_args& args, int32_t level) const override;
   // "(", the node's subtype as an unsigned decimal, ")"; the next sibling.
   // Aliases (60, 61, 69) write their own subtype, a subtype outside 0..70
-  // (the fallback glyph) writes 70; a null node writes nothing.
+  // (the fallback glyph made here) writes 70; a null node writes nothing.
   ceq* write_native(ceqn& doc, mystring& out, ceq* node) const override;
 
   // Subtype of the class (the fallback glyph: -1).

@@ -19,6 +19,7 @@
 #include "glyphs/box_frame_outline.h"
 #include "glyphs/frame_polygon.h"
 #include "glyphs/glyph_fit.h"
+#include "glyphs/glyph_value.h"
 #include "glyphs/line_glyph_paint.h"
 
 namespace {
@@ -186,7 +187,7 @@ void cvariable_box::stretch_to(ceqn& doc, ceq* content, ceq* glyph) const {
   glyph->baseline = base;
   // The extent is measured from the box's own top-left.
   glyph->extent.set(0, 0, w, ht);
-  glyph->value = fit == frame_fit::circle || fit == frame_fit::ellipse ? rnd(p2) : rnd(p);
+  set_glyph_stroke(glyph, fit == frame_fit::circle || fit == frame_fit::ellipse ? rnd(p2) : rnd(p));
   content->box.offset(content_dx, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "core/services/layout_numbers.h"
 #include "core/tables/spacing_index.h"
 #include "glyphs/glyph_fit.h"
+#include "glyphs/glyph_value.h"
 
 const cvariable_division cvariable_division::instance;
 
@@ -30,5 +31,5 @@ void cvariable_division::stretch_to(ceqn& doc, ceq* glyph, ceq* dividend, int32_
   const int32_t h = first_line ? first_line->box.height() : dividend->box.height();
   glyph->box.set(left, top, right, top + th + one + h + one);
   glyph->extent.set(0, 0, glyph->box.width(), glyph->box.height());
-  glyph->value = th;
+  set_glyph_stroke(glyph, th);
 }

@@ -19,9 +19,10 @@ void cvariable_hbrace::stretch_to(ceqn& doc, ceq* g, ceq* content) const {
   if (!st) return;
   const hbrace_desc& d = desc_;
   const int32_t flags = doc.get_node_face_flags(g);
-  const float size = static_cast<float>(static_cast<int32_t>(
-      d.points_size ? doc.get_node_font_size(g) : doc.get_node_font_size_device(g)));
-  const float scale = d.points_size ? static_cast<float>(doc.zoom) : 100.0f;
+  // Every member measures at its whole device size: a point size cut to whole
+  // points first would measure smaller than the glyph is drawn at
+  // fractional sizes.
+  const float size = static_cast<float>(static_cast<int32_t>(doc.get_node_font_size_device(g)));
 
   g->box.set(0, 0, content->box.width(), 0);
   bool pieces = false;
@@ -36,7 +37,7 @@ void cvariable_hbrace::stretch_to(ceqn& doc, ceq* g, ceq* content) const {
     c.face_flags = flags;
     c.set_size(size, false);
     c.code = static_cast<uint16_t>((sym.code + variant) & 0xFF);
-    c.measure(scale);
+    c.measure(100.0f);
   };
   mychar& rec = g->font;
   if (pieces) {

@@ -13,8 +13,7 @@ struct hbrace_desc {
   int32_t subtype;
   int32_t whole;  // whole-glyph symbol; variants at code + 0..9
   int32_t left, mid, right, ext;  // piece symbols; mid -1 for none, all -1 for whole-only glyphs
-  bool under;         // set under the content: baseline at the glyph's own font baseline
-  bool points_size;   // the record's size is the point size, measured at the zoom (underbrace)
+  bool under;  // set under the content: baseline at the glyph's own font baseline
 };
 
 class cvariable_hbrace : public cvariable {

@@ -30,8 +30,10 @@ void cvariable_horizontal_rule::stretch_to(ceqn& doc, ceq* glyph, int32_t length
 }
 
 // Bars at the top, at the bottom (double, triple) and 1 point below the top
-// bar (triple). Filled paths on the screen; lines along the bars' upper
-// edges with a pen of the bar's thickness in a metafile.
+// bar (triple). Filled paths on the screen; in a metafile lines with a pen
+// of the bar's thickness along each bar's middle (its upper edge + t / 2, as
+// the division bar is drawn), so that the stroke covers the bar the screen
+// fills and stays inside the box.
 void cvariable_horizontal_rule::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/,
                                      ceqn_editor& doc, ceq* node) const {
   if (!node || !drawn_) return;
@@ -42,7 +44,7 @@ void cvariable_horizontal_rule::draw(vq::platform::dc& dc, ceqn_draw& /*renderer
                 bot = node->box.bottom;
   const float one = doc.to_device(1.0f);
   auto bar = [&](int32_t y0, int32_t y1) {
-    if (metafile) paint.line(l, y0, r, y0);
+    if (metafile) paint.line(l, y0 + t / 2, r, y0 + t / 2);
     else paint.fill_bar(l, y0, r, y1);
   };
   bar(top, top + t);

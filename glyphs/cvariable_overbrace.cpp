@@ -5,7 +5,7 @@ namespace {
 constexpr hbrace_desc k_desc = {
     15, 353,  // subtype, whole glyph
     357, 356, 354, 355,  // pieces: left, middle, right, extender
-    false, false};  // under the content, size in points
+    false};  // under the content
 // clang-format on
 }  // namespace
 

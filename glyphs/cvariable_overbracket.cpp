@@ -5,7 +5,7 @@ namespace {
 constexpr hbrace_desc k_desc = {
     17, 358,  // subtype, whole glyph
     361, -1, 359, 360,  // pieces: left, middle, right, extender
-    false, false};  // under the content, size in points
+    false};  // under the content
 // clang-format on
 }  // namespace
 

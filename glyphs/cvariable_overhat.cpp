@@ -5,7 +5,7 @@ namespace {
 constexpr hbrace_desc k_desc = {
     42, 642,  // subtype, whole glyph
     -1, -1, -1, -1,  // pieces: left, middle, right, extender
-    false, false};  // under the content, size in points
+    false};  // under the content
 // clang-format on
 }  // namespace
 

@@ -5,7 +5,7 @@ namespace {
 constexpr hbrace_desc k_desc = {
     19, 362,  // subtype, whole glyph
     365, -1, 363, 364,  // pieces: left, middle, right, extender
-    false, false};  // under the content, size in points
+    false};  // under the content
 // clang-format on
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/services/layout_numbers.h"
 #include "core/tables/spacing_index.h"
 #include "glyphs/glyph_fit.h"
+#include "glyphs/glyph_value.h"
 
 const cvariable_rdivision cvariable_rdivision::instance;
 
@@ -26,5 +27,5 @@ void cvariable_rdivision::stretch_to(ceqn& doc, ceq* glyph, ceq* dividend, int32
   const int32_t b = dividend->kind == ceq_kind_multibox ? bottom : dividend->box.height();
   glyph->box.set(left, top, right, trunc_length(static_cast<float>(b) + one_f + static_cast<float>(th)));
   glyph->extent.set(0, 0, glyph->box.width(), glyph->box.height());
-  glyph->value = th;
+  set_glyph_stroke(glyph, th);
 }

@@ -5,7 +5,7 @@ namespace {
 constexpr hbrace_desc k_desc = {
     16, 478,  // subtype, whole glyph
     482, 481, 479, 480,  // pieces: left, middle, right, extender
-    true, true};  // under the content, size in points
+    true};  // under the content
 // clang-format on
 }  // namespace
 

@@ -5,7 +5,7 @@ namespace {
 constexpr hbrace_desc k_desc = {
     18, 483,  // subtype, whole glyph
     486, -1, 484, 485,  // pieces: left, middle, right, extender
-    true, false};  // under the content, size in points
+    true};  // under the content
 // clang-format on
 }  // namespace
 

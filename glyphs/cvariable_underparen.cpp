@@ -5,7 +5,7 @@ namespace {
 constexpr hbrace_desc k_desc = {
     20, 487,  // subtype, whole glyph
     490, -1, 488, 489,  // pieces: left, middle, right, extender
-    true, false};  // under the content, size in points
+    true};  // under the content
 // clang-format on
 }  // namespace
 

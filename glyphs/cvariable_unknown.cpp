@@ -1,5 +1,10 @@
 #include "glyphs/cvariable_unknown.h"
 
+#include "core/layout/node_info.h"
+#include "core/model/ceq.h"
+#include "core/model/cinfo_stretch.h"
+#include "core/native/native_write.h"
+
 namespace {
 // clang-format off
 constexpr fence_desc k_desc = {
@@ -16,3 +21,15 @@ const cvariable_unknown cvariable_unknown::instance;
 cvariable_unknown::cvariable_unknown() : cvariable_fence(k_desc) {}
 
 ceq* cvariable_unknown::make_node() { return make_glyph(-1, 0, true); }
+
+ceq* cvariable_unknown::write_native(ceqn& doc, mystring& out, ceq* node) const {
+  const auto* st = node_info_as<cinfo_stretch>(node);
+  if (!st || st->kept_arguments.empty()) return cvariable::write_native(doc, out, node);
+  native_put(out, '(');
+  for (size_t i = 0; i < st->kept_arguments.size(); ++i) {
+    if (i > 0) native_put(out, ',');
+    native_put_escaped(out, st->kept_arguments[i]);
+  }
+  native_put(out, ')');
+  return node->next;
+}

@@ -43,11 +43,10 @@ void cvariable_vertical_bar::stretch_to(ceqn& doc, ceq* glyph, ceq* content) con
   const float sz = glyph_level_points(doc, parent->get_size_level());
   const float sd = doc.to_device(sz);
   const float m = static_cast<float>(round_to_int(doc.unit_to_device(doc.get_spacing(bar_height_adjust), sz)));
-  float th = static_cast<float>(trunc_length(doc.unit_to_device(doc.get_spacing(bar_thickness), sz)));
-  if (doc.get_node_face_flags(glyph) & myfont::face_bold)
-    th *= 1.0f + doc.get_spacing(bold_line_adjust).value / 100.0f;
-  int32_t thickness = round_to_int(th);
-  if (thickness < 2) thickness = 1;
+  // The thickness the fence layout stores and the bars are drawn with, so
+  // that they fill the box exactly and the gaps between them stay even.
+  const int32_t thickness =
+      fence_line_thickness(doc, sz, (doc.get_node_face_flags(glyph) & myfont::face_bold) != 0);
   const float n = doc.unit_to_device(doc.get_spacing(fence_size_step), sz);
   const float axis = sd * (0.5f - doc.get_spacing(baseline_displacement).value / 100.0f);
   const auto* align = node_info_as<cinfo_align>(parent);
@@ -123,8 +122,10 @@ void cvariable_vertical_bar::stretch_to(ceqn& doc, ceq* glyph, ceq* content) con
 }
 
 // Bars at the left, at the right (double, triple) and 1 point right of the
-// left bar (triple): filled paths on the screen, lines along the bars' left
-// edges with a pen of the bar's thickness in a metafile.
+// left bar (triple): filled paths on the screen; in a metafile lines with a
+// pen of the bar's thickness along each bar's middle (its left edge + t / 2,
+// as the division bar is drawn), so that the stroke covers the bar the
+// screen fills and stays inside the box.
 void cvariable_vertical_bar::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/, ceqn_editor& doc,
                                   ceq* node) const {
   if (!node) return;
@@ -134,14 +135,12 @@ void cvariable_vertical_bar::draw(vq::platform::dc& dc, ceqn_draw& /*renderer*/,
   const int32_t l = node->box.left, top = node->box.top, r = node->box.right,
                 bot = node->box.bottom;
   const float one = doc.to_device(1.0f);
+  // The bar from x0 to x1 (t wide).
   auto bar = [&](int32_t x0, int32_t x1) {
-    if (metafile) paint.line(x0, top, x0, bot);
+    if (metafile) paint.line(x0 + t / 2, top, x0 + t / 2, bot);
     else paint.fill_bar(x0, top, x1, bot);
   };
   bar(l, l + t);
-  if (bars_ >= 2) {
-    if (metafile) paint.line(r, top, r, bot);
-    else paint.fill_bar(r - t, top, r, bot);
-  }
+  if (bars_ >= 2) bar(r - t, r);
   if (bars_ == 3) bar(trunc_length(l + t + one), trunc_length(l + 2 * t + one));
 }

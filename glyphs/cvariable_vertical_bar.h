@@ -1,7 +1,8 @@
 #pragma once
 // The vertical bars beside a fence template's content: one, two or three
 // bars of the node's value in thickness (device units, set by the fence
-// layout), 1 point apart for the double and triple bar. Their height follows
+// layout to the same rule thickness the box is sized with), 1 point apart
+// for the double and triple bar. Their height follows
 // the fence alignment mode of the template (its cinfo_align).
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 #include "core/services/layout_numbers.h"
 #include "elements/element_paint.h"
 #include "glyphs/glyph_fit.h"
+#include "glyphs/glyph_value.h"
 #include "platform/dc/dc.h"
 
 namespace {
@@ -59,7 +60,7 @@ void size_radical(ceqn& doc, ceq* g, ceq* rad, bool mirrored) {
   const int32_t bw = std::max(rad->box.width(), min_w);
   g->box.set(0, 0, t_(static_cast<float>(gap) + w + static_cast<float>(bw + overhang)), g->baseline + d);
   g->extent = g->box;
-  g->value = t;
+  set_glyph_stroke(g, t);
   rad->box.offset(mirrored ? overhang : t_(w + static_cast<float>(gap)), 0);
   if (g->baseline > rad->baseline)
     rad->box.offset(0, g->baseline - rad->baseline);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/model/ceq_info.h"
 
@@ -12,8 +14,13 @@ class cinfo_stretch : public ceq_info {
     if (!src) return;
     whole_glyph = src->whole_glyph;
     variant = src->variant;
+    kept_arguments = src->kept_arguments;
   }
 
   uint8_t whole_glyph = 0;
   int32_t variant = 0;  // 0..9
+  // The unknown glyph standing in for a glyph of a newer version: the
+  // arguments the text gave it (its subtype first), written back as read.
+  // Empty for every other glyph.
+  std::vector<std::string> kept_arguments;
 };

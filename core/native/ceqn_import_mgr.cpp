@@ -38,6 +38,7 @@ void ceqn_import_mgr::attach(std::string_view text) {
   lex_.reset(text);
   depth_ = 0;
   fonts_.clear();
+  unsupported_glyph_told_ = false;
 }
 
 ceq* ceqn_import_mgr::read(mybufferinputstream* stream, int32_t level) {
@@ -126,8 +127,8 @@ ceq* ceqn_import_mgr::read_template(int32_t level) {
   return native_element_reader::read_template(*this, level);
 }
 
-ceq* ceqn_import_mgr::read_variable(int32_t level, glyph_slot slot) {
-  return native_element_reader::read_variable(*this, level, slot);
+ceq* ceqn_import_mgr::read_variable(int32_t level) {
+  return native_element_reader::read_variable(*this, level);
 }
 
 void ceqn_import_mgr::read_attributes(ceq_attrib& out, uint32_t accepted_mask) {

@@ -19,9 +19,6 @@
 class ceq;
 class mybufferinputstream;
 
-// Where a "\V" element stands: among a row's elements, or in a template's
-// glyph slot.
-enum class glyph_slot { row, template_glyph };
 struct ceqn_document_settings;
 
 // Largest values an attribute may carry: they index the size, style and gap tables.
@@ -87,10 +84,11 @@ class ceqn_import_mgr {
   bool read_next_element(int32_t level, ceq*& out);
   // After "\T" and "\V": the template or glyph with its attribute block applied.
   // A template whose class is unknown or not built has its brace body skipped
-  // and gives null. An unsupported glyph shows a message; in a row it gives
-  // null, in a template's glyph slot the unknown glyph stands in for it.
+  // and gives null. An unsupported glyph becomes the unknown glyph, which
+  // keeps the arguments read and writes them back; the first one of a text
+  // shows a message.
   ceq* read_template(int32_t level);
-  ceq* read_variable(int32_t level, glyph_slot slot);
+  ceq* read_variable(int32_t level);
 
   // Face name of a "\FONT" index, or null when the text did not define it.
   const std::string* font_name(int32_t index) const;
@@ -110,6 +108,7 @@ class ceqn_import_mgr {
   std::unordered_map<int32_t, std::string> fonts_;  // "\FONT" index -> face
   int32_t depth_ = 0;
   bool quiet_ = false;
+  bool unsupported_glyph_told_ = false;  // once per text
   friend class native_information_reader;
   friend class native_settings_reader;
   friend class native_element_reader;

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "core/base/vq_error.h"
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_attrib.h"
 #include "core/model/ceqn_kind_table.h"
+#include "core/model/cinfo_stretch.h"
 #include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "core/services/message_box.h"
@@ -78,7 +80,7 @@ ceq* read_by_class(ceqn_import_mgr& reader, const token_row& row, int32_t level)
     case token_action::templ:
       return reader.read_template(level);
     case token_action::variable:
-      return reader.read_variable(level, glyph_slot::row);
+      return reader.read_variable(level);
     case token_action::box:
       return celem_box::read_box(reader, 0, level);
     case token_action::chars:
@@ -157,27 +159,25 @@ ceq* native_element_reader::read_template(ceqn_import_mgr& reader, int32_t level
   return node.release();
 }
 
-ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level, glyph_slot slot) {
+ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level) {
   ceq_attrib attr;
   reader.read_attributes(attr, 0x400862);
   ceqn_args args;
   reader.read_arguments('(', ')', args);
   int32_t subtype = subtype_of(args);
-  const ceqn_element* element = nullptr;
-  if (static_cast<uint32_t>(subtype) < static_cast<uint32_t>(k_unknown_glyph_subtype - 1)) {
-    element = get_variable_element(subtype);
-  } else {
+  const bool supported = static_cast<uint32_t>(subtype) < static_cast<uint32_t>(k_unknown_glyph_subtype - 1);
+  if (!supported && !reader.unsupported_glyph_told_) {
+    // One message for the whole text, however many such glyphs it holds.
+    reader.unsupported_glyph_told_ = true;
     show_message_printf("%s",
                         "Found a Variable template that is not supported in this version. "
                         "Please use a newer version.");
   }
-  if (!element) {
-    // Among a row's elements it is simply left out; a template's glyph slot
-    // keeps the placeholder, as the template's layout needs its glyph.
-    if (slot == glyph_slot::row) return nullptr;
-    element = get_variable_element(k_unknown_glyph_subtype);
-    if (!element) throw_vq_error(vq_err_malformed_text);
-  }
+  // A glyph of a newer version becomes the unknown glyph, which stands in for
+  // it in the layout and keeps what the text said, to write it back.
+  const ceqn_element* element =
+      get_variable_element(supported ? subtype : k_unknown_glyph_subtype);
+  if (!element) throw_vq_error(vq_err_malformed_text);
   ceq_ptr node;
   try {
     node.reset(element->read_native(reader, args, level));
@@ -185,6 +185,11 @@ ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level
     rethrow_as_text(e);
   }
   if (!node) throw_vq_error(vq_err_malformed_text);
+  if (!supported) {
+    auto* kept = node_info_as<cinfo_stretch>(node.get());
+    if (!kept) throw_vq_error(vq_err_malformed_text);
+    for (std::string_view arg : args) kept->kept_arguments.emplace_back(arg);
+  }
   // An alias subtype (60, 61) shares its original's class, which builds its
   // own subtype: keep the one the text named so it is written back as read.
   if (node->subtype == variable_alias_of(subtype) && subtype != node->subtype)

@@ -9,6 +9,7 @@
 #include "core/base/vq_error.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_color_math.h"
+#include "core/model/cunit.h"
 #include "core/native/ceqn_document_settings.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_format.h"
@@ -73,10 +74,23 @@ void read_size(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   if (i >= 0) s.sizes[i] = cunit(int_of(a[1]), float_of(a[2]));
 }
 
+// Largest spacing a text may set: 10,000 pt for a length, 10,000 for a
+// percentage or a plain number, far beyond what the style pages accept.
+// Larger values would only overflow the lengths the layout builds from them.
+constexpr float k_spacing_limit = 10000.0f;
+
+float bounded_spacing(int32_t unit, float value) {
+  if (std::isnan(value)) return 0.0f;
+  const float per_unit = points_per_unit(unit);
+  const float limit = per_unit > 0.0f ? k_spacing_limit / per_unit : k_spacing_limit;
+  return std::clamp(value, -limit, limit);
+}
+
 void read_spacing(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   int32_t i = index_in(a[0], ceqn_document_settings::spacing_count);
   if (i < 0) return;
-  s.spacings[i] = cunit(int_of(a[1]), float_of(a[2]));
+  const int32_t unit = int_of(a[1]);
+  s.spacings[i] = cunit(unit, bounded_spacing(unit, float_of(a[2])));
   if (i == 129 && s.version_major != 0 && s.version() <= k_spacing_129_version)
     s.spacings[i] = cunit(cunit::percent, 0.0f);
 }

@@ -3,6 +3,7 @@
 // fonts, colours, variants, radical constants and arrowheads, into the
 // reader's settings. Keywords come in any order; a later line overrides an
 // earlier one; indices out of range (negative ones too) are ignored.
+// Spacings are held to 10,000 pt (10,000 for percentages and plain numbers).
 class ceqn_import_mgr;
 
 class native_settings_reader {

@@ -10,6 +10,7 @@
 #include "elements/templates/division_layout.h"
 #include "glyphs/cvariable_angle_division.h"
 #include "glyphs/cvariable_angle_division_variable.h"
+#include "glyphs/glyph_value.h"
 
 namespace {
 constexpr template_slot k_slots[] = {
@@ -36,7 +37,7 @@ void ctempl_angle_division::layout(ceqn& doc, ceq* node) const {
   if (!b || !v) return;
   const float pt = point_size(doc, node);
   const int32_t th = at_least_one(context_bar_thickness(doc, node, pt, v));
-  v->value = th;
+  set_glyph_stroke(v, th);
   v->level = b->level;
   const auto nh = static_cast<int32_t>(dev(doc, 4, pt));  // numerator height
   const int32_t ov = round_to_int(dev(doc, 6, pt));       // bar overhang

@@ -5,6 +5,7 @@
 #include "core/model/ceq.h"
 #include "elements/celem_box.h"
 #include "glyphs/cvariable_slash.h"
+#include "glyphs/glyph_value.h"
 
 namespace {
 constexpr template_slot k_slots[] = {
@@ -62,7 +63,7 @@ void ctempl_diagonal_fraction::layout_diagonal(ceqn& doc, ceq* node, int32_t th)
   move(dn, -m, 0);
   move(slash, -m, 0);
   slash->extent = myrect(0, 0, slash->box.width(), slash->box.height());
-  slash->value = th;
+  set_glyph_stroke(slash, th);
 
   const auto half_height =
       static_cast<int32_t>((static_cast<uint32_t>(a) + static_cast<uint32_t>(d)) / 2u);

@@ -12,23 +12,7 @@
 #include "glyphs/cvariable_oint_arrow_l.h"
 #include "glyphs/cvariable_oint_arrow_r.h"
 #include "glyphs/cvariable_ointegral.h"
-
-namespace {
-
-bool is_integral_glyph(const ceq* sign) {
-  if (sign->kind != ceq_kind_variable) return false;
-  switch (sign->subtype) {
-    case 1:
-    case 2:
-    case 43:
-    case 44:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
+#include "glyphs/glyph_value.h"
 
 int_gaps int_gaps::of(const ceqn& doc, const ceq* node) {
   const float full = op_layout::level_size(doc, 0);

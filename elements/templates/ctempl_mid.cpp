@@ -12,6 +12,7 @@
 #include "elements/templates/fence_glyphs.h"
 #include "elements/templates/fence_native.h"
 #include "glyphs/glyph_length.h"
+#include "glyphs/glyph_value.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void ctempl_mid::layout(ceqn& doc, ceq* node) const {
     default:
       break;
   }
-  g->value = thickness;
+  set_glyph_stroke(g, thickness);
   g->extent = g->box;
 
   move(g, a->box.right + gap, 0);

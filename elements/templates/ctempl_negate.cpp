@@ -14,6 +14,7 @@
 #include "glyphs/cvariable_slash.h"
 #include "glyphs/cvariable_vertical_double_line.h"
 #include "glyphs/cvariable_vertical_line.h"
+#include "glyphs/glyph_value.h"
 
 namespace {
 
@@ -112,6 +113,6 @@ void ctempl_negate::layout(ceqn& doc, ceq* node) const {
     move(dw > 0 ? b : s, round_to_int(std::abs(dw) / 2.0), 0);
   }
   s->extent = myrect(0, 0, s->box.width(), s->box.height());
-  s->value = th;
+  set_glyph_stroke(s, th);
   finish_plain(node, b->box.top + b->baseline);
 }

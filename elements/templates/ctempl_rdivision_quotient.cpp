@@ -7,6 +7,7 @@
 #include "elements/celem_box.h"
 #include "elements/templates/division_layout.h"
 #include "glyphs/cvariable_rdivision.h"
+#include "glyphs/glyph_value.h"
 
 namespace {
 constexpr template_slot k_slots[] = {
@@ -39,7 +40,7 @@ void ctempl_rdivision_quotient::layout(ceqn& doc, ceq* node) const {
   const auto dd = static_cast<int32_t>(dev(doc, 5, p2));  // denominator depth
   const auto nh = static_cast<int32_t>(dev(doc, 4, p2));  // numerator height
   const int32_t pt1 = division_layout::one_point(doc);
-  v->value = th;
+  set_glyph_stroke(v, th);
   const int32_t lead = set_lead(doc, node, false, doc.get_node_face_flags(v) & myfont::face_bold);
 
   align_right(q, d);

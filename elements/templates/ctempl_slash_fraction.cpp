@@ -7,6 +7,7 @@
 #include "core/model/ceq.h"
 #include "elements/celem_box.h"
 #include "glyphs/cvariable_slash.h"
+#include "glyphs/glyph_value.h"
 
 namespace {
 constexpr template_slot k_slots[] = {
@@ -65,7 +66,7 @@ void ctempl_slash_fraction::layout(ceqn& doc, ceq* node) const {
                                 static_cast<float>(yb - dn->box.top) * s),
        0);
   slash->extent = myrect(0, 0, slash->box.width(), slash->box.height());
-  slash->value = th;
+  set_glyph_stroke(slash, th);
 
   const int32_t m = std::min(slash->box.left, nu->box.left);
   move(nu, -m, 0);

@@ -10,6 +10,7 @@
 #include "glyphs/cvariable_horizontal_line.h"
 #include "glyphs/cvariable_horizontal_transparent_line.h"
 #include "glyphs/cvariable_horizontal_triple_line.h"
+#include "glyphs/glyph_value.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void ctempl_vertical_fraction::layout_stack(ceqn& doc, ceq* node) {
   const int32_t length = std::max(nu->box.width(), dn->box.width()) + 2 * overhang;
   stretch_rule(doc, rule, length, th);
   rule->extent = myrect(0, 0, rule->box.width(), rule->box.height());
-  rule->value = th;
+  set_glyph_stroke(rule, th);
 
   move(nu, (rule->box.width() - nu->box.width()) / 2, 0);
   move(dn, (rule->box.width() - dn->box.width()) / 2, 0);

@@ -6,16 +6,15 @@
 #include "core/tables/spacing_index.h"
 #include "elements/templates/ctempl.h"
 #include "elements/templates/fence_glyphs.h"
+#include "glyphs/glyph_fit.h"
 #include "glyphs/glyph_length.h"
+#include "glyphs/glyph_value.h"
 
 namespace {
 
-// Line thickness of a fence glyph: `bar_thickness`, bold glyphs thicker by
-// `bold_line_adjust` percent; rounded, at least 1 device unit.
+// Line thickness of a fence glyph: the one its own sizing takes for the box.
 int32_t line_thickness(const ceqn& doc, const ceq* glyph, float size_pt) {
-  float t = ctempl::dev(doc, bar_thickness, size_pt);
-  if (ctempl::is_bold(doc, glyph)) t *= 1.0f + ctempl::number(doc, bold_line_adjust) / 100.0f;
-  return ctempl::at_least_one(t);
+  return fence_line_thickness(doc, size_pt, ctempl::is_bold(doc, glyph));
 }
 
 // Horizontal gap between a glyph and the content.
@@ -59,8 +58,8 @@ void layout_fence(ceqn& doc, ceq* node, fence_side side) {
 
   stretch_fence_glyph(doc, gl, k);
   if (gr) stretch_fence_glyph(doc, gr, k);
-  gl->value = tl;
-  if (gr) gr->value = tr;
+  set_glyph_stroke(gl, tl);
+  set_glyph_stroke(gr, tr);
 
   // The right glyph takes the other half of the shortfall.
   const int32_t kw2 = k->box.width();

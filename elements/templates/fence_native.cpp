@@ -1,5 +1,7 @@
 #include "elements/templates/fence_native.h"
 
+#include <algorithm>
+
 #include "core/base/vq_error.h"
 #include "core/model/ceq.h"
 #include "core/model/cinfo_align.h"
@@ -7,12 +9,18 @@
 #include "core/native/native_lexer.h"
 #include "core/native/native_write.h"
 
+namespace {
+constexpr int32_t k_max_steps = 10;
+}  // namespace
+
 ceq* fence_native::read(ceqn_import_mgr& reader, const ceqn_args& args, int32_t level,
                         int32_t subtype, bool need_mode, std::span<const template_slot> slots) {
   if (need_mode && args.size() < 2) throw_vq_error(vq_err_malformed_text);
   // Numbers first, so a bad header leaves nothing half built.
   const int32_t mode = args.size() > 1 ? parse_int(args[1]) : 0;
-  const int32_t steps = args.size() > 2 ? parse_int(args[2]) : 0;
+  // Extra height steps as the fence height dialog offers them: a text's
+  // larger counts would only overflow the glyph lengths.
+  const int32_t steps = args.size() > 2 ? std::clamp(parse_int(args[2]), -k_max_steps, k_max_steps) : 0;
   // The body with the subtype alone: a cinfo_align with align 0.
   ceqn_args subtype_only;
   if (!args.empty()) subtype_only.push_view(args[0]);

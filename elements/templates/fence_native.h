@@ -17,7 +17,8 @@ class fence_native {
  public:
   // Reads the body after the header. With `need_mode` a header without the
   // mode is refused (2); a mode or step count that is no number throws 5.
-  // The node gets a cinfo_align holding mode and steps (align 0).
+  // The node gets a cinfo_align holding mode and steps (align 0); steps
+  // beyond -10..+10 are held there.
   static ceq* read(ceqn_import_mgr& reader, const ceqn_args& args, int32_t level, int32_t subtype,
                    bool need_mode, std::span<const template_slot> slots);
   // Header, "{", the children, "}"; returns the node's next sibling.

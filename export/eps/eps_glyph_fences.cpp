@@ -49,6 +49,8 @@ constexpr fence_row k_fences[] = {
   {19, "\\overparen", pieces_kind::horizontal, "\\overparentp", "\\overparenex", "\\overparenbt", nullptr},
   {20, "\\underparen", pieces_kind::horizontal, "\\underparentp", "\\underparenex", "\\underparenbt", nullptr},
   {33, "\\lbbracket", pieces_kind::vertical, "\\bbracketlefttp", "\\bbracketleftex", "\\bbracketleftbt", nullptr},
+  // The fallback glyph, drawn as the left double bracket it is sized as.
+  {-1, "\\lbbracket", pieces_kind::vertical, "\\bbracketlefttp", "\\bbracketleftex", "\\bbracketleftbt", nullptr},
   {34, "\\rbbracket", pieces_kind::vertical, "\\bbracketrighttp", "\\bbracketrightex", "\\bbracketrightbt", nullptr},
   {39, "\\lopenbracket", pieces_kind::vertical, "\\openbracketlefttp", "\\openbracketleftex", "\\openbracketleftbt", nullptr},
   {40, "\\ropenbracket", pieces_kind::vertical, "\\openbracketrighttp", "\\openbracketrightex", "\\openbracketrightbt", nullptr},

@@ -54,7 +54,12 @@ const eps_glyph_writer eps_glyph_writers[k_eps_glyph_writer_count] = {
 void write_eps_glyph(eps_context& run, std::string& out, epsf_t* first) {
   if (!first || !first->node) return;
   const int32_t subtype = first->node->subtype;
-  // Unknown glyphs (subtype -1) and subtypes past the table draw nothing.
+  // The fallback glyph (subtype -1) is drawn as on the screen: a left double
+  // bracket. Other subtypes outside the table draw nothing.
+  if (subtype == -1) {
+    eps_write_fence(run, out, first);
+    return;
+  }
   if (subtype < 0 || subtype >= k_eps_glyph_writer_count) return;
   if (eps_glyph_writer w = eps_glyph_writers[subtype]) w(run, out, first);
 }

@@ -108,6 +108,8 @@ constexpr fence_row k_rows[] = {
   {19, "\\overparen", "\\overparentp", "\\overparenbt", "\\overparenex", nullptr},
   {20, "\\underparen", "\\underparentp", "\\underparenbt", "\\underparenex", nullptr},
   {33, "\\lbbracket", "\\bbracketlefttp", "\\bbracketleftbt", "\\bbracketleftex", nullptr},
+  // The fallback glyph, drawn as the left double bracket it is sized as.
+  {-1, "\\lbbracket", "\\bbracketlefttp", "\\bbracketleftbt", "\\bbracketleftex", nullptr},
   {34, "\\rbbracket", "\\bbracketrighttp", "\\bbracketrightbt", "\\bbracketrightex", nullptr},
   {39, "\\lopenbracket", "\\openbracketlefttp", "\\openbracketleftbt", "\\openbracketleftex", nullptr},
   {40, "\\ropenbracket", "\\openbracketrighttp", "\\openbracketrightbt", "\\openbracketrightex", nullptr},

@@ -70,8 +70,13 @@ constexpr svg_glyph_writer k_svg_glyph_writers[k_svg_glyph_writer_count] = {
 
 void svg_writer::write_glyphs(epsf_t* first) {
   if (!first || !first->node) return;
-  // Unknown glyphs (subtype -1) and subtypes past the table draw nothing.
+  // The fallback glyph (subtype -1) is drawn as on the screen: a left double
+  // bracket. Other subtypes outside the table draw nothing.
   const int32_t subtype = first->node->subtype;
+  if (subtype == -1) {
+    write_fence_glyphs(first);
+    return;
+  }
   if (subtype < 0 || subtype >= k_svg_glyph_writer_count) return;
   if (const svg_glyph_writer w = k_svg_glyph_writers[subtype]) (this->*w)(first);
 }

@@ -116,11 +116,24 @@ TEST_F(eps_glyphs, PaperExamples) {
 }
 
 TEST_F(eps_glyphs, GlyphsThatDrawNothing) {
-  for (int32_t subtype : {26, 27, 28, 59, 69, 70, -1, 97, 98, 1000}) {
+  for (int32_t subtype : {26, 27, 28, 59, 69, 70, -2, 97, 98, 1000}) {
     EXPECT_EQ(write(glyph(subtype, 40), myrect(0, 0, 320, 320)), "") << subtype;
     for (int p = 0; p < static_cast<int>(eps_proc::count); ++p) {
       if (static_cast<eps_proc>(p) != eps_proc::fonts) EXPECT_FALSE(marked(static_cast<eps_proc>(p))) << subtype;
     }
+  }
+}
+
+// The fallback glyph is drawn as the screen draws it: a left double bracket,
+// as one stretched glyph or from pieces.
+TEST_F(eps_glyphs, FallbackGlyphDrawsAsTheLeftDoubleBracket) {
+  const myrect box(0, 0, 320, 1280);
+  for (bool whole_glyph : {true, false}) {
+    SCOPED_TRACE(whole_glyph);
+    const std::string bracket = write(glyph(33, 0, whole_glyph ? whole(4) : nullptr), box);
+    const std::string fallback = write(glyph(-1, 0, whole_glyph ? whole(4) : nullptr), box);
+    EXPECT_FALSE(bracket.empty());
+    EXPECT_EQ(fallback, bracket);
   }
 }
 

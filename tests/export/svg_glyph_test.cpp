@@ -180,9 +180,22 @@ TEST_F(svg_glyphs, ChainsStopAtANullNodeAndSkipTransparentRules) {
 }
 
 TEST_F(svg_glyphs, UnknownSubtypesAndEmptySlotsDrawNothing) {
-  for (int32_t subtype : {-1, 26, 27, 28, 98, 500, -100000}) {
+  for (int32_t subtype : {-2, 26, 27, 28, 98, 500, -100000}) {
     SCOPED_TRACE(subtype);
     EXPECT_EQ(write(glyph(subtype, 16), myrect(0, 0, 320, 320))->size(), 0u);
+  }
+}
+
+// The fallback glyph is drawn as the screen draws it: a left double bracket,
+// as one stretched glyph or from pieces.
+TEST_F(svg_glyphs, FallbackGlyphDrawsAsTheLeftDoubleBracket) {
+  const myrect box(0, 0, 320, 1280);
+  for (bool whole_glyph : {true, false}) {
+    SCOPED_TRACE(whole_glyph);
+    const std::string bracket = write_text({{glyph(33, 0, whole_glyph ? whole(4) : nullptr), box}});
+    const std::string fallback = write_text({{glyph(-1, 0, whole_glyph ? whole(4) : nullptr), box}});
+    EXPECT_NE(write(glyph(33, 0, whole_glyph ? whole(4) : nullptr), box)->size(), 0u);
+    EXPECT_EQ(fallback, bracket);
   }
 }
 

@@ -112,9 +112,47 @@ TEST_F(GlyphNativeTest, TextWithAFallbackGlyphStaysReadable) {
   ceq_ptr again = read_content("\\B{" + written + "}");
   ASSERT_NE(again, nullptr) << written;
   EXPECT_EQ(write_children(again.get()), written);
-  // Among a row's elements the fallback glyph makes no node: the characters
-  // around it stay, and now share one run.
-  EXPECT_EQ(written, "\\C(ab)");
+  EXPECT_EQ(written, "\\C(a)\\V(70)\\C(b)");
+}
+
+// A glyph of a newer version stands as the fallback glyph, in a row as in a
+// template's glyph slot, and is written back as it was read: subtype,
+// further arguments and attributes, also from a copy of it.
+TEST_F(GlyphNativeTest, GlyphsOfANewerVersionAreWrittenBackAsRead) {
+  const char* rows[] = {
+      "\\C(a)\\V(75)\\C(b)",
+      "\\V(69)",
+      "\\V(-1)",
+      "\\V(80,3,x)",
+      "\\V(81,a\\,b\\))",  // escaped argument bytes stay escaped
+      "\\V[,,1,,,,,,,](90)",
+      "\\T(0,2){\\B{\\C(x)}\\V(75)\\V(4)}",
+      "\\T(57){\\B{\\C(x)}\\V(99,7)}",
+  };
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    ceq_ptr root = read_content(std::string("\\B{") + row + "}");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(write_children(root.get()), row);
+    ceq_ptr copy(doc.clone_node(root.get()));
+    EXPECT_EQ(write_children(copy.get()), row);
+  }
+  // The stand-in itself is the fallback glyph the layout and the drawing know.
+  ceq_ptr root = read_content("\\B{\\V(75)}");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->child->subtype, -1);
+  EXPECT_EQ(get_node_element(root->child), &cvariable_unknown::instance);
+}
+
+// One message for a text, however many unknown glyphs it holds; the next
+// text gets its own.
+TEST_F(GlyphNativeTest, UnsupportedGlyphsAreToldOncePerText) {
+  for (int text = 0; text < 2; ++text) {
+    messages->clear();
+    ceq_ptr root = read_content("\\B{\\V(70)\\V(71)\\C(a)\\T(1,0){\\B{\\C(x)}\\V(72)}\\V(73)\\V(74)}");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(messages->count(vq::platform::recording_notifier::kind::ok), 1u);
+  }
 }
 
 TEST_F(GlyphNativeTest, EveryOwnedSubtypeHasItsClass) {

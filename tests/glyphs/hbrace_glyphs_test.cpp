@@ -3,6 +3,7 @@
 
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
+#include "core/model/ceqn_table.h"
 #include "core/model/cinfo_stretch.h"
 #include "glyphs/cvariable_overbrace.h"
 #include "glyphs/cvariable_overbracket.h"
@@ -80,6 +81,25 @@ TEST_F(HBraceTest, UnderMembersBuiltFromPiecesMeasureVariantZero) {
   EXPECT_EQ(g->font.code, 123);
   EXPECT_EQ(g->box.height(), 50);
   EXPECT_EQ(g->baseline, 40);
+}
+
+// At a size of fractional points the under-brace is measured at the size
+// it is drawn at, as the other members: 10.95 pt at zoom 1000 is 109 whole
+// units, where the points cut to 10 first would give 100.
+TEST_F(HBraceTest, UnderbraceMeasuresAtItsWholeDeviceSize) {
+  doc.get_size_entry(0) = cunit(cunit::points, 10.95f);
+  for (int32_t symbol : {478, 483}) {  // "\\underbrace", "\\underbracket"
+    const uint16_t first = ceqn_table::get_symbol(symbol).code;
+    for (int32_t i = 0; i <= 9; ++i) glyph(static_cast<uint16_t>(first + i), 60, 0, 50, -10, 40);
+  }
+  ceq* brace = cvariable_underbrace::make_node();
+  ceq_ptr t1 = size(cvariable_underbrace::instance, brace, 120);
+  ceq* bracket = cvariable_underbracket::make_node();
+  ceq_ptr t2 = size(cvariable_underbracket::instance, bracket, 120);
+  EXPECT_FLOAT_EQ(brace->font.size, 109.0f);
+  EXPECT_EQ(brace->box.height(), bracket->box.height());
+  EXPECT_EQ(brace->baseline, bracket->baseline);
+  EXPECT_GT(brace->box.height(), 50);  // larger than at 100 units
 }
 
 TEST_F(HBraceTest, TildeIsAlwaysOneGlyph) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/model/ceq_tree.h"
 #include "core/model/ceqn_kind_table.h"
 #include "core/tables/spacing_index.h"
 #include "glyphs/cvariable_backslash.h"
@@ -114,14 +115,16 @@ TEST_F(RuleGlyphs, HorizontalRulesDrawTheirBars) {
     }
     EXPECT_EQ(pen_widths(last_dc).front(), 0);  // hairline on the screen
 
+    // Into a metafile each bar is a line along its middle: the pen, as wide
+    // as the bar, covers what the screen fills.
     const auto meta = draw(n.get(), true);
     ASSERT_EQ(meta.size(), expected.size());
-    EXPECT_EQ(meta[0].points, (pts{{10, 5}, {40, 5}}));
+    EXPECT_EQ(meta[0].points, (pts{{10, 6}, {40, 6}}));
     if (subtype != 23) {
-      EXPECT_EQ(meta[1].points, (pts{{10, bottom - 2}, {40, bottom - 2}}));
+      EXPECT_EQ(meta[1].points, (pts{{10, bottom - 1}, {40, bottom - 1}}));
     }
     if (subtype == 58) {
-      EXPECT_EQ(meta[2].points, (pts{{10, 11}, {40, 11}}));
+      EXPECT_EQ(meta[2].points, (pts{{10, 12}, {40, 12}}));
     }
     EXPECT_EQ(pen_widths(last_dc).front(), 2);  // as wide as the bar
   }
@@ -234,7 +237,8 @@ TEST_F(RuleGlyphs, ExtremeSettingsGiveBoundedLengths) {
 }
 
 TEST_F(RuleGlyphs, VerticalBarWidthsAndBoldThickness) {
-  doc.zoom = 1000;  // bar thickness trunc(6.96) = 6; bold x 1.2 = 7.2 -> 7; one point = 10
+  // Bar thickness round(6.96) = 7; bold round(6.96 x 1.2 = 8.35) = 8; one point = 10.
+  doc.zoom = 1000;
   ceq_ptr content(ceq::create(ceq_kind_box, 0, 0));
   content->box.set(0, 0, 40, 200);
   const struct {
@@ -242,10 +246,10 @@ TEST_F(RuleGlyphs, VerticalBarWidthsAndBoldThickness) {
     bool bold;
     int32_t width;
   } cases[] = {
-      {&cvariable_vertical_line::instance, false, 6},
-      {&cvariable_vertical_line::instance, true, 7},
-      {&cvariable_vertical_double_line::instance, false, 22},
-      {&cvariable_vertical_triple_line::instance, false, 38},
+      {&cvariable_vertical_line::instance, false, 7},
+      {&cvariable_vertical_line::instance, true, 8},
+      {&cvariable_vertical_double_line::instance, false, 24},
+      {&cvariable_vertical_triple_line::instance, false, 41},
   };
   for (const auto& c : cases) {
     ceq* bar = ceq::create(ceq_kind_variable, c.cls->own_subtype(), 0);
@@ -266,12 +270,54 @@ TEST_F(RuleGlyphs, VerticalBarsDrawTheirBars) {
   EXPECT_EQ(screen[0].points, (pts{{10, 0}, {12, 0}, {12, 30}, {10, 30}, {10, 0}}));
   EXPECT_EQ(screen[1].points, (pts{{18, 0}, {20, 0}, {20, 30}, {18, 30}, {18, 0}}));
   EXPECT_EQ(screen[2].points, (pts{{13, 0}, {15, 0}, {15, 30}, {13, 30}, {13, 0}}));
+  // Into a metafile: lines along the bars' middles, inside the box.
   const auto meta = draw(n.get(), true);
   ASSERT_EQ(meta.size(), 3u);
-  EXPECT_EQ(meta[0].points, (pts{{10, 0}, {10, 30}}));
-  EXPECT_EQ(meta[1].points, (pts{{20, 0}, {20, 30}}));
-  EXPECT_EQ(meta[2].points, (pts{{13, 0}, {13, 30}}));
+  EXPECT_EQ(meta[0].points, (pts{{11, 0}, {11, 30}}));
+  EXPECT_EQ(meta[1].points, (pts{{19, 0}, {19, 30}}));
+  EXPECT_EQ(meta[2].points, (pts{{14, 0}, {14, 30}}));
   EXPECT_EQ(pen_widths(last_dc).front(), 2);
+  // An odd pen is centred on its pixel column: a 3-unit bar from x0 is
+  // stroked at x0 + 1, the right bar at r - 2.
+  n->value = 3;
+  const auto odd = draw(n.get(), true);
+  ASSERT_EQ(odd.size(), 3u);
+  EXPECT_EQ(odd[0].points, (pts{{11, 0}, {11, 30}}));
+  EXPECT_EQ(odd[1].points, (pts{{18, 0}, {18, 30}}));
+  EXPECT_EQ(odd[2].points, (pts{{15, 0}, {15, 30}}));
+}
+
+// The fence layout gives each bar the thickness its box was sized with, so
+// the bars fill their box and the gaps of a triple bar are even. At zoom 400
+// the thickness is round(2.784) = 3, where a truncated one was 2.
+TEST_F(RuleGlyphs, FenceBarsAreDrawnAsThickAsTheirBox) {
+  doc.zoom = 400;
+  ceq_ptr root = read_content("\\B{\\T(0,0){\\B{\\C(x)}\\V(57)\\V(22)}}");
+  ASSERT_TRUE(root);
+  ceq* empty = doc.root;
+  doc.set_root(root.release());
+  delete_node_tree(empty);
+  doc.relayout(doc.root);
+  const ceq* triple = doc.root->child->child->next;
+  const ceq* single = triple->next;
+  ASSERT_EQ(triple->subtype, 57);
+  ASSERT_EQ(single->subtype, 22);
+  EXPECT_EQ(triple->value, 3);
+  EXPECT_EQ(single->value, 3);
+  EXPECT_EQ(single->box.width(), 3);
+  EXPECT_EQ(triple->box.width(), 3 * 3 + 2 * 4);
+  // Bars at 0..3, 7..10 and 14..17 of the box: two gaps of one point.
+  ceq_ptr bar(cvariable_vertical_triple_line::make_node());
+  bar->box.set(0, 0, triple->box.width(), 20);
+  bar->value = triple->value;
+  const auto drawn = draw(bar.get());
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].points[0].x, 0);
+  EXPECT_EQ(drawn[0].points[1].x, 3);
+  EXPECT_EQ(drawn[2].points[0].x, 7);
+  EXPECT_EQ(drawn[2].points[1].x, 10);
+  EXPECT_EQ(drawn[1].points[0].x, 14);
+  EXPECT_EQ(drawn[1].points[1].x, 17);
 }
 
 TEST_F(RuleGlyphs, SlashAndBackslashFillDiagonalBands) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,6 +65,12 @@ void geometry(const ceq* node, std::string& out, const std::string& path = "") {
            "\n";
     geometry(node->child, out, here);
   }
+}
+
+int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
 }
 
 // The lines that differ (a few), for a readable failure.
@@ -152,6 +160,94 @@ TEST_P(NativeResave, ExplicitValuesSurviveLayout) {
       doc.relayout_full(doc.root);
       const std::string saved = write_native_document(doc);
       EXPECT_NE(saved.find(row), std::string::npos) << saved.substr(saved.find("\\CONTENT"));
+    }
+  }
+}
+
+// Every argument-free glyph of the text ("\\V(n)") replaced by `glyph`;
+// `count` receives how many were replaced.
+std::string with_every_glyph_as(const std::string& text, const std::string& glyph, int& count) {
+  std::string out;
+  count = 0;
+  size_t at = 0;
+  for (size_t v = text.find("\\V(", at); v != std::string::npos; v = text.find("\\V(", at)) {
+    size_t end = v + 3;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    out.append(text, at, v - at);
+    if (end < text.size() && text[end] == ')' && end > v + 3) {
+      out += glyph;
+      ++count;
+      at = end + 1;
+    } else {
+      out += "\\V(";
+      at = v + 3;
+    }
+  }
+  out.append(text, at);
+  return out;
+}
+
+// A text may put a glyph of any family into any template's glyph slot (a
+// hand-made text, or a newer version's glyph): laying it out never changes
+// what is saved of it. An integral keeps its count where the template would
+// give its own glyph a line thickness; a glyph this version does not know
+// keeps its subtype.
+TEST_P(NativeResave, GlyphsOfOtherFamiliesInGlyphSlotsSaveAsRead) {
+  const std::string corpus_text = slurp(vq::test::data_dir() / "native" / "templates_all.vqf");
+  for (const char* glyph : {"\\V(1,3)", "\\V(44,2)", "\\V(75)", "\\V(69)"}) {
+    SCOPED_TRACE(glyph);
+    int count = 0;
+    const std::string text = with_every_glyph_as(corpus_text, glyph, count);
+    ASSERT_GE(count, 30);
+    ceqn doc;
+    ASSERT_TRUE(read_native_document(doc, text));
+    const std::string read = without_title_and_date(write_native_document(doc));
+    ASSERT_EQ(count_of(read, glyph), count);
+    for (int pass = 0; pass < 2; ++pass) {
+      doc.relayout_full(doc.root);
+      const std::string saved = without_title_and_date(write_native_document(doc));
+      EXPECT_TRUE(saved == read) << differing_lines(read, saved, '\r');
+    }
+  }
+}
+
+// A row with a template of every glyph family: fences, bars, angle
+// brackets, corners and double brackets in every fence mode, rules,
+// radical, divisions, slash, cross, middle bar, frames, integral, brace.
+std::string every_glyph_family() {
+  std::string row = "\\B{";
+  for (int m = 0; m <= 5; ++m) {
+    const std::string mode = std::to_string(m);
+    row += "\\T(0," + mode + ",10){\\B{\\C(x)}\\V(3)\\V(4)}\\T(0," + mode +
+           ",-10){\\B{\\C(x)}\\V(22)\\V(57)}\\T(1," + mode + "){\\B{\\C(x)}\\V(9)}\\T(2," + mode +
+           ",3){\\B{\\C(x)}\\V(63)}\\T(0," + mode + "){\\B{\\C(x)}\\V(33)\\V(24)}";
+  }
+  row += "\\T(6){\\B{\\C(x)}\\B{\\C(y)}\\V(58)}\\T(11,0){\\B{\\C(x)}\\V(0)}\\T(13){\\B{\\C(1)}\\V(32)}"
+         "\\T(54){\\B{\\C(4)}\\V(35)}\\T(60){\\B{\\C(A)}\\V(55)}\\T(8){\\B{\\C(p)}\\B{\\C(q)}\\V(21)}"
+         "\\T(56){\\B{\\C(z)}\\V(37)}\\T(5,0){\\B{\\C(x)}\\B{\\C(y)}\\V(22)}"
+         "\\T(30,1){\\B{\\C(x)}\\V(1,1)}\\T(46,1){\\B{\\C(xyz)}\\V(15)}";
+  for (int style : {0, 7, 8, 12, 16, 29, 30, 35, 36})
+    row += "\\T(57){\\B{\\C(E)}\\V(38," + std::to_string(style) + ")}";
+  return row + "}";
+}
+
+// A text may set any spacing: the glyph arithmetic built on the largest ones
+// stays inside the integer range at the largest zoom. Each spacing the glyph
+// families size with, at plus and minus a billion points.
+TEST_P(NativeResave, ExtremeSpacingsLayOutInsideTheIntegerRange) {
+  const std::string row = every_glyph_family();
+  for (int32_t index : {0, 3, 6, 28, 45, 61, 84, 135, 136, 139}) {
+    for (const char* value : {"1000000000", "-1000000000"}) {
+      const std::string line = "\\SPACING(" + std::to_string(index) + ",2," + value + ")\r";
+      SCOPED_TRACE(line);
+      ceqn doc;
+      ASSERT_TRUE(read_native_document(doc, native_text(row, line)));
+      EXPECT_EQ(std::abs(doc.spacings[index].value), 10000.0f);
+      doc.zoom = 10000;
+      doc.relayout_full(doc.root);
+      EXPECT_GT(doc.root->box.width(), 0);
+      EXPECT_LT(doc.root->box.width(), 1 << 30);
+      EXPECT_LT(doc.root->box.height(), 1 << 30);
     }
   }
 }

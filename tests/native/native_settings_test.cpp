@@ -77,6 +77,23 @@ TEST_F(NativeSettings, BadSpacingLineIsSkippedButBadSizeEndsTheRead) {
   EXPECT_FALSE(other.read_settings(native_text("\\B{}", "\\SIZE(0,2,x)\r")));
 }
 
+// Spacings are held to 10,000 pt (10,000 for percentages and plain numbers),
+// sign kept; values inside the bounds stand as read.
+TEST_F(NativeSettings, SpacingsAreHeldToTenThousandPoints) {
+  ASSERT_TRUE(read_settings(
+      "\\SPACING(0,2,1000000000)\r\\SPACING(3,1,-1000000000)\r\\SPACING(6,5,1000000)\r"
+      "\\SPACING(84,0,99999)\r\\SPACING(98,1,9999.5)\r\\SPACING(61,2,-10000)\r"
+      "\\SPACING(28,77,123456)\r"));
+  EXPECT_EQ(s().spacings[0], cunit(cunit::points, 10000.0f));
+  EXPECT_EQ(s().spacings[3], cunit(cunit::percent, -10000.0f));
+  EXPECT_FLOAT_EQ(s().spacings[6].value, 10000.0f / 72.0f);  // inches
+  EXPECT_EQ(s().spacings[6].unit, cunit::inches);
+  EXPECT_EQ(s().spacings[84], cunit(cunit::none, 10000.0f));
+  EXPECT_EQ(s().spacings[98], cunit(cunit::percent, 9999.5f));
+  EXPECT_EQ(s().spacings[61], cunit(cunit::points, -10000.0f));
+  EXPECT_EQ(s().spacings[28], cunit(77, 10000.0f));  // an unknown unit as a plain number
+}
+
 TEST_F(NativeSettings, UnknownKeywordSkippedWithBracedGroup) {
   ASSERT_TRUE(read_settings("\\NEWTHING(a,{b)c},d)\r\\SUM(4)\r"));
   EXPECT_EQ(s().sum_variant, 4);

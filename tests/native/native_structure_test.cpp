@@ -71,24 +71,27 @@ TEST_F(NativeStructure, UnknownTemplateBodiesAreSkippedWhole) {
   }
 }
 
-// Among a row's elements an unsupported glyph shows the message and makes
-// no node, so the saved text no longer holds it and the next open is quiet.
-TEST_F(NativeStructure, UnsupportedGlyphInARowShowsMessageAndMakesNoNode) {
+// Among a row's elements an unsupported glyph shows the message and stands
+// as the fallback glyph, which is saved as it was read: the next open finds
+// the glyph again, and tells of it again.
+TEST_F(NativeStructure, UnsupportedGlyphInARowShowsMessageAndIsKept) {
   for (const char* glyph : {"\\V(69)", "\\V(70)", "\\V(-1)", "\\V[,,1,,,,,,2,](69)"}) {
     notes->clear();
     ceqn doc;
-    ASSERT_TRUE(read_native_document(doc, native_text(std::string("\\B{\\C(a)") + glyph + "\\C(b)}")))
-        << glyph;
+    const std::string body = std::string("\\B{\\C(a)") + glyph + "\\C(b)}";
+    ASSERT_TRUE(read_native_document(doc, native_text(body))) << glyph;
     ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u) << glyph;
     EXPECT_EQ(notes->entries()[0].text,
               "Found a Variable template that is not supported in this version. Please use a newer "
               "version.");
-    EXPECT_EQ(count_children(doc.root), 2) << glyph;
-    for (const ceq* c = doc.root->child; c; c = c->next) EXPECT_EQ(c->kind, ceq_kind_char) << glyph;
+    ASSERT_EQ(count_children(doc.root), 3) << glyph;
+    EXPECT_EQ(doc.root->child->next->kind, ceq_kind_variable) << glyph;
+    const std::string saved = write_native_document(doc);
+    EXPECT_NE(saved.find(body), std::string::npos) << glyph;
     ceqn again;
     notes->clear();
-    ASSERT_TRUE(read_native_document(again, write_native_document(doc))) << glyph;
-    EXPECT_EQ(notes->count(recording_notifier::kind::ok), 0u) << glyph;
+    ASSERT_TRUE(read_native_document(again, saved)) << glyph;
+    EXPECT_EQ(notes->count(recording_notifier::kind::ok), 1u) << glyph;
   }
 }
 
@@ -142,7 +145,7 @@ TEST_F(NativeStructure, HeaderNumbersRoundTripWithTheirSign) {
       "\\B{\\T(47,1,1,0,1){\\R(-3,99){\\B{}}}}",
       "\\B{\\T(47,1,1,0,1){\\R(2,-2147483648){\\B{}}}}",
       "\\B{\\T(6,-5){\\B{}\\B{}\\V(23)}}",
-      "\\B{\\T(0,99,-2147483648){\\B{}\\V(3)\\V(4)}}",
+      "\\B{\\T(0,99,-7){\\B{}\\V(3)\\V(4)}}",
       "\\B{\\T(57,2){\\B{}\\V(38,-1)}}",
   };
   for (const char* body : bodies) {

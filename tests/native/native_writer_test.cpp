@@ -2,6 +2,7 @@
 // font dictionary and the partial writers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/model/ceq.h"
@@ -125,8 +126,9 @@ TEST_F(NativeWriter, SettingValuesNeverUseExponents) {
     ceqn back;
     ASSERT_TRUE(read_native_document(back, text)) << v;
     EXPECT_FLOAT_EQ(back.sizes[0].value, v);
-    EXPECT_FLOAT_EQ(back.spacings[7].value, v);
-    EXPECT_EQ(write_native_document(back), text) << v;
+    // A spacing reads back held to 10,000 pt.
+    EXPECT_FLOAT_EQ(back.spacings[7].value, std::min(v, 10000.0f));
+    if (v <= 10000.0f) EXPECT_EQ(write_native_document(back), text) << v;
   }
 }
 

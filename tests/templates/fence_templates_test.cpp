@@ -201,6 +201,37 @@ TEST_F(FenceTemplateTest, BarFencesStandAroundTheirContentInModesFourAndFive) {
   }
 }
 
+// The extra height steps of a text are held to the dialog's -10..+10 when
+// read, in every mode and for the middle bar too, so no glyph length can
+// overflow; the held count is what is written back.
+TEST_F(FenceTemplateTest, StepCountsFromATextAreHeldToTen) {
+  for (const char* glyphs : {"\\V(3)\\V(4)", "\\V(22)\\V(57)", "\\V(9)\\V(33)"}) {
+    for (int mode = 0; mode <= 5; ++mode) {
+      for (const char* steps : {"2000000000", "-2000000000", "11", "-11"}) {
+        const std::string m = std::to_string(mode);
+        const std::string text = "\\T(0," + m + "," + steps + "){\\B{\\C(x)}" + glyphs + "}";
+        SCOPED_TRACE(text);
+        ceq_ptr row = read_content("\\B{" + text + "}");
+        ASSERT_TRUE(row);
+        ceq* t = row->child;
+        const int32_t held = steps[0] == '-' ? -10 : 10;
+        EXPECT_EQ(align_info(t)->align_value, held);
+        lay_out(t);
+        EXPECT_LT(nth(t, 1)->box.height(), 1000);
+        EXPECT_EQ(write_children(row.get()),
+                  "\\T(0," + m + "," + std::to_string(held) + "){\\B{\\C(x)}" + glyphs + "}");
+      }
+    }
+  }
+  ceq_ptr mid = read_content("\\B{\\T(5,0,2000000000){\\B{\\C(x)}\\B{\\C(y)}\\V(22)}}");
+  ASSERT_TRUE(mid);
+  EXPECT_EQ(align_info(mid->child)->align_value, 10);
+  // Counts inside the range stand as read.
+  ceq_ptr inside = read_content("\\B{\\T(1,1,-10){\\B{\\C(x)}\\V(3)}}");
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(align_info(inside->child)->align_value, -10);
+}
+
 TEST_F(FenceTemplateTest, SizeLevelReachesEveryChild) {
   ceq_ptr t(ctempl_left_right::make_node(3, 4));
   t->reset_format(2);
