@@ -224,6 +224,55 @@ TEST_F(DefineStyleSession, UndoAfterPreviewAndOkGivesThePreviewAndTheOpeningGaps
   EXPECT_EQ(doc.gap_table[0][0], opening.gaps[0][0]);
 }
 
+TEST_F(DefineStyleSession, UndoAfterOkGivesTheFullSizeFromBeforeItsLiveEdit) {
+  // The Define Size page writes the full size as its field is left, before OK reads the
+  // pages: Undo still gives the size the document held before, the opening one or the
+  // one the last Preview or Make Default installed.
+  enum class before_ok { nothing, preview, make_default };
+  const cunit typed(cunit::points, 24.0f);
+  const cunit installed(cunit::picas, 1.5f);
+  ASSERT_NE(doc.sizes[0], typed);
+  for (const before_ok step : {before_ok::nothing, before_ok::preview, before_ok::make_default}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    const cunit before = step == before_ok::nothing ? doc.sizes[0] : installed;
+    define_style_session session(&doc);
+    style_sheet_controls c = controls_of(doc);
+    (*c.sizes)[0] = installed;
+    if (step == before_ok::preview) session.preview(c);
+    if (step == before_ok::make_default) ASSERT_TRUE(session.make_default(c));
+    session.live_full_size(typed);  // the field was left
+    (*c.sizes)[0] = typed;
+    session.ok(c);
+    EXPECT_EQ(doc.sizes[0], typed);
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.sizes[0], before);
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(doc.sizes[0], typed);
+    ASSERT_TRUE(doc.undo());
+    doc.sizes[0] = opening.sizes[0];
+  }
+}
+
+TEST_F(DefineStyleSession, TheLiveFullSizeIsIgnoredOnceTheSheetEnded) {
+  const cunit typed(cunit::points, 24.0f);
+  for (const bool by_ok : {false, true}) {
+    SCOPED_TRACE(by_ok);
+    define_style_session session(&doc);
+    const style_sheet_controls c = controls_of(doc);
+    const cunit ended_with = doc.sizes[0];
+    if (by_ok) {
+      session.ok(c);
+    } else {
+      session.cancel();
+    }
+    session.live_full_size(typed);  // the field losing the focus as the window goes
+    EXPECT_EQ(doc.sizes[0], ended_with);
+  }
+  define_style_session open(&doc);
+  open.live_full_size(typed);
+  EXPECT_EQ(doc.sizes[0], typed);
+}
+
 TEST_F(DefineStyleSession, MakeDefaultWritesTheFileAndCancelStillRestores) {
   define_style_session session(&doc);
   style_sheet_controls c = controls_of(doc);

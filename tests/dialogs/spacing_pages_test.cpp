@@ -86,5 +86,34 @@ TEST(SpacingPages, TabOrderControlsLayoutAndPictures) {
   EXPECT_EQ(find_spacing_row(bounding, 7), nullptr);
 }
 
+TEST(SpacingPages, RowsThatShareAPictureShareItsCard) {
+  const auto pages = spacing_pages();
+  const spacing_page& fence = pages[0];
+  const spacing_page& fract = pages[1];
+  const spacing_page& bounding = pages.back();
+  struct expected {
+    const spacing_page* page;
+    std::int32_t picture_no;
+    std::int32_t resource;
+    const char* caption;
+  };
+  const expected cases[] = {
+      {&fract, 3, 253, "Bar overhang / Bar thinkness"},
+      {&fract, 4, 253, "Bar overhang / Bar thinkness"},
+      {&fract, 5, 255, "Sub-bar thinkness"},
+      {&fence, 2, 244, "Overhang adjustment / Horizontal gap"},
+      {&pages[4], 9, 1689, "Apply Char's 'Sub/Superscript Bfr gaps' for Under/Over Bars"},
+      {&bounding, 11, 1660, "Baseline Location: Top of equation"},
+      {&bounding, 13, 1471, "Max. Equation Width"},
+      {&bounding, 15, 0, ""},
+      {&fract, 0, 0, ""},
+  };
+  for (const expected& e : cases) {
+    SCOPED_TRACE(testing::Message() << e.page->name << " " << e.picture_no);
+    EXPECT_EQ(picture_resource(*e.page, e.picture_no), e.resource);
+    EXPECT_EQ(picture_caption(*e.page, e.resource), e.caption);
+  }
+}
+
 }  // namespace
 }  // namespace vq::test

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/imaglist.h>
 #include <wx/notebook.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
@@ -59,6 +62,52 @@ void leave(wxWindow* w) {
   wxFocusEvent e(wxEVT_KILL_FOCUS, w->GetId());
   e.SetEventObject(w);
   w->ProcessWindowEvent(e);
+}
+
+// Lets the toolkit deliver what is pending, for a while or until `done`.
+template <class F>
+void pump_until(F done, int rounds = 100) {
+  for (int i = 0; i < rounds && !done(); ++i) {
+    wxYield();
+    wxMilliSleep(10);
+  }
+}
+void pump_a_while() {
+  pump_until([] { return false; }, 20);
+}
+
+// The keyboard focus moved to `w` through the toolkit: the control that had it gets
+// its real focus-out.
+bool take_focus(wxWindow* w) {
+  w->SetFocus();
+  pump_until([w] { return wxWindow::FindFocus() == w; });
+  wxYield();
+  return wxWindow::FindFocus() == w;
+}
+
+// A mouse click on a spin button's up or down arrow, through the X server.
+void click_arrow(wxSpinButton* spin, bool up) {
+  const wxRect r = spin->GetScreenRect();
+  // Stacked arrows put "up" on top; side by side, "up" is the right one.
+  const bool stacked = r.height > r.width;
+  wxPoint at = r.GetTopLeft();
+  if (stacked) {
+    at += wxPoint(r.width / 2, up ? r.height / 4 : 3 * r.height / 4);
+  } else {
+    at += wxPoint(up ? 3 * r.width / 4 : r.width / 4, r.height / 2);
+  }
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(at);
+  wxYield();
+  mouse.MouseClick();
+  pump_a_while();  // the page applies its step after the toolkit's
+}
+
+bool same_pixels(const wxBitmap& a, const wxBitmap& b) {
+  if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return false;
+  const wxImage ia = a.ConvertToImage();
+  const wxImage ib = b.ConvertToImage();
+  return std::equal(ia.GetData(), ia.GetData() + 3 * ia.GetWidth() * ia.GetHeight(), ib.GetData());
 }
 
 // Tab indexes of the spacing pages.
@@ -178,6 +227,48 @@ TEST_F(DefineStyleSheetTest, EscapeCancelsTheLiveEditsOfThePages) {
   EXPECT_TRUE(doc->IsModified());
 }
 
+TEST_F(DefineStyleSheetTest, EscapeInTheFullSizeFieldKeepsTheOpeningSize) {
+  const cunit opening = doc->sizes[0];
+  CDefineStyleSheet sheet(nullptr, doc.get(), CDefineStyleSheet::size_page);
+  const int result = run_modal(sheet, [&] {
+    CNumEdit* full = sheet.size()->row(0).field();
+    ASSERT_TRUE(take_focus(full));
+    full->SetValue("24");
+    wxUIActionSimulator keys;
+    keys.Char(WXK_ESCAPE);
+    pump_until([&] { return !sheet.IsModal(); }, 200);
+  });
+  pump_a_while();  // whatever the hidden window still hears
+  EXPECT_EQ(result, wxID_CANCEL);
+  EXPECT_EQ(doc->sizes[0], opening);
+}
+
+TEST_F(DefineStyleSheetTest, TheFullSizeGoesLiveInTheUnitItsFieldShows) {
+  doc->sizes[0] = cunit(cunit::points, 12.0f);
+  CDefineStyleSheet sheet(nullptr, doc.get(), CDefineStyleSheet::size_page);
+  run_modal(sheet, [&] {
+    length_row& full = sheet.size()->row(0);
+    CNumEdit* other = sheet.size()->row(1).field();
+    ASSERT_TRUE(take_focus(full.field()));
+    choose(full.list(), 4);  // "pica"
+    full.field()->SetValue("1p6");
+    ASSERT_TRUE(take_focus(other));
+    EXPECT_EQ(doc->sizes[0], cunit(cunit::picas, 1.5f));
+    // After a Preview, the unit shown and the number typed still go together.
+    click(sheet, CDefineStyleSheet::id_preview);
+    ASSERT_TRUE(take_focus(full.field()));
+    choose(full.list(), 0);  // "pt"
+    EXPECT_EQ(full.field()->GetValue(), "18");
+    full.field()->SetValue("20");
+    ASSERT_TRUE(take_focus(other));
+    EXPECT_EQ(doc->sizes[0], cunit(cunit::points, 20.0f));
+    click(sheet, CDefineStyleSheet::id_ok);
+  });
+  EXPECT_EQ(doc->sizes[0], cunit(cunit::points, 20.0f));
+  ASSERT_TRUE(doc->undo());
+  EXPECT_EQ(doc->sizes[0], cunit(cunit::picas, 1.5f));  // what the Preview installed
+}
+
 TEST_F(DefineStyleSheetTest, PreviewThenCancelButtons) {
   CDefineStyleSheet sheet(nullptr, doc.get(), CDefineStyleSheet::spacing_page);
   const cunit opening = doc->spacings[0];
@@ -256,6 +347,69 @@ TEST_F(DefineStyleSheetTest, ShapePagePresetsSpinsAndPictures) {
   choose(page->list(k_arrow_preset_list), 7);
   click(sheet, CDefineStyleSheet::id_ok);
   EXPECT_EQ(doc->left_arrowhead, ceqn_table::get_preset_left_arrowhead(6));
+}
+
+TEST_F(DefineStyleSheetTest, TheScaleSpinsArrowsMoveItFromEitherEnd) {
+  struct click_case {
+    std::int32_t scale;
+    bool up;
+    std::int32_t then;
+  };
+  // The up arrow enlarges the head: it lowers the divisor.
+  const click_case cases[] = {{28, true, 27}, {50, true, 49}, {50, false, 50}, {1, false, 2}, {1, true, 1}};
+  for (const click_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scale << (c.up ? " up" : " down"));
+    doc->left_arrowhead.make_left_head(60, 80, 55, 8, c.scale);
+    CDefineStyleSheet sheet(nullptr, doc.get(), CDefineStyleSheet::shape_page);
+    run_modal(sheet, [&] {
+      CDefineShapePage* page = sheet.shape();
+      ASSERT_EQ(page->spin_values().scale, c.scale);
+      click_arrow(page->spin(spin_scale), c.up);
+      EXPECT_EQ(page->spin_values().scale, c.then);
+      EXPECT_EQ(page->value_text(spin_scale)->GetLabel().ToStdString(), "1/" + std::to_string(c.then));
+      click(sheet, CDefineStyleSheet::id_cancel);
+    });
+  }
+}
+
+TEST_F(DefineStyleSheetTest, TabsThatLookAlikeAreToldApartByTheirText) {
+  CDefineStyleSheet sheet(nullptr, doc.get(), CDefineStyleSheet::spacing_page);
+  wxNotebook* tabs = sheet.spacing()->tabs();
+  wxImageList* images = tabs->GetImageList();
+  ASSERT_NE(images, nullptr);
+  int alike = 0;
+  for (size_t a = 0; a < tabs->GetPageCount(); ++a) {
+    for (size_t b = a + 1; b < tabs->GetPageCount(); ++b) {
+      if (!same_pixels(images->GetBitmap(tabs->GetPageImage(a)), images->GetBitmap(tabs->GetPageImage(b)))) continue;
+      ++alike;
+      EXPECT_FALSE(tabs->GetPageText(a).empty()) << a;
+      EXPECT_FALSE(tabs->GetPageText(b).empty()) << b;
+      EXPECT_NE(tabs->GetPageText(a), tabs->GetPageText(b)) << a << " " << b;
+    }
+  }
+  EXPECT_GT(alike, 0);  // the fractions and the export page share their picture
+  EXPECT_EQ(tabs->GetPageText(fract_tab), "Fractions and Divisions");
+}
+
+TEST_F(DefineStyleSheetTest, RowsThatShareAPictureShowTheSameOne) {
+  CDefineStyleSheet sheet(nullptr, doc.get(), CDefineStyleSheet::spacing_page);
+  struct shared {
+    int tab;
+    int row;
+    int partner;
+    int other;  // a row with a picture of its own
+  };
+  for (const shared& s : {shared{fract_tab, 3, 4, 5}, shared{fence_tab, 1, 2, 3}}) {
+    SCOPED_TRACE(s.tab);
+    CSpacingPage* page = spacing_tab(sheet, s.tab);
+    focus(page->row(s.row)->field());
+    const wxBitmap first = page->picture()->picture();
+    focus(page->row(s.partner)->list());
+    EXPECT_EQ(page->picture_no(), s.partner);
+    EXPECT_TRUE(same_pixels(page->picture()->picture(), first));
+    focus(page->row(s.other)->field());
+    EXPECT_FALSE(same_pixels(page->picture()->picture(), first));
+  }
 }
 
 TEST_F(DefineStyleSheetTest, RowsShowThePictureOfTheFocusedRow) {

@@ -81,7 +81,10 @@ CDefineShapePage::CDefineShapePage(wxWindow* parent, const ceqn* doc) : wxPanel(
     value_texts_[i] = new wxStaticText(arrows_box, s.value_text, "120", wxDefaultPosition, wxSize(40, -1));
     grid->Add(value_texts_[i], 0, wxALIGN_CENTER_VERTICAL);
     spins_[i] = new wxSpinButton(arrows_box, s.control, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    spins_[i]->SetRange(s.low, s.high);
+    // The toolkit reports a click only when its own value moves. The control's range
+    // therefore reaches one past the table's at both ends, so that at either end both
+    // arrows are still heard (the scale steps the other way from the control).
+    spins_[i]->SetRange(s.low - 1, s.high + 1);
     grid->Add(spins_[i]);
     const auto spin = static_cast<std::int32_t>(i);
     // The page steps the values itself: the step and the bounds depend on the other spins.

@@ -1,5 +1,7 @@
 #include "app/dialogs/style/CDefineSizePage.h"
 
+#include <utility>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -13,7 +15,6 @@
 #include "app/dialogs/style/picture_frame.h"
 #include "app/dialogs/style/style_pictures.h"
 #include "core/model/ceqn.h"
-#include "core/services/number_text.h"
 #include "ui/controls/CNumEdit.h"
 
 namespace {
@@ -49,7 +50,8 @@ const size_picture* picture_of_resource(std::int32_t resource) {
 
 }  // namespace
 
-CDefineSizePage::CDefineSizePage(wxWindow* parent, ceqn* doc) : wxPanel(parent), doc_(doc) {
+CDefineSizePage::CDefineSizePage(wxWindow* parent, ceqn* doc, full_size_sink full_size_left)
+    : wxPanel(parent), doc_(doc), full_size_left_(std::move(full_size_left)) {
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Predefined Math Sizes");
   wxWindow* box = group->GetStaticBox();
@@ -79,9 +81,10 @@ CDefineSizePage::CDefineSizePage(wxWindow* parent, ceqn* doc) : wxPanel(parent),
   top->Add(picture_, 0, wxALL, 8);
   SetSizerAndFit(top);
 
-  // The full size is the base of every percent length: it goes into the document at once.
+  // The full size is the base of every percent length: it goes into the document at
+  // once, in the unit its list shows.
   rows_[0]->field()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
-    if (doc_) doc_->sizes[0].value = parse_length_text(rows_[0]->field()->GetValue().utf8_string());
+    if (doc_ && full_size_left_) full_size_left_(rows_[0]->read());
     e.Skip();
   });
   if (!doc_) return;

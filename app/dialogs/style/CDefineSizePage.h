@@ -5,11 +5,13 @@
 // table) and the full size, when its field loses the focus.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <wx/panel.h>
 
 class ceqn;
+class cunit;
 class length_row;
 class picture_frame;
 class wxCheckBox;
@@ -18,7 +20,10 @@ struct style_sheet_controls;
 
 class CDefineSizePage : public wxPanel {
  public:
-  CDefineSizePage(wxWindow* parent, ceqn* doc);
+  // `full_size_left` gets the full size (number and unit) whenever its field loses the
+  // focus; the sheet puts it into the document.
+  using full_size_sink = std::function<void(const cunit&)>;
+  CDefineSizePage(wxWindow* parent, ceqn* doc, full_size_sink full_size_left);
   ~CDefineSizePage() override;
 
   // The rows in screen order (row 0 is the full size).
@@ -36,6 +41,7 @@ class CDefineSizePage : public wxPanel {
   void select_picture(std::int32_t selector);
 
   ceqn* doc_;
+  full_size_sink full_size_left_;
   std::array<std::unique_ptr<length_row>, 11> rows_;
   wxCheckBox* integral_ = nullptr;
   picture_frame* picture_ = nullptr;

@@ -41,7 +41,7 @@ CDefineStyleSheet::CDefineStyleSheet(wxWindow* parent, CVelmorantDoc* doc, std::
   pages_ = new wxNotebook(this, wxID_ANY);
   spacing_ = new CDefineSpacingPage(pages_, target);
   style_ = new CDefineStylePage(pages_, target);
-  size_ = new CDefineSizePage(pages_, target);
+  size_ = new CDefineSizePage(pages_, target, [this](const cunit& size) { session_->live_full_size(size); });
   shape_ = new CDefineShapePage(pages_, target);
   pages_->AddPage(spacing_, "Define Spacing");
   pages_->AddPage(style_, "Define Style");
@@ -59,7 +59,9 @@ CDefineStyleSheet::CDefineStyleSheet(wxWindow* parent, CVelmorantDoc* doc, std::
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelButton(); });
 }
 
-CDefineStyleSheet::~CDefineStyleSheet() = default;
+// The pages call into the session (the full size as its field loses the focus): they
+// go before it.
+CDefineStyleSheet::~CDefineStyleSheet() { DestroyChildren(); }
 
 void CDefineStyleSheet::add_buttons() {
   auto* grid = new wxGridSizer(2, 3, 6, 7);

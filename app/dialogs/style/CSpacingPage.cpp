@@ -140,22 +140,15 @@ void CSpacingPage::refill(const style_refill& source) {
   if (choice_) select_baseline(source.spacings[static_cast<std::size_t>(table_.extra.index)].value);
 }
 
-std::int32_t CSpacingPage::picture_no() const { return picture_->number(); }
+void CSpacingPage::show_picture(std::int32_t picture_no) {
+  selector_ = picture_no;
+  // Keyed by resource: rows that share a picture show the very same card.
+  picture_->show(picture_resource(table_, picture_no));
+}
 
-void CSpacingPage::show_picture(std::int32_t picture_no) { picture_->show(picture_no); }
-
-wxBitmap CSpacingPage::draw_picture(std::int32_t picture_no) const {
-  std::string caption;
-  for (const spacing_row& r : table_.rows) {
-    if (r.picture_no == picture_no) caption = r.label;
-  }
-  const spacing_extra& extra = table_.extra;
-  if (extra.what == spacing_extra::kind::check_box && picture_no == extra.first_picture_no) caption = extra.label;
-  if (extra.what == spacing_extra::kind::choice && picture_no >= extra.first_picture_no &&
-      picture_no < extra.first_picture_no + std::int32_t(extra.entries.size())) {
-    caption = std::string(extra.label) + ": " + extra.entries[std::size_t(picture_no - extra.first_picture_no)];
-  }
-  if (caption.empty()) return wxNullBitmap;  // no picture has that number
+wxBitmap CSpacingPage::draw_picture(std::int32_t resource) const {
+  const std::string caption = picture_caption(table_, resource);
+  if (caption.empty()) return wxNullBitmap;  // no such picture
   return sample_card({palette_kind::template_items, table_.sample_group, 0}, caption,
                      wxSize(k_card_width, k_card_height));
 }

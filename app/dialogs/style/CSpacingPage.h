@@ -30,7 +30,8 @@ class CSpacingPage : public wxPanel {
   length_row* row(std::int32_t number) const;
   wxCheckBox* extra_check() const { return check_; }
   wxChoice* extra_choice() const { return choice_; }
-  std::int32_t picture_no() const;
+  // The picture selector: the focused row's picture number.
+  std::int32_t picture_no() const { return selector_; }
   picture_frame* picture() const { return picture_; }
 
   void read_into(style_sheet_controls& controls) const;
@@ -42,7 +43,7 @@ class CSpacingPage : public wxPanel {
   void add_extra(wxSizer* column);
   void open(const ceqn& doc);
   void show_picture(std::int32_t picture_no);
-  wxBitmap draw_picture(std::int32_t picture_no) const;
+  wxBitmap draw_picture(std::int32_t resource) const;
   void select_baseline(float stored);
 
   const spacing_page& table_;
@@ -51,4 +52,5 @@ class CSpacingPage : public wxPanel {
   wxCheckBox* check_ = nullptr;
   wxChoice* choice_ = nullptr;
   picture_frame* picture_ = nullptr;
+  std::int32_t selector_ = 0;
 };

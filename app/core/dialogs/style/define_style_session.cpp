@@ -43,6 +43,7 @@ define_style_session::define_style_session(CVelmorantDoc* doc)
   if (!doc_) return;
   backup_.take_from(*doc_);
   working_.take_from(*doc_);
+  installed_full_size_ = doc_->sizes[0];
 }
 
 void define_style_session::read_controls(const style_sheet_controls& c) {
@@ -102,16 +103,19 @@ void define_style_session::settings_changed() { style_settings_changed(*doc_); }
 
 void define_style_session::ok(const style_sheet_controls& controls) {
   if (!doc_) return;
+  ended_ = true;
   read_controls(controls);
   // The pages wrote gaps into the document while the sheet was open: those go into
   // the working copy, and the document goes back to its opening gaps, so that the
-  // undo step keeps the opening state.
+  // undo step keeps the opening state. The full size the Define Size page wrote goes
+  // back the same way (the working copy already holds its field).
   for (std::int32_t r = 0; r < k_gap_rows; ++r) {
     for (std::int32_t col = 0; col < k_gap_columns; ++col) {
       working_.gaps[r][col] = doc_->gap_table[r][col];
       doc_->gap_table[r][col] = backup_.gaps[r][col];
     }
   }
+  doc_->sizes[0] = installed_full_size_;
   doc_->define_style_sheet(working_.undoable_part());
   install_untracked(arrow_preset_);
   settings_changed();
@@ -121,14 +125,21 @@ void define_style_session::preview(const style_sheet_controls& controls) {
   if (!doc_) return;
   read_controls(controls);
   working_.write_typography_to(*doc_);
+  installed_full_size_ = working_.sizes[0];
   install_untracked(arrow_preset_);
   settings_changed();
 }
 
 void define_style_session::cancel() {
   if (!doc_) return;
+  ended_ = true;
   backup_.restore_to(*doc_);
   settings_changed();
+}
+
+void define_style_session::live_full_size(const cunit& size) {
+  if (!doc_ || ended_) return;
+  doc_->sizes[0] = size;
 }
 
 bool define_style_session::make_default(const style_sheet_controls& controls) {
@@ -136,6 +147,7 @@ bool define_style_session::make_default(const style_sheet_controls& controls) {
   read_controls(controls);
   // The outlines built from the five values, whatever preset the list shows.
   working_.write_typography_to(*doc_);
+  installed_full_size_ = working_.sizes[0];
   doc_->left_arrowhead = working_.left_arrowhead;
   doc_->right_arrowhead = working_.right_arrowhead;
   write_space_codes(working_.space_code, working_.shift_space_code);

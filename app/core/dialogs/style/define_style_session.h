@@ -7,7 +7,7 @@
 // While the sheet is open the document changes only through Preview, Make Default and
 // Cancel, and through three live edits of the pages (gap cells and option bits of the
 // TeX rule page, the integral-size option and the full size of the Define Size page).
-// OK folds the gap changes into its undoable action; Cancel puts everything back.
+// OK folds those changes into its undoable action; Cancel puts everything back.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -78,6 +78,10 @@ class define_style_session {
   void preview(const style_sheet_controls& controls);
   // The backup copy back into the document and the user settings.
   void cancel();
+  // The Define Size page's full size, into the document as soon as its field is left:
+  // every percent length is taken against it. Ignored once OK or Cancel ended the
+  // sheet, so that a field losing the focus as the window goes cannot undo them.
+  void live_full_size(const cunit& size);
   // The working copy into the document and the default settings file; false (after a
   // message) when the file could not be written.
   bool make_default(const style_sheet_controls& controls);
@@ -103,4 +107,8 @@ class define_style_session {
   style_sheet_settings working_;
   std::int32_t font_set_choice_ = -1;
   std::int32_t arrow_preset_ = 0;
+  // The full size as the sheet last installed it (opening, Preview, Make Default): what
+  // the document held before the page's live edits, and what OK's undo step keeps.
+  cunit installed_full_size_;
+  bool ended_ = false;
 };

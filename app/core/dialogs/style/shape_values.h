@@ -58,7 +58,7 @@ struct arrow_spin {
   const char* label;
   std::int32_t value_text;  // the control that shows its value
   std::int32_t step;
-  std::int32_t low;  // the spin control's own range
+  std::int32_t low;  // the values the spin may take
   std::int32_t high;
 };
 // clang-format off
@@ -82,5 +82,5 @@ std::int32_t value_label_of(std::int32_t spin_control);
 // leave the range (the height stays at or above the thickness, the thickness at or
 // below the height; the scale's up arrow lowers the divisor).
 std::optional<std::int32_t> step_arrow_spin(const arrow_head_values& v, std::int32_t spin, bool up);
-// Values brought into the spins' own ranges (stored outlines may hold anything).
+// Values brought into the spins' ranges (stored outlines may hold anything).
 arrow_head_values clamped_to_spins(arrow_head_values v);

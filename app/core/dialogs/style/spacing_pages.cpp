@@ -1,6 +1,7 @@
 #include "app/core/dialogs/style/spacing_pages.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -283,4 +284,35 @@ std::optional<spacing_editor> spacing_parameter_editor(std::int32_t index) {
     }
   }
   return std::nullopt;
+}
+
+std::int32_t picture_resource(const spacing_page& page, std::int32_t picture_no) {
+  for (const spacing_row& r : page.rows) {
+    if (r.picture_no == picture_no) return r.picture;
+  }
+  const spacing_extra& extra = page.extra;
+  if (extra.what == spacing_extra::kind::check_box && picture_no == extra.first_picture_no) return extra.first_picture;
+  const std::int32_t choice = picture_no - extra.first_picture_no;
+  if (extra.what == spacing_extra::kind::choice && choice >= 0 && choice < std::int32_t(extra.entries.size())) {
+    return extra.first_picture + choice;
+  }
+  return 0;
+}
+
+std::string picture_caption(const spacing_page& page, std::int32_t resource) {
+  std::string caption;
+  auto add = [&caption](std::string_view text) {
+    if (!caption.empty()) caption += " / ";
+    caption += text;
+  };
+  for (const spacing_row& r : page.rows) {
+    if (r.picture == resource) add(r.label);
+  }
+  const spacing_extra& extra = page.extra;
+  if (extra.what == spacing_extra::kind::check_box && resource == extra.first_picture) add(extra.label);
+  const std::int32_t choice = resource - extra.first_picture;
+  if (extra.what == spacing_extra::kind::choice && choice >= 0 && choice < std::int32_t(extra.entries.size())) {
+    add(std::string(extra.label) + ": " + extra.entries[std::size_t(choice)]);
+  }
+  return caption;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "app/core/dialogs/style/length_field.h"
 
@@ -71,3 +72,9 @@ struct spacing_editor {
 std::optional<spacing_editor> spacing_parameter_editor(std::int32_t index);
 // The row of a page that edits a parameter, or null.
 const spacing_row* find_spacing_row(const spacing_page& page, std::int32_t row);
+
+// The picture resource a picture selector of the page stands for (of a row, the check
+// box or an entry of the choice), 0 for none. Several rows may share one.
+std::int32_t picture_resource(const spacing_page& page, std::int32_t picture_no);
+// What the card of a picture resource says: the labels of all it illustrates.
+std::string picture_caption(const spacing_page& page, std::int32_t resource);
