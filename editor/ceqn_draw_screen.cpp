@@ -2,6 +2,8 @@
 // pixels of unchanged unmoved nodes and copying unchanged moved ones from the
 // previous picture. All rectangles are device units in image coordinates.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "core/model/ceq.h"
 #include "core/model/cinfo_char.h"
@@ -29,6 +31,14 @@ myrect placed(const myrect& r, const myrect& at) {
 }
 
 irect to_irect(const myrect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The smallest rectangle holding both (an empty one holds nothing).
+irect united(const irect& a, const irect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
 
 bool misses(const myrect& b, const myrect& clip) {
   return b.right < clip.left || b.bottom < clip.top || b.left > clip.right || b.top > clip.bottom;
@@ -118,6 +128,8 @@ bool ceqn_draw::resize_images() {
   }
   current_ = std::move(cur);
   previous_ = std::move(prev);
+  // Until the first render has cleared it, the image may hold anything.
+  inked_.reset();
   valid_ = true;
   return true;
 }
@@ -130,18 +142,62 @@ void ceqn_draw::render() {
   m.offset(-editor_->last_render_origin.x, -editor_->last_render_origin.y);
   base_ = current_->viewport_origin();
   current_->set_bk_mode(vq::platform::background_mode::transparent);
-  clear_changed_area(k, m);
+  // Outside the inked area the image is white already: clearing stops there,
+  // and only what this render paints is copied to the previous picture.
+  current_->reset_damage();
+  irect kept;
+  clear_changed_area(k, m, inked_, &kept);
+  const std::optional<irect> cleared = painted_area();
+  current_->reset_damage();
   draw_view(k, m);
   current_->set_viewport_origin(base_);
+  const std::optional<irect> drawn = painted_area();
   if (layout_check().enabled) check_against_full_redraw(k, m);
-  previous_->bit_blt(0, 0, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
+  std::optional<irect> changed;
+  if (cleared && drawn) changed = united(*cleared, *drawn);
+  copy_to_previous_picture(changed);
+  if (layout_check().enabled) check_previous_picture();
+  inked_.reset();
+  if (drawn) inked_ = united(kept, *drawn);
   editor_->last_render_origin = editor_->scroll_origin;
   view_.last_rendered = view_.visible;
   editor_->layout_zoom = editor_->zoom;
 }
 
+bool ceqn_draw::restorable() const {
+  // Only images that copy between each other exactly and track what they
+  // paint (so that the previous picture equals the current image at the
+  // start of every render).
+  const auto* cur = dynamic_cast<const vq::platform::cairo_dc*>(current_.get());
+  const auto* prev = dynamic_cast<const vq::platform::cairo_dc*>(previous_.get());
+  return cur && prev && cur->damage().has_value() && cur->width() == prev->width() &&
+         cur->height() == prev->height() && cur->viewport_origin() == prev->viewport_origin() &&
+         cur->window_origin() == prev->window_origin();
+}
+
+std::optional<irect> ceqn_draw::painted_area() const {
+  std::optional<irect> painted = current_->damage();
+  if (!painted || painted->empty()) return painted;
+  // Damage is in device units; the images' rectangles are logical ones.
+  const vq::platform::ipoint origin = current_->to_device({0, 0});
+  return irect{painted->left - origin.x, painted->top - origin.y, painted->right - origin.x,
+               painted->bottom - origin.y};
+}
+
+void ceqn_draw::copy_to_previous_picture(const std::optional<irect>& changed) {
+  // Both images held the last picture: only what this render painted differs.
+  const int32_t w = view_.visible.width(), h = view_.visible.height();
+  if (!changed) {
+    previous_->bit_blt(0, 0, w, h, *current_, 0, 0);
+    return;
+  }
+  const int32_t left = std::max(changed->left, 0), top = std::max(changed->top, 0);
+  const int32_t right = std::min(changed->right, w), bottom = std::min(changed->bottom, h);
+  if (right > left && bottom > top) previous_->bit_blt(left, top, right - left, bottom - top, *current_, left, top);
+}
+
 void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
-                                    region& kept) const {
+                                    std::vector<irect>& kept) const {
   const myrect& v = view_.visible;
   const myrect& l = view_.last_rendered;
   for (; node; node = node->next) {
@@ -164,10 +220,10 @@ void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myre
         const myrect aq = placed(a->drawn_box, q);
         if (same_rect(ab, aq) && ab.right > v.left && ab.left < v.right && ab.bottom > v.top &&
             ab.top < v.bottom) {
-          kept.unite(region(grown(ab)));
+          kept.push_back(grown(ab));
         }
       }
-      kept.unite(region(grown(is_empty_box(node) ? b : placed(node->extent, b))));
+      kept.push_back(grown(is_empty_box(node) ? b : placed(node->extent, b)));
       continue;
     }
     if (redrawn_whole(node)) continue;
@@ -175,13 +231,34 @@ void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myre
   }
 }
 
-void ceqn_draw::clear_changed_area(const myrect& k, const myrect& m) {
-  region kept;
+void ceqn_draw::clear_changed_area(const myrect& k, const myrect& m, const std::optional<irect>& within,
+                                   irect* kept_bounds) {
+  std::vector<irect> kept;
   collect_kept_region(editor_->root, k, m, kept);
-  region changed(to_irect(view_.visible));
-  changed.subtract(kept);
+  irect area = to_irect(view_.visible);
+  if (within) {
+    area = {std::max(area.left, within->left), std::max(area.top, within->top), std::min(area.right, within->right),
+            std::min(area.bottom, within->bottom)};
+  }
   current_->set_viewport_origin(base_);
-  if (!changed.empty()) current_->fill_region(changed, vq::platform::solid_brush(k_white));
+  if (!area.empty() && restorable()) {
+    // Both images hold the last picture: paint the whole area white and
+    // copy the kept rectangles back, which leaves the same pixels as
+    // painting around them and is far cheaper than a region of hundreds of
+    // fragments.
+    current_->fill_region(region(area), vq::platform::solid_brush(k_white));
+    for (const irect& r : kept) {
+      const irect c{std::max(r.left, area.left), std::max(r.top, area.top), std::min(r.right, area.right),
+                    std::min(r.bottom, area.bottom)};
+      if (!c.empty()) current_->bit_blt(c.left, c.top, c.right - c.left, c.bottom - c.top, *previous_, c.left, c.top);
+    }
+  } else if (const region changed = region::difference(area, kept); !changed.empty()) {
+    current_->fill_region(changed, vq::platform::solid_brush(k_white));
+  }
+  if (kept_bounds) {
+    *kept_bounds = {};
+    for (const irect& r : kept) *kept_bounds = united(*kept_bounds, r);
+  }
 }
 
 void ceqn_draw::draw_view(const myrect& k, const myrect& m) {

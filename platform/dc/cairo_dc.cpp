@@ -1,6 +1,8 @@
 #include "platform/dc/cairo_dc.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include <cairo.h>
@@ -16,6 +18,7 @@ struct cairo_dc::state {
   cairo_t* cr = nullptr;
   bool owns = false;
   std::vector<figure> path;  // the figures of the open or last closed path bracket
+  cairo_damage damage;
 };
 
 cairo_dc::cairo_dc(std::int32_t width, std::int32_t height) : s_(std::make_unique<state>()) {
@@ -42,6 +45,22 @@ cairo_dc::~cairo_dc() {
 }
 
 cairo_surface_t* cairo_dc::surface() const { return s_->surface; }
+
+void cairo_dc::reset_damage() { s_->damage.reset(); }
+
+std::optional<irect> cairo_dc::damage() const {
+  std::optional<irect> area = s_->damage.area();
+  if (!area || area->empty()) return area;
+  // Only the image can have changed.
+  const irect whole{0, 0, width(), height()};
+  if (whole.empty()) return std::nullopt;
+  area->left = std::max(area->left, whole.left);
+  area->top = std::max(area->top, whole.top);
+  area->right = std::min(area->right, whole.right);
+  area->bottom = std::min(area->bottom, whole.bottom);
+  if (area->empty()) return irect{};
+  return area;
+}
 
 std::int32_t cairo_dc::width() const {
   return cairo_surface_get_type(s_->surface) == CAIRO_SURFACE_TYPE_IMAGE
@@ -82,7 +101,7 @@ void cairo_dc::do_line(ipoint from, ipoint to) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_move_in_path(ipoint to) {
@@ -99,7 +118,7 @@ void cairo_dc::do_polyline(std::span<const ipoint> points) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_polygon(std::span<const ipoint> points) {
@@ -111,7 +130,7 @@ void cairo_dc::do_polygon(std::span<const ipoint> points) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
 }
 
 namespace {
@@ -131,7 +150,7 @@ void cairo_dc::do_rectangle(const irect& r) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_ellipse(const irect& r) {
@@ -142,7 +161,7 @@ void cairo_dc::do_ellipse(const irect& r) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
@@ -153,7 +172,7 @@ void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
@@ -165,13 +184,14 @@ void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_fill_rect(const irect& r, const brush& b) {
   const irect d = device_rect(*this, r);
   cairo_new_path(s_->cr);
   add_box(s_->cr, shape_box(d, true, 0));
+  s_->damage.add_fill(s_->cr);
   set_source(s_->cr, b.color);
   cairo_fill(s_->cr);
 }
@@ -180,18 +200,18 @@ void cairo_dc::do_begin_path() { s_->path.clear(); }
 void cairo_dc::do_end_path() {}
 
 void cairo_dc::do_fill_path() {
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, &current_brush(), nullptr});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, &current_brush(), nullptr}, &s_->damage);
   s_->path.clear();
 }
 
 void cairo_dc::do_stroke_path() {
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, nullptr, &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, nullptr, &current_pen()}, &s_->damage);
   s_->path.clear();
 }
 
 void cairo_dc::do_stroke_and_fill_path() {
   paint(s_->cr, s_->surface, mix() == mix_mode::not_xor,
-        {&s_->path, &current_brush(), &current_pen()});
+        {&s_->path, &current_brush(), &current_pen()}, &s_->damage);
   s_->path.clear();
 }
 
@@ -208,6 +228,7 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
     const auto gm = f->glyph_metrics_for(code);
     const int advance = gm ? gm->cell_inc_x : tm.ave_char_width;
     cairo_rectangle(cr, top_left.x, top_left.y, advance, tm.height);
+    s_->damage.add_fill(cr);
     set_source(cr, bk_color());
     cairo_fill(cr);
   }
@@ -229,6 +250,12 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
     cairo_font_options_destroy(options);
     const cairo_glyph_t glyph{index.value_or(0), double(top_left.x), baseline};
     cairo_show_glyphs(cr, &glyph, 1);
+    if (s_->damage.tracking()) {
+      cairo_text_extents_t ink;
+      cairo_glyph_extents(cr, &glyph, 1, &ink);
+      const double x = glyph.x + ink.x_bearing, y = glyph.y + ink.y_bearing;
+      s_->damage.add_user_rect(cr, x, y, x + ink.width, y + ink.height, 2.0);
+    }
     return;
   }
   // Back-ends without a cairo face (the fake fonts) draw the glyph outline.
@@ -256,17 +283,31 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
   }
   cairo_save(cr);
   cairo_set_antialias(cr, aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+  s_->damage.add_fill(cr);
   cairo_fill(cr);
   cairo_restore(cr);
 }
 
 void cairo_dc::do_fill_region(const region& r, const brush& b) {
+  if (mix() != mix_mode::not_xor) {
+    // The copy mix straight into one path: a cleared screen area has hundreds
+    // of rectangles.
+    if (b.style != brush_style::solid) return;
+    cairo_t* cr = s_->cr;
+    cairo_new_path(cr);
+    for (const irect& rc : r.rects()) add_box(cr, shape_box(device_rect(*this, rc), true, 0));
+    s_->damage.add_fill(cr);
+    set_source(cr, b.color);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    return;
+  }
   std::vector<figure> figs;
   for (const irect& rc : r.rects()) {
     const irect d = device_rect(*this, rc);
     figs.push_back([d](cairo_t* c, bool, double) { add_box(c, shape_box(d, true, 0)); });
   }
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &b, nullptr});
+  paint(s_->cr, s_->surface, true, {&figs, &b, nullptr}, &s_->damage);
 }
 
 void cairo_dc::do_clip(const region* r) {
@@ -279,26 +320,75 @@ void cairo_dc::do_clip(const region* r) {
   cairo_clip(s_->cr);
 }
 
+bool cairo_dc::copy_pixels(const cairo_dc& src, ipoint from, ipoint to, std::int32_t w, std::int32_t h) {
+  // Between two RGB images a copy is the bytes themselves (what pixman's blit
+  // of the same format does); the part outside this image is left out.
+  cairo_surface_t* a = src.s_->surface;
+  cairo_surface_t* b = s_->surface;
+  // A caller's context may carry a clip of its own.
+  if (!s_->owns) return false;
+  if (cairo_surface_get_type(a) != CAIRO_SURFACE_TYPE_IMAGE || cairo_surface_get_type(b) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(a) != CAIRO_FORMAT_RGB24 || cairo_image_surface_get_format(b) != CAIRO_FORMAT_RGB24) {
+    return false;
+  }
+  const std::int32_t dl = std::max(0, -to.x), dt = std::max(0, -to.y);
+  const std::int32_t dr = std::max(0, to.x + w - width()), db = std::max(0, to.y + h - height());
+  const std::int32_t cw = w - dl - dr, ch = h - dt - db;
+  if (cw <= 0 || ch <= 0) return true;
+  cairo_surface_flush(a);
+  cairo_surface_flush(b);
+  const unsigned char* sp = cairo_image_surface_get_data(a);
+  unsigned char* dp = cairo_image_surface_get_data(b);
+  if (!sp || !dp) return false;
+  const int ss = cairo_image_surface_get_stride(a), ds = cairo_image_surface_get_stride(b);
+  for (std::int32_t row = 0; row < ch; ++row) {
+    const unsigned char* from_row = sp + std::ptrdiff_t{from.y + dt + row} * ss + std::ptrdiff_t{from.x + dl} * 4;
+    unsigned char* to_row = dp + std::ptrdiff_t{to.y + dt + row} * ds + std::ptrdiff_t{to.x + dl} * 4;
+    std::memcpy(to_row, from_row, static_cast<size_t>(cw) * 4);
+  }
+  cairo_surface_mark_dirty_rectangle(b, to.x + dl, to.y + dt, cw, ch);
+  s_->damage.add_user_rect(s_->cr, to.x + dl, to.y + dt, to.x + dl + cw, to.y + dt + ch, 0);
+  return true;
+}
+
 bool cairo_dc::do_bit_blt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, dc& source,
                           std::int32_t sx, std::int32_t sy) {
   auto* src = dynamic_cast<cairo_dc*>(&source);
   if (src == nullptr) return false;
   const ipoint from = src->to_device({sx, sy}), to = to_device({x, y});
-  // Through a copy, so that a DC may copy from itself (scrolling).
-  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  cairo_t* c = cairo_create(copy);
-  cairo_set_source_surface(c, src->surface(), -from.x, -from.y);
-  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(c);
-  cairo_destroy(c);
   cairo_t* cr = s_->cr;
+  // From another image, with every source pixel inside it and no scaling on
+  // the way, straight across; otherwise through a copy, so that a DC may copy
+  // from itself (scrolling) and pixels outside the source read as black.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const bool unscaled = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
+                        m.y0 == std::floor(m.y0);
+  const bool direct = unscaled && src != this && src->width() > 0 && from.x >= 0 && from.y >= 0 &&
+                      std::int64_t{from.x} + w <= src->width() && std::int64_t{from.y} + h <= src->height();
+  if (direct && m.x0 == 0 && m.y0 == 0 && !clip_region() && copy_pixels(*src, from, to, w, h)) return true;
+  cairo_surface_t* copy = nullptr;
+  if (!direct) {
+    copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* c = cairo_create(copy);
+    cairo_set_source_surface(c, src->surface(), -from.x, -from.y);
+    cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(c);
+    cairo_destroy(c);
+  }
   cairo_save(cr);
-  cairo_set_source_surface(cr, copy, to.x, to.y);
+  if (direct) {
+    cairo_surface_flush(src->surface());
+    cairo_set_source_surface(cr, src->surface(), to.x - from.x, to.y - from.y);
+  } else {
+    cairo_set_source_surface(cr, copy, to.x, to.y);
+  }
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_rectangle(cr, to.x, to.y, w, h);
+  s_->damage.add_fill(cr);
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_surface_destroy(copy);
+  if (copy) cairo_surface_destroy(copy);
   return true;
 }
 
