@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
@@ -60,7 +61,7 @@ bool is_empty_box(const ceq* node) { return node->kind == ceq_kind_box && !node-
 
 const ceq* first_accent(const ceq* node) {
   if (node->kind != ceq_kind_char) return nullptr;
-  const auto* info = dynamic_cast<const cinfo_char*>(node->info);
+  const auto* info = node_info_as<const cinfo_char>(node);
   return info ? info->accents : nullptr;
 }
 
@@ -82,7 +83,7 @@ bool holds_nudged_part(const ceq* node) {
 bool redrawn_whole(const ceq* node) {
   if (node->kind != ceq_kind_template || node->subtype != ceq_subtype_matrix) return false;
   if (node->flags & ceq_flag_drawn) return false;
-  const auto* mi = dynamic_cast<const cinfo_matrix*>(node->info);
+  const auto* mi = node_info_as<const cinfo_matrix>(node);
   if (!mi) return false;
   for (int32_t i = 0; i < cinfo_matrix::max_lines; ++i) {
     if (mi->get_row_line_glyph(i) || mi->get_column_line_glyph(i)) return true;
@@ -326,7 +327,7 @@ void ceqn_draw::draw_children(dc& d, ceq* node, const myrect& b, const myrect& q
     celem_box::fill_background(d, nullptr, *editor_, node);
   }
   if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) {
-    if (const auto* mi = dynamic_cast<const cinfo_matrix*>(node->info)) {
+    if (const auto* mi = node_info_as<const cinfo_matrix>(node)) {
       for (int32_t i = 0; i + 1 < mi->columns; ++i)
         if (ceq* g = mi->get_column_line_glyph(i)) draw_node(d, g, b, q, clip);
       for (int32_t i = 0; i + 1 < mi->rows; ++i)

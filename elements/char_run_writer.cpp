@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/mystring.h"
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_kept_format.h"
 #include "core/model/ceqn_table.h"
@@ -63,7 +64,7 @@ bool same_format(const ceq* a, const ceq* b) {
 }
 
 bool has_accents(const ceq* n) {
-  const auto* info = dynamic_cast<const cinfo_char*>(n->info);
+  const auto* info = node_info_as<const cinfo_char>(n);
   return info && info->accents;
 }
 
@@ -105,7 +106,7 @@ const char* token_of(run_kind k) {
 }  // namespace
 
 ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
-  if (!n || !dynamic_cast<const cinfo_char*>(n->info)) return nullptr;
+  if (!n || !node_info_as<const cinfo_char>(n)) return nullptr;
   const ceq* stop = end ? end->next : nullptr;
   const run_kind k = kind_of(n);
   if (k == run_kind::none) {

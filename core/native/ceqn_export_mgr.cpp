@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_kept_format.h"
 #include "core/model/ceqn.h"
@@ -169,9 +170,7 @@ bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, ui
 }
 
 void ceqn_export_mgr::open_multibox(ceqn& doc, mystring& out, const ceq* node) {
-  const auto* info = node->info && node->info->is_a("cinfo_multibox")
-                         ? static_cast<const cinfo_multibox*>(node->info)
-                         : nullptr;
+  const auto* info = node_info_as<const cinfo_multibox>(node);
   native_put(out, "\\M");
   write_attributes(doc, out, node, ceq_flag_level);
   native_put(out, '(');

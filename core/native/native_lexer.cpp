@@ -20,7 +20,7 @@ uint8_t native_lexer::get() {
   return static_cast<uint8_t>(text_[pos_++]);
 }
 
-size_t native_lexer::skip_blanks() {
+size_t native_lexer::skip_blanks_from_here() {
   size_t count = 0;
   while (!at_end() && is_blank(peek())) {
     ++pos_;
@@ -28,10 +28,6 @@ size_t native_lexer::skip_blanks() {
   }
   if (at_end() && count == 0) throw_vq_error(vq_err_end_of_data);
   return count;
-}
-
-void native_lexer::skip_blanks_quiet() {
-  while (!at_end() && is_blank(peek())) ++pos_;
 }
 
 bool native_lexer::next_is(char c) {
@@ -44,48 +40,70 @@ void native_lexer::expect(char c) {
   if (get() != static_cast<uint8_t>(c)) throw_vq_error(vq_err_malformed_text);
 }
 
-void native_lexer::read_keyword(std::string& out) {
-  out.clear();
+std::string_view native_lexer::read_keyword() {
   skip_blanks_quiet();
-  if (at_end()) return;
-  if (peek() != '\\') throw_vq_error(vq_err_malformed_text);
-  out.push_back(static_cast<char>(get()));
-  while (!at_end() && is_letter(peek())) out.push_back(static_cast<char>(get()));
+  if (at_end()) return {};
+  if (text_[pos_] != '\\') throw_vq_error(vq_err_malformed_text);
+  const size_t start = pos_++;
+  while (pos_ < text_.size() && is_letter(static_cast<uint8_t>(text_[pos_]))) ++pos_;
+  return text_.substr(start, pos_ - start);
 }
 
+void native_lexer::read_keyword(std::string& out) { out.assign(read_keyword()); }
+
 void native_lexer::open_block(std::string_view token) {
-  std::string keyword;
-  read_keyword(keyword);
-  if (keyword != token) throw_vq_error(vq_err_malformed_text);
+  if (read_keyword() != token) throw_vq_error(vq_err_malformed_text);
   expect('{');
 }
 
-bool native_lexer::next_in_block(std::string& out) {
+bool native_lexer::next_in_block(std::string_view& out) {
   if (next_is('}')) {
     get();
     return false;
   }
-  read_keyword(out);
+  out = read_keyword();
   if (out.empty()) throw_vq_error(vq_err_end_of_data);
   return true;
+}
+
+bool native_lexer::next_in_block(std::string& out) {
+  std::string_view keyword;
+  const bool more = next_in_block(keyword);
+  out.assign(keyword);
+  return more;
 }
 
 size_t native_lexer::read_arguments(char open, char close, native_args& out) {
   skip_blanks_quiet();
   if (get() != static_cast<uint8_t>(open)) throw_vq_error(vq_err_malformed_text);
+  const auto uo = static_cast<uint8_t>(open), uc = static_cast<uint8_t>(close);
+  const size_t n = text_.size();
+  const auto byte = [this](size_t i) { return static_cast<uint8_t>(text_[i]); };
+  const auto special = [uo, uc](uint8_t c) { return c == '\\' || c == ',' || c == uc || c == uo; };
+  size_t p = pos_;
   size_t count = 1;
   int depth = 0;
-  size_t start = pos_;   // the current argument's first byte in the text
+  size_t start = p;      // the current argument's first byte in the text
   bool copying = false;  // an escape dropped a backslash: the argument is a copy
   auto finish = [&](size_t end) {
     if (!copying) out.push_view(text_.substr(start, end - start));
     copying = false;
   };
+  const auto end_of_data = [&] {
+    pos_ = n;
+    throw_vq_error(vq_err_end_of_data);
+  };
   for (;;) {
-    const size_t at = pos_;
-    uint8_t c = get();
+    // Plain bytes of a viewed argument need no look.
+    if (!copying) {
+      while (p < n && !special(byte(p))) ++p;
+    }
+    if (p >= n) end_of_data();
+    const size_t at = p;
+    const uint8_t c = byte(p++);
     if (c == '\\') {
-      uint8_t next = get();
+      if (p >= n) end_of_data();
+      const uint8_t next = byte(p++);
       if (needs_native_escape(next)) {
         if (!copying) out.push_copy(text_.substr(start, at - start));
         copying = true;
@@ -96,15 +114,18 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
       }
       continue;
     }
-    if (depth == 0 && (c == static_cast<uint8_t>(close) || c == ',')) {
+    if (depth == 0 && (c == uc || c == ',')) {
       finish(at);
-      if (c != ',') return count;
+      if (c != ',') {
+        pos_ = p;
+        return count;
+      }
       ++count;
-      start = pos_;
+      start = p;
       continue;
     }
-    if (c == static_cast<uint8_t>(close)) --depth;
-    if (c == static_cast<uint8_t>(open)) ++depth;
+    if (c == uc) --depth;
+    if (c == uo) ++depth;
     if (copying) out.append_to_last(static_cast<char>(c));
   }
 }

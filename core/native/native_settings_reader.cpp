@@ -234,7 +234,7 @@ const setting_row* find_row(std::string_view keyword) {
 void native_settings_reader::read_block(ceqn_import_mgr& reader) {
   native_lexer& lex = reader.lex_;
   lex.open_block(native_token::setting);
-  std::string keyword;
+  std::string_view keyword;
   while (lex.next_in_block(keyword)) {
     const setting_row* row = find_row(keyword);
     if (!row) {
