@@ -106,7 +106,7 @@ const char* token_of(run_kind k) {
 }  // namespace
 
 ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
-  if (!n || !node_info_as<const cinfo_char>(n)) return nullptr;
+  if (!node_info_as<const cinfo_char>(n)) return nullptr;
   const ceq* stop = end ? end->next : nullptr;
   const run_kind k = kind_of(n);
   if (k == run_kind::none) {
@@ -116,12 +116,12 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
 
   // Every accent, the most recently attached outermost.
   std::vector<const ceq*> accents;
-  for (const ceq* a = static_cast<const cinfo_char*>(n->info)->accents; a; a = a->next_accent) {
-    accents.push_back(a);
-  }
-  for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
-    celem_accent::write_header(doc, out, *it);
-    native_put(out, '{');
+  if (const ceq* first = node_info_as<const cinfo_char>(n)->accents) {
+    for (const ceq* a = first; a; a = a->next_accent) accents.push_back(a);
+    for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
+      celem_accent::write_header(doc, out, *it);
+      native_put(out, '{');
+    }
   }
 
   native_put(out, token_of(k));

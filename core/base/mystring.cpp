@@ -123,7 +123,7 @@ mystring& mystring::set_text(const char* text) {
   return *this;
 }
 
-bool mystring::append_bytes(const void* bytes, uint32_t n) {
+bool mystring::append_bytes_growing(const void* bytes, uint32_t n) {
   if (!bytes || n == 0) return true;
   const int64_t self = offset_in(data_, capacity_, bytes);
   if (!reserve(n)) return false;
@@ -142,7 +142,6 @@ bool mystring::append_text(const char* text) {
   return append_bytes(text, static_cast<uint32_t>(std::strlen(text)));
 }
 
-bool mystring::append_char(char c) { return append_bytes(&c, 1); }
 
 mystring& mystring::add_char(char c) {
   append_char(c);

@@ -94,10 +94,13 @@ void ceqn_export_mgr::write_content(ceqn& doc, mystring& out) {
 ceq* ceqn_export_mgr::write_node(ceqn& doc, mystring& out, ceq* node, ceq* end) {
   if (!node || node->kind < 1 || node->kind > k_node_kind_count) return nullptr;
   ceq* next = node->next;
-  const ceqn_element* element = get_node_element(node);
   if (node->kind == ceq_kind_char) {
     next = celem_char::instance.write_run(doc, out, node, end);
-  } else if (node->kind == ceq_kind_template) {
+    if (end && next == end->next) return nullptr;
+    return next;
+  }
+  const ceqn_element* element = get_node_element(node);
+  if (node->kind == ceq_kind_template) {
     native_put(out, "\\T");
     write_attributes(doc, out, node, ceq_flag_level);
     if (element) next = element->write_native(doc, out, node);
