@@ -13,17 +13,16 @@
 void* block_pool::allocate(size_t size) noexcept {
   if (size > largest) return std::malloc(size);
   const size_t c = class_of(size);
-  if (free_block* b = free_[c]) {
-    free_[c] = b->next;
-    return b;
-  }
+  if (free_stack& f = free_[c]; f.count > 0) return f.blocks[--f.count];
   const size_t bytes = (c + 1) * granule;
   if (static_cast<size_t>(chunk_end_ - chunk_next_) < bytes) {
     // The rest of the old chunk is too small for this class: it stays unused.
-    char* chunk = static_cast<char*>(std::malloc(chunk_bytes));
+    auto* chunk = static_cast<chunk_header*>(std::malloc(chunk_bytes));
     if (!chunk) return nullptr;
-    chunk_next_ = chunk;
-    chunk_end_ = chunk + chunk_bytes;
+    chunk->previous = newest_chunk_;
+    newest_chunk_ = chunk;
+    chunk_next_ = chunk->first_block;
+    chunk_end_ = reinterpret_cast<char*>(chunk) + chunk_bytes;
   }
   void* b = chunk_next_;
   chunk_next_ += bytes;
@@ -36,10 +35,30 @@ void block_pool::release(void* block, size_t size) noexcept {
     std::free(block);
     return;
   }
-  auto* b = static_cast<free_block*>(block);
-  const size_t c = class_of(size);
-  b->next = free_[c];
-  free_[c] = b;
+  free_stack& f = free_[class_of(size)];
+  if (f.count == f.capacity) {
+    const size_t more = f.capacity ? 2 * f.capacity : 256;
+    auto** grown = static_cast<void**>(std::realloc(f.blocks, more * sizeof(void*)));
+    // Without room to remember it the block stays unused: its chunk cannot be
+    // given back piece by piece.
+    if (!grown) return;
+    f.blocks = grown;
+    f.capacity = more;
+  }
+  f.blocks[f.count++] = block;
+}
+
+void block_pool::release_all() noexcept {
+  for (free_stack& f : free_) {
+    std::free(f.blocks);
+    f = free_stack{};
+  }
+  while (newest_chunk_) {
+    chunk_header* previous = newest_chunk_->previous;
+    std::free(newest_chunk_);
+    newest_chunk_ = previous;
+  }
+  chunk_next_ = chunk_end_ = nullptr;
 }
 
 #ifdef VQ_BLOCK_POOL_OFF

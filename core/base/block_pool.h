@@ -25,19 +25,33 @@ class block_pool {
   // memory is exhausted. Release it with the same size.
   void* allocate(size_t size) noexcept;
   void release(void* block, size_t size) noexcept;
+  // Gives every chunk back to the heap; all blocks are then invalid. The
+  // threads' pools never do (their blocks may live on in other threads).
+  void release_all() noexcept;
 
   // The calling thread's pool (the heap under AddressSanitizer).
   static void* take(size_t size) noexcept;
   static void give_back(void* block, size_t size) noexcept;
 
  private:
-  struct free_block {
-    free_block* next;
+  // Dropped blocks of one size, as a stack of their addresses: taking one
+  // reads this dense array rather than the cold block itself.
+  struct free_stack {
+    void** blocks = nullptr;
+    size_t count = 0;
+    size_t capacity = 0;
   };
   static constexpr size_t classes = largest / granule;
   static size_t class_of(size_t size) { return size == 0 ? 0 : (size - 1) / granule; }
 
-  free_block* free_[classes] = {};
+  // Each chunk starts with the address of the one made before it.
+  struct chunk_header {
+    chunk_header* previous;
+    alignas(16) char first_block[1];
+  };
+
+  free_stack free_[classes] = {};
+  chunk_header* newest_chunk_ = nullptr;
   char* chunk_next_ = nullptr;  // the unused rest of the newest chunk
   char* chunk_end_ = nullptr;
 };

@@ -27,6 +27,14 @@ struct ceqn_document_settings {
   // Built-in styles, sizes, spacings, font set 0, gap table, variants and
   // arrowheads; colours emptied; information fields cleared.
   void load_defaults();
+ private:
+  struct built_in_tag {};
+  explicit ceqn_document_settings(built_in_tag);
+  void compute_defaults();
+  // Root constants, colours, variants, background and information fields.
+  void reset_scalars();
+
+ public:
   // Format version as one number: major x 100 + minor x 10 + patch (570 now).
   int32_t version() const { return version_major * 100 + version_minor * 10 + version_patch; }
 

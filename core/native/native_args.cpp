@@ -26,8 +26,13 @@ void native_args::clear() {
   copies_.clear();
 }
 
+void native_args::push_more(const char* data, uint32_t offset, uint32_t size) {
+  more_.push_back({data, offset, size});
+  ++count_;
+}
+
 void native_args::push_copy(std::string_view bytes) {
-  push({nullptr, static_cast<uint32_t>(copies_.size()), static_cast<uint32_t>(bytes.size())});
+  push(nullptr, static_cast<uint32_t>(copies_.size()), static_cast<uint32_t>(bytes.size()));
   copies_.append(bytes);
 }
 

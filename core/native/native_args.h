@@ -34,7 +34,7 @@ class native_args {
   // An argument that is a view of bytes the caller keeps alive.
   void push_view(std::string_view bytes) {
     // A view of nothing still needs a non-null pointer to mark it as a view.
-    push({bytes.data() ? bytes.data() : "", 0, static_cast<uint32_t>(bytes.size())});
+    push(bytes.data() ? bytes.data() : "", 0, static_cast<uint32_t>(bytes.size()));
   }
   // An argument copied into the list's own buffer; append_to_last adds to it.
   void push_copy(std::string_view bytes);
@@ -68,14 +68,19 @@ class native_args {
   };
   entry& slot(size_t i) { return i < k_inline ? inline_[i] : more_[i - k_inline]; }
   const entry& slot(size_t i) const { return i < k_inline ? inline_[i] : more_[i - k_inline]; }
-  void push(const entry& e) {
-    if (count_ < k_inline) {
-      inline_[count_] = e;
-    } else {
-      more_.push_back(e);
+  // Field by field: a whole entry built on the stack and copied in one
+  // piece stalls on the store it has just been written with.
+  void push(const char* data, uint32_t offset, uint32_t size) {
+    if (count_ < k_inline) [[likely]] {
+      entry& e = inline_[count_++];
+      e.data = data;
+      e.offset = offset;
+      e.size = size;
+      return;
     }
-    ++count_;
+    push_more(data, offset, size);
   }
+  void push_more(const char* data, uint32_t offset, uint32_t size);
 
   std::array<entry, k_inline> inline_;
   std::vector<entry> more_;

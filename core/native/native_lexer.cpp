@@ -1,5 +1,6 @@
 #include "core/native/native_lexer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,22 @@
 namespace {
 
 bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Bytes an argument list stops at: the backslash and the comma always, and
+// the brackets of the list's own kind.
+enum : uint8_t { stop_always = 1, stop_parens = 2, stop_brackets = 4, stop_braces = 8 };
+constexpr auto k_stops = [] {
+  std::array<uint8_t, 256> t{};
+  t['\\'] = t[','] = stop_always;
+  t['('] = t[')'] = stop_parens;
+  t['['] = t[']'] = stop_brackets;
+  t['{'] = t['}'] = stop_braces;
+  return t;
+}();
+
+uint8_t stops_for(uint8_t open, uint8_t close) {
+  return static_cast<uint8_t>(stop_always | k_stops[open] | k_stops[close]);
+}
 bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
@@ -79,7 +96,9 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
   const auto uo = static_cast<uint8_t>(open), uc = static_cast<uint8_t>(close);
   const size_t n = text_.size();
   const auto byte = [this](size_t i) { return static_cast<uint8_t>(text_[i]); };
-  const auto special = [uo, uc](uint8_t c) { return c == '\\' || c == ',' || c == uc || c == uo; };
+  // A superset of the bytes to look at (the other bracket of a kind stops
+  // the scan too and is then taken as plain).
+  const uint8_t stops = stops_for(uo, uc);
   size_t p = pos_;
   size_t count = 1;
   int depth = 0;
@@ -96,7 +115,7 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
   for (;;) {
     // Plain bytes of a viewed argument need no look.
     if (!copying) {
-      while (p < n && !special(byte(p))) ++p;
+      while (p < n && !(k_stops[byte(p)] & stops)) ++p;
     }
     if (p >= n) end_of_data();
     const size_t at = p;
@@ -221,7 +240,51 @@ number_parts scan_number(std::string_view text, DigitFn digit) {
 
 }  // namespace
 
+namespace {
+
+// The common form of a number: an optional leading '-', then digits with at
+// most one '.', nothing else. Fills the digits as an integer (at most 15 of
+// them, so that a double holds it exactly) and how many follow the point.
+struct plain_number {
+  bool minus = false;
+  uint64_t digits = 0;
+  int32_t count = 0;     // digits seen
+  int32_t fraction = 0;  // digits after the point
+};
+
+bool read_plain_number(std::string_view text, plain_number& out) {
+  size_t i = 0;
+  if (i < text.size() && text[i] == '-') {
+    out.minus = true;
+    ++i;
+  }
+  bool dot = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (++out.count > 15) return false;
+      out.digits = out.digits * 10 + static_cast<uint64_t>(c - '0');
+      if (dot) ++out.fraction;
+    } else if (c == '.' && !dot) {
+      dot = true;
+    } else {
+      return false;
+    }
+  }
+  return out.count > 0;
+}
+
+}  // namespace
+
 int32_t parse_int(std::string_view text) {
+  if (plain_number n; read_plain_number(text, n)) {
+    // The fraction is cut off, as below.
+    uint64_t whole = n.digits;
+    for (int32_t i = 0; i < n.fraction; ++i) whole /= 10;
+    const uint64_t limit = n.minus ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+    if (whole > limit) throw_vq_error(vq_err_malformed_number);
+    return n.minus ? static_cast<int32_t>(-static_cast<int64_t>(whole)) : static_cast<int32_t>(whole);
+  }
   // The fraction is cut off (".5" reads as 0, as "%d" does); the whole part
   // must fit in int32.
   uint64_t magnitude = 0;
@@ -237,6 +300,14 @@ int32_t parse_int(std::string_view text) {
 }
 
 double parse_double(std::string_view text) {
+  if (plain_number n; read_plain_number(text, n)) {
+    // Up to 15 digits and a power of ten up to 22 are exact doubles, so one
+    // division rounds exactly as reading the text does.
+    static constexpr double k_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double v = static_cast<double>(n.digits) / k_powers[n.fraction];
+    return n.minus ? -v : v;
+  }
   // The digits gathered without blanks and with the sign in front; short
   // numbers (all of the common ones) stay on the stack.
   char small[64];
