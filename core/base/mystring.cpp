@@ -101,6 +101,18 @@ bool mystring::assign_bytes(const void* bytes, uint32_t n) {
     *this = std::move(copy);
     return true;
   }
+  // A fresh string of n bytes gets capacity 32 x floor((n + 32) / 32): when
+  // the buffer already has exactly that, it is kept instead of freed and
+  // made again (styles and font names are copied between documents by the
+  // hundred), and the string ends up the same.
+  if (bytes && n > 0 && data_ && capacity_ == 32 * ((uint64_t{n} + 32) / 32)) {
+    std::memcpy(data_, bytes, n);
+    if (length_ > n) std::memset(data_ + n, 0, length_ - n);
+    data_[n] = 0;
+    length_ = n;
+    drop_hash();
+    return true;
+  }
   clear();
   if (bytes && n > 0) return append_bytes(bytes, n);
   return true;
