@@ -57,6 +57,11 @@ void native_put_float(mystring& out, float value) {
     native_put(out, "nan");
     return;
   }
+  // A whole number below 2^24 is its own shortest text (mostly spacings).
+  if (std::fabs(value) < 16777216.0f && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+    put_integer(out, static_cast<int32_t>(value));
+    return;
+  }
   char buf[128];  // the smallest float in fixed notation needs 47
   const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
   put(out, buf, static_cast<size_t>(r.ptr - buf));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -21,12 +22,42 @@ struct cairo_dc::state {
   cairo_damage damage;
 };
 
+namespace {
+
+constexpr cairo_user_data_key_t k_pixels_key{};
+
+// An RGB image filled white in one pass: every byte 0xFF is the pixel cairo
+// paints for white (a zeroed image painted white costs two passes).
+cairo_surface_t* white_image(std::int32_t width, std::int32_t height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (stride > 0) {
+    const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+    if (auto* pixels = static_cast<unsigned char*>(std::malloc(bytes))) {
+      std::memset(pixels, 0xFF, bytes);
+      cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
+      if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+          cairo_surface_set_user_data(s, &k_pixels_key, pixels, std::free) == CAIRO_STATUS_SUCCESS) {
+        return s;
+      }
+      cairo_surface_destroy(s);
+      std::free(pixels);
+    }
+  }
+  // Out of memory or a size cairo refuses: its own (error) surface, painted.
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* c = cairo_create(s);
+  cairo_set_source_rgb(c, 1, 1, 1);
+  cairo_paint(c);
+  cairo_destroy(c);
+  return s;
+}
+
+}  // namespace
+
 cairo_dc::cairo_dc(std::int32_t width, std::int32_t height) : s_(std::make_unique<state>()) {
-  s_->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+  s_->surface = white_image(std::max(1, width), std::max(1, height));
   s_->cr = cairo_create(s_->surface);
   s_->owns = true;
-  cairo_set_source_rgb(s_->cr, 1, 1, 1);
-  cairo_paint(s_->cr);
   cairo_save(s_->cr);
 }
 
