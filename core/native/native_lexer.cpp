@@ -149,6 +149,51 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
   }
 }
 
+bool native_lexer::read_plain_numbers(char open, char close, plain_number_list& out) {
+  const size_t start = pos_;
+  skip_blanks_quiet();
+  const size_t n = text_.size();
+  size_t p = pos_;
+  out.count = 0;
+  if (p >= n || text_[p] != open) {
+    pos_ = start;
+    return false;
+  }
+  ++p;
+  for (;;) {
+    if (out.count == plain_number_list::capacity) break;
+    plain_number& num = out.items[out.count++];
+    num = plain_number{};
+    if (p < n && text_[p] == '-') {
+      num.minus = true;
+      ++p;
+    }
+    bool dot = false;
+    for (; p < n; ++p) {
+      const char c = text_[p];
+      if (c >= '0' && c <= '9') {
+        if (++num.count > 15) break;
+        num.digits = num.digits * 10 + static_cast<uint64_t>(c - '0');
+        if (dot) ++num.fraction;
+      } else if (c == '.' && !dot) {
+        dot = true;
+      } else {
+        break;
+      }
+    }
+    if (p >= n || num.count == 0 || num.count > 15) break;
+    if (text_[p] == ',') {
+      ++p;
+      continue;
+    }
+    if (text_[p] != close) break;
+    pos_ = p + 1;
+    return true;
+  }
+  pos_ = start;
+  return false;
+}
+
 bool native_lexer::read_group_text(char open, char close, std::string& out) {
   out.clear();
   skip_blanks_quiet();
@@ -240,19 +285,8 @@ number_parts scan_number(std::string_view text, DigitFn digit) {
 
 }  // namespace
 
-namespace {
-
-// The common form of a number: an optional leading '-', then digits with at
-// most one '.', nothing else. Fills the digits as an integer (at most 15 of
-// them, so that a double holds it exactly) and how many follow the point.
-struct plain_number {
-  bool minus = false;
-  uint64_t digits = 0;
-  int32_t count = 0;     // digits seen
-  int32_t fraction = 0;  // digits after the point
-};
-
-bool read_plain_number(std::string_view text, plain_number& out) {
+bool plain_number::read(std::string_view text, plain_number& out) {
+  out = plain_number{};
   size_t i = 0;
   if (i < text.size() && text[i] == '-') {
     out.minus = true;
@@ -274,17 +308,25 @@ bool read_plain_number(std::string_view text, plain_number& out) {
   return out.count > 0;
 }
 
-}  // namespace
+int32_t plain_number::to_int() const {
+  uint64_t whole = digits;
+  for (int32_t i = 0; i < fraction; ++i) whole /= 10;
+  const uint64_t limit = minus ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+  if (whole > limit) throw_vq_error(vq_err_malformed_number);
+  return minus ? static_cast<int32_t>(-static_cast<int64_t>(whole)) : static_cast<int32_t>(whole);
+}
+
+double plain_number::to_double() const {
+  // Up to 15 digits and a power of ten up to 22 are exact doubles, so one
+  // division rounds exactly as reading the text does.
+  static constexpr double k_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double v = static_cast<double>(digits) / k_powers[fraction];
+  return minus ? -v : v;
+}
 
 int32_t parse_int(std::string_view text) {
-  if (plain_number n; read_plain_number(text, n)) {
-    // The fraction is cut off, as below.
-    uint64_t whole = n.digits;
-    for (int32_t i = 0; i < n.fraction; ++i) whole /= 10;
-    const uint64_t limit = n.minus ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
-    if (whole > limit) throw_vq_error(vq_err_malformed_number);
-    return n.minus ? static_cast<int32_t>(-static_cast<int64_t>(whole)) : static_cast<int32_t>(whole);
-  }
+  if (plain_number n{}; plain_number::read(text, n)) return n.to_int();
   // The fraction is cut off (".5" reads as 0, as "%d" does); the whole part
   // must fit in int32.
   uint64_t magnitude = 0;
@@ -300,14 +342,7 @@ int32_t parse_int(std::string_view text) {
 }
 
 double parse_double(std::string_view text) {
-  if (plain_number n; read_plain_number(text, n)) {
-    // Up to 15 digits and a power of ten up to 22 are exact doubles, so one
-    // division rounds exactly as reading the text does.
-    static constexpr double k_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double v = static_cast<double>(n.digits) / k_powers[n.fraction];
-    return n.minus ? -v : v;
-  }
+  if (plain_number n{}; plain_number::read(text, n)) return n.to_double();
   // The digits gathered without blanks and with the sign in front; short
   // numbers (all of the common ones) stay on the stack.
   char small[64];

@@ -10,6 +10,14 @@
 #include <string_view>
 
 #include "core/native/native_args.h"
+#include "core/native/plain_number.h"
+
+// The arguments of a list that holds plain numbers only (plain_number.h).
+struct plain_number_list {
+  static constexpr size_t capacity = 32;
+  plain_number items[capacity];  // the first `count` are set
+  size_t count = 0;
+};
 
 class native_lexer {
  public:
@@ -56,6 +64,10 @@ class native_lexer {
   // Unescaped `open`/`close` pairs nest. Arguments keep NUL bytes. They view
   // the text where no escape drops a backslash.
   size_t read_arguments(char open, char close, native_args& out);
+  // The same list read in one pass, each number as it is scanned, when every
+  // argument is a plain number ("(12,2,3.5)"); otherwise false with nothing
+  // taken, and read_arguments reads the list.
+  bool read_plain_numbers(char open, char close, plain_number_list& out);
 
   // Skips blanks; when the next byte is not `open` returns false and consumes
   // nothing. Otherwise reads the raw text up to the matching `close`,
