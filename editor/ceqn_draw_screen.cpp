@@ -33,14 +33,6 @@ myrect placed(const myrect& r, const myrect& at) {
 
 irect to_irect(const myrect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// The smallest rectangle holding both (an empty one holds nothing).
-irect united(const irect& a, const irect& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
 bool misses(const myrect& b, const myrect& clip) {
   return b.right < clip.left || b.bottom < clip.top || b.left > clip.right || b.top > clip.bottom;
 }
@@ -155,46 +147,14 @@ void ceqn_draw::render() {
   const std::optional<irect> drawn = painted_area();
   if (layout_check().enabled) check_against_full_redraw(k, m);
   std::optional<irect> changed;
-  if (cleared && drawn) changed = united(*cleared, *drawn);
+  if (cleared && drawn) changed = vq::platform::united(*cleared, *drawn);
   copy_to_previous_picture(changed);
   if (layout_check().enabled) check_previous_picture();
   inked_.reset();
-  if (drawn) inked_ = united(kept, *drawn);
+  if (drawn) inked_ = vq::platform::united(kept, *drawn);
   editor_->last_render_origin = editor_->scroll_origin;
   view_.last_rendered = view_.visible;
   editor_->layout_zoom = editor_->zoom;
-}
-
-bool ceqn_draw::restorable() const {
-  // Only images that copy between each other exactly and track what they
-  // paint (so that the previous picture equals the current image at the
-  // start of every render).
-  const auto* cur = dynamic_cast<const vq::platform::cairo_dc*>(current_.get());
-  const auto* prev = dynamic_cast<const vq::platform::cairo_dc*>(previous_.get());
-  return cur && prev && cur->damage().has_value() && cur->width() == prev->width() &&
-         cur->height() == prev->height() && cur->viewport_origin() == prev->viewport_origin() &&
-         cur->window_origin() == prev->window_origin();
-}
-
-std::optional<irect> ceqn_draw::painted_area() const {
-  std::optional<irect> painted = current_->damage();
-  if (!painted || painted->empty()) return painted;
-  // Damage is in device units; the images' rectangles are logical ones.
-  const vq::platform::ipoint origin = current_->to_device({0, 0});
-  return irect{painted->left - origin.x, painted->top - origin.y, painted->right - origin.x,
-               painted->bottom - origin.y};
-}
-
-void ceqn_draw::copy_to_previous_picture(const std::optional<irect>& changed) {
-  // Both images held the last picture: only what this render painted differs.
-  const int32_t w = view_.visible.width(), h = view_.visible.height();
-  if (!changed) {
-    previous_->bit_blt(0, 0, w, h, *current_, 0, 0);
-    return;
-  }
-  const int32_t left = std::max(changed->left, 0), top = std::max(changed->top, 0);
-  const int32_t right = std::min(changed->right, w), bottom = std::min(changed->bottom, h);
-  if (right > left && bottom > top) previous_->bit_blt(left, top, right - left, bottom - top, *current_, left, top);
 }
 
 void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
@@ -258,7 +218,7 @@ void ceqn_draw::clear_changed_area(const myrect& k, const myrect& m, const std::
   }
   if (kept_bounds) {
     *kept_bounds = {};
-    for (const irect& r : kept) *kept_bounds = united(*kept_bounds, r);
+    for (const irect& r : kept) *kept_bounds = vq::platform::united(*kept_bounds, r);
   }
 }
 
