@@ -52,10 +52,14 @@ bool joins(run_kind k, const ceq* p) {
 // Characters share a run when what is written for them agrees. Face, face
 // flags and size count only where the node carries its own (layout fills
 // them in for every character, and a run must not split over that).
+// The level written for a character: its own unless layout replaced an
+// explicit one (a character's level is its size level).
+int32_t written_level(const ceq* n) { return n->kept ? stored_size_level(n) : n->level; }
+
 bool same_format(const ceq* a, const ceq* b) {
   const uint32_t flags = a->flags & k_char_mask;
   if (flags != (b->flags & k_char_mask) || !a->nudge.equals_point(b->nudge) ||
-      stored_size_level(a) != stored_size_level(b) || a->style != b->style || a->color != b->color ||
+      written_level(a) != written_level(b) || a->style != b->style || a->color != b->color ||
       a->spacing_class != b->spacing_class)
     return false;
   if ((flags & ceq_flag_face) && stored_face(a) != stored_face(b)) return false;
