@@ -65,9 +65,11 @@ void read_style(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   // (rather than the whole table afterwards) keeps the defaults of styles the
   // text leaves out where they belong.
   if (s.version() > k_style_order_version) i = style_table_index_of_file_index(i);
-  std::string name(a[1]);
   int32_t face = int_of(a[2]);
-  if (s.creator_is_mac && name.find("VQa ") != std::string::npos) {
+  if (!s.creator_is_mac || a[1].find("VQa ") == std::string_view::npos) {
+    assign(s.styles[i].name, a[1]);
+  } else {
+    std::string name(a[1]);
     static constexpr struct {
       const char* suffix;
       int32_t face;
@@ -80,8 +82,8 @@ void read_style(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
         break;
       }
     }
+    assign(s.styles[i].name, name);
   }
-  assign(s.styles[i].name, name);
   s.styles[i].face = face;
 }
 
@@ -119,7 +121,10 @@ void read_font(ceqn_import_mgr& r, ceqn_document_settings&, const args_t& a) {
 
 void read_font_name(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   int32_t i = index_in(a[0], ceqn_document_settings::font_name_count);
-  if (i >= 0) assign(s.font_names[i], ceqn::set_variable_font_letter(a[1], i));
+  if (i < 0) return;
+  assign(s.font_names[i], a[1]);
+  if (const int32_t at = ceqn::variable_font_letter_at(a[1], i); at >= 0)
+    s.font_names[i].set_char(static_cast<uint32_t>(at), static_cast<char>('A' + i % 16 - 12));
 }
 
 // A colour component: a fraction when the text holds a '.', else 0..255.
