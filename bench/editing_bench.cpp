@@ -29,6 +29,7 @@ struct view {
     ed = std::make_unique<ceqn_editor>();
     r.set_editor(ed.get());
     r.view().visible = myrect(0, 0, 1600, 300);
+    ed->view_size = mypoint(1600, 300);
     r.resize_images();
     r.render();
   }

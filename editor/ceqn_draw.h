@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/base/mypoint.h"
 #include "core/base/myrect.h"
@@ -159,13 +160,30 @@ class ceqn_draw {
   // children; `origin` is the template's parent origin.
   void draw_frame_fill(vq::platform::dc& dc, const ceq* node, mypoint origin);
   void fill_document_background(vq::platform::dc& dc, const myrect& rect);
+  // The rectangles (they may overlap) whose pixels the walk will keep.
   void collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
-                           vq::platform::region& kept) const;
-  void clear_changed_area(const myrect& k, const myrect& m);
+                           std::vector<vq::platform::irect>& kept) const;
+  // Paints white what may hold old pixels: the visible area (within `within`
+  // when given, outside which the image is known to be white) minus the
+  // kept region, whose bounds go to `kept_bounds` when given.
+  void clear_changed_area(const myrect& k, const myrect& m,
+                          const std::optional<vq::platform::irect>& within = std::nullopt,
+                          vq::platform::irect* kept_bounds = nullptr);
   void draw_view(const myrect& k, const myrect& m);
+  // True when the kept pixels can be copied back from the previous picture.
+  bool restorable() const;
+  // What the current image painted since its damage was reset, in image
+  // (logical) units; nullopt when it does not know.
+  std::optional<vq::platform::irect> painted_area() const;
+  // The changed area from the current image to the previous picture (the
+  // whole picture when it is not known).
+  void copy_to_previous_picture(const std::optional<vq::platform::irect>& changed);
   // With the layout check on: the picture just rendered against one drawn
   // from nothing (counts a mismatch in the check's record).
   void check_against_full_redraw(const myrect& k, const myrect& m);
+  // With the layout check on: the previous picture must equal the current
+  // image after the copy (counts a mismatch in the check's record).
+  void check_previous_picture();
   static void clear_drawn_flags(ceq* node);
   void draw_overlays(vq::platform::dc& dc, const ceq* node, const myrect& bounds,
                      const myrect& origin);
@@ -186,5 +204,8 @@ class ceqn_draw {
   uint32_t last_blink_ms_ = 0;
   ceqn_editor* editor_ = nullptr;
   vq::platform::ipoint base_{};  // the target DC's own viewport origin
+  // Where the current image may differ from white (image units); nullopt
+  // when anywhere.
+  std::optional<vq::platform::irect> inked_;
   view_state view_;
 };

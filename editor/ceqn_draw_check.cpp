@@ -113,3 +113,31 @@ void ceqn_draw::check_against_full_redraw(const myrect& k, const myrect& m) {
   }
   std::fprintf(stderr, "redraw check: %lld pixels differ from a full redraw\n", static_cast<long long>(differing));
 }
+
+void ceqn_draw::check_previous_picture() {
+  auto* cur = dynamic_cast<vq::platform::cairo_dc*>(current_.get());
+  auto* prev = dynamic_cast<vq::platform::cairo_dc*>(previous_.get());
+  if (!cur || !prev) return;
+  cairo_surface_t* a = cur->surface();
+  cairo_surface_t* b = prev->surface();
+  cairo_surface_flush(a);
+  cairo_surface_flush(b);
+  const int w = std::min({cairo_image_surface_get_width(a), cairo_image_surface_get_width(b),
+                          static_cast<int>(view_.visible.width())});
+  const int h = std::min({cairo_image_surface_get_height(a), cairo_image_surface_get_height(b),
+                          static_cast<int>(view_.visible.height())});
+  const unsigned char* pa = cairo_image_surface_get_data(a);
+  const unsigned char* pb = cairo_image_surface_get_data(b);
+  if (!pa || !pb) return;
+  const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+  int64_t differing = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* ra = reinterpret_cast<const uint32_t*>(pa + y * sa);
+    const auto* rb = reinterpret_cast<const uint32_t*>(pb + y * sb);
+    for (int x = 0; x < w; ++x) differing += ((ra[x] ^ rb[x]) & 0xFFFFFFu) != 0;
+  }
+  if (differing == 0) return;
+  ++layout_check().image_mismatches;
+  std::fprintf(stderr, "redraw check: the previous picture differs from the current one in %lld pixels\n",
+               static_cast<long long>(differing));
+}

@@ -2,7 +2,10 @@
 // pixels of unchanged unmoved nodes and copying unchanged moved ones from the
 // previous picture. All rectangles are device units in image coordinates.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
@@ -50,7 +53,7 @@ bool is_empty_box(const ceq* node) { return node->kind == ceq_kind_box && !node-
 
 const ceq* first_accent(const ceq* node) {
   if (node->kind != ceq_kind_char) return nullptr;
-  const auto* info = dynamic_cast<const cinfo_char*>(node->info);
+  const auto* info = node_info_as<const cinfo_char>(node);
   return info ? info->accents : nullptr;
 }
 
@@ -72,7 +75,7 @@ bool holds_nudged_part(const ceq* node) {
 bool redrawn_whole(const ceq* node) {
   if (node->kind != ceq_kind_template || node->subtype != ceq_subtype_matrix) return false;
   if (node->flags & ceq_flag_drawn) return false;
-  const auto* mi = dynamic_cast<const cinfo_matrix*>(node->info);
+  const auto* mi = node_info_as<const cinfo_matrix>(node);
   if (!mi) return false;
   for (int32_t i = 0; i < cinfo_matrix::max_lines; ++i) {
     if (mi->get_row_line_glyph(i) || mi->get_column_line_glyph(i)) return true;
@@ -118,6 +121,8 @@ bool ceqn_draw::resize_images() {
   }
   current_ = std::move(cur);
   previous_ = std::move(prev);
+  // Until the first render has cleared it, the image may hold anything.
+  inked_.reset();
   valid_ = true;
   return true;
 }
@@ -130,17 +135,29 @@ void ceqn_draw::render() {
   m.offset(-editor_->last_render_origin.x, -editor_->last_render_origin.y);
   base_ = current_->viewport_origin();
   current_->set_bk_mode(vq::platform::background_mode::transparent);
-  clear_changed_area(k, m);
+  // Outside the inked area the image is white already: clearing stops there,
+  // and only what this render paints is copied to the previous picture.
+  current_->reset_damage();
+  irect kept;
+  clear_changed_area(k, m, inked_, &kept);
+  const std::optional<irect> cleared = painted_area();
+  current_->reset_damage();
   draw_view(k, m);
   current_->set_viewport_origin(base_);
+  const std::optional<irect> drawn = painted_area();
   if (layout_check().enabled) check_against_full_redraw(k, m);
-  previous_->bit_blt(0, 0, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
+  std::optional<irect> changed;
+  if (cleared && drawn) changed = vq::platform::united(*cleared, *drawn);
+  copy_to_previous_picture(changed);
+  if (layout_check().enabled) check_previous_picture();
+  inked_.reset();
+  if (drawn) inked_ = vq::platform::united(kept, *drawn);
   editor_->set_last_render_rect(editor_->scroll_origin, editor_->zoom);
   view_.last_rendered = view_.visible;
 }
 
 void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
-                                    region& kept) const {
+                                    std::vector<irect>& kept) const {
   const myrect& v = view_.visible;
   const myrect& l = view_.last_rendered;
   for (; node; node = node->next) {
@@ -163,10 +180,10 @@ void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myre
         const myrect aq = placed(a->drawn_box, q);
         if (same_rect(ab, aq) && ab.right > v.left && ab.left < v.right && ab.bottom > v.top &&
             ab.top < v.bottom) {
-          kept.unite(region(grown(ab)));
+          kept.push_back(grown(ab));
         }
       }
-      kept.unite(region(grown(is_empty_box(node) ? b : placed(node->extent, b))));
+      kept.push_back(grown(is_empty_box(node) ? b : placed(node->extent, b)));
       continue;
     }
     if (redrawn_whole(node)) continue;
@@ -174,13 +191,34 @@ void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myre
   }
 }
 
-void ceqn_draw::clear_changed_area(const myrect& k, const myrect& m) {
-  region kept;
+void ceqn_draw::clear_changed_area(const myrect& k, const myrect& m, const std::optional<irect>& within,
+                                   irect* kept_bounds) {
+  std::vector<irect> kept;
   collect_kept_region(editor_->root, k, m, kept);
-  region changed(to_irect(view_.visible));
-  changed.subtract(kept);
+  irect area = to_irect(view_.visible);
+  if (within) {
+    area = {std::max(area.left, within->left), std::max(area.top, within->top), std::min(area.right, within->right),
+            std::min(area.bottom, within->bottom)};
+  }
   current_->set_viewport_origin(base_);
-  if (!changed.empty()) current_->fill_region(changed, vq::platform::solid_brush(k_white));
+  if (!area.empty() && restorable()) {
+    // Both images hold the last picture: paint the whole area white and
+    // copy the kept rectangles back, which leaves the same pixels as
+    // painting around them and is far cheaper than a region of hundreds of
+    // fragments.
+    current_->fill_region(region(area), vq::platform::solid_brush(k_white));
+    for (const irect& r : kept) {
+      const irect c{std::max(r.left, area.left), std::max(r.top, area.top), std::min(r.right, area.right),
+                    std::min(r.bottom, area.bottom)};
+      if (!c.empty()) current_->bit_blt(c.left, c.top, c.right - c.left, c.bottom - c.top, *previous_, c.left, c.top);
+    }
+  } else if (const region changed = region::difference(area, kept); !changed.empty()) {
+    current_->fill_region(changed, vq::platform::solid_brush(k_white));
+  }
+  if (kept_bounds) {
+    *kept_bounds = {};
+    for (const irect& r : kept) *kept_bounds = vq::platform::united(*kept_bounds, r);
+  }
 }
 
 void ceqn_draw::draw_view(const myrect& k, const myrect& m) {
@@ -248,7 +286,7 @@ void ceqn_draw::draw_children(dc& d, ceq* node, const myrect& b, const myrect& q
     celem_box::fill_background(d, nullptr, *editor_, node);
   }
   if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) {
-    if (const auto* mi = dynamic_cast<const cinfo_matrix*>(node->info)) {
+    if (const auto* mi = node_info_as<const cinfo_matrix>(node)) {
       for (int32_t i = 0; i + 1 < mi->columns; ++i)
         if (ceq* g = mi->get_column_line_glyph(i)) draw_node(d, g, b, q, clip);
       for (int32_t i = 0; i + 1 < mi->rows; ++i)

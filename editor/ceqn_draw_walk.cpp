@@ -4,6 +4,7 @@
 // the DC's viewport origin.
 #include <cmath>
 
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn_kind_table.h"
 #include "core/model/cinfo_char.h"
@@ -55,7 +56,7 @@ void ceqn_draw::mark_drawn(ceq* node) {
 void ceqn_draw::remember_drawn_place(ceq* node) {
   node->drawn_box = node->box;
   node->drawn_nudge = node->nudge;
-  const auto* info = node->kind == ceq_kind_char ? dynamic_cast<const cinfo_char*>(node->info) : nullptr;
+  const auto* info = node->kind == ceq_kind_char ? node_info_as<const cinfo_char>(node) : nullptr;
   if (!info) return;
   for (ceq* a = info->accents; a; a = a->next_accent) {
     a->drawn_box = a->box;
@@ -94,7 +95,7 @@ ceq* ceqn_draw::draw_node_plain(dc& d, ceq* node, mypoint origin, const myrect& 
       const mypoint inner{b.left, b.top};
       for (ceq* c = node->child; c;) c = draw_node_plain(d, c, inner, clip);
       if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) {
-        if (const auto* m = dynamic_cast<const cinfo_matrix*>(node->info)) {
+        if (const auto* m = node_info_as<const cinfo_matrix>(node)) {
           for (int32_t i = 0; i + 1 < m->rows; ++i)
             if (ceq* g = m->get_row_line_glyph(i)) draw_node_plain(d, g, inner, clip);
           for (int32_t i = 0; i + 1 < m->columns; ++i)

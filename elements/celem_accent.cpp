@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/mystring.h"
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_attrib.h"
 #include "core/model/ceq_tree.h"
@@ -130,7 +131,7 @@ int32_t celem_accent::symbol_of_type(int32_t type) {
 bool celem_accent::is_rule_type(int32_t type) { return type == 1 || type == 22 || type == 23 || type == 24; }
 
 int32_t celem_accent::type_of(const ceq* accent) {
-  const auto* info = accent ? dynamic_cast<const cinfo_accent*>(accent->info) : nullptr;
+  const auto* info = node_info_as<const cinfo_accent>(accent);
   return info ? info->accent_type : -1;
 }
 
@@ -164,7 +165,7 @@ bool celem_accent::attach_or_delete(ceq* accent, ceq* character) {
 }
 
 int32_t celem_accent::chain_length(const ceq* character) {
-  const auto* info = character ? dynamic_cast<const cinfo_char*>(character->info) : nullptr;
+  const auto* info = node_info_as<const cinfo_char>(character);
   int32_t n = 0;
   for (const ceq* a = info ? info->accents : nullptr; a; a = a->next_accent) ++n;
   return n;
@@ -306,7 +307,7 @@ void celem_accent::draw(vq::platform::dc& d, ceqn_draw& /*renderer*/, ceqn_edito
     draw_one(d, doc, node, 0, 0);
     return;
   }
-  const auto* info = dynamic_cast<const cinfo_char*>(node->info);
+  const auto* info = node_info_as<const cinfo_char>(node);
   if (!info) return;
   const int32_t cl = node->box.left;
   const int32_t ct = node->box.top;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_table.h"
@@ -79,7 +80,7 @@ void measure_code(ceqn& doc, ceq* n, uint16_t code, int32_t m) {
   n->baseline = a;
 }
 
-cinfo_char* char_info(const ceq* n) { return n ? dynamic_cast<cinfo_char*>(n->info) : nullptr; }
+cinfo_char* char_info(const ceq* n) { return node_info_as<cinfo_char>(n); }
 
 }  // namespace
 

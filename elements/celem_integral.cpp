@@ -5,6 +5,7 @@
 
 #include "core/base/mystring.h"
 #include "core/base/vq_error.h"
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_table.h"
@@ -27,7 +28,7 @@ constexpr int32_t k_ring_clockwise = 666;         // "\circlearrowrightcenter"
 constexpr int32_t k_ring_counterclockwise = 665;  // "\circlearrowleftcenter"
 
 const cinfo_largeop* integral_info(const ceq* n) {
-  return n ? dynamic_cast<const cinfo_largeop*>(n->info) : nullptr;
+  return node_info_as<const cinfo_largeop>(n);
 }
 
 int32_t signs_of(const ceq* n) {

@@ -4,6 +4,7 @@
 
 #include "core/base/mystring.h"
 #include "core/base/vq_error.h"
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_largeop.h"
@@ -16,7 +17,7 @@
 const celem_largeop celem_largeop::instance;
 
 namespace {
-const cinfo_largeop* largeop_info(const ceq* n) { return n ? dynamic_cast<const cinfo_largeop*>(n->info) : nullptr; }
+const cinfo_largeop* largeop_info(const ceq* n) { return node_info_as<const cinfo_largeop>(n); }
 }  // namespace
 
 ceq* celem_largeop::make_node(int32_t symbol_id, int32_t count) {

@@ -1,6 +1,7 @@
 // Drawing of a multi-line box: the rules under ruled lines, after the lines
 // themselves are drawn. Device units; the node's box is in its parent's
 // coordinates and each line's box in the node's.
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_multibox.h"
@@ -36,9 +37,7 @@ void celem_multibox::draw(vq::platform::dc& dc, ceqn_draw&, ceqn_editor& doc, ce
       doc.get_spacing(is_script_level(first->level) ? fraction_subbar_thickness : fraction_bar_thickness),
       size);
   if (t <= 1) t = 1;
-  const auto* info = node->info && node->info->is_a("cinfo_multibox")
-                         ? static_cast<const cinfo_multibox*>(node->info)
-                         : nullptr;
+  const auto* info = node_info_as<const cinfo_multibox>(node);
   const vq_colorref own = color_of(doc, node->color);
   vq::platform::selected_brush brush(dc, vq::platform::solid_brush(own));
   vq::platform::selected_pen box_pen(dc, vq::platform::solid_pen(own, static_cast<int32_t>(t + 0.5f)));

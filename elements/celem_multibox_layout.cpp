@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/layout/node_info.h"
 #include "core/layout/node_measures.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -21,8 +22,7 @@ bool is_script_level(int32_t level) {
 }
 
 const cinfo_box* box_info(const ceq* line) {
-  return line->info && line->info->is_a("cinfo_box") ? static_cast<const cinfo_box*>(line->info)
-                                                    : nullptr;
+  return node_info_as<const cinfo_box>(line);
 }
 
 int32_t trunc_to_int(float v) { return static_cast<int32_t>(v); }
@@ -38,9 +38,7 @@ void celem_multibox::layout(ceqn& doc, ceq* node) const {
   const int32_t pitch = round_to_int(dev(script ? subline_spacing : line_spacing));
   const int32_t gap = script ? trunc_to_int(dev(min_subline_gap)) : round_to_int(dev(min_line_gap));
 
-  const auto* info = node->info && node->info->is_a("cinfo_multibox")
-                         ? static_cast<const cinfo_multibox*>(node->info)
-                         : nullptr;
+  const auto* info = node_info_as<const cinfo_multibox>(node);
   multibox_line_aligner::align(doc, node, info ? info->align : 0);
 
   // Stack the lines.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_char.h"
@@ -130,7 +131,7 @@ void place_overstrike(ceq* n, const myrect& e, const accent_gaps& g, ceq* first)
 }  // namespace
 
 void char_accent_layout::place(ceqn& doc, ceq* n, float s) {
-  auto* info = n ? dynamic_cast<cinfo_char*>(n->info) : nullptr;
+  auto* info = node_info_as<cinfo_char>(n);
   if (!info || !info->accents) return;
   const accent_gaps g = gaps_at(doc, s);
   const myrect e = n->extent;  // the ink as measured

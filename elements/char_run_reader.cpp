@@ -77,8 +77,7 @@ void apply_attributes(ceq* n, const ceq_attrib& a, int32_t level, const ceqn_imp
   n->flags |= a.present;
 }
 
-int32_t text_style(int32_t code, bool operator_byte, bool function_group) {
-  const user_settings& us = get_user_settings();
+int32_t text_style(const user_settings& us, int32_t code, bool operator_byte, bool function_group) {
   if (function_group && us.AutoStyle_Function) return 1;
   if (is_digit(code) && us.AutoStyle_Number) return 6;
   if (operator_byte || code == '<' || code == '>') return 10;
@@ -90,7 +89,8 @@ int32_t text_style(int32_t code, bool operator_byte, bool function_group) {
 // "\C": bytes; a byte below 5 and the next make one special code; "+" and
 // "=" become the operator symbols; letters spelling a built-in function name
 // form one group.
-void read_text(node_list& list, std::string_view arg, const ceq_attrib& a, bool seek_functions) {
+void read_text(node_list& list, std::string_view arg, const ceq_attrib& a, bool seek_functions,
+               const user_settings& us) {
   const auto max_len = static_cast<size_t>(ceqn_table::function_max_length());
   size_t i = 0;
   while (i < arg.size()) {
@@ -111,7 +111,7 @@ void read_text(node_list& list, std::string_view arg, const ceq_attrib& a, bool 
       }
       ceq* n = list.add(variant, code);
       if (!(a.present & ceq_flag_style)) {
-        n->style = text_style(variant == celem_char::plain ? code : b, op, fm.found);
+        n->style = text_style(us, variant == celem_char::plain ? code : b, op, fm.found);
         if (fm.found && n->style == 1) static_cast<cinfo_char*>(n->info)->function_index = fm.index;
       } else {
         n->style = a.style;
@@ -133,7 +133,7 @@ void read_run(node_list& list, const ceqn_args& args, const ceq_attrib& a, int32
   const user_settings& us = get_user_settings();
   for (std::string_view arg : args) {
     switch (variant) {
-      case celem_char::plain: read_text(list, arg, a, seek_functions); break;
+      case celem_char::plain: read_text(list, arg, a, seek_functions, us); break;
       case celem_char::unicode_run: {
         if (arg.empty()) break;
         // A code point outside 16 bits has no character here: "?" as for 0.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/mystring.h"
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_kept_format.h"
 #include "core/model/ceqn_table.h"
@@ -51,10 +52,14 @@ bool joins(run_kind k, const ceq* p) {
 // Characters share a run when what is written for them agrees. Face, face
 // flags and size count only where the node carries its own (layout fills
 // them in for every character, and a run must not split over that).
+// The level written for a character: its own unless layout replaced an
+// explicit one (a character's level is its size level).
+int32_t written_level(const ceq* n) { return n->kept ? stored_size_level(n) : n->level; }
+
 bool same_format(const ceq* a, const ceq* b) {
   const uint32_t flags = a->flags & k_char_mask;
   if (flags != (b->flags & k_char_mask) || !a->nudge.equals_point(b->nudge) ||
-      stored_size_level(a) != stored_size_level(b) || a->style != b->style || a->color != b->color ||
+      written_level(a) != written_level(b) || a->style != b->style || a->color != b->color ||
       a->spacing_class != b->spacing_class)
     return false;
   if ((flags & ceq_flag_face) && stored_face(a) != stored_face(b)) return false;
@@ -63,7 +68,7 @@ bool same_format(const ceq* a, const ceq* b) {
 }
 
 bool has_accents(const ceq* n) {
-  const auto* info = dynamic_cast<const cinfo_char*>(n->info);
+  const auto* info = node_info_as<const cinfo_char>(n);
   return info && info->accents;
 }
 
@@ -105,7 +110,7 @@ const char* token_of(run_kind k) {
 }  // namespace
 
 ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
-  if (!n || !dynamic_cast<const cinfo_char*>(n->info)) return nullptr;
+  if (!node_info_as<const cinfo_char>(n)) return nullptr;
   const ceq* stop = end ? end->next : nullptr;
   const run_kind k = kind_of(n);
   if (k == run_kind::none) {
@@ -115,12 +120,12 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
 
   // Every accent, the most recently attached outermost.
   std::vector<const ceq*> accents;
-  for (const ceq* a = static_cast<const cinfo_char*>(n->info)->accents; a; a = a->next_accent) {
-    accents.push_back(a);
-  }
-  for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
-    celem_accent::write_header(doc, out, *it);
-    native_put(out, '{');
+  if (const ceq* first = node_info_as<const cinfo_char>(n)->accents) {
+    for (const ceq* a = first; a; a = a->next_accent) accents.push_back(a);
+    for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
+      celem_accent::write_header(doc, out, *it);
+      native_put(out, '{');
+    }
   }
 
   native_put(out, token_of(k));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/vq_error.h"
+#include "core/layout/node_info.h"
 #include "core/layout/relayout.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
@@ -114,9 +115,7 @@ ceq* template_native::read(ceqn_import_mgr& reader, const ceqn_args& args, int32
 
 ceq* template_native::write(ceqn& doc, mystring& out, ceq* node, template_header header) {
   if (!node) return nullptr;
-  const auto* info = node->info && node->info->is_a("cinfo_align")
-                         ? static_cast<const cinfo_align*>(node->info)
-                         : nullptr;
+  const auto* info = node_info_as<const cinfo_align>(node);
   native_put(out, '(');
   native_put_int(out, node->subtype);
   bool with_align = header == template_header::code || header == template_header::operand_code ||

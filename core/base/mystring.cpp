@@ -101,6 +101,18 @@ bool mystring::assign_bytes(const void* bytes, uint32_t n) {
     *this = std::move(copy);
     return true;
   }
+  // A fresh string of n bytes gets capacity 32 x floor((n + 32) / 32): when
+  // the buffer already has exactly that, it is kept instead of freed and
+  // made again (styles and font names are copied between documents by the
+  // hundred), and the string ends up the same.
+  if (bytes && n > 0 && data_ && capacity_ == 32 * ((uint64_t{n} + 32) / 32)) {
+    std::memcpy(data_, bytes, n);
+    if (length_ > n) std::memset(data_ + n, 0, length_ - n);
+    data_[n] = 0;
+    length_ = n;
+    drop_hash();
+    return true;
+  }
   clear();
   if (bytes && n > 0) return append_bytes(bytes, n);
   return true;
@@ -123,7 +135,7 @@ mystring& mystring::set_text(const char* text) {
   return *this;
 }
 
-bool mystring::append_bytes(const void* bytes, uint32_t n) {
+bool mystring::append_bytes_growing(const void* bytes, uint32_t n) {
   if (!bytes || n == 0) return true;
   const int64_t self = offset_in(data_, capacity_, bytes);
   if (!reserve(n)) return false;
@@ -142,7 +154,6 @@ bool mystring::append_text(const char* text) {
   return append_bytes(text, static_cast<uint32_t>(std::strlen(text)));
 }
 
-bool mystring::append_char(char c) { return append_bytes(&c, 1); }
 
 mystring& mystring::add_char(char c) {
   append_char(c);

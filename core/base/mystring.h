@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "core/base/myhash.h"
 
@@ -40,10 +41,28 @@ class mystring : public myhash {
   bool assign_text(const char* text);
   mystring& set(const mystring& other);
   mystring& set_text(const char* text);
-  bool append_bytes(const void* bytes, uint32_t n);
+  bool append_bytes(const void* bytes, uint32_t n) {
+    // With room already there nothing moves, the string's own bytes included.
+    if (n != 0 && bytes && n <= capacity_ - length_) {
+      std::memmove(data_ + length_, bytes, n);
+      length_ += n;
+      data_[length_] = 0;
+      hash_valid_ = 0;
+      return true;
+    }
+    return append_bytes_growing(bytes, n);
+  }
   bool append(const mystring& other);
   bool append_text(const char* text);
-  bool append_char(char c);
+  bool append_char(char c) {
+    if (length_ < capacity_) {
+      data_[length_++] = c;
+      data_[length_] = 0;
+      hash_valid_ = 0;
+      return true;
+    }
+    return append_bytes_growing(&c, 1);
+  }
   mystring& add_char(char c);
   mystring& add_text(const char* text);
   bool append_int(int32_t value);    // "%d"
@@ -79,6 +98,7 @@ class mystring : public myhash {
 
  private:
   void drop_hash() { hash_valid_ = 0; }
+  bool append_bytes_growing(const void* bytes, uint32_t n);
 
   char* data_ = nullptr;     // capacity_ + 1 bytes, or null
   uint32_t length_ = 0;      // bytes of text

@@ -1,6 +1,7 @@
 // Automatic styles and function-name recognition.
 #include "core/layout/auto_styles.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/layout/node_info.h"
@@ -28,6 +29,8 @@ constexpr int32_t k_user_fixed_style = 0x20;
 constexpr int32_t k_over_arrow_template = 44;
 constexpr int32_t k_variant_plain = 0;
 constexpr int32_t k_variant_symbol = 2;
+// Room for the longest built-in function name.
+constexpr size_t k_longest_function_name = 16;
 
 constexpr uint32_t k_format_flags = ceq_flag_level | ceq_flag_style | ceq_flag_spacing_class |
                                     ceq_flag_face | ceq_flag_size | ceq_flag_face_flags |
@@ -155,14 +158,17 @@ void style_other(ceq* n) {
 
 function_match match_function_prefix(std::string_view text) {
   function_match result;
-  if (text.empty()) return result;
+  // Every name has two bytes at least: most texts fail on the first two.
+  if (text.size() < 2 ||
+      !ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]), static_cast<uint8_t>(text[1]))) {
+    return result;
+  }
   const auto first = static_cast<uint8_t>(text[0]);
   size_t pos = 0;
   bool matched_once = false;
   for (int32_t j = ceqn_table::get_function_first_index(first);
        j < ceqn_table::function_count && pos < text.size(); ++j) {
-    const mystring& name = ceqn_table::get_function(j).name;
-    const std::string_view nm(name.data() ? name.data() : "", name.length());
+    const std::string_view nm = ceqn_table::function_name(j);
     if (nm.empty() || nm[0] != text[0] || pos >= nm.size()) break;
     bool differs = false;
     for (; pos < nm.size() && pos < text.size(); ++pos) {
@@ -191,15 +197,16 @@ function_match match_function_prefix(std::string_view text) {
 }
 
 function_match match_function_name(const ceq* node) {
-  std::string text;
-  const auto max_len = static_cast<size_t>(ceqn_table::function_max_length());
-  for (const ceq* n = node; n && text.size() < max_len; n = n->next) {
+  char text[k_longest_function_name];
+  size_t length = 0;
+  const size_t max_len = std::min(static_cast<size_t>(ceqn_table::function_max_length()), sizeof text);
+  for (const ceq* n = node; n && length < max_len; n = n->next) {
     if (!is_plain_letter(n)) break;
-    text += static_cast<char>(n->value & 0xFF);
+    text[length++] = static_cast<char>(n->value & 0xFF);
     if (has_accents(n)) break;
   }
-  if (text.empty()) return {};
-  return match_function_prefix(text);
+  if (length == 0) return {};
+  return match_function_prefix(std::string_view(text, length));
 }
 
 ceq* apply_auto_styles(ceq* box) {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/base/block_pool.h"
 #include "core/model/ceq_info.h"
 #include "core/model/ceq_kept_format.h"
 
@@ -14,6 +15,19 @@ int64_t g_live_nodes = 0;
 int32_t ceq::next_id() { return g_node_counter; }
 void ceq::reset_id_counter(int32_t value) { g_node_counter = value; }
 int64_t ceq::live_count() { return g_live_nodes; }
+
+void* ceq::operator new(size_t size) {
+  void* block = block_pool::take(size);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void* ceq::operator new(size_t size, const std::nothrow_t&) noexcept { return block_pool::take(size); }
+
+void ceq::operator delete(void* block, size_t size) noexcept { block_pool::give_back(block, size); }
+
+// Only a constructor that throws during a nothrow new gets here.
+void ceq::operator delete(void* block, const std::nothrow_t&) noexcept { block_pool::give_back(block, sizeof(ceq)); }
 
 ceq* ceq::create(int32_t kind, int32_t subtype, int32_t value) { return new (std::nothrow) ceq(kind, subtype, value); }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "core/base/mychar.h"
 #include "core/base/myhash.h"
@@ -77,6 +79,11 @@ class ceq : public myhash {
   ceq(int32_t kind, int32_t subtype, int32_t value);
   // Deletes the info record; links, children and accents are left alone.
   ~ceq() override;
+  // Nodes come from the thread's block pool (core/base/block_pool.h).
+  static void* operator new(size_t size);
+  static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block, size_t size) noexcept;
+  static void operator delete(void* block, const std::nothrow_t&) noexcept;
   ceq(const ceq&) = delete;
   ceq& operator=(const ceq&) = delete;
 

@@ -1,5 +1,17 @@
 #include "core/model/ceq_info.h"
 
+#include "core/base/block_pool.h"
+
 bool ceq_info::is_a(const char* name) const { return name_is(name, class_name) || myobj::is_a(name); }
 
 bool ceq_info::equals(const myobj*) const { return false; }
+
+void* ceq_info::operator new(size_t size) {
+  void* block = block_pool::take(size);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void* ceq_info::operator new(size_t size, const std::nothrow_t&) noexcept { return block_pool::take(size); }
+
+void ceq_info::operator delete(void* block, size_t size) noexcept { block_pool::give_back(block, size); }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <new>
+
 #include "core/base/myobj.h"
 
 // Base of a node's info records (and of the editor's undo records). A record
@@ -8,6 +11,11 @@ class ceq_info : public myobj {
   static constexpr const char* class_name = "ceq_info";
 
   ~ceq_info() override = default;
+  // Records come from the thread's block pool, as nodes do; the virtual
+  // destructor hands the size of the record's own class back.
+  static void* operator new(size_t size);
+  static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block, size_t size) noexcept;
   bool is_a(const char* name) const override;
   bool equals(const myobj* other) const override;
 };

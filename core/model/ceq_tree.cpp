@@ -1,5 +1,7 @@
 #include "core/model/ceq_tree.h"
 
+#include <typeinfo>
+
 #include "core/model/ceq.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
@@ -7,13 +9,19 @@
 
 namespace {
 
+// The node's record when it is of class T (the record classes are final).
+template <class T>
+T* record_of(ceq* node) {
+  return node->info && typeid(*node->info) == typeid(T) ? static_cast<T*>(node->info) : nullptr;
+}
+
 // Deletes what a node owns besides its children: matrix separator glyphs,
 // a character's accents, a phantom's content.
 void delete_owned_extras(ceq* node) {
   switch (node->kind) {
     case ceq_kind_template: {
-      if (node->subtype != ceq_subtype_matrix || !node->info || !node->info->is_a(cinfo_matrix::class_name)) break;
-      auto* m = static_cast<cinfo_matrix*>(node->info);
+      auto* m = node->subtype == ceq_subtype_matrix ? record_of<cinfo_matrix>(node) : nullptr;
+      if (!m) break;
       // Every record is visited (not only rows - 1 / columns - 1): a glyph
       // left in a record beyond the current counts is still owned here.
       for (cmatrix_line& line : m->row_line) {
@@ -27,8 +35,8 @@ void delete_owned_extras(ceq* node) {
       break;
     }
     case ceq_kind_char: {
-      if (!node->info || !node->info->is_a(cinfo_char::class_name)) break;
-      auto* c = static_cast<cinfo_char*>(node->info);
+      auto* c = record_of<cinfo_char>(node);
+      if (!c) break;
       for (ceq* a = c->accents; a;) {
         ceq* next = a->next_accent;
         delete a;
@@ -40,8 +48,8 @@ void delete_owned_extras(ceq* node) {
     }
     case ceq_kind_vphantom:
     case ceq_kind_hphantom: {
-      if (!node->info || !node->info->is_a(cinfo_phantom::class_name)) break;
-      auto* p = static_cast<cinfo_phantom*>(node->info);
+      auto* p = record_of<cinfo_phantom>(node);
+      if (!p) break;
       ceq* content = p->content;
       p->content = nullptr;
       delete_node_tree(content);

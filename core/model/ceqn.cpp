@@ -90,12 +90,19 @@ ceqn::~ceqn() {
 int32_t ceqn::shared_table_users() { return shared_table().users; }
 
 void ceqn::load_defaults() {
-  for (int32_t i = 0; i < k_style_count; ++i) styles[i] = ceqn_table::get_default_style(i);
+  // Built once; every document copies them.
+  static const struct built_in_names {
+    ceqn_style styles[k_style_count];
+    mystring font_names[k_font_name_count];
+    built_in_names() {
+      for (int32_t i = 0; i < k_style_count; ++i) styles[i] = ceqn_table::get_default_style(i);
+      for (int32_t i = 0; i < k_font_name_count; ++i) font_names[i].assign_text(ceqn_table::get_default_font_name(i));
+    }
+  } built_in;
+  for (int32_t i = 0; i < k_style_count; ++i) styles[i] = built_in.styles[i];
   for (int32_t i = 0; i < k_size_count; ++i) sizes[i] = ceqn_table::get_default_size(i);
   for (int32_t i = 0; i < k_spacing_count; ++i) spacings[i] = ceqn_table::get_default_spacing(i);
-  for (int32_t i = 0; i < k_font_name_count; ++i) {
-    font_names[i].assign_text(ceqn_table::get_default_font_name(i));
-  }
+  for (int32_t i = 0; i < k_font_name_count; ++i) font_names[i] = built_in.font_names[i];
   for (int32_t r = 0; r < k_gap_rows; ++r) {
     for (int32_t c = 0; c < k_gap_columns; ++c) gap_table[r][c] = ceqn_table::get_default_gap(r, c);
   }
@@ -111,10 +118,13 @@ void ceqn::apply_settings(const ceqn_document_settings& s) {
   for (int32_t i = 0; i < k_size_count; ++i) sizes[i] = s.sizes[i];
   for (int32_t i = 0; i < k_spacing_count; ++i) spacings[i] = s.spacings[i];
   for (int32_t i = 0; i < k_font_name_count; ++i) {
+    // The name, then the variable-font letter of its slot put in place.
     const mystring& name = s.font_names[i];
-    const std::string fixed = set_variable_font_letter(
-        std::string_view(text_of(name), name.length()), i);
-    font_names[i].assign_bytes(fixed.data(), static_cast<uint32_t>(fixed.size()));
+    font_names[i] = name;
+    const std::string_view text(text_of(name), name.length());
+    if (const int32_t at = variable_font_letter_at(text, i); at >= 0) {
+      font_names[i].set_char(static_cast<uint32_t>(at), static_cast<char>('A' + i % 16 - 12));
+    }
   }
   set_sum_variant(s.sum_variant);
   set_integral_variant(s.integral_variant);
@@ -126,14 +136,17 @@ void ceqn::apply_settings(const ceqn_document_settings& s) {
   }
 }
 
+int32_t ceqn::variable_font_letter_at(std::string_view name, int32_t slot) {
+  if (slot < 0 || slot >= k_font_name_count) return -1;
+  if (slot % 16 < 12) return -1;  // only the stretchy-piece slots
+  const size_t at = name.find("VariableF");
+  return at == std::string_view::npos ? -1 : static_cast<int32_t>(at + 8);
+}
+
 std::string ceqn::set_variable_font_letter(std::string_view name, int32_t slot) {
   std::string out(name);
-  if (slot < 0 || slot >= k_font_name_count) return out;
-  const int32_t piece = slot % 16 - 12;  // 0..3 for the stretchy-piece slots
-  if (piece < 0) return out;
-  const size_t at = out.find("VariableF");
-  if (at == std::string::npos) return out;
-  out[at + 8] = static_cast<char>('A' + piece);
+  const int32_t at = variable_font_letter_at(name, slot);
+  if (at >= 0) out[static_cast<size_t>(at)] = static_cast<char>('A' + slot % 16 - 12);
   return out;
 }
 

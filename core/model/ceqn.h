@@ -61,6 +61,8 @@ class ceqn {
   // A name containing "VariableF" gets the letter A..D of its stretchy-piece
   // slot (12..15 of each group of 16); other names and slots are unchanged.
   static std::string set_variable_font_letter(std::string_view name, int32_t slot);
+  // Where that letter goes in the name, or -1 when it keeps its letters.
+  static int32_t variable_font_letter_at(std::string_view name, int32_t slot);
 
   // Size entry of a level; without option bit 0, level 8 reads entry 3 and
   // level 9 entry 4. A level outside 0..10 reads entry 0.

@@ -138,6 +138,37 @@ const ceqn_function& ceqn_table::get_function(int32_t index) {
   return functions()[in_range(index, function_count) ? index : 0];
 }
 
+std::string_view ceqn_table::function_name(int32_t index) {
+  static constexpr auto k_names = [] {
+    std::array<std::string_view, function_count> names{};
+    for (int32_t i = 0; i < function_count; ++i) names[i] = k_function_rows[i].name;
+    return names;
+  }();
+  return k_names[in_range(index, function_count) ? index : 0];
+}
+
+static_assert([] {
+  for (const function_row& f : k_function_rows) {
+    const auto a = static_cast<unsigned char>(f.name[0]), b = static_cast<unsigned char>(f.name[1]);
+    if (a == 0 || a >= 128 || b < 'A' || b > 'z') return false;
+  }
+  return true;
+}(), "function names: two ASCII letters at least");
+
+bool ceqn_table::function_name_starts(uint8_t first, uint8_t second) {
+  // Second bytes by first byte; names are ASCII letters, 'A' (65) to 'z' (122).
+  static constexpr auto k_pairs = [] {
+    std::array<uint64_t, 128> t{};
+    for (const function_row& f : k_function_rows) {
+      const auto a = static_cast<unsigned char>(f.name[0]), b = static_cast<unsigned char>(f.name[1]);
+      t[a & 127] |= uint64_t{1} << (b - 'A');
+    }
+    return t;
+  }();
+  if (first >= 128 || second < 'A' || second > 'z') return false;
+  return (k_pairs[first] >> (second - 'A')) & 1;
+}
+
 int32_t ceqn_table::get_function_first_index(uint8_t byte) { return k_function_first[byte]; }
 
 int32_t ceqn_table::function_max_length() { return k_function_max_length; }

@@ -36,6 +36,11 @@ class ceqn_table {
   static constexpr int32_t integral_variant_count = 9;
 
   static const ceqn_function& get_function(int32_t index);  // 0..48, else row 0
+  // The name of get_function(index), straight from the constant table.
+  static std::string_view function_name(int32_t index);
+  // True when some function name begins with the two bytes (every name has
+  // at least two).
+  static bool function_name_starts(uint8_t first, uint8_t second);
   static constexpr int32_t function_count = 49;
   // Index of the first function name starting with the byte; 0 when none does.
   static int32_t get_function_first_index(uint8_t byte);

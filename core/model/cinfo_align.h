@@ -4,7 +4,7 @@
 #include "core/model/ceq_info.h"
 
 // Most templates (kind 4): alignment of fences, scripts and the template.
-class cinfo_align : public ceq_info {
+class cinfo_align final : public ceq_info {
  public:
   static constexpr const char* class_name = "cinfo_align";
   bool is_a(const char* name) const override { return name_is(name, class_name) || ceq_info::is_a(name); }

@@ -6,7 +6,7 @@ class ceq;
 
 // Box (kind 1): where the row layout restarts and the line spacings before
 // and after the box's line ("\LS" indices 1 and 2).
-class cinfo_box : public ceq_info {
+class cinfo_box final : public ceq_info {
  public:
   static constexpr const char* class_name = "cinfo_box";
   bool is_a(const char* name) const override { return name_is(name, class_name) || ceq_info::is_a(name); }

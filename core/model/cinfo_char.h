@@ -9,7 +9,7 @@ class ceq;
 // starts a sibling list of accents stacked at that position (0 left,
 // 1 right, 2 upper, 4 the fourth position; 3 unused); `accents` starts the
 // chain in attach order, continued by each accent's next_accent.
-class cinfo_char : public ceq_info {
+class cinfo_char final : public ceq_info {
  public:
   static constexpr const char* class_name = "cinfo_char";
   static constexpr int accent_slots = 5;

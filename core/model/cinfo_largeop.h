@@ -4,7 +4,7 @@
 #include "core/model/ceq_info.h"
 
 // Large operator and integral (kinds 8, 10).
-class cinfo_largeop : public ceq_info {
+class cinfo_largeop final : public ceq_info {
  public:
   static constexpr const char* class_name = "cinfo_largeop";
   bool is_a(const char* name) const override { return name_is(name, class_name) || ceq_info::is_a(name); }

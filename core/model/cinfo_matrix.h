@@ -14,7 +14,7 @@ struct cmatrix_line {
 
 // Matrix template (kind 4, subtype 47). Row lines are indexed 0..rows-2 and
 // column lines 0..columns-2; at most 32 of each exist.
-class cinfo_matrix : public ceq_info {
+class cinfo_matrix final : public ceq_info {
  public:
   static constexpr const char* class_name = "cinfo_matrix";
   static constexpr int32_t max_lines = 32;

@@ -4,7 +4,7 @@
 #include "core/model/ceq_info.h"
 
 // Multi-line and row boxes (kinds 2, 3) and matrix columns.
-class cinfo_multibox : public ceq_info {
+class cinfo_multibox final : public ceq_info {
  public:
   static constexpr const char* class_name = "cinfo_multibox";
   static constexpr int max_lines = 32;

@@ -6,7 +6,7 @@
 #include "core/model/ceq_info.h"
 
 // Stretchy glyph (kind 7).
-class cinfo_stretch : public ceq_info {
+class cinfo_stretch final : public ceq_info {
  public:
   static constexpr const char* class_name = "cinfo_stretch";
   bool is_a(const char* name) const override { return name_is(name, class_name) || ceq_info::is_a(name); }

@@ -1,11 +1,29 @@
 #include "core/native/ceqn_document_settings.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_table.h"
 
 ceqn_document_settings::ceqn_document_settings() { load_defaults(); }
 
+ceqn_document_settings::ceqn_document_settings(built_in_tag) { compute_defaults(); }
+
 void ceqn_document_settings::load_defaults() {
+  // Every reader starts from these: computed once, then copied.
+  static const ceqn_document_settings built_in{built_in_tag{}};
+  for (int32_t i = 0; i < style_count; ++i) styles[i] = built_in.styles[i];
+  std::copy(std::begin(built_in.sizes), std::end(built_in.sizes), sizes);
+  std::copy(std::begin(built_in.spacings), std::end(built_in.spacings), spacings);
+  for (int32_t i = 0; i < font_name_count; ++i) font_names[i] = built_in.font_names[i];
+  std::copy(&built_in.gaps[0][0], &built_in.gaps[0][0] + gap_rows * gap_columns, &gaps[0][0]);
+  reset_scalars();
+  left_arrowhead = built_in.left_arrowhead;
+  right_arrowhead = built_in.right_arrowhead;
+}
+
+void ceqn_document_settings::compute_defaults() {
   for (int32_t i = 0; i < style_count; ++i) styles[i] = ceqn_table::get_default_style(i);
   for (int32_t i = 0; i < size_count; ++i) sizes[i] = ceqn_table::get_default_size(i);
   for (int32_t i = 0; i < spacing_count; ++i) spacings[i] = ceqn_table::get_default_spacing(i);
@@ -15,13 +33,17 @@ void ceqn_document_settings::load_defaults() {
   }
   for (int32_t r = 0; r < gap_rows; ++r)
     for (int32_t c = 0; c < gap_columns; ++c) gaps[r][c] = ceqn_table::get_default_gap(r, c);
+  reset_scalars();
+  left_arrowhead = ceqn_table::get_default_left_arrowhead();
+  right_arrowhead = ceqn_table::get_default_right_arrowhead();
+}
+
+void ceqn_document_settings::reset_scalars() {
   for (float& f : root_constants) f = 0;
   colors.clear();
   sum_variant = 2;
   integral_variant = 1;
   background_color = 0;
-  left_arrowhead = ceqn_table::get_default_left_arrowhead();
-  right_arrowhead = ceqn_table::get_default_right_arrowhead();
   creator.clear();
   version_major = version_minor = version_patch = 0;
   creator_is_mac = false;

@@ -28,6 +28,14 @@ struct ceqn_document_settings {
   // Built-in styles, sizes, spacings, font set 0, gap table, variants and
   // arrowheads; colours emptied; information fields cleared.
   void load_defaults();
+ private:
+  struct built_in_tag {};
+  explicit ceqn_document_settings(built_in_tag);
+  void compute_defaults();
+  // Root constants, colours, variants, background and information fields.
+  void reset_scalars();
+
+ public:
   // Format version as one number: major x 100 + minor x 10 + patch (570 now).
   // The parts are any int32 a text names: summed wide and held to the int32
   // range, so an absurd version still compares as very new or very old.

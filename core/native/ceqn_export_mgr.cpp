@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_kept_format.h"
 #include "core/model/ceqn.h"
@@ -93,10 +94,13 @@ void ceqn_export_mgr::write_content(ceqn& doc, mystring& out) {
 ceq* ceqn_export_mgr::write_node(ceqn& doc, mystring& out, ceq* node, ceq* end) {
   if (!node || node->kind < 1 || node->kind > k_node_kind_count) return nullptr;
   ceq* next = node->next;
-  const ceqn_element* element = get_node_element(node);
   if (node->kind == ceq_kind_char) {
     next = celem_char::instance.write_run(doc, out, node, end);
-  } else if (node->kind == ceq_kind_template) {
+    if (end && next == end->next) return nullptr;
+    return next;
+  }
+  const ceqn_element* element = get_node_element(node);
+  if (node->kind == ceq_kind_template) {
     native_put(out, "\\T");
     write_attributes(doc, out, node, ceq_flag_level);
     if (element) next = element->write_native(doc, out, node);
@@ -169,9 +173,7 @@ bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, ui
 }
 
 void ceqn_export_mgr::open_multibox(ceqn& doc, mystring& out, const ceq* node) {
-  const auto* info = node->info && node->info->is_a("cinfo_multibox")
-                         ? static_cast<const cinfo_multibox*>(node->info)
-                         : nullptr;
+  const auto* info = node_info_as<const cinfo_multibox>(node);
   native_put(out, "\\M");
   write_attributes(doc, out, node, ceq_flag_level);
   native_put(out, '(');

@@ -51,6 +51,20 @@ std::string title_text(const mystring& title) {
   return escaped(t);
 }
 
+// keyword, then per entry: index "," unit "," value ")" CR.
+void put_units(mystring& out, std::string_view keyword, const cunit* units, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    native_put(out, keyword);
+    native_put_int(out, i);
+    native_put(out, ',');
+    native_put_int(out, units[i].unit);
+    native_put(out, ',');
+    native_put_float(out, units[i].value);
+    native_put(out, ')');
+    line_end(out);
+  }
+}
+
 void put_arrowhead(mystring& out, std::string_view keyword, const ceqn_glyph& g) {
   native_put(out, keyword);
   native_put(out, '(');
@@ -139,17 +153,20 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   // Escaped, although readers skip the line: a set named "a (2)" must not
   // end the group early and spoil the whole text.
   put_line(out, "\\SSNAME", {escaped(current_style_set_name())});
+  // The many lines of styles, sizes and spacings go straight into the text.
   for (int32_t f = 0; f < k_style_count; ++f) {
     const ceqn_style& s = doc.styles[style_table_index_of_file_index(f)];
-    put_line(out, compact ? "\\st" : "\\STYLE",
-             {int_text(f), escaped(view_of(s.name)), " " + int_text(s.face)});
+    native_put(out, compact ? "\\st(" : "\\STYLE(");
+    native_put_int(out, f);
+    native_put(out, ',');
+    native_put_escaped(out, view_of(s.name));
+    native_put(out, ", ");
+    native_put_int(out, s.face);
+    native_put(out, ')');
+    line_end(out);
   }
-  for (int32_t i = 0; i < k_size_count; ++i)
-    put_line(out, compact ? "\\sz" : "\\SIZE",
-             {int_text(i), int_text(doc.sizes[i].unit), float_text(doc.sizes[i].value)});
-  for (int32_t i = 0; i < k_spacing_count; ++i)
-    put_line(out, compact ? "\\sp" : "\\SPACING",
-             {int_text(i), int_text(doc.spacings[i].unit), float_text(doc.spacings[i].value)});
+  put_units(out, compact ? "\\sz(" : "\\SIZE(", doc.sizes, k_size_count);
+  put_units(out, compact ? "\\sp(" : "\\SPACING(", doc.spacings, k_spacing_count);
   for (int32_t r = 0; r < k_gap_rows; ++r) {
     native_put(out, "\\GAP(");
     native_put_int(out, r);
@@ -167,8 +184,14 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   }
   native_put(out, ')');
   line_end(out);
-  for (int32_t i = 0; i < k_font_name_count; ++i)
-    put_line(out, compact ? "\\mf" : "\\VQFONTS", {int_text(i), escaped(view_of(doc.font_names[i]))});
+  for (int32_t i = 0; i < k_font_name_count; ++i) {
+    native_put(out, compact ? "\\mf(" : "\\VQFONTS(");
+    native_put_int(out, i);
+    native_put(out, ',');
+    native_put_escaped(out, view_of(doc.font_names[i]));
+    native_put(out, ')');
+    line_end(out);
+  }
   put_arrowhead(out, "\\al", doc.left_arrowhead);
   put_arrowhead(out, "\\ar", doc.right_arrowhead);
   write_font_lines(out);

@@ -25,14 +25,28 @@ std::string drain(mybufferinputstream* stream) {
   return bytes;
 }
 
+// The settings record of the last reader of this thread, kept for the next
+// one: filling it with the defaults again reuses the buffers of its style
+// and font names instead of making and dropping some eighty strings.
+thread_local std::unique_ptr<ceqn_document_settings> t_spare_settings;
+
+std::unique_ptr<ceqn_document_settings> fresh_settings() {
+  if (std::unique_ptr<ceqn_document_settings> s = std::move(t_spare_settings)) {
+    s->load_defaults();
+    return s;
+  }
+  return std::make_unique<ceqn_document_settings>();
+}
+
 }  // namespace
 
-ceqn_import_mgr::ceqn_import_mgr()
-    : owned_settings_(std::make_unique<ceqn_document_settings>()), settings_(owned_settings_.get()) {}
+ceqn_import_mgr::ceqn_import_mgr() : owned_settings_(fresh_settings()), settings_(owned_settings_.get()) {}
 
 ceqn_import_mgr::ceqn_import_mgr(ceqn_document_settings& target) : settings_(&target) {}
 
-ceqn_import_mgr::~ceqn_import_mgr() = default;
+ceqn_import_mgr::~ceqn_import_mgr() {
+  if (owned_settings_ && !t_spare_settings) t_spare_settings = std::move(owned_settings_);
+}
 
 void ceqn_import_mgr::attach(std::string_view text) {
   lex_.reset(text);

@@ -60,6 +60,7 @@ class ceqn_import_mgr {
   bool next_is(char c) { return lex_.next_is(c); }
   void expect(char c) { lex_.expect(c); }
   void read_keyword(std::string& out) { lex_.read_keyword(out); }
+  std::string_view read_keyword() { return lex_.read_keyword(); }
   size_t read_arguments(char open, char close, ceqn_args& out) {
     return lex_.read_arguments(open, close, out);
   }

@@ -1,12 +1,23 @@
 #include "core/native/native_args.h"
 
+#include <algorithm>
+
 native_args::native_args(std::initializer_list<std::string_view> args) {
   for (std::string_view a : args) push_view(a);
 }
 
-std::string_view native_args::operator[](size_t i) const {
-  const entry& e = slot(i);
-  return {e.data ? e.data : copies_.data() + e.offset, e.size};
+native_args::native_args(const native_args& other)
+    : more_(other.more_), count_(other.count_), copies_(other.copies_) {
+  std::copy_n(other.inline_.begin(), std::min(count_, k_inline), inline_.begin());
+}
+
+native_args& native_args::operator=(const native_args& other) {
+  if (this == &other) return *this;
+  more_ = other.more_;
+  count_ = other.count_;
+  copies_ = other.copies_;
+  std::copy_n(other.inline_.begin(), std::min(count_, k_inline), inline_.begin());
+  return *this;
 }
 
 void native_args::clear() {
@@ -15,22 +26,13 @@ void native_args::clear() {
   copies_.clear();
 }
 
-void native_args::push(const entry& e) {
-  if (count_ < k_inline) {
-    inline_[count_] = e;
-  } else {
-    more_.push_back(e);
-  }
+void native_args::push_more(const char* data, uint32_t offset, uint32_t size) {
+  more_.push_back({data, offset, size});
   ++count_;
 }
 
-void native_args::push_view(std::string_view bytes) {
-  // A view of nothing still needs a non-null pointer to mark it as a view.
-  push({bytes.data() ? bytes.data() : "", 0, static_cast<uint32_t>(bytes.size())});
-}
-
 void native_args::push_copy(std::string_view bytes) {
-  push({nullptr, static_cast<uint32_t>(copies_.size()), static_cast<uint32_t>(bytes.size())});
+  push(nullptr, static_cast<uint32_t>(copies_.size()), static_cast<uint32_t>(bytes.size()));
   copies_.append(bytes);
 }
 

@@ -17,16 +17,25 @@ class native_args {
   static constexpr size_t k_inline = 16;
 
   native_args() = default;
+  // Copies keep their own bytes (views stay views of the text).
+  native_args(const native_args& other);
+  native_args& operator=(const native_args& other);
   // Views of the given texts (tests and callers building a list by hand).
   native_args(std::initializer_list<std::string_view> args);
 
   size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  std::string_view operator[](size_t i) const;
+  std::string_view operator[](size_t i) const {
+    const entry& e = slot(i);
+    return {e.data ? e.data : copies_.data() + e.offset, e.size};
+  }
   void clear();
 
   // An argument that is a view of bytes the caller keeps alive.
-  void push_view(std::string_view bytes);
+  void push_view(std::string_view bytes) {
+    // A view of nothing still needs a non-null pointer to mark it as a view.
+    push(bytes.data() ? bytes.data() : "", 0, static_cast<uint32_t>(bytes.size()));
+  }
   // An argument copied into the list's own buffer; append_to_last adds to it.
   void push_copy(std::string_view bytes);
   void append_to_last(char c);
@@ -50,16 +59,30 @@ class native_args {
 
  private:
   // `data` null: the bytes lie at `offset` in copies_ (which may move as it grows).
+  // Plain data: the inline slots past count_ are never read, so they are
+  // left unset.
   struct entry {
-    const char* data = nullptr;
-    uint32_t offset = 0;
-    uint32_t size = 0;
+    const char* data;
+    uint32_t offset;
+    uint32_t size;
   };
   entry& slot(size_t i) { return i < k_inline ? inline_[i] : more_[i - k_inline]; }
   const entry& slot(size_t i) const { return i < k_inline ? inline_[i] : more_[i - k_inline]; }
-  void push(const entry& e);
+  // Field by field: a whole entry built on the stack and copied in one
+  // piece stalls on the store it has just been written with.
+  void push(const char* data, uint32_t offset, uint32_t size) {
+    if (count_ < k_inline) [[likely]] {
+      entry& e = inline_[count_++];
+      e.data = data;
+      e.offset = offset;
+      e.size = size;
+      return;
+    }
+    push_more(data, offset, size);
+  }
+  void push_more(const char* data, uint32_t offset, uint32_t size);
 
-  std::array<entry, k_inline> inline_{};
+  std::array<entry, k_inline> inline_;
   std::vector<entry> more_;
   size_t count_ = 0;
   std::string copies_;

@@ -117,9 +117,7 @@ ceq* native_element_reader::read_element(ceqn_import_mgr& reader, int32_t level)
       reader.get();  // a stray byte makes no node
       return nullptr;
   }
-  std::string keyword;
-  reader.read_keyword(keyword);
-  const token_row* row = find_token(keyword);
+  const token_row* row = find_token(reader.read_keyword());
   if (!row) {
     reader.skip_element_args();
     return nullptr;

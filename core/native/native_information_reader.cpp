@@ -33,7 +33,7 @@ void native_information_reader::read(ceqn_import_mgr& reader) {
   native_lexer& lex = reader.lex_;
   while (lex.peek() != '\\') lex.get();  // text before the first keyword (4 at the end)
   lex.open_block(native_token::information);
-  std::string keyword;
+  std::string_view keyword;
   while (lex.next_in_block(keyword)) {
     if (keyword == native_token::creator) {
       if (!lex.read_group_text('(', ')', s.creator)) invalid_format();

@@ -1,5 +1,6 @@
 #include "core/native/native_lexer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,22 @@
 namespace {
 
 bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Bytes an argument list stops at: the backslash and the comma always, and
+// the brackets of the list's own kind.
+enum : uint8_t { stop_always = 1, stop_parens = 2, stop_brackets = 4, stop_braces = 8 };
+constexpr auto k_stops = [] {
+  std::array<uint8_t, 256> t{};
+  t['\\'] = t[','] = stop_always;
+  t['('] = t[')'] = stop_parens;
+  t['['] = t[']'] = stop_brackets;
+  t['{'] = t['}'] = stop_braces;
+  return t;
+}();
+
+uint8_t stops_for(uint8_t open, uint8_t close) {
+  return static_cast<uint8_t>(stop_always | k_stops[open] | k_stops[close]);
+}
 bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
@@ -20,7 +37,7 @@ uint8_t native_lexer::get() {
   return static_cast<uint8_t>(text_[pos_++]);
 }
 
-size_t native_lexer::skip_blanks() {
+size_t native_lexer::skip_blanks_from_here() {
   size_t count = 0;
   while (!at_end() && is_blank(peek())) {
     ++pos_;
@@ -28,10 +45,6 @@ size_t native_lexer::skip_blanks() {
   }
   if (at_end() && count == 0) throw_vq_error(vq_err_end_of_data);
   return count;
-}
-
-void native_lexer::skip_blanks_quiet() {
-  while (!at_end() && is_blank(peek())) ++pos_;
 }
 
 bool native_lexer::next_is(char c) {
@@ -44,48 +57,72 @@ void native_lexer::expect(char c) {
   if (get() != static_cast<uint8_t>(c)) throw_vq_error(vq_err_malformed_text);
 }
 
-void native_lexer::read_keyword(std::string& out) {
-  out.clear();
+std::string_view native_lexer::read_keyword() {
   skip_blanks_quiet();
-  if (at_end()) return;
-  if (peek() != '\\') throw_vq_error(vq_err_malformed_text);
-  out.push_back(static_cast<char>(get()));
-  while (!at_end() && is_letter(peek())) out.push_back(static_cast<char>(get()));
+  if (at_end()) return {};
+  if (text_[pos_] != '\\') throw_vq_error(vq_err_malformed_text);
+  const size_t start = pos_++;
+  while (pos_ < text_.size() && is_letter(static_cast<uint8_t>(text_[pos_]))) ++pos_;
+  return text_.substr(start, pos_ - start);
 }
 
+void native_lexer::read_keyword(std::string& out) { out.assign(read_keyword()); }
+
 void native_lexer::open_block(std::string_view token) {
-  std::string keyword;
-  read_keyword(keyword);
-  if (keyword != token) throw_vq_error(vq_err_malformed_text);
+  if (read_keyword() != token) throw_vq_error(vq_err_malformed_text);
   expect('{');
 }
 
-bool native_lexer::next_in_block(std::string& out) {
+bool native_lexer::next_in_block(std::string_view& out) {
   if (next_is('}')) {
     get();
     return false;
   }
-  read_keyword(out);
+  out = read_keyword();
   if (out.empty()) throw_vq_error(vq_err_end_of_data);
   return true;
+}
+
+bool native_lexer::next_in_block(std::string& out) {
+  std::string_view keyword;
+  const bool more = next_in_block(keyword);
+  out.assign(keyword);
+  return more;
 }
 
 size_t native_lexer::read_arguments(char open, char close, native_args& out) {
   skip_blanks_quiet();
   if (get() != static_cast<uint8_t>(open)) throw_vq_error(vq_err_malformed_text);
+  const auto uo = static_cast<uint8_t>(open), uc = static_cast<uint8_t>(close);
+  const size_t n = text_.size();
+  const auto byte = [this](size_t i) { return static_cast<uint8_t>(text_[i]); };
+  // A superset of the bytes to look at (the other bracket of a kind stops
+  // the scan too and is then taken as plain).
+  const uint8_t stops = stops_for(uo, uc);
+  size_t p = pos_;
   size_t count = 1;
   int depth = 0;
-  size_t start = pos_;   // the current argument's first byte in the text
+  size_t start = p;      // the current argument's first byte in the text
   bool copying = false;  // an escape dropped a backslash: the argument is a copy
   auto finish = [&](size_t end) {
     if (!copying) out.push_view(text_.substr(start, end - start));
     copying = false;
   };
+  const auto end_of_data = [&] {
+    pos_ = n;
+    throw_vq_error(vq_err_end_of_data);
+  };
   for (;;) {
-    const size_t at = pos_;
-    uint8_t c = get();
+    // Plain bytes of a viewed argument need no look.
+    if (!copying) {
+      while (p < n && !(k_stops[byte(p)] & stops)) ++p;
+    }
+    if (p >= n) end_of_data();
+    const size_t at = p;
+    const uint8_t c = byte(p++);
     if (c == '\\') {
-      uint8_t next = get();
+      if (p >= n) end_of_data();
+      const uint8_t next = byte(p++);
       if (needs_native_escape(next)) {
         if (!copying) out.push_copy(text_.substr(start, at - start));
         copying = true;
@@ -96,17 +133,65 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
       }
       continue;
     }
-    if (depth == 0 && (c == static_cast<uint8_t>(close) || c == ',')) {
+    if (depth == 0 && (c == uc || c == ',')) {
       finish(at);
-      if (c != ',') return count;
+      if (c != ',') {
+        pos_ = p;
+        return count;
+      }
       ++count;
-      start = pos_;
+      start = p;
       continue;
     }
-    if (c == static_cast<uint8_t>(close)) --depth;
-    if (c == static_cast<uint8_t>(open)) ++depth;
+    if (c == uc) --depth;
+    if (c == uo) ++depth;
     if (copying) out.append_to_last(static_cast<char>(c));
   }
+}
+
+bool native_lexer::read_plain_numbers(char open, char close, plain_number_list& out) {
+  const size_t start = pos_;
+  skip_blanks_quiet();
+  const size_t n = text_.size();
+  size_t p = pos_;
+  out.count = 0;
+  if (p >= n || text_[p] != open) {
+    pos_ = start;
+    return false;
+  }
+  ++p;
+  for (;;) {
+    if (out.count == plain_number_list::capacity) break;
+    plain_number& num = out.items[out.count++];
+    num = plain_number{};
+    if (p < n && text_[p] == '-') {
+      num.minus = true;
+      ++p;
+    }
+    bool dot = false;
+    for (; p < n; ++p) {
+      const char c = text_[p];
+      if (c >= '0' && c <= '9') {
+        if (++num.count > 15) break;
+        num.digits = num.digits * 10 + static_cast<uint64_t>(c - '0');
+        if (dot) ++num.fraction;
+      } else if (c == '.' && !dot) {
+        dot = true;
+      } else {
+        break;
+      }
+    }
+    if (p >= n || num.count == 0 || num.count > 15) break;
+    if (text_[p] == ',') {
+      ++p;
+      continue;
+    }
+    if (text_[p] != close) break;
+    pos_ = p + 1;
+    return true;
+  }
+  pos_ = start;
+  return false;
 }
 
 bool native_lexer::read_group_text(char open, char close, std::string& out) {
@@ -201,6 +286,7 @@ number_parts scan_number(std::string_view text, DigitFn digit) {
 }  // namespace
 
 int32_t parse_int(std::string_view text) {
+  if (plain_number n{}; plain_number::read(text, n)) return n.to_int();
   // The fraction is cut off (".5" reads as 0, as "%d" does); the whole part
   // must fit in int32.
   uint64_t magnitude = 0;
@@ -216,6 +302,7 @@ int32_t parse_int(std::string_view text) {
 }
 
 double parse_double(std::string_view text) {
+  if (plain_number n{}; plain_number::read(text, n)) return n.to_double();
   // The digits gathered without blanks and with the sign in front; short
   // numbers (all of the common ones) stay on the stack.
   char small[64];

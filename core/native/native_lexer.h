@@ -10,6 +10,14 @@
 #include <string_view>
 
 #include "core/native/native_args.h"
+#include "core/native/plain_number.h"
+
+// The arguments of a list that holds plain numbers only (plain_number.h).
+struct plain_number_list {
+  static constexpr size_t capacity = 32;
+  plain_number items[capacity];  // the first `count` are set
+  size_t count = 0;
+};
 
 class native_lexer {
  public:
@@ -29,9 +37,15 @@ class native_lexer {
 
   // Consumes blanks and returns their count; throws 4 when the data ends
   // before any byte was skipped.
-  size_t skip_blanks();
+  size_t skip_blanks() {
+    // Most elements follow each other without blanks.
+    if (pos_ < text_.size() && !is_blank_byte(text_[pos_])) return 0;
+    return skip_blanks_from_here();
+  }
   // Skips blanks without ever throwing.
-  void skip_blanks_quiet();
+  void skip_blanks_quiet() {
+    while (pos_ < text_.size() && is_blank_byte(text_[pos_])) ++pos_;
+  }
   // Skips blanks; true when the next byte is c (not taken).
   bool next_is(char c);
   // Skips blanks and takes the next byte, which must be c (else 2, or 4 at the end).
@@ -41,6 +55,8 @@ class native_lexer {
   // (backslash included). At the end of the data out is left empty.
   // Any other next byte throws 2.
   void read_keyword(std::string& out);
+  // The same as a view into the text.
+  std::string_view read_keyword();
 
   // Skips blanks; the next byte must be `open` (else 2). Appends the
   // comma-separated, unescaped arguments up to the matching `close` to out and
@@ -48,6 +64,10 @@ class native_lexer {
   // Unescaped `open`/`close` pairs nest. Arguments keep NUL bytes. They view
   // the text where no escape drops a backslash.
   size_t read_arguments(char open, char close, native_args& out);
+  // The same list read in one pass, each number as it is scanned, when every
+  // argument is a plain number ("(12,2,3.5)"); otherwise false with nothing
+  // taken, and read_arguments reads the list.
+  bool read_plain_numbers(char open, char close, plain_number_list& out);
 
   // Skips blanks; when the next byte is not `open` returns false and consumes
   // nothing. Otherwise reads the raw text up to the matching `close`,
@@ -69,8 +89,12 @@ class native_lexer {
   // Reads the next keyword of an open block into out; false once the block's
   // "}" is taken. Throws 4 when the data ends inside the block.
   bool next_in_block(std::string& out);
+  bool next_in_block(std::string_view& out);
 
  private:
+  static bool is_blank_byte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  size_t skip_blanks_from_here();
+
   std::string_view text_;
   size_t pos_ = 0;
 };

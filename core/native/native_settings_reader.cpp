@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,16 +28,32 @@ struct native_settings_access {
 namespace {
 
 using args_t = ceqn_args;
+using numbers_t = plain_number_list;
 using handler_t = void (*)(ceqn_import_mgr&, ceqn_document_settings&, const args_t&);
+
+// The arguments of a line: texts to parse, or numbers read in one pass.
+size_t count_of(const args_t& a) { return a.size(); }
+size_t count_of(const numbers_t& a) { return a.count; }
+int32_t int_at(const args_t& a, size_t i) { return parse_int(a[i]); }
+int32_t int_at(const numbers_t& a, size_t i) { return a.items[i].to_int(); }
+double double_at(const args_t& a, size_t i) { return parse_double(a[i]); }
+double double_at(const numbers_t& a, size_t i) { return a.items[i].to_double(); }
+float float_at(const args_t& a, size_t i) { return parse_float(a[i]); }
+float float_at(const numbers_t& a, size_t i) {
+  const double v = double_at(a, i);
+  if (v > std::numeric_limits<float>::max() || v < -std::numeric_limits<float>::max())
+    throw_vq_error(vq_err_malformed_number);
+  return static_cast<float>(v);
+}
 
 int32_t int_of(std::string_view text) { return parse_int(text); }
 float float_of(std::string_view text) { return parse_float(text); }
 
 // An index in 0..count-1, or -1 (negative and too large alike are ignored).
-int32_t index_in(std::string_view text, int32_t count) {
-  int32_t i = int_of(text);
+int32_t index_in(int32_t i, int32_t count) {
   return static_cast<uint32_t>(i) < static_cast<uint32_t>(count) ? i : -1;
 }
+int32_t index_in(std::string_view text, int32_t count) { return index_in(int_of(text), count); }
 
 void assign(mystring& out, std::string_view text) {
   out.assign_bytes(text.data(), static_cast<uint32_t>(text.size()));
@@ -49,9 +66,11 @@ void read_style(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   // (rather than the whole table afterwards) keeps the defaults of styles the
   // text leaves out where they belong.
   if (s.version() > k_style_order_version) i = style_table_index_of_file_index(i);
-  std::string name(a[1]);
   int32_t face = int_of(a[2]);
-  if (s.creator_is_mac && name.find("VQa ") != std::string::npos) {
+  if (!s.creator_is_mac || a[1].find("VQa ") == std::string_view::npos) {
+    assign(s.styles[i].name, a[1]);
+  } else {
+    std::string name(a[1]);
     static constexpr struct {
       const char* suffix;
       int32_t face;
@@ -64,14 +83,15 @@ void read_style(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
         break;
       }
     }
+    assign(s.styles[i].name, name);
   }
-  assign(s.styles[i].name, name);
   s.styles[i].face = face;
 }
 
-void read_size(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
-  int32_t i = index_in(a[0], ceqn_document_settings::size_count);
-  if (i >= 0) s.sizes[i] = cunit(int_of(a[1]), float_of(a[2]));
+template <class L>
+void read_size(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
+  int32_t i = index_in(int_at(a, 0), ceqn_document_settings::size_count);
+  if (i >= 0) s.sizes[i] = cunit(int_at(a, 1), float_at(a, 2));
 }
 
 // Largest spacing a text may set: 10,000 pt for a length, 10,000 for a
@@ -86,20 +106,22 @@ float bounded_spacing(int32_t unit, float value) {
   return std::clamp(value, -limit, limit);
 }
 
-void read_spacing(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
-  int32_t i = index_in(a[0], ceqn_document_settings::spacing_count);
+template <class L>
+void read_spacing(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
+  int32_t i = index_in(int_at(a, 0), ceqn_document_settings::spacing_count);
   if (i < 0) return;
-  const int32_t unit = int_of(a[1]);
-  s.spacings[i] = cunit(unit, bounded_spacing(unit, float_of(a[2])));
+  const int32_t unit = int_at(a, 1);
+  s.spacings[i] = cunit(unit, bounded_spacing(unit, float_at(a, 2)));
   if (i == 129 && s.version_major != 0 && s.version() <= k_spacing_129_version)
     s.spacings[i] = cunit(cunit::percent, 0.0f);
 }
 
-void read_gap(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
-  if (a.size() != 1 + ceqn_document_settings::gap_columns) throw_vq_error(vq_err_malformed_text);
-  int32_t row = index_in(a[0], ceqn_document_settings::gap_rows);
+template <class L>
+void read_gap(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
+  if (count_of(a) != 1 + ceqn_document_settings::gap_columns) throw_vq_error(vq_err_malformed_text);
+  int32_t row = index_in(int_at(a, 0), ceqn_document_settings::gap_rows);
   int32_t values[ceqn_document_settings::gap_columns];
-  for (int32_t c = 0; c < ceqn_document_settings::gap_columns; ++c) values[c] = int_of(a[1 + c]);
+  for (int32_t c = 0; c < ceqn_document_settings::gap_columns; ++c) values[c] = int_at(a, 1 + c);
   if (row >= 0) std::copy(std::begin(values), std::end(values), s.gaps[row]);
 }
 
@@ -113,7 +135,10 @@ void read_font(ceqn_import_mgr& r, ceqn_document_settings&, const args_t& a) {
 
 void read_font_name(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   int32_t i = index_in(a[0], ceqn_document_settings::font_name_count);
-  if (i >= 0) assign(s.font_names[i], ceqn::set_variable_font_letter(a[1], i));
+  if (i < 0) return;
+  assign(s.font_names[i], a[1]);
+  if (const int32_t at = ceqn::variable_font_letter_at(a[1], i); at >= 0)
+    s.font_names[i].set_char(static_cast<uint32_t>(at), static_cast<char>('A' + i % 16 - 12));
 }
 
 // A colour component: a fraction when the text holds a '.', else 0..255.
@@ -164,78 +189,100 @@ void read_color(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
   s.colors.add_entry_with_id(c);
 }
 
-void read_background(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
-  int32_t id = int_of(a[0]);
+template <class L>
+void read_background(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
+  int32_t id = int_at(a, 0);
   s.background_color = id > 1 ? id : 0;
 }
 
-void read_sum(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) { s.sum_variant = int_of(a[0]); }
-void read_int(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
-  s.integral_variant = int_of(a[0]);
+template <class L>
+void read_sum(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
+  s.sum_variant = int_at(a, 0);
 }
 
-void read_root(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
-  for (int i = 0; i < 5; ++i) s.root_constants[i] = float_of(a[i]);
+template <class L>
+void read_int(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
+  s.integral_variant = int_at(a, 0);
+}
+
+template <class L>
+void read_root(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
+  for (int i = 0; i < 5; ++i) s.root_constants[i] = float_at(a, i);
 }
 
 // Arrowheads: n, scale, length, height, then n points. An outline of fewer
 // than 2 points, more points than the text supplies, or a scale below 1
 // (the arrow sizing divides by it) keeps the current arrowhead.
-void read_arrowhead(const args_t& a, ceqn_glyph& out) {
-  int32_t n = int_of(a[0]);
-  int32_t scale = int_of(a[1]);
-  int32_t length = int_of(a[2]);
-  int32_t height = int_of(a[3]);
-  size_t pairs = (a.size() - 4) / 2;
+template <class L>
+void read_arrowhead(const L& a, ceqn_glyph& out) {
+  int32_t n = int_at(a, 0);
+  int32_t scale = int_at(a, 1);
+  int32_t length = int_at(a, 2);
+  int32_t height = int_at(a, 3);
+  size_t pairs = (count_of(a) - 4) / 2;
   if (n < 2 || static_cast<size_t>(n) > pairs || scale < 1) return;
   std::vector<mypoint> pts(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) pts[i] = mypoint(int_of(a[4 + 2 * i]), int_of(a[5 + 2 * i]));
+  for (int32_t i = 0; i < n; ++i) pts[i] = mypoint(int_at(a, 4 + 2 * i), int_at(a, 5 + 2 * i));
   out.set(n, scale, length, height, pts.data(), pts.size());
 }
 
-void read_arrow_left(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+template <class L>
+void read_arrow_left(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
   read_arrowhead(a, s.left_arrowhead);
 }
-void read_arrow_right(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
+template <class L>
+void read_arrow_right(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
   read_arrowhead(a, s.right_arrowhead);
 }
 
-void read_glyph(ceqn_import_mgr&, ceqn_document_settings&, const args_t& a) {
-  for (int i = 0; i < 7; ++i) parse_double(a[i]);
+template <class L>
+void read_glyph(ceqn_import_mgr&, ceqn_document_settings&, const L& a) {
+  for (int i = 0; i < 7; ++i) double_at(a, i);
 }
+
+using numbers_handler_t = void (*)(ceqn_import_mgr&, ceqn_document_settings&, const numbers_t&);
 
 struct setting_row {
   std::string_view keyword;
   size_t min_args;
   handler_t handler;
   bool errors_skip;  // a bad line is skipped instead of ending the read
+  // Lines of numbers only: read in one pass when they are all plain.
+  numbers_handler_t numbers = nullptr;
 };
+
+// Rows whose arguments are all numbers read both ways.
+#define VQ_NUMBERS(h) h<args_t>, false, h<numbers_t>
+#define VQ_NUMBERS_SKIP(h) h<args_t>, true, h<numbers_t>
 
 // clang-format off
 constexpr setting_row k_setting_rows[] = {
     {"\\STYLE",      3,  read_style,       false},
     {"\\st",         3,  read_style,       false},
-    {"\\SIZE",       3,  read_size,        false},
-    {"\\sz",         3,  read_size,        false},
-    {"\\SPACING",    3,  read_spacing,     true},
-    {"\\sp",         3,  read_spacing,     true},
-    {"\\GAP",        12, read_gap,         false},
+    {"\\SIZE",       3,  VQ_NUMBERS(read_size)},
+    {"\\sz",         3,  VQ_NUMBERS(read_size)},
+    {"\\SPACING",    3,  VQ_NUMBERS_SKIP(read_spacing)},
+    {"\\sp",         3,  VQ_NUMBERS_SKIP(read_spacing)},
+    {"\\GAP",        12, VQ_NUMBERS(read_gap)},
     {"\\FONT",       2,  read_font,        false},
     {"\\VQFONTS",    2,  read_font_name,   false},
     {"\\mf",         2,  read_font_name,   false},
     {"\\CLR",        9,  read_clr,         false},
     {"\\COLOR",      6,  read_color,       false},
-    {"\\BKCLR",      1,  read_background,  false},
-    {"\\SUM",        1,  read_sum,         false},
-    {"\\INT",        1,  read_int,         false},
-    {"\\ROOT",       5,  read_root,        false},
-    {"\\ARROWLEFT",  4,  read_arrow_left,  false},
-    {"\\al",         4,  read_arrow_left,  false},
-    {"\\ARROWRIGHT", 4,  read_arrow_right, false},
-    {"\\ar",         4,  read_arrow_right, false},
-    {"\\GLYPH",      7,  read_glyph,       false},
+    {"\\BKCLR",      1,  VQ_NUMBERS(read_background)},
+    {"\\SUM",        1,  VQ_NUMBERS(read_sum)},
+    {"\\INT",        1,  VQ_NUMBERS(read_int)},
+    {"\\ROOT",       5,  VQ_NUMBERS(read_root)},
+    {"\\ARROWLEFT",  4,  VQ_NUMBERS(read_arrow_left)},
+    {"\\al",         4,  VQ_NUMBERS(read_arrow_left)},
+    {"\\ARROWRIGHT", 4,  VQ_NUMBERS(read_arrow_right)},
+    {"\\ar",         4,  VQ_NUMBERS(read_arrow_right)},
+    {"\\GLYPH",      7,  VQ_NUMBERS(read_glyph)},
 };
 // clang-format on
+
+#undef VQ_NUMBERS
+#undef VQ_NUMBERS_SKIP
 
 const setting_row* find_row(std::string_view keyword) {
   for (const setting_row& row : k_setting_rows)
@@ -248,18 +295,25 @@ const setting_row* find_row(std::string_view keyword) {
 void native_settings_reader::read_block(ceqn_import_mgr& reader) {
   native_lexer& lex = reader.lex_;
   lex.open_block(native_token::setting);
-  std::string keyword;
+  std::string_view keyword;
   while (lex.next_in_block(keyword)) {
     const setting_row* row = find_row(keyword);
     if (!row) {
       lex.skip_element_args();
       continue;
     }
+    numbers_t numbers;
+    const bool plain = row->numbers && lex.read_plain_numbers('(', ')', numbers);
     args_t args;
-    lex.read_arguments('(', ')', args);
+    if (!plain) lex.read_arguments('(', ')', args);
     try {
-      if (args.size() < row->min_args) throw_vq_error(vq_err_malformed_text);
-      row->handler(reader, reader.settings(), args);
+      if (plain) {
+        if (numbers.count < row->min_args) throw_vq_error(vq_err_malformed_text);
+        row->numbers(reader, reader.settings(), numbers);
+      } else {
+        if (args.size() < row->min_args) throw_vq_error(vq_err_malformed_text);
+        row->handler(reader, reader.settings(), args);
+      }
     } catch (const vq_error& e) {
       if (row->errors_skip && (e.code() == vq_err_malformed_text || e.code() == vq_err_malformed_number))
         continue;

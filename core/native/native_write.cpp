@@ -11,20 +11,7 @@
 
 namespace {
 
-// Room for n more bytes. The text at least doubles when it grows: the string's
-// own 32-byte steps would copy a long text once per step.
-void make_room(mystring& out, uint32_t n) {
-  const uint64_t length = out.length();
-  if (length + n <= out.capacity()) return;
-  uint64_t more = std::max<uint64_t>(n, out.capacity());
-  if (length + more + 1 > myvm_pc::max_block) more = n;
-  out.reserve(static_cast<uint32_t>(more));
-}
-
-void put(mystring& out, const char* bytes, size_t n) {
-  make_room(out, static_cast<uint32_t>(n));
-  out.append_bytes(bytes, static_cast<uint32_t>(n));
-}
+void put(mystring& out, const char* bytes, size_t n) { native_put(out, std::string_view(bytes, n)); }
 
 template <class T>
 void put_integer(mystring& out, T value) {
@@ -35,12 +22,16 @@ void put_integer(mystring& out, T value) {
 
 }  // namespace
 
-void native_put(mystring& out, std::string_view raw) { put(out, raw.data(), raw.size()); }
-
-void native_put(mystring& out, char c) { put(out, &c, 1); }
+void native_make_room_slow(mystring& out, uint32_t n) {
+  const uint64_t length = out.length();
+  if (length + n <= out.capacity()) return;
+  uint64_t more = std::max<uint64_t>(n, out.capacity());
+  if (length + more + 1 > myvm_pc::max_block) more = n;
+  out.reserve(static_cast<uint32_t>(more));
+}
 
 void native_put_escaped(mystring& out, std::string_view text) {
-  make_room(out, static_cast<uint32_t>(text.size()));
+  native_make_room(out, static_cast<uint32_t>(text.size()));
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (!needs_native_escape(static_cast<uint8_t>(text[i]))) continue;
@@ -49,14 +40,6 @@ void native_put_escaped(mystring& out, std::string_view text) {
     start = i;
   }
   put(out, text.data() + start, text.size() - start);
-}
-
-void native_put_byte(mystring& out, uint8_t byte) {
-  const char escaped[2] = {'\\', static_cast<char>(byte)};
-  if (needs_native_escape(byte))
-    put(out, escaped, 2);
-  else
-    put(out, escaped + 1, 1);
 }
 
 void native_put_code16(mystring& out, uint16_t code) {
@@ -72,6 +55,11 @@ void native_put_float(mystring& out, float value) {
   // Plain decimal, never an exponent; a NaN is "nan" whatever its sign bit.
   if (std::isnan(value)) {
     native_put(out, "nan");
+    return;
+  }
+  // A whole number below 2^24 is its own shortest text (mostly spacings).
+  if (std::fabs(value) < 16777216.0f && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+    put_integer(out, static_cast<int32_t>(value));
     return;
   }
   char buf[128];  // the smallest float in fixed notation needs 47

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 
+#include "core/layout/node_info.h"
 #include "core/layout/node_measures.h"
 #include "core/layout/relayout.h"
 #include "core/layout/tree_helpers.h"
@@ -111,9 +112,7 @@ void ctempl::move(ceq* child, int32_t dx, int32_t dy) {
 }
 
 int32_t ctempl::align_code(const ceq* node) {
-  const auto* info = node && node->info && node->info->is_a(cinfo_align::class_name)
-                         ? static_cast<const cinfo_align*>(node->info)
-                         : nullptr;
+  const auto* info = node_info_as<const cinfo_align>(node);
   return info ? info->align : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "elements/templates/ctempl_int_frame.h"
 
+#include "core/layout/node_info.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -46,7 +47,7 @@ ceq* ctempl_int_frame::make_sign(int32_t stretchy, int32_t integral_kind, int32_
 
 int32_t ctempl_int_frame::tail_x(const ceq* sign) {
   if (sign->kind != ceq_kind_integral) return sign->box.right;
-  const auto* info = dynamic_cast<const cinfo_largeop*>(sign->info);
+  const auto* info = node_info_as<const cinfo_largeop>(sign);
   const int32_t count = largeop_native::clamp_limits(info ? info->limits : 1);
   return sign->box.left + count * sign->font.advance - sign->font.bearing;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/vq_error.h"
+#include "core/layout/node_info.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
@@ -27,7 +28,7 @@ constexpr ctempl_desc k_desc{ceq_subtype_matrix, compound, compound, template_he
 bool in_grid_range(int32_t n) { return n >= 1 && n <= ctempl_matrix::max_cells; }
 
 cinfo_matrix* matrix_info(const ceq* node) {
-  return node ? dynamic_cast<cinfo_matrix*>(node->info) : nullptr;
+  return node_info_as<cinfo_matrix>(node);
 }
 
 bool is_cell(const ceq* n) { return n->kind == ceq_kind_box || n->kind == ceq_kind_multibox; }

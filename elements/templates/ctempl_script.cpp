@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/base/vq_error.h"
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/cinfo_align.h"
@@ -44,7 +45,7 @@ ceq* ctempl_script::read_native(ceqn_import_mgr& reader, const ceqn_args& args,
 
 ceq* ctempl_script::write_native(ceqn& doc, mystring& out, ceq* node) const {
   if (!node) return nullptr;
-  const auto* info = dynamic_cast<const cinfo_align*>(node->info);
+  const auto* info = node_info_as<const cinfo_align>(node);
   const int32_t mode = info ? info->mode : 0;
   native_put(out, '(');
   native_put_int(out, node->subtype);

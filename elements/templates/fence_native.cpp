@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/vq_error.h"
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/cinfo_align.h"
 #include "core/native/ceqn_export_mgr.h"
@@ -34,9 +35,7 @@ ceq* fence_native::read(ceqn_import_mgr& reader, const ceqn_args& args, int32_t 
 
 ceq* fence_native::write(ceqn& doc, mystring& out, ceq* node) {
   if (!node) return nullptr;
-  const auto* info = node->info && node->info->is_a(cinfo_align::class_name)
-                         ? static_cast<const cinfo_align*>(node->info)
-                         : nullptr;
+  const auto* info = node_info_as<const cinfo_align>(node);
   native_put(out, '(');
   native_put_uint(out, static_cast<uint32_t>(node->subtype));
   native_put(out, ',');

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/layout/node_info.h"
 #include "core/layout/node_measures.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
@@ -43,7 +44,7 @@ void shift(ceq* n, int32_t dy) { ctempl::move(n, 0, dy); }
 
 script_placement::script_placement(ceqn& doc, ceq* node, bool left_side)
     : doc_(doc), node_(node), base_(find_base(node, left_side)), left_(left_side) {
-  if (const auto* info = dynamic_cast<const cinfo_align*>(node->info)) {
+  if (const auto* info = node_info_as<const cinfo_align>(node)) {
     mode_ = info->mode;
     value_ = info->align_value;
   }

@@ -1,29 +1,56 @@
 #include "platform/dc/cairo_dc.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <cairo.h>
 
+#include "platform/dc/cairo_dc_state.h"
 #include "platform/dc/cairo_paint.h"
 #include "platform/dc/cairo_shapes.h"
 #include "platform/fonts/ft_font.h"
 
 namespace vq::platform {
 
-struct cairo_dc::state {
-  cairo_surface_t* surface = nullptr;  // owned only for image DCs
-  cairo_t* cr = nullptr;
-  bool owns = false;
-  std::vector<figure> path;  // the figures of the open or last closed path bracket
-};
+
+namespace {
+
+constexpr cairo_user_data_key_t k_pixels_key{};
+
+// An RGB image filled white in one pass: every byte 0xFF is the pixel cairo
+// paints for white (a zeroed image painted white costs two passes).
+cairo_surface_t* white_image(std::int32_t width, std::int32_t height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (stride > 0) {
+    const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+    if (auto* pixels = static_cast<unsigned char*>(std::malloc(bytes))) {
+      std::memset(pixels, 0xFF, bytes);
+      cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
+      if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+          cairo_surface_set_user_data(s, &k_pixels_key, pixels, std::free) == CAIRO_STATUS_SUCCESS) {
+        return s;
+      }
+      cairo_surface_destroy(s);
+      std::free(pixels);
+    }
+  }
+  // Out of memory or a size cairo refuses: its own (error) surface, painted.
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* c = cairo_create(s);
+  cairo_set_source_rgb(c, 1, 1, 1);
+  cairo_paint(c);
+  cairo_destroy(c);
+  return s;
+}
+
+}  // namespace
 
 cairo_dc::cairo_dc(std::int32_t width, std::int32_t height) : s_(std::make_unique<state>()) {
-  s_->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+  s_->surface = white_image(std::max(1, width), std::max(1, height));
   s_->cr = cairo_create(s_->surface);
   s_->owns = true;
-  cairo_set_source_rgb(s_->cr, 1, 1, 1);
-  cairo_paint(s_->cr);
   cairo_save(s_->cr);
 }
 
@@ -42,6 +69,22 @@ cairo_dc::~cairo_dc() {
 }
 
 cairo_surface_t* cairo_dc::surface() const { return s_->surface; }
+
+void cairo_dc::reset_damage() { s_->damage.reset(); }
+
+std::optional<irect> cairo_dc::damage() const {
+  std::optional<irect> area = s_->damage.area();
+  if (!area || area->empty()) return area;
+  // Only the image can have changed.
+  const irect whole{0, 0, width(), height()};
+  if (whole.empty()) return std::nullopt;
+  area->left = std::max(area->left, whole.left);
+  area->top = std::max(area->top, whole.top);
+  area->right = std::min(area->right, whole.right);
+  area->bottom = std::min(area->bottom, whole.bottom);
+  if (area->empty()) return irect{};
+  return area;
+}
 
 std::int32_t cairo_dc::width() const {
   return cairo_surface_get_type(s_->surface) == CAIRO_SURFACE_TYPE_IMAGE
@@ -82,7 +125,7 @@ void cairo_dc::do_line(ipoint from, ipoint to) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_move_in_path(ipoint to) {
@@ -99,7 +142,7 @@ void cairo_dc::do_polyline(std::span<const ipoint> points) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_polygon(std::span<const ipoint> points) {
@@ -111,7 +154,7 @@ void cairo_dc::do_polygon(std::span<const ipoint> points) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
 }
 
 namespace {
@@ -131,7 +174,7 @@ void cairo_dc::do_rectangle(const irect& r) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_ellipse(const irect& r) {
@@ -142,7 +185,7 @@ void cairo_dc::do_ellipse(const irect& r) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
@@ -153,7 +196,7 @@ void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
@@ -165,13 +208,14 @@ void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
 }
 
 void cairo_dc::do_fill_rect(const irect& r, const brush& b) {
   const irect d = device_rect(*this, r);
   cairo_new_path(s_->cr);
   add_box(s_->cr, shape_box(d, true, 0));
+  s_->damage.add_fill(s_->cr);
   set_source(s_->cr, b.color);
   cairo_fill(s_->cr);
 }
@@ -180,18 +224,18 @@ void cairo_dc::do_begin_path() { s_->path.clear(); }
 void cairo_dc::do_end_path() {}
 
 void cairo_dc::do_fill_path() {
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, &current_brush(), nullptr});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, &current_brush(), nullptr}, &s_->damage);
   s_->path.clear();
 }
 
 void cairo_dc::do_stroke_path() {
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, nullptr, &current_pen()});
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, nullptr, &current_pen()}, &s_->damage);
   s_->path.clear();
 }
 
 void cairo_dc::do_stroke_and_fill_path() {
   paint(s_->cr, s_->surface, mix() == mix_mode::not_xor,
-        {&s_->path, &current_brush(), &current_pen()});
+        {&s_->path, &current_brush(), &current_pen()}, &s_->damage);
   s_->path.clear();
 }
 
@@ -208,6 +252,7 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
     const auto gm = f->glyph_metrics_for(code);
     const int advance = gm ? gm->cell_inc_x : tm.ave_char_width;
     cairo_rectangle(cr, top_left.x, top_left.y, advance, tm.height);
+    s_->damage.add_fill(cr);
     set_source(cr, bk_color());
     cairo_fill(cr);
   }
@@ -229,6 +274,12 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
     cairo_font_options_destroy(options);
     const cairo_glyph_t glyph{index.value_or(0), double(top_left.x), baseline};
     cairo_show_glyphs(cr, &glyph, 1);
+    if (s_->damage.tracking()) {
+      cairo_text_extents_t ink;
+      cairo_glyph_extents(cr, &glyph, 1, &ink);
+      const double x = glyph.x + ink.x_bearing, y = glyph.y + ink.y_bearing;
+      s_->damage.add_user_rect(cr, x, y, x + ink.width, y + ink.height, 2.0);
+    }
     return;
   }
   // Back-ends without a cairo face (the fake fonts) draw the glyph outline.
@@ -256,17 +307,31 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
   }
   cairo_save(cr);
   cairo_set_antialias(cr, aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+  s_->damage.add_fill(cr);
   cairo_fill(cr);
   cairo_restore(cr);
 }
 
 void cairo_dc::do_fill_region(const region& r, const brush& b) {
+  if (mix() != mix_mode::not_xor) {
+    // The copy mix straight into one path: a cleared screen area has hundreds
+    // of rectangles.
+    if (b.style != brush_style::solid) return;
+    cairo_t* cr = s_->cr;
+    cairo_new_path(cr);
+    for (const irect& rc : r.rects()) add_box(cr, shape_box(device_rect(*this, rc), true, 0));
+    s_->damage.add_fill(cr);
+    set_source(cr, b.color);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    return;
+  }
   std::vector<figure> figs;
   for (const irect& rc : r.rects()) {
     const irect d = device_rect(*this, rc);
     figs.push_back([d](cairo_t* c, bool, double) { add_box(c, shape_box(d, true, 0)); });
   }
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &b, nullptr});
+  paint(s_->cr, s_->surface, true, {&figs, &b, nullptr}, &s_->damage);
 }
 
 void cairo_dc::do_clip(const region* r) {
@@ -277,29 +342,6 @@ void cairo_dc::do_clip(const region* r) {
   cairo_new_path(s_->cr);
   for (const irect& rc : r->rects()) add_box(s_->cr, shape_box(rc, true, 0));
   cairo_clip(s_->cr);
-}
-
-bool cairo_dc::do_bit_blt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, dc& source,
-                          std::int32_t sx, std::int32_t sy) {
-  auto* src = dynamic_cast<cairo_dc*>(&source);
-  if (src == nullptr) return false;
-  const ipoint from = src->to_device({sx, sy}), to = to_device({x, y});
-  // Through a copy, so that a DC may copy from itself (scrolling).
-  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  cairo_t* c = cairo_create(copy);
-  cairo_set_source_surface(c, src->surface(), -from.x, -from.y);
-  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(c);
-  cairo_destroy(c);
-  cairo_t* cr = s_->cr;
-  cairo_save(cr);
-  cairo_set_source_surface(cr, copy, to.x, to.y);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_rectangle(cr, to.x, to.y, w, h);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_surface_destroy(copy);
-  return true;
 }
 
 }  // namespace vq::platform

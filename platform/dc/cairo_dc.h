@@ -29,6 +29,10 @@ class cairo_dc : public dc {
   bool write_png(const std::filesystem::path& path) const;
   cairo_surface_t* surface() const;
 
+  // Image DCs track what they paint once reset_damage has been called.
+  void reset_damage() override;
+  std::optional<irect> damage() const override;
+
  protected:
   void do_line(ipoint from, ipoint to) override;
   void do_polyline(std::span<const ipoint> points) override;
@@ -51,6 +55,10 @@ class cairo_dc : public dc {
                   std::int32_t sx, std::int32_t sy) override;
 
  private:
+  // The bytes of w x h device pixels of another RGB image (every one inside
+  // it) to `to` here; false when either is not such an image.
+  bool copy_pixels(const cairo_dc& src, ipoint from, ipoint to, std::int32_t w, std::int32_t h);
+
   struct state;
   std::unique_ptr<state> s_;
 };

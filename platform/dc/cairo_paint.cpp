@@ -80,24 +80,28 @@ void not_xor(cairo_t* cr, cairo_surface_t* surface, const std::vector<figure>& f
 
 }  // namespace
 
-void paint(cairo_t* cr, cairo_surface_t* surface, bool xor_mix, const paint_job& job) {
+void paint(cairo_t* cr, cairo_surface_t* surface, bool xor_mix, const paint_job& job, cairo_damage* damage) {
   const bool can_xor = xor_mix && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
                        cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
   if (job.fill != nullptr && job.fill->style == brush_style::solid) {
     if (can_xor) {
+      if (damage) damage->add_everything();
       not_xor(cr, surface, *job.figures, true, nullptr, job.fill->color);
     } else {
       build(cr, *job.figures, true, 0);
+      if (damage) damage->add_fill(cr);
       set_source(cr, job.fill->color);
       cairo_fill(cr);
     }
   }
   if (job.stroke != nullptr && job.stroke->style != pen_style::none) {
     if (can_xor) {
+      if (damage) damage->add_everything();
       not_xor(cr, surface, *job.figures, false, job.stroke, job.stroke->color);
     } else {
       build(cr, *job.figures, false, pen_offset(*job.stroke));
       apply_pen(cr, *job.stroke);
+      if (damage) damage->add_stroke(cr);
       set_source(cr, job.stroke->color);
       cairo_stroke(cr);
     }

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include "platform/dc/cairo_damage.h"
 #include "platform/dc/dc_types.h"
 
 namespace vq::platform {
@@ -24,7 +25,8 @@ void set_source(cairo_t* cr, vq_colorref c);
 
 // Fills, then strokes. Not-xor (~(colour ^ pixel)) applies on RGB image
 // surfaces, aliased so that painting twice restores the pixels exactly; other
-// surfaces paint with copy.
-void paint(cairo_t* cr, cairo_surface_t* surface, bool not_xor_mix, const paint_job& job);
+// surfaces paint with copy. What is painted is added to `damage` when given.
+void paint(cairo_t* cr, cairo_surface_t* surface, bool not_xor_mix, const paint_job& job,
+           cairo_damage* damage = nullptr);
 
 }  // namespace vq::platform

@@ -96,6 +96,12 @@ class dc {
   void select_clip_region(const region* r);
   const std::optional<region>& clip_region() const { return clip_; }
 
+  // Damage: the device rectangle covering every pixel painted since
+  // reset_damage, empty when nothing was; nullopt when the back-end does not
+  // track it (then anything may have changed).
+  virtual void reset_damage() {}
+  virtual std::optional<irect> damage() const { return std::nullopt; }
+
   // Copies w x h from source (logical (sx, sy) there) to (x, y) here.
   // False when the back-ends cannot copy between each other.
   bool bit_blt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,

@@ -23,6 +23,14 @@ struct irect {
   bool empty() const { return right <= left || bottom <= top; }
 };
 
+// The smallest rectangle holding both (an empty one holds nothing).
+inline irect united(const irect& a, const irect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+          a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
 enum class pen_style : std::uint8_t { solid, dotted, none };
 
 // Width 0 is a hairline: one device pixel whatever the mapping.

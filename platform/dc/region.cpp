@@ -43,6 +43,56 @@ region::region(const irect& r) {
   if (!r.empty()) rects_.push_back(r);
 }
 
+region region::difference(const irect& area, std::span<const irect> cuts) {
+  region out;
+  if (area.empty()) return out;
+  std::vector<irect> in;
+  std::vector<std::int32_t> edges{area.top, area.bottom};
+  for (const irect& c : cuts) {
+    if (const irect o = intersection(c, area); !o.empty()) {
+      in.push_back(o);
+      edges.push_back(o.top);
+      edges.push_back(o.bottom);
+    }
+  }
+  std::sort(in.begin(), in.end(), [](const irect& a, const irect& b) { return a.top < b.top; });
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+  // Each band between two edges is covered by whole cuts only; its free
+  // spans extend the rectangles of the band above when they are the same.
+  std::vector<const irect*> active;
+  std::vector<std::pair<std::int32_t, std::int32_t>> covered, spans, open_spans;
+  std::vector<size_t> open;  // indices in out.rects_ of the rectangles growing down
+  size_t next = 0;
+  for (size_t i = 0; i + 1 < edges.size(); ++i) {
+    const std::int32_t y0 = edges[i], y1 = edges[i + 1];
+    while (next < in.size() && in[next].top <= y0) active.push_back(&in[next++]);
+    std::erase_if(active, [y0](const irect* r) { return r->bottom <= y0; });
+    covered.clear();
+    for (const irect* r : active) covered.emplace_back(r->left, r->right);
+    std::sort(covered.begin(), covered.end());
+    spans.clear();
+    std::int32_t x = area.left;
+    for (const auto& [l, r] : covered) {
+      if (l > x) spans.emplace_back(x, l);
+      x = std::max(x, r);
+    }
+    if (x < area.right) spans.emplace_back(x, area.right);
+    if (spans == open_spans) {
+      for (size_t k : open) out.rects_[k].bottom = y1;
+      continue;
+    }
+    open.clear();
+    for (const auto& [l, r] : spans) {
+      open.push_back(out.rects_.size());
+      out.rects_.push_back({l, y0, r, y1});
+    }
+    open_spans = spans;
+  }
+  return out;
+}
+
 irect region::bounds() const {
   if (rects_.empty()) return {};
   irect b = rects_.front();

@@ -2,6 +2,7 @@
 // A region: a set of pixels held as disjoint rectangles, with union,
 // difference and intersection. Regions used by the drawing code are built from
 // rectangles (kept areas, selection areas, clips).
+#include <span>
 #include <vector>
 
 #include "platform/dc/dc_types.h"
@@ -12,6 +13,10 @@ class region {
  public:
   region() = default;
   explicit region(const irect& r);
+  // `area` minus every rectangle of `cuts` (which may overlap), in one sweep
+  // over horizontal bands: fast for the hundreds of rectangles a screen of
+  // nodes gives, where subtracting them one by one is quadratic.
+  static region difference(const irect& area, std::span<const irect> cuts);
 
   bool empty() const { return rects_.empty(); }
   // Disjoint rectangles covering exactly the region (no particular order).

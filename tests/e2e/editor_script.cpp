@@ -1,5 +1,7 @@
 #include "tests/e2e/editor_script.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -42,7 +44,13 @@ int32_t key_code(const std::string& name) {
 
 }  // namespace
 
-editor_script::editor_script() : editor_(std::make_unique<ceqn_editor>()) {
+editor_script::editor_script() : editor_script(ceqn_draw::image_factory{}) {}
+
+editor_script::editor_script(ceqn_draw::image_factory images)
+    : editor_(std::make_unique<ceqn_editor>()),
+      renderer_(images ? std::move(images) : [](int32_t w, int32_t h) -> std::unique_ptr<vq::platform::dc> {
+        return std::make_unique<vq::platform::cairo_dc>(w, h);
+      }) {
   renderer_.set_editor(editor_.get());
   renderer_.view().visible = myrect(0, 0, k_view_width, k_view_height);
   renderer_.resize_images();
@@ -54,9 +62,32 @@ editor_script::~editor_script() {
   vq::platform::reset_key_state();
 }
 
+namespace {
+
+// FNV-1a over the red, green and blue bytes of every pixel.
+uint64_t colour_digest(vq::platform::dc* d) {
+  auto* image = dynamic_cast<vq::platform::cairo_dc*>(d);
+  if (!image) return 0;
+  cairo_surface_t* s = image->surface();
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < image->height(); ++y) {
+    for (int x = 0; x < image->width(); ++x) {
+      for (int c = 0; c < 3; ++c) h = (h ^ data[y * stride + x * 4 + c]) * 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+}  // namespace
+
 void editor_script::render() {
   // The view's cycle after every change: the off-screen picture is redrawn.
   renderer_.render();
+  picture_digests.push_back(colour_digest(renderer_.current_image()));
+  picture_digests.push_back(colour_digest(renderer_.previous_image()));
 }
 
 bool editor_script::run(const std::string& script) {

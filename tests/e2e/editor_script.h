@@ -16,8 +16,10 @@
 //   matrix add row|column before|after | matrix delete row|column
 //   fence LEFT RIGHT | frame STYLE | limits | integral
 //   ctrl KEY | prefix KEY [shift]   shortcut keys (letters, or minus, slash, ...)
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
@@ -25,6 +27,8 @@
 class editor_script {
  public:
   editor_script();
+  // The renderer's images come from `images` (cairo images by default).
+  explicit editor_script(ceqn_draw::image_factory images);
   ~editor_script();
 
   // Runs every line; false with `error` set for a line it cannot run.
@@ -36,6 +40,9 @@ class editor_script {
 
   ceqn_editor& editor() { return *editor_; }
   std::string error;
+  // After every render: a digest of the colours of the current image and
+  // of the previous picture (when both are cairo images).
+  std::vector<uint64_t> picture_digests;
 
  private:
   bool run_line(const std::string& line);

@@ -261,6 +261,45 @@ TEST_F(NativeVersionAlert, LongCreatorTextIsShownWhole) {
   EXPECT_NE(notes->entries()[0].text.find(creator), std::string::npos);
 }
 
+// Readers of one thread pass their settings record on to the next one: the
+// next reader still starts from the built-in settings, whatever the last
+// one read.
+TEST_F(NativeSettings, EveryReaderStartsFromTheBuiltInSettings) {
+  const std::string changed =
+      "\\STYLE(0,Changed Face With A Long Name, 3)\r\\SIZE(0,2,30)\r\\SPACING(5,2,7.5)\r"
+      "\\GAP(0,1,1,1,1,1,1,1,1,1,1,1)\r\\VQFONTS(12,SomeVariableFace)\r\\ROOT(1,2,3,4,5)\r"
+      "\\CLR(7,Seven,1,1,100,200,300,0,1.0)\r\\BKCLR(7)\r\\SUM(4)\r\\INT(3)\r"
+      "\\al(2,10,20,30,1,2,3,4)\r";
+  {
+    ceqn_import_mgr first;
+    ASSERT_TRUE(first.read_settings(native_text("\\B{}", changed, "4, 1, 0")));
+    ASSERT_EQ(name_of(first.settings().styles[0].name), "Changed Face With A Long Name");
+  }
+  ceqn_import_mgr next;
+  const ceqn_document_settings built_in;
+  const ceqn_document_settings& got = next.settings();
+  for (int i = 0; i < ceqn_document_settings::style_count; ++i) {
+    EXPECT_EQ(name_of(got.styles[i].name), name_of(built_in.styles[i].name)) << i;
+    EXPECT_EQ(got.styles[i].face, built_in.styles[i].face) << i;
+  }
+  for (int i = 0; i < ceqn_document_settings::size_count; ++i) EXPECT_EQ(got.sizes[i], built_in.sizes[i]);
+  for (int i = 0; i < ceqn_document_settings::spacing_count; ++i) EXPECT_EQ(got.spacings[i], built_in.spacings[i]);
+  for (int i = 0; i < ceqn_document_settings::font_name_count; ++i)
+    EXPECT_EQ(name_of(got.font_names[i]), name_of(built_in.font_names[i])) << i;
+  for (int r = 0; r < ceqn_document_settings::gap_rows; ++r)
+    for (int c = 0; c < ceqn_document_settings::gap_columns; ++c) EXPECT_EQ(got.gaps[r][c], built_in.gaps[r][c]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(got.root_constants[i], 0.0f);
+  EXPECT_EQ(got.colors.get_count(), 0u);
+  EXPECT_EQ(got.background_color, 0);
+  EXPECT_EQ(got.sum_variant, built_in.sum_variant);
+  EXPECT_EQ(got.integral_variant, built_in.integral_variant);
+  EXPECT_EQ(got.left_arrowhead.point_count, built_in.left_arrowhead.point_count);
+  EXPECT_EQ(got.left_arrowhead.scale, built_in.left_arrowhead.scale);
+  EXPECT_EQ(got.version(), 0);
+  EXPECT_TRUE(got.creator.empty());
+  EXPECT_FALSE(got.clr_seen);
+}
+
 }  // namespace
 
 namespace {

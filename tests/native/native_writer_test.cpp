@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/base/vq_error.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn.h"
@@ -13,6 +17,7 @@
 #include "core/native/native_font_dictionary.h"
 #include "core/native/native_lexer.h"
 #include "core/services/style_set_name.h"
+#include "core/native/native_write.h"
 #include "elements/celem_box.h"
 #include "elements/celem_char.h"
 #include "tests/native/native_fixture.h"
@@ -354,3 +359,44 @@ TEST_F(NativeWriter, FailedReadLeavesTheDocumentAlone) {
 }
 
 }  // namespace
+
+// Numbers the writer puts with its shortcuts (whole floats, plain digits
+// read in one pass) give exactly what the general formatting and reading
+// give: every whole float up to 70000 and a spread beyond, both signs.
+TEST(NativeNumbers, ShortcutsMatchTheGeneralForms) {
+  const auto general = [](float v) {
+    char buf[128];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+  };
+  const auto written = [](float v) {
+    mystring out;
+    native_put_float(out, v);
+    return std::string(out.data() ? out.data() : "", out.length());
+  };
+  std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.35f, 5.8f, 16777215.0f, 16777216.0f, 16777217.0f,
+                               -16777215.0f, 1e10f, 3.4e38f, 1e-7f, 0.1f};
+  for (int i = -70000; i <= 70000; ++i) values.push_back(static_cast<float>(i));
+  for (int i = 0; i < 2000; ++i) values.push_back(static_cast<float>((i * 7919) % 16777216));
+  for (float v : values) {
+    ASSERT_EQ(written(v), general(v)) << v;
+    const std::string text = general(v);
+    // Reading the text back as a double: the one-pass form against the
+    // general one (from_chars) and against the float itself.
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(parse_double(text), expected) << text;
+    ASSERT_EQ(parse_float(text), v) << text;
+  }
+  for (const char* text : {"12", "-12", "3.5", ".5", "5.", "007", "-0", "2147483647", "-2147483648",
+                           "123456789012345", "0.000000000000001", "1.25"}) {
+    double expected = 0;
+    std::from_chars(text, text + std::strlen(text), expected);
+    EXPECT_EQ(parse_double(text), expected) << text;
+  }
+  EXPECT_EQ(parse_int("2147483647"), 2147483647);
+  EXPECT_EQ(parse_int("-2147483648"), -2147483647 - 1);
+  EXPECT_EQ(parse_int("12.99"), 12);
+  EXPECT_EQ(parse_int("-0.5"), 0);
+  EXPECT_THROW(parse_int("2147483648"), vq_error);
+}

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "platform/fonts/fake_font_engine.h"
 #include "platform/fonts/ft_font_engine.h"
 #include "tests/support/test_env.h"
@@ -138,6 +140,133 @@ TEST(CairoDc, BitBltCopiesBetweenImages) {
   EXPECT_EQ(dst.pixel(6, 6), rgb(1, 2, 3));
   EXPECT_EQ(dst.pixel(8, 8), white);
   EXPECT_EQ(inked(dst, {0, 0, 10, 10}), 4);
+}
+
+// Pixels that differ between two same-sized images, as their bounding box.
+irect changed_box(const cairo_dc& a, const cairo_dc& b) {
+  irect box{a.width(), a.height(), 0, 0};
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) == b.pixel(x, y)) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+    }
+  }
+  return box;
+}
+
+bool holds(const irect& outer, const irect& inner) {
+  return inner.empty() || (outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+                           outer.bottom >= inner.bottom);
+}
+
+// Every kind of painting, each on a fresh image tracking its damage: the
+// pixels it changed lie inside the damage.
+TEST(CairoDc, DamageHoldsEveryPaintedPixel) {
+  ft_font_engine fonts;
+  const auto italic = [&] {
+    font_request r{"Liberation Serif", 60};
+    r.italic = true;
+    return fonts.create_font(r);
+  }();
+  const struct {
+    const char* what;
+    void (*paint)(cairo_dc&, const font_handle&);
+  } cases[] = {
+      {"wide pen, sharp miter", [](cairo_dc& d, const font_handle&) {
+         d.select_pen(solid_pen(black, 7));
+         const ipoint v[] = {{20, 60}, {60, 20}, {17, 45}};  // 15 degrees: the miter reaches far out
+         d.polyline(v);
+       }},
+      {"filled ellipse and outline", [](cairo_dc& d, const font_handle&) {
+         d.select_pen(solid_pen(black, 3));
+         d.select_brush(solid_brush(rgb(200, 0, 0)));
+         d.ellipse({30, 30, 70, 55});
+       }},
+      {"path stroked and filled", [](cairo_dc& d, const font_handle&) {
+         d.select_pen(solid_pen(black, 1));
+         d.select_brush(solid_brush(rgb(0, 0, 200)));
+         d.begin_path();
+         d.move_to(10, 10);
+         d.line_to(80, 30);
+         d.line_to(40, 70);
+         d.end_path();
+         d.stroke_and_fill_path();
+       }},
+      {"italic glyph, opaque cell", [](cairo_dc& d, const font_handle& f) {
+         selected_font sel(d, f);
+         d.set_bk_mode(background_mode::opaque);
+         d.set_bk_color(rgb(0, 200, 0));
+         d.text_out(20, 5, "f");
+       }},
+      {"italic glyph, transparent", [](cairo_dc& d, const font_handle& f) {
+         selected_font sel(d, f);
+         d.set_bk_mode(background_mode::transparent);
+         d.text_out(20, 5, "f");
+       }},
+      {"region", [](cairo_dc& d, const font_handle&) {
+         region r(irect{5, 5, 15, 15});
+         r.unite(region(irect{50, 60, 90, 70}));
+         d.fill_region(r, solid_brush(black));
+       }},
+      {"copy from another image", [](cairo_dc& d, const font_handle&) {
+         cairo_dc other(100, 100);
+         other.fill_rect({0, 0, 100, 100}, solid_brush(black));
+         d.bit_blt(90, 40, 30, 30, other, 0, 0);  // partly outside
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    cairo_dc blank(100, 100), d(100, 100);
+    d.set_window_origin({-3, -2});  // damage is in device units
+    d.reset_damage();
+    ASSERT_EQ(d.damage(), irect{});
+    c.paint(d, italic);
+    const auto damage = d.damage();
+    ASSERT_TRUE(damage.has_value());
+    const irect changed = changed_box(blank, d);
+    EXPECT_FALSE(changed.empty());
+    EXPECT_TRUE(holds(*damage, changed)) << damage->left << "," << damage->top << "," << damage->right << ","
+                                         << damage->bottom << " vs " << changed.left << "," << changed.top << ","
+                                         << changed.right << "," << changed.bottom;
+    // Bounded: the damage hugs what was painted, within a few pixels (the
+    // sharp miter reaches out to the miter limit).
+    EXPECT_LE(damage->right - damage->left, changed.right - changed.left + 80);
+  }
+}
+
+TEST(CairoDc, DamageIsUnknownUntilTrackedAndAfterNotXor) {
+  cairo_dc d(20, 20);
+  EXPECT_FALSE(d.damage().has_value());
+  d.reset_damage();
+  d.set_mix_mode(mix_mode::not_xor);
+  d.fill_region(region(irect{1, 1, 4, 4}), solid_brush(black));
+  EXPECT_FALSE(d.damage().has_value());
+  d.reset_damage();
+  EXPECT_EQ(d.damage(), irect{});
+}
+
+// Straight copies between images give the bytes a copy through cairo gives,
+// at the image edges too, and copying from itself still works.
+TEST(CairoDc, DirectCopiesMatchCopiesThroughCairo) {
+  cairo_dc src(40, 30);
+  for (int i = 0; i < 12; ++i) src.fill_rect({i * 3, i * 2, i * 3 + 5, i * 2 + 7}, solid_brush(rgb(i * 20, 255 - i * 9, i * 7)));
+  const struct {
+    int x, y, w, h, sx, sy;
+  } copies[] = {{0, 0, 40, 30, 0, 0}, {5, 4, 10, 8, 20, 10}, {-4, -3, 12, 9, 0, 0}, {35, 25, 10, 10, 3, 3},
+                {10, 10, 10, 10, 35, 25}};
+  for (const auto& c : copies) {
+    cairo_dc direct(40, 30), through(40, 30);
+    ASSERT_TRUE(direct.bit_blt(c.x, c.y, c.w, c.h, src, c.sx, c.sy));
+    // Through a clip of the whole image cairo does the copy itself.
+    const region all(irect{0, 0, 40, 30});
+    through.select_clip_region(&all);
+    ASSERT_TRUE(through.bit_blt(c.x, c.y, c.w, c.h, src, c.sx, c.sy));
+    EXPECT_EQ(changed_box(direct, through), (irect{40, 30, 0, 0})) << c.x << "," << c.y;
+  }
+  cairo_dc self(20, 20);
+  self.fill_rect({0, 0, 5, 5}, solid_brush(black));
+  ASSERT_TRUE(self.bit_blt(10, 10, 5, 5, self, 0, 0));
+  EXPECT_EQ(self.pixel(12, 12), black);
 }
 
 TEST(CairoDc, FakeFontTextDrawsItsInkBoxBelowTheTop) {

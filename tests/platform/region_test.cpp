@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace vq::platform {
 namespace {
 
@@ -57,6 +60,44 @@ TEST(Region, EmptyRectanglesAddNothing) {
   region whole(irect{0, 0, 4, 4});
   whole.subtract(region(irect{0, 0, 4, 4}));
   EXPECT_TRUE(whole.empty());
+}
+
+// The one-sweep difference covers exactly what subtracting the cuts one by
+// one leaves, in disjoint rectangles, for overlapping, touching, outside and
+// empty cuts.
+TEST(Region, DifferenceOfManyCutsMatchesSubtractingThemOneByOne) {
+  const irect area{0, 0, 60, 40};
+  std::vector<std::vector<irect>> cases = {
+      {},
+      {{0, 0, 60, 40}},
+      {{-5, -5, 100, 100}},
+      {{10, 10, 20, 20}, {15, 15, 30, 25}, {28, 0, 35, 40}},
+      {{0, 0, 10, 10}, {10, 0, 20, 10}, {0, 10, 20, 20}},  // touching
+      {{70, 0, 80, 10}, {5, 5, 5, 30}, {20, 50, 30, 60}},  // outside or empty
+  };
+  std::mt19937 rng(9);
+  for (int n : {8, 40, 200}) {
+    std::vector<irect> cuts;
+    for (int i = 0; i < n; ++i) {
+      const int x = static_cast<int>(rng() % 70) - 5, y = static_cast<int>(rng() % 50) - 5;
+      cuts.push_back({x, y, x + 1 + static_cast<int>(rng() % 12), y + 1 + static_cast<int>(rng() % 9)});
+    }
+    cases.push_back(cuts);
+  }
+  for (size_t c = 0; c < cases.size(); ++c) {
+    SCOPED_TRACE(c);
+    region expected(area);
+    for (const irect& cut : cases[c]) expected.subtract(region(cut));
+    const region got = region::difference(area, cases[c]);
+    EXPECT_TRUE(got.same_as(expected));
+    std::int64_t sum = 0;
+    for (const irect& a : got.rects()) {
+      EXPECT_FALSE(a.empty());
+      sum += std::int64_t(a.right - a.left) * (a.bottom - a.top);
+    }
+    EXPECT_EQ(sum, expected.area());  // no rectangle overlaps another
+  }
+  EXPECT_TRUE(region::difference({5, 5, 5, 9}, cases[3]).empty());
 }
 
 }  // namespace

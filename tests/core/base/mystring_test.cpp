@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -29,6 +30,36 @@ TEST(MyString, CapacityGrowsInWholeStepsOf32) {
   t.append_bytes("0123456789abcdef0123456789abcdef", 32);
   EXPECT_EQ(t.capacity(), 64u);  // one step beyond the shortfall
   expect_zero_tail(t);
+}
+
+// Whatever the string held before, an assignment leaves what a fresh string
+// given the same bytes holds: length, capacity, zero tail and hash.
+TEST(MyString, AssignGivesTheStateOfAFreshString) {
+  const std::string long_text(40, 'q');
+  const struct {
+    std::string before, text;
+  } cases[] = {
+      {"abcdefghij", "xyz"},          // same capacity class: shorter
+      {"xyz", "abcdefghijklmnopq"},   // same class: longer
+      {"", "abc"},                    // no buffer yet
+      {"abc", long_text},             // a larger class
+      {long_text, "short"},           // a smaller class
+      {"abc", std::string("a\0b", 3)},  // a NUL inside
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before + " -> " + c.text);
+    mystring s;
+    s.assign_bytes(c.before.data(), static_cast<uint32_t>(c.before.size()));
+    (void)s.hash();
+    s.assign_bytes(c.text.data(), static_cast<uint32_t>(c.text.size()));
+    mystring fresh;
+    fresh.assign_bytes(c.text.data(), static_cast<uint32_t>(c.text.size()));
+    EXPECT_EQ(s.length(), fresh.length());
+    EXPECT_EQ(s.capacity(), fresh.capacity());
+    EXPECT_EQ(std::memcmp(s.data(), fresh.data(), s.length()), 0);
+    expect_zero_tail(s);
+    EXPECT_EQ(s.hash(), fresh.hash());
+  }
 }
 
 TEST(MyString, HashTakesLastByteFirstAndSignedBytes) {

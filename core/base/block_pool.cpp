@@ -1,0 +1,82 @@
+#include "core/base/block_pool.h"
+
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VQ_BLOCK_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VQ_BLOCK_POOL_OFF 1
+#endif
+#endif
+
+void* block_pool::allocate(size_t size) noexcept {
+  if (size > largest) return std::malloc(size);
+  const size_t c = class_of(size);
+  if (free_stack& f = free_[c]; f.count > 0) return f.blocks[--f.count];
+  const size_t bytes = (c + 1) * granule;
+  if (static_cast<size_t>(chunk_end_ - chunk_next_) < bytes) {
+    // The rest of the old chunk is too small for this class: it stays unused.
+    auto* chunk = static_cast<chunk_header*>(std::malloc(chunk_bytes));
+    if (!chunk) return nullptr;
+    chunk->previous = newest_chunk_;
+    newest_chunk_ = chunk;
+    chunk_next_ = chunk->first_block;
+    chunk_end_ = reinterpret_cast<char*>(chunk) + chunk_bytes;
+  }
+  void* b = chunk_next_;
+  chunk_next_ += bytes;
+  return b;
+}
+
+void block_pool::release(void* block, size_t size) noexcept {
+  if (!block) return;
+  if (size > largest) {
+    std::free(block);
+    return;
+  }
+  free_stack& f = free_[class_of(size)];
+  if (f.count == f.capacity) {
+    const size_t more = f.capacity ? 2 * f.capacity : 256;
+    auto** grown = static_cast<void**>(std::realloc(f.blocks, more * sizeof(void*)));
+    // Without room to remember it the block stays unused: its chunk cannot be
+    // given back piece by piece.
+    if (!grown) return;
+    f.blocks = grown;
+    f.capacity = more;
+  }
+  f.blocks[f.count++] = block;
+}
+
+void block_pool::release_all() noexcept {
+  for (free_stack& f : free_) {
+    std::free(f.blocks);
+    f = free_stack{};
+  }
+  while (newest_chunk_) {
+    chunk_header* previous = newest_chunk_->previous;
+    std::free(newest_chunk_);
+    newest_chunk_ = previous;
+  }
+  chunk_next_ = chunk_end_ = nullptr;
+}
+
+#ifdef VQ_BLOCK_POOL_OFF
+
+void* block_pool::take(size_t size) noexcept { return std::malloc(size == 0 ? 1 : size); }
+void block_pool::give_back(void* block, size_t) noexcept { std::free(block); }
+
+#else
+
+namespace {
+
+// Constant-initialised with nothing to destroy; its chunks outlive the thread,
+// so blocks handed to other threads stay valid.
+thread_local block_pool t_pool;
+
+}  // namespace
+
+void* block_pool::take(size_t size) noexcept { return t_pool.allocate(size); }
+void block_pool::give_back(void* block, size_t size) noexcept { t_pool.release(block, size); }
+
+#endif

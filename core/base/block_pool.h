@@ -1,0 +1,57 @@
+#pragma once
+// Free lists of small blocks for the objects a tree is made of, made and
+// dropped by the thousand (nodes and their records): a dropped block goes
+// back to the list of its size and is handed out again at once, where a
+// round trip through malloc costs several times the work of filling it.
+//
+// Each thread has its own lists. Blocks come from chunks that live as long as
+// the process (a block freed by another thread stays valid); the memory of
+// dropped blocks is kept for the next ones, not given back to the system.
+// Under AddressSanitizer the pool hands every request to the heap, so that
+// freed nodes stay poisoned and use after free is still caught.
+#include <cstddef>
+
+class block_pool {
+ public:
+  static constexpr size_t granule = 16;
+  static constexpr size_t largest = 512;  // larger requests go to the heap
+  static constexpr size_t chunk_bytes = size_t{64} * 1024;
+
+  constexpr block_pool() = default;
+  block_pool(const block_pool&) = delete;
+  block_pool& operator=(const block_pool&) = delete;
+
+  // A block of at least `size` bytes, aligned for any object; null when
+  // memory is exhausted. Release it with the same size.
+  void* allocate(size_t size) noexcept;
+  void release(void* block, size_t size) noexcept;
+  // Gives every chunk back to the heap; all blocks are then invalid. The
+  // threads' pools never do (their blocks may live on in other threads).
+  void release_all() noexcept;
+
+  // The calling thread's pool (the heap under AddressSanitizer).
+  static void* take(size_t size) noexcept;
+  static void give_back(void* block, size_t size) noexcept;
+
+ private:
+  // Dropped blocks of one size, as a stack of their addresses: taking one
+  // reads this dense array rather than the cold block itself.
+  struct free_stack {
+    void** blocks = nullptr;
+    size_t count = 0;
+    size_t capacity = 0;
+  };
+  static constexpr size_t classes = largest / granule;
+  static size_t class_of(size_t size) { return size == 0 ? 0 : (size - 1) / granule; }
+
+  // Each chunk starts with the address of the one made before it.
+  struct chunk_header {
+    chunk_header* previous;
+    alignas(16) char first_block[1];
+  };
+
+  free_stack free_[classes] = {};
+  chunk_header* newest_chunk_ = nullptr;
+  char* chunk_next_ = nullptr;  // the unused rest of the newest chunk
+  char* chunk_end_ = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "platform/dc/cairo_damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vq::platform {
+
+namespace {
+
+// Covers a pixel that an anti-aliased edge only touches.
+constexpr double k_edge = 1.0;
+
+}  // namespace
+
+void cairo_damage::reset() {
+  tracking_ = true;
+  everything_ = false;
+  any_ = false;
+}
+
+void cairo_damage::add_fill(cairo_t* cr) {
+  if (!tracking_) return;
+  double x1, y1, x2, y2;
+  cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+  add_user_rect(cr, x1, y1, x2, y2, k_edge);
+}
+
+void cairo_damage::add_stroke(cairo_t* cr) {
+  if (!tracking_) return;
+  double x1, y1, x2, y2;
+  cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+  // Ink lies within half the line width of the path, except at miter joins,
+  // which reach out to the miter limit times that.
+  double reach = cairo_get_line_width(cr) / 2;
+  if (cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER) reach *= std::max(1.0, cairo_get_miter_limit(cr));
+  if (cairo_get_line_cap(cr) == CAIRO_LINE_CAP_SQUARE) reach *= std::sqrt(2.0);
+  // A user distance of `reach` covers at most this much in device space.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const double grow = reach * std::max(std::abs(m.xx) + std::abs(m.xy), std::abs(m.yx) + std::abs(m.yy));
+  add_user_rect(cr, x1, y1, x2, y2, grow + k_edge);
+}
+
+void cairo_damage::add_user_rect(cairo_t* cr, double x1, double y1, double x2, double y2, double margin) {
+  if (!tracking_ || everything_) return;
+  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+  double lo_x = std::numeric_limits<double>::infinity(), lo_y = lo_x, hi_x = -lo_x, hi_y = -lo_x;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    lo_x = std::min(lo_x, xs[i]);
+    hi_x = std::max(hi_x, xs[i]);
+    lo_y = std::min(lo_y, ys[i]);
+    hi_y = std::max(hi_y, ys[i]);
+  }
+  if (!std::isfinite(lo_x) || !std::isfinite(lo_y) || !std::isfinite(hi_x) || !std::isfinite(hi_y)) {
+    add_everything();
+    return;
+  }
+  lo_x -= margin;
+  lo_y -= margin;
+  hi_x += margin;
+  hi_y += margin;
+  if (!any_) {
+    x1_ = lo_x, y1_ = lo_y, x2_ = hi_x, y2_ = hi_y;
+    any_ = true;
+    return;
+  }
+  x1_ = std::min(x1_, lo_x);
+  y1_ = std::min(y1_, lo_y);
+  x2_ = std::max(x2_, hi_x);
+  y2_ = std::max(y2_, hi_y);
+}
+
+void cairo_damage::add_everything() {
+  if (tracking_) everything_ = true;
+}
+
+std::optional<irect> cairo_damage::area() const {
+  if (!tracking_ || everything_) return std::nullopt;
+  if (!any_) return irect{};
+  // Whole pixels, clamped to the int32 range the DC works in.
+  const auto to_int = [](double v) {
+    constexpr double lo = std::numeric_limits<std::int32_t>::min() / 2;
+    constexpr double hi = std::numeric_limits<std::int32_t>::max() / 2;
+    return static_cast<std::int32_t>(std::clamp(v, lo, hi));
+  };
+  return irect{to_int(std::floor(x1_)), to_int(std::floor(y1_)), to_int(std::ceil(x2_)), to_int(std::ceil(y2_))};
+}
+
+}  // namespace vq::platform

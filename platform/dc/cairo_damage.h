@@ -1,0 +1,40 @@
+#pragma once
+// The device area a cairo DC has painted since it was last reset: the
+// bounding rectangle of every operation's ink, grown so that anti-aliased
+// edges stay inside. A renderer that keeps a copy of the picture copies only
+// this area after drawing instead of the whole picture.
+#include <optional>
+
+#include <cairo.h>
+
+#include "platform/dc/dc_types.h"
+
+namespace vq::platform {
+
+class cairo_damage {
+ public:
+  // Starts (or restarts) tracking with nothing painted.
+  void reset();
+  bool tracking() const { return tracking_; }
+
+  // The current path of cr as filled, or as stroked with cr's line width,
+  // join and miter limit; user space is mapped through cr's matrix.
+  void add_fill(cairo_t* cr);
+  void add_stroke(cairo_t* cr);
+  // A rectangle in cr's user space, grown by `margin` device pixels.
+  void add_user_rect(cairo_t* cr, double x1, double y1, double x2, double y2, double margin);
+  // Anything may have changed.
+  void add_everything();
+
+  // Empty rectangle when nothing was painted; nullopt when not tracking or
+  // when the area is not known.
+  std::optional<irect> area() const;
+
+ private:
+  bool tracking_ = false;
+  bool everything_ = false;
+  bool any_ = false;
+  double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;  // device space
+};
+
+}  // namespace vq::platform

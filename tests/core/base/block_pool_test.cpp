@@ -1,0 +1,63 @@
+#include "core/base/block_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct pool_test : ::testing::Test {
+  void TearDown() override { pool.release_all(); }
+  block_pool pool;
+};
+
+TEST_F(pool_test, DroppedBlockIsHandedOutAgainForItsSizeOnly) {
+  void* a = pool.allocate(272);
+  void* b = pool.allocate(272);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a, b);
+  pool.release(a, 272);
+  void* other_size = pool.allocate(64);
+  EXPECT_NE(other_size, a);
+  EXPECT_EQ(pool.allocate(270), a);  // the same 16-byte class
+  EXPECT_NE(pool.allocate(272), a);
+}
+
+// Blocks from many chunks: all apart, aligned, and each keeps what is
+// written into it while the others are written.
+TEST_F(pool_test, BlocksNeverOverlapAcrossChunks) {
+  constexpr size_t size = 272;
+  constexpr int count = 3 * block_pool::chunk_bytes / size;
+  std::vector<unsigned char*> blocks;
+  for (int i = 0; i < count; ++i) {
+    auto* b = static_cast<unsigned char*>(pool.allocate(size));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % 16, 0u);
+    std::memset(b, i & 0xFF, size);
+    blocks.push_back(b);
+  }
+  for (int i = 0; i < count; ++i) {
+    EXPECT_TRUE(std::all_of(blocks[i], blocks[i] + size, [i](unsigned char c) { return c == (i & 0xFF); })) << i;
+  }
+  // Every one back, then as many again: all reused, none new.
+  for (unsigned char* b : blocks) pool.release(b, size);
+  std::vector<unsigned char*> again;
+  for (int i = 0; i < count; ++i) again.push_back(static_cast<unsigned char*>(pool.allocate(size)));
+  std::sort(blocks.begin(), blocks.end());
+  std::sort(again.begin(), again.end());
+  EXPECT_EQ(blocks, again);
+}
+
+TEST_F(pool_test, LargeAndEmptyRequests) {
+  void* big = pool.allocate(block_pool::largest + 1);
+  ASSERT_NE(big, nullptr);
+  std::memset(big, 1, block_pool::largest + 1);
+  pool.release(big, block_pool::largest + 1);
+  EXPECT_NE(pool.allocate(0), nullptr);
+  pool.release(nullptr, 16);
+}
+
+}  // namespace
