@@ -43,6 +43,7 @@ largeop_native::header largeop_native::read(ceqn_import_mgr& reader, size_t coun
     h.nudge_y = a.nudge_y;
     h.has_color = (a.present & ceq_flag_color) != 0;
     h.color = a.color;
+    h.block = a;
   } catch (const vq_error& e) {
     if (e.code() == vq_err_malformed_number) throw_vq_error(vq_err_malformed_text);
     throw;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/model/ceq_attrib.h"
+
 class ceq;
 class ceqn;
 class ceqn_import_mgr;
@@ -33,6 +35,7 @@ class largeop_native {
     int32_t nudge_x = 0, nudge_y = 0;
     bool has_color = false;
     int32_t color = 0;
+    ceq_attrib block;  // the whole block, for what an element takes beyond these
   };
   static header read(ceqn_import_mgr& reader, size_t count);
 };
