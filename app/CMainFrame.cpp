@@ -20,6 +20,7 @@
 #include "app/CVelmorantApp.h"
 #include "app/command_ids.h"
 #include "app/core/context/app_context.h"
+#include "core/services/style_set_name.h"
 #include "core/services/run_state.h"
 #include "app/window_accessors.h"
 #include "app/wx_commands.h"
@@ -196,6 +197,7 @@ void CMainFrame::next_pane(bool forward) {
 }
 
 CMainFrame::~CMainFrame() {
+  style_set_name_.reset();  // before the box goes with the bars
   if (autosave_timer_) autosave_timer_->Stop();
   if (wxDocManager* manager = GetDocumentManager()) {
     if (wxMenuBar* bar = GetMenuBar()) {

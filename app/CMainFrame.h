@@ -179,4 +179,6 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   normal_rect_tracker normal_rect_;
   wxPageSetupDialogData print_data_;
   std::unique_ptr<wxTimer> autosave_timer_;
+  // Lends the native writer the style-set box's text while the frame lives.
+  std::unique_ptr<class style_set_name_source> style_set_name_;
 };

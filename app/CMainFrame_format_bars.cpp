@@ -22,9 +22,11 @@
 #include "app/wx_commands.h"
 #include "app/wx_menu_builder.h"
 #include "core/model/cunit.h"
+#include "core/services/style_set_name.h"
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "ui/bars/CEditBar.h"
+#include "platform/codepage.h"
 #include "platform/notifier.h"
 #include "ui/bars/HFontComboBox.h"
 #include "ui/colors/CColorListDialogBar.h"
@@ -32,6 +34,9 @@
 
 void CMainFrame::create_edit_bar() {
   edit_bar_ = new CEditBar(this, wxGetApp().launch().ole_launch());
+  style_set_name_ = std::make_unique<style_set_name_source>([box = edit_bar_->style_set_box()] {
+    return vq::platform::utf8_to_cp1252(box->GetValue().utf8_string());
+  });
   aui_.AddPane(edit_bar_, wxAuiPaneInfo().Name("Main Toolbar").Caption("Main Toolbar").ToolbarPane().Top().Row(0));
   edit_bar_->style_box()->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnStyleComboSelect(); });
   edit_bar_->font_box()->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnFontComboSelect(); });

@@ -52,11 +52,12 @@ ceq* celem_largeop::read_element(ceqn_import_mgr& reader, int32_t level) const {
   ceq* n = make_node(largeop_native::checked_symbol(h.numbers[0]), largeop_native::clamp_limits(h.numbers[1]));
   if (!n) throw_vq_error(vq_err_out_of_memory);
   n->level = level;
-  n->nudge.set(h.nudge_x, h.nudge_y);
-  if (h.has_color) {
-    n->color = h.color;
+  n->nudge.set(h.block.nudge_x, h.block.nudge_y);
+  if (h.block.present & ceq_flag_color) {
+    n->color = h.block.color;
     n->flags |= ceq_flag_color;
   }
+  largeop_native::apply_format(n, h.block);
   return n;
 }
 

@@ -28,8 +28,8 @@ ceq* celem_widesymbol::read_element(ceqn_import_mgr& reader, int32_t level) cons
   ceq* n = make_node(largeop_native::checked_symbol(h.numbers[0]));
   if (!n) throw_vq_error(vq_err_out_of_memory);
   n->level = level;
-  n->nudge.set(h.nudge_x, h.nudge_y);
-  if (h.has_color) n->color = h.color;
+  n->nudge.set(h.block.nudge_x, h.block.nudge_y);
+  if (h.block.present & ceq_flag_color) n->color = h.block.color;
   // A level given by the Size commands or an insert at an explicit size is
   // written in the block; without it the sign would change size on reopening.
   if (h.block.present & ceq_flag_level) {

@@ -39,14 +39,31 @@ largeop_native::header largeop_native::read(ceqn_import_mgr& reader, size_t coun
     ceqn_args args;
     if (reader.read_arguments('(', ')', args) < count) throw_vq_error(vq_err_malformed_text);
     for (size_t i = 0; i < count; ++i) h.numbers.push_back(parse_int(args[i]));
-    h.nudge_x = a.nudge_x;
-    h.nudge_y = a.nudge_y;
-    h.has_color = (a.present & ceq_flag_color) != 0;
-    h.color = a.color;
     h.block = a;
   } catch (const vq_error& e) {
     if (e.code() == vq_err_malformed_number) throw_vq_error(vq_err_malformed_text);
     throw;
   }
   return h;
+}
+
+void largeop_native::apply_format(ceq* node, const ceq_attrib& block) {
+  if (!node) return;
+  if (block.present & ceq_flag_level) {
+    int32_t level = block.level;
+    if (node->kind == ceq_kind_integral) {
+      if (level == 8) level = 3;
+      if (level == 9) level = 4;
+    }
+    node->level = level;
+    node->flags |= ceq_flag_level;
+  }
+  if ((block.present & ceq_flag_size) && block.size > 0) {
+    node->font.size = block.size;
+    node->flags |= ceq_flag_size;
+  }
+  if ((block.present & ceq_flag_face_flags) && (block.face & myfont::face_bold)) {
+    node->font.face_flags = myfont::face_bold;
+    node->flags |= ceq_flag_face_flags;
+  }
 }

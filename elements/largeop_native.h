@@ -28,14 +28,18 @@ class largeop_native {
   static void write(ceqn& doc, mystring& out, const ceq* node, const char* token,
                     const std::vector<int32_t>& numbers);
   // Reads the optional attribute block and at least `count` numbers (else
-  // code 2; a bad number is code 2 too). Returns the numbers; the block's
-  // nudge and colour are applied by apply().
+  // code 2; a bad number is code 2 too). Returns the numbers and the block;
+  // each element applies the block's nudge and colour in its own way.
   struct header {
     std::vector<int32_t> numbers;
-    int32_t nudge_x = 0, nudge_y = 0;
-    bool has_color = false;
-    int32_t color = 0;
-    ceq_attrib block;  // the whole block, for what an element takes beyond these
+    ceq_attrib block;
   };
   static header read(ceqn_import_mgr& reader, size_t count);
+
+  // The level, size and face that the format commands give an operator or
+  // an integral and the writer keeps, back from the block: the level as
+  // written (an integral writes its levels 3 and 4 as 8 and 9), a size above
+  // 0, and the bold bit, the only face these signs know (plain needs no
+  // flag). Each value taken sets its explicit-format flag.
+  static void apply_format(ceq* node, const ceq_attrib& block);
 };

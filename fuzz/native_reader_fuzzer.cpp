@@ -19,24 +19,14 @@
 #include "platform/dc/null_dc.h"
 #include "platform/fonts/fake_font_engine.h"
 #include "platform/fonts/font_service.h"
-#include "platform/notifier.h"
+#include "fuzz/fuzz_services.h"
 
 namespace {
 
-// Answers every box without showing or keeping it.
-class silent_notifier : public vq::platform::notifier {
- public:
-  void show_ok(std::string_view, vq::platform::message_style) override {}
-  bool ask_yes_no(std::string_view, vq::platform::message_style) override { return true; }
-  void beep() override {}
-};
-
 bool set_up() {
-  vq::platform::set_notifier(std::make_unique<silent_notifier>());
-  // Box glyphs for every face: layout and drawing without font files.
-  vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
-  get_user_settings().CheckMissingFont = 0;  // no font lookups per input
-  get_user_settings().AlertDiffFormat = 1;   // exercise the version alert
+  fuzz_services::quiet();
+  fuzz_services::box_glyph_fonts();
+  get_user_settings().AlertDiffFormat = 1;  // exercise the version alert
   return true;
 }
 

@@ -19,24 +19,15 @@
 #include "platform/fonts/fake_font_engine.h"
 #include "platform/fonts/font_service.h"
 #include "platform/memory_profile_store.h"
-#include "platform/notifier.h"
 #include "platform/profile_store.h"
+#include "fuzz/fuzz_services.h"
 
 namespace {
 
-class silent_notifier : public vq::platform::notifier {
- public:
-  void show_ok(std::string_view, vq::platform::message_style) override {}
-  bool ask_yes_no(std::string_view, vq::platform::message_style) override { return true; }
-  void beep() override {}
-};
-
 bool set_up() {
-  vq::platform::set_notifier(std::make_unique<silent_notifier>());
+  fuzz_services::quiet();
   vq::platform::set_profile(std::make_unique<vq::platform::memory_profile_store>());
-  // Box glyphs for every face: no font files, no font lookups per input.
-  vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
-  get_user_settings().CheckMissingFont = 0;
+  fuzz_services::box_glyph_fonts();
   return true;
 }
 

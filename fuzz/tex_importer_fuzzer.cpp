@@ -11,20 +11,12 @@
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
 #include "import/tex/tex_import.h"
-#include "platform/notifier.h"
+#include "fuzz/fuzz_services.h"
 
 namespace {
 
-class silent_notifier : public vq::platform::notifier {
- public:
-  void show_ok(std::string_view, vq::platform::message_style) override {}
-  bool ask_yes_no(std::string_view, vq::platform::message_style) override { return true; }
-  void beep() override {}
-};
-
 bool set_up() {
-  vq::platform::set_notifier(std::make_unique<silent_notifier>());
-  get_user_settings().CheckMissingFont = 0;
+  fuzz_services::quiet();
   return true;
 }
 

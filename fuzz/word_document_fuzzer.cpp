@@ -15,18 +15,12 @@
 
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
-#include "platform/notifier.h"
+#include "fuzz/fuzz_services.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class silent_notifier : public vq::platform::notifier {
- public:
-  void show_ok(std::string_view, vq::platform::message_style) override {}
-  bool ask_yes_no(std::string_view, vq::platform::message_style) override { return true; }
-  void beep() override {}
-};
 
 fs::path work_folder() {
   const char* tmp = std::getenv("TMPDIR");
@@ -37,7 +31,7 @@ fs::path work_folder() {
 
 const fs::path& folder() {
   static const fs::path p = [] {
-    vq::platform::set_notifier(std::make_unique<silent_notifier>());
+    fuzz_services::quiet();
     return work_folder();
   }();
   return p;

@@ -9,8 +9,13 @@
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
+#include "core/model/cinfo_phantom.h"
 
 namespace {
+
+// Frame colours 0 and 1 mean no fill. Compared without sign: an id marked
+// during a merge (top byte set) is negative as int32 and still names a fill.
+bool names_a_fill(int32_t frame_color) { return static_cast<uint32_t>(frame_color) > 1; }
 
 bool is_matrix(const ceq* node) {
   return node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix;
@@ -18,7 +23,8 @@ bool is_matrix(const ceq* node) {
 
 // Calls fn(int32_t& id, bool is_frame) for every colour field the merge
 // renumbers: the node's colour, a box's or glyph's frame colour above 1,
-// the accents of a character and the line glyphs of a matrix.
+// the accents of a character, the line glyphs of a matrix and the content
+// of a phantom.
 template <class Fn>
 void visit_color_fields(ceq* first, bool frame_of_glyphs, Fn&& fn, int depth = 0) {
   constexpr int k_max_depth = 4096;  // trees from outside data are bounded by the reader
@@ -26,7 +32,7 @@ void visit_color_fields(ceq* first, bool frame_of_glyphs, Fn&& fn, int depth = 0
   for (ceq* node = first; node; node = node->next) {
     fn(node->color, false);
     if (node->kind == ceq_kind_box || (frame_of_glyphs && node->kind == ceq_kind_variable)) {
-      if (node->frame_color > 1) fn(node->frame_color, true);
+      if (names_a_fill(node->frame_color)) fn(node->frame_color, true);
     }
     if (node->kind == ceq_kind_char) {
       if (auto* info = dynamic_cast<cinfo_char*>(node->info)) {
@@ -45,8 +51,13 @@ void visit_color_fields(ceq* first, bool frame_of_glyphs, Fn&& fn, int depth = 0
       }
     }
     if (node->kind == ceq_kind_template && node->subtype == 57 && node->child && node->child->next &&
-        !frame_of_glyphs && node->child->next->frame_color > 1) {
+        !frame_of_glyphs && names_a_fill(node->child->next->frame_color)) {
       fn(node->child->next->frame_color, true);  // box template: the frame glyph's fill
+    }
+    // A phantom's content is saved and pasted with it, so its ids move too.
+    if (node->kind == ceq_kind_vphantom || node->kind == ceq_kind_hphantom) {
+      if (auto* ph = dynamic_cast<cinfo_phantom*>(node->info))
+        visit_color_fields(ph->content, frame_of_glyphs, fn, depth + 1);
     }
     visit_color_fields(node->child, frame_of_glyphs, fn, depth + 1);
   }

@@ -3,6 +3,7 @@
 // as the reader collects them: the reader starts from the built-in defaults
 // and the document copies them with `ceqn::apply_settings`. Styles are in
 // table order (the file order is converted back after reading).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -28,7 +29,12 @@ struct ceqn_document_settings {
   // arrowheads; colours emptied; information fields cleared.
   void load_defaults();
   // Format version as one number: major x 100 + minor x 10 + patch (570 now).
-  int32_t version() const { return version_major * 100 + version_minor * 10 + version_patch; }
+  // The parts are any int32 a text names: summed wide and held to the int32
+  // range, so an absurd version still compares as very new or very old.
+  int32_t version() const {
+    const int64_t v = int64_t{version_major} * 100 + int64_t{version_minor} * 10 + version_patch;
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  }
 
   ceqn_style styles[style_count];
   cunit sizes[size_count];

@@ -7,6 +7,7 @@
 #include "core/native/native_format.h"
 #include "core/native/native_write.h"
 #include "core/services/native_date.h"
+#include "core/services/style_set_name.h"
 #include "core/services/user_settings.h"
 #include "core/tables/default_tables.h"
 #include "platform/number_format.h"
@@ -135,7 +136,9 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
     return;
   }
   bool compact = compact_format();
-  put_line(out, "\\SSNAME", {});
+  // Escaped, although readers skip the line: a set named "a (2)" must not
+  // end the group early and spoil the whole text.
+  put_line(out, "\\SSNAME", {escaped(current_style_set_name())});
   for (int32_t f = 0; f < k_style_count; ++f) {
     const ceqn_style& s = doc.styles[style_table_index_of_file_index(f)];
     put_line(out, compact ? "\\st" : "\\STYLE",

@@ -120,3 +120,51 @@ TEST_F(ElementTest, WideSymbolSitsOnItsInkBottom) {
   EXPECT_EQ(box->child->box.height(), 3);
   EXPECT_EQ(box->child->baseline, 3);
 }
+
+// Level, size and bold that the format commands give a sign come back from
+// its attribute block; texts without them read as they always did.
+TEST_F(ElementTest, OperatorAndIntegralReadTheirFormat) {
+  constexpr uint32_t k_format = ceq_flag_level | ceq_flag_size | ceq_flag_face_flags;
+  struct row {
+    const char* body;
+    int32_t level;
+    uint32_t flags;  // of k_format
+    float size;
+    int32_t face;
+  };
+  const row rows[] = {
+      {"\\L(450,1)", 0, 0, 0, 0},
+      {"\\L[1,2,,,,,,,3,](450,1)", 0, 0, 0, 0},
+      {"\\L[,,4,,,,036,2,,](450,1)", 4, k_format, 36, 1},
+      {"\\L[,,,,,,,1,,](450,1)", 0, 0, 0, 0},  // plain: the sign's own face anyway
+      {"\\L[,,,,,,000,,,](450,1)", 0, 0, 0, 0},  // no size
+      {"\\I[,,8,,,,,2,,](0,1)", 3, ceq_flag_level | ceq_flag_face_flags, 0, 1},
+      {"\\I[,,9,,,,020,,,](1,2)", 4, ceq_flag_level | ceq_flag_size, 20, 0},
+      {"\\I[,,0,,,,,,,](1,1)", 0, ceq_flag_level, 0, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.body);
+    ceq_ptr root = read_content(std::string("\\B{") + r.body + "}");
+    ASSERT_TRUE(root);
+    const ceq* n = root->child;
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->level, r.level);
+    EXPECT_EQ(n->flags & k_format, r.flags);
+    EXPECT_EQ(n->font.size, r.size);
+    EXPECT_EQ(n->font.face_flags, r.face);
+  }
+}
+
+TEST_F(ElementTest, OperatorSizeReadBackChangesItsLayout) {
+  const uint16_t prod = ceqn_table::get_symbol(389).code;
+  glyph(prod, 1000, 0, 750, 0, 1000);  // ink 9 x 12 at 12 pt
+  install_fonts();
+  ceq_ptr plain = read_content("\\B{\\L(389,1)}");
+  ceq_ptr sized = read_content("\\B{\\L[,,,,,,024,,,](389,1)}");
+  ASSERT_TRUE(plain && sized);
+  layout(plain->child);
+  layout(sized->child);
+  EXPECT_EQ(plain->child->box.width(), 8);
+  EXPECT_EQ(sized->child->box.width(), 17);
+  EXPECT_EQ(sized->child->box.height(), 24);
+}

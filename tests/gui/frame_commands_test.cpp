@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 
@@ -23,6 +24,8 @@
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/string_table.h"
 #include "app/wx_menu_builder.h"
+#include "core/model/ceqn.h"
+#include "core/native/ceqn_export_mgr.h"
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
 #include "editor/ceqn_editor.h"
@@ -30,6 +33,7 @@
 #include "tests/gui/gui_app.h"
 #include "tests/support/host_link_peer.h"
 #include "tests/support/test_env.h"
+#include "ui/bars/CEditBar.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 
 namespace {
@@ -142,6 +146,23 @@ TEST(FrameCommands, AModifiedFileIsSavedWhenAnotherWindowTakesItsPlace) {
     close_test_documents();
   }
   set_user_setting(&user_settings::AutoSaveWhenSuspended, 0);
+}
+
+TEST(FrameCommands, TheStyleSetBoxNamesTheWrittenSettings) {
+  wxComboBox* box = frame().edit_bar()->style_set_box();
+  ceqn doc;
+  auto ssname = [&doc] {
+    mystring out;
+    ceqn_export_mgr::write_header_and_settings(doc, out);
+    const std::string text(out.data() ? out.data() : "", out.length());
+    const size_t at = text.find("\\SSNAME(");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\r', at) - at);
+  };
+  box->SetSelection(0);
+  EXPECT_EQ(ssname(), "\\SSNAME(User Setting)");
+  box->SetSelection(1);
+  EXPECT_EQ(ssname(), "\\SSNAME(Default Setting)");
+  box->SetSelection(0);
 }
 
 }  // namespace

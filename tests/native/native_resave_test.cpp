@@ -137,6 +137,10 @@ TEST_P(NativeResave, ExplicitValuesSurviveLayout) {
       "\\B{\\T(46,1){\\B{\\C(xyz)}\\V[,,2,,,,014,2,,](41)}}",
       "\\B{\\S(379,377)\\S[,,,,,0,,,,](450,379)\\C(a)}",
       "\\B{\\T(47,2,2,0,0){\\R(1,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(2,1){\\B{\\C(b)}\\B{\\C(d)}}}}",
+      // Operator and integral signs formatted by level, size and bold.
+      "\\B{\\T(35,2){\\B{\\C(j)}\\L[,,4,,,,036,2,,](450,1)}}",
+      "\\B{\\T(30,0){\\B{\\C(e)}\\I[,,9,,,,020,2,,](0,2)}}",
+      "\\B{\\T(31,1){\\B{\\C(f)}\\B{\\C(f)}\\I[,,0,,,,,,3,](1,1)}}",
   };
   for (const char* row : rows) {
     SCOPED_TRACE(row);

@@ -203,6 +203,38 @@ TEST_F(NativeVersionAlert, QuietReadsAndVersionZeroNeverAsk) {
   EXPECT_EQ(notes->count(recording_notifier::kind::yes_no), 0u);
 }
 
+TEST_F(NativeVersionAlert, AbsurdVersionsCountAsNewestAndOldest) {
+  struct row {
+    const char* version;
+    bool newer;
+  };
+  for (const row& r : {row{"30000000, 0, 0", true}, row{"2147483647, 2147483647, 2147483647", true},
+                       row{"-30000000, 0, 0", false}, row{"1, -2147483647, -2147483647", false}}) {
+    reset_run_state();
+    notes->clear();
+    EXPECT_NE(read(native_text("\\B{}", "", r.version)), nullptr) << r.version;
+    ASSERT_EQ(notes->count(recording_notifier::kind::yes_no), 1u) << r.version;
+    const bool said_newer = notes->entries()[0].text.find("newer version") != std::string::npos;
+    EXPECT_EQ(said_newer, r.newer) << r.version;
+  }
+}
+
+TEST(NativeDocumentSettings, VersionNumberIsHeldToTheInt32Range) {
+  struct row {
+    int32_t major, minor, patch, version;
+  };
+  for (const row& r : {row{5, 7, 0, 570}, row{3, 8, 9, 389}, row{30000000, 0, 0, INT32_MAX},
+                       row{-30000000, 0, 0, INT32_MIN}, row{21474836, 4, 6, INT32_MAX - 1},
+                       row{21474836, 4, 8, INT32_MAX},
+                       row{0, 0, INT32_MAX, INT32_MAX}}) {
+    ceqn_document_settings s;
+    s.version_major = r.major;
+    s.version_minor = r.minor;
+    s.version_patch = r.patch;
+    EXPECT_EQ(s.version(), r.version) << r.major << "." << r.minor << "." << r.patch;
+  }
+}
+
 TEST_F(NativeVersionAlert, LongCreatorTextIsShownWhole) {
   std::string text = native_text("\\B{}", "", "5, 0, 0");
   std::string creator(5000, 'c');

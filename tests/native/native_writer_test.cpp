@@ -11,6 +11,7 @@
 #include "core/native/native_document_io.h"
 #include "core/native/native_font_dictionary.h"
 #include "core/native/native_lexer.h"
+#include "core/services/style_set_name.h"
 #include "elements/celem_box.h"
 #include "elements/celem_char.h"
 #include "tests/native/native_fixture.h"
@@ -176,6 +177,33 @@ TEST_F(NativeWriter, HeaderAndSettingsHaveNoFontsAndNoContent) {
   EXPECT_EQ(str(out).find("\\FONT("), std::string::npos);
   EXPECT_EQ(str(out).find("\\CONTENT"), std::string::npos);
   EXPECT_EQ(str(out).substr(str(out).size() - 2), "}\r");
+}
+
+TEST_F(NativeWriter, StyleSetNameComesFromTheSourceInPlace) {
+  ceqn doc;
+  auto ssname = [&doc] {
+    mystring out;
+    ceqn_export_mgr::write_header_and_settings(doc, out);
+    return line_of(str(out), "\\SSNAME");
+  };
+  EXPECT_EQ(ssname(), "\\SSNAME()");  // no main frame
+  {
+    style_set_name_source frame([] { return std::string("User Setting"); });
+    EXPECT_EQ(ssname(), "\\SSNAME(User Setting)");
+    {
+      // A set named after its file may hold any of the escaped bytes.
+      style_set_name_source later([] { return std::string("Copy (2), {old}"); });
+      EXPECT_EQ(ssname(), "\\SSNAME(Copy \\(2\\)\\, \\{old\\})");
+      mystring whole;
+      ASSERT_TRUE(ceqn_export_mgr::write_document(doc, whole));
+      EXPECT_TRUE(read_native_document(doc, str(whole))) << "the text still reads";
+    }
+    EXPECT_EQ(ssname(), "\\SSNAME()") << "the later source took the place and left it empty";
+  }
+  style_set_name_source frame([] { return std::string("Default Setting"); });
+  EXPECT_EQ(ssname(), "\\SSNAME(Default Setting)");
+  reset_style_set_name_source();
+  EXPECT_EQ(ssname(), "\\SSNAME()");
 }
 
 TEST_F(NativeWriter, ColorListHoldsOnlyColourLines) {

@@ -4,6 +4,7 @@
 
 #include "core/native/ceqn_export_mgr.h"
 #include "core/services/run_state.h"
+#include "core/services/style_set_name.h"
 #include "core/services/user_settings.h"
 #include "editor/first_editor_setup.h"
 #include "platform/clock_source.h"
@@ -25,6 +26,7 @@ vq::platform::recording_notifier* install_fake_services() {
   vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
   reset_user_settings();
   reset_run_state();
+  reset_style_set_name_source();
   ceqn_export_mgr::reset_options();
   // The first editor's font check would report the fake faces' absence in every test.
   first_editor_setup().done = true;
@@ -37,6 +39,7 @@ void reset_fake_services() {
   vq::platform::reset_clock();
   reset_user_settings();
   reset_run_state();
+  reset_style_set_name_source();
   ceqn_export_mgr::reset_options();
 }
 

@@ -11,6 +11,7 @@
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
+#include "core/model/cinfo_phantom.h"
 #include "tests/core/model/rgb_color.h"
 
 namespace {
@@ -134,6 +135,71 @@ TEST(ColorMerge, PastedIdsCollidingWithDocumentIdsStayApart) {
   EXPECT_STREQ(plum.name, "Plum");
   EXPECT_NE(t.ch->color, 128);
   EXPECT_EQ(t.accent->color, 128) << "same name (any case) and RGB: the document's teal";
+}
+
+TEST(ColorMerge, BackgroundsAndFillsAreRenumberedToo) {
+  ceqn doc;
+  int32_t teal = -1;
+  ASSERT_TRUE(doc.colors.add_entry(rgb_color(0, "Teal", 0, 30000, 30000), &teal));
+  ceqn_color_table pasted;
+  ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(129, "Teal", 0, 30000, 30000)));
+  ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(130, "Plum", 40000, 10000, 40000)));
+  // The box's background, and a box template whose frame glyph is filled.
+  pasted_tree t(0, 0, 0, 129);
+  ceq* frame = ceq::create(ceq_kind_template, 57, 0);
+  ceq* inner = ceq::create(ceq_kind_box, 0, 0);
+  ceq* glyph = ceq::create(ceq_kind_variable, 0, 0);
+  glyph->frame_color = 130;
+  inner->parent = glyph->parent = frame;
+  frame->child = inner;
+  inner->next = glyph;
+  glyph->prev = inner;
+  frame->parent = t.root;
+  frame->prev = t.matrix;
+  t.matrix->next = frame;
+  doc.merge_color_table(pasted, t.root);
+  EXPECT_EQ(t.root->frame_color, teal);
+  color_unit_t plum;
+  ASSERT_TRUE(doc.find_color(glyph->frame_color, plum));
+  EXPECT_STREQ(plum.name, "Plum");
+}
+
+TEST(ColorMerge, PhantomContentIsRenumberedWithTheRest) {
+  ceqn doc;
+  int32_t teal = -1;
+  ASSERT_TRUE(doc.colors.add_entry(rgb_color(0, "Teal", 0, 30000, 30000), &teal));
+  ASSERT_EQ(teal, 128);
+  for (int32_t kind : {ceq_kind_vphantom, ceq_kind_hphantom}) {
+    SCOPED_TRACE(kind);
+    // box { phantom { box (framed 129) { char (colour 128) } } }
+    ceq* root = ceq::create(ceq_kind_box, 0, 0);
+    ceq* phantom = ceq::create(kind, 0, 0);
+    auto* info = new cinfo_phantom();
+    phantom->info = info;
+    info->content = ceq::create(ceq_kind_box, 0, 0);
+    info->content->frame_color = 129;
+    ceq* inside = ceq::create(ceq_kind_char, 0, 'x');
+    inside->color = 128;
+    inside->parent = info->content;
+    info->content->child = inside;
+    phantom->parent = root;
+    root->child = phantom;
+
+    std::vector<uint32_t> ids;
+    ceqn::collect_color_ids(root, ids);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 128u), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 129u), ids.end());
+
+    ceqn_color_table pasted;
+    ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(128, "Plum", 40000, 10000, 40000)));
+    ASSERT_TRUE(pasted.add_entry_with_id(rgb_color(129, "Teal", 0, 30000, 30000)));
+    doc.merge_color_table(pasted, root);
+    color_unit_t plum;
+    ASSERT_TRUE(doc.find_color(inside->color, plum));
+    EXPECT_STREQ(plum.name, "Plum");
+    EXPECT_EQ(info->content->frame_color, teal);
+    delete_node_tree(root);
+  }
 }
 
 TEST(ColorMerge, ReplaceWithEmptyTableRestoresDefaults) {
