@@ -125,7 +125,8 @@ TEST(MultiboxDraw, LineRuleStartsAtTheFirstItemAfterTheMarks) {
     ceqn_draw renderer;
     celem_multibox::instance.draw(dc, renderer, doc, mb.get());
     const std::vector<std::string> calls = dc.record_texts();
-    auto move = std::find_if(calls.begin(), calls.end(), [](const std::string& t) { return t.rfind("move_to", 0) == 0; });
+    auto move = std::find_if(calls.begin(), calls.end(),
+                             [](const std::string& t) { return t.rfind("move_to", 0) == 0; });
     ASSERT_NE(move, calls.end());
     EXPECT_EQ(move->substr(0, std::string(c.start).size()), c.start) << *move;
   }
