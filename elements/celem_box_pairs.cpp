@@ -269,12 +269,9 @@ int32_t celem_box::pair_advance(const ceqn* doc, ceq* left, ceq* right) {
   }
   if (is_char(right)) return template_before_char(c);
   if (is_template(right)) return template_pair(c);
-  if (right->kind == ceq_kind_space) {
-    if (right->subtype == 0) return static_cast<int32_t>(static_cast<float>(w) - one_point);
-    if (right->subtype >= 30 && right->subtype <= 39) {
-      const float row_size = doc->to_device(c.s);
-      return static_cast<int32_t>(static_cast<float>(w) + doc->space_width(right->subtype, row_size));
-    }
-  }
+  // A thin space of types 30 to 39 advances by its own signed width, so the
+  // template before it keeps its plain width, as a character does.
+  if (right->kind == ceq_kind_space && right->subtype == 0)
+    return static_cast<int32_t>(static_cast<float>(w) - one_point);
   return w;
 }

@@ -10,6 +10,7 @@
 #include "core/tables/spacing_index.h"
 #include "editor/ceqn_editor.h"
 #include "elements/celem_multibox.h"
+#include "elements/line_rule_indent.h"
 #include "platform/dc/dc.h"
 #include "platform/dc/dc_selection.h"
 
@@ -47,14 +48,9 @@ void celem_multibox::draw(vq::platform::dc& dc, ceqn_draw&, ceqn_editor& doc, ce
     const ceq* next = line->next;
     const int32_t width = is_drawing_metafile(dc) ? trunc_to_int(t) : 0;
     vq::platform::selected_pen pen(dc, vq::platform::solid_pen(color_of(doc, line->color), width));
-    // Indent: a line starting with marks rules from its first real item.
-    int32_t q = 0;
-    if (line->child && line->child->kind == ceq_kind_align && !(info && info->align == 1)) {
-      const ceq* item = line->child;
-      while (item && item->kind == ceq_kind_align) item = item->next;
-      q = item ? item->box.left - line->box.left : line->box.right - line->box.left;
-      if (q < 0) q = 0;
-    }
+    // Indent: a line starting with marks rules from its first real item (in
+    // the line's frame, as the exporters draw it); centred lines ignore marks.
+    const int32_t q = info && info->align == 1 ? 0 : line_rule_indent(line);
     // Half way between the line's ink bottom and the next line's ink top.
     const int32_t ink_bottom = line->box.top + line->extent.bottom;
     const int32_t y = trunc_to_int(static_cast<float>(b.top + ink_bottom +

@@ -5,6 +5,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceq_attrib.h"
 #include "core/model/ceqn.h"
+#include "core/native/ceqn_export_mgr.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_write.h"
 #include "core/services/layout_numbers.h"
@@ -59,9 +60,14 @@ ceq* celem_space::read_element(ceqn_import_mgr& reader, int32_t level) const {
   return n;
 }
 
-ceq* celem_space::write_native(ceqn& /*doc*/, mystring& out, ceq* n) const {
+ceq* celem_space::write_native(ceqn& doc, mystring& out, ceq* n) const {
   if (!n) return nullptr;
-  native_put(out, "\\SP(");
+  native_put(out, "\\SP");
+  // A space is as wide as its own level makes it: an explicit level, and a
+  // nudge, travel in the block (a colour alone is not read back).
+  if ((n->flags & ceq_flag_level) || n->nudge.x != 0 || n->nudge.y != 0)
+    ceqn_export_mgr::write_attributes(doc, out, n, ceq_flag_level);
+  native_put(out, '(');
   native_put_uint(out, static_cast<uint32_t>(n->subtype));
   native_put(out, ')');
   return n->next;

@@ -64,13 +64,14 @@ void place_upper(const ceqn& doc, ceq* n, const myrect& e, float s, const accent
   const bool italic = (doc.get_node_face_flags(n) & 2) != 0;
   const ceq* prev = nullptr;
   for (ceq* u = first; u; u = u->next) {
+    // Each accent is centred over the ink by its own width: the box may have
+    // grown left over a wider accent below, which must not shift this one.
     const int32_t xc = upper_x(doc, s, italic, w(e), w(u->box));
     if (!prev) {
       const int32_t y = std::min(e.top - g.accent_min_gap, n->baseline - g.accent_height);
       u->box.offset(e.left + xc, y - h(u->box));
     } else {
-      u->box.offset(n->box.left + xc,
-                    prev->box.top - static_cast<int32_t>(g.one_point) - h(u->box));
+      u->box.offset(e.left + xc, prev->box.top - static_cast<int32_t>(g.one_point) - h(u->box));
     }
     grow_above(n->box, u->box);
     prev = u;

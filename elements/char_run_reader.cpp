@@ -19,7 +19,9 @@
 namespace {
 
 constexpr uint32_t k_char_mask = 0x1087E;
-constexpr uint32_t k_symbol_mask = 0x87A;
+// A symbol's style comes from its block only when the block names one (the
+// editor writes it for an explicitly styled symbol); otherwise by its id.
+constexpr uint32_t k_symbol_mask = 0x87E;
 constexpr int32_t k_question_mark = 63;
 constexpr int32_t k_style_text = 7;
 
@@ -158,9 +160,9 @@ void read_run(node_list& list, const ceqn_args& args, const ceq_attrib& a, int32
         if (arg.empty()) break;
         const int32_t id = parse_int(arg);
         if (id >= 0 && id < ceqn_table::get_symbol(-1).id) {
-          list.add(celem_char::symbol, id)->style = symbol_style(id);
+          list.add(celem_char::symbol, id)->style = has_style ? a.style : symbol_style(id);
         } else {
-          list.add(celem_char::plain, k_question_mark)->style = 0;
+          list.add(celem_char::plain, k_question_mark)->style = has_style ? a.style : 0;
         }
         break;
       }

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr uint32_t k_char_mask = 0x1087E;    // "\C", "\u", "\W"
-constexpr uint32_t k_symbol_mask = 0x87A;    // "\S": no style
+constexpr uint32_t k_symbol_mask = 0x87E;    // "\S": a style only when set explicitly
 constexpr int32_t k_symbol_ids = 716;        // ids 0..715; the rest write the fallback row
 
 enum class run_kind { text, unicode, symbol, wide, none };

@@ -173,23 +173,29 @@ void multibox_line_aligner::align_right(const ceqn& doc, ceq* node) {
 }
 
 void multibox_line_aligner::align_at_character(ceq* node, int32_t mode) {
-  std::vector<int32_t> p;
+  // Where each line's character stands; a line without one counts as 0. A
+  // character at 0 (the line's first item) is found all the same.
+  struct point {
+    int32_t at = 0;
+    bool found = false;
+  };
+  std::vector<point> p;
   int32_t most = 0;
   for (ceq* line = node->child; line; line = line->next) {
-    int32_t at = 0;
+    point here;
     for (ceq* c = line->child; c; c = c->next)
       if (qualifies(c, mode)) {
-        at = c->box.left;
+        here = {c->box.left, true};
         break;
       }
-    p.push_back(at);
-    most = std::max(most, at);
+    p.push_back(here);
+    most = std::max(most, here.at);
   }
   size_t i = 0;
   for (ceq* line = node->child; line; line = line->next, ++i) {
-    if (p[i] == 0 && mode != k_mode_all_at_relation) continue;
-    if (p[i] == most) continue;
-    for (ceq* c = line->child; c; c = c->next) move_item(c, most - p[i]);
+    if (!p[i].found && mode != k_mode_all_at_relation) continue;
+    if (p[i].at == most) continue;
+    for (ceq* c = line->child; c; c = c->next) move_item(c, most - p[i].at);
     fit_line_right(line);
   }
   node->set_flags(ceq_flag_drawn, false);

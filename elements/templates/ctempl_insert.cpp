@@ -79,7 +79,9 @@ void give_attributes(const ceqn_editor& ed, ceq* node) {
   const int32_t level = ed.cur_size_level;
   const bool explicit_level = (ed.cur_flags & ceq_flag_level) != 0;
   if (node->subtype == k_matrix) {
-    // Columns and cells; the matrix node keeps its own.
+    // The matrix lays its gaps out at its own level, so it takes the caret's
+    // like its columns and cells; a reader gives it the surrounding level.
+    take_attributes(node, level, ed.cur_color, explicit_level);
     for (ceq* column = node->child; column; column = column->next) {
       take_attributes(column, level, ed.cur_color, explicit_level);
       for (ceq* cell = column->child; cell; cell = cell->next)

@@ -5,6 +5,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cunit.h"
+#include "elements/line_rule_indent.h"
 #include "export/eps/eps_color.h"
 #include "export/eps/eps_context.h"
 #include "export/eps/eps_text.h"
@@ -103,14 +104,9 @@ void write_eps_box(eps_context& run, std::string& out, epsf_t* first) {
     if (const ceq* sib = n->next) {
       gap = (sib->extent.top - n->extent.bottom - n->box.top + sib->box.top) / 2;
     }
-    // Tabs first: the rule starts at the first other child (children's boxes
+    // Marks first: the rule starts at the first other child (children's boxes
     // are relative to this box's corner).
-    int32_t indent = 0;
-    if (n->child && n->child->kind == ceq_kind_align) {
-      const ceq* c = n->child;
-      while (c && c->kind == ceq_kind_align) c = c->next;
-      indent = c ? std::max(0, c->box.left) : n->box.width();
-    }
+    const int32_t indent = line_rule_indent(n);
     write_eps_color(out, run, n->color, 0);
     const double y = static_cast<double>(b.top) + n->extent.bottom + gap;
     const double right = (n->flags & ceq_flag_frame_4) ? static_cast<double>(b.left) + n->box.width() + extension

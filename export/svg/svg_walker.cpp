@@ -11,6 +11,7 @@
 #include "core/model/cinfo_boxstyle.h"
 #include "core/model/cunit.h"
 #include "core/services/layout_numbers.h"
+#include "elements/line_rule_indent.h"
 #include "export/eps/eps_geometry.h"
 #include "export/eps/epsf_item.h"
 #include "export/svg/svg_path.h"
@@ -249,12 +250,7 @@ void svg_writer::write_boxes(epsf_t* first) {
     int32_t g = 0;
     if (const ceq* next = n->next) g = (next->box.top + next->extent.top - n->box.top - n->extent.bottom) / 2;
     const float yc = static_cast<float>(r.top + n->extent.bottom + g);
-    int32_t start = 0;
-    if (n->child && n->child->kind == ceq_kind_align) {
-      const ceq* c = n->child;
-      while (c && c->kind == ceq_kind_align) c = c->next;
-      start = std::max(0, c ? c->box.left : r.width());
-    }
+    const int32_t start = line_rule_indent(n);
     const float x0 = static_cast<float>(r.left + start) - extension;
     const float width = (n->flags & ceq_flag_frame_4) ? static_cast<float>(r.width())
                                                       : static_cast<float>(n->parent ? n->parent->box.width() : r.width());

@@ -96,6 +96,32 @@ TEST_F(ElementTest, UpperAccentIsCentredOverNarrowAndWideInk) {
   }
 }
 
+// Stacked upper accents wider than the ink: the box grows left over the
+// first one, and each further accent is still centred over the ink by its
+// own width, one point above the one below.
+TEST_F(ElementTest, StackedUpperAccentsStayCentredOverTheInk) {
+  const uint16_t bar = ceqn_table::get_symbol(71).code;
+  glyph(bar, 500, 0, 500, 500, 750);  // 6 wide, 3 high
+  glyph('l', 250, 0, 250, 0, 750);    // 3 wide
+  install_fonts();
+  ceq_ptr box = boxed(plain('l'));
+  ceq* c = box->child;
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(celem_accent::attach_or_delete(celem_accent::make_node(celem_accent::upper, 2), c));
+  layout(c);
+  const ceq* first = static_cast<cinfo_char*>(c->info)->accent_slot[2];
+  ASSERT_NE(first, nullptr);
+  int n = 0;
+  for (const ceq* u = first; u; u = u->next, ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(u->box.left, first->box.left);
+  }
+  EXPECT_EQ(n, 3);
+  for (const ceq* u = first; u->next; u = u->next) EXPECT_EQ(u->box.top - u->next->box.bottom, 1);
+  EXPECT_EQ(c->box.left, 0);
+  EXPECT_EQ(c->box.width(), 6);
+}
+
 TEST_F(ElementTest, ItalicCharacterCarriesItsUpperAccentFurtherRight) {
   const uint16_t bar = ceqn_table::get_symbol(71).code;
   glyph(bar, 500, 0, 500, 500, 750);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/model/ceqn_table.h"
 #include "core/model/cinfo_accent.h"
@@ -47,6 +48,67 @@ TEST_F(ElementTest, ElementTokensRoundTrip) {
     ceq_ptr root = read_content("\\B{" + body + "}");
     ASSERT_TRUE(root) << body;
     EXPECT_EQ(write_children(root.get()), body);
+  }
+}
+
+// What the Size and Style commands give a space, a wide symbol and a symbol
+// (a level or a style, with its explicit flag) is saved, read back and laid
+// out the same; the texts without it read as they always did.
+TEST_F(ElementTest, ExplicitLevelAndStyleSurviveASave) {
+  glyph(ceqn_table::get_symbol(523).code, 1000, 0, 1000, 0, 250);
+  install_fonts();
+  struct row {
+    const char* body;
+    std::vector<int> path;  // child indices from the row to the node
+    bool style;             // the Style command, else the Size command
+    int32_t value;
+    const char* saved;
+  };
+  const row rows[] = {
+      {"\\C(a)\\SP(8)\\C(b)", {1}, false, 1, "\\C(a)\\SP[,,1,,,,,,,](8)\\C(b)"},
+      {"\\T(53){\\B{\\C(x)}\\VS(523)}", {0, 1}, false, 1, "\\T(53){\\B{\\C(x)}\\VS[,,1,,,,,,,](523)}"},
+      {"\\C(a)\\S(187,57)", {1}, true, 3, "\\C(a)\\S[,,,3,,,,,,](187)\\S(57)"},
+  };
+  const uint32_t flag_of[2] = {ceq_flag_level, ceq_flag_style};
+  auto node_at = [](ceq* row, const std::vector<int>& path) {
+    ceq* n = row;
+    for (int i : path) {
+      n = n ? n->child : nullptr;
+      for (int k = 0; n && k < i; ++k) n = n->next;
+    }
+    return n;
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.body);
+    const uint32_t flag = flag_of[r.style];
+    ceq_ptr root = read_content(std::string("\\B{") + r.body + "}");
+    ASSERT_TRUE(root);
+    ceq* n = node_at(root.get(), r.path);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->flags & flag, 0u);
+    layout(n);
+    const int32_t plain_width = n->box.width();
+    if (r.style) {
+      n->style = r.value;
+    } else {
+      n->level = r.value;
+    }
+    n->flags |= flag;
+    layout(n);
+    const int32_t width = n->box.width();
+    if (!r.style) EXPECT_NE(width, plain_width);  // the level matters
+    const std::string saved = write_children(root.get());
+    EXPECT_EQ(saved, r.saved);
+
+    ceq_ptr back = read_content("\\B{" + saved + "}");
+    ASSERT_TRUE(back);
+    ceq* b = node_at(back.get(), r.path);
+    ASSERT_TRUE(b);
+    EXPECT_NE(b->flags & flag, 0u);
+    EXPECT_EQ(r.style ? b->style : b->level, r.value);
+    layout(b);
+    EXPECT_EQ(b->box.width(), width);
+    EXPECT_EQ(write_children(back.get()), saved);
   }
 }
 

@@ -81,7 +81,8 @@ TEST_F(InvisibleInsert, SpaceOfEachKindGoesInAndComesOut) {
     EXPECT_EQ(sp->flags & 0x1087Eu, uint32_t{ceq_flag_level});
     EXPECT_EQ(ed->cur_item, sp);
     EXPECT_EQ(result->kind, do_insert_symbol);
-    EXPECT_NE(text().find("\\SP(" + std::to_string(type) + ")"), std::string::npos);
+    // Its explicit level is saved with it: the level sets its width.
+    EXPECT_NE(text().find("\\SP[,,2,,,,,,,](" + std::to_string(type) + ")"), std::string::npos);
     result.reset();
   }
 }

@@ -466,7 +466,7 @@ TEST_F(InsertAtScriptLevel, ColourAndExplicitLevelComeFromTheCurrentAttributes) 
     EXPECT_EQ(c->color, 3);
     EXPECT_NE(c->flags & ceq_flag_level, 0u);
   }
-  // A matrix gives the attributes to its columns and cells only.
+  // A matrix gives them to itself, its columns and its cells.
   ed->set_caret(at(ed->root, {1, 0}), nullptr);  // the script box's start
   ed->update_current_attributes();
   ed->cur_color = 3;
@@ -474,13 +474,46 @@ TEST_F(InsertAtScriptLevel, ColourAndExplicitLevelComeFromTheCurrentAttributes) 
   ASSERT_TRUE(ctempl_matrix::insert_at_cursor(*ed, m, 2, 2, 1, 0));
   ceq* matrix = at(ed->root, {1, 0, 0});
   ASSERT_EQ(matrix->subtype, 47);
-  EXPECT_EQ(matrix->color, 0);
+  EXPECT_EQ(matrix->level, 1);
+  EXPECT_EQ(matrix->color, 3);
   for (ceq* column = matrix->child; column; column = column->next) {
     EXPECT_EQ(column->color, 3);
     for (ceq* cell = column->child; cell; cell = cell->next) {
       EXPECT_EQ(cell->level, 1);
       EXPECT_EQ(cell->color, 3);
     }
+  }
+}
+
+// A matrix typed into a script lays its gaps out at the script's level, so
+// saving and reopening the equation changes nothing.
+TEST_F(InsertAtScriptLevel, MatrixKeepsItsLayoutThroughASave) {
+  for (bool from_dialog : {false, true}) {
+    SCOPED_TRACE(from_dialog);
+    place();
+    ceqn_do_result r;
+    if (from_dialog) {
+      matrix_dialog_settings s;
+      s.rows = 2;
+      s.columns = 2;
+      s.row_rules[0] = {1, 0, 1};  // a rule between the rows
+      ASSERT_TRUE(ctempl_matrix::insert_from_dialog(*ed, r, s));
+    } else {
+      ASSERT_TRUE(ctempl_matrix::insert_at_cursor(*ed, r, 2, 2, 1, 0));
+    }
+    refresh();
+    ceq* matrix = inserted();
+    ASSERT_EQ(matrix->subtype, 47);
+    EXPECT_EQ(matrix->level, 1);
+    const myrect typed = matrix->box;
+    const std::string saved = content();
+    load(saved);
+    ceq* reopened = inserted();
+    ASSERT_EQ(reopened->subtype, 47);
+    EXPECT_EQ(reopened->level, 1);
+    EXPECT_EQ(reopened->box.width(), typed.width());
+    EXPECT_EQ(reopened->box.height(), typed.height());
+    EXPECT_EQ(content(), saved);
   }
 }
 

@@ -211,10 +211,11 @@ TEST_F(row_spacing_rules, CurvedFenceTakesTheFenceGapsBeforeScripts) {
   }
 }
 
-// A template before a space: a negative space of types 30 to 39 takes its
-// width off the template's; type 0 takes one point off; others add nothing.
+// A template before a space: type 0 takes one point off; every other type,
+// the thin spaces 30 to 39 too, leaves the template its plain width. A thin
+// space advances by its own signed width, so counting it into the template's
+// advance as well moved what follows twice as far (over the script's base).
 TEST_F(row_spacing_rules, TemplateBeforeASpace) {
-  const float size_dev = doc.to_device(10.0f);
   for (int32_t type : {0, 5, 29, 30, 31, 33, 35, 36, 39, 40}) {
     SCOPED_TRACE(type);
     ceq* r = row("\\B{\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}\\SP(" + std::to_string(type) + ")\\C(x)}");
@@ -224,9 +225,28 @@ TEST_F(row_spacing_rules, TemplateBeforeASpace) {
     if (!space || space->kind != ceq_kind_space) continue;  // a type the reader drops
     int32_t expected = width(t->box);
     if (type == 0) expected = static_cast<int32_t>(static_cast<float>(width(t->box)) - doc.to_device(1.0f));
-    if (type >= 30 && type <= 39)
-      expected = static_cast<int32_t>(static_cast<float>(width(t->box)) + doc.space_width(type, size_dev));
     EXPECT_EQ(celem_box::pair_advance(&doc, t, space), expected);
+  }
+}
+
+// After a template, as after a character, a thin space moves what follows by
+// its own width once.
+TEST_F(row_spacing_rules, ThinSpaceCountsOnceAfterATemplateAsAfterACharacter) {
+  for (int32_t type : {30, 33, 35, 39}) {
+    SCOPED_TRACE(type);
+    const std::string space = "\\SP(" + std::to_string(type) + ")";
+    for (const char* before : {"\\C(b)", "\\T(17){\\B{\\C(2)}}"}) {
+      SCOPED_TRACE(before);
+      ceq* r = row(std::string("\\B{\\C(a)") + before + space + "\\C(c)}");
+      ASSERT_NE(r, nullptr);
+      ceq* left = nth(r, 1);
+      ceq* sp = nth(r, 2);
+      ceq* c = nth(r, 3);
+      ASSERT_EQ(sp->kind, ceq_kind_space);
+      const int32_t own = sp->box.right - sp->box.left;  // signed
+      EXPECT_EQ(c->box.left - sp->box.left, own);
+      EXPECT_EQ(sp->box.left - left->box.left, width(left->box));
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
+#include "core/model/cunit.h"
 #include "core/native/ceq_ptr.h"
 #include "core/services/metafile_state.h"
 #include "editor/ceqn_draw.h"
@@ -80,6 +81,55 @@ TEST(MultiboxDraw, RulesUseTheRuleWidthPenWhileAMetafileIsDrawn) {
   vq::platform::recording_dc picture;
   celem_multibox::instance.draw(picture, renderer, doc, mb.get());
   EXPECT_EQ(rule_pen_width(picture.record_texts()), 1) << "the rule's own width in a metafile";
+}
+
+// The rule under a line that begins with marks starts at its first other
+// item. Items are placed in the line's frame, so a line that is not at the
+// box's left edge (right-aligned here) must not have its left taken off.
+TEST(MultiboxDraw, LineRuleStartsAtTheFirstItemAfterTheMarks) {
+  struct rule_case {
+    const char* name;
+    int32_t align;
+    bool leading_mark;
+    bool has_item;
+    const char* start;  // the rule's move_to
+  };
+  // Box at x 5, line at 20 in the box, its item at 10 in the line, no overhang.
+  const rule_case cases[] = {
+      {"from the item", 2, true, true, "move_to 35 "},
+      {"centred lines ignore marks", 1, true, true, "move_to 25 "},
+      {"marks only: past the whole line", 2, true, false, "move_to 65 "},
+      {"no leading mark", 2, false, true, "move_to 25 "},
+  };
+  for (const rule_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ceqn_editor doc;
+    doc.zoom = 100;
+    doc.spacings[128] = cunit(cunit::points, 0);  // line_separator_overhang
+    ceq_ptr mb(celem_multibox::make_node(c.align, 0));
+    ceq* line = line_at(0, 40, ceq_flag_frame_4);
+    line->box.offset(20, 0);
+    if (c.leading_mark) set_children(line, celem_align::make_node(0));
+    if (c.has_item) {
+      ceq* item = celem_box::make_node(0, 0);
+      item->box.set(10, 0, 30, 10);
+      if (line->child)
+        append_siblings(line->child, item);
+      else
+        set_children(line, item);
+    }
+    set_children(mb.get(), line);
+    append_siblings(mb->child, line_at(20, 60, 0));
+    mb->box.set(5, 0, 65, 30);
+    vq::platform::recording_dc dc;
+    ceqn_draw renderer;
+    celem_multibox::instance.draw(dc, renderer, doc, mb.get());
+    const std::vector<std::string> calls = dc.record_texts();
+    auto move = std::find_if(calls.begin(), calls.end(),
+                             [](const std::string& t) { return t.rfind("move_to", 0) == 0; });
+    ASSERT_NE(move, calls.end());
+    EXPECT_EQ(move->substr(0, std::string(c.start).size()), c.start) << *move;
+  }
 }
 
 TEST(AlignDraw, TriangleOnlyWithScreenMarks) {
