@@ -20,12 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vq::test::read_file;
 
 void spit(const fs::path& p, std::string_view bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
@@ -95,10 +90,10 @@ TEST_F(DocumentFormats, AtomicReplaceKeepsTheOldBytesOnFailure) {
     write_file_bytes(temp, "half");
     return false;
   }));
-  EXPECT_EQ(slurp(target), "old bytes");
+  EXPECT_EQ(read_file(target), "old bytes");
   EXPECT_EQ(files_in(dir_), 1u);  // no temporary file left behind
   EXPECT_TRUE(replace_file_atomically(target, std::string_view("new bytes")));
-  EXPECT_EQ(slurp(target), "new bytes");
+  EXPECT_EQ(read_file(target), "new bytes");
   EXPECT_EQ(files_in(dir_), 1u);
   // A folder that does not exist: nothing is made.
   EXPECT_FALSE(replace_file_atomically(dir_ / "no" / "eq.vqf", std::string_view("x")));
@@ -118,12 +113,12 @@ TEST_F(DocumentFormats, NativeFileRoundTripAndClipPrefix) {
   ASSERT_TRUE(write_native_file(doc, file).succeeded());
   std::string text;
   ASSERT_TRUE(read_native_file(file, 1, text).succeeded());
-  EXPECT_EQ(text, slurp(file));
+  EXPECT_EQ(text, read_file(file));
   EXPECT_NE(text.find("\\INFORMATION"), std::string::npos);
   // A clip file carries four leading bytes; the extension is compared case-insensitively.
   spit(dir_ / "c.VQC", "\x01\x02\x03\x04" + text);
   ASSERT_TRUE(read_native_file(dir_ / "c.VQC", 1, text).succeeded());
-  EXPECT_EQ(text, slurp(file));
+  EXPECT_EQ(text, read_file(file));
   // Only the final extension counts: a folder named "x.vqc" is no clip.
   fs::create_directories(dir_ / "x.vqc");
   spit(dir_ / "x.vqc" / "eq.vqf", "abcdef");

@@ -184,12 +184,7 @@ TEST(EpsDataBlock, WholeFileSearchFindsTheBlockAnywhere) {
   EXPECT_FALSE(extract_first_native_data("%!PS\r" + huge, found));
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vq::test::read_file;
 
 class ArmourCorpus : public ::testing::Test {
  protected:
@@ -198,15 +193,10 @@ class ArmourCorpus : public ::testing::Test {
 };
 
 TEST_F(ArmourCorpus, NativeTextsSurviveEveryCarrier) {
-  std::vector<fs::path> files;
-  for (const char* dir : {"native", "render"}) {
-    for (const auto& e : fs::directory_iterator(vq::test::data_dir() / dir)) {
-      if (e.path().extension() == ".vqf") files.push_back(e.path());
-    }
-  }
+  const std::vector<fs::path> files = vq::test::data_files({"native", "render"}, ".vqf");
   ASSERT_GE(files.size(), 20u);
   for (const fs::path& f : files) {
-    const std::string text = slurp(f);
+    const std::string text = read_file(f);
     std::string armoured;
     ASSERT_TRUE(armour_native_text(text, armoured)) << f;
     EXPECT_TRUE(armoured.starts_with("VQF.") && armoured.ends_with(".vqf"));

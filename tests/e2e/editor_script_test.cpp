@@ -27,10 +27,7 @@ namespace fs = std::filesystem;
 constexpr int k_channel_tolerance = 48;
 constexpr double k_pixel_share = 0.01;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using vq::test::read_file;
 
 struct surface_deleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -84,11 +81,7 @@ class EditorScripts : public ::testing::Test {
 
 TEST_F(EditorScripts, ContentAndPictureMatchTheGoldens) {
   const bool update = std::getenv("VQ_UPDATE_GOLDEN") != nullptr;
-  std::vector<fs::path> scripts;
-  for (const auto& e : fs::directory_iterator(vq::test::data_dir() / "scripts")) {
-    if (e.path().extension() == ".script") scripts.push_back(e.path());
-  }
-  std::sort(scripts.begin(), scripts.end());
+  const std::vector<fs::path> scripts = vq::test::data_files({"scripts"}, ".script");
   ASSERT_GE(scripts.size(), 4u);
   for (const fs::path& script : scripts) {
     SCOPED_TRACE(script.filename().string());

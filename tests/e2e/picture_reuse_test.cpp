@@ -33,10 +33,7 @@ class untracked_image : public vq::platform::cairo_dc {
   std::optional<vq::platform::irect> damage() const override { return std::nullopt; }
 };
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using vq::test::read_file;
 
 class PictureReuse : public ::testing::Test {
  protected:
@@ -52,11 +49,7 @@ class PictureReuse : public ::testing::Test {
 };
 
 TEST_F(PictureReuse, ShortcutsLeaveThePicturesOfTheFullPath) {
-  std::vector<fs::path> scripts;
-  for (const auto& e : fs::directory_iterator(vq::test::data_dir() / "scripts")) {
-    if (e.path().extension() == ".script") scripts.push_back(e.path());
-  }
-  std::sort(scripts.begin(), scripts.end());
+  const std::vector<fs::path> scripts = vq::test::data_files({"scripts"}, ".script");
   ASSERT_GE(scripts.size(), 4u);
   for (const fs::path& script : scripts) {
     SCOPED_TRACE(script.filename().string());

@@ -72,13 +72,7 @@ comparison compare(cairo_surface_t* a, cairo_surface_t* b) {
   return c;
 }
 
-std::vector<fs::path> golden_cases() {
-  std::vector<fs::path> out;
-  for (const auto& e : fs::directory_iterator(vq::test::data_dir() / "render")) {
-    if (e.path().extension() == ".vqf") out.push_back(e.path());
-  }
-  return out;
-}
+std::vector<fs::path> golden_cases() { return vq::test::data_files({"render"}, ".vqf"); }
 
 TEST(render_golden, RowsMatchTheirGoldenImages) {
   const fs::path tool = render_tool();

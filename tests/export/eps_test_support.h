@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_env.h"
 #include "platform/recording_notifier.h"
 
 class ceqn_editor;
@@ -25,7 +26,6 @@ class real_font_services {
   vq::platform::recording_notifier* notes_;
 };
 
-std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& bytes);
 // Reads a native text file into the document; false when it does not read.
 bool load_document(ceqn_editor& doc, const std::filesystem::path& path);

@@ -47,17 +47,6 @@ std::string desktop_text() {
   return text.GetText().utf8_string();
 }
 
-std::string content(CVelmorantDocument* doc) {
-  std::string text;
-  doc->write_native_text(text);
-  const std::size_t at = text.find("\\CONTENT");
-  std::string out;
-  for (char c : text.substr(at == std::string::npos ? 0 : at)) {
-    if (c != '\r' && c != '\n') out += c;
-  }
-  return out;
-}
-
 // A descriptor naming this program's objects (the fixed part, then the name).
 std::vector<std::uint8_t> own_descriptor() {
   std::vector<std::uint8_t> out(52, 0);
@@ -133,7 +122,8 @@ TEST(Clipboard, APastedEmbeddedObjectGoesThroughTheTranslator) {
   }
   ASSERT_TRUE(send_command(&frame(), cmd::edit_paste));
   pump();
-  EXPECT_NE(content(view->document()).find("\\A(2,3)"), std::string::npos) << content(view->document());
+  const std::string c = document_content(view->document());
+  EXPECT_NE(c.find("\\A(2,3)"), std::string::npos) << c;
   close_all_documents();
 }
 
@@ -150,7 +140,8 @@ TEST(Clipboard, DropsReadEmbeddedObjectsThroughTheTranslator) {
   CVelmorantView* view = new_document_view();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(drop_on_view(*view, drop));
-  EXPECT_NE(content(view->document()).find("\\A(2,3)"), std::string::npos) << content(view->document());
+  const std::string c = document_content(view->document());
+  EXPECT_NE(c.find("\\A(2,3)"), std::string::npos) << c;
 
   // An object the translator does not know gives way to the text.
   vq::platform::memory_data_object other;

@@ -15,17 +15,6 @@ namespace {
 
 using namespace vq::test;
 
-std::string content(CVelmorantDocument* doc) {
-  std::string text;
-  doc->write_native_text(text);
-  const std::size_t at = text.find("\\CONTENT");
-  std::string out;
-  for (char c : text.substr(at == std::string::npos ? 0 : at)) {
-    if (c != '\r' && c != '\n') out += c;
-  }
-  return out;
-}
-
 view_drop item(std::int32_t kind, std::int32_t group, std::int32_t index) {
   view_drop d;
   d.what = view_drop::kind::item;
@@ -37,18 +26,18 @@ TEST(ViewDrop, ItemsTextAndEquations) {
   CVelmorantView* view = new_document_view();
   ASSERT_NE(view, nullptr);
   CVelmorantDocument* doc = view->document();
-  const std::string empty = content(doc);
+  const std::string empty = document_content(doc);
 
   // A record of another kind inserts nothing but still marks the document.
   EXPECT_TRUE(drop_on_view(*view, item(5, 1, 0)));
-  EXPECT_EQ(content(doc), empty);
+  EXPECT_EQ(document_content(doc), empty);
   EXPECT_TRUE(doc->IsModified());
 
   view_drop text;
   text.what = view_drop::kind::text;
   text.text = "ab";
   EXPECT_TRUE(drop_on_view(*view, text));
-  EXPECT_EQ(content(doc), "\\CONTENT{\\B{\\C(ab)}}");
+  EXPECT_EQ(document_content(doc), "\\CONTENT{\\B{\\C(ab)}}");
 
   // The whole document as native text, dropped again: it lands at the caret.
   std::string native;
@@ -57,12 +46,12 @@ TEST(ViewDrop, ItemsTextAndEquations) {
   equation.what = view_drop::kind::equation;
   equation.text = native;
   EXPECT_TRUE(drop_on_view(*view, equation));
-  EXPECT_NE(content(doc).find("ab"), content(doc).rfind("ab"));
+  EXPECT_NE(document_content(doc).find("ab"), document_content(doc).rfind("ab"));
 
   // A symbol item: the content grows.
-  const std::size_t before = content(doc).size();
+  const std::size_t before = document_content(doc).size();
   EXPECT_TRUE(drop_on_view(*view, item(1, 0, 0)));
-  EXPECT_GT(content(doc).size(), before);
+  EXPECT_GT(document_content(doc).size(), before);
   EXPECT_FALSE(drop_on_view(*view, view_drop{}));
   close_all_documents();
 }
@@ -76,7 +65,7 @@ TEST(ViewDrop, TexBecomesAnEquation) {
   text.what = view_drop::kind::text;
   text.text = "$\\frac{a}{b}$";
   EXPECT_TRUE(drop_on_view(*view, text));
-  const std::string c = content(view->document());
+  const std::string c = document_content(view->document());
   EXPECT_NE(c.find("\\T("), std::string::npos) << c;
   EXPECT_EQ(c.find("frac"), std::string::npos) << c;
   close_all_documents();

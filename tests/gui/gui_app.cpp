@@ -108,6 +108,17 @@ void close_all_documents() {
   pump(std::chrono::milliseconds(20));
 }
 
+std::string document_content(CVelmorantDocument* doc) {
+  std::string text;
+  doc->write_native_text(text);
+  const std::size_t at = text.find("\\CONTENT");
+  std::string out;
+  for (char c : text.substr(at == std::string::npos ? 0 : at)) {
+    if (c != '\r' && c != '\n') out += c;
+  }
+  return out;
+}
+
 const startup_document& startup_state() { return g_startup; }
 int startup_tips_shown() { return g_startup_tips; }
 

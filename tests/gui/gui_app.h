@@ -48,6 +48,8 @@ CVelmorantDocument* active_document();
 CVelmorantView* active_view();
 // Closes every document without asking.
 void close_all_documents();
+// The document's native text from its content on, without line ends.
+std::string document_content(CVelmorantDocument* doc);
 // Closes every document but the one the program was started with.
 void close_test_documents();
 

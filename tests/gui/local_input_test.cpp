@@ -26,17 +26,6 @@ local_input_dialog* open_local_input() {
   return nullptr;
 }
 
-std::string content(CVelmorantDocument* doc) {
-  std::string text;
-  doc->write_native_text(text);
-  const std::size_t at = text.find("\\CONTENT");
-  std::string out;
-  for (char c : text.substr(at == std::string::npos ? 0 : at)) {
-    if (c != '\r' && c != '\n') out += c;
-  }
-  return out;
-}
-
 // Answers the dialog, once it is open, with `text` and `button`.
 void answer_dialog(const wxString& text, int button, bool& answered) {
   std::function<void()> look;
@@ -60,7 +49,7 @@ TEST(LocalInput, NativeModeOfTheInputMethodOpensTheDialog) {
   ASSERT_TRUE(focus_view(view));
   CViewCanvas* canvas = view->canvas();
   ASSERT_NE(canvas, nullptr);
-  const std::string empty = content(view->document());
+  const std::string empty = document_content(view->document());
 
   // Alphanumeric mode (0) opens nothing.
   canvas->OnConversionModeChanged(0);
@@ -70,12 +59,12 @@ TEST(LocalInput, NativeModeOfTheInputMethodOpensTheDialog) {
   bool answered = false;
   frame().CallAfter([canvas] { canvas->OnConversionModeChanged(1); });
   answer_dialog("xy", wxID_CANCEL, answered);
-  EXPECT_EQ(content(view->document()), empty);
+  EXPECT_EQ(document_content(view->document()), empty);
 
   answered = false;
   frame().CallAfter([canvas] { canvas->OnConversionModeChanged(1); });
   answer_dialog("ab", wxID_OK, answered);
-  EXPECT_EQ(content(view->document()), "\\CONTENT{\\B{\\C(ab)}}");
+  EXPECT_EQ(document_content(view->document()), "\\CONTENT{\\B{\\C(ab)}}");
   EXPECT_TRUE(view->document()->IsModified());
   close_all_documents();
 }

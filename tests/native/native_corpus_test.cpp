@@ -27,12 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vq::test::read_file;
 
 std::vector<fs::path> files_in(const fs::path& dir) {
   std::vector<fs::path> out;
@@ -68,7 +63,7 @@ TEST_F(NativeCorpus, EveryTextRoundTripsByteIdentical) {
   std::vector<fs::path> files = files_in(corpus_dir());
   ASSERT_GE(files.size(), 10u);
   for (const fs::path& f : files) {
-    std::string text = slurp(f);
+    std::string text = read_file(f);
     ceqn doc;
     ASSERT_TRUE(read_native_document(doc, text)) << f.filename();
     std::string written = write_as(doc, is_compact(text));
@@ -80,7 +75,7 @@ TEST_F(NativeCorpus, EveryTextRoundTripsByteIdentical) {
 // the same document: written again in the text's own form it is unchanged.
 TEST_F(NativeCorpus, EveryTextRoundTripsThroughTheOtherForm) {
   for (const fs::path& f : files_in(corpus_dir())) {
-    std::string text = slurp(f);
+    std::string text = read_file(f);
     bool compact = is_compact(text);
     ceqn doc;
     ASSERT_TRUE(read_native_document(doc, text)) << f.filename();
@@ -97,7 +92,7 @@ TEST_F(NativeCorpus, EveryTextRoundTripsThroughTheOtherForm) {
 std::set<int> subtypes_in_corpus(const char* token) {
   std::set<int> seen;
   for (const fs::path& f : files_in(corpus_dir())) {
-    std::string text = slurp(f);
+    std::string text = read_file(f);
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1))
       seen.insert(std::atoi(text.c_str() + at + 3));
   }
@@ -117,7 +112,7 @@ TEST_F(NativeCorpus, AliasSpellingsReadAndWriteStably) {
   ASSERT_FALSE(files.empty());
   for (const fs::path& f : files) {
     ceqn doc;
-    ASSERT_TRUE(read_native_document(doc, slurp(f))) << f.filename();
+    ASSERT_TRUE(read_native_document(doc, read_file(f))) << f.filename();
     std::string once = write_native_document(doc);
     ceqn again;
     ASSERT_TRUE(read_native_document(again, once)) << f.filename();
@@ -141,7 +136,7 @@ TEST_F(NativeCorpus, AwaitingTextsKeepTheirStructure) {
   // Empty once every kind is built and each text has joined the checked list.
   std::vector<fs::path> files = files_in(corpus_dir() / "awaiting");
   for (const fs::path& f : files) {
-    std::string text = slurp(f);
+    std::string text = read_file(f);
     ceqn doc;
     // Unbuilt templates are skipped whole, so the rest of the text still reads.
     ASSERT_TRUE(read_native_document(doc, text)) << f.filename();

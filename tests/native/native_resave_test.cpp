@@ -25,21 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vq::test::read_file;
 
-std::vector<fs::path> corpus() {
-  std::vector<fs::path> out;
-  for (const char* dir : {"native", "render"})
-    for (const auto& e : fs::directory_iterator(vq::test::data_dir() / dir))
-      if (e.path().extension() == ".vqf") out.push_back(e.path());
-  std::sort(out.begin(), out.end());
-  return out;
-}
+std::vector<fs::path> corpus() { return vq::test::data_files({"native", "render"}, ".vqf"); }
 
 // The text without its title and date lines (a save writes its own).
 std::string without_title_and_date(const std::string& text) {
@@ -100,7 +88,7 @@ class NativeResave : public NativeTest, public ::testing::WithParamInterface<boo
 
 TEST_P(NativeResave, LaidOutDocumentSavesAsRead) {
   for (const fs::path& f : corpus()) {
-    const std::string text = slurp(f);
+    const std::string text = read_file(f);
     ceqn doc;
     ASSERT_TRUE(read_native_document(doc, text)) << f;
     ceqn_export_mgr::set_compact_format(text.find("\r\\st(") != std::string::npos);
@@ -119,7 +107,7 @@ TEST_P(NativeResave, LaidOutDocumentSavesAsRead) {
 TEST_P(NativeResave, SecondLayoutChangesNothing) {
   for (const fs::path& f : corpus()) {
     ceqn doc;
-    ASSERT_TRUE(read_native_document(doc, slurp(f))) << f;
+    ASSERT_TRUE(read_native_document(doc, read_file(f))) << f;
     doc.relayout_full(doc.root);
     std::string once;
     geometry(doc.root, once);
@@ -193,7 +181,7 @@ std::string with_every_glyph_as(const std::string& text, const std::string& glyp
 // give its own glyph a line thickness; a glyph this version does not know
 // keeps its subtype.
 TEST_P(NativeResave, GlyphsOfOtherFamiliesInGlyphSlotsSaveAsRead) {
-  const std::string corpus_text = slurp(vq::test::data_dir() / "native" / "templates_all.vqf");
+  const std::string corpus_text = read_file(vq::test::data_dir() / "native" / "templates_all.vqf");
   for (const char* glyph : {"\\V(1,3)", "\\V(44,2)", "\\V(75)", "\\V(69)"}) {
     SCOPED_TRACE(glyph);
     int count = 0;

@@ -31,10 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using vq::test::read_file;
 
 int free_port() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);

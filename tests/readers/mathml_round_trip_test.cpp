@@ -17,18 +17,14 @@
 #include "core/native/native_document_io.h"
 #include "tests/readers/reader_fixture.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
 using namespace readers_test;
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using vq::test::read_file;
 
 // The editor's own writing of a native text: the whole document, or empty.
 std::string editor_written(const std::string& native) {
@@ -50,11 +46,7 @@ std::string editor_content_line(const std::string& native) {
 }
 
 TEST_F(ReaderTest, RenderCorpusSurvivesAMathMLRoundTrip) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(VQ_TEST_DATA_DIR "/render")) {
-    if (entry.path().extension() == ".vqf") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = vq::test::data_files({"render"}, ".vqf");
   ASSERT_GE(files.size(), 20u);
 
   std::string report;

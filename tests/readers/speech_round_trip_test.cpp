@@ -18,18 +18,14 @@
 #include "core/native/native_document_io.h"
 #include "tests/readers/reader_fixture.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
 using namespace readers_test;
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using vq::test::read_file;
 
 struct spoken {
   std::string name;  // golden file and variant
@@ -143,11 +139,7 @@ TEST_F(ReaderTest, GoldenSpeechReadsBackToTheSameSpeech) {
 TEST_F(ReaderTest, SpeechWithTheUsersDefaultOptionsReadsBack) {
   // Words joined by dashes, letters read as words, numbers whole: the
   // options a user starts with.
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(VQ_TEST_DATA_DIR "/render")) {
-    if (entry.path().extension() == ".vqf") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = vq::test::data_files({"render"}, ".vqf");
   std::vector<spoken_text> texts;
   for (int16_t all_end_clauses : {0, 1}) {
     SpeechExportSettings options;

@@ -1,6 +1,9 @@
 #include "tests/support/test_env.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -35,5 +38,22 @@ const std::filesystem::path& sandbox_dir() {
 std::filesystem::path data_dir() { return VQ_TEST_DATA_DIR; }
 
 std::filesystem::path font_build_dir() { return VQ_FONT_BUILD_DIR; }
+
+std::vector<std::filesystem::path> data_files(std::initializer_list<std::string_view> folders,
+                                              std::string_view extension) {
+  std::vector<std::filesystem::path> files;
+  for (std::string_view folder : folders) {
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir() / folder)) {
+      if (entry.path().extension() == extension) files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace vq::test

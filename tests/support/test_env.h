@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vq::test {
 
@@ -9,8 +12,14 @@ const std::filesystem::path& sandbox_dir();
 
 // tests/data in the source tree.
 std::filesystem::path data_dir();
+// The files of these folders of tests/data whose names end in `extension`, in path order.
+std::vector<std::filesystem::path> data_files(std::initializer_list<std::string_view> folders,
+                                              std::string_view extension);
 
 // Folder where the build generates the project's font set.
 std::filesystem::path font_build_dir();
+
+// A whole file's bytes; empty when it cannot be read.
+std::string read_file(const std::filesystem::path& path);
 
 }  // namespace vq::test

@@ -10,6 +10,7 @@
 #include "tests/word/cfb_builder.h"
 #include "tests/word/doc_builder.h"
 #include "tests/word/word_test_support.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ import_result run_import(const std::string& name, const doc_layout& layout, bool
   return r;
 }
 
-std::string file_text(const fs::path& p) {
-  const auto b = read_bytes(p);
-  return {b.begin(), b.end()};
-}
+using vq::test::read_file;
 
 doc_object own_object(uint32_t number, const std::string& text) {
   return {number, k_equation_object_class_id, object_stream(text), true};
@@ -78,8 +76,8 @@ TEST(doc_importer, WritesEachEquationAndItsPicture) {
   ASSERT_TRUE(r.ok) << r.code;
   ASSERT_EQ(r.files.size(), 2u);
   EXPECT_EQ(r.files[0], (r.out / "paper_1.tmp").string());
-  EXPECT_EQ(file_text(r.files[0]), "\\B{x}");
-  EXPECT_EQ(file_text(r.files[1]), "\\B{y}");
+  EXPECT_EQ(read_file(r.files[0]), "\\B{x}");
+  EXPECT_EQ(read_file(r.files[1]), "\\B{y}");
   EXPECT_EQ(read_bytes(r.img / "paper_1.emf"), emf);
   EXPECT_EQ(read_bytes(r.img / "paper_2.wmf"), wmf);
   EXPECT_EQ(r.lines, (std::vector<std::string>{"      To: " + (r.img / "paper_1.emf").string(),
@@ -103,7 +101,7 @@ TEST(doc_importer, NumbersFollowPictureCharacters) {
   ASSERT_TRUE(r.ok) << r.code;
   ASSERT_EQ(r.files.size(), 2u);
   EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
-  EXPECT_EQ(file_text(r.files[0]), "three");
+  EXPECT_EQ(read_file(r.files[0]), "three");
   EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_3.tmp");
   EXPECT_EQ(r.lines, std::vector<std::string>{"      This MathType version is not supported"});
 }

@@ -11,6 +11,7 @@
 #include "tests/word/doc_builder.h"
 #include "tests/word/word_test_support.h"
 #include "tests/word/zip_builder.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -82,10 +83,7 @@ result run_docx(const std::string& name, const zip_members& members, bool images
   return r;
 }
 
-std::string file_text(const fs::path& p) {
-  const auto b = read_bytes(p);
-  return {b.begin(), b.end()};
-}
+using vq::test::read_file;
 
 TEST(docx_importer, ObjectsPicturesAndNumbers) {
   // A picture first shifts the numbers; the equation shares its number with its picture.
@@ -111,17 +109,17 @@ TEST(docx_importer, ObjectsPicturesAndNumbers) {
     ASSERT_TRUE(r.ok) << r.code;
     ASSERT_EQ(r.files.size(), 2u);
     EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
-    EXPECT_EQ(file_text(r.files[0]), "\\B{one}");
+    EXPECT_EQ(read_file(r.files[0]), "\\B{one}");
     EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_3.tmp");
-    EXPECT_EQ(file_text(r.files[1]), "\\B{three}");
+    EXPECT_EQ(read_file(r.files[1]), "\\B{three}");
     // The temporary object files are gone.
     size_t in_out = 0;
     for (const auto& e : fs::directory_iterator(r.out)) in_out += e.is_regular_file();
     EXPECT_EQ(in_out, 2u);
     if (images) {
-      EXPECT_EQ(file_text(r.img / "paper_1.png"), "PNGDATA");
-      EXPECT_EQ(file_text(r.img / "paper_2.wmf"), "WMFDATA");
-      EXPECT_EQ(file_text(r.img / "paper_3.emf"), "EMFDATA");
+      EXPECT_EQ(read_file(r.img / "paper_1.png"), "PNGDATA");
+      EXPECT_EQ(read_file(r.img / "paper_2.wmf"), "WMFDATA");
+      EXPECT_EQ(read_file(r.img / "paper_3.emf"), "EMFDATA");
     } else {
       EXPECT_FALSE(fs::exists(r.img));
     }
@@ -141,7 +139,7 @@ TEST(docx_importer, MathTypeObjectsGoThroughTheConverter) {
   const result r = run_docx("docx_mtef", members, false);
   ASSERT_TRUE(r.ok) << r.code;
   ASSERT_EQ(r.files.size(), 1u);
-  const std::string text = file_text(r.files[0]);
+  const std::string text = read_file(r.files[0]);
   const size_t content = converted.find("\\CONTENT");
   ASSERT_NE(text.find("\\CONTENT"), std::string::npos) << text;
   EXPECT_EQ(text.substr(text.find("\\CONTENT")), converted.substr(content));
@@ -210,7 +208,7 @@ TEST(docx_importer, EquationWithoutItsPictureIsKeptAndTheImportGoesOn) {
   EXPECT_EQ(r.code, 0);
   ASSERT_EQ(r.files.size(), 3u);
   EXPECT_EQ(fs::path(r.files[2]).filename(), "paper_3.tmp");
-  EXPECT_EQ(file_text(r.img / "paper_3.wmf"), "WMFDATA");
+  EXPECT_EQ(read_file(r.img / "paper_3.wmf"), "WMFDATA");
   EXPECT_FALSE(fs::exists(r.img / "paper_1.wmf"));
   const std::string skipped = "      This Image file format is not supported";
   EXPECT_EQ(r.lines, (std::vector<std::string>{skipped, skipped, "      To: " + (r.img / "paper_3.wmf").string()}));
@@ -230,9 +228,9 @@ TEST(docx_importer, OfficeMathElementsAreRecordsOfTheirOwn) {
   ASSERT_EQ(r.files.size(), 4u);
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(fs::path(r.files[i]).filename(), "paper_" + std::to_string(i + 1) + ".tmp");
-    EXPECT_NE(file_text(r.files[i]).find("\\C(x)"), std::string::npos) << file_text(r.files[i]);
+    EXPECT_NE(read_file(r.files[i]).find("\\C(x)"), std::string::npos) << read_file(r.files[i]);
   }
-  EXPECT_EQ(file_text(r.files[3]), "fourth");
+  EXPECT_EQ(read_file(r.files[3]), "fourth");
   EXPECT_TRUE(r.lines.empty());
 }
 

@@ -15,10 +15,7 @@
 
 namespace {
 
-std::string file_text(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using vq::test::read_file;
 
 // Two equations of our own class: a real native text and a damaged one.
 std::vector<uint8_t> two_equations_doc() {
@@ -31,7 +28,7 @@ std::vector<uint8_t> two_equations_doc() {
     piece.chars.push_back(picture_char(0));
   }
   layout.pieces = {piece};
-  const std::string native = file_text(vq::test::data_dir() / "render" / "accent_sum.vqf");
+  const std::string native = read_file(vq::test::data_dir() / "render" / "accent_sum.vqf");
   layout.objects = {{11, k_equation_object_class_id, object_stream(native), true},
                   {12, k_equation_object_class_id, object_stream("not native text"), true}};
   return build_doc(layout);
@@ -41,7 +38,7 @@ std::vector<uint8_t> two_equations_doc() {
 std::vector<uint8_t> one_package(const std::filesystem::path& folder) {
   cfb_builder object;
   object.add(root_entry(1));
-  object.add(stream_entry("Contents", object_stream(file_text(vq::test::data_dir() / "render" / "sum_row.vqf"))));
+  object.add(stream_entry("Contents", object_stream(read_file(vq::test::data_dir() / "render" / "sum_row.vqf"))));
   const auto object_bytes = object.build();
   const std::string ns =
       "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "

@@ -82,10 +82,7 @@ bool CMlAsciiMath::ReadAsciiMath(const std::string& text) {
     line.variant = -1;
     depth_ = 0;
     if (!ReadTop(text, line)) return false;
-    if (TreeDepth() > k_max_tree_depth) {
-      report_error(17, "CMlAsciiMath::ReadAsciiMath");
-      return false;
-    }
+    if (!WithinDepthLimit(17, "CMlAsciiMath::ReadAsciiMath")) return false;
     FinishTree();
     return true;
   } catch (const std::bad_alloc&) {

@@ -126,6 +126,12 @@ void foreign_reader::FinishTree(bool default_styles) {
 
 int foreign_reader::TreeDepth() const { return root_ ? template_depth(root_.get()) : 0; }
 
+bool foreign_reader::WithinDepthLimit(int error, const char* location) const {
+  if (TreeDepth() <= k_max_tree_depth) return true;
+  report_error(error, location);
+  return false;
+}
+
 CMlTemplate* foreign_reader::AddLargeOperator(const std::string& name, integral_lookup find_integral,
                                               big_operator_lookup find_big_operator, const CMlAttribute& attribute,
                                               CMlTemplate* parent) const {

@@ -52,6 +52,9 @@ class foreign_reader {
   bool JoinVqf(std::string& out, bool allow_empty = false);
   // Deepest nesting of template nodes under the root (the root counts 1).
   int TreeDepth() const;
+  // False, with `error` reported at `location`, when the tree nests deeper
+  // than the editor reads.
+  bool WithinDepthLimit(int error, const char* location) const;
   // finish_tree on the root with the settings' full size.
   void FinishTree(bool default_styles = true);
 

@@ -145,10 +145,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     GetRoot()->SetAttribute(attribute);
     depth_ = 0;
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
-    if (TreeDepth() > k_max_tree_depth) {
-      report_error(8, "CMlLatex::ReadLatex");
-      return false;
-    }
+    if (!WithinDepthLimit(8, "CMlLatex::ReadLatex")) return false;
     int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
     GetRoot()->PropagateColor(0xFFFFFF, white, 0);
     FinishTree(false);

@@ -64,10 +64,7 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     math_element_ = CMlXMLNode();  // the document goes with this call
     if (!read) return false;
     // Nesting the editor could not read back is refused here, not there.
-    if (TreeDepth() > k_max_tree_depth) {
-      report_error(5, "CMlMathML::ReadMathML");
-      return false;
-    }
+    if (!WithinDepthLimit(5, "CMlMathML::ReadMathML")) return false;
     FinishTree();
     return true;
   } catch (const std::bad_alloc&) {

@@ -72,10 +72,7 @@ bool CMlMathType::Read_mt() {
   }
   if (result != 1) return false;
   GatherTopLevel();
-  if (TreeDepth() > k_max_tree_depth) {
-    report_error(15, "CMlMathType::Read_mt");
-    return false;
-  }
+  if (!WithinDepthLimit(15, "CMlMathType::Read_mt")) return false;
   FinishTree();
   return true;
 }

@@ -24,12 +24,7 @@ namespace {
 using namespace convert_test;
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vq::test::read_file;
 
 struct golden_source {
   std::string name;  // golden file name

@@ -115,12 +115,7 @@ TEST_F(ConvertTest, HostileSettings) {
   EXPECT_EQ(read_everywhere(""), "error 3 CMlVqf::ReadVqf");
 }
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vq::test::read_file;
 
 // Every prefix of every native corpus text, at forty spaced cut points.
 TEST_F(ConvertTest, TruncatedCorpusTexts) {

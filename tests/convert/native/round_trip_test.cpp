@@ -23,12 +23,7 @@ namespace {
 using namespace convert_test;
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vq::test::read_file;
 
 // The editor's content line for a whole native text, "<refused>" when refused.
 std::string editor_content_of(const std::string& text) {
@@ -48,16 +43,7 @@ std::string editor_content_of(const std::string& text) {
   return content;
 }
 
-std::vector<fs::path> corpus() {
-  std::vector<fs::path> files;
-  for (const char* dir : {"native", "render"}) {
-    for (const auto& entry : fs::directory_iterator(vq::test::data_dir() / dir)) {
-      if (entry.path().extension() == ".vqf") files.push_back(entry.path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+std::vector<fs::path> corpus() { return vq::test::data_files({"native", "render"}, ".vqf"); }
 
 // The content with what the converter does not carry made equal: attribute
 // blocks (the converter resolves the character styles into explicit faces)
