@@ -30,12 +30,9 @@ ceq* celem_widesymbol::read_element(ceqn_import_mgr& reader, int32_t level) cons
   n->level = level;
   n->nudge.set(h.block.nudge_x, h.block.nudge_y);
   if (h.block.present & ceq_flag_color) n->color = h.block.color;
-  // A level given by the Size commands or an insert at an explicit size is
-  // written in the block; without it the sign would change size on reopening.
-  if (h.block.present & ceq_flag_level) {
-    n->level = h.block.level;
-    n->flags |= ceq_flag_level;
-  }
+  // Level, size and bold given by the format commands are written in the
+  // block; without them the sign would change on reopening.
+  largeop_native::apply_format(n, h.block);
   return n;
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/ceq.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
+#include "core/model/cinfo_phantom.h"
 
 namespace {
 
@@ -51,6 +52,13 @@ bool is_color_used_in_tree(std::int32_t color_id, const ceq* node) {
     pending.pop_back();
     if (carried_by(color_id, *n)) return true;
     for (const ceq* c = n->child; c != nullptr; c = c->next) pending.push_back(c);
+    // A phantom's content is not drawn, but it is saved with the equation and
+    // shows again once the phantom is removed: its colours stay in the table.
+    if (n->kind == ceq_kind_vphantom || n->kind == ceq_kind_hphantom) {
+      if (const auto* ph = dynamic_cast<const cinfo_phantom*>(n->info)) {
+        for (const ceq* c = ph->content; c != nullptr; c = c->next) pending.push_back(c);
+      }
+    }
   }
   return false;
 }

@@ -5,7 +5,8 @@
 
 class ceq;
 
-// Visits the node, its following siblings and all their descendants. A colour id counts
+// Visits the node, its following siblings and all their descendants (a
+// phantom's content among them). A colour id counts
 // as used when a visited node carries it: a box as its background (frame colour), and as
 // its colour when it has a row rule; any node but boxes and multi-line boxes as its colour; a character's accents as theirs; a
 // matrix on the rule glyph of one of its inner column or row lines; a box template on

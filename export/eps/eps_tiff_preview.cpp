@@ -8,9 +8,11 @@
 
 #include "core/model/ceq.h"
 #include "core/services/display_color.h"
+#include "core/services/layout_numbers.h"
 #include "editor/ceqn_draw.h"
 #include "editor/zoom_scope.h"
 #include "editor/ceqn_editor.h"
+#include "export/eps/eps_geometry.h"
 #include "platform/dc/cairo_dc.h"
 
 namespace {
@@ -54,8 +56,27 @@ std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc
   return dc;
 }
 
+std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& doc, int32_t zoom) {
+  if (!doc.root || zoom <= 0) return nullptr;
+  // The box in whole points with the margins, as the EPS page holds it.
+  const myrect box = compute_eps_bounding_box(doc);
+  const double scale = zoom / 100.0;
+  const int32_t width = round_to_int(box.width() * scale);
+  const int32_t height = round_to_int(box.height() * scale);
+  if (width <= 0 || height <= 0 || width > 20000 || height > 20000) return nullptr;
+  zoom_scope scope(doc, zoom);
+  auto dc = std::make_unique<vq::platform::cairo_dc>(width, height);
+  fill_background(*dc, doc, width, height);
+  dc->set_bk_mode(vq::platform::background_mode::transparent);
+  ceqn_draw renderer;
+  renderer.set_editor(&doc);
+  renderer.draw_node_plain(*dc, doc.root, {-round_to_int(box.left * scale), -round_to_int(box.top * scale)},
+                           myrect(-width, -height, 2 * width, 2 * height));
+  return dc;
+}
+
 bool write_eps_tiff_preview(ceqn_editor& doc, const std::filesystem::path& path, int32_t zoom) {
-  const std::unique_ptr<vq::platform::cairo_dc> dc = render_equation_picture(doc, zoom, 0);
+  const std::unique_ptr<vq::platform::cairo_dc> dc = render_eps_preview_picture(doc, zoom);
   if (!dc) return false;
   cairo_surface_t* s = dc->surface();
   cairo_surface_flush(s);

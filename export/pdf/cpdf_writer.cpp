@@ -7,6 +7,7 @@
 
 #include "export/fonts/cepsf_fontname.h"
 #include "export/pdf/pdf_state.h"
+#include "export/pdf/pdf_to_unicode.h"
 
 namespace fs = std::filesystem;
 
@@ -174,11 +175,13 @@ bool cpdf_writer::write_pdf(const fs::path& path) {
   // Characters outside Mac OS Roman are drawn through a face's UTF-8 form.
   HPDF_UseUTFEncodings(s.doc);
   s.fonts.clear();
+  s.unicode_fonts.clear();
+  s.unicode_code_points.clear();
   s.page = HPDF_AddPage(s.doc);
   fs::path temp = path;
   temp += ".part-" + std::to_string(::getpid());
   bool saved = false;
-  if (s.ok() && reinterpret_eps(s)) {
+  if (s.ok() && reinterpret_eps(s) && pdf_write_to_unicode_maps(s)) {
     HPDF_SaveToFile(s.doc, temp.c_str());
     saved = s.ok();
   }

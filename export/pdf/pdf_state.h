@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct cpdf_writer::state {
   HPDF_Font font = nullptr;
   HPDF_Font unicode_font = nullptr;
   float font_size = 0;
+  // Every UTF-8 form drawn with and the characters drawn through them: their
+  // ToUnicode maps are written from these before the document is saved.
+  std::vector<HPDF_Font> unicode_fonts;
+  std::set<uint32_t> unicode_code_points;
 
   // Loads the face of a PostScript name (with its hyphen and stripped
   // variants) into the document; false with the error set.

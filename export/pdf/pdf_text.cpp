@@ -1,5 +1,6 @@
 #include "export/pdf/pdf_text.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "export/eps/eps_glyph_names.h"
@@ -36,8 +37,20 @@ void append_utf8(std::string& out, uint32_t u) {
 HPDF_Font unicode_font(cpdf_writer::state& s) {
   if (!s.unicode_font && !s.font_library.empty()) {
     s.unicode_font = HPDF_GetFont(s.doc, s.font_library.c_str(), "UTF-8");
+    if (s.ok() && s.unicode_font &&
+        std::find(s.unicode_fonts.begin(), s.unicode_fonts.end(), s.unicode_font) == s.unicode_fonts.end()) {
+      s.unicode_fonts.push_back(s.unicode_font);
+    }
   }
   return s.ok() ? s.unicode_font : nullptr;
+}
+
+// The library skips a text whose advance is nil (a lone combining accent of
+// the symbol faces draws left of its origin without advancing): a character
+// spacing far below a device pixel makes it show. 0 when the text advances.
+float nil_advance_spacing(HPDF_Page page, const char* text) {
+  constexpr float k_spacing = 0.001f;
+  return HPDF_Page_TextWidth(page, text) == 0 ? k_spacing : 0;
 }
 
 }  // namespace
@@ -79,6 +92,7 @@ bool pdf_parse_glyph_array(const std::string& line, pdf_show_text& out, pdf_toke
     all_mac_roman = all_mac_roman && mac_roman_index(names.back()) >= 0;
   }
   out.text.clear();
+  out.code_points.clear();
   out.unicode = !all_mac_roman;
   for (const std::string& name : names) {
     const int32_t code = mac_roman_index(name);
@@ -92,6 +106,7 @@ bool pdf_parse_glyph_array(const std::string& line, pdf_show_text& out, pdf_toke
     const uint32_t u = glyph_name_code_point(name);
     if (u == 0) return false;
     append_utf8(out.text, u);
+    out.code_points.push_back(u);
   }
   rest = pdf_split_tokens(line.substr(std::min(line.size(), close + 2)));
   return true;
@@ -139,10 +154,16 @@ bool pdf_draw_text(cpdf_writer::state& s, const pdf_show_text& text, double x, d
     HPDF_Page_Concat(s.page, static_cast<float>(s.sx / s.sy), 0, 0, 1, 0, 0);
     x = x * s.sy / s.sx;
   }
+  const float spacing = nil_advance_spacing(s.page, text.text.c_str());
+  if (spacing != 0) HPDF_Page_SetCharSpace(s.page, spacing);
   HPDF_Page_BeginText(s.page);
   HPDF_Page_TextOut(s.page, static_cast<float>(x), s.Y(y), text.text.c_str());
   HPDF_Page_EndText(s.page);
+  if (spacing != 0) HPDF_Page_SetCharSpace(s.page, 0);
   if (s.condensed) HPDF_Page_GRestore(s.page);
-  if (text.unicode) HPDF_Page_SetFontAndSize(s.page, s.font, s.font_size);
+  if (text.unicode) {
+    HPDF_Page_SetFontAndSize(s.page, s.font, s.font_size);
+    s.unicode_code_points.insert(text.code_points.begin(), text.code_points.end());
+  }
   return s.ok();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Text of the replay: the string and glyph-array operands of the show lines,
 // font selection, and drawing in the current font.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "export/pdf/pdf_lines.h"
 #include "export/pdf/pdf_state.h"
@@ -11,6 +13,7 @@
 struct pdf_show_text {
   std::string text;
   bool unicode = false;
+  std::vector<uint32_t> code_points;  // of the UTF-8 text
 };
 
 // The "(...)" operand of a "BUZ0sh" line with its escapes (octal codes,

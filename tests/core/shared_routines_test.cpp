@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/model/ceq.h"
+#include "core/model/cinfo_phantom.h"
 #include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_document_settings.h"
 #include "core/services/color_use.h"
@@ -180,6 +181,29 @@ TEST(ColorUse, FieldsThatCountAndTheWalk) {
   EXPECT_FALSE(is_color_used_in_tree(6, root.get()));
   root->next = nullptr;
   delete_node_tree(second);
+}
+
+TEST(ColorUse, ContentOfAPhantomCounts) {
+  // A colour met only inside a phantom (of either kind) is still in use:
+  // the content is saved and shows again when the phantom goes.
+  for (const int32_t kind : {ceq_kind_vphantom, ceq_kind_hphantom}) {
+    SCOPED_TRACE(kind);
+    ceq_ptr root(ceq::create(ceq_kind_box, 0, 0));
+    ceq* phantom = ceq::create(kind, 0, 0);
+    auto* info = new cinfo_phantom;
+    phantom->info = info;
+    root->child = phantom;
+    phantom->parent = root.get();
+    info->content = ceq::create(ceq_kind_box, 0, 0);
+    info->content->frame_color = 9;
+    ceq* ch = ceq::create(ceq_kind_char, 0, 'x');
+    ch->color = 8;
+    info->content->child = ch;
+    ch->parent = info->content;
+    EXPECT_TRUE(is_color_used_in_tree(8, root.get()));
+    EXPECT_TRUE(is_color_used_in_tree(9, root.get()));
+    EXPECT_FALSE(is_color_used_in_tree(7, root.get()));
+  }
 }
 
 TEST(ImportedSettings, PartsByMask) {

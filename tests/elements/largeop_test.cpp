@@ -121,9 +121,10 @@ TEST_F(ElementTest, WideSymbolSitsOnItsInkBottom) {
   EXPECT_EQ(box->child->baseline, 3);
 }
 
-// Level, size and bold that the format commands give a sign come back from
+// Level, size and bold that the format commands give a sign (operator,
+// integral, wide symbol) come back from
 // its attribute block; texts without them read as they always did.
-TEST_F(ElementTest, OperatorAndIntegralReadTheirFormat) {
+TEST_F(ElementTest, SignsReadTheirFormat) {
   constexpr uint32_t k_format = ceq_flag_level | ceq_flag_size | ceq_flag_face_flags;
   struct row {
     const char* body;
@@ -141,6 +142,9 @@ TEST_F(ElementTest, OperatorAndIntegralReadTheirFormat) {
       {"\\I[,,8,,,,,2,,](0,1)", 3, ceq_flag_level | ceq_flag_face_flags, 0, 1},
       {"\\I[,,9,,,,020,,,](1,2)", 4, ceq_flag_level | ceq_flag_size, 20, 0},
       {"\\I[,,0,,,,,,,](1,1)", 0, ceq_flag_level, 0, 0},
+      {"\\VS[,,2,,,,030,2,,](523)", 2, k_format, 30, 1},
+      {"\\VS[,,,,,,018,,,](524)", 0, ceq_flag_size, 18, 0},
+      {"\\VS[,,,,,,,2,,](523)", 0, ceq_flag_face_flags, 0, 1},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.body);

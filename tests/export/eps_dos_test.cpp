@@ -18,7 +18,9 @@
 #include "export/eps/eps_geometry.h"
 #include "export/eps/eps_tiff_preview.h"
 #include "export/eps/eps_writer.h"
+#include "platform/dc/cairo_dc.h"
 #include "tests/export/eps_test_support.h"
+#include "tests/export/picture_compare.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -68,9 +70,14 @@ TEST_F(eps_dos, TiffPreviewOpensAndThePostScriptIsFoundAgain) {
   const fs::path path = dir() / "preview.eps";
   const fs::path tiff = dir() / "preview.tif";
   vq::test::write_file(path, eps);
-  ASSERT_TRUE(write_eps_tiff_preview(doc, tiff));
-  EXPECT_EQ(doc.zoom, zoom);
-  {
+  // The preview covers the box in whole points with the margins: one pixel a
+  // point at 100 percent, scaled at other zooms.
+  const myrect box = compute_eps_bounding_box(doc);
+  ASSERT_GT(box.width(), 90);
+  for (const int32_t preview_zoom : {250, 100}) {
+    SCOPED_TRACE(preview_zoom);
+    ASSERT_TRUE(write_eps_tiff_preview(doc, tiff, preview_zoom));
+    EXPECT_EQ(doc.zoom, zoom);
     TIFF* t = TIFFOpen(tiff.c_str(), "r");
     ASSERT_NE(t, nullptr);
     uint32_t w = 0, h = 0;
@@ -78,12 +85,10 @@ TEST_F(eps_dos, TiffPreviewOpensAndThePostScriptIsFoundAgain) {
     TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w);
     TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
     TIFFGetField(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    EXPECT_EQ(samples, 3);
-    // 100 percent: one pixel a point, as wide as the equation.
-    EXPECT_GT(w, 90u);
-    EXPECT_LT(w, 105u);
-    EXPECT_GT(h, 20u);
     TIFFClose(t);
+    EXPECT_EQ(samples, 3);
+    EXPECT_EQ(w, static_cast<uint32_t>(std::lround(box.width() * preview_zoom / 100.0)));
+    EXPECT_EQ(h, static_cast<uint32_t>(std::lround(box.height() * preview_zoom / 100.0)));
   }
   const uint32_t tiff_size = static_cast<uint32_t>(fs::file_size(tiff));
   ASSERT_TRUE(write_dos_eps_binary(path, {}, tiff));
@@ -94,6 +99,37 @@ TEST_F(eps_dos, TiffPreviewOpensAndThePostScriptIsFoundAgain) {
   EXPECT_EQ(le32(bytes, 24), tiff_size);
   EXPECT_EQ(bytes.substr(32, 2), "II");  // the TIFF follows the header
   EXPECT_EQ(dos_eps_postscript(bytes), eps);
+}
+
+TEST_F(eps_dos, PreviewPlacesTheEquationInsideItsMargins) {
+  // Wide margins make a misplaced or margin-less picture plain.
+  ceqn_editor doc;
+  ASSERT_TRUE(read_native_document(doc, "\\INFORMATION{}\\SETTING{\\SPACING(57,2,9)\\SPACING(58,2,3)"
+                                        "\\SPACING(59,2,7)\\SPACING(60,2,2)}\\CONTENT{\\B{\\C(xy)\\S(450)}}"));
+  constexpr int32_t k_zoom = 400;
+  const myrect box = compute_eps_bounding_box(doc);
+  int32_t left = 0, top = 0;
+  {
+    doc.zoom = k_zoom;
+    doc.relayout_full(doc.root);
+    const myrect& b = doc.root->box;
+    const myrect& e = doc.root->extent;
+    left = std::min(b.left, b.left + e.left);
+    top = std::min(b.top, b.top + e.top);
+  }
+  const auto screen = render_equation_picture(doc, k_zoom, 0);
+  const auto preview = render_eps_preview_picture(doc, k_zoom);
+  ASSERT_TRUE(screen && preview);
+  EXPECT_EQ(preview->width(), box.width() * 4);
+  EXPECT_EQ(preview->height(), box.height() * 4);
+  const vq::test::ink_mask a = vq::test::ink_of(screen->surface());
+  const vq::test::ink_mask b = vq::test::ink_of(preview->surface());
+  ASSERT_GT(a.count(), 0);
+  const int32_t dx = left - box.left * 4, dy = top - box.top * 4;
+  ASSERT_GE(dx, 9 * 4 - 4);  // the left margin stays clear
+  const vq::test::ink_difference d = vq::test::compare_ink(a, b, dx, dy, 0);
+  EXPECT_LE(d.share, 0.01);
+  EXPECT_EQ(b.count(), a.count());
 }
 
 TEST_F(eps_dos, UnreadablePreviewsAreLeftOutAndBrokenTargetsFail) {

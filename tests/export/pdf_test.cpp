@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "app/core/io/native_formats.h"
@@ -15,6 +16,7 @@
 #include "export/eps/eps_tiff_preview.h"
 #include "export/eps/eps_writer.h"
 #include "export/pdf/cpdf_writer.h"
+#include "export/pdf/pdf_to_unicode.h"
 #include "platform/dc/cairo_dc.h"
 #include "tests/export/eps_test_support.h"
 #include "tests/export/picture_compare.h"
@@ -53,10 +55,15 @@ class pdf_writer : public ::testing::Test {
     }
     return vq::test::load_png(png.string() + ".png");
   }
-  // The text poppler finds on the page (UTF-8).
+  // The text poppler finds on the page (UTF-8); poppler reads the fonts and
+  // their ToUnicode maps without a complaint.
   std::string text_of(const fs::path& pdf) {
     const fs::path txt = dir() / (pdf.stem().string() + ".txt");
-    EXPECT_EQ(vq::test::run_command("pdftotext '" + pdf.string() + "' '" + txt.string() + "' 2>&1"), 0);
+    const fs::path err = dir() / (pdf.stem().string() + ".err");
+    EXPECT_EQ(vq::test::run_command("pdftotext '" + pdf.string() + "' '" + txt.string() + "' 2> '" + err.string() +
+                                    "' && pdffonts '" + pdf.string() + "' > /dev/null 2>> '" + err.string() + "'"),
+              0);
+    EXPECT_EQ(vq::test::read_file(err), "");
     return vq::test::read_file(txt);
   }
   // Width and height of the page's media box (uncompressed PDF of libharu).
@@ -222,6 +229,37 @@ TEST_F(pdf_writer, GlyphNamesBeyondMacRomanAreDrawn) {
   // A name that stands for no character still fails.
   EXPECT_FALSE(replay(k_header, "12.000 /VQTimes BUZ0sf\r[/nosuchglyph] 1.000 2.000 BUZ0gsh\r", out, error));
   EXPECT_EQ(error, 2);
+}
+
+TEST_F(pdf_writer, GlyphsThatDoNotAdvanceAreDrawn) {
+  // A combining accent of the symbol faces (symbol 676) draws left of its
+  // origin and advances nothing; alone on its line it still leaves its ink.
+  const fs::path out = dir() / "nil-advance.pdf";
+  int32_t error = -1;
+  ASSERT_TRUE(replay("%!PS-Adobe-3.0 EPSF-3.0\r%%DocumentFonts: VQEtc\r%%Dimensions: H=0.5000in, W=1.0000in\r",
+                     "12.000 /VQEtc BUZ0sf\r(\\246) 20.000 20.000 BUZ0sh\r", out, error))
+      << error;
+  vq::test::surface_ptr page = draw(out, 400);
+  ASSERT_TRUE(page);
+  EXPECT_GT(vq::test::ink_of(page.get()).count(), 20);
+  // The same face's advancing characters are drawn without a spacing.
+  ASSERT_TRUE(replay("%!PS-Adobe-3.0 EPSF-3.0\r%%DocumentFonts: VQTimes\r%%Dimensions: H=0.5000in, W=1.0000in\r",
+                     "12.000 /VQTimes BUZ0sf\r(x) 20.000 20.000 BUZ0sh\r", out, error));
+  EXPECT_EQ(vq::test::read_file(out).find(" Tc"), std::string::npos);
+}
+
+TEST(pdf_to_unicode, MapsEachCodeToItselfInBlocksOfAHundred) {
+  std::set<uint32_t> codes = {0xD800, 0x1F600};  // a surrogate and a code beyond two bytes: no entry
+  for (uint32_t c = 0x0391; c < 0x0391 + 250; ++c) codes.insert(c);
+  const std::string cmap = pdf_to_unicode_cmap(codes);
+  EXPECT_NE(cmap.find("/CMapType 2 def"), std::string::npos);
+  EXPECT_NE(cmap.find("1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange"), std::string::npos);
+  EXPECT_NE(cmap.find("100 beginbfchar\n<0391> <0391>\n"), std::string::npos);
+  EXPECT_NE(cmap.find("<0458> <0458>\nendbfchar\n50 beginbfchar\n<0459> <0459>\n"), std::string::npos);
+  EXPECT_NE(cmap.find("<048A> <048A>\nendbfchar\nendcmap"), std::string::npos);
+  EXPECT_EQ(cmap.find("D800"), std::string::npos);
+  EXPECT_EQ(cmap.find("F600"), std::string::npos);
+  EXPECT_EQ(cmap.find("cidrange"), std::string::npos);
 }
 
 TEST_F(pdf_writer, EquationTextBeyondMacRomanIsSavedAndShown) {

@@ -1229,6 +1229,17 @@ inline constexpr space_record k_space_table[] = {
     {27, " ", " ", " ", 0, k_never, 440},
     {28, "0.5em", "\\quad", "\\quad", 1, 200, 440},
     {29, "0.25em", "\\hspace{0.25em}", "\\;", 0, 200, 440},
+    // The negative thin spaces: in points, then in quarter millimetres.
+    {30, "-0.5pt", "\\hspace{-0.5pt}", "", 0, 200, 440},
+    {31, "-1pt", "\\hspace{-1pt}", "", 0, 200, 440},
+    {32, "-1.5pt", "\\hspace{-1.5pt}", "", 0, 200, 440},
+    {33, "-2pt", "\\hspace{-2pt}", "\\!", 0, 200, 440},
+    {34, "-3pt", "\\hspace{-3pt}", "\\!", 0, 200, 440},
+    {35, "-4pt", "\\hspace{-4pt}", "\\!\\!", 0, 200, 440},
+    {36, "-0.125mm", "\\hspace{-0.125mm}", "", 0, 200, 440},
+    {37, "-0.25mm", "\\hspace{-0.25mm}", "", 0, 200, 440},
+    {38, "-0.375mm", "\\hspace{-0.375mm}", "", 0, 200, 440},
+    {39, "-0.5mm", "\\hspace{-0.5mm}", "", 0, 200, 440},
 };
 
 // Spaces by width, smallest first: in em and in points.

@@ -256,8 +256,14 @@ TEST_F(ConvertTest, SpacesInEveryFormat) {
     const char* latex;
     const char* mediawiki;
     const char* asciimath;
-  } cases[] = {{4, "0.5em", "\\hspace{0.5em}", "\\,\\,\\,", "\\ "}, {12, "0.33em", "\\;", "\\;", ""},
-               {0, "0", " ", "", ""}};
+  } cases[] = {{4, "0.5em", "\\hspace{0.5em}", "\\,\\,\\,", "\\ "},
+               {12, "0.33em", "\\;", "\\;", ""},
+               {0, "0", " ", "", ""},
+               // the negative thin spaces, first and last of each unit
+               {30, "-0.5pt", "\\hspace{-0.5pt}", "", ""},
+               {35, "-4pt", "\\hspace{-4pt}", "\\!\\!", ""},
+               {36, "-0.125mm", "\\hspace{-0.125mm}", "", ""},
+               {39, "-0.5mm", "\\hspace{-0.5mm}", "", ""}};
   for (const auto& c : cases) {
     tree t;
     t.add(new CMlSpace(c.kind));

@@ -276,6 +276,9 @@ TEST(SpaceLookup, KindsWidthsAndCommands) {
   EXPECT_EQ(find_space_by_length("3", "pt", 0, 842), -1);
   EXPECT_EQ(find_space_by_length("3", "pt", 1, 440), 16);
   EXPECT_EQ(find_space_by_width("1", "cm", 0, 842), -1);
+  // The negative thin spaces read back from what their output writes.
+  EXPECT_EQ(find_space_by_mathml("-0.25mm", 0, 842), 37);
+  EXPECT_EQ(find_space_by_latex("\\hspace{-2pt}", 1, 440), 33);
 }
 
 TEST(ExtendedChars, EntitiesLatexAndLegacyBytes) {
