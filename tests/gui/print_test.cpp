@@ -59,4 +59,22 @@ TEST(Print, AnEquationWiderThanThePagePrintsWhatThePageShows) {
   close_test_documents();
 }
 
+// A preview window stays open when its document closes: it then shows an empty page.
+TEST(Print, APreviewOutlivesItsDocument) {
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  type_text("ab");
+  wxBitmap page(400, 300);
+  wxMemoryDC dc(page);
+  CViewPrintout printout(view);
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(400, 300);
+  printout.OnPreparePrinting();
+  EXPECT_TRUE(printout.OnPrintPage(1));
+  close_test_documents();
+  printout.OnPreparePrinting();
+  EXPECT_FALSE(printout.OnPrintPage(1));
+}
+
 }  // namespace
