@@ -1,6 +1,8 @@
 #include "app/CMainFrame.h"
 #include "app/dialogs/dialog_services.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <wx/cmndata.h>
@@ -38,6 +40,8 @@
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, caption, wxPoint(1, 1), wxSize(999, 699)) {
+  // Bound first, so that it is asked last: every more particular handler comes before it.
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateWithoutDocument, this);
   if (auto table = load_accelerators(128)) accelerators_ = std::move(*table);
   SetMenuBar(build_menu_bar(128));
   use_recent_file_menu();
@@ -145,6 +149,23 @@ void CMainFrame::bind_commands() {
   on_command(*this, cmd::next_pane, [this] { next_pane(true); });
   on_command(*this, cmd::previous_pane, [this] { next_pane(false); });
   bind_dialog_commands(*this);
+}
+
+void CMainFrame::OnUpdateWithoutDocument(wxUpdateUIEvent& e) {
+  // The frame's own commands that act on the active document.
+  static constexpr std::int32_t k_on_active_document[] = {cmd::file_close, cmd::close_all,  cmd::file_save,
+                                                           cmd::file_save_as, cmd::file_print, cmd::file_print_direct,
+                                                           cmd::file_print_preview};
+  const std::int32_t command = cmd::command_of(e.GetId());
+  const bool needs_document =
+      CVelmorantDocument::is_document_command(command) ||
+      std::find(std::begin(k_on_active_document), std::end(k_on_active_document), command) !=
+          std::end(k_on_active_document);
+  if (needs_document && get_active_document() == nullptr) {
+    e.Enable(false);
+    return;
+  }
+  e.Skip();
 }
 
 CChildFrame* CMainFrame::active_child() const {

@@ -151,6 +151,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void reset_floating_positions();
   void toggle_pane(const char* name);
   bool pane_shown(const char* name);
+  // Without a document nobody answers for its commands, and the toolkit would leave
+  // their items as they last were: they are disabled here.
+  void OnUpdateWithoutDocument(wxUpdateUIEvent& e);
   // The size information bar and the other floating bars.
   void create_floating_bars();
   // The template and symbol strips, the tear-off windows and their commands.

@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "app/CVelmorantDocument.h"
+#include "app/CVelmorantView.h"
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/string_table.h"
 #include "platform/notifier.h"
@@ -39,6 +40,11 @@ void CMyDocManager::save_recent_files() {
     const std::string value = i < history->GetCount() ? history->GetHistoryFile(i).utf8_string() : std::string();
     profile.write_string("Recent File List", "File" + std::to_string(i + 1), value);
   }
+}
+
+void CMyDocManager::add_equation_template() {
+  new wxDocTemplate(this, "Velmorant", "*", "", "vqf", "Velmorant", "Velmorant View", CLASSINFO(CVelmorantDocument),
+                    CLASSINFO(CVelmorantView));
 }
 
 std::int32_t CMyDocManager::title_counter() { return counter(); }

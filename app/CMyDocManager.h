@@ -12,6 +12,10 @@ class CMyDocManager : public wxDocManager {
   // Four recent files, kept in the profile ("Recent File List", File1..File4).
   wxFileHistory* OnCreateFileHistory() override;
   void load_recent_files();
+  // The one document template. It takes every path: the document picks the reader
+  // by the name's extension itself, and a file of any other name is read as stored
+  // equation data.
+  void add_equation_template();
   void save_recent_files();
   // File New; the new document, or null (beeps when it cannot be made).
   wxDocument* new_document();

@@ -154,8 +154,7 @@ bool CVelmorantApp::init_normal_mode() {
   manager_ = new CMyDocManager;
   manager_->SetMaxDocsOpen(launch_.ole_launch() ? 1 : 100000);
   manager_->load_recent_files();
-  new wxDocTemplate(manager_, "Velmorant", "*.vqf", "", "vqf", "Velmorant", "Velmorant View",
-                    CLASSINFO(CVelmorantDocument), CLASSINFO(CVelmorantView));
+  manager_->add_equation_template();
   bind_commands();
   vq::platform::profile_store& profile = vq::platform::get_profile();
   if (!launch_.ole_launch()) {
@@ -211,8 +210,7 @@ bool CVelmorantApp::init_host_mode() {
   manager_ = new CMyDocManager;
   manager_->SetMaxDocsOpen(100000);
   manager_->load_recent_files();
-  new wxDocTemplate(manager_, "Velmorant", "*.vqf", "", "vqf", "Velmorant", "Velmorant View",
-                    CLASSINFO(CVelmorantDocument), CLASSINFO(CVelmorantView));
+  manager_->add_equation_template();
   bind_commands();
   frame_ = new CMainFrame(manager_, k_host_caption);
   SetTopWindow(frame_);

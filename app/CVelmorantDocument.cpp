@@ -1,5 +1,8 @@
 #include "app/CVelmorantDocument.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/app.h>
 
 #include "app/CChildFrameInDesign.h"
@@ -61,6 +64,15 @@ void CVelmorantDocument::OnUpdateCommand(wxUpdateUIEvent& e) {
   e.Enable(state->enabled);
   if (e.IsCheckable()) e.Check(state->checked);
   if (state->text) e.SetText(wxString::FromUTF8(*state->text));
+}
+
+bool CVelmorantDocument::is_document_command(std::int32_t command) {
+  // Every document fills the same table: one that no window sees lists its ids.
+  static const std::vector<std::int32_t> ids = [] {
+    const CVelmorantDocument probe;
+    return probe.commands().ids();
+  }();
+  return std::binary_search(ids.begin(), ids.end(), command);
 }
 
 CVelmorantView* CVelmorantDocument::first_view() const { return dynamic_cast<CVelmorantView*>(GetFirstView()); }

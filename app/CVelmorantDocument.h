@@ -39,6 +39,8 @@ class CVelmorantDocument : public wxDocument, public document_host {
   format_commands& formats() { return *formats_; }
   template_commands& templates() { return *templates_; }
   const command_table& commands() const { return commands_; }
+  // Whether the id is one of the commands every document answers for.
+  static bool is_document_command(std::int32_t command);
 
   // Replaces the equation and its settings by a native text; false (and the
   // document unchanged) when the text yields no equation.

@@ -59,14 +59,15 @@ bool CViewPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   ceqn_editor* ed = view_ ? view_->editor() : nullptr;
   if (!dc || !ed || !ed->root || !HasPage(page)) return false;
-  int ppi_x = 72, ppi_y = 72;
+  int ppi_x = 72, ppi_y = 72, page_w = 0, page_h = 0;
   GetPPIPrinter(&ppi_x, &ppi_y);
+  GetPageSizePixels(&page_w, &page_h);
   lay_out_for_print();
   // The slice of this page, in printer pixels: the root's width by what is left
   // of the printed height. It is drawn unstretched (layout units) and then
   // stretched by the ratio of the resolutions.
   const double stretch = static_cast<double>(ppi_y) / std::max(1, ppi_x);
-  const std::int32_t width = std::max(1, ed->root->box.width());
+  const std::int32_t width = page_picture_width(ed->root->box.width(), page_w);
   const std::int32_t top = (page - 1) * geometry_.page_height;
   const std::int32_t height = std::max(1, std::min(geometry_.page_height, geometry_.printed_height - top));
   const std::int32_t layout_top = static_cast<std::int32_t>(top / stretch);
@@ -76,6 +77,10 @@ bool CViewPrintout::OnPrintPage(int page) {
   image.set_viewport_origin({-ed->root->box.left, -ed->root->box.top - layout_top});
   view_->renderer().draw_equation(&image, ed->root);
   wxImage picture(width, layout_height);
+  if (!picture.IsOk()) {
+    restore_screen_layout();
+    return false;
+  }
   for (std::int32_t y = 0; y < layout_height; ++y) {
     for (std::int32_t x = 0; x < width; ++x) {
       const auto c = image.pixel(x, y).value_or(0xFFFFFF);

@@ -3,6 +3,7 @@
 // resolution without the screen's display aids, drawn page by page, and laid
 // out for the screen again afterwards.
 #include <wx/print.h>
+#include <wx/weakref.h>
 
 #include "app/print_geometry.h"
 
@@ -21,7 +22,8 @@ class CViewPrintout : public wxPrintout {
   void lay_out_for_print();
   void restore_screen_layout();
 
-  CVelmorantView* view_;
+  // A preview window outlives the document it shows: the view may go first.
+  wxWeakRef<CVelmorantView> view_;
   print_geometry geometry_;
   std::int32_t saved_zoom_ = 0;
   std::uint8_t saved_marks_ = 0;

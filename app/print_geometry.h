@@ -22,3 +22,8 @@ std::int32_t print_zoom(std::int32_t ppi_x);
 // height. A page height of 0 or less counts as one page.
 print_geometry make_print_geometry(std::int32_t root_height, std::int32_t ppi_x, std::int32_t ppi_y,
                                    std::int32_t page_height);
+
+// The width of a page's picture in printer pixels: the equation's width, but never wider
+// than the page, which shows no more (the picture of a long equation at a printer's
+// resolution would not fit in memory). A page width of 0 or less is not known.
+std::int32_t page_picture_width(std::int32_t root_width, std::int32_t page_width);

@@ -11,6 +11,13 @@ service_slot<notifier>& slot() {
   return s;
 }
 
+class quiet_notifier final : public notifier {
+ public:
+  void show_ok(std::string_view, message_style) override {}
+  bool ask_yes_no(std::string_view, message_style) override { return false; }
+  void beep() override {}
+};
+
 }  // namespace
 
 notifier& get_notifier() { return slot().get(); }
@@ -18,5 +25,17 @@ notifier& get_notifier() { return slot().get(); }
 notifier& set_notifier(std::unique_ptr<notifier> n) { return slot().set(std::move(n)); }
 
 void reset_notifier() { slot().reset(); }
+
+scoped_quiet_notifier::scoped_quiet_notifier() : previous_(slot().release()) {
+  slot().set(std::make_unique<quiet_notifier>());
+}
+
+scoped_quiet_notifier::~scoped_quiet_notifier() {
+  if (previous_) {
+    slot().set(std::move(previous_));
+  } else {
+    slot().reset();
+  }
+}
 
 }  // namespace vq::platform

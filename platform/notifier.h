@@ -29,4 +29,18 @@ notifier& set_notifier(std::unique_ptr<notifier> n);
 // Back to the default stderr_notifier.
 void reset_notifier();
 
+// While it lives, a notifier that keeps quiet (no box, no beep; questions answered No)
+// stands in for the installed one: for work on the side that the user does not see,
+// such as drawing a palette item by inserting it into a scratch equation.
+class scoped_quiet_notifier {
+ public:
+  scoped_quiet_notifier();
+  ~scoped_quiet_notifier();
+  scoped_quiet_notifier(const scoped_quiet_notifier&) = delete;
+  scoped_quiet_notifier& operator=(const scoped_quiet_notifier&) = delete;
+
+ private:
+  std::unique_ptr<notifier> previous_;
+};
+
 }  // namespace vq::platform

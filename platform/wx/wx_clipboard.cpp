@@ -14,6 +14,25 @@ namespace {
 
 bool is_text(std::string_view format) { return format == clipboard_format::text; }
 
+// The toolkit takes it for a program fault (a blocking dialog) when the clipboard's
+// owner offers a format and then hands over nothing; here that is only no data.
+class quiet_toolkit_checks {
+ public:
+  quiet_toolkit_checks() : previous_(wxSetAssertHandler(nullptr)) {}
+  ~quiet_toolkit_checks() { wxSetAssertHandler(previous_); }
+  quiet_toolkit_checks(const quiet_toolkit_checks&) = delete;
+  quiet_toolkit_checks& operator=(const quiet_toolkit_checks&) = delete;
+
+ private:
+  wxAssertHandler_t previous_;
+};
+
+// The clipboard's data in `data`; false when it gave none.
+bool read_clipboard(wxDataObject& data) {
+  quiet_toolkit_checks quiet;
+  return wxTheClipboard->GetData(data);
+}
+
 wxDataFormat toolkit_format(std::string_view format) {
   if (format == clipboard_format::png || format == clipboard_format::mime_png) return wxDataFormat("image/png");
   return wxDataFormat(wxString::FromUTF8(format.data(), format.size()));
@@ -107,7 +126,7 @@ bool wx_clipboard::get_data(std::string_view format, std::vector<uint8_t>& out) 
   if (!lock) return false;
   if (is_text(format)) {
     wxTextDataObject text;
-    if (!wxTheClipboard->GetData(text)) return false;
+    if (!read_clipboard(text)) return false;
     const std::string bytes = utf8_to_cp1252(text.GetText().utf8_string());
     out.assign(bytes.begin(), bytes.end());
     out.push_back(0);
@@ -116,7 +135,7 @@ bool wx_clipboard::get_data(std::string_view format, std::vector<uint8_t>& out) 
   const wxDataFormat f = toolkit_format(format);
   if (!wxTheClipboard->IsSupported(f)) return false;
   wxCustomDataObject data(f);
-  if (!wxTheClipboard->GetData(data)) return false;
+  if (!read_clipboard(data)) return false;
   const auto* p = static_cast<const uint8_t*>(data.GetData());
   out.assign(p, p + data.GetSize());
   return true;

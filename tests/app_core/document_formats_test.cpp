@@ -1,6 +1,7 @@
 // The table of writers and readers, atomic file replacement, and the readers of this
 // layer (native files, EPS and PDF data blocks).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,8 @@ TEST_F(DocumentFormats, ReadFileBytesRefusesWhatItCannotTakeWhole) {
   EXPECT_FALSE(read_file_bytes(dir_ / "five", 4).has_value());
   EXPECT_FALSE(read_file_bytes(dir_ / "missing", 100).has_value());
   EXPECT_FALSE(read_file_bytes(dir_, 100).has_value());  // a folder
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(read_file_bytes(dir_ / "pipe", 100).has_value());  // no writer: answered at once
 }
 
 TEST_F(DocumentFormats, NativeFileRoundTripAndClipPrefix) {

@@ -1,5 +1,7 @@
 // Opening files: the chain of importers each extension picks, fall-backs, files of
 // several equations, and files that cannot be read (never deleted).
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 
@@ -168,6 +170,19 @@ TEST_F(OpenDispatch, UnreadableFilesAreReportedAndNeverDeleted) {
   EXPECT_FALSE(fresh.IsModified());
   EXPECT_EQ(fresh.GetTitle(), "new.vqf");
   EXPECT_TRUE(notes->entries().empty());
+}
+
+TEST_F(OpenDispatch, OnlyRegularFilesReachTheReaders) {
+  // A reader would wait on a pipe for ever: such a path is reported, never read.
+  for (const char* name : {"pipe.vqf", "pipe.png", "pipe.tex"}) {
+    ASSERT_EQ(::mkfifo(file(name).c_str(), 0600), 0) << name;
+    calls.clear();
+    notes->clear();
+    EXPECT_FALSE(new_document().OnOpenDocument(file(name).string())) << name;
+    EXPECT_FALSE(open_file_from_dialog(file(name).string(), 14)) << name;
+    EXPECT_EQ(calls, list{}) << name;
+    EXPECT_EQ(notes->entries().size(), 2u) << name;
+  }
 }
 
 TEST_F(OpenDispatch, ImportersNotAvailableAreNamed) {

@@ -166,4 +166,37 @@ TEST(Clipboard, ADragOffersTheClipboardsFormsNativeFirst) {
   EXPECT_EQ(equation_drag_data(""), nullptr);
 }
 
+// The toolkit's checks that fail while the test runs, kept instead of a dialog.
+std::vector<std::string>& failed_checks() {
+  static std::vector<std::string> failed;
+  return failed;
+}
+
+TEST(Clipboard, AnOfferedFormatWithoutDataIsNoEquationAndNoFault) {
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  {
+    // Another program offers the equation format and hands over nothing.
+    wxClipboardLocker lock;
+    ASSERT_FALSE(!lock);
+    auto* all = new wxDataObjectComposite;
+    all->Add(new wxCustomDataObject(wxDataFormat("CF_VELMORANT")), true);
+    all->Add(new wxTextDataObject("ab"));
+    ASSERT_TRUE(wxTheClipboard->SetData(all));
+  }
+  failed_checks().clear();
+  const wxAssertHandler_t previous = wxSetAssertHandler(
+      [](const wxString&, int, const wxString&, const wxString&, const wxString& msg) {
+        failed_checks().push_back(msg.utf8_string());
+      });
+  send_command(&frame(), cmd::edit_paste);
+  pump();
+  wxSetAssertHandler(previous);
+  EXPECT_EQ(failed_checks(), std::vector<std::string>{});
+  // The text that came with it is pasted.
+  EXPECT_NE(content(view->document()).find("ab"), std::string::npos) << content(view->document());
+  close_test_documents();
+}
+
 }  // namespace

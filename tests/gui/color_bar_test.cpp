@@ -7,6 +7,8 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
+#include "app/command_ids.h"
+#include "app/wx_commands.h"
 #include "core/model/ceq.h"
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
@@ -27,6 +29,39 @@ void click_id(CColorList* list, std::int32_t id) {
   if (row < 0) list->ScrollBy(-row);
   row = list->selection() - list->top();
   list->click_at(wxPoint(10, 2 + 15 * row + 5), false);
+}
+
+// Counts a window's paints while it lives.
+struct paint_counter {
+  explicit paint_counter(wxWindow* w) : window(w) { window->Bind(wxEVT_PAINT, &paint_counter::on_paint, this); }
+  ~paint_counter() { window->Unbind(wxEVT_PAINT, &paint_counter::on_paint, this); }
+  void on_paint(wxPaintEvent& e) {
+    ++count;
+    e.Skip();
+  }
+  wxWindow* window;
+  int count = 0;
+};
+
+// Painting shows the state: it never changes the bar's own buttons in a way that asks
+// for the next paint, so a bar left alone stops painting.
+TEST(ColorBar, ABarLeftAloneStopsPainting) {
+  CColorListDialogBar* bar = frame().color_bar();
+  ASSERT_NE(bar, nullptr);
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  const bool was_shown = item_state(cmd::color_window).second;
+  if (!was_shown) ASSERT_TRUE(send_command(&frame(), cmd::color_window));
+  paint_counter paints(bar);
+  bar->Refresh();
+  ASSERT_TRUE(pump_until([&paints] { return paints.count > 0; }));
+  pump(std::chrono::milliseconds(300));  // settles: anything still pending paints now
+  paints.count = 0;
+  pump(std::chrono::milliseconds(300));
+  EXPECT_EQ(paints.count, 0);
+  if (!was_shown) send_command(&frame(), cmd::color_window);
+  close_test_documents();
 }
 
 TEST(ColorBar, CopyApplyAndDelete) {

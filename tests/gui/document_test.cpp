@@ -8,6 +8,7 @@
 #include <wx/filehistory.h>
 
 #include "app/CMainFrame.h"
+#include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/core/context/app_context.h"
@@ -66,6 +67,26 @@ TEST(Document, OpenByTheDialogsFilterGoesIntoANewWindowAndTheRecentList) {
   EXPECT_FALSE(open_file_from_dialog(file.string(), 1));
   EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), before + 1);
   close_all_documents();
+}
+
+// A file named on the command line, handed over by a second start or picked from
+// the recent files opens by the document's open table whatever its kind.
+TEST(Document, OpenByNameTakesEveryKindTheDocumentReads) {
+  CVelmorantView* source = open_in_editor(startup_file());
+  ASSERT_NE(source, nullptr);
+  for (const char* name : {"copy.png", "copy.eps", "copy.tex"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = sandbox_dir() / "home" / name;
+    ASSERT_TRUE(source->document()->core().SaveCopyAs(file.string(), 1));
+    notes().clear();
+    auto* doc = dynamic_cast<CVelmorantDocument*>(app().open_file(file.string()));
+    pump();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(notes().entries().empty());
+    EXPECT_EQ(doc->GetFilename().utf8_string(), file.string());
+    EXPECT_NE(doc->editor().root->child, nullptr);
+  }
+  close_test_documents();
 }
 
 TEST(Document, TimerFiveArmsFirstAndThenBacksTheActiveDocumentUp) {

@@ -59,6 +59,33 @@ TEST(FrameCommands, FileNewNumbersTheNewEquation) {
   close_test_documents();
 }
 
+// Whether a menu item stays usable as its update handlers leave it (none: as it was).
+bool item_usable(std::int32_t command) {
+  wxUpdateUIEvent e(cmd::wx_id(command));
+  e.SetEventObject(&frame());
+  frame().GetEventHandler()->ProcessEvent(e);
+  return !e.GetSetEnabled() || e.GetEnabled();
+}
+
+TEST(FrameCommands, WithoutADocumentItsCommandsAreDisabled) {
+  close_all_documents();
+  ASSERT_EQ(active_document(), nullptr);
+  for (const std::int32_t c : {cmd::edit_undo, cmd::edit_paste, cmd::edit_select_all, cmd::bold, cmd::zoom_200,
+                               cmd::size_full, cmd::add_matrix, cmd::file_save, cmd::file_save_as, cmd::file_close,
+                               cmd::close_all, cmd::file_print, cmd::file_print_preview}) {
+    EXPECT_FALSE(item_usable(c)) << c;
+  }
+  for (const std::int32_t c : {cmd::file_new, cmd::file_open, cmd::convert, cmd::preferences, cmd::app_about}) {
+    EXPECT_TRUE(item_usable(c)) << c;
+  }
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  EXPECT_TRUE(item_usable(cmd::file_save));
+  EXPECT_TRUE(item_usable(cmd::zoom_200));
+  close_test_documents();
+}
+
 TEST(FrameCommands, SaveCopyAsNeedsAnEquation) {
   CVelmorantView* view = new_document_view();
   ASSERT_NE(view, nullptr);

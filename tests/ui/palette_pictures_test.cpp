@@ -10,6 +10,8 @@
 
 #include "editor/edit_dialogs.h"
 #include "editor/scripted_edit_dialogs.h"
+#include "platform/notifier.h"
+#include "platform/recording_notifier.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -32,6 +34,20 @@ TEST(PalettePictures, DrawingKeepsTheInstalledDialogs) {
   EXPECT_EQ(&get_edit_dialogs(), &scripted);
   EXPECT_EQ(scripted.shape_opened, 0);
   reset_edit_dialogs();
+}
+
+// Drawing an item that an empty equation refuses (an accent needs a character) says
+// nothing to the user: a paint never beeps or shows a box.
+TEST(PalettePictures, DrawingIsSilent) {
+  auto& notes = static_cast<vq::platform::recording_notifier&>(
+      vq::platform::set_notifier(std::make_unique<vq::platform::recording_notifier>()));
+  palette_pictures pictures(k_white);
+  EXPECT_EQ(palette_pictures::content_of(palette_kind::template_items, 3, 0), cell_content::empty);
+  pictures.item_picture(palette_kind::template_items, 3, 0, 48, 54);
+  pictures.item_picture(palette_kind::template_items, 4, 0, 48, 54);
+  EXPECT_TRUE(notes.entries().empty());
+  EXPECT_EQ(&vq::platform::get_notifier(), &notes);  // the notifier before is back
+  vq::platform::reset_notifier();
 }
 
 // A cell's picture is the render tool's picture of what the cell inserts, at the

@@ -18,6 +18,12 @@
 
 namespace {
 
+// Gives a button its text. The toolkit lays a button out again on every new text, which
+// paints the bar again: the same text is left alone, or painting never ends.
+void set_label(wxButton* button, const wxString& text) {
+  if (button->GetLabel() != text) button->SetLabel(text);
+}
+
 constexpr std::uint32_t k_app_mask = 0xF, k_doc_mask = 0xF00, k_swatch_mask = 0xF000, k_match_mask = 0xF0F;
 constexpr int k_box_template_kind = 4, k_box_template_subtype = 57;
 
@@ -363,12 +369,12 @@ void CColorListDialogBar::OnPaint(wxPaintEvent&) {
     dc.DrawRectangle(0, 221, 330, 1);
     ceqn_editor& ed = doc->editor();
     const std::int32_t box_bg = ed.cur_box ? ed.cur_box->frame_color : 0;
-    buttons_[4]->SetLabel(box_bg > 1 ? "Remove Box Background" : "Apply Box Background");
+    set_label(buttons_[4], box_bg > 1 ? "Remove Box Background" : "Apply Box Background");
     if (box_bg > 1) swatch({10, 228, 25, 16}, box_bg, 230);
     ceq* framed = framed_box(ed);
     const std::int32_t full = framed ? framed->frame_color : ed.background_color;
     const char* what = framed ? "Frame" : "Full";
-    buttons_[5]->SetLabel(wxString::Format("%s %s Background", full > 1 ? "Remove" : "Apply", what));
+    set_label(buttons_[5], wxString::Format("%s %s Background", full > 1 ? "Remove" : "Apply", what));
     if (full > 1) swatch({10, 250, 25, 16}, full, 252);
   }
   const std::time_t now = std::time(nullptr);

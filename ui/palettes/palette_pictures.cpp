@@ -11,6 +11,7 @@
 #include "editor/ceqn_editor.h"
 #include "editor/edit_dialogs.h"
 #include "platform/dc/dc.h"
+#include "platform/notifier.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ bool is_silent(const ceqn_do& g, std::int32_t item) {
 cell_content insert_item(ceqn_editor& ed, palette_kind kind, std::int32_t group, std::int32_t item) {
   const ceqn_do* g = group_of(ed, kind, group);
   if (!g || item < 0 || item >= g->item_count() || is_silent(*g, item)) return cell_content::empty;
-  // The window's own dialogs come back afterwards.
+  // The window's own dialogs come back afterwards. An item the scratch equation refuses
+  // would beep: the user sees only a picture being drawn.
   scoped_edit_dialogs noting(std::make_unique<noting_dialogs>());
+  vq::platform::scoped_quiet_notifier quiet;
   const bool inserted =
       kind == palette_kind::template_items ? ed.insert_template(group, item) : ed.insert_symbol(group, item);
   const bool asked = static_cast<noting_dialogs&>(noting.get()).asked;

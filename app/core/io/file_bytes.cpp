@@ -34,7 +34,8 @@ class fd_guard {
 
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
                                            std::uintmax_t max_size) {
-  fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK the open of a pipe waits for a writer that may never come.
+  fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;

@@ -241,6 +241,9 @@ std::vector<open_step> file_open_chain(std::string_view path, std::int32_t filte
 open_outcome run_open_chain(CVelmorantDoc& doc, const std::string& path,
                             const std::vector<open_step>& chain) {
   chain_runner runner(doc, path);
+  // A pipe or a device would keep a reader waiting for ever: only regular files are read.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return runner.outcome;
   for (open_step step : chain) {
     if (runner.run(step)) {
       runner.outcome.loaded = true;
