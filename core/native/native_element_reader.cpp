@@ -57,8 +57,10 @@ constexpr token_row k_token_rows[] = {
 // clang-format on
 
 const token_row* find_token(std::string_view keyword) {
+  // Every keyword starts with a backslash: the length and the next letter
+  // settle most rows without comparing bytes.
   for (const token_row& row : k_token_rows)
-    if (row.keyword == keyword) return &row;
+    if (row.keyword.size() == keyword.size() && row.keyword[1] == keyword[1] && row.keyword == keyword) return &row;
   return nullptr;
 }
 
