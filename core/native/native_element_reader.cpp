@@ -124,6 +124,7 @@ ceq* native_element_reader::read_element(ceqn_import_mgr& reader, int32_t level)
     reader.skip_element_args();
     return nullptr;
   }
+  reader.element_starts(row->kind);
   return read_by_class(reader, *row, level);
 }
 
