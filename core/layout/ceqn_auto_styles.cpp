@@ -156,12 +156,7 @@ void style_other(ceq* n) {
 
 }  // namespace
 
-function_match match_function_prefix(std::string_view text) {
-  // Every name has two bytes at least: most texts fail on the first two.
-  if (text.size() < 2 ||
-      !ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]), static_cast<uint8_t>(text[1]))) {
-    return {};
-  }
+function_match match_function_prefix_of_candidate(std::string_view text) {
   function_match result;
   const auto first = static_cast<uint8_t>(text[0]);
   size_t pos = 0;
