@@ -70,6 +70,7 @@ ceq* celem_multibox::read_element(ceqn_import_mgr& reader, int32_t level) const 
       if (keyword != "\\B") throw_vq_error(vq_err_malformed_text);
       ceq* line = celem_box::read_box(reader, 0, level);
       if (!line) break;
+      reader.root_line_read(line);
       last_line = append_children(node.get(), last_line, line);
     }
     reader.expect('}');

@@ -85,9 +85,30 @@ std::string format_int(std::int64_t v) { return integer_text(v); }
 
 std::string format_uint(std::uint64_t v) { return integer_text(v); }
 
-std::string format_g(double v, int precision) { return format_printf("%.*g", precision, v); }
+// to_chars with a precision writes what printf writes for a finite value,
+// without a locale to switch and a format to parse for every number; printf
+// keeps the rest (infinities, NaNs, left-justified widths).
+std::string format_g(double v, int precision) {
+  if (std::isfinite(v) && precision >= 1 && precision <= 64) {
+    char buf[96];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+    if (r.ec == std::errc()) return std::string(buf, r.ptr);
+  }
+  return format_printf("%.*g", precision, v);
+}
 
 std::string format_fixed(double v, int precision, int width) {
+  if (std::isfinite(v) && precision >= 0 && precision <= 64 && width >= 0 && width <= 64) {
+    char buf[512];  // 1.8e308 has 309 digits before the point
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
+    if (r.ec == std::errc()) {
+      const auto n = static_cast<size_t>(r.ptr - buf);
+      const size_t pad = n < static_cast<size_t>(width) ? static_cast<size_t>(width) - n : 0;
+      std::string out(pad, ' ');
+      out.append(buf, n);
+      return out;
+    }
+  }
   return format_printf("%*.*f", width, precision, v);
 }
 

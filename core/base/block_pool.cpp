@@ -2,15 +2,7 @@
 
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VQ_BLOCK_POOL_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VQ_BLOCK_POOL_OFF 1
-#endif
-#endif
-
-void* block_pool::allocate(size_t size) noexcept {
+void* block_pool::allocate_more(size_t size) noexcept {
   if (size > largest) return std::malloc(size);
   const size_t c = class_of(size);
   if (free_stack& f = free_[c]; f.count > 0) return f.blocks[--f.count];
@@ -29,7 +21,7 @@ void* block_pool::allocate(size_t size) noexcept {
   return b;
 }
 
-void block_pool::release(void* block, size_t size) noexcept {
+void block_pool::release_more(void* block, size_t size) noexcept {
   if (!block) return;
   if (size > largest) {
     std::free(block);
@@ -68,15 +60,6 @@ void block_pool::give_back(void* block, size_t) noexcept { std::free(block); }
 
 #else
 
-namespace {
-
-// Constant-initialised with nothing to destroy; its chunks outlive the thread,
-// so blocks handed to other threads stay valid.
-thread_local block_pool t_pool;
-
-}  // namespace
-
-void* block_pool::take(size_t size) noexcept { return t_pool.allocate(size); }
-void block_pool::give_back(void* block, size_t size) noexcept { t_pool.release(block, size); }
+constinit thread_local block_pool t_block_pool;
 
 #endif

@@ -11,6 +11,14 @@
 // freed nodes stay poisoned and use after free is still caught.
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VQ_BLOCK_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VQ_BLOCK_POOL_OFF 1
+#endif
+#endif
+
 class block_pool {
  public:
   static constexpr size_t granule = 16;
@@ -23,8 +31,23 @@ class block_pool {
 
   // A block of at least `size` bytes, aligned for any object; null when
   // memory is exhausted. Release it with the same size.
-  void* allocate(size_t size) noexcept;
-  void release(void* block, size_t size) noexcept;
+  // The common case (a dropped block of the class at hand) inline: nodes are
+  // made and dropped by the thousand.
+  void* allocate(size_t size) noexcept {
+    if (size <= largest) {
+      if (free_stack& f = free_[class_of(size)]; f.count > 0) return f.blocks[--f.count];
+    }
+    return allocate_more(size);
+  }
+  void release(void* block, size_t size) noexcept {
+    if (block && size <= largest) {
+      if (free_stack& f = free_[class_of(size)]; f.count < f.capacity) {
+        f.blocks[f.count++] = block;
+        return;
+      }
+    }
+    release_more(block, size);
+  }
   // Gives every chunk back to the heap; all blocks are then invalid. The
   // threads' pools never do (their blocks may live on in other threads).
   void release_all() noexcept;
@@ -34,6 +57,8 @@ class block_pool {
   static void give_back(void* block, size_t size) noexcept;
 
  private:
+  void* allocate_more(size_t size) noexcept;        // from a chunk, or the heap
+  void release_more(void* block, size_t size) noexcept;  // grows the stack, or the heap
   // Dropped blocks of one size, as a stack of their addresses: taking one
   // reads this dense array rather than the cold block itself.
   struct free_stack {
@@ -55,3 +80,12 @@ class block_pool {
   char* chunk_next_ = nullptr;  // the unused rest of the newest chunk
   char* chunk_end_ = nullptr;
 };
+
+#ifndef VQ_BLOCK_POOL_OFF
+// Constant-initialised with nothing to destroy; its chunks outlive the thread,
+// so blocks handed to other threads stay valid.
+extern constinit thread_local block_pool t_block_pool;
+
+inline void* block_pool::take(size_t size) noexcept { return t_block_pool.allocate(size); }
+inline void block_pool::give_back(void* block, size_t size) noexcept { t_block_pool.release(block, size); }
+#endif

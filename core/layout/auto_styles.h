@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/model/ceqn_table.h"
+
 class ceq;
 
 struct function_match {
@@ -16,7 +18,17 @@ struct function_match {
 
 // The longest built-in function name that is a prefix of the text. A name
 // starting with a capital is refused when the text goes on with a small letter.
-function_match match_function_prefix(std::string_view text);
+function_match match_function_prefix_of_candidate(std::string_view text);
+// Inline, as readers ask this for every byte of a run: most fail on the first
+// two bytes, and the empty answer then needs no trip through memory.
+inline function_match match_function_prefix(std::string_view text) {
+  // Every name has two bytes at least.
+  if (text.size() < 2 ||
+      !ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]), static_cast<uint8_t>(text[1]))) {
+    return {};
+  }
+  return match_function_prefix_of_candidate(text);
+}
 // The same over the run of plain letters starting at the node (at most
 // `function_max_length` of them; a letter carrying accents ends the run).
 function_match match_function_name(const ceq* node);

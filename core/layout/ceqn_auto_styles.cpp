@@ -156,13 +156,8 @@ void style_other(ceq* n) {
 
 }  // namespace
 
-function_match match_function_prefix(std::string_view text) {
+function_match match_function_prefix_of_candidate(std::string_view text) {
   function_match result;
-  // Every name has two bytes at least: most texts fail on the first two.
-  if (text.size() < 2 ||
-      !ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]), static_cast<uint8_t>(text[1]))) {
-    return result;
-  }
   const auto first = static_cast<uint8_t>(text[0]);
   size_t pos = 0;
   bool matched_once = false;
@@ -204,6 +199,11 @@ function_match match_function_name(const ceq* node) {
     if (!is_plain_letter(n)) break;
     text[length++] = static_cast<char>(n->value & 0xFF);
     if (has_accents(n)) break;
+    // Most runs fail on their first two letters: no need to gather the rest.
+    if (length == 2 && !ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]),
+                                                         static_cast<uint8_t>(text[1]))) {
+      return {};
+    }
   }
   if (length == 0) return {};
   return match_function_prefix(std::string_view(text, length));

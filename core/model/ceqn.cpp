@@ -1,16 +1,10 @@
 #include "core/model/ceqn.h"
 
-#include <fstream>
-#include <iterator>
-#include <new>
-#include <system_error>
-
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
-#include "core/model/ceqn_settings_hook.h"
+#include "core/model/ceqn_settings_file.h"
 #include "core/model/ceqn_table.h"
 #include "core/native/ceqn_document_settings.h"
-#include "core/services/user_data_folders.h"
 
 namespace {
 
@@ -27,24 +21,6 @@ shared_table_state& shared_table() {
 
 bool in_range(int32_t i, int32_t n) { return i >= 0 && i < n; }
 
-// Path of the settings file; the bare file name (current folder) when the
-// style-set folder cannot be had.
-std::filesystem::path settings_path() {
-  const std::filesystem::path folder = get_style_sets_folder();
-  if (folder.empty()) return std::filesystem::path(k_settings_file_name);
-  return folder / k_settings_file_name;
-}
-
-// Whole file content; false when the file does not exist or cannot be read.
-bool read_file(const std::filesystem::path& path, std::string& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 const char* text_of(const mystring& s) { return s.data() ? s.data() : ""; }
 
 }  // namespace
@@ -55,22 +31,8 @@ ceqn::ceqn() {
   ++shared.users;
   background_color = 0;
 
-  bool loaded = false;
-  if (ceqn_settings_reader reader = get_ceqn_settings_reader()) {
-    try {
-      std::string content;
-      if (read_file(settings_path(), content)) {
-        ceqn_document_settings settings;
-        reader(content, settings);  // keeps what it read before an error
-        load_defaults();
-        apply_settings(settings);
-        loaded = true;
-      }
-    } catch (const std::bad_alloc&) {
-      loaded = false;  // no memory for the content: built-in defaults
-    }
-  }
-  if (!loaded) load_defaults();
+  load_defaults();
+  if (const ceqn_document_settings* file = settings_file_contents()) apply_settings(*file);
 
   if (colors.get_count() == 0) colors.install_defaults();
   if (colors.get_count() == 0) colors.ensure_default();

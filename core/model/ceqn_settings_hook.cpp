@@ -1,5 +1,6 @@
 #include "core/model/ceqn_settings_hook.h"
 
+#include "core/model/ceqn_settings_file.h"
 #include "core/native/native_document_io.h"
 
 namespace {
@@ -10,5 +11,11 @@ ceqn_settings_reader& slot() {
 }  // namespace
 
 ceqn_settings_reader get_ceqn_settings_reader() { return slot(); }
-void set_ceqn_settings_reader(ceqn_settings_reader reader) { slot() = reader; }
-void reset_ceqn_settings_reader() { slot() = &read_native_settings; }
+void set_ceqn_settings_reader(ceqn_settings_reader reader) {
+  slot() = reader;
+  forget_settings_file();
+}
+void reset_ceqn_settings_reader() {
+  slot() = &read_native_settings;
+  forget_settings_file();
+}

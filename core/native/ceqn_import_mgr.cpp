@@ -63,6 +63,15 @@ ceq* ceqn_import_mgr::read(mybufferinputstream* stream, int32_t level) {
 
 ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
   attach(text);
+  struct whole_text {
+    ceqn_import_mgr& m;
+    explicit whole_text(ceqn_import_mgr& mgr) : m(mgr) {
+      m.reading_whole_text_ = true;
+      m.root_lines_styled_ = false;
+      m.root_kind_ = -1;
+    }
+    ~whole_text() { m.reading_whole_text_ = false; }
+  } scope(*this);
   try {
     native_information_reader::read(*this);
     native_information_reader::version_alert(*this);
@@ -71,7 +80,7 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     ceq_ptr root(read_content(level));
     if (root->kind == ceq_kind_box) {
       apply_auto_styles(root.get());
-    } else if (root->kind == ceq_kind_multibox) {
+    } else if (root->kind == ceq_kind_multibox && !root_lines_styled_) {
       for (ceq* line = root->child; line; line = line->next) apply_auto_styles(line);
     }
     lex_.reset({});
@@ -80,6 +89,14 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     lex_.reset({});
     return nullptr;
   }
+}
+
+void ceqn_import_mgr::root_line_read(ceq* line) {
+  // The root is read at depth 1; a multi-line box elsewhere (deeper down, or
+  // a cell of a root row box) keeps its styles.
+  if (!reading_whole_text_ || depth_ != 1 || root_kind_ != ceq_kind_multibox) return;
+  for (ceq* l = line; l; l = l->next) apply_auto_styles(l);
+  root_lines_styled_ = true;
 }
 
 bool ceqn_import_mgr::read_settings(mybufferinputstream* stream) {

@@ -91,6 +91,15 @@ class ceqn_import_mgr {
   ceq* read_template(int32_t level);
   ceq* read_variable(int32_t level);
 
+  // An element of the given kind starts (told by the keyword dispatch).
+  void element_starts(int32_t kind) {
+    if (depth_ == 1) root_kind_ = kind;
+  }
+  // A line the multi-line box at the root of a whole text has just read: it
+  // gets its automatic styles now, while its nodes are still in the cache,
+  // instead of in a second walk over the whole tree.
+  void root_line_read(ceq* line);
+
   // Face name of a "\FONT" index, or null when the text did not define it.
   const std::string* font_name(int32_t index) const;
 
@@ -110,6 +119,9 @@ class ceqn_import_mgr {
   int32_t depth_ = 0;
   bool quiet_ = false;
   bool unsupported_glyph_told_ = false;  // once per text
+  bool reading_whole_text_ = false;     // in read(): root lines are styled as read
+  bool root_lines_styled_ = false;
+  int32_t root_kind_ = -1;              // kind of the element read at depth 1
   friend class native_information_reader;
   friend class native_settings_reader;
   friend class native_element_reader;

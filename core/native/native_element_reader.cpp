@@ -57,8 +57,10 @@ constexpr token_row k_token_rows[] = {
 // clang-format on
 
 const token_row* find_token(std::string_view keyword) {
+  // Every keyword starts with a backslash: the length and the next letter
+  // settle most rows without comparing bytes.
   for (const token_row& row : k_token_rows)
-    if (row.keyword == keyword) return &row;
+    if (row.keyword.size() == keyword.size() && row.keyword[1] == keyword[1] && row.keyword == keyword) return &row;
   return nullptr;
 }
 
@@ -122,6 +124,7 @@ ceq* native_element_reader::read_element(ceqn_import_mgr& reader, int32_t level)
     reader.skip_element_args();
     return nullptr;
   }
+  reader.element_starts(row->kind);
   return read_by_class(reader, *row, level);
 }
 

@@ -241,6 +241,31 @@ void cairo_dc::do_stroke_and_fill_path() {
 
 #undef VQ_FIGURE
 
+void cairo_dc::select_cairo_font(const font_handle& f, const ft_font& ft, bool aliased) {
+  cairo_t* cr = s_->cr;
+  for (const state::text_font& t : s_->text_fonts) {
+    if (t.font == f) {
+      cairo_set_scaled_font(cr, t.scaled);
+      return;
+    }
+  }
+  cairo_set_font_face(cr, ft.cairo_face());
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, ft.x_ppem(), 0, -ft.slant() * ft.y_ppem(), ft.y_ppem(), 0, 0);
+  cairo_set_font_matrix(cr, &m);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  // The very font cairo draws with for these settings (and this context's
+  // transformation, which a DC never changes).
+  cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
+  if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return;
+  s_->text_fonts.push_back({f, cairo_scaled_font_reference(scaled)});
+}
+
 void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, std::string_view) {
   const font_handle& f = current_font();
   const text_metrics tm = f->metrics();
@@ -262,16 +287,7 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
   if (ft != nullptr && ft->cairo_face() != nullptr) {
     // Unknown codes show the face's .notdef glyph (index 0), as Windows does.
     const auto index = f->glyph_index(code);
-    cairo_set_font_face(cr, ft->cairo_face());
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, ft->x_ppem(), 0, -ft->slant() * ft->y_ppem(), ft->y_ppem(), 0, 0);
-    cairo_set_font_matrix(cr, &m);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
+    select_cairo_font(f, *ft, aliased);
     const cairo_glyph_t glyph{index.value_or(0), double(top_left.x), baseline};
     cairo_show_glyphs(cr, &glyph, 1);
     if (s_->damage.tracking()) {

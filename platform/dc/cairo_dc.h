@@ -13,6 +13,8 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace vq::platform {
 
+class ft_font;
+
 class cairo_dc : public dc {
  public:
   // An image of width x height device units (each at least 1), filled white.
@@ -58,6 +60,8 @@ class cairo_dc : public dc {
   // The bytes of w x h device pixels of another RGB image (every one inside
   // it) to `to` here; false when either is not such an image.
   bool copy_pixels(const cairo_dc& src, ipoint from, ipoint to, std::int32_t w, std::int32_t h);
+  // Sets the context's font to draw `f` (a FreeType font with a cairo face).
+  void select_cairo_font(const font_handle& f, const ft_font& ft, bool aliased);
 
   struct state;
   std::unique_ptr<state> s_;

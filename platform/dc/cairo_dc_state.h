@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include "platform/fonts/font.h"
+
 #include "platform/dc/cairo_damage.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/dc/cairo_paint.h"
@@ -16,6 +18,17 @@ struct cairo_dc::state {
   bool owns = false;
   std::vector<figure> path;  // the figures of the open or last closed path bracket
   cairo_damage damage;
+  // The scaled font cairo made for each font drawn here, asked for once: the
+  // face, matrix and options need not be set again for every glyph. The
+  // handle keeps the font (and so its address) alive while it is a key.
+  struct text_font {
+    font_handle font;
+    cairo_scaled_font_t* scaled = nullptr;  // one reference held
+  };
+  std::vector<text_font> text_fonts;
+  ~state() {
+    for (text_font& t : text_fonts) cairo_scaled_font_destroy(t.scaled);
+  }
 };
 
 }  // namespace vq::platform

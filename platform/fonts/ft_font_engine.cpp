@@ -1,6 +1,7 @@
 #include "platform/fonts/ft_font_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <fontconfig/fontconfig.h>
 #include <map>
 #include <tuple>
@@ -92,10 +93,19 @@ struct ft_font_engine::impl {
   using metrics_key = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, bool>;
   static constexpr std::size_t max_metrics_tables = 1024;
   std::map<metrics_key, std::shared_ptr<glyph_metrics_cache>> glyph_metrics;
-  // The last request as asked and its font: layout measures run after run
-  // in one font, and this spares the key's copy and the map's string compares.
-  font_request last_request;
-  font_handle last_font;
+  // The last requests as asked and their fonts: layout measures run after
+  // run in a few fonts (text, symbols, their script sizes), and this spares
+  // the key's copy and the map's string compares. Replaced in turn.
+  struct recent_font {
+    font_request request;
+    font_handle font;
+  };
+  static constexpr std::size_t recent_count = 8;
+  std::array<recent_font, recent_count> recent;
+  std::size_t next_recent = 0;
+  void forget_recent() {
+    for (recent_font& r : recent) r.font.reset();
+  }
 
   std::shared_ptr<glyph_metrics_cache> metrics_for(const font_request& r) {
     const metrics_key key{r.face, r.height, r.width, r.weight, r.italic};
@@ -149,11 +159,15 @@ ft_font_engine::ft_font_engine() : impl_(std::make_unique<impl>()) {}
 ft_font_engine::~ft_font_engine() = default;
 
 font_handle ft_font_engine::create_font(const font_request& request) {
-  if (impl_->last_font && same_font(request, impl_->last_request)) return impl_->last_font;
+  for (const impl::recent_font& r : impl_->recent) {
+    if (r.font && same_font(request, r.request)) return r.font;
+  }
   font_handle f = find_or_open(request);
   if (f) {
-    impl_->last_request = request;
-    impl_->last_font = f;
+    impl::recent_font& slot = impl_->recent[impl_->next_recent];
+    impl_->next_recent = (impl_->next_recent + 1) % impl::recent_count;
+    slot.request = request;
+    slot.font = f;
   }
   return f;
 }
@@ -202,7 +216,7 @@ bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
   impl_->fonts.clear();
   impl_->matches.clear();
   impl_->glyph_metrics.clear();
-  impl_->last_font.reset();
+  impl_->forget_recent();
   const auto* path = reinterpret_cast<const FcChar8*>(dir.c_str());
   if (FcConfigAppFontAddDir(c, path) != FcTrue) return false;
   // The process's own configuration too, so that the GUI toolkit's text

@@ -27,6 +27,7 @@ TEST_F(StyleSets, SaveDefaultsThenApplyToAnotherDocument) {
   const fs::path file = get_style_sets_folder() / k_settings_file_name;
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(slurp(file).find("\\CONTENT"), std::string::npos);  // settings only
+  EXPECT_EQ(new_document().get_spacing(5), cunit(2, 7.5f)) << "new documents take the saved settings";
 
   CVelmorantDoc& target = new_document();
   ASSERT_EQ(target.LoadFromNativeText(sample_native("keep")), 1);

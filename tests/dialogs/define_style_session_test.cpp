@@ -10,6 +10,7 @@
 #include "app/core/dialogs/style/spacing_pages.h"
 #include "app/core/dialogs/style/style_rows.h"
 #include "app/core/document/CVelmorantDoc.h"
+#include "core/model/ceqn_settings_file.h"
 #include "core/model/ceqn_settings_hook.h"
 #include "core/model/ceqn_table.h"
 #include "core/native/ceqn_document_settings.h"
@@ -108,6 +109,7 @@ class DefineStyleSession : public DialogModelTest {
   // A new document reads the default settings file: the tests start without one.
   static std::unique_ptr<CVelmorantDoc> fresh_document() {
     std::filesystem::remove(get_style_sets_folder() / k_settings_file_name);
+    forget_settings_file();
     return std::make_unique<CVelmorantDoc>();
   }
 

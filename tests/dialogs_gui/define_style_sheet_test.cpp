@@ -25,6 +25,7 @@
 #include "app/dialogs/style/CSpacingPage.h"
 #include "app/dialogs/style/length_row.h"
 #include "app/dialogs/style/picture_frame.h"
+#include "core/model/ceqn_settings_file.h"
 #include "core/model/ceqn_settings_hook.h"
 #include "core/model/ceqn_table.h"
 #include "core/services/space_kinds.h"
@@ -118,6 +119,7 @@ class DefineStyleSheetTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     std::filesystem::remove(get_style_sets_folder() / k_settings_file_name);
+    forget_settings_file();
     doc = std::make_unique<CVelmorantDoc>();
     doc->AddView(&view);
   }

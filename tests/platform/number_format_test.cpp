@@ -5,7 +5,10 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace vq::platform {
 namespace {
@@ -54,6 +57,34 @@ void expect_forms() {
 }
 
 TEST(NumberFormat, PrintfForms) { expect_forms(); }
+
+// The fixed and general forms agree with printf in the "C" locale wherever
+// they are used: exact ties, colour channels, and values of every magnitude.
+TEST(NumberFormat, FixedAndGeneralMatchPrintf) {
+  std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1e-300, 1e300, 5e-324,
+                                std::numeric_limits<double>::max(), 123456789.0, 0.1, 2.0 / 3.0};
+  for (int k = 0; k <= 255; ++k) values.push_back(k / 255.0);
+  for (int k = -64; k <= 64; ++k) values.push_back(k / 16.0 + k * 1e-9 * (k % 3));
+  std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 2000; ++i) {
+    bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+    const double v = std::ldexp(static_cast<double>(bits >> 11) / 9007199254740992.0, int(bits % 80) - 40);
+    values.push_back(i % 2 ? v : -v);
+  }
+  char expected[600];
+  for (const double v : values) {
+    for (int precision : {0, 1, 2, 3, 6, 10}) {
+      for (int width : {0, 2, 8}) {
+        std::snprintf(expected, sizeof expected, "%*.*f", width, precision, v);
+        ASSERT_EQ(format_fixed(v, precision, width), expected) << v << " " << precision << " " << width;
+      }
+    }
+    for (int precision : {1, 3, 4, 6, 17}) {
+      std::snprintf(expected, sizeof expected, "%.*g", precision, v);
+      ASSERT_EQ(format_g(v, precision), expected) << v << " " << precision;
+    }
+  }
+}
 
 TEST(NumberFormat, SameUnderCommaDecimalLocale) {
   comma_locale de;

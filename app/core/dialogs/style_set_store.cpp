@@ -6,6 +6,7 @@
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/core/io/file_bytes.h"
 #include "core/model/ceq.h"
+#include "core/model/ceqn_settings_file.h"
 #include "core/model/ceqn_settings_hook.h"
 #include "core/native/ceqn_export_mgr.h"
 
@@ -68,7 +69,9 @@ bool delete_style_set(const fs::path& folder, std::string_view name) {
 bool make_default_style_set(const fs::path& folder, std::string_view name) {
   const std::optional<std::string> bytes = read_file_bytes(style_set_file(folder, name), k_max_style_set);
   if (!bytes) return false;
-  return replace_file_atomically(folder / k_settings_file_name, *bytes);
+  const bool written = replace_file_atomically(folder / k_settings_file_name, *bytes);
+  forget_settings_file();
+  return written;
 }
 
 void style_settings_changed(CVelmorantDoc& doc) {

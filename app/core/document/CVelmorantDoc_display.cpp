@@ -10,6 +10,7 @@
 #include "app/core/io/native_formats.h"
 #include "core/base/mystring.h"
 #include "core/model/ceq.h"
+#include "core/model/ceqn_settings_file.h"
 #include "core/model/ceqn_settings_hook.h"
 #include "core/native/ceqn_document_settings.h"
 #include "core/native/ceqn_export_mgr.h"
@@ -120,8 +121,10 @@ bool CVelmorantDoc::SaveDefaultSettings() {
   if (folder.empty()) return false;
   mystring text;
   if (!ceqn_export_mgr::write_header_and_settings(*this, text)) return false;
-  return replace_file_atomically(folder / k_settings_file_name,
-                                 std::string_view(text.data() ? text.data() : "", text.length()));
+  const bool written = replace_file_atomically(folder / k_settings_file_name,
+                                               std::string_view(text.data() ? text.data() : "", text.length()));
+  forget_settings_file();
+  return written;
 }
 
 void CVelmorantDoc::CheckMissingFonts() {

@@ -1,8 +1,9 @@
 #include "app/core/io/open_dispatch.h"
 
 #include <filesystem>
-#include <initializer_list>
+#include <span>
 #include <optional>
+#include <string_view>
 
 #include "app/core/context/app_context.h"
 #include "app/core/context/app_frame.h"
@@ -19,10 +20,11 @@
 
 namespace {
 
-using ext_list = std::initializer_list<std::string_view>;
-constexpr ext_list k_native_exts = {".vqf", ".vqc", ".shs", ".pict"};
-constexpr ext_list k_mathml_exts = {".html", ".xml", ".mml", ".mathml", ".htm"};
-constexpr ext_list k_tex_exts = {".tex", ".latex", ".lat", ".txt"};
+// Arrays, not initializer lists: g++ 12 refuses a constexpr list at namespace scope.
+using ext_list = std::span<const std::string_view>;
+constexpr std::string_view k_native_exts[] = {".vqf", ".vqc", ".shs", ".pict"};
+constexpr std::string_view k_mathml_exts[] = {".html", ".xml", ".mml", ".mathml", ".htm"};
+constexpr std::string_view k_tex_exts[] = {".tex", ".latex", ".lat", ".txt"};
 
 bool is_one_of(const std::string& ext, ext_list list) {
   for (std::string_view e : list) {

@@ -8,6 +8,7 @@
 
 #include "core/base/mystring.h"
 #include "core/model/ceqn.h"
+#include "core/model/ceqn_settings_file.h"
 #include "core/model/ceqn_settings_hook.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_document_io.h"
@@ -33,6 +34,7 @@ class SettingsFileRoundTrip : public ::testing::Test {
     mystring out;
     ASSERT_TRUE(ceqn_export_mgr::write_header_and_settings(doc, out));
     std::ofstream(path_, std::ios::binary) << text(out);
+    forget_settings_file();  // written behind the documents' back
   }
   std::filesystem::path path_;
 };
@@ -66,11 +68,44 @@ TEST_F(SettingsFileRoundTrip, NewDocumentTakesTheFile) {
 
 TEST_F(SettingsFileRoundTrip, BrokenFileKeepsDefaultsUnderWhatWasRead) {
   std::ofstream(path_, std::ios::binary) << "\\SETTING\r{\r\\SUM(9)\r\\INT(0)\r\\SIZE(0,1,100)\r\\GARBAGE(";
+  forget_settings_file();
   ceqn doc;
   EXPECT_EQ(doc.sum_variant, 2) << "out-of-range sum variant refused";
   EXPECT_EQ(doc.integral_variant, 1) << "out-of-range integral variant refused";
   EXPECT_GT(doc.get_full_size(), 0.0f);
   EXPECT_EQ(text(doc.get_font_name(9)), "VQVariable2");
+}
+
+// The file is looked up once for all new documents, until it is forgotten.
+int g_reads = 0;
+bool counting_reader(std::string_view content, ceqn_document_settings& out) {
+  ++g_reads;
+  return read_native_settings(content, out);
+}
+
+TEST_F(SettingsFileRoundTrip, ReadOnceUntilForgotten) {
+  ceqn source;
+  source.sizes[0] = cunit(2, 14.0f);
+  write_settings_of(source);
+  set_ceqn_settings_reader(&counting_reader);
+  g_reads = 0;
+  {
+    ceqn a, b;
+    EXPECT_EQ(a.sizes[0], cunit(2, 14.0f));
+    EXPECT_EQ(b.sizes[0], cunit(2, 14.0f));
+  }
+  EXPECT_EQ(g_reads, 1);
+  source.sizes[0] = cunit(2, 16.0f);
+  mystring out;
+  ASSERT_TRUE(ceqn_export_mgr::write_header_and_settings(source, out));
+  std::ofstream(path_, std::ios::binary) << text(out);
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 14.0f)) << "a change behind the program's back waits";
+  forget_settings_file();
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 16.0f));
+  std::filesystem::remove(path_);
+  forget_settings_file();
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 12.0f)) << "no file: the built-in size";
+  EXPECT_EQ(g_reads, 2);
 }
 
 }  // namespace
