@@ -195,7 +195,8 @@ TEST(Clipboard, AnOfferedFormatWithoutDataIsNoEquationAndNoFault) {
   wxSetAssertHandler(previous);
   EXPECT_EQ(failed_checks(), std::vector<std::string>{});
   // The text that came with it is pasted.
-  EXPECT_NE(content(view->document()).find("ab"), std::string::npos) << content(view->document());
+  const std::string c = document_content(view->document());
+  EXPECT_NE(c.find("ab"), std::string::npos) << c;
   close_test_documents();
 }
 
