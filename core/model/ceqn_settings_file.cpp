@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "core/model/ceqn_settings_hook.h"
 #include "core/native/ceqn_document_settings.h"
 #include "core/services/import_export_options.h"
@@ -15,12 +17,31 @@
 
 namespace {
 
+// Which version of the file is there: another editor may write it at any time.
+struct file_stamp {
+  bool exists = false;
+  std::int64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const file_stamp&) const = default;
+};
+
+file_stamp stamp_of(const std::filesystem::path& path) {
+  struct ::stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {true, static_cast<std::int64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          static_cast<std::uint64_t>(st.st_ino)};
+}
+
 // What the last look-up found, and what it depended on.
 struct settings_file_state {
   bool known = false;
   ceqn_settings_reader reader = nullptr;
   std::int32_t use_default_path = 0;
   std::string default_path;
+  std::filesystem::path path;
+  file_stamp stamp;
   std::unique_ptr<ceqn_document_settings> settings;  // null: no file
 };
 
@@ -55,14 +76,16 @@ const ceqn_document_settings* settings_file_contents() {
   settings_file_state& s = state();
   const import_export_options& options = get_import_export_options();
   if (s.known && s.reader == reader && s.use_default_path == options.UseDefaultPathStyleSet &&
-      s.default_path == options.DefaultPathStyleSet) {
+      s.default_path == options.DefaultPathStyleSet && stamp_of(s.path) == s.stamp) {
     return s.settings.get();
   }
   s.known = false;
   s.settings.reset();
   try {
     std::string content;
-    if (read_file(settings_path(), content)) {
+    s.path = settings_path();
+    s.stamp = stamp_of(s.path);
+    if (read_file(s.path, content)) {
       auto settings = std::make_unique<ceqn_document_settings>();
       reader(content, *settings);  // keeps what it read before an error
       s.settings = std::move(settings);

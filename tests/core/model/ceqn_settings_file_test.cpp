@@ -76,7 +76,7 @@ TEST_F(SettingsFileRoundTrip, BrokenFileKeepsDefaultsUnderWhatWasRead) {
   EXPECT_EQ(text(doc.get_font_name(9)), "VQVariable2");
 }
 
-// The file is looked up once for all new documents, until it is forgotten.
+// The file is read once for all new documents, until it changes or is forgotten.
 int g_reads = 0;
 bool counting_reader(std::string_view content, ceqn_document_settings& out) {
   ++g_reads;
@@ -95,17 +95,19 @@ TEST_F(SettingsFileRoundTrip, ReadOnceUntilForgotten) {
     EXPECT_EQ(b.sizes[0], cunit(2, 14.0f));
   }
   EXPECT_EQ(g_reads, 1);
-  source.sizes[0] = cunit(2, 16.0f);
+  forget_settings_file();
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 14.0f));
+  EXPECT_EQ(g_reads, 2) << "forgotten: read again";
+  // Another editor saves new defaults: the next document takes them.
+  source.sizes[0] = cunit(2, 106.0f);
   mystring out;
   ASSERT_TRUE(ceqn_export_mgr::write_header_and_settings(source, out));
   std::ofstream(path_, std::ios::binary) << text(out);
-  EXPECT_EQ(ceqn().sizes[0], cunit(2, 14.0f)) << "a change behind the program's back waits";
-  forget_settings_file();
-  EXPECT_EQ(ceqn().sizes[0], cunit(2, 16.0f));
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 106.0f));
+  EXPECT_EQ(g_reads, 3);
   std::filesystem::remove(path_);
-  forget_settings_file();
   EXPECT_EQ(ceqn().sizes[0], cunit(2, 12.0f)) << "no file: the built-in size";
-  EXPECT_EQ(g_reads, 2);
+  EXPECT_EQ(g_reads, 3);
 }
 
 }  // namespace
