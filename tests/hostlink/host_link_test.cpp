@@ -27,6 +27,7 @@
 #include "core/native/ceqn_import_mgr.h"
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
+#include "tests/support/fake_host_link_document.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/host_link_peer.h"
 #include "tests/support/test_env.h"
@@ -36,29 +37,7 @@ namespace {
 
 using plugin_peer = host_link_peer;
 
-class fake_document : public host_link_document {
- public:
-  std::int32_t count_host_title(const std::string& name) override { return ++uses[name]; }
-  void set_title(const std::string& t) override { title = t; }
-  bool load_native_text(const std::string& native) override {
-    loaded = native;
-    return loads;
-  }
-  void set_host_swatches(const std::vector<host_swatch>& s) override { swatches = s; }
-  ceqn_editor& editor() override { return ed; }
-  void refresh() override { ++refreshes; }
-  void host_update() override { ++updates; }
-  void show_message(const std::string& text) override { messages.push_back(text); }
-  void close_window() override { ++closed; }
-
-  std::map<std::string, std::int32_t> uses;
-  std::string title, loaded;
-  std::vector<host_swatch> swatches;
-  std::vector<std::string> messages;
-  int refreshes = 0, updates = 0, closed = 0;
-  bool loads = true;  // whether the text holds an equation
-  ceqn_editor ed;
-};
+using fake_document = fake_host_link_document;
 
 std::string le_doubles(std::initializer_list<double> values) {
   std::string out;
