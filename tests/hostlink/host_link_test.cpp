@@ -320,6 +320,37 @@ TEST_F(HostLinkTest, APeerThatTricklesIsCutOffAtTheTotalTime) {
   expect_error_path(doc, connection);
 }
 
+TEST_F(HostLinkTest, AResultAnsweredSlowlyIsCutOffAtTheTotalTime) {
+  // Each acknowledgement comes well within the wait, but together they take too long.
+  exchange_limits limits;
+  limits.total_time = std::chrono::milliseconds(400);
+  std::thread peer([&] {
+    plugin_peer p(server.port());
+    handshake(p);
+    p.send("VQ_R_NEW_EQUATION");
+    for (int i = 0; i < 4; ++i) {
+      if (p.receive().front() == '<') return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      p.send("OK");
+    }
+    p.receive();
+  });
+  pollfd pf{server.fd(), POLLIN, 0};
+  ::poll(&pf, 1, 3000);
+  connection = server.accept(3000);
+  ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+  const bool delivered = send_host_link_result(
+      connection, true, true,
+      [](std::string& out) {
+        out = "%!PS-Adobe-3.0 EPSF-3.0\r";
+        return true;
+      },
+      limits);
+  peer.join();
+  EXPECT_FALSE(delivered);
+  EXPECT_FALSE(connection.is_open());
+}
+
 TEST_F(HostLinkTest, LengthsAtTheLimitsAreAccepted) {
   for (const char* length : {"11", "131072"}) {
     std::string answer;

@@ -187,7 +187,10 @@ exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_docum
 }
 
 bool send_host_link_result(host_link_connection& c, bool save, bool close,
-                           const std::function<bool(std::string&)>& write_eps) {
+                           const std::function<bool(std::string&)>& write_eps, const exchange_limits& limits) {
+  // The window waits on its own event loop here too: a peer that answers or drains
+  // the EPS slowly, each step within the wait, may not keep it for long either.
+  const deadline_scope deadline(c, limits.total_time);
   bool delivered = !save;
   std::string message;
   const std::string_view notice = save ? (close ? hl::save_and_close : hl::save) : hl::close;
