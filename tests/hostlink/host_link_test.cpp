@@ -351,6 +351,37 @@ TEST_F(HostLinkTest, AResultAnsweredSlowlyIsCutOffAtTheTotalTime) {
   EXPECT_FALSE(connection.is_open());
 }
 
+TEST_F(HostLinkTest, APeerThatStopsReadingTheEpsCannotKeepTheWindow) {
+  // The EPS is far larger than both socket buffers; the peer takes none of it and
+  // hangs up only long after the wait.
+  std::atomic<bool> done{false};
+  std::thread peer([&] {
+    plugin_peer p(server.port(), 4096);
+    handshake(p);
+    p.send("VQ_R_NEW_EQUATION");
+    for (int i = 0; i < 3; ++i) {
+      if (p.receive().front() == '<') return;
+      p.send("OK");
+    }
+    for (int i = 0; i < 40 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  });
+  pollfd pf{server.fd(), POLLIN, 0};
+  ::poll(&pf, 1, 3000);
+  connection = server.accept(300);
+  ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+  const auto start = std::chrono::steady_clock::now();
+  const bool delivered = send_host_link_result(connection, true, true, [](std::string& out) {
+    out.assign(std::size_t{8} << 20, '%');
+    return true;
+  });
+  const auto took = std::chrono::steady_clock::now() - start;
+  done = true;
+  peer.join();
+  EXPECT_FALSE(delivered);
+  EXPECT_LT(took, std::chrono::seconds(3));
+  EXPECT_FALSE(connection.is_open());
+}
+
 TEST_F(HostLinkTest, LengthsAtTheLimitsAreAccepted) {
   for (const char* length : {"11", "131072"}) {
     std::string answer;
