@@ -36,6 +36,8 @@ class EditEquationThread : public CIdleTaskThread {
   // False when the time ran out or the host ends the job.
   bool wait_readable(std::int32_t seconds);
   bool launch_editor(std::int32_t port);
+  // Talks to the editor over this connected socket from now on (fuzz targets).
+  void adopt_connection(int fd) { socket_.adopt(fd); }
   void bring_host_to_front();
   void report_job_error(std::int32_t code);
   // The code the job ended with (for the host's records and tests).

@@ -20,6 +20,12 @@ class host_link_socket {
   // A new IPv4 TCP socket with 16 KB send and receive buffers; false when none.
   bool create();
   bool connect_loopback(std::int32_t port);
+  // Takes an open, connected socket (tests and fuzz targets play the editor on the
+  // other end of a pair).
+  void adopt(int fd) {
+    close();
+    fd_ = fd;
+  }
   void close();
   // After this the socket never blocks.
   void set_non_blocking();

@@ -27,6 +27,7 @@
 #include "core/native/ceqn_import_mgr.h"
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
+#include "tests/support/fake_host_link_document.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/host_link_peer.h"
 #include "tests/support/test_env.h"
@@ -36,29 +37,7 @@ namespace {
 
 using plugin_peer = host_link_peer;
 
-class fake_document : public host_link_document {
- public:
-  std::int32_t count_host_title(const std::string& name) override { return ++uses[name]; }
-  void set_title(const std::string& t) override { title = t; }
-  bool load_native_text(const std::string& native) override {
-    loaded = native;
-    return loads;
-  }
-  void set_host_swatches(const std::vector<host_swatch>& s) override { swatches = s; }
-  ceqn_editor& editor() override { return ed; }
-  void refresh() override { ++refreshes; }
-  void host_update() override { ++updates; }
-  void show_message(const std::string& text) override { messages.push_back(text); }
-  void close_window() override { ++closed; }
-
-  std::map<std::string, std::int32_t> uses;
-  std::string title, loaded;
-  std::vector<host_swatch> swatches;
-  std::vector<std::string> messages;
-  int refreshes = 0, updates = 0, closed = 0;
-  bool loads = true;  // whether the text holds an equation
-  ceqn_editor ed;
-};
+using fake_document = fake_host_link_document;
 
 std::string le_doubles(std::initializer_list<double> values) {
   std::string out;
@@ -339,6 +318,68 @@ TEST_F(HostLinkTest, APeerThatTricklesIsCutOffAtTheTotalTime) {
   EXPECT_LT(sent.load(), 20);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
   expect_error_path(doc, connection);
+}
+
+TEST_F(HostLinkTest, AResultAnsweredSlowlyIsCutOffAtTheTotalTime) {
+  // Each acknowledgement comes well within the wait, but together they take too long.
+  exchange_limits limits;
+  limits.total_time = std::chrono::milliseconds(400);
+  std::thread peer([&] {
+    plugin_peer p(server.port());
+    handshake(p);
+    p.send("VQ_R_NEW_EQUATION");
+    for (int i = 0; i < 4; ++i) {
+      if (p.receive().front() == '<') return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      p.send("OK");
+    }
+    p.receive();
+  });
+  pollfd pf{server.fd(), POLLIN, 0};
+  ::poll(&pf, 1, 3000);
+  connection = server.accept(3000);
+  ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+  const bool delivered = send_host_link_result(
+      connection, true, true,
+      [](std::string& out) {
+        out = "%!PS-Adobe-3.0 EPSF-3.0\r";
+        return true;
+      },
+      limits);
+  peer.join();
+  EXPECT_FALSE(delivered);
+  EXPECT_FALSE(connection.is_open());
+}
+
+TEST_F(HostLinkTest, APeerThatStopsReadingTheEpsCannotKeepTheWindow) {
+  // The EPS is far larger than both socket buffers; the peer takes none of it and
+  // hangs up only long after the wait.
+  std::atomic<bool> done{false};
+  std::thread peer([&] {
+    plugin_peer p(server.port(), 4096);
+    handshake(p);
+    p.send("VQ_R_NEW_EQUATION");
+    for (int i = 0; i < 3; ++i) {
+      if (p.receive().front() == '<') return;
+      p.send("OK");
+    }
+    for (int i = 0; i < 40 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  });
+  pollfd pf{server.fd(), POLLIN, 0};
+  ::poll(&pf, 1, 3000);
+  connection = server.accept(300);
+  ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+  const auto start = std::chrono::steady_clock::now();
+  const bool delivered = send_host_link_result(connection, true, true, [](std::string& out) {
+    out.assign(std::size_t{8} << 20, '%');
+    return true;
+  });
+  const auto took = std::chrono::steady_clock::now() - start;
+  done = true;
+  peer.join();
+  EXPECT_FALSE(delivered);
+  EXPECT_LT(took, std::chrono::seconds(3));
+  EXPECT_FALSE(connection.is_open());
 }
 
 TEST_F(HostLinkTest, LengthsAtTheLimitsAreAccepted) {

@@ -15,8 +15,11 @@ namespace vq::test {
 
 class host_link_peer {
  public:
-  explicit host_link_peer(int port) {
+  // A receive buffer of `receive_buffer` bytes (0: the system's) makes a peer that
+  // stops reading fill up soon.
+  explicit host_link_peer(int port, int receive_buffer = 0) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receive_buffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<std::uint16_t>(port));

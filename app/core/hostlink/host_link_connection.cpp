@@ -1,5 +1,6 @@
 #include "app/core/hostlink/host_link_connection.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 
 host_link_connection::host_link_connection(int fd, std::int32_t wait_ms) : fd_(fd), wait_ms_(wait_ms) {
   if (fd_ < 0) return;
+  // A send must not block past its wait: a peer that stops reading would hold the
+  // window for good.
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
   const int size = host_link::k_socket_buffer;
   ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
   ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);

@@ -1,6 +1,7 @@
 #pragma once
 // One connection of the host link on the editor's side: whole-message sends,
-// waits of at most 5 seconds, and receives of at most 8192 bytes.
+// waits of at most 5 seconds, and receives of at most 8192 bytes. The I/O calls are
+// virtual so that tests and fuzz targets can play the peer without a socket.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -12,24 +13,24 @@
 class host_link_connection {
  public:
   explicit host_link_connection(int fd = -1, std::int32_t wait_ms = host_link::k_wait_ms);
-  ~host_link_connection() { close(); }
+  virtual ~host_link_connection() { host_link_connection::close(); }
   host_link_connection(host_link_connection&& o) noexcept;
   host_link_connection& operator=(host_link_connection&& o) noexcept;
   host_link_connection(const host_link_connection&) = delete;
   host_link_connection& operator=(const host_link_connection&) = delete;
 
-  bool is_open() const { return fd_ >= 0; }
-  void close();
+  virtual bool is_open() const { return fd_ >= 0; }
+  virtual void close();
   // Sends all the bytes; false on failure.
-  bool send(std::string_view bytes);
+  virtual bool send(std::string_view bytes);
   // True when a message can be read within the wait (or the peer closed).
-  bool wait_readable();
+  virtual bool wait_readable();
   // No wait (nor send) goes past this point in time until it is cleared.
   void set_deadline(std::chrono::steady_clock::time_point when) { deadline_ = when; }
   void clear_deadline() { deadline_.reset(); }
   // One receive of at most `limit` (8192) bytes into `out`; false when nothing
   // could be read or the peer closed.
-  bool receive(std::string& out, std::int32_t limit = host_link::k_receive_size);
+  virtual bool receive(std::string& out, std::int32_t limit = host_link::k_receive_size);
   // Wait and receive in one.
   bool next(std::string& out, std::int32_t limit = host_link::k_receive_size) {
     return wait_readable() && receive(out, limit);

@@ -27,6 +27,14 @@ std::int64_t parse_length(std::string_view text) {
   return r.ec == std::errc() ? n : 0;
 }
 
+// Cuts `s` to at most n bytes without splitting a UTF-8 character: the window shows
+// titles and swatch names as UTF-8, and a split one shows as nothing.
+void cut_utf8(std::string& s, std::size_t n) {
+  if (s.size() <= n) return;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  s.resize(n);
+}
+
 std::uint16_t component(const std::string& bytes, std::size_t at) {
   std::uint64_t bits = 0;
   for (int k = 0; k < 8; ++k) bits |= std::uint64_t(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
@@ -59,7 +67,7 @@ bool receive_swatch(host_link_connection& c, exchange_state& s) {
   if (!c.send(hl::ok) || !c.next(name) || !c.send(hl::ok) || !receive_exact(c, k_swatch_bytes, colour) ||
       !c.send(hl::ok))
     return false;
-  if (name.size() > hl::k_max_swatch_name) name.resize(hl::k_max_swatch_name);
+  cut_utf8(name, hl::k_max_swatch_name);
   s.swatches.push_back({name, component(colour, 0), component(colour, 8), component(colour, 16)});
   return true;
 }
@@ -141,7 +149,7 @@ exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_docum
   std::string name;
   if (!c.send(hl::ok) || !c.next(name)) return fail(c, doc);
   std::string title = std::string(hl::title_prefix) + name + "-" + std::to_string(doc.count_host_title(name));
-  if (title.size() > hl::k_max_title) title.resize(hl::k_max_title);
+  cut_utf8(title, hl::k_max_title);
   doc.set_title(title);
   if (!c.send(hl::ok)) return fail(c, doc);
   for (;;) {
@@ -179,7 +187,10 @@ exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_docum
 }
 
 bool send_host_link_result(host_link_connection& c, bool save, bool close,
-                           const std::function<bool(std::string&)>& write_eps) {
+                           const std::function<bool(std::string&)>& write_eps, const exchange_limits& limits) {
+  // The window waits on its own event loop here too: a peer that answers or drains
+  // the EPS slowly, each step within the wait, may not keep it for long either.
+  const deadline_scope deadline(c, limits.total_time);
   bool delivered = !save;
   std::string message;
   const std::string_view notice = save ? (close ? hl::save_and_close : hl::save) : hl::close;

@@ -1,0 +1,104 @@
+// Bytes from the plug-in, in any split, as the editor's side of the host link
+// reads them: the request exchange and, when that leaves the window editing,
+// the result sent at the window's close. The first byte chooses the result
+// (bit 0 save, bit 1 close); the rest is split at 0x1E into arrivals, one per
+// send of the peer, an empty one being a wait that runs out.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/hostlink/host_link_exchange.h"
+#include "fuzz/fuzz_services.h"
+#include "tests/support/fake_host_link_document.h"
+#include "tests/support/scripted_host_link_connection.h"
+
+namespace {
+
+namespace hl = host_link;
+
+constexpr char k_arrival_end = '\x1e';
+constexpr std::string_view k_eps = "%!PS-Adobe-3.0 EPSF-3.0\r%%VQFDataBegin\r%% 0123\r%%VQFDataEnd\r";
+
+std::vector<std::string> arrivals_of(std::string_view bytes) {
+  std::vector<std::string> out;
+  for (;;) {
+    const std::size_t end = bytes.find(k_arrival_end);
+    out.emplace_back(bytes.substr(0, end));
+    if (end == std::string_view::npos) return out;
+    bytes.remove_prefix(end + 1);
+  }
+}
+
+void check(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+// Style sets and settings are looked up in the user's folders: keep those in a
+// scratch folder, removed when the run ends.
+std::filesystem::path& scratch_folder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+void scratch_home() {
+  std::string folder = (std::filesystem::temp_directory_path() / "vqfuzz-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) std::abort();
+  scratch_folder() = folder;
+  const std::filesystem::path documents = scratch_folder() / "Documents", config = scratch_folder() / "config";
+  std::filesystem::create_directories(documents);
+  std::filesystem::create_directories(config);
+  ::setenv("HOME", folder.c_str(), 1);
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_folder(), ignored);
+  });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  scratch_home();
+  fuzz_services::quiet();
+  fuzz_services::box_glyph_fonts();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool save = (data[0] & 1) != 0, close = (data[0] & 2) != 0;
+  vq::test::scripted_host_link_connection c(
+      arrivals_of(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)));
+  vq::test::fake_host_link_document doc;
+  const exchange_outcome outcome = run_host_link_exchange(c, doc);
+  if (outcome == exchange_outcome::failed) {
+    // The error path, whole: one message, the window closes, nothing restyled.
+    check(doc.messages.size() == 1 && doc.closed == 1 && !c.is_open() && doc.updates == 0);
+    return 0;
+  }
+  // Editing: the peer identified itself, named its document and made a request.
+  check(doc.messages.empty() && doc.closed == 0 && c.is_open());
+  check(c.received.size() >= 3 && !hl::identity_answer(c.received[0]).empty());
+  check(!c.sent.empty() && c.sent[0] == hl::identity_answer(c.received[0]));
+  check(doc.title.starts_with(hl::title_prefix) && doc.title.size() <= hl::k_max_title);
+  for (const host_swatch& s : doc.swatches) check(s.name.size() <= hl::k_max_swatch_name);
+  check(doc.updates == 0 || doc.loads_seen == 1);
+
+  const std::size_t before = c.received.size();
+  const bool delivered = send_host_link_result(c, save, close, [](std::string& out) {
+    out = k_eps;
+    return true;
+  });
+  if (close) check(!c.is_open());
+  if (save && delivered) {
+    // Three acknowledgements before the EPS went.
+    check(c.received.size() >= before + 3 && c.sent.back() == k_eps);
+    for (std::size_t i = before; i < before + 3; ++i) check(c.received[i] == hl::ok);
+  }
+  return 0;
+}
