@@ -55,7 +55,10 @@ void edit_commands::add_to(command_table& t) {
   t.add(cmd::edit_redo, [this] { edit_and_refresh(editor_op::redo); },
         [this] { return command_state{ed().actions().can_redo(), false, {}}; });
   t.add(cmd::edit_cut, [this] { edit_and_refresh(editor_op::cut_selection); }, with_block);
-  t.add(cmd::edit_copy, [this] { port_.run(editor_op::copy_to_clipboard); }, with_block);
+  // A selection the clipboard cannot take (a picture too large to build) is said, as Ctrl+C says it.
+  t.add(cmd::edit_copy, [this] {
+    if (!port_.run(editor_op::copy_to_clipboard)) host_.message(k_clipboard_failed);
+  }, with_block);
   t.add(cmd::edit_delete, [this] { edit_and_refresh(editor_op::delete_forward); }, with_block);
   t.add(cmd::edit_paste, [this] { paste(false); }, [this] {
     return command_state{host_.clipboard_has_text() || host_.clipboard_has_equation(), false, {}};

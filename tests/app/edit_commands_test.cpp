@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "app/speech_commands.h"
+#include "app/view_keys.h"
 #include "core/model/ceq.h"
 #include "tests/app/recording_document_host.h"
 #include "tests/app/recording_editor.h"
@@ -48,6 +49,16 @@ TEST_F(EditCommands, UndoRedoCutDelete) {
   EXPECT_TRUE(state(cmd::edit_delete).enabled);
   run(cmd::edit_delete);
   EXPECT_EQ(editor.calls, (strings{"delete_forward", "scroll_to_cursor"}));
+}
+
+TEST_F(EditCommands, ACopyTheClipboardRefusesIsSaid) {
+  ed().block_sel = 1;
+  run(cmd::edit_copy);
+  EXPECT_EQ(editor.calls, (strings{"copy_to_clipboard"}));
+  EXPECT_TRUE(host.messages.empty());
+  editor.result = false;
+  run(cmd::edit_copy);
+  EXPECT_EQ(host.messages, (strings{k_clipboard_failed}));
 }
 
 TEST_F(EditCommands, PasteFollowsTheClipboard) {
