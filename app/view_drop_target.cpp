@@ -10,6 +10,7 @@
 #include "editor/clipboard_hooks.h"
 #include "platform/clipboard/clipboard_formats.h"
 #include "platform/clipboard/memory_clipboard.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ wxDataFormat format_of(std::string_view name) { return wxDataFormat(wxString(nam
 }  // namespace
 
 std::string cut_dropped_text(std::string_view text) {
-  if (text.size() <= k_dropped_text_limit) return std::string(text);
-  std::size_t end = k_dropped_text_limit;
-  // Back off over continuation bytes to the start of the split character.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return std::string(text.substr(0, end));
+  return std::string(vq::platform::utf8_prefix(text, k_dropped_text_limit));
 }
 
 view_drop read_view_drop(const vq::platform::data_object& dropped) {

@@ -232,4 +232,12 @@ char16_t dbcs_to_unicode(std::uint16_t code) { return tables().to_unicode[code];
 
 std::uint16_t unicode_to_dbcs(char16_t ch) { return tables().to_code[ch]; }
 
+std::string_view utf8_prefix(std::string_view utf8, std::size_t limit) {
+  if (utf8.size() <= limit) return utf8;
+  std::size_t end = limit;
+  // Back off over continuation bytes to the start of the split character.
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+  return utf8.substr(0, end);
+}
+
 }  // namespace vq::platform

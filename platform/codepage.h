@@ -30,6 +30,10 @@ std::string utf16_to_utf8(std::u16string_view utf16);
 std::string cp1252_to_utf8(std::string_view bytes);
 std::string utf8_to_cp1252(std::string_view utf8);
 
+// The first `limit` bytes of a UTF-8 text at most, cut before a character that would
+// not fit whole (a split character would show as nothing, or as U+FFFD).
+std::string_view utf8_prefix(std::string_view utf8, std::size_t limit);
+
 // CP932: lead bytes are 0x81-0x9F and 0xE0-0xFC.
 bool is_dbcs_lead_byte(std::uint8_t byte);
 

@@ -76,6 +76,15 @@ TEST(Utf, LoneSurrogatesBecomeReplacement) {
   EXPECT_EQ(utf16_to_utf8(std::u16string{u'a', 0xDC00}), "a\xEF\xBF\xBD");
 }
 
+TEST(Utf, PrefixNeverSplitsACharacter) {
+  const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x9B\xBC";  // a, e acute, euro, math alpha
+  const struct {
+    std::size_t limit;
+    std::size_t kept;
+  } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 3}, {6, 6}, {9, 6}, {10, 10}, {99, 10}};
+  for (const auto& c : cases) EXPECT_EQ(utf8_prefix(text, c.limit), text.substr(0, c.kept)) << c.limit;
+}
+
 TEST(Dbcs, LeadBytes) {
   const std::pair<std::uint8_t, bool> cases[] = {
       {0x41, false}, {0x80, false}, {0x81, true},  {0x9F, true},  {0xA0, false},

@@ -11,6 +11,7 @@
 #include "core/services/color_use.h"
 #include "core/services/layout_numbers.h"
 #include "core/services/text_helpers.h"
+#include "platform/codepage.h"
 #include "ui/palettes/whole_file.h"
 
 namespace {
@@ -22,14 +23,6 @@ std::string name_of(const color_unit_t& c) { return std::string(c.name, strnlen(
 void set_name(color_unit_t& c, std::string_view name) {
   std::memset(c.name, 0, sizeof c.name);
   std::memcpy(c.name, name.data(), std::min(name.size(), k_name_bytes));
-}
-
-// The first `limit` bytes, not splitting a UTF-8 character.
-std::string_view cut(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
 }
 
 void set_default_color(const ceqn_color_table& table) {
@@ -75,7 +68,7 @@ bool add_unique_color(ceqn_color_table& table, color_unit_t entry, std::int32_t&
   std::int32_t ignored = 0;
   for (std::int32_t n = 2; table.find_match(entry, &ignored, ceqn_color_table::match_name); ++n) {
     const std::string suffix = " - " + std::to_string(n);
-    set_name(entry, std::string(cut(base, k_name_bytes - suffix.size())) + suffix);
+    set_name(entry, std::string(vq::platform::utf8_prefix(base, k_name_bytes - suffix.size())) + suffix);
   }
   return table.add_entry(entry, &id);
 }

@@ -7,6 +7,7 @@
 #include "core/native/native_document_io.h"
 #include "core/services/run_state.h"
 #include "editor/ceqn_editor.h"
+#include "platform/codepage.h"
 #include "ui/palettes/clip_names.h"
 #include "ui/palettes/whole_file.h"
 
@@ -135,11 +136,7 @@ std::optional<std::int32_t> clip_folder::add(std::string_view native_text, std::
     std::string base = is_host_mode() || is_embedding_launch() ? std::string("clip") : *title;
     // Room for the suffix; a cut never splits a UTF-8 character.
     constexpr std::size_t room = k_clip_name_limit - 8;
-    if (base.size() > room) {
-      std::size_t end = room;
-      while (end > 0 && (static_cast<unsigned char>(base[end]) & 0xC0) == 0x80) --end;
-      base.resize(end);
-    }
+    base.resize(vq::platform::utf8_prefix(base, room).size());
     // A title that could leave the folder, or that no file may carry, gives the plain base.
     if (!is_valid_clip_name(base + "-1")) base = "clip";
     const auto files = clip_files_in(folder_);

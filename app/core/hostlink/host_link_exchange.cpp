@@ -11,6 +11,7 @@
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_writer.h"
+#include "platform/codepage.h"
 
 namespace hl = host_link;
 
@@ -29,11 +30,7 @@ std::int64_t parse_length(std::string_view text) {
 
 // Cuts `s` to at most n bytes without splitting a UTF-8 character: the window shows
 // titles and swatch names as UTF-8, and a split one shows as nothing.
-void cut_utf8(std::string& s, std::size_t n) {
-  if (s.size() <= n) return;
-  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
-  s.resize(n);
-}
+void cut_utf8(std::string& s, std::size_t n) { s.resize(vq::platform::utf8_prefix(s, n).size()); }
 
 std::uint16_t component(const std::string& bytes, std::size_t at) {
   std::uint64_t bits = 0;
