@@ -31,6 +31,20 @@ void fill_background(vq::platform::cairo_dc& dc, const ceqn_editor& doc, int32_t
   dc.fill_rect({0, 0, width, height}, vq::platform::solid_brush(c));
 }
 
+// The laid-out equation on a picture of width x height, its origin at `origin`, the
+// document's background under all of it. Null for a picture of more than 20000 units a side.
+std::unique_ptr<vq::platform::cairo_dc> draw_picture(ceqn_editor& doc, int32_t width, int32_t height,
+                                                     mypoint origin) {
+  if (width <= 0 || height <= 0 || width > 20000 || height > 20000) return nullptr;
+  auto dc = std::make_unique<vq::platform::cairo_dc>(width, height);
+  fill_background(*dc, doc, width, height);
+  dc->set_bk_mode(vq::platform::background_mode::transparent);
+  ceqn_draw renderer;
+  renderer.set_editor(&doc);
+  renderer.draw_node_plain(*dc, doc.root, origin, myrect(-width, -height, 2 * width, 2 * height));
+  return dc;
+}
+
 }  // namespace
 
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin) {
@@ -43,17 +57,7 @@ std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc
   const int32_t top = std::min(b.top, b.top + e.top);
   const int32_t right = std::max(b.right, b.left + e.right);
   const int32_t bottom = std::max(b.bottom, b.top + e.bottom);
-  const int32_t width = right - left + 2 * margin;
-  const int32_t height = bottom - top + 2 * margin;
-  if (width <= 0 || height <= 0 || width > 20000 || height > 20000) return nullptr;
-  auto dc = std::make_unique<vq::platform::cairo_dc>(width, height);
-  fill_background(*dc, doc, width, height);
-  dc->set_bk_mode(vq::platform::background_mode::transparent);
-  ceqn_draw renderer;
-  renderer.set_editor(&doc);
-  renderer.draw_node_plain(*dc, doc.root, {margin - left, margin - top},
-                           myrect(-width, -height, 2 * width, 2 * height));
-  return dc;
+  return draw_picture(doc, right - left + 2 * margin, bottom - top + 2 * margin, {margin - left, margin - top});
 }
 
 std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& doc, int32_t zoom) {
@@ -61,18 +65,9 @@ std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& 
   // The box in whole points with the margins, as the EPS page holds it.
   const myrect box = compute_eps_bounding_box(doc);
   const double scale = zoom / 100.0;
-  const int32_t width = round_to_int(box.width() * scale);
-  const int32_t height = round_to_int(box.height() * scale);
-  if (width <= 0 || height <= 0 || width > 20000 || height > 20000) return nullptr;
   zoom_scope scope(doc, zoom);
-  auto dc = std::make_unique<vq::platform::cairo_dc>(width, height);
-  fill_background(*dc, doc, width, height);
-  dc->set_bk_mode(vq::platform::background_mode::transparent);
-  ceqn_draw renderer;
-  renderer.set_editor(&doc);
-  renderer.draw_node_plain(*dc, doc.root, {-round_to_int(box.left * scale), -round_to_int(box.top * scale)},
-                           myrect(-width, -height, 2 * width, 2 * height));
-  return dc;
+  return draw_picture(doc, round_to_int(box.width() * scale), round_to_int(box.height() * scale),
+                      {-round_to_int(box.left * scale), -round_to_int(box.top * scale)});
 }
 
 bool write_eps_tiff_preview(ceqn_editor& doc, const std::filesystem::path& path, int32_t zoom) {
