@@ -13,6 +13,7 @@
 
 #include "app/core/hostlink/host_link_exchange.h"
 #include "fuzz/fuzz_services.h"
+#include "fuzz/host_link_fuzz.h"
 #include "tests/support/fake_host_link_document.h"
 #include "tests/support/scripted_host_link_connection.h"
 
@@ -20,22 +21,9 @@ namespace {
 
 namespace hl = host_link;
 
-constexpr char k_arrival_end = '\x1e';
+using host_link_fuzz::check;
+
 constexpr std::string_view k_eps = "%!PS-Adobe-3.0 EPSF-3.0\r%%VQFDataBegin\r%% 0123\r%%VQFDataEnd\r";
-
-std::vector<std::string> arrivals_of(std::string_view bytes) {
-  std::vector<std::string> out;
-  for (;;) {
-    const std::size_t end = bytes.find(k_arrival_end);
-    out.emplace_back(bytes.substr(0, end));
-    if (end == std::string_view::npos) return out;
-    bytes.remove_prefix(end + 1);
-  }
-}
-
-void check(bool holds) {
-  if (!holds) __builtin_trap();
-}
 
 // Style sets and settings are looked up in the user's folders: keep those in a
 // scratch folder, removed when the run ends.
@@ -72,8 +60,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const bool save = (data[0] & 1) != 0, close = (data[0] & 2) != 0;
-  vq::test::scripted_host_link_connection c(
-      arrivals_of(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)));
+  const std::vector<std::string_view> arrivals =
+      host_link_fuzz::arrivals_of(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  vq::test::scripted_host_link_connection c(std::vector<std::string>(arrivals.begin(), arrivals.end()));
   vq::test::fake_host_link_document doc;
   const exchange_outcome outcome = run_host_link_exchange(c, doc);
   if (outcome == exchange_outcome::failed) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/host_link_fuzz.h"
 #include "plugin/EditEquationThread.h"
 #include "plugin/edit_job_codes.h"
 #include "plugin/host/memory/HostObject.h"
@@ -27,26 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char k_arrival_end = '\x1e';
+using host_link_fuzz::check;
+
 // The job answers most arrivals; this many answers fit the pair's buffer unread.
 constexpr std::size_t k_max_arrivals = 64;
 // A new equation placed on the front document's layer.
 constexpr std::int32_t k_new_equation_kind = 1;
-
-void check(bool holds) {
-  if (!holds) __builtin_trap();
-}
-
-std::vector<std::string_view> arrivals_of(std::string_view bytes) {
-  std::vector<std::string_view> out;
-  while (out.size() < k_max_arrivals) {
-    const std::size_t end = bytes.find(k_arrival_end);
-    out.push_back(bytes.substr(0, end));
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
-  return out;
-}
 
 struct fuzz_host {
   fs::path root;
@@ -94,7 +81,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz_host& h = the_host();
   const std::vector<std::string_view> arrivals =
-      arrivals_of(std::string_view(reinterpret_cast<const char*>(data), size));
+      host_link_fuzz::arrivals_of(std::string_view(reinterpret_cast<const char*>(data), size), k_max_arrivals);
   int pair[2];
   if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) std::abort();
   ::fcntl(pair[0], F_SETFL, O_NONBLOCK);
