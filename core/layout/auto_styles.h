@@ -19,14 +19,16 @@ struct function_match {
 // The longest built-in function name that is a prefix of the text. A name
 // starting with a capital is refused when the text goes on with a small letter.
 function_match match_function_prefix_of_candidate(std::string_view text);
-// Inline, as readers ask this for every byte of a run: most fail on the first
-// two bytes, and the empty answer then needs no trip through memory.
+// Whether a name could start the text: every name has two bytes at least, and
+// most texts fail on those two.
+inline bool may_start_with_function_name(std::string_view text) {
+  return text.size() >= 2 &&
+         ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]), static_cast<uint8_t>(text[1]));
+}
+// Inline, as readers ask this for every byte of a run: the empty answer of
+// most needs no trip through memory.
 inline function_match match_function_prefix(std::string_view text) {
-  // Every name has two bytes at least.
-  if (text.size() < 2 ||
-      !ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]), static_cast<uint8_t>(text[1]))) {
-    return {};
-  }
+  if (!may_start_with_function_name(text)) return {};
   return match_function_prefix_of_candidate(text);
 }
 // The same over the run of plain letters starting at the node (at most

@@ -200,10 +200,7 @@ function_match match_function_name(const ceq* node) {
     text[length++] = static_cast<char>(n->value & 0xFF);
     if (has_accents(n)) break;
     // Most runs fail on their first two letters: no need to gather the rest.
-    if (length == 2 && !ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]),
-                                                         static_cast<uint8_t>(text[1]))) {
-      return {};
-    }
+    if (length == 2 && !may_start_with_function_name(std::string_view(text, length))) return {};
   }
   if (length == 0) return {};
   return match_function_prefix(std::string_view(text, length));
