@@ -31,7 +31,6 @@ ceqn_editor::ceqn_editor() : action_mgr(std::make_unique<ceqn_action_mgr>(k_undo
   attributes_dirty = 1;
   refresh_caret();
   swallow_next_char = 0;
-  build_palette_groups();
 }
 
 ceqn_editor::~ceqn_editor() {

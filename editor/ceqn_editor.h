@@ -333,8 +333,8 @@ class ceqn_editor : public ceqn {
   // The groups by their number (0..17), or null.
   ceqn_do* template_group(int32_t index) const;
   ceqn_do* symbol_group(int32_t index) const;
-  int32_t template_group_count() const { return static_cast<int32_t>(template_groups_.size()); }
-  int32_t symbol_group_count() const { return static_cast<int32_t>(symbol_groups_.size()); }
+  int32_t template_group_count() const;
+  int32_t symbol_group_count() const;
 
   // What a paste request asks besides the clipboard: the caller sets these
   // before paste_clipboard() and clears them afterwards.
@@ -441,8 +441,9 @@ class ceqn_editor : public ceqn {
 
   std::unique_ptr<ceqn_action_mgr> action_mgr;
 
-  // Palette groups (owned), in the order of their numbers.
-  void build_palette_groups();
-  std::vector<std::unique_ptr<ceqn_do>> template_groups_;
-  std::vector<std::unique_ptr<ceqn_do>> symbol_groups_;
+  // Palette groups (owned), in the order of their numbers. Built on first
+  // use: documents read by converters and exporters never need them.
+  void build_palette_groups() const;
+  mutable std::vector<std::unique_ptr<ceqn_do>> template_groups_;
+  mutable std::vector<std::unique_ptr<ceqn_do>> symbol_groups_;
 };

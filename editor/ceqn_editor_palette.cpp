@@ -56,19 +56,38 @@ ceqn_do* group_at(const std::vector<std::unique_ptr<ceqn_do>>& list, int32_t ind
 
 }  // namespace
 
-void ceqn_editor::build_palette_groups() {
+void ceqn_editor::build_palette_groups() const {
+  if (!template_groups_.empty()) return;
+  // The groups act on this editor; only their building happens in a const call.
+  auto* self = const_cast<ceqn_editor*>(this);
   // The order is each group's number: stored in drag records and user item lists.
   append_groups<cdo_fence, cdo_fraction, cdo_sbspscript, cdo_accent, cdo_negate, cdo_root, cdo_integral,
                 cdo_sum, cdo_largeop, cdo_limit, cdo_overbar, cdo_overarrow, cdo_longarrow, cdo_matrix,
-                cdo_box, cdo_space, cdo_phantom, cdo_align>(this, template_groups_);
+                cdo_box, cdo_space, cdo_phantom, cdo_align>(self, template_groups_);
   append_groups<cdo_ugreek, cdo_lgreek, cdo_arrow, cdo_cup, cdo_ncup, cdo_leq, cdo_nleq, cdo_triangle,
                 cdo_dddot, cdo_doteqdot, cdo_pm, cdo_oplus, cdo_therefore, cdo_etc, cdo_shap, cdo_mathbb,
-                cdo_mathcal, cdo_mathfrak>(this, symbol_groups_);
+                cdo_mathcal, cdo_mathfrak>(self, symbol_groups_);
 }
 
-ceqn_do* ceqn_editor::template_group(int32_t index) const { return group_at(template_groups_, index); }
+ceqn_do* ceqn_editor::template_group(int32_t index) const {
+  build_palette_groups();
+  return group_at(template_groups_, index);
+}
 
-ceqn_do* ceqn_editor::symbol_group(int32_t index) const { return group_at(symbol_groups_, index); }
+ceqn_do* ceqn_editor::symbol_group(int32_t index) const {
+  build_palette_groups();
+  return group_at(symbol_groups_, index);
+}
+
+int32_t ceqn_editor::template_group_count() const {
+  build_palette_groups();
+  return static_cast<int32_t>(template_groups_.size());
+}
+
+int32_t ceqn_editor::symbol_group_count() const {
+  build_palette_groups();
+  return static_cast<int32_t>(symbol_groups_.size());
+}
 
 bool ceqn_editor::insert_template(int32_t group, int32_t item) {
   auto action = make_action<caction_template>(this);

@@ -25,29 +25,30 @@ mystring::mystring(const char* text) { append_text(text); }
 
 mystring::mystring(const mystring& other) : myhash() { append_bytes(other.data_, other.length_); }
 
-mystring::mystring(mystring&& other) noexcept
-    : myhash(),
-      data_(other.data_),
-      length_(other.length_),
-      capacity_(other.capacity_),
-      hash_(other.hash_),
-      hash_valid_(other.hash_valid_) {
-  other.data_ = nullptr;
-  other.length_ = other.capacity_ = 0;
-  other.hash_valid_ = 0;
-}
+mystring::mystring(mystring&& other) noexcept : myhash() { take(other); }
 
 mystring& mystring::operator=(mystring&& other) noexcept {
   if (this != &other) {
     clear();
-    std::swap(data_, other.data_);
-    std::swap(length_, other.length_);
-    std::swap(capacity_, other.capacity_);
-    hash_ = other.hash_;
-    hash_valid_ = other.hash_valid_;
-    other.hash_valid_ = 0;
+    take(other);
   }
   return *this;
+}
+
+void mystring::take(mystring& other) noexcept {
+  if (other.data_ == other.inline_) {
+    std::memcpy(inline_, other.inline_, sizeof inline_);
+    data_ = inline_;
+  } else {
+    data_ = other.data_;
+  }
+  length_ = other.length_;
+  capacity_ = other.capacity_;
+  hash_ = other.hash_;
+  hash_valid_ = other.hash_valid_;
+  other.data_ = nullptr;
+  other.length_ = other.capacity_ = 0;
+  other.hash_valid_ = 0;
 }
 
 mystring::~mystring() { clear(); }
@@ -71,7 +72,7 @@ int32_t mystring::hash() const {
 }
 
 void mystring::clear() {
-  if (data_) g_myvm.free(data_);
+  if (data_ && data_ != inline_) g_myvm.free(data_);
   data_ = nullptr;
   length_ = 0;
   capacity_ = 0;
@@ -86,7 +87,15 @@ bool mystring::reserve(uint32_t n) {
   const uint64_t new_cap = capacity_ + 32 * ((need - capacity_ + 32) / 32);
   if (new_cap + 1 > myvm_pc::max_block) throw_vq_error(vq_err_out_of_memory);
   const size_t bytes = static_cast<size_t>(new_cap) + 1;
-  char* p = static_cast<char*>(data_ ? g_myvm.realloc(data_, bytes) : g_myvm.alloc(bytes));
+  char* p = nullptr;
+  if (!data_ && bytes <= sizeof inline_) {
+    p = inline_;  // short text needs no allocation
+  } else if (data_ == inline_) {
+    p = static_cast<char*>(g_myvm.alloc(bytes));
+    if (p) std::memcpy(p, inline_, length_);
+  } else {
+    p = static_cast<char*>(data_ ? g_myvm.realloc(data_, bytes) : g_myvm.alloc(bytes));
+  }
   if (!p) return false;
   data_ = p;
   std::memset(data_ + length_, 0, static_cast<size_t>(new_cap) + 1 - length_);
@@ -259,6 +268,14 @@ char* mystring::detach(uint32_t& out_length) {
   out_length = length_;
   sync_length();
   char* p = data_;
+  if (p == inline_) {
+    p = static_cast<char*>(g_myvm.alloc(sizeof inline_));
+    if (!p) {
+      out_length = 0;
+      return nullptr;
+    }
+    std::memcpy(p, inline_, sizeof inline_);
+  }
   data_ = nullptr;
   length_ = capacity_ = 0;
   drop_hash();

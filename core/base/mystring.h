@@ -11,7 +11,7 @@ class mystring : public myhash {
  public:
   static constexpr const char* class_name = "mystring";
 
-  mystring() = default;
+  mystring() {}  // NOLINT: user-provided, so the inline buffer may stay uninitialised
   mystring(const char* text);  // NOLINT: implicit like the original
   mystring(const mystring& other);
   mystring(mystring&& other) noexcept;
@@ -100,11 +100,17 @@ class mystring : public myhash {
   void drop_hash() { hash_valid_ = 0; }
   bool append_bytes_growing(const void* bytes, uint32_t n);
 
-  char* data_ = nullptr;     // capacity_ + 1 bytes, or null
+  // Takes other's text and leaves it empty.
+  void take(mystring& other) noexcept;
+
+  char* data_ = nullptr;     // capacity_ + 1 bytes, or null; inline_ for short text
   uint32_t length_ = 0;      // bytes of text
   uint32_t capacity_ = 0;    // usable bytes (buffer has one more)
   mutable int32_t hash_ = 0;
   mutable uint8_t hash_valid_ = 0;
+  // The first growth step (32 bytes and the terminator) lives in the object:
+  // style and font names are copied by the hundred with every document.
+  char inline_[33];
 };
 
 // Unsigned byte order; a proper prefix is smaller.

@@ -49,11 +49,11 @@ TEST(Allocator, FailuresThrowCodeOne) {
   } catch (const vq_error& e) {
     EXPECT_EQ(e.code(), vq_err_out_of_memory);
   }
-  g_myvm.fail_after(1);
+  g_myvm.fail_after(0);
   mystring s;
-  s.append_char('a');  // first request succeeds
+  s.append_char('a');  // short text asks for no memory
   try {
-    s.append_text("0123456789012345678901234567890123456789");  // needs a second one
+    s.append_text("0123456789012345678901234567890123456789");  // needs a request
     FAIL() << "no throw";
   } catch (const vq_error& e) {
     EXPECT_EQ(e.code(), 1u);

@@ -234,6 +234,34 @@ TEST(MyString, SelfAliasingOperations) {
   EXPECT_STREQ(s.c_str(), "bbcc");
 }
 
+// Short text lives inside the string object: a move must copy it out of the
+// source, and later growth must carry it into an allocated buffer.
+TEST(MyString, MovesKeepShortAndLongText) {
+  const std::string long_text(70, 'w');
+  for (const std::string& text : {std::string("short"), std::string(32, 's'), long_text}) {
+    SCOPED_TRACE(text);
+    mystring from;
+    from.assign_bytes(text.data(), static_cast<uint32_t>(text.size()));
+    const uint32_t capacity = from.capacity();
+    mystring moved(std::move(from));
+    EXPECT_EQ(std::string(moved.data(), moved.length()), text);
+    EXPECT_EQ(moved.capacity(), capacity);
+    EXPECT_EQ(from.data(), nullptr);
+    EXPECT_EQ(from.length(), 0u);
+
+    mystring target("old text");
+    target = std::move(moved);
+    EXPECT_EQ(std::string(target.data(), target.length()), text);
+    {
+      mystring gone(std::move(target));  // the source object ends before the copy is used
+      target = std::move(gone);
+    }
+    target.append_text("+tail");
+    EXPECT_EQ(std::string(target.data(), target.length()), text + "+tail");
+    expect_zero_tail(target);
+  }
+}
+
 TEST(MyString, NumbersLowerDetachAndEquality) {
   mystring s;
   s.append_int(-2147483647 - 1);
