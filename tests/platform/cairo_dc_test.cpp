@@ -296,6 +296,22 @@ TEST(CairoDc, SymbolByteCodeDrawsItsGlyph) {
   EXPECT_EQ(inked(d, {0, 0, 100, 100}), 5 * 35);
 }
 
+TEST(CairoDc, WaitingTextIsShownBeforeACopyOrADrawingOverIt) {
+  ft_font_engine fonts;
+  ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
+  cairo_dc src(100, 100), dst(100, 100);
+  selected_font f(src, fonts.create_font({"VQSymbolTest", 50}));
+  src.set_bk_mode(background_mode::transparent);
+  src.text_out(10, 10, "A");
+  // Copied straight from the image: the glyph must be in it by then.
+  EXPECT_TRUE(dst.bit_blt(0, 0, 100, 100, src, 0, 0));
+  EXPECT_EQ(inked(dst, {0, 0, 100, 100}), 5 * 35);
+  // A rectangle painted after the glyph covers it.
+  src.text_out(40, 10, "A");
+  src.fill_rect({40, 10, 60, 60}, solid_brush(rgb(0, 0, 255)));
+  EXPECT_EQ(src.pixel(47, 30), rgb(0, 0, 255));
+}
+
 TEST(CairoDc, NonAntialiasedQualityDrawsOnlyTwoColours) {
   ft_font_engine fonts;
   for (const std::uint8_t quality : {std::uint8_t(0), nonantialiased_quality}) {
