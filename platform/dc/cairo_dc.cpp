@@ -123,6 +123,10 @@ bool cairo_dc::write_png(const std::filesystem::path& path) const {
 }
 
 
+void cairo_dc::paint_now(const paint_job& job) {
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, job, &s_->damage, &s_->text);
+}
+
 #define VQ_FIGURE(...) figure([=](cairo_t* c, bool fill_form, double o) { __VA_ARGS__; })
 
 void cairo_dc::do_line(ipoint from, ipoint to) {
@@ -135,9 +139,8 @@ void cairo_dc::do_line(ipoint from, ipoint to) {
                                  cairo_line_to(c, b.x + o, b.y + o)));
     return;
   }
-  s_->flush_text();
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
+  paint_now({&figs, nullptr, &current_pen()});
 }
 
 void cairo_dc::do_move_in_path(ipoint to) {
@@ -153,9 +156,8 @@ void cairo_dc::do_polyline(std::span<const ipoint> points) {
     s_->path.push_back(std::move(f));
     return;
   }
-  s_->flush_text();
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
+  paint_now({&figs, nullptr, &current_pen()});
 }
 
 void cairo_dc::do_polygon(std::span<const ipoint> points) {
@@ -166,9 +168,8 @@ void cairo_dc::do_polygon(std::span<const ipoint> points) {
     s_->path.push_back(std::move(f));
     return;
   }
-  s_->flush_text();
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&figs, &current_brush(), &current_pen()});
 }
 
 namespace {
@@ -187,9 +188,8 @@ void cairo_dc::do_rectangle(const irect& r) {
     s_->path.push_back(std::move(f));
     return;
   }
-  s_->flush_text();
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&figs, &current_brush(), &current_pen()});
 }
 
 void cairo_dc::do_ellipse(const irect& r) {
@@ -199,9 +199,8 @@ void cairo_dc::do_ellipse(const irect& r) {
     s_->path.push_back(std::move(f));
     return;
   }
-  s_->flush_text();
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&figs, &current_brush(), &current_pen()});
 }
 
 void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
@@ -211,9 +210,8 @@ void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
     s_->path.push_back(std::move(f));
     return;
   }
-  s_->flush_text();
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&figs, &current_brush(), &current_pen()});
 }
 
 void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
@@ -224,17 +222,15 @@ void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
     s_->path.push_back(std::move(f));
     return;
   }
-  s_->flush_text();
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
+  paint_now({&figs, nullptr, &current_pen()});
 }
 
 void cairo_dc::do_fill_rect(const irect& r, const brush& b) {
-  s_->flush_text();
   const irect d = device_rect(*this, r);
   cairo_new_path(s_->cr);
   add_box(s_->cr, shape_box(d, true, 0));
-  s_->damage.add_fill(s_->cr);
+  before_painting(s_->cr, fill_ink, &s_->damage, &s_->text);
   set_source(s_->cr, b.color);
   cairo_fill(s_->cr);
 }
@@ -243,21 +239,17 @@ void cairo_dc::do_begin_path() { s_->path.clear(); }
 void cairo_dc::do_end_path() {}
 
 void cairo_dc::do_fill_path() {
-  s_->flush_text();
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, &current_brush(), nullptr}, &s_->damage);
+  paint_now({&s_->path, &current_brush(), nullptr});
   s_->path.clear();
 }
 
 void cairo_dc::do_stroke_path() {
-  s_->flush_text();
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, nullptr, &current_pen()}, &s_->damage);
+  paint_now({&s_->path, nullptr, &current_pen()});
   s_->path.clear();
 }
 
 void cairo_dc::do_stroke_and_fill_path() {
-  s_->flush_text();
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor,
-        {&s_->path, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&s_->path, &current_brush(), &current_pen()});
   s_->path.clear();
 }
 
@@ -366,7 +358,6 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
 }
 
 void cairo_dc::do_fill_region(const region& r, const brush& b) {
-  s_->flush_text();
   if (mix() != mix_mode::not_xor) {
     // The copy mix straight into one path: a cleared screen area has hundreds
     // of rectangles.
@@ -374,7 +365,7 @@ void cairo_dc::do_fill_region(const region& r, const brush& b) {
     cairo_t* cr = s_->cr;
     cairo_new_path(cr);
     for (const irect& rc : r.rects()) add_box(cr, shape_box(device_rect(*this, rc), true, 0));
-    s_->damage.add_fill(cr);
+    before_painting(cr, fill_ink, &s_->damage, &s_->text);
     set_source(cr, b.color);
     cairo_fill(cr);
     cairo_new_path(cr);
@@ -385,7 +376,7 @@ void cairo_dc::do_fill_region(const region& r, const brush& b) {
     const irect d = device_rect(*this, rc);
     figs.push_back([d](cairo_t* c, bool, double) { add_box(c, shape_box(d, true, 0)); });
   }
-  paint(s_->cr, s_->surface, true, {&figs, &b, nullptr}, &s_->damage);
+  paint(s_->cr, s_->surface, true, {&figs, &b, nullptr}, &s_->damage, &s_->text);
 }
 
 void cairo_dc::do_clip(const region* r) {

@@ -15,6 +15,7 @@ typedef struct _cairo_scaled_font cairo_scaled_font_t;
 namespace vq::platform {
 
 class ft_font;
+struct paint_job;
 
 class cairo_dc : public dc {
  public:
@@ -61,6 +62,8 @@ class cairo_dc : public dc {
                   std::int32_t sx, std::int32_t sy) override;
 
  private:
+  // Paints with the current mix, keeping damage and waiting text in step.
+  void paint_now(const paint_job& job);
   // The bytes of w x h device pixels of another RGB image (every one inside
   // it) to `to` here; false when either is not such an image.
   bool copy_pixels(const cairo_dc& src, ipoint from, ipoint to, std::int32_t w, std::int32_t h);

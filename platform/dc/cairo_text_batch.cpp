@@ -30,14 +30,18 @@ fixed_box pixels_of(const fixed_box& b) {
   return {down(b.left), down(b.top), up(b.right), up(b.bottom)};
 }
 
+// Cairo rounds each edge to the nearest 1/256; floor/ceil and one unit more
+// keep a box around cairo's whatever the rounding of the sums.
+fixed_box fixed_around(double x1, double y1, double x2, double y2) {
+  const auto lo = [](double v) { return static_cast<std::int64_t>(std::floor(v * 256)) - 1; };
+  const auto hi = [](double v) { return static_cast<std::int64_t>(std::ceil(v * 256)) + 1; };
+  return {lo(x1), lo(y1), hi(x2), hi(y2)};
+}
+
 }  // namespace
 
 fixed_box glyph_box(const cairo_text_extents_t& ink) {
-  // Cairo rounds each edge to the nearest 1/256; floor/ceil and one unit more
-  // keep this box around cairo's whatever the rounding of the sums.
-  const auto lo = [](double v) { return static_cast<std::int64_t>(std::floor(v * 256)) - 1; };
-  const auto hi = [](double v) { return static_cast<std::int64_t>(std::ceil(v * 256)) + 1; };
-  return {lo(ink.x_bearing), lo(ink.y_bearing), hi(ink.x_bearing + ink.width), hi(ink.y_bearing + ink.height)};
+  return fixed_around(ink.x_bearing, ink.y_bearing, ink.x_bearing + ink.width, ink.y_bearing + ink.height);
 }
 
 void cairo_text_batch::show(cairo_t* cr, batch& b) {
@@ -90,6 +94,17 @@ void cairo_text_batch::add(cairo_t* cr, cairo_scaled_font_t* font, vq_colorref c
 
 void cairo_text_batch::flush(cairo_t* cr) {
   for (batch& b : batches_) show(cr, b);
+}
+
+void cairo_text_batch::flush_under(cairo_t* cr, const std::optional<device_box>& ink) {
+  if (waiting_ == 0) return;
+  if (!ink) {
+    flush(cr);
+    return;
+  }
+  const fixed_box box = fixed_around(ink->left, ink->top, ink->right, ink->bottom);
+  for (batch& b : batches_)
+    if (!b.glyphs.empty() && meets(box, b.pixels)) show(cr, b);
 }
 
 }  // namespace vq::platform

@@ -9,13 +9,16 @@
 //   glyph whose box meets its batch's union shows that batch first.
 // - Batches of different fonts or colours are shown in any order, so a glyph
 //   may not share a pixel with a glyph waiting in another batch: a glyph
-//   reaching another batch's pixels shows that batch first.
+//   reaching another batch's pixels shows that batch first. Other drawing
+//   likewise shows first the batches whose pixels it may reach.
 // The boxes are cairo's grown a little, never smaller.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <cairo.h>
 
+#include "platform/dc/cairo_damage.h"
 #include "platform/dc/color.h"
 
 namespace vq::platform {
@@ -38,6 +41,9 @@ class cairo_text_batch {
            const cairo_text_extents_t& ink);
   // Shows every waiting glyph (cr keeps the last batch's font and colour).
   void flush(cairo_t* cr);
+  // Shows the batches whose pixels the device box `ink` may reach (all of
+  // them when it is not known), before something is painted there.
+  void flush_under(cairo_t* cr, const std::optional<device_box>& ink);
 
  private:
   struct batch {

@@ -1,6 +1,7 @@
 // Text drawn in batches leaves every pixel, and the damage, as drawing glyph
 // by glyph does: equations whose glyphs overlap (accents, stacked scripts,
-// negative spaces, nudged characters) or change colour between neighbours.
+// negative spaces, nudged characters), change colour between neighbours or
+// lie under rules, strokes and frames.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,9 @@ const equation_case k_cases[] = {
     {"accents and sums", "accent_sum.vqf"},
     {"scripts, limits, accents", "scripts_limits_accents.vqf"},
     {"nested scripts", "nested_scripts.vqf"},
+    {"struck through and framed", "framed_struck.vqf"},
+    {"fraction bars", "fraction_forms.vqf"},
+    {"arrows and frames", "arrows_frames.vqf"},
     {"negative spaces pull letters together",
      equation(k_plain,
               "\\CONTENT{\\B{\\C(WA)\\SP(39)\\SP(39)\\C(VA)\\SP(38)\\SP(38)\\C(o=)\\SP(39)\\SP(39)\\C(/=)}}")},
