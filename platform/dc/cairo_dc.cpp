@@ -258,6 +258,12 @@ void cairo_dc::do_stroke_and_fill_path() {
 cairo_scaled_font_t* cairo_dc::scaled_font_for(const font_handle& f, const ft_font& ft, bool aliased) {
   for (const state::text_font& t : s_->text_fonts)
     if (t.font == f) return t.scaled;
+  // Every own image gets the same scaled font for a font (same transformation
+  // and surface options): the one found for an earlier image serves.
+  if (cairo_scaled_font_t* kept = s_->owns ? ft.image_scaled_font() : nullptr) {
+    s_->text_fonts.push_back({f, cairo_scaled_font_reference(kept)});
+    return kept;
+  }
   cairo_t* cr = s_->cr;
   cairo_set_font_face(cr, ft.cairo_face());
   cairo_matrix_t m;
@@ -274,6 +280,7 @@ cairo_scaled_font_t* cairo_dc::scaled_font_for(const font_handle& f, const ft_fo
   cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
   if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return nullptr;
   s_->text_fonts.push_back({f, cairo_scaled_font_reference(scaled)});
+  if (s_->owns) ft.keep_image_scaled_font(scaled);
   return scaled;
 }
 

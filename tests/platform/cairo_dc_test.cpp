@@ -312,6 +312,49 @@ TEST(CairoDc, WaitingTextIsShownBeforeACopyOrADrawingOverIt) {
   EXPECT_EQ(src.pixel(47, 30), rgb(0, 0, 255));
 }
 
+TEST(CairoDc, TextDrawsAlikeOnEveryImageAndOnACallersContext) {
+  ft_font_engine fonts;
+  for (const std::uint8_t quality : {std::uint8_t(0), nonantialiased_quality}) {
+    font_request r{"Liberation Serif", 40};
+    r.quality = quality;
+    const font_handle font = fonts.create_font(r);
+    auto draw = [&](cairo_dc& d) {
+      selected_font f(d, font);
+      d.set_bk_mode(background_mode::transparent);
+      d.text_out(5, 5, "O");
+      d.text_out(36, 5, "g");
+    };
+    // The first image finds the font's scaled font, the second reuses it;
+    // a caller's context always asks cairo.
+    cairo_dc first(70, 60), second(70, 60);
+    draw(first);
+    draw(second);
+    cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 70, 60);
+    cairo_t* cr = cairo_create(own);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    {
+      cairo_dc callers(cr);
+      draw(callers);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(own);
+    const unsigned char* data = cairo_image_surface_get_data(own);
+    const int stride = cairo_image_surface_get_stride(own);
+    int differing = 0;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 70; ++x) {
+        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+        const vq_colorref c = rgb(std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p));
+        differing += (first.pixel(x, y) != second.pixel(x, y) || second.pixel(x, y) != c) ? 1 : 0;
+      }
+    }
+    cairo_surface_destroy(own);
+    EXPECT_EQ(differing, 0) << int(quality);
+    EXPECT_GT(inked(second, {0, 0, 70, 60}), 200) << int(quality);
+  }
+}
+
 TEST(CairoDc, NonAntialiasedQualityDrawsOnlyTwoColours) {
   ft_font_engine fonts;
   for (const std::uint8_t quality : {std::uint8_t(0), nonantialiased_quality}) {
