@@ -1,6 +1,7 @@
 #pragma once
 // Glyphs waiting to go to cairo, a cairo_show_glyphs call per font and
-// colour: a call costs far more than the pixels of a glyph.
+// colour: every call pays cairo's fixed cost (state, pattern, compositor,
+// clip) again.
 //
 // Two rules keep every pixel as glyph-by-glyph drawing makes it:
 // - Cairo composites the glyphs of one call one after another only while each
