@@ -19,15 +19,29 @@ void cairo_damage::reset() {
   any_ = false;
 }
 
-void cairo_damage::add_fill(cairo_t* cr) {
-  if (!tracking_) return;
-  double x1, y1, x2, y2;
-  cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-  add_user_rect(cr, x1, y1, x2, y2, k_edge);
+std::optional<device_box> to_device_box(cairo_t* cr, double x1, double y1, double x2, double y2, double margin) {
+  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+  double lo_x = std::numeric_limits<double>::infinity(), lo_y = lo_x, hi_x = -lo_x, hi_y = -lo_x;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    lo_x = std::min(lo_x, xs[i]);
+    hi_x = std::max(hi_x, xs[i]);
+    lo_y = std::min(lo_y, ys[i]);
+    hi_y = std::max(hi_y, ys[i]);
+  }
+  if (!std::isfinite(lo_x) || !std::isfinite(lo_y) || !std::isfinite(hi_x) || !std::isfinite(hi_y)) {
+    return std::nullopt;
+  }
+  return device_box{lo_x - margin, lo_y - margin, hi_x + margin, hi_y + margin};
 }
 
-void cairo_damage::add_stroke(cairo_t* cr) {
-  if (!tracking_) return;
+std::optional<device_box> fill_ink(cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+  return to_device_box(cr, x1, y1, x2, y2, k_edge);
+}
+
+std::optional<device_box> stroke_ink(cairo_t* cr) {
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
   // Ink lies within half the line width of the path, except at miter joins,
@@ -39,37 +53,36 @@ void cairo_damage::add_stroke(cairo_t* cr) {
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   const double grow = reach * std::max(std::abs(m.xx) + std::abs(m.xy), std::abs(m.yx) + std::abs(m.yy));
-  add_user_rect(cr, x1, y1, x2, y2, grow + k_edge);
+  return to_device_box(cr, x1, y1, x2, y2, grow + k_edge);
+}
+
+void cairo_damage::add_fill(cairo_t* cr) {
+  if (tracking_) add(fill_ink(cr));
+}
+
+void cairo_damage::add_stroke(cairo_t* cr) {
+  if (tracking_) add(stroke_ink(cr));
 }
 
 void cairo_damage::add_user_rect(cairo_t* cr, double x1, double y1, double x2, double y2, double margin) {
+  if (tracking_ && !everything_) add(to_device_box(cr, x1, y1, x2, y2, margin));
+}
+
+void cairo_damage::add(const std::optional<device_box>& box) {
   if (!tracking_ || everything_) return;
-  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
-  double lo_x = std::numeric_limits<double>::infinity(), lo_y = lo_x, hi_x = -lo_x, hi_y = -lo_x;
-  for (int i = 0; i < 4; ++i) {
-    cairo_user_to_device(cr, &xs[i], &ys[i]);
-    lo_x = std::min(lo_x, xs[i]);
-    hi_x = std::max(hi_x, xs[i]);
-    lo_y = std::min(lo_y, ys[i]);
-    hi_y = std::max(hi_y, ys[i]);
-  }
-  if (!std::isfinite(lo_x) || !std::isfinite(lo_y) || !std::isfinite(hi_x) || !std::isfinite(hi_y)) {
+  if (!box) {
     add_everything();
     return;
   }
-  lo_x -= margin;
-  lo_y -= margin;
-  hi_x += margin;
-  hi_y += margin;
   if (!any_) {
-    x1_ = lo_x, y1_ = lo_y, x2_ = hi_x, y2_ = hi_y;
+    x1_ = box->left, y1_ = box->top, x2_ = box->right, y2_ = box->bottom;
     any_ = true;
     return;
   }
-  x1_ = std::min(x1_, lo_x);
-  y1_ = std::min(y1_, lo_y);
-  x2_ = std::max(x2_, hi_x);
-  y2_ = std::max(y2_, hi_y);
+  x1_ = std::min(x1_, box->left);
+  y1_ = std::min(y1_, box->top);
+  x2_ = std::max(x2_, box->right);
+  y2_ = std::max(y2_, box->bottom);
 }
 
 void cairo_damage::add_everything() {

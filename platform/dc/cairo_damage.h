@@ -7,9 +7,18 @@
 
 #include <cairo.h>
 
+#include "platform/dc/cairo_shapes.h"
 #include "platform/dc/dc_types.h"
 
 namespace vq::platform {
+
+// A box of cr's user space in device space, grown by `margin` device pixels;
+// nullopt when not finite.
+std::optional<device_box> to_device_box(cairo_t* cr, double x1, double y1, double x2, double y2, double margin);
+// What filling, or stroking with cr's line width, join, cap and miter limit,
+// cr's current path can paint; nullopt when not known.
+std::optional<device_box> fill_ink(cairo_t* cr);
+std::optional<device_box> stroke_ink(cairo_t* cr);
 
 class cairo_damage {
  public:
@@ -25,6 +34,8 @@ class cairo_damage {
   void add_user_rect(cairo_t* cr, double x1, double y1, double x2, double y2, double margin);
   // Anything may have changed.
   void add_everything();
+  // A device box; nullopt: anything may have changed.
+  void add(const std::optional<device_box>& box);
 
   // Empty rectangle when nothing was painted; nullopt when not tracking or
   // when the area is not known.

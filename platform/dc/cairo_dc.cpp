@@ -61,6 +61,7 @@ cairo_dc::cairo_dc(cairo_t* target) : s_(std::make_unique<state>()) {
 }
 
 cairo_dc::~cairo_dc() {
+  s_->flush_text();
   cairo_restore(s_->cr);
   if (s_->owns) {
     cairo_destroy(s_->cr);
@@ -68,11 +69,19 @@ cairo_dc::~cairo_dc() {
   }
 }
 
-cairo_surface_t* cairo_dc::surface() const { return s_->surface; }
+cairo_surface_t* cairo_dc::surface() const {
+  s_->flush_text();
+  return s_->surface;
+}
 
-void cairo_dc::reset_damage() { s_->damage.reset(); }
+void cairo_dc::reset_damage() {
+  // Pending glyphs were painted before the reset.
+  s_->flush_text();
+  s_->damage.reset();
+}
 
 std::optional<irect> cairo_dc::damage() const {
+  s_->flush_text();
   std::optional<irect> area = s_->damage.area();
   if (!area || area->empty()) return area;
   // Only the image can have changed.
@@ -97,6 +106,7 @@ std::int32_t cairo_dc::height() const {
 }
 
 std::optional<vq_colorref> cairo_dc::pixel(std::int32_t x, std::int32_t y) const {
+  s_->flush_text();
   if (x < 0 || y < 0 || x >= width() || y >= height()) return std::nullopt;
   cairo_surface_flush(s_->surface);
   const unsigned char* data = cairo_image_surface_get_data(s_->surface);
@@ -106,11 +116,16 @@ std::optional<vq_colorref> cairo_dc::pixel(std::int32_t x, std::int32_t y) const
 }
 
 bool cairo_dc::write_png(const std::filesystem::path& path) const {
+  s_->flush_text();
   if (cairo_surface_get_type(s_->surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
   cairo_surface_flush(s_->surface);
   return cairo_surface_write_to_png(s_->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+
+void cairo_dc::paint_now(const paint_job& job) {
+  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, job, &s_->damage, &s_->text);
+}
 
 #define VQ_FIGURE(...) figure([=](cairo_t* c, bool fill_form, double o) { __VA_ARGS__; })
 
@@ -125,7 +140,7 @@ void cairo_dc::do_line(ipoint from, ipoint to) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
+  paint_now({&figs, nullptr, &current_pen()});
 }
 
 void cairo_dc::do_move_in_path(ipoint to) {
@@ -142,7 +157,7 @@ void cairo_dc::do_polyline(std::span<const ipoint> points) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
+  paint_now({&figs, nullptr, &current_pen()});
 }
 
 void cairo_dc::do_polygon(std::span<const ipoint> points) {
@@ -154,7 +169,7 @@ void cairo_dc::do_polygon(std::span<const ipoint> points) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&figs, &current_brush(), &current_pen()});
 }
 
 namespace {
@@ -174,7 +189,7 @@ void cairo_dc::do_rectangle(const irect& r) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&figs, &current_brush(), &current_pen()});
 }
 
 void cairo_dc::do_ellipse(const irect& r) {
@@ -185,7 +200,7 @@ void cairo_dc::do_ellipse(const irect& r) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&figs, &current_brush(), &current_pen()});
 }
 
 void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
@@ -196,7 +211,7 @@ void cairo_dc::do_round_rect(const irect& r, std::int32_t cw, std::int32_t ch) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&figs, &current_brush(), &current_pen()});
 }
 
 void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
@@ -208,14 +223,14 @@ void cairo_dc::do_arc(const irect& r, ipoint start, ipoint end) {
     return;
   }
   const std::vector<figure> figs{f};
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&figs, nullptr, &current_pen()}, &s_->damage);
+  paint_now({&figs, nullptr, &current_pen()});
 }
 
 void cairo_dc::do_fill_rect(const irect& r, const brush& b) {
   const irect d = device_rect(*this, r);
   cairo_new_path(s_->cr);
   add_box(s_->cr, shape_box(d, true, 0));
-  s_->damage.add_fill(s_->cr);
+  before_painting(s_->cr, fill_ink, &s_->damage, &s_->text);
   set_source(s_->cr, b.color);
   cairo_fill(s_->cr);
 }
@@ -224,31 +239,32 @@ void cairo_dc::do_begin_path() { s_->path.clear(); }
 void cairo_dc::do_end_path() {}
 
 void cairo_dc::do_fill_path() {
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, &current_brush(), nullptr}, &s_->damage);
+  paint_now({&s_->path, &current_brush(), nullptr});
   s_->path.clear();
 }
 
 void cairo_dc::do_stroke_path() {
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor, {&s_->path, nullptr, &current_pen()}, &s_->damage);
+  paint_now({&s_->path, nullptr, &current_pen()});
   s_->path.clear();
 }
 
 void cairo_dc::do_stroke_and_fill_path() {
-  paint(s_->cr, s_->surface, mix() == mix_mode::not_xor,
-        {&s_->path, &current_brush(), &current_pen()}, &s_->damage);
+  paint_now({&s_->path, &current_brush(), &current_pen()});
   s_->path.clear();
 }
 
 #undef VQ_FIGURE
 
-void cairo_dc::select_cairo_font(const font_handle& f, const ft_font& ft, bool aliased) {
-  cairo_t* cr = s_->cr;
-  for (const state::text_font& t : s_->text_fonts) {
-    if (t.font == f) {
-      cairo_set_scaled_font(cr, t.scaled);
-      return;
-    }
+cairo_scaled_font_t* cairo_dc::scaled_font_for(const font_handle& f, const ft_font& ft, bool aliased) {
+  for (const state::text_font& t : s_->text_fonts)
+    if (t.font == f) return t.scaled;
+  // Every own image gets the same scaled font for a font (same transformation
+  // and surface options): the one found for an earlier image serves.
+  if (cairo_scaled_font_t* kept = s_->owns ? ft.image_scaled_font() : nullptr) {
+    s_->text_fonts.push_back({f, cairo_scaled_font_reference(kept)});
+    return kept;
   }
+  cairo_t* cr = s_->cr;
   cairo_set_font_face(cr, ft.cairo_face());
   cairo_matrix_t m;
   cairo_matrix_init(&m, ft.x_ppem(), 0, -ft.slant() * ft.y_ppem(), ft.y_ppem(), 0, 0);
@@ -262,8 +278,26 @@ void cairo_dc::select_cairo_font(const font_handle& f, const ft_font& ft, bool a
   // The very font cairo draws with for these settings (and this context's
   // transformation, which a DC never changes).
   cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
-  if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return;
+  if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return nullptr;
   s_->text_fonts.push_back({f, cairo_scaled_font_reference(scaled)});
+  if (s_->owns) ft.keep_image_scaled_font(scaled);
+  return scaled;
+}
+
+void cairo_dc::show_glyph(cairo_scaled_font_t* scaled, std::uint32_t index, double x, double y) {
+  cairo_t* cr = s_->cr;
+  const cairo_glyph_t glyph{index, x, y};
+  cairo_text_extents_t ink;
+  cairo_scaled_font_glyph_extents(scaled, &glyph, 1, &ink);
+  if (s_->damage.tracking()) {
+    const double ix = x + ink.x_bearing, iy = y + ink.y_bearing;
+    s_->damage.add_user_rect(cr, ix, iy, ix + ink.width, iy + ink.height, 2.0);
+  }
+  // Only the DC's own image batches: boxes are compared in user space, which
+  // there is the device space, and a caller's context may be scaled or drawn
+  // on by its owner between two glyphs.
+  s_->text.add(cr, scaled, text_color(), glyph, ink);
+  if (!s_->owns) s_->flush_text();
 }
 
 void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, std::string_view) {
@@ -273,6 +307,7 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
   const double baseline = top_left.y + tm.ascent;
   cairo_t* cr = s_->cr;
   if (bk_mode() == background_mode::opaque) {
+    s_->flush_text();
     // Only the background cell needs the glyph's advance.
     const auto gm = f->glyph_metrics_for(code);
     const int advance = gm ? gm->cell_inc_x : tm.ave_char_width;
@@ -281,23 +316,24 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, s
     set_source(cr, bk_color());
     cairo_fill(cr);
   }
-  set_source(cr, text_color());
   const bool aliased = f->request().quality == nonantialiased_quality;
   const auto* ft = dynamic_cast<const ft_font*>(f.get());
   if (ft != nullptr && ft->cairo_face() != nullptr) {
     // Unknown codes show the face's .notdef glyph (index 0), as Windows does.
     const auto index = f->glyph_index(code);
-    select_cairo_font(f, *ft, aliased);
+    if (cairo_scaled_font_t* scaled = scaled_font_for(f, *ft, aliased)) {
+      show_glyph(scaled, index.value_or(0), top_left.x, baseline);
+      return;
+    }
+    // Cairo could not make the font: as the context has it.
+    s_->flush_text();
+    set_source(cr, text_color());
     const cairo_glyph_t glyph{index.value_or(0), double(top_left.x), baseline};
     cairo_show_glyphs(cr, &glyph, 1);
-    if (s_->damage.tracking()) {
-      cairo_text_extents_t ink;
-      cairo_glyph_extents(cr, &glyph, 1, &ink);
-      const double x = glyph.x + ink.x_bearing, y = glyph.y + ink.y_bearing;
-      s_->damage.add_user_rect(cr, x, y, x + ink.width, y + ink.height, 2.0);
-    }
     return;
   }
+  s_->flush_text();
+  set_source(cr, text_color());
   // Back-ends without a cairo face (the fake fonts) draw the glyph outline.
   const auto outline = f->outline(code);
   if (!outline) return;
@@ -336,7 +372,7 @@ void cairo_dc::do_fill_region(const region& r, const brush& b) {
     cairo_t* cr = s_->cr;
     cairo_new_path(cr);
     for (const irect& rc : r.rects()) add_box(cr, shape_box(device_rect(*this, rc), true, 0));
-    s_->damage.add_fill(cr);
+    before_painting(cr, fill_ink, &s_->damage, &s_->text);
     set_source(cr, b.color);
     cairo_fill(cr);
     cairo_new_path(cr);
@@ -347,10 +383,11 @@ void cairo_dc::do_fill_region(const region& r, const brush& b) {
     const irect d = device_rect(*this, rc);
     figs.push_back([d](cairo_t* c, bool, double) { add_box(c, shape_box(d, true, 0)); });
   }
-  paint(s_->cr, s_->surface, true, {&figs, &b, nullptr}, &s_->damage);
+  paint(s_->cr, s_->surface, true, {&figs, &b, nullptr}, &s_->damage, &s_->text);
 }
 
 void cairo_dc::do_clip(const region* r) {
+  s_->flush_text();
   // Back to the state saved at construction (the caller's own clip), then clip.
   cairo_restore(s_->cr);
   cairo_save(s_->cr);

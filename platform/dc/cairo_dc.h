@@ -10,10 +10,12 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
 
 namespace vq::platform {
 
 class ft_font;
+struct paint_job;
 
 class cairo_dc : public dc {
  public:
@@ -25,6 +27,9 @@ class cairo_dc : public dc {
 
   std::int32_t width() const;
   std::int32_t height() const;
+  // Text is drawn in batches; the reads below, damage(), copies, other
+  // drawing and the destructor show what is pending first.
+
   // Colour of a device pixel of an image DC; nullopt outside or without an image.
   std::optional<vq_colorref> pixel(std::int32_t x, std::int32_t y) const;
   // Writes the image as PNG; false on failure (no image, unwritable path).
@@ -57,11 +62,17 @@ class cairo_dc : public dc {
                   std::int32_t sx, std::int32_t sy) override;
 
  private:
+  // Paints with the current mix, keeping damage and waiting text in step.
+  void paint_now(const paint_job& job);
   // The bytes of w x h device pixels of another RGB image (every one inside
   // it) to `to` here; false when either is not such an image.
   bool copy_pixels(const cairo_dc& src, ipoint from, ipoint to, std::int32_t w, std::int32_t h);
-  // Sets the context's font to draw `f` (a FreeType font with a cairo face).
-  void select_cairo_font(const font_handle& f, const ft_font& ft, bool aliased);
+  // The scaled font cairo draws `f` with (a FreeType font with a cairo face),
+  // made once per font; null when cairo cannot make it (the context then has
+  // the font set as asked).
+  cairo_scaled_font_t* scaled_font_for(const font_handle& f, const ft_font& ft, bool aliased);
+  // Shows the glyph now or adds it to the pending batch.
+  void show_glyph(cairo_scaled_font_t* scaled, std::uint32_t index, double x, double y);
 
   struct state;
   std::unique_ptr<state> s_;

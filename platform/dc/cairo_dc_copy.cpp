@@ -47,6 +47,8 @@ bool cairo_dc::do_bit_blt(std::int32_t x, std::int32_t y, std::int32_t w, std::i
                           std::int32_t sx, std::int32_t sy) {
   auto* src = dynamic_cast<cairo_dc*>(&source);
   if (src == nullptr) return false;
+  s_->flush_text();
+  src->s_->flush_text();
   const ipoint from = src->to_device({sx, sy}), to = to_device({x, y});
   cairo_t* cr = s_->cr;
   // From another image, with every source pixel inside it and no scaling on

@@ -9,6 +9,7 @@
 #include "platform/dc/cairo_damage.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/dc/cairo_paint.h"
+#include "platform/dc/cairo_text_batch.h"
 
 namespace vq::platform {
 
@@ -26,6 +27,11 @@ struct cairo_dc::state {
     cairo_scaled_font_t* scaled = nullptr;  // one reference held
   };
   std::vector<text_font> text_fonts;
+  // Text not yet shown; every other use of the context shows it first.
+  cairo_text_batch text;
+  void flush_text() {
+    if (!text.empty()) text.flush(cr);
+  }
   ~state() {
     for (text_font& t : text_fonts) cairo_scaled_font_destroy(t.scaled);
   }

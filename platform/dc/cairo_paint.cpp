@@ -80,16 +80,18 @@ void not_xor(cairo_t* cr, cairo_surface_t* surface, const std::vector<figure>& f
 
 }  // namespace
 
-void paint(cairo_t* cr, cairo_surface_t* surface, bool xor_mix, const paint_job& job, cairo_damage* damage) {
+void paint(cairo_t* cr, cairo_surface_t* surface, bool xor_mix, const paint_job& job, cairo_damage* damage,
+           cairo_text_batch* text) {
   const bool can_xor = xor_mix && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
                        cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+  if (can_xor && text) text->flush(cr);
   if (job.fill != nullptr && job.fill->style == brush_style::solid) {
     if (can_xor) {
       if (damage) damage->add_everything();
       not_xor(cr, surface, *job.figures, true, nullptr, job.fill->color);
     } else {
       build(cr, *job.figures, true, 0);
-      if (damage) damage->add_fill(cr);
+      before_painting(cr, fill_ink, damage, text);
       set_source(cr, job.fill->color);
       cairo_fill(cr);
     }
@@ -101,7 +103,7 @@ void paint(cairo_t* cr, cairo_surface_t* surface, bool xor_mix, const paint_job&
     } else {
       build(cr, *job.figures, false, pen_offset(*job.stroke));
       apply_pen(cr, *job.stroke);
-      if (damage) damage->add_stroke(cr);
+      before_painting(cr, stroke_ink, damage, text);
       set_source(cr, job.stroke->color);
       cairo_stroke(cr);
     }

@@ -65,7 +65,14 @@ ft_font::ft_font(const font_request& request, ft_face_source source,
       glyph_metrics_(metrics ? std::move(metrics) : std::make_shared<glyph_metrics_cache>()) {}
 
 ft_font::~ft_font() {
+  // The scaled font holds the face: it goes first.
+  if (image_scaled_font_ != nullptr) cairo_scaled_font_destroy(image_scaled_font_);
   if (cairo_face_ != nullptr) cairo_font_face_destroy(cairo_face_);
+}
+
+void ft_font::keep_image_scaled_font(cairo_scaled_font_t* scaled) const {
+  if (image_scaled_font_ != nullptr || scaled == nullptr) return;
+  image_scaled_font_ = cairo_scaled_font_reference(scaled);
 }
 
 std::shared_ptr<ft_font> ft_font::open(const std::shared_ptr<ft_library>& library,

@@ -12,6 +12,7 @@
 #include "platform/fonts/glyph_metrics_cache.h"
 
 typedef struct _cairo_font_face cairo_font_face_t;
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
 
 namespace vq::platform {
 
@@ -49,6 +50,13 @@ class ft_font : public font {
 
   static constexpr double synthetic_slant = 0.2;
 
+  // The scaled font cairo draws this font with on a cairo DC's own image
+  // (the same for every such image), kept once made: finding it again costs
+  // a lookup in cairo's font map for every image. Null until kept; keeping
+  // takes a reference, held until this font goes.
+  cairo_scaled_font_t* image_scaled_font() const { return image_scaled_font_; }
+  void keep_image_scaled_font(cairo_scaled_font_t* scaled) const;
+
  private:
   ft_font(const font_request& request, ft_face_source source, std::unique_ptr<ft_face_holder> face,
           std::shared_ptr<glyph_metrics_cache> metrics);
@@ -63,6 +71,7 @@ class ft_font : public font {
   text_metrics metrics_{};
   std::shared_ptr<glyph_metrics_cache> glyph_metrics_;
   mutable cairo_font_face_t* cairo_face_ = nullptr;
+  mutable cairo_scaled_font_t* image_scaled_font_ = nullptr;
 };
 
 }  // namespace vq::platform

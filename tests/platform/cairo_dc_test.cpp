@@ -296,6 +296,65 @@ TEST(CairoDc, SymbolByteCodeDrawsItsGlyph) {
   EXPECT_EQ(inked(d, {0, 0, 100, 100}), 5 * 35);
 }
 
+TEST(CairoDc, WaitingTextIsShownBeforeACopyOrADrawingOverIt) {
+  ft_font_engine fonts;
+  ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
+  cairo_dc src(100, 100), dst(100, 100);
+  selected_font f(src, fonts.create_font({"VQSymbolTest", 50}));
+  src.set_bk_mode(background_mode::transparent);
+  src.text_out(10, 10, "A");
+  // Copied straight from the image: the glyph must be in it by then.
+  EXPECT_TRUE(dst.bit_blt(0, 0, 100, 100, src, 0, 0));
+  EXPECT_EQ(inked(dst, {0, 0, 100, 100}), 5 * 35);
+  // A rectangle painted after the glyph covers it.
+  src.text_out(40, 10, "A");
+  src.fill_rect({40, 10, 60, 60}, solid_brush(rgb(0, 0, 255)));
+  EXPECT_EQ(src.pixel(47, 30), rgb(0, 0, 255));
+}
+
+TEST(CairoDc, TextDrawsAlikeOnEveryImageAndOnACallersContext) {
+  ft_font_engine fonts;
+  for (const std::uint8_t quality : {std::uint8_t(0), nonantialiased_quality}) {
+    font_request r{"Liberation Serif", 40};
+    r.quality = quality;
+    const font_handle font = fonts.create_font(r);
+    auto draw = [&](cairo_dc& d) {
+      selected_font f(d, font);
+      d.set_bk_mode(background_mode::transparent);
+      d.text_out(5, 5, "O");
+      d.text_out(36, 5, "g");
+    };
+    // The first image finds the font's scaled font, the second reuses it;
+    // a caller's context always asks cairo.
+    cairo_dc first(70, 60), second(70, 60);
+    draw(first);
+    draw(second);
+    cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 70, 60);
+    cairo_t* cr = cairo_create(own);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    {
+      cairo_dc callers(cr);
+      draw(callers);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(own);
+    const unsigned char* data = cairo_image_surface_get_data(own);
+    const int stride = cairo_image_surface_get_stride(own);
+    int differing = 0;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 70; ++x) {
+        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+        const vq_colorref c = rgb(std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p));
+        differing += (first.pixel(x, y) != second.pixel(x, y) || second.pixel(x, y) != c) ? 1 : 0;
+      }
+    }
+    cairo_surface_destroy(own);
+    EXPECT_EQ(differing, 0) << int(quality);
+    EXPECT_GT(inked(second, {0, 0, 70, 60}), 200) << int(quality);
+  }
+}
+
 TEST(CairoDc, NonAntialiasedQualityDrawsOnlyTwoColours) {
   ft_font_engine fonts;
   for (const std::uint8_t quality : {std::uint8_t(0), nonantialiased_quality}) {
