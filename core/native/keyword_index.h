@@ -1,8 +1,9 @@
 #pragma once
 // Looks a keyword up in a fixed table of rows without comparing it with each
-// row: masks by length, second and third byte narrow the rows down to
-// (nearly always) one, which alone is then compared. The readers do this for
-// every element and every setting line.
+// row: masks by length and by each of the first three bytes narrow the rows
+// down to (nearly always) one, and settle those bytes, so that only the
+// bytes after them are then compared. The readers do this for every element
+// and every setting line.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -17,29 +18,35 @@ class keyword_index {
   static_assert(N <= 32, "one bit per row");
 
  public:
-  // `rows` must outlive the index (a table of constants).
+  // `rows` must outlive the index (a table of constants). Keywords are ASCII:
+  // a row with another byte in its first three would not compile.
   consteval explicit keyword_index(const Row (&rows)[N]) : rows_(rows) {
     for (size_t i = 0; i < N; ++i) {
       const std::string_view k = rows[i].keyword;
       const uint32_t bit = uint32_t{1} << i;
       by_size_[size_slot(k.size())] |= bit;
-      by_second_[byte_slot(k, 1)] |= bit;
-      by_third_[byte_slot(k, 2)] |= bit;
+      for (size_t b = 0; b < settled; ++b) {
+        if (b < k.size() && static_cast<uint8_t>(k[b]) >= no_byte) throw "keyword_index: not an ASCII keyword";
+        by_byte_[b][byte_slot(k, b)] |= bit;
+      }
     }
   }
 
   // The row whose keyword is `keyword`, or null.
   const Row* find(std::string_view keyword) const {
-    uint32_t candidates = by_size_[size_slot(keyword.size())] & by_second_[byte_slot(keyword, 1)] &
-                          by_third_[byte_slot(keyword, 2)];
+    uint32_t candidates = by_size_[size_slot(keyword.size())];
+    for (size_t b = 0; b < settled; ++b) candidates &= by_byte_[b][byte_slot(keyword, b)];
     for (; candidates != 0; candidates &= candidates - 1) {
       const Row& row = rows_[std::countr_zero(candidates)];
-      if (same_keyword(row.keyword, keyword)) return &row;
+      // The length and the first bytes agree: the masks have settled them.
+      if (row.keyword.size() <= settled || same_keyword(row.keyword.substr(settled), keyword.substr(settled)))
+        return &row;
     }
     return nullptr;
   }
 
  private:
+  static constexpr size_t settled = 3;  // leading bytes the masks settle
   static constexpr size_t sizes = 16;  // longer keywords share the last slot
   static constexpr size_t no_byte = 128;  // past the end, or not ASCII
   static constexpr size_t size_slot(size_t size) { return std::min(size, sizes - 1); }
@@ -49,6 +56,5 @@ class keyword_index {
 
   const Row* rows_;
   std::array<uint32_t, sizes> by_size_{};
-  std::array<uint32_t, no_byte + 1> by_second_{};
-  std::array<uint32_t, no_byte + 1> by_third_{};
+  std::array<std::array<uint32_t, no_byte + 1>, settled> by_byte_{};
 };
