@@ -11,16 +11,7 @@
 
 namespace {
 
-// Pieces here are mostly a few digits: byte by byte they cost less than a
-// call to the library's copy.
-void put(mystring& out, const char* bytes, size_t n) {
-  if (n > 8) {
-    native_put(out, std::string_view(bytes, n));
-    return;
-  }
-  native_make_room(out, static_cast<uint32_t>(n));
-  for (size_t i = 0; i < n; ++i) out.append_char(bytes[i]);
-}
+void put(mystring& out, const char* bytes, size_t n) { native_put(out, std::string_view(bytes, n)); }
 
 template <class T>
 void put_integer(mystring& out, T value) {
