@@ -98,18 +98,22 @@ void put_entry(mystring& out, run_kind k, const ceq* n, bool first) {
   }
 }
 
-const char* token_of(run_kind k) {
+// The letter of the run's token ("\\C", "\\u", "\\S", "\\W").
+char token_letter(run_kind k) {
   switch (k) {
-    case run_kind::text: return "\\C";
-    case run_kind::unicode: return "\\u";
-    case run_kind::symbol: return "\\S";
-    default: return "\\W";
+    case run_kind::text: return 'C';
+    case run_kind::unicode: return 'u';
+    case run_kind::symbol: return 'S';
+    default: return 'W';
   }
 }
 
 }  // namespace
 
 ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
+  // A long text's nodes and records are out of the cache: the next node is
+  // asked for while this one's record is awaited.
+  if (n->next) __builtin_prefetch(n->next);
   if (!node_info_as<const cinfo_char>(n)) return nullptr;
   const ceq* stop = end ? end->next : nullptr;
   const run_kind k = kind_of(n);
@@ -128,14 +132,17 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
     }
   }
 
-  native_put(out, token_of(k));
+  native_put(out, '\\');
+  native_put(out, token_letter(k));
   ceqn_export_mgr::write_attributes(doc, out, n, k == run_kind::symbol ? k_symbol_mask : k_char_mask);
   native_put(out, '(');
   put_entry(out, k, n, true);
   ceq* p = n->next;
   // An accented character stands alone in its braces: the converters put all
   // that the braces hold under the accent.
-  while (accents.empty() && p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p)) {
+  while (accents.empty() && p && p != stop && joins(k, p) && same_format(n, p)) {
+    if (p->next) __builtin_prefetch(p->next);
+    if (has_accents(p)) break;
     put_entry(out, k, p, false);
     p = p->next;
   }

@@ -191,6 +191,20 @@ function_match match_function_prefix_of_candidate(std::string_view text) {
   return result;
 }
 
+namespace {
+
+// False when no function name can start at the node: its first two letters
+// settle that for most runs. Callers ask this before match_function_name,
+// whose answer for such a node would be "not found" anyway; the test here
+// stays inline, where the full answer goes through memory.
+bool may_start_function_run(const ceq* n) {
+  const ceq* second = n->next;
+  return is_plain_letter(n) && is_plain_letter(second) &&
+         ceqn_table::function_name_starts(static_cast<uint8_t>(n->value), static_cast<uint8_t>(second->value));
+}
+
+}  // namespace
+
 function_match match_function_name(const ceq* node) {
   char text[k_longest_function_name];
   size_t length = 0;
@@ -227,7 +241,7 @@ ceq* apply_auto_styles(ceq* box) {
       n = n->next;
       continue;
     }
-    if (sw.function) {
+    if (sw.function && may_start_function_run(n)) {
       const function_match m = match_function_name(n);
       if (m.found) {
         n = style_function_run(n, m);
@@ -295,7 +309,7 @@ ceq* restyle_run(ceq* box, ceq* node) {
 
   ceq* n = start;
   while (is_plain_letter(n)) {
-    if (sw.function) {
+    if (sw.function && may_start_function_run(n)) {
       const function_match m = match_function_name(n);
       if (m.found) {
         if (function_index_of(n) == m.index && !is_marked(n)) break;

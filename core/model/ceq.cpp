@@ -31,7 +31,8 @@ void ceq::operator delete(void* block, const std::nothrow_t&) noexcept { block_p
 
 ceq* ceq::create(int32_t kind, int32_t subtype, int32_t value) { return new (std::nothrow) ceq(kind, subtype, value); }
 
-ceq::ceq(int32_t kind_, int32_t subtype_, int32_t value_) : id(g_node_counter++), kind(kind_), subtype(subtype_), value(value_) {
+ceq::ceq(int32_t kind_, int32_t subtype_, int32_t value_)
+    : id(g_node_counter++), kind(kind_), subtype(subtype_), value(value_) {
   ++g_live_nodes;
 }
 

@@ -106,31 +106,34 @@ class ceq : public myhash {
   // Nodes constructed and not yet destroyed (leak checks in tests).
   static int64_t live_count();
 
+  // Fields are grouped by use, so that a walk over a large tree (reading,
+  // writing, deleting) touches as few cache lines per node as it can: what
+  // they all read comes first, the layout's results last.
   int32_t id = 0;
   int32_t kind = 0;
   int32_t subtype = 0;
+  int32_t value = 0;
+  uint32_t flags = ceq_flags_initial;
   int32_t style = 0;
   int32_t level = 0;
   int32_t spacing_class = 0;
   int32_t color = 0;
   int32_t frame_color = 0;
-  int32_t value = 0;
   ceq_info* info = nullptr;  // owned
+  ceq* next = nullptr;
+  ceq* child = nullptr;
+  // Explicit values layout replaced (ceq_kept_format.h); null for most nodes.
+  std::unique_ptr<ceq_kept_format> kept;
+  mypoint nudge;
+  mychar font;
+  ceq* prev = nullptr;
+  ceq* parent = nullptr;
+  ceq* next_accent = nullptr;
+  int32_t baseline = 0;
+  float spacing_value = 0.0f;
   myrect box;
   myrect drawn_box;
   myrect extent;
-  mypoint nudge;
   mypoint drawn_nudge;
-  int32_t baseline = 0;
-  float spacing_value = 0.0f;
-  uint32_t flags = ceq_flags_initial;
   uint8_t visited = 0;
-  mychar font;
-  ceq* next = nullptr;
-  ceq* prev = nullptr;
-  ceq* parent = nullptr;
-  ceq* child = nullptr;
-  ceq* next_accent = nullptr;
-  // Explicit values layout replaced (ceq_kept_format.h); null for most nodes.
-  std::unique_ptr<ceq_kept_format> kept;
 };

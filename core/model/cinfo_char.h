@@ -15,7 +15,9 @@ class cinfo_char final : public ceq_info {
   static constexpr int accent_slots = 5;
   bool is_a(const char* name) const override { return name_is(name, class_name) || ceq_info::is_a(name); }
 
+  // The chain and the index first: the walks that test them then find them
+  // in the record's first cache line.
+  ceq* accents = nullptr;
   int32_t function_index = 0;  // 0..48, or -1
   ceq* accent_slot[accent_slots] = {};
-  ceq* accents = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "core/model/cinfo_stretch.h"
 #include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_import_mgr.h"
+#include "core/native/keyword_index.h"
 #include "core/services/message_box.h"
 #include "elements/celem_align.h"
 #include "elements/celem_tab.h"
@@ -56,13 +57,9 @@ constexpr token_row k_token_rows[] = {
 };
 // clang-format on
 
-const token_row* find_token(std::string_view keyword) {
-  // Every keyword starts with a backslash: the length and the next letter
-  // settle most rows without comparing bytes.
-  for (const token_row& row : k_token_rows)
-    if (row.keyword.size() == keyword.size() && row.keyword[1] == keyword[1] && row.keyword == keyword) return &row;
-  return nullptr;
-}
+constexpr keyword_index k_tokens(k_token_rows);
+
+const token_row* find_token(std::string_view keyword) { return k_tokens.find(keyword); }
 
 // Codes 5 leave the element readers as 2.
 [[noreturn]] void rethrow_as_text(const vq_error& e) {

@@ -162,26 +162,30 @@ bool native_lexer::read_plain_numbers(char open, char close, plain_number_list& 
   ++p;
   for (;;) {
     if (out.count == plain_number_list::capacity) break;
-    plain_number& num = out.items[out.count++];
-    num = plain_number{};
+    // Gathered in locals: stores into the list could alias the text's bytes,
+    // which would send every digit through memory.
+    bool minus = false;
+    uint64_t digits = 0;
+    int32_t count = 0, fraction = 0;
     if (p < n && text_[p] == '-') {
-      num.minus = true;
+      minus = true;
       ++p;
     }
     bool dot = false;
     for (; p < n; ++p) {
       const char c = text_[p];
       if (c >= '0' && c <= '9') {
-        if (++num.count > 15) break;
-        num.digits = num.digits * 10 + static_cast<uint64_t>(c - '0');
-        if (dot) ++num.fraction;
+        if (++count > 15) break;
+        digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        if (dot) ++fraction;
       } else if (c == '.' && !dot) {
         dot = true;
       } else {
         break;
       }
     }
-    if (p >= n || num.count == 0 || num.count > 15) break;
+    out.items[out.count++] = plain_number{minus, digits, count, fraction};
+    if (p >= n || count == 0 || count > 15) break;
     if (text_[p] == ',') {
       ++p;
       continue;

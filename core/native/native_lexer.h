@@ -99,6 +99,15 @@ class native_lexer {
   size_t pos_ = 0;
 };
 
+// Keywords compared byte by byte: for texts this short a library compare
+// costs more than the whole test.
+constexpr bool same_keyword(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // True when the text holds only NUL, TAB, LF, CR and SPACE bytes.
 bool is_blank_text(std::string_view text);
 

@@ -13,6 +13,7 @@
 #include "core/model/cunit.h"
 #include "core/native/ceqn_document_settings.h"
 #include "core/native/ceqn_import_mgr.h"
+#include "core/native/keyword_index.h"
 #include "core/native/native_format.h"
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
@@ -284,11 +285,9 @@ constexpr setting_row k_setting_rows[] = {
 #undef VQ_NUMBERS
 #undef VQ_NUMBERS_SKIP
 
-const setting_row* find_row(std::string_view keyword) {
-  for (const setting_row& row : k_setting_rows)
-    if (row.keyword == keyword) return &row;
-  return nullptr;
-}
+constexpr keyword_index k_settings(k_setting_rows);
+
+const setting_row* find_row(std::string_view keyword) { return k_settings.find(keyword); }
 
 }  // namespace
 

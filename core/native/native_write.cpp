@@ -47,9 +47,22 @@ void native_put_code16(mystring& out, uint16_t code) {
   native_put_byte(out, static_cast<uint8_t>(code & 0xFF));
 }
 
-void native_put_int(mystring& out, int64_t value) { put_integer(out, value); }
+// Most numbers of a text (attribute fields, variants) are one digit.
+void native_put_int(mystring& out, int64_t value) {
+  if (value >= 0 && value <= 9) {
+    native_put(out, static_cast<char>('0' + value));
+    return;
+  }
+  put_integer(out, value);
+}
 
-void native_put_uint(mystring& out, uint64_t value) { put_integer(out, value); }
+void native_put_uint(mystring& out, uint64_t value) {
+  if (value <= 9) {
+    native_put(out, static_cast<char>('0' + value));
+    return;
+  }
+  put_integer(out, value);
+}
 
 void native_put_float(mystring& out, float value) {
   // Plain decimal, never an exponent; a NaN is "nan" whatever its sign bit.

@@ -3,26 +3,35 @@
 #include "core/base/vq_error.h"
 
 bool plain_number::read(std::string_view text, plain_number& out) {
-  out = plain_number{};
+  // Gathered in locals, as stores into `out` could alias the text's bytes.
+  bool minus = false;
+  uint64_t digits = 0;
+  int32_t count = 0, fraction = 0;
   size_t i = 0;
   if (i < text.size() && text[i] == '-') {
-    out.minus = true;
+    minus = true;
     ++i;
   }
   bool dot = false;
+  bool plain = true;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      if (++out.count > 15) return false;
-      out.digits = out.digits * 10 + static_cast<uint64_t>(c - '0');
-      if (dot) ++out.fraction;
+      if (++count > 15) {
+        plain = false;
+        break;
+      }
+      digits = digits * 10 + static_cast<uint64_t>(c - '0');
+      if (dot) ++fraction;
     } else if (c == '.' && !dot) {
       dot = true;
     } else {
-      return false;
+      plain = false;
+      break;
     }
   }
-  return out.count > 0;
+  out = plain_number{minus, digits, count, fraction};
+  return plain && count > 0;
 }
 
 int32_t plain_number::to_int() const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -399,4 +400,25 @@ TEST(NativeNumbers, ShortcutsMatchTheGeneralForms) {
   EXPECT_EQ(parse_int("12.99"), 12);
   EXPECT_EQ(parse_int("-0.5"), 0);
   EXPECT_THROW(parse_int("2147483648"), vq_error);
+}
+
+// Integers: the one-digit shortcut against the general form, around its edges.
+TEST(NativeNumbers, IntegerShortcutsMatchTheGeneralForm) {
+  const auto general = [](auto v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+  };
+  const auto text_of = [](const mystring& out) { return std::string(out.data() ? out.data() : "", out.length()); };
+  for (int64_t v : {int64_t{-10}, int64_t{-9}, int64_t{-1}, int64_t{0}, int64_t{1}, int64_t{9}, int64_t{10},
+                    int64_t{99}, int64_t{100}, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+    mystring out;
+    native_put_int(out, v);
+    EXPECT_EQ(text_of(out), general(v)) << v;
+  }
+  for (uint64_t v : {uint64_t{0}, uint64_t{9}, uint64_t{10}, std::numeric_limits<uint64_t>::max()}) {
+    mystring out;
+    native_put_uint(out, v);
+    EXPECT_EQ(text_of(out), general(v)) << v;
+  }
 }
