@@ -1,4 +1,5 @@
 // The information and setting blocks of the native writer.
+#include <array>
 #include <string>
 
 #include "core/model/ceqn.h"
@@ -91,24 +92,62 @@ std::string tint_text(float tint) {
   return back && *back == tint ? one_decimal : float_text(tint);
 }
 
+// A screen channel (0..255) as a fraction of 255: 256 texts, made once.
+const std::string& channel_text(uint32_t channel) {
+  static const auto table = [] {
+    std::array<std::string, 256> t;
+    for (size_t v = 0; v < t.size(); ++v) t[v] = vq::platform::format_fixed(static_cast<double>(v) / 255.0);
+    return t;
+  }();
+  return table[channel & 0xFF];
+}
+
+// The built-in colours all have tint 1.
+std::string tint_text_of(float tint) {
+  static const std::string full = tint_text(1.0f);
+  return tint == 1.0f ? full : tint_text(tint);
+}
+
+void put_int_argument(mystring& out, int64_t value) {
+  native_put(out, ',');
+  native_put_int(out, value);
+}
+
 void put_colors(ceqn& doc, mystring& out) {
-  using vq::platform::format_fixed;
+  // Every document writes a dozen colours twice: the lines go straight into the text.
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
-    put_line(out, "\\CLR",
-             {int_text(c.id), escaped(c.name), int_text(c.model), int_text(c.flag),
-              int_text(c.component[0]), int_text(c.component[1]), int_text(c.component[2]),
-              int_text(c.component[3]), tint_text(c.tint),
-              // The 32-bit word as read: "%d", which the reader takes back.
-              int_text(static_cast<int32_t>(c.extra))});
+    native_put(out, "\\CLR(");
+    native_put_int(out, c.id);
+    native_put(out, ',');
+    native_put_escaped(out, c.name);
+    for (int64_t v : {int64_t{c.model}, int64_t{c.flag}, int64_t{c.component[0]}, int64_t{c.component[1]},
+                      int64_t{c.component[2]}, int64_t{c.component[3]}}) {
+      put_int_argument(out, v);
+    }
+    native_put(out, ',');
+    native_put(out, tint_text_of(c.tint));
+    // The 32-bit word as read: "%d", which the reader takes back.
+    put_int_argument(out, static_cast<int32_t>(c.extra));
+    native_put(out, ')');
+    line_end(out);
   }
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
-    auto channel = [&](int shift) { return format_fixed(((c.screen >> shift) & 0xFF) / 255.0); };
-    put_line(out, "\\COLOR",
-             {int_text(c.id), escaped(c.name), channel(0), channel(8), channel(16), tint_text(c.tint)});
+    native_put(out, "\\COLOR(");
+    native_put_int(out, c.id);
+    native_put(out, ',');
+    native_put_escaped(out, c.name);
+    for (int shift : {0, 8, 16}) {
+      native_put(out, ',');
+      native_put(out, channel_text(c.screen >> shift));
+    }
+    native_put(out, ',');
+    native_put(out, tint_text_of(c.tint));
+    native_put(out, ')');
+    line_end(out);
   }
   put_line(out, "\\BKCLR", {int_text(doc.background_color)});
 }
