@@ -3,6 +3,10 @@
 // kerns, fences, arrays and matrices.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "convert/readers/latex/CMlLatex.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/settings/conversion_state.h"
 #include "tests/readers/reader_fixture.h"
@@ -172,6 +176,16 @@ TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
       {R"($\raise 1ex{y}$)", R"(\B{\C[,-140,,,,,,,0,](y)})"},
       {R"($\lower 1ex{y}$)", R"(\B{\C[,140,,,,,,,0,](y)})"},
   });
+  // Lengths no page holds are held to a bound, also when many kerns add up.
+  std::string many = "$";
+  for (int i = 0; i < 3000; ++i) many += "\\kern 222222222222pt";
+  expect_latex({
+      {R"($\kern 222222222222pt x$)", R"(\B{\C[1000000,,,,,,,,0,](x)})"},
+      {R"($\kern -222222222222pt x$)", R"(\B{\C[-1000000,,,,,,,,0,](x)})"},
+      {R"($\raise 222222222222pt{y}$)", R"(\B{\C[,-1000000,,,,,,,0,](y)})"},
+      {many + " x$", R"(\B{\C[1000000,,,,,,,,0,](x)})"},
+  });
+  EXPECT_EQ(CMlLatex::BoundedLength(std::nan("")), 0);
   EXPECT_EQ(latex(R"($\hspace{7pt}x$)"), R"(\B{\C(x)})");
   EXPECT_EQ(warnings(), "\\hspace : The Command was ignored\n");
   EXPECT_EQ(latex(R"($\!x$)", windows(300)), R"(\B{\C(x)})");

@@ -348,7 +348,7 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
                      following.element != nullptr ? &following : nullptr, &consumed)) {
       return false;
     }
-    if (kern != 0 && local.nudge_x != 0) kern += local.nudge_x;
+    if (kern != 0 && local.nudge_x != 0) kern = BoundedLength(static_cast<double>(kern) + local.nudge_x);
     i += 1 + (consumed ? following.tokens : 0);
   }
   return true;

@@ -61,6 +61,9 @@ class CMlLatex : public foreign_reader {
   static bool GetInsideEnclose(const std::string& text, const std::string& opening, const std::string& closing,
                                std::string& out, size_t& position);
   static bool GetSizeParameter(const std::string& text, size_t& position, std::string& number, std::string& unit);
+  // A length or a sum of kerns in native units, held within a bound no real
+  // layout reaches (0 for what is not a number).
+  static int32_t BoundedLength(double amount);
   static bool GetFenceCharacter(const std::string& text, size_t& position, std::string& out);
   static uint32_t ParseRgb(const std::string& text, bool fractions);
   static int32_t GetFenceCode(const std::string& text);

@@ -1,5 +1,7 @@
 // Spacing commands (space nodes), kerns (a shift of the next element),
 // "\raise" and "\lower", and delimiter pairs (fence nodes).
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "convert/readers/latex/CMlLatex.h"
@@ -35,10 +37,17 @@ constexpr fence_code k_fence_codes[] = {
 
 // Native units of a length: the number times its unit's factor, toward zero.
 int32_t length_amount(const std::string& number, const std::string& unit) {
-  return static_cast<int32_t>(std::atof(number.c_str()) * get_size_unit_factor(unit));
+  return CMlLatex::BoundedLength(std::atof(number.c_str()) * get_size_unit_factor(unit));
 }
 
 }  // namespace
+
+int32_t CMlLatex::BoundedLength(double amount) {
+  // Far beyond any page; an absurd or unreadable length must not overflow.
+  constexpr double k_limit = 1'000'000.0;
+  if (std::isnan(amount)) return 0;
+  return static_cast<int32_t>(std::clamp(amount, -k_limit, k_limit));
+}
 
 int32_t CMlLatex::GetFenceCode(const std::string& text) {
   for (const fence_code& row : k_fence_codes) {
