@@ -134,7 +134,9 @@ TEST_F(NativeWriter, SettingValuesNeverUseExponents) {
     EXPECT_FLOAT_EQ(back.sizes[0].value, v);
     // A spacing reads back held to 10,000 pt.
     EXPECT_FLOAT_EQ(back.spacings[7].value, std::min(v, 10000.0f));
-    if (v <= 10000.0f) EXPECT_EQ(write_native_document(back), text) << v;
+    if (v <= 10000.0f) {
+      EXPECT_EQ(write_native_document(back), text) << v;
+    }
   }
 }
 
