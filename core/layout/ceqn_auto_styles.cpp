@@ -213,8 +213,6 @@ function_match match_function_name(const ceq* node) {
     if (!is_plain_letter(n)) break;
     text[length++] = static_cast<char>(n->value & 0xFF);
     if (has_accents(n)) break;
-    // Most runs fail on their first two letters: no need to gather the rest.
-    if (length == 2 && !may_start_with_function_name(std::string_view(text, length))) return {};
   }
   if (length == 0) return {};
   return match_function_prefix(std::string_view(text, length));

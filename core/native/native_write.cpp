@@ -13,8 +13,13 @@ namespace {
 
 void put(mystring& out, const char* bytes, size_t n) { native_put(out, std::string_view(bytes, n)); }
 
+// Most numbers of a text (attribute fields, variants) are one digit.
 template <class T>
 void put_integer(mystring& out, T value) {
+  if (static_cast<uint64_t>(value) <= 9) {  // a negative value casts far above
+    native_put(out, static_cast<char>('0' + value));
+    return;
+  }
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, value);
   put(out, buf, static_cast<size_t>(r.ptr - buf));
@@ -47,22 +52,9 @@ void native_put_code16(mystring& out, uint16_t code) {
   native_put_byte(out, static_cast<uint8_t>(code & 0xFF));
 }
 
-// Most numbers of a text (attribute fields, variants) are one digit.
-void native_put_int(mystring& out, int64_t value) {
-  if (value >= 0 && value <= 9) {
-    native_put(out, static_cast<char>('0' + value));
-    return;
-  }
-  put_integer(out, value);
-}
+void native_put_int(mystring& out, int64_t value) { put_integer(out, value); }
 
-void native_put_uint(mystring& out, uint64_t value) {
-  if (value <= 9) {
-    native_put(out, static_cast<char>('0' + value));
-    return;
-  }
-  put_integer(out, value);
-}
+void native_put_uint(mystring& out, uint64_t value) { put_integer(out, value); }
 
 void native_put_float(mystring& out, float value) {
   // Plain decimal, never an exponent; a NaN is "nan" whatever its sign bit.

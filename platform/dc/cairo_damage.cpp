@@ -60,10 +60,6 @@ void cairo_damage::add_fill(cairo_t* cr) {
   if (tracking_) add(fill_ink(cr));
 }
 
-void cairo_damage::add_stroke(cairo_t* cr) {
-  if (tracking_) add(stroke_ink(cr));
-}
-
 void cairo_damage::add_user_rect(cairo_t* cr, double x1, double y1, double x2, double y2, double margin) {
   if (tracking_ && !everything_) add(to_device_box(cr, x1, y1, x2, y2, margin));
 }

@@ -26,10 +26,8 @@ class cairo_damage {
   void reset();
   bool tracking() const { return tracking_; }
 
-  // The current path of cr as filled, or as stroked with cr's line width,
-  // join and miter limit; user space is mapped through cr's matrix.
+  // The current path of cr as filled; user space is mapped through cr's matrix.
   void add_fill(cairo_t* cr);
-  void add_stroke(cairo_t* cr);
   // A rectangle in cr's user space, grown by `margin` device pixels.
   void add_user_rect(cairo_t* cr, double x1, double y1, double x2, double y2, double margin);
   // Anything may have changed.
