@@ -1,6 +1,7 @@
 #include "elements/char_run_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,20 @@ constexpr uint32_t k_char_mask = 0x1087E;
 // editor writes it for an explicitly styled symbol); otherwise by its id.
 constexpr uint32_t k_symbol_mask = 0x87E;
 constexpr int32_t k_question_mark = 63;
+constexpr int32_t k_style_function = 1;
 constexpr int32_t k_style_text = 7;
+
+// What every node of a run takes as it is made: the nudge and level of the
+// attribute block.
+struct run_frame {
+  mypoint nudge;
+  int32_t level;
+};
 
 // The list being built; deleted unless released.
 class node_list {
  public:
-  node_list() = default;
+  explicit node_list(const run_frame& frame) : frame_(frame) {}
   ~node_list() {
     while (first_) {
       ceq* n = first_;
@@ -42,6 +51,8 @@ class node_list {
   ceq* add(int32_t variant, int32_t code) {
     ceq* n = celem_char::make_node(variant, code);
     if (!n) throw_vq_error(vq_err_out_of_memory);
+    n->nudge = frame_.nudge;
+    n->level = frame_.level;
     n->prev = last_;
     if (last_) last_->next = n;
     else first_ = n;
@@ -55,6 +66,7 @@ class node_list {
   }
 
  private:
+  run_frame frame_;
   ceq* first_ = nullptr;
   ceq* last_ = nullptr;
 };
@@ -62,10 +74,8 @@ class node_list {
 bool is_ascii_letter(int32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(int32_t c) { return c >= '0' && c <= '9'; }
 
-// The attribute values every node of the run takes.
-void apply_attributes(ceq* n, const ceq_attrib& a, int32_t level, const ceqn_import_mgr& reader) {
-  n->nudge.set(a.nudge_x, a.nudge_y);
-  n->level = (a.present & ceq_flag_level) ? a.level : level;
+// The block's values beyond nudge and level; the face clears the style.
+void apply_block(ceq* n, const ceq_attrib& a, const ceqn_import_mgr& reader) {
   if (a.present & ceq_flag_spacing_class) n->spacing_class = a.spacing_class;
   if (a.present & ceq_flag_face) {
     if (const std::string* face = reader.font_name(a.font_index)) {
@@ -79,46 +89,82 @@ void apply_attributes(ceq* n, const ceq_attrib& a, int32_t level, const ceqn_imp
   n->flags |= a.present;
 }
 
-int32_t text_style(const user_settings& us, int32_t code, bool operator_byte, bool function_group) {
-  if (function_group && us.AutoStyle_Function) return 1;
-  if (is_digit(code) && us.AutoStyle_Number) return 6;
-  if (operator_byte || code == '<' || code == '>') return 10;
-  if (code == 45 || code == 208 || code == 209 || code == 301 || code == 464 || code == 465) return 7;
-  if (is_ascii_letter(code) && us.AutoStyle_Variable) return 2;
-  return 0;
+// Bytes of a plain run by the automatic style they take.
+enum byte_class : uint8_t { class_other, class_digit, class_letter, class_operator, class_text, class_count };
+constexpr auto k_byte_classes = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = class_digit;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 'a' - 'A'] = class_letter;
+  // "+" and "=" become operator symbols; "<" and ">" stay bytes.
+  t['+'] = t['='] = t['<'] = t['>'] = class_operator;
+  t[45] = t[208] = t[209] = class_text;
+  return t;
+}();
+
+// How the nodes of one run are styled: the block's style, or the automatic
+// style of each byte class under the user's switches.
+struct run_style {
+  bool has_style;
+  int32_t style;      // the block's
+  bool function;      // function names take the function style
+  bool seek_functions;
+  int32_t by_class[class_count];
+
+  run_style(const ceq_attrib& a, const user_settings& us)
+      : has_style((a.present & ceq_flag_style) != 0),
+        style(a.style),
+        function(us.AutoStyle_Function != 0),
+        seek_functions(!has_style && (a.face & k_char_mask) == 0),
+        by_class{0, us.AutoStyle_Number ? 6 : 0, us.AutoStyle_Variable ? 2 : 0, 10, k_style_text} {}
+
+  // A plain code: a byte, or a special code of 256 and above (the dashes
+  // among them take the text style).
+  int32_t of_code(int32_t code) const {
+    if (code < 256) return by_class[k_byte_classes[static_cast<size_t>(code)]];
+    return code == 301 || code == 464 || code == 465 ? k_style_text : 0;
+  }
+};
+
+// Letters spelling a built-in function name: one group in the function style.
+void read_function_name(node_list& list, std::string_view name, const function_match& fm, const run_style& rs) {
+  for (char c : name) {
+    ceq* n = list.add(celem_char::plain, static_cast<uint8_t>(c));
+    if (rs.function) {
+      n->style = k_style_function;
+      static_cast<cinfo_char*>(n->info)->function_index = fm.index;
+    } else {
+      n->style = rs.by_class[class_letter];
+    }
+  }
 }
 
 // "\C": bytes; a byte below 5 and the next make one special code; "+" and
 // "=" become the operator symbols; letters spelling a built-in function name
 // form one group.
-void read_text(node_list& list, std::string_view arg, const ceq_attrib& a, bool seek_functions,
-               const user_settings& us) {
+void read_text(node_list& list, std::string_view arg, const run_style& rs) {
   const auto max_len = static_cast<size_t>(ceqn_table::function_max_length());
   size_t i = 0;
   while (i < arg.size()) {
-    function_match fm;
-    if (seek_functions) fm = match_function_prefix(std::string_view(arg).substr(i, max_len));
-    const size_t group_end = fm.found && fm.length > 0 ? i + static_cast<size_t>(fm.length) : i + 1;
-    while (i < group_end && i < arg.size()) {
-      const auto b = static_cast<uint8_t>(arg[i++]);
-      int32_t variant = celem_char::plain;
-      int32_t code = b;
-      bool op = false;
-      if (b < 5) {
-        if (i < arg.size()) code = b * 256 + static_cast<uint8_t>(arg[i++]);
-      } else if (b == '+' || b == '=') {
-        variant = celem_char::symbol;
-        code = b == '+' ? 378 : 187;
-        op = true;
-      }
-      ceq* n = list.add(variant, code);
-      if (!(a.present & ceq_flag_style)) {
-        n->style = text_style(us, variant == celem_char::plain ? code : b, op, fm.found);
-        if (fm.found && n->style == 1) static_cast<cinfo_char*>(n->info)->function_index = fm.index;
-      } else {
-        n->style = a.style;
+    if (rs.seek_functions) {
+      const function_match fm = match_function_prefix(arg.substr(i, max_len));
+      if (fm.found && fm.length > 0) {
+        const auto length = std::min(static_cast<size_t>(fm.length), arg.size() - i);
+        read_function_name(list, arg.substr(i, length), fm, rs);
+        i += length;
+        continue;
       }
     }
+    const auto b = static_cast<uint8_t>(arg[i++]);
+    int32_t variant = celem_char::plain;
+    int32_t code = b;
+    if (b < 5) {
+      if (i < arg.size()) code = b * 256 + static_cast<uint8_t>(arg[i++]);
+    } else if (b == '+' || b == '=') {
+      variant = celem_char::symbol;
+      code = b == '+' ? 378 : 187;
+    }
+    ceq* n = list.add(variant, code);
+    n->style = rs.has_style ? rs.style : rs.of_code(b < 5 ? code : b);
   }
 }
 
@@ -129,45 +175,41 @@ int32_t symbol_style(int32_t id) {
   return 0;
 }
 
-void read_run(node_list& list, const ceqn_args& args, const ceq_attrib& a, int32_t variant) {
-  const bool has_style = (a.present & ceq_flag_style) != 0;
-  const bool seek_functions = (a.face & k_char_mask) == 0;
-  const user_settings& us = get_user_settings();
-  for (std::string_view arg : args) {
-    switch (variant) {
-      case celem_char::plain: read_text(list, arg, a, seek_functions, us); break;
-      case celem_char::unicode_run: {
-        if (arg.empty()) break;
-        // A code point outside 16 bits has no character here: "?" as for 0.
-        const int32_t cp = parse_int(arg);
-        const uint16_t code = cp > 0 && cp <= 0xFFFF ? unicode_to_cp1252(static_cast<uint16_t>(cp)) : 0;
-        ceq* n = list.add(celem_char::plain, code != 0 ? code : k_question_mark);
-        n->style = has_style ? a.style : k_style_text;
-        break;
-      }
-      case celem_char::wide:
-        for (size_t i = 0; i + 1 < arg.size(); i += 2) {
-          const auto hi = static_cast<uint8_t>(arg[i]);
-          const auto lo = static_cast<uint8_t>(arg[i + 1]);
-          ceq* n = list.add(celem_char::wide, hi * 256 + lo);
-          if (has_style) n->style = a.style;
-          else if (is_digit(lo) && us.AutoStyle_Number) n->style = 6;
-          else if (is_ascii_letter(lo) && us.AutoStyle_Variable) n->style = 2;
-          else n->style = k_style_text;
-        }
-        break;
-      case celem_char::symbol: {
-        if (arg.empty()) break;
-        const int32_t id = parse_int(arg);
-        if (id >= 0 && id < ceqn_table::get_symbol(-1).id) {
-          list.add(celem_char::symbol, id)->style = has_style ? a.style : symbol_style(id);
-        } else {
-          list.add(celem_char::plain, k_question_mark)->style = has_style ? a.style : 0;
-        }
-        break;
-      }
-      default: break;
+// One argument of a run of the given variant.
+void read_argument(node_list& list, std::string_view arg, const run_style& rs, int32_t variant) {
+  switch (variant) {
+    case celem_char::plain: read_text(list, arg, rs); break;
+    case celem_char::unicode_run: {
+      if (arg.empty()) break;
+      // A code point outside 16 bits has no character here: "?" as for 0.
+      const int32_t cp = parse_int(arg);
+      const uint16_t code = cp > 0 && cp <= 0xFFFF ? unicode_to_cp1252(static_cast<uint16_t>(cp)) : 0;
+      ceq* n = list.add(celem_char::plain, code != 0 ? code : k_question_mark);
+      n->style = rs.has_style ? rs.style : k_style_text;
+      break;
     }
+    case celem_char::wide:
+      for (size_t i = 0; i + 1 < arg.size(); i += 2) {
+        const auto hi = static_cast<uint8_t>(arg[i]);
+        const auto lo = static_cast<uint8_t>(arg[i + 1]);
+        ceq* n = list.add(celem_char::wide, hi * 256 + lo);
+        if (rs.has_style) n->style = rs.style;
+        else if (is_digit(lo) && rs.by_class[class_digit] != 0) n->style = 6;
+        else if (is_ascii_letter(lo) && rs.by_class[class_letter] != 0) n->style = 2;
+        else n->style = k_style_text;
+      }
+      break;
+    case celem_char::symbol: {
+      if (arg.empty()) break;
+      const int32_t id = parse_int(arg);
+      if (id >= 0 && id < ceqn_table::get_symbol(-1).id) {
+        list.add(celem_char::symbol, id)->style = rs.has_style ? rs.style : symbol_style(id);
+      } else {
+        list.add(celem_char::plain, k_question_mark)->style = rs.has_style ? rs.style : 0;
+      }
+      break;
+    }
+    default: break;
   }
 }
 
@@ -179,13 +221,23 @@ ceq* char_run_reader::read(ceqn_import_mgr& reader, int32_t level, int32_t varia
     reader.skip_blanks();
     ceq_attrib a;
     reader.read_attributes(a, variant == celem_char::symbol ? k_symbol_mask : k_char_mask);
+    std::string_view only;
+    const bool plain_list = reader.read_plain_argument('(', ')', only);
     ceqn_args args;
-    reader.read_arguments('(', ')', args);
+    if (!plain_list) reader.read_arguments('(', ')', args);
     if (variant == celem_char::single_byte) return nullptr;
-    node_list list;
-    read_run(list, args, a, variant);
+    const run_frame frame{mypoint(a.nudge_x, a.nudge_y), (a.present & ceq_flag_level) ? a.level : level};
+    node_list list(frame);
+    const run_style rs(a, get_user_settings());
+    if (plain_list) {
+      read_argument(list, only, rs, variant);
+    } else {
+      for (std::string_view arg : args) read_argument(list, arg, rs, variant);
+    }
     ceq* first = list.release();
-    for (ceq* n = first; n; n = n->next) apply_attributes(n, a, level, reader);
+    if (a.present != 0) {
+      for (ceq* n = first; n; n = n->next) apply_block(n, a, reader);
+    }
     return first;
   } catch (const vq_error& e) {
     if (e.code() == vq_err_malformed_number) throw_vq_error(vq_err_malformed_text);

@@ -22,7 +22,9 @@ function_match match_function_prefix_of_candidate(std::string_view text);
 // Whether a name could start the text: every name has two bytes at least, and
 // most texts fail on those two.
 inline bool may_start_with_function_name(std::string_view text) {
-  return text.size() >= 2 &&
+  // Names are ASCII letters (their table checks so): most other bytes fail
+  // here, before the table is asked.
+  return text.size() >= 2 && static_cast<uint8_t>((text[0] | 0x20) - 'a') < 26 &&
          ceqn_table::function_name_starts(static_cast<uint8_t>(text[0]), static_cast<uint8_t>(text[1]));
 }
 // Inline, as readers ask this for every byte of a run: the empty answer of

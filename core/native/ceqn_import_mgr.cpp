@@ -162,8 +162,8 @@ ceq* ceqn_import_mgr::read_variable(int32_t level) {
   return native_element_reader::read_variable(*this, level);
 }
 
-void ceqn_import_mgr::read_attributes(ceq_attrib& out, uint32_t accepted_mask) {
-  native_element_reader::read_attributes(*this, out, accepted_mask);
+void ceqn_import_mgr::read_attribute_block(ceq_attrib& out, uint32_t accepted_mask) {
+  native_element_reader::read_attribute_block(*this, out, accepted_mask);
 }
 
 const std::string* ceqn_import_mgr::font_name(int32_t index) const {

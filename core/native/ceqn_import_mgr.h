@@ -64,6 +64,9 @@ class ceqn_import_mgr {
   size_t read_arguments(char open, char close, ceqn_args& out) {
     return lex_.read_arguments(open, close, out);
   }
+  bool read_plain_argument(char open, char close, std::string_view& out) {
+    return lex_.read_plain_argument(open, close, out);
+  }
   void skip_group(char open, char close) { lex_.skip_group(open, close); }
   void skip_element_args() { lex_.skip_element_args(); }
   size_t position() const { return lex_.position(); }
@@ -71,7 +74,11 @@ class ceqn_import_mgr {
   // Reads the attribute block when the next byte is "[" (else all fields 0).
   // Fields outside `accepted_mask` stay 0 and not present. A level outside
   // 0..10, a style outside 0..37 or a spacing class outside 0..10 throws 2.
-  void read_attributes(ceq_attrib& out, uint32_t accepted_mask);
+  void read_attributes(ceq_attrib& out, uint32_t accepted_mask) {
+    // Most elements carry no block: that answer needs no call.
+    clear_attributes(out);
+    if (lex_.next_is('[')) read_attribute_block(out, accepted_mask);
+  }
 
   // --- Element level ----------------------------------------------------------
   // One element at the given level: a node (possibly the first of a list of
@@ -110,6 +117,14 @@ class ceqn_import_mgr {
 
  private:
   void attach(std::string_view text);
+  static void clear_attributes(ceq_attrib& a) {
+    // Field by field: assigning a fresh record would build and destroy one.
+    a.nudge_x = a.nudge_y = a.level = a.style = a.spacing_class = 0;
+    a.font_index = a.face = a.color = a.frame_color = 0;
+    a.size = 0.0f;
+    a.present = 0;
+  }
+  void read_attribute_block(ceq_attrib& out, uint32_t accepted_mask);
   ceq* read_content(int32_t level);
 
   native_lexer lex_;

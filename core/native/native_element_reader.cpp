@@ -17,7 +17,7 @@
 #include "elements/celem_align.h"
 #include "elements/celem_tab.h"
 #include "elements/celem_box.h"
-#include "elements/celem_char.h"
+#include "elements/char_run_reader.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ ceq* read_by_class(ceqn_import_mgr& reader, const token_row& row, int32_t level)
     case token_action::box:
       return celem_box::read_box(reader, 0, level);
     case token_action::chars:
-      return celem_char::instance.read_char(reader, level, row.variant);
+      return char_run_reader::read(reader, level, row.variant);
     case token_action::element:
       if (const ceqn_element* element = get_kind_element(row.kind))
         return element->read_element(reader, level);
@@ -116,7 +116,7 @@ ceq* native_element_reader::read_element(ceqn_import_mgr& reader, int32_t level)
       reader.get();  // a stray byte makes no node
       return nullptr;
   }
-  const token_row* row = find_token(reader.read_keyword());
+  const token_row* row = find_token(reader.lex_.keyword_here());
   if (!row) {
     reader.skip_element_args();
     return nullptr;
@@ -221,10 +221,9 @@ int32_t checked(int32_t value, int32_t max) {
 
 }  // namespace
 
-void native_element_reader::read_attributes(ceqn_import_mgr& reader, ceq_attrib& out,
-                                            uint32_t accepted) {
-  out = ceq_attrib();
-  if (!reader.next_is('[')) return;
+void native_element_reader::read_attribute_block(ceqn_import_mgr& reader, ceq_attrib& out,
+                                                 uint32_t accepted) {
+  // The caller has cleared `out` and seen the "[".
   ceqn_args fields;
   reader.read_arguments('[', ']', fields);
   try {

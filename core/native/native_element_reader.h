@@ -14,5 +14,6 @@ class native_element_reader {
   static ceq* read_element(ceqn_import_mgr& reader, int32_t level);
   static ceq* read_template(ceqn_import_mgr& reader, int32_t level);
   static ceq* read_variable(ceqn_import_mgr& reader, int32_t level);
-  static void read_attributes(ceqn_import_mgr& reader, ceq_attrib& out, uint32_t accepted_mask);
+  // The attribute block whose "[" is next, into a cleared record.
+  static void read_attribute_block(ceqn_import_mgr& reader, ceq_attrib& out, uint32_t accepted_mask);
 };

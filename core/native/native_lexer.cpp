@@ -28,8 +28,6 @@ constexpr auto k_stops = [] {
 uint8_t stops_for(uint8_t open, uint8_t close) {
   return static_cast<uint8_t>(stop_always | k_stops[open] | k_stops[close]);
 }
-bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 }  // namespace
 
 uint8_t native_lexer::get() {
@@ -47,11 +45,6 @@ size_t native_lexer::skip_blanks_from_here() {
   return count;
 }
 
-bool native_lexer::next_is(char c) {
-  skip_blanks_quiet();
-  return peek() == static_cast<uint8_t>(c);
-}
-
 void native_lexer::expect(char c) {
   skip_blanks_quiet();
   if (get() != static_cast<uint8_t>(c)) throw_vq_error(vq_err_malformed_text);
@@ -61,9 +54,7 @@ std::string_view native_lexer::read_keyword() {
   skip_blanks_quiet();
   if (at_end()) return {};
   if (text_[pos_] != '\\') throw_vq_error(vq_err_malformed_text);
-  const size_t start = pos_++;
-  while (pos_ < text_.size() && is_letter(static_cast<uint8_t>(text_[pos_]))) ++pos_;
-  return text_.substr(start, pos_ - start);
+  return keyword_here();
 }
 
 void native_lexer::read_keyword(std::string& out) { out.assign(read_keyword()); }
@@ -105,7 +96,7 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
   size_t start = p;      // the current argument's first byte in the text
   bool copying = false;  // an escape dropped a backslash: the argument is a copy
   auto finish = [&](size_t end) {
-    if (!copying) out.push_view(text_.substr(start, end - start));
+    if (!copying) out.push_view(std::string_view(text_.data() + start, end - start));
     copying = false;
   };
   const auto end_of_data = [&] {
@@ -124,7 +115,7 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
       if (p >= n) end_of_data();
       const uint8_t next = byte(p++);
       if (needs_native_escape(next)) {
-        if (!copying) out.push_copy(text_.substr(start, at - start));
+        if (!copying) out.push_copy(std::string_view(text_.data() + start, at - start));
         copying = true;
         out.append_to_last(static_cast<char>(next));
       } else if (copying) {
@@ -147,6 +138,21 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
     if (c == uo) ++depth;
     if (copying) out.append_to_last(static_cast<char>(c));
   }
+}
+
+bool native_lexer::read_plain_argument(char open, char close, std::string_view& out) {
+  skip_blanks_quiet();
+  const size_t n = text_.size();
+  if (pos_ >= n || text_[pos_] != open) return false;
+  const uint8_t stops = stops_for(static_cast<uint8_t>(open), static_cast<uint8_t>(close));
+  size_t p = pos_ + 1;
+  while (p < n && !(k_stops[static_cast<uint8_t>(text_[p])] & stops)) ++p;
+  // Anything but the closing byte (an escape, a comma, a nested bracket or
+  // the end of the data) needs the full reading.
+  if (p >= n || text_[p] != close) return false;
+  out = std::string_view(text_.data() + pos_ + 1, p - pos_ - 1);
+  pos_ = p + 1;
+  return true;
 }
 
 bool native_lexer::read_plain_numbers(char open, char close, plain_number_list& out) {
@@ -290,6 +296,17 @@ number_parts scan_number(std::string_view text, DigitFn digit) {
 }  // namespace
 
 int32_t parse_int(std::string_view text) {
+  // Most numbers are a few digits alone: nine of them always fit.
+  if (!text.empty() && text.size() <= 9) {
+    uint32_t value = 0;
+    size_t i = 0;
+    for (; i < text.size(); ++i) {
+      const auto digit = static_cast<uint32_t>(static_cast<uint8_t>(text[i]) - '0');
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+    if (i == text.size()) return static_cast<int32_t>(value);
+  }
   if (plain_number n{}; plain_number::read(text, n)) return n.to_int();
   // The fraction is cut off (".5" reads as 0, as "%d" does); the whole part
   // must fit in int32.

@@ -47,7 +47,10 @@ class native_lexer {
     while (pos_ < text_.size() && is_blank_byte(text_[pos_])) ++pos_;
   }
   // Skips blanks; true when the next byte is c (not taken).
-  bool next_is(char c);
+  bool next_is(char c) {
+    skip_blanks_quiet();
+    return pos_ < text_.size() && text_[pos_] == c;
+  }
   // Skips blanks and takes the next byte, which must be c (else 2, or 4 at the end).
   void expect(char c);
 
@@ -57,6 +60,13 @@ class native_lexer {
   void read_keyword(std::string& out);
   // The same as a view into the text.
   std::string_view read_keyword();
+  // The keyword that starts at the next byte, which the caller has seen to
+  // be the backslash: no blanks to skip, no end to test.
+  std::string_view keyword_here() {
+    const size_t start = pos_++;
+    while (pos_ < text_.size() && is_letter_byte(text_[pos_])) ++pos_;
+    return std::string_view(text_.data() + start, pos_ - start);
+  }
 
   // Skips blanks; the next byte must be `open` (else 2). Appends the
   // comma-separated, unescaped arguments up to the matching `close` to out and
@@ -64,6 +74,11 @@ class native_lexer {
   // Unescaped `open`/`close` pairs nest. Arguments keep NUL bytes. They view
   // the text where no escape drops a backslash.
   size_t read_arguments(char open, char close, native_args& out);
+  // The common list of one argument with no escape and no nested bracket
+  // ("(abc)"): skips blanks and, when the list is of that form, takes it and
+  // sets out to a view of its argument. Otherwise returns false with nothing
+  // but blanks taken, and read_arguments reads the list.
+  bool read_plain_argument(char open, char close, std::string_view& out);
   // The same list read in one pass, each number as it is scanned, when every
   // argument is a plain number ("(12,2,3.5)"); otherwise false with nothing
   // taken, and read_arguments reads the list.
@@ -93,6 +108,7 @@ class native_lexer {
 
  private:
   static bool is_blank_byte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  static bool is_letter_byte(char c) { return static_cast<uint8_t>((c | 0x20) - 'a') < 26; }
   size_t skip_blanks_from_here();
 
   std::string_view text_;

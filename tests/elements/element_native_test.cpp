@@ -8,6 +8,7 @@
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_largeop.h"
 #include "core/model/cinfo_phantom.h"
+#include "core/native/ceqn_import_mgr.h"
 #include "core/services/user_settings.h"
 #include "elements/celem_accent.h"
 #include "elements/celem_char.h"
@@ -142,6 +143,74 @@ TEST_F(ElementTest, CharacterRunsReadWithTheirStyles) {
   EXPECT_EQ(plus->child->next->subtype, celem_char::symbol);
   EXPECT_EQ(plus->child->next->value, 378);
   EXPECT_EQ(plus->child->next->style, 10);
+}
+
+// A run's own styles, as a run anywhere below the root keeps them: read
+// without the automatic pass the root gets.
+TEST_F(ElementTest, CharacterRunsStyleTheirOwnNodes) {
+  struct row {
+    const char* body;
+    user_setting_field off;  // switched off for this row, or null
+    std::vector<int32_t> styles;
+  };
+  const row rows[] = {
+      {"\\C(a1<+-#)", nullptr, {2, 6, 10, 10, 7, 0}},
+      {"\\C(a1)", &user_settings::AutoStyle_Number, {2, 0}},
+      {"\\C(a1)", &user_settings::AutoStyle_Variable, {0, 6}},
+      {"\\C(\x01-\x02\x05)", nullptr, {7, 0}},  // codes 301 and 517
+      {"\\C(xsinx)", nullptr, {2, 1, 1, 1, 2}},
+      {"\\C(sin)", &user_settings::AutoStyle_Function, {2, 2, 2}},
+      {"\\C[,,,3,,,,,,,](a1+)", nullptr, {3, 3, 3}},
+      {"\\C[,,,,,1,,,,,](a1)", nullptr, {0, 0}},  // a face clears the style
+      {"\\W(\x82\xa0\x82\x31\x82z)", nullptr, {7, 6, 2}},
+      {"\\W(\x82\x31\x82z)", &user_settings::AutoStyle_Number, {7, 2}},
+      {"\\u(65)", nullptr, {7}},
+      {"\\S(57,187)", nullptr, {3, 10}},
+      {"\\C(a\\,b)", nullptr, {2, 0, 2}},  // a list read in full
+  };
+  for (const row& r : rows) {
+    const int32_t was = r.off ? get_user_settings().*r.off : 0;
+    if (r.off) set_user_setting(r.off, 0);
+    const std::string text = r.body;
+    ceqn_import_mgr reader;
+    reader.begin(text);
+    ceq_ptr first(reader.read_element(1));
+    ASSERT_TRUE(first) << r.body;
+    std::vector<int32_t> styles;
+    for (const ceq* n = first.get(); n; n = n->next) styles.push_back(n->style);
+    EXPECT_EQ(styles, r.styles) << r.body;
+    if (r.off) set_user_setting(r.off, was);
+  }
+  ceqn_import_mgr reader;
+  reader.begin("\\C(sinx)");
+  ceq_ptr sin(reader.read_element(1));
+  ASSERT_TRUE(sin);
+  EXPECT_EQ(char_info(sin.get())->function_index, 40);
+  EXPECT_EQ(char_info(sin->next->next)->function_index, 40);
+  EXPECT_NE(char_info(sin->next->next->next)->function_index, 40);
+}
+
+TEST_F(ElementTest, EveryNodeOfARunTakesItsBlocksLevelAndNudge) {
+  struct row {
+    const char* body;
+    int32_t level, x, y;
+  };
+  const row rows[] = {
+      {"\\C(ab)", 1, 0, 0},
+      {"\\C[3,-4,2,,,,,,,,](ab)", 2, 3, -4},
+      {"\\C[3,-4,,,,,,,,,](ab)", 1, 3, -4},  // a nudge alone sets no flag
+  };
+  for (const row& r : rows) {
+    ceqn_import_mgr reader;
+    reader.begin(r.body);
+    ceq_ptr first(reader.read_element(1));
+    ASSERT_TRUE(first && first->next) << r.body;
+    for (const ceq* n = first.get(); n; n = n->next) {
+      EXPECT_EQ(n->level, r.level) << r.body;
+      EXPECT_EQ(n->nudge.x, r.x) << r.body;
+      EXPECT_EQ(n->nudge.y, r.y) << r.body;
+    }
+  }
 }
 
 TEST_F(ElementTest, FunctionNamesAreRecognisedUnlessItalicOrSwitchedOff) {

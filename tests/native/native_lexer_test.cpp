@@ -92,6 +92,49 @@ TEST(NativeLexer, ArgumentsWithoutDroppedBackslashesViewTheText) {
   EXPECT_EQ(copy[0], "ab");
 }
 
+TEST(NativeLexer, PlainArgumentIsTakenOnlyWhenTheFullReadingAgrees) {
+  struct Case {
+    const char* text;
+    bool plain;
+    const char* arg;  // the argument either way
+  };
+  const Case cases[] = {
+      {"(abc)z", true, "abc"},   {" \r\n()z", true, ""},    {"(\x82\xa0)z", true, "\x82\xa0"},
+      {"(a,b)z", false, "a"},    {"(a\\,b)z", false, "a,b"}, {"(f(x))z", false, "f(x)"},
+      {"(a[b])z", true, "a[b]"},  // brackets of another kind are plain bytes
+  };
+  for (const Case& c : cases) {
+    native_lexer lex(c.text);
+    std::string_view arg;
+    ASSERT_EQ(lex.read_plain_argument('(', ')', arg), c.plain) << c.text;
+    if (c.plain) {
+      EXPECT_EQ(arg, c.arg) << c.text;
+      EXPECT_EQ(lex.peek(), 'z') << c.text;
+    } else {
+      native_args args;
+      lex.read_arguments('(', ')', args);
+      EXPECT_EQ(args[0], c.arg) << c.text;
+      EXPECT_EQ(lex.peek(), 'z') << c.text;
+    }
+  }
+  // Nothing that is not a whole list is taken.
+  for (const char* text : {"x(1)", "(1", "(1\\", ""}) {
+    native_lexer lex(text);
+    std::string_view arg;
+    EXPECT_FALSE(lex.read_plain_argument('(', ')', arg)) << text;
+    EXPECT_EQ(lex.position(), 0u) << text;
+  }
+}
+
+TEST(NativeLexer, KeywordsEndAtTheFirstByteThatIsNotAnAsciiLetter) {
+  // The bytes on either side of each letter range, and one above 127.
+  for (const char* after : {"@", "[", "`", "{", "0", "\xc1", "\xe1", " "}) {
+    native_lexer lex(std::string("\\AZaz") + after);
+    EXPECT_EQ(lex.read_keyword(), "\\AZaz") << after;
+    EXPECT_EQ(lex.peek(), static_cast<uint8_t>(after[0])) << after;
+  }
+}
+
 TEST(NativeLexer, MalformedArgumentsThrow) {
   EXPECT_EQ(error_of([] { args_of("x(1)"); }), vq_err_malformed_text);
   EXPECT_EQ(error_of([] { args_of("(1,2"); }), vq_err_end_of_data);
@@ -196,6 +239,7 @@ TEST(NativeNumbers, ParseTable) {
       {"2147483647", 2147483647, 2147483647.0}, {"10.75", 10, 10.75},
       {"-2147483648", INT32_MIN, -2147483648.0}, {"-.5", 0, -0.5},
       {"00000000000000000000000000000000000000000000000000000000000000000000000012.5", 12, 12.5},
+      {"999999999", 999999999, 999999999.0}, {"0", 0, 0},  {"0012", 12, 12},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parse_int(c.text), c.i) << c.text;
@@ -204,7 +248,7 @@ TEST(NativeNumbers, ParseTable) {
 }
 
 TEST(NativeNumbers, MalformedNumbersThrowFive) {
-  for (const char* text : {"", " ", "-", ".", "1e3", "1.2.3", "--1", "x", "2147483648", "99999999999",
+  for (const char* text : {"", " ", "-", ".", "1e3", "1.2.3", "--1", "x", "2147483648", "9999999999", "99999999999",
                            "-2147483649", "18446744073709551617"}) {
     EXPECT_EQ(error_of([&] { parse_int(text); }), vq_err_malformed_number) << text;
   }
