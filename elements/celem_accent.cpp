@@ -216,16 +216,15 @@ ceq* celem_accent::read_header(ceqn_import_mgr& reader, int32_t level) {
   reader.skip_blanks();
   ceq_attrib a;
   reader.read_attributes(a, k_accent_mask);
-  ceqn_args args;
-  if (reader.read_arguments('(', ')', args) < 2) throw_vq_error(vq_err_malformed_text);
-  int32_t position = 0;
-  int32_t type = 0;
+  // Position and type.
+  int32_t header[2] = {0, 0};
   try {
-    position = parse_int(args[0]);
-    type = parse_int(args[1]);
-  } catch (const vq_error&) {
-    throw_vq_error(vq_err_malformed_text);
+    if (reader.read_int_arguments(header, 2) < 2) throw_vq_error(vq_err_malformed_text);
+  } catch (const vq_error& e) {
+    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
   }
+  const int32_t position = header[0];
+  const int32_t type = header[1];
   // A type this version does not know (a newer file) is kept as it was
   // written and drawn with symbol 0; only a malformed header is refused.
   ceq* node = make_node(position, type);

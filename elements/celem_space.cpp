@@ -42,13 +42,11 @@ ceq* celem_space::read_element(ceqn_import_mgr& reader, int32_t level) const {
   reader.skip_blanks();
   ceq_attrib a;
   reader.read_attributes(a, ceq_flag_level);
-  ceqn_args args;
-  reader.read_arguments('(', ')', args);
   int32_t type = 0;
   try {
-    type = parse_int(args[0]);
-  } catch (const vq_error&) {
-    throw_vq_error(vq_err_malformed_text);
+    reader.read_int_arguments(&type, 1);
+  } catch (const vq_error& e) {
+    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
   }
   if (type < 0 || type > max_type) return nullptr;
   ceq* n = make_node(type);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,15 @@ constexpr auto k_byte_classes = [] {
   return t;
 }();
 
+// The automatic style of each byte class, by the user's number switch
+// (bit 0) and variable switch (bit 1).
+constexpr int32_t k_class_styles[4][class_count] = {
+    {0, 0, 0, 10, k_style_text},
+    {0, 6, 0, 10, k_style_text},
+    {0, 0, 2, 10, k_style_text},
+    {0, 6, 2, 10, k_style_text},
+};
+
 // How the nodes of one run are styled: the block's style, or the automatic
 // style of each byte class under the user's switches.
 struct run_style {
@@ -108,14 +118,14 @@ struct run_style {
   int32_t style;      // the block's
   bool function;      // function names take the function style
   bool seek_functions;
-  int32_t by_class[class_count];
+  const int32_t* by_class;
 
   run_style(const ceq_attrib& a, const user_settings& us)
       : has_style((a.present & ceq_flag_style) != 0),
         style(a.style),
         function(us.AutoStyle_Function != 0),
         seek_functions(!has_style && (a.face & k_char_mask) == 0),
-        by_class{0, us.AutoStyle_Number ? 6 : 0, us.AutoStyle_Variable ? 2 : 0, 10, k_style_text} {}
+        by_class(k_class_styles[(us.AutoStyle_Number != 0 ? 1 : 0) | (us.AutoStyle_Variable != 0 ? 2 : 0)]) {}
 
   // A plain code: a byte, or a special code of 256 and above (the dashes
   // among them take the text style).
@@ -213,26 +223,39 @@ void read_argument(node_list& list, std::string_view arg, const run_style& rs, i
   }
 }
 
+// The nodes of a list that needs the full reading (several arguments, escapes).
+void read_listed_run(ceqn_import_mgr& reader, node_list& list, const run_style& rs, int32_t variant) {
+  ceqn_args args;
+  reader.read_arguments('(', ')', args);
+  for (std::string_view arg : args) read_argument(list, arg, rs, variant);
+}
+
+// What a run without an attribute block takes.
+const ceq_attrib k_no_block;
+
 }  // namespace
 
 ceq* char_run_reader::read(ceqn_import_mgr& reader, int32_t level, int32_t variant) {
   if (variant < celem_char::plain || variant > celem_char::unicode_run) return nullptr;
   try {
     reader.skip_blanks();
-    ceq_attrib a;
-    reader.read_attributes(a, variant == celem_char::symbol ? k_symbol_mask : k_char_mask);
-    std::string_view only;
-    const bool plain_list = reader.read_plain_argument('(', ')', only);
-    ceqn_args args;
-    if (!plain_list) reader.read_arguments('(', ')', args);
-    if (variant == celem_char::single_byte) return nullptr;
+    // Most runs have no block: no record to fill for them.
+    std::optional<ceq_attrib> block;
+    if (reader.next_is('['))
+      reader.read_attributes(block.emplace(), variant == celem_char::symbol ? k_symbol_mask : k_char_mask);
+    const ceq_attrib& a = block ? *block : k_no_block;
+    if (variant == celem_char::single_byte) {
+      ceqn_args ignored;
+      reader.read_arguments('(', ')', ignored);
+      return nullptr;
+    }
     const run_frame frame{mypoint(a.nudge_x, a.nudge_y), (a.present & ceq_flag_level) ? a.level : level};
     node_list list(frame);
     const run_style rs(a, get_user_settings());
-    if (plain_list) {
+    if (std::string_view only; reader.read_plain_argument('(', ')', only)) {
       read_argument(list, only, rs, variant);
     } else {
-      for (std::string_view arg : args) read_argument(list, arg, rs, variant);
+      read_listed_run(reader, list, rs, variant);
     }
     ceq* first = list.release();
     if (a.present != 0) {

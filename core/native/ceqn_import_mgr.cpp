@@ -166,6 +166,16 @@ void ceqn_import_mgr::read_attribute_block(ceq_attrib& out, uint32_t accepted_ma
   native_element_reader::read_attribute_block(*this, out, accepted_mask);
 }
 
+size_t ceqn_import_mgr::read_int_arguments(int32_t* out, size_t max) {
+  // Nearly always a few digits and commas: views split off the text.
+  if (std::string_view list; lex_.read_plain_list('(', ')', list))
+    return split_plain_list(list, max, [&](size_t i, std::string_view text) { out[i] = parse_int(text); });
+  ceqn_args args;
+  const size_t count = lex_.read_arguments('(', ')', args);
+  for (size_t i = 0; i < max && i < count; ++i) out[i] = parse_int(args[i]);
+  return count;
+}
+
 const std::string* ceqn_import_mgr::font_name(int32_t index) const {
   auto it = fonts_.find(index);
   return it == fonts_.end() ? nullptr : &it->second;

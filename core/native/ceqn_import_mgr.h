@@ -67,6 +67,10 @@ class ceqn_import_mgr {
   bool read_plain_argument(char open, char close, std::string_view& out) {
     return lex_.read_plain_argument(open, close, out);
   }
+  // Reads a "(...)" list of integers: the first `max` arguments into `out`
+  // as parse_int reads them (throwing 5 for one that is no number); returns
+  // how many arguments the list holds.
+  size_t read_int_arguments(int32_t* out, size_t max);
   void skip_group(char open, char close) { lex_.skip_group(open, close); }
   void skip_element_args() { lex_.skip_element_args(); }
   size_t position() const { return lex_.position(); }

@@ -208,10 +208,8 @@ ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level
 
 namespace {
 
-// Field i of a block (empty when the block has fewer fields).
-std::string_view field(const ceqn_args& fields, size_t i) {
-  return i < fields.size() ? std::string_view(fields[i]) : std::string_view();
-}
+// Fields a block may set; any after them are read and ignored.
+constexpr size_t k_block_fields = 11;
 
 // A field that indexes a table must lie in 0..max.
 int32_t checked(int32_t value, int32_t max) {
@@ -219,65 +217,105 @@ int32_t checked(int32_t value, int32_t max) {
   return value;
 }
 
+// Field i of a block (0-based: the text numbers them from 1), when it is
+// not blank. A field outside `accepted` is not read.
+void take_field(size_t i, std::string_view text, ceq_attrib& out, uint32_t accepted) {
+  // A nudge from outside is held to the range the editor keeps.
+  const auto nudge = [&] { return std::clamp(parse_int(text), -ceq_nudge_limit, ceq_nudge_limit); };
+  switch (i) {
+    case 0: out.nudge_x = nudge(); break;
+    case 1: out.nudge_y = nudge(); break;
+    case 2:
+      if (accepted & ceq_flag_level) {
+        out.level = checked(parse_int(text), k_max_size_level);
+        out.present |= ceq_flag_level;
+      }
+      break;
+    case 3:
+      if (accepted & ceq_flag_style) {
+        out.style = checked(parse_int(text), k_max_style);
+        out.present |= ceq_flag_style;
+      }
+      break;
+    case 4:
+      if (accepted & ceq_flag_spacing_class) {
+        out.spacing_class = checked(parse_int(text), k_max_spacing_class);
+        out.present |= ceq_flag_spacing_class;
+      }
+      break;
+    case 5:
+      if (accepted & ceq_flag_face) {
+        out.font_index = parse_int(text);
+        out.present |= ceq_flag_face;
+      }
+      break;
+    case 6:
+      if (accepted & ceq_flag_size) {
+        out.size = parse_float(text);
+        out.present |= ceq_flag_size;
+      }
+      break;
+    case 7:
+      if (accepted & ceq_flag_face_flags) {
+        // Written doubled so that 1 can mean plain: bits 0x2..0x20 are face bits 1..0x10.
+        out.face = (parse_int(text) >> 1) & 0x1F;
+        out.present |= ceq_flag_face_flags;
+      }
+      break;
+    case 8:
+      if (accepted & ceq_flag_color) {
+        out.color = parse_int(text);
+        out.present |= ceq_flag_color;
+      }
+      break;
+    case 9:
+      if (accepted & 0x3C0000) {
+        const int32_t v = parse_int(text);
+        static constexpr uint32_t k_side_bits[4] = {0, ceq_flag_frame_line_1, ceq_flag_frame_line_2,
+                                                    ceq_flag_frame_line_1 | ceq_flag_frame_line_2};
+        out.present |= k_side_bits[v & 3] & accepted;
+        if ((v & 0xC) == 4) out.present |= ceq_flag_frame_4 & accepted;
+        if ((v & 0xC) == 8) out.present |= ceq_flag_frame_8 & accepted;
+      }
+      break;
+    case 10:
+      if (accepted & ceq_flag_frame_color) {
+        const int32_t v = parse_int(text);
+        if (v >= 2) {
+          out.frame_color = v;
+          out.present |= ceq_flag_frame_color;
+        }
+      }
+      break;
+    default: break;
+  }
+}
+
+void take_given_field(size_t i, std::string_view text, ceq_attrib& out, uint32_t accepted) {
+  if (!text.empty() && !is_blank_text(text)) take_field(i, text, out, accepted);
+}
+
+// A block with escapes or nested brackets: the full reading of its list.
+void take_listed_fields(ceqn_import_mgr& reader, ceq_attrib& out, uint32_t accepted) {
+  ceqn_args args;
+  reader.read_arguments('[', ']', args);
+  for (size_t i = 0; i < k_block_fields && i < args.size(); ++i) take_given_field(i, args[i], out, accepted);
+}
+
 }  // namespace
 
 void native_element_reader::read_attribute_block(ceqn_import_mgr& reader, ceq_attrib& out,
                                                  uint32_t accepted) {
-  // The caller has cleared `out` and seen the "[".
-  ceqn_args fields;
-  reader.read_arguments('[', ']', fields);
   try {
-    // Field numbers are 1-based in the text; index = number - 1.
-    auto given = [&](size_t i) { return !is_blank_text(field(fields, i)); };
-    auto number = [&](size_t i) { return parse_int(field(fields, i)); };
-    // A nudge from outside is held to the range the editor keeps.
-    auto nudge = [&](size_t i) { return std::clamp(number(i), -ceq_nudge_limit, ceq_nudge_limit); };
-    if (given(0)) out.nudge_x = nudge(0);
-    if (given(1)) out.nudge_y = nudge(1);
-    if ((accepted & ceq_flag_level) && given(2)) {
-      out.level = checked(number(2), k_max_size_level);
-      out.present |= ceq_flag_level;
+    // The caller has cleared `out` and seen the "[". Nearly every block is
+    // plain numbers and commas: its fields are split off the text as views.
+    std::string_view list;
+    if (!reader.lex_.read_plain_list('[', ']', list)) {
+      take_listed_fields(reader, out, accepted);
+      return;
     }
-    if ((accepted & ceq_flag_style) && given(3)) {
-      out.style = checked(number(3), k_max_style);
-      out.present |= ceq_flag_style;
-    }
-    if ((accepted & ceq_flag_spacing_class) && given(4)) {
-      out.spacing_class = checked(number(4), k_max_spacing_class);
-      out.present |= ceq_flag_spacing_class;
-    }
-    if ((accepted & ceq_flag_face) && given(5)) {
-      out.font_index = number(5);
-      out.present |= ceq_flag_face;
-    }
-    if ((accepted & ceq_flag_size) && given(6)) {
-      out.size = parse_float(field(fields, 6));
-      out.present |= ceq_flag_size;
-    }
-    if ((accepted & ceq_flag_face_flags) && given(7)) {
-      // Written doubled so that 1 can mean plain: bits 0x2..0x20 are face bits 1..0x10.
-      out.face = (number(7) >> 1) & 0x1F;
-      out.present |= ceq_flag_face_flags;
-    }
-    if ((accepted & ceq_flag_color) && given(8)) {
-      out.color = number(8);
-      out.present |= ceq_flag_color;
-    }
-    if ((accepted & 0x3C0000) && given(9)) {
-      int32_t v = number(9);
-      static constexpr uint32_t k_side_bits[4] = {0, ceq_flag_frame_line_1, ceq_flag_frame_line_2,
-                                                  ceq_flag_frame_line_1 | ceq_flag_frame_line_2};
-      out.present |= k_side_bits[v & 3] & accepted;
-      if ((v & 0xC) == 4) out.present |= ceq_flag_frame_4 & accepted;
-      if ((v & 0xC) == 8) out.present |= ceq_flag_frame_8 & accepted;
-    }
-    if ((accepted & ceq_flag_frame_color) && given(10)) {
-      int32_t v = number(10);
-      if (v >= 2) {
-        out.frame_color = v;
-        out.present |= ceq_flag_frame_color;
-      }
-    }
+    split_plain_list(list, k_block_fields,
+                     [&](size_t i, std::string_view text) { take_given_field(i, text, out, accepted); });
   } catch (const vq_error& e) {
     rethrow_as_text(e);
   }

@@ -15,10 +15,11 @@ bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Bytes an argument list stops at: the backslash and the comma always, and
 // the brackets of the list's own kind.
-enum : uint8_t { stop_always = 1, stop_parens = 2, stop_brackets = 4, stop_braces = 8 };
+enum : uint8_t { stop_escape = 1, stop_parens = 2, stop_brackets = 4, stop_braces = 8, stop_comma = 16 };
 constexpr auto k_stops = [] {
   std::array<uint8_t, 256> t{};
-  t['\\'] = t[','] = stop_always;
+  t['\\'] = stop_escape;
+  t[','] = stop_comma;
   t['('] = t[')'] = stop_parens;
   t['['] = t[']'] = stop_brackets;
   t['{'] = t['}'] = stop_braces;
@@ -26,7 +27,7 @@ constexpr auto k_stops = [] {
 }();
 
 uint8_t stops_for(uint8_t open, uint8_t close) {
-  return static_cast<uint8_t>(stop_always | k_stops[open] | k_stops[close]);
+  return static_cast<uint8_t>(stop_escape | stop_comma | k_stops[open] | k_stops[close]);
 }
 }  // namespace
 
@@ -37,7 +38,7 @@ uint8_t native_lexer::get() {
 
 size_t native_lexer::skip_blanks_from_here() {
   size_t count = 0;
-  while (!at_end() && is_blank(peek())) {
+  while (!at_end() && is_blank_byte(text_[pos_])) {
     ++pos_;
     ++count;
   }
@@ -140,15 +141,16 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
   }
 }
 
-bool native_lexer::read_plain_argument(char open, char close, std::string_view& out) {
+bool native_lexer::read_unescaped_list(char open, char close, bool commas, std::string_view& out) {
   skip_blanks_quiet();
   const size_t n = text_.size();
   if (pos_ >= n || text_[pos_] != open) return false;
-  const uint8_t stops = stops_for(static_cast<uint8_t>(open), static_cast<uint8_t>(close));
+  uint8_t stops = stops_for(static_cast<uint8_t>(open), static_cast<uint8_t>(close));
+  if (commas) stops &= static_cast<uint8_t>(~stop_comma);
   size_t p = pos_ + 1;
   while (p < n && !(k_stops[static_cast<uint8_t>(text_[p])] & stops)) ++p;
-  // Anything but the closing byte (an escape, a comma, a nested bracket or
-  // the end of the data) needs the full reading.
+  // Anything but the closing byte (an escape, a nested bracket, the end of
+  // the data, or a comma where none may stand) needs the full reading.
   if (p >= n || text_[p] != close) return false;
   out = std::string_view(text_.data() + pos_ + 1, p - pos_ - 1);
   pos_ = p + 1;

@@ -78,7 +78,14 @@ class native_lexer {
   // ("(abc)"): skips blanks and, when the list is of that form, takes it and
   // sets out to a view of its argument. Otherwise returns false with nothing
   // but blanks taken, and read_arguments reads the list.
-  bool read_plain_argument(char open, char close, std::string_view& out);
+  bool read_plain_argument(char open, char close, std::string_view& out) {
+    return read_unescaped_list(open, close, false, out);
+  }
+  // The same for a list of any number of arguments: out views the text
+  // between the brackets, commas and all.
+  bool read_plain_list(char open, char close, std::string_view& out) {
+    return read_unescaped_list(open, close, true, out);
+  }
   // The same list read in one pass, each number as it is scanned, when every
   // argument is a plain number ("(12,2,3.5)"); otherwise false with nothing
   // taken, and read_arguments reads the list.
@@ -107,9 +114,15 @@ class native_lexer {
   bool next_in_block(std::string_view& out);
 
  private:
-  static bool is_blank_byte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  // One compare for the bytes above the space, which is nearly every byte looked at.
+  static bool is_blank_byte(char c) {
+    constexpr uint64_t blanks = uint64_t{1} << ' ' | uint64_t{1} << '\t' | uint64_t{1} << '\n' | uint64_t{1} << '\r';
+    const auto b = static_cast<uint8_t>(c);
+    return b <= ' ' && ((blanks >> b) & 1) != 0;
+  }
   static bool is_letter_byte(char c) { return static_cast<uint8_t>((c | 0x20) - 'a') < 26; }
   size_t skip_blanks_from_here();
+  bool read_unescaped_list(char open, char close, bool commas, std::string_view& out);
 
   std::string_view text_;
   size_t pos_ = 0;
@@ -122,6 +135,22 @@ constexpr bool same_keyword(std::string_view a, std::string_view b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i]) return false;
   return true;
+}
+
+// Calls fn(index, argument) for each of the first `max` comma-separated
+// arguments of a list that read_plain_list took; returns how many it holds.
+template <class Fn>
+size_t split_plain_list(std::string_view list, size_t max, Fn&& fn) {
+  size_t count = 0;
+  size_t start = 0;
+  for (size_t i = 0;; ++i) {
+    if (i == list.size() || list[i] == ',') {
+      if (count < max) fn(count, std::string_view(list.data() + start, i - start));
+      ++count;
+      if (i == list.size()) return count;
+      start = i + 1;
+    }
+  }
 }
 
 // True when the text holds only NUL, TAB, LF, CR and SPACE bytes.

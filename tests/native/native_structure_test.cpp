@@ -3,6 +3,7 @@
 // checks, multi-line boxes and line spacings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -180,6 +181,47 @@ TEST_F(NativeStructure, AttributeFieldsReadBack) {
   EXPECT_EQ(root->color, 5);
   EXPECT_EQ(root->frame_color, 7);
   EXPECT_TRUE(root->flags & ceq_flag_frame_line_1);
+}
+
+// A block read as views of the text and the same block read in full (an
+// escaped byte in a field past the eleventh forces that) give one record.
+TEST_F(NativeStructure, AttributeBlocksReadAlikeWithOrWithoutEscapes) {
+  const char* const blocks[] = {
+      "[]",          "[3,-4,1,7,2,,12.5,4,5,1,7]", "[ , 5 , 2 ]", "[,,,,,,,,,,,9,9]",
+      "[,,11]",      "[,,,,,,,,,,3]",              "[1,2,3,4,5,6,7,8,9,10,11,12]",
+  };
+  for (const char* block : blocks) {
+    std::string escaped = block;
+    escaped.insert(escaped.size() - 1, std::string(12 - std::count(escaped.begin(), escaped.end(), ','), ',') + "\\,");
+    SCOPED_TRACE(std::string(block) + " / " + escaped);
+    ceq_ptr plain = read(native_text(std::string("\\B{\\C") + block + "(x)}"));
+    ceq_ptr full = read(native_text("\\B{\\C" + escaped + "(x)}"));
+    ASSERT_EQ(plain != nullptr, full != nullptr);
+    if (!plain) continue;
+    const ceq* a = plain->child;
+    const ceq* b = full->child;
+    EXPECT_EQ(a->nudge.x, b->nudge.x);
+    EXPECT_EQ(a->nudge.y, b->nudge.y);
+    EXPECT_EQ(a->level, b->level);
+    EXPECT_EQ(a->style, b->style);
+    EXPECT_EQ(a->spacing_class, b->spacing_class);
+    EXPECT_EQ(a->font.size, b->font.size);
+    EXPECT_EQ(a->font.face_flags, b->font.face_flags);
+    EXPECT_EQ(a->color, b->color);
+    EXPECT_EQ(a->flags, b->flags);
+  }
+  // The first block's fields land where they belong.
+  ceq_ptr root = read(native_text("\\B{\\C[3,-4,1,7,2,,12.5,4,5,1,7](x)}"));
+  ASSERT_NE(root, nullptr);
+  const ceq* x = root->child;
+  EXPECT_EQ(x->nudge.x, 3);
+  EXPECT_EQ(x->nudge.y, -4);
+  EXPECT_EQ(x->level, 1);
+  EXPECT_EQ(x->style, 7);
+  EXPECT_EQ(x->spacing_class, 2);
+  EXPECT_EQ(x->font.size, 12.5f);
+  EXPECT_EQ(x->font.face_flags, 2);
+  EXPECT_EQ(x->color, 5);
 }
 
 TEST_F(NativeStructure, NudgesAreHeldToThirtyPoints) {
