@@ -203,6 +203,13 @@ bool may_start_function_run(const ceq* n) {
          ceqn_table::function_name_starts(static_cast<uint8_t>(n->value), static_cast<uint8_t>(second->value));
 }
 
+// may_start_function_run for a node known to be a plain letter without a format.
+bool may_follow_in_function_name(const ceq* n) {
+  const ceq* second = n->next;
+  return is_plain_letter(second) &&
+         ceqn_table::function_name_starts(static_cast<uint8_t>(n->value), static_cast<uint8_t>(second->value));
+}
+
 }  // namespace
 
 function_match match_function_name(const ceq* node) {
@@ -239,14 +246,15 @@ ceq* apply_auto_styles(ceq* box) {
       n = n->next;
       continue;
     }
-    if (sw.function && may_start_function_run(n)) {
+    // A plain letter without a format here: only its follower is left to test.
+    if (sw.function && letter && may_follow_in_function_name(n)) {
       const function_match m = match_function_name(n);
       if (m.found) {
         n = style_function_run(n, m);
         continue;
       }
     }
-    if (under_over_arrow(n) && is_upper(n->value)) {
+    if (is_upper(n->value) && under_over_arrow(n)) {
       n->flags |= ceq_flag_style;
       n->style = style_vector;
       mark_for_layout(n);

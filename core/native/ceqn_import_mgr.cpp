@@ -133,26 +133,7 @@ ceq* ceqn_import_mgr::read_content(int32_t level) {
   return root.release();
 }
 
-ceq* ceqn_import_mgr::read_element(int32_t level) {
-  if (depth_ >= k_max_depth) throw_vq_error(vq_err_malformed_text);
-  ++depth_;
-  struct leave {
-    int32_t& depth;
-    ~leave() { --depth; }
-  } guard{depth_};
-  return native_element_reader::read_element(*this, level);
-}
-
-bool ceqn_import_mgr::read_next_element(int32_t level, ceq*& out) {
-  out = nullptr;
-  skip_blanks();
-  if (peek() == '}') {
-    get();
-    return false;
-  }
-  out = read_element(level);
-  return true;
-}
+ceq* ceqn_import_mgr::read_element(int32_t level) { return native_element_reader::read_element(*this, level); }
 
 ceq* ceqn_import_mgr::read_template(int32_t level) {
   return native_element_reader::read_template(*this, level);

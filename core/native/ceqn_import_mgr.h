@@ -93,7 +93,16 @@ class ceqn_import_mgr {
   // "}" takes it and returns false; otherwise reads one element into `out`
   // (null when the token made no node) and returns true. Testing for "}"
   // before every element keeps a body's closing brace in its place.
-  bool read_next_element(int32_t level, ceq*& out);
+  bool read_next_element(int32_t level, ceq*& out) {
+    out = nullptr;
+    lex_.skip_blanks();
+    if (lex_.peek() == '}') {
+      lex_.get();
+      return false;
+    }
+    out = read_element(level);
+    return true;
+  }
   // After "\T" and "\V": the template or glyph with its attribute block applied.
   // A template whose class is unknown or not built has its brace body skipped
   // and gives null. An unsupported glyph becomes the unknown glyph, which

@@ -97,6 +97,12 @@ ceq* read_by_class(ceqn_import_mgr& reader, const token_row& row, int32_t level)
 }  // namespace
 
 ceq* native_element_reader::read_element(ceqn_import_mgr& reader, int32_t level) {
+  if (reader.depth_ >= ceqn_import_mgr::k_max_depth) throw_vq_error(vq_err_malformed_text);
+  ++reader.depth_;
+  struct leave {
+    int32_t& depth;
+    ~leave() { --depth; }
+  } guard{reader.depth_};
   reader.skip_blanks();
   switch (reader.peek()) {
     case '#':

@@ -11,6 +11,7 @@ class ceqn_import_mgr;
 
 class native_element_reader {
  public:
+  // One element, counting the nesting depth (deeper than k_max_depth throws 2).
   static ceq* read_element(ceqn_import_mgr& reader, int32_t level);
   static ceq* read_template(ceqn_import_mgr& reader, int32_t level);
   static ceq* read_variable(ceqn_import_mgr& reader, int32_t level);

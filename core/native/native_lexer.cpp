@@ -160,48 +160,41 @@ bool native_lexer::read_unescaped_list(char open, char close, bool commas, std::
 bool native_lexer::read_plain_numbers(char open, char close, plain_number_list& out) {
   const size_t start = pos_;
   skip_blanks_quiet();
-  const size_t n = text_.size();
-  size_t p = pos_;
-  out.count = 0;
-  if (p >= n || text_[p] != open) {
-    pos_ = start;
-    return false;
-  }
-  ++p;
-  for (;;) {
-    if (out.count == plain_number_list::capacity) break;
-    // Gathered in locals: stores into the list could alias the text's bytes,
-    // which would send every digit through memory.
-    bool minus = false;
-    uint64_t digits = 0;
-    int32_t count = 0, fraction = 0;
-    if (p < n && text_[p] == '-') {
-      minus = true;
-      ++p;
-    }
-    bool dot = false;
-    for (; p < n; ++p) {
-      const char c = text_[p];
-      if (c >= '0' && c <= '9') {
-        if (++count > 15) break;
-        digits = digits * 10 + static_cast<uint64_t>(c - '0');
-        if (dot) ++fraction;
-      } else if (c == '.' && !dot) {
-        dot = true;
-      } else {
-        break;
+  // Pointers and counts in locals: the list's stores could alias the text's
+  // bytes, which would send every step of the scan through memory.
+  const char* p = text_.data() + pos_;
+  const char* const end = text_.data() + text_.size();
+  const auto is_digit = [](char c) { return static_cast<uint8_t>(c - '0') < 10; };
+  size_t items = 0;
+  if (p != end && *p == open) {
+    ++p;
+    while (items < plain_number_list::capacity) {
+      const bool minus = p != end && *p == '-';
+      if (minus) ++p;
+      uint64_t digits = 0;  // wraps past 19 digits, but those are refused below
+      const char* const whole = p;
+      for (; p != end && is_digit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+      int32_t count = static_cast<int32_t>(p - whole);
+      int32_t fraction = 0;
+      if (p != end && *p == '.') {
+        const char* const after_point = ++p;
+        for (; p != end && is_digit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        fraction = static_cast<int32_t>(p - after_point);
+        count += fraction;
       }
+      if (count == 0 || count > 15 || p == end) break;
+      out.items[items++] = plain_number{minus, digits, count, fraction};
+      if (*p == ',') {
+        ++p;
+        continue;
+      }
+      if (*p != close) break;
+      out.count = items;
+      pos_ = static_cast<size_t>(p - text_.data()) + 1;
+      return true;
     }
-    out.items[out.count++] = plain_number{minus, digits, count, fraction};
-    if (p >= n || count == 0 || count > 15) break;
-    if (text_[p] == ',') {
-      ++p;
-      continue;
-    }
-    if (text_[p] != close) break;
-    pos_ = p + 1;
-    return true;
   }
+  out.count = items;
   pos_ = start;
   return false;
 }

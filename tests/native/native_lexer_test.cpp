@@ -135,6 +135,47 @@ TEST(NativeLexer, KeywordsEndAtTheFirstByteThatIsNotAnAsciiLetter) {
   }
 }
 
+// The one-pass number list agrees with reading the arguments and each as a
+// plain number; anything else is left whole for the full reading.
+TEST(NativeLexer, PlainNumberListsMatchTheGeneralReading) {
+  std::string many = "(";
+  for (int i = 0; i < 32; ++i) many += std::to_string(i) + ",";
+  const std::string full = many.substr(0, many.size() - 1) + ")";  // 32 numbers
+  const std::string over = many + "32)";                              // 33
+  const std::string texts[] = {"(12,2,3.5)z", " (-1,.5,5.,-0)z", "(123456789012345)z", "(1234567890123456)z",
+                               "(1,)z",       "()z",             "(-)z",                "(1.2.3)z",
+                               "(1 ,2)z",     "( 1)z",           "(1,2",                "x",
+                               "(--1)z",      "(1-)z",           "(1.)z",               full,
+                               over,          "(99999999999999999999)z"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    native_args args;
+    bool all_plain = error_of([&] { native_lexer(text).read_arguments('(', ')', args); }) == 0 &&
+                     args.size() <= plain_number_list::capacity;
+    std::vector<plain_number> want;
+    for (size_t i = 0; all_plain && i < args.size(); ++i) {
+      plain_number n{};
+      all_plain = plain_number::read(args[i], n);
+      want.push_back(n);
+    }
+    native_lexer lex(text);
+    plain_number_list got;
+    ASSERT_EQ(lex.read_plain_numbers('(', ')', got), all_plain);
+    if (!all_plain) {
+      EXPECT_EQ(lex.position(), 0u);
+      continue;
+    }
+    ASSERT_EQ(got.count, want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(got.items[i].minus, want[i].minus) << i;
+      EXPECT_EQ(got.items[i].digits, want[i].digits) << i;
+      EXPECT_EQ(got.items[i].count, want[i].count) << i;
+      EXPECT_EQ(got.items[i].fraction, want[i].fraction) << i;
+    }
+    EXPECT_NE(lex.peek(), ')');
+  }
+}
+
 TEST(NativeLexer, MalformedArgumentsThrow) {
   EXPECT_EQ(error_of([] { args_of("x(1)"); }), vq_err_malformed_text);
   EXPECT_EQ(error_of([] { args_of("(1,2"); }), vq_err_end_of_data);
