@@ -1,6 +1,7 @@
 #include "core/native/native_element_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -59,7 +60,19 @@ constexpr token_row k_token_rows[] = {
 
 constexpr keyword_index k_tokens(k_token_rows);
 
-const token_row* find_token(std::string_view keyword) { return k_tokens.find(keyword); }
+// The one-letter keywords (nearly every element of a text) by their letter.
+constexpr auto k_one_letter_tokens = [] {
+  std::array<const token_row*, 128> t{};
+  for (const token_row& row : k_token_rows)
+    if (row.keyword.size() == 2) t[static_cast<uint8_t>(row.keyword[1]) & 127] = &row;
+  return t;
+}();
+
+// `keyword` is a backslash and the letters after it, as the lexer reads it.
+const token_row* find_token(std::string_view keyword) {
+  if (keyword.size() == 2) return k_one_letter_tokens[static_cast<uint8_t>(keyword[1]) & 127];
+  return k_tokens.find(keyword);
+}
 
 // Codes 5 leave the element readers as 2.
 [[noreturn]] void rethrow_as_text(const vq_error& e) {
