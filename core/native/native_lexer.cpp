@@ -13,22 +13,8 @@ namespace {
 
 bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Bytes an argument list stops at: the backslash and the comma always, and
-// the brackets of the list's own kind.
-enum : uint8_t { stop_escape = 1, stop_parens = 2, stop_brackets = 4, stop_braces = 8, stop_comma = 16 };
-constexpr auto k_stops = [] {
-  std::array<uint8_t, 256> t{};
-  t['\\'] = stop_escape;
-  t[','] = stop_comma;
-  t['('] = t[')'] = stop_parens;
-  t['['] = t[']'] = stop_brackets;
-  t['{'] = t['}'] = stop_braces;
-  return t;
-}();
-
-uint8_t stops_for(uint8_t open, uint8_t close) {
-  return static_cast<uint8_t>(stop_escape | stop_comma | k_stops[open] | k_stops[close]);
-}
+using native_stops::k_stops;
+using native_stops::stops_for;
 }  // namespace
 
 uint8_t native_lexer::get() {
@@ -139,22 +125,6 @@ size_t native_lexer::read_arguments(char open, char close, native_args& out) {
     if (c == uo) ++depth;
     if (copying) out.append_to_last(static_cast<char>(c));
   }
-}
-
-bool native_lexer::read_unescaped_list(char open, char close, bool commas, std::string_view& out) {
-  skip_blanks_quiet();
-  const size_t n = text_.size();
-  if (pos_ >= n || text_[pos_] != open) return false;
-  uint8_t stops = stops_for(static_cast<uint8_t>(open), static_cast<uint8_t>(close));
-  if (commas) stops &= static_cast<uint8_t>(~stop_comma);
-  size_t p = pos_ + 1;
-  while (p < n && !(k_stops[static_cast<uint8_t>(text_[p])] & stops)) ++p;
-  // Anything but the closing byte (an escape, a nested bracket, the end of
-  // the data, or a comma where none may stand) needs the full reading.
-  if (p >= n || text_[p] != close) return false;
-  out = std::string_view(text_.data() + pos_ + 1, p - pos_ - 1);
-  pos_ = p + 1;
-  return true;
 }
 
 bool native_lexer::read_plain_numbers(char open, char close, plain_number_list& out) {

@@ -4,6 +4,7 @@
 //
 // Errors are thrown as vq_error: 2 malformed text, 4 end of data, 5 malformed
 // number. Blanks are TAB, LF, CR and SPACE.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,24 @@
 
 #include "core/native/native_args.h"
 #include "core/native/plain_number.h"
+
+// Bytes an argument list stops at: the backslash and the comma always, and
+// the brackets of the list's own kind.
+namespace native_stops {
+enum : uint8_t { stop_escape = 1, stop_parens = 2, stop_brackets = 4, stop_braces = 8, stop_comma = 16 };
+inline constexpr auto k_stops = [] {
+  std::array<uint8_t, 256> t{};
+  t['\\'] = stop_escape;
+  t[','] = stop_comma;
+  t['('] = t[')'] = stop_parens;
+  t['['] = t[']'] = stop_brackets;
+  t['{'] = t['}'] = stop_braces;
+  return t;
+}();
+constexpr uint8_t stops_for(uint8_t open, uint8_t close) {
+  return static_cast<uint8_t>(stop_escape | stop_comma | k_stops[open] | k_stops[close]);
+}
+}  // namespace native_stops
 
 // The arguments of a list that holds plain numbers only (plain_number.h).
 struct plain_number_list {
@@ -122,7 +141,23 @@ class native_lexer {
   }
   static bool is_letter_byte(char c) { return static_cast<uint8_t>((c | 0x20) - 'a') < 26; }
   size_t skip_blanks_from_here();
-  bool read_unescaped_list(char open, char close, bool commas, std::string_view& out);
+  // Inline: the list's brackets are constants at every call, and so are its stops.
+  bool read_unescaped_list(char open, char close, bool commas, std::string_view& out) {
+    using namespace native_stops;
+    skip_blanks_quiet();
+    const size_t n = text_.size();
+    if (pos_ >= n || text_[pos_] != open) return false;
+    uint8_t stops = stops_for(static_cast<uint8_t>(open), static_cast<uint8_t>(close));
+    if (commas) stops &= static_cast<uint8_t>(~stop_comma);
+    size_t p = pos_ + 1;
+    while (p < n && !(k_stops[static_cast<uint8_t>(text_[p])] & stops)) ++p;
+    // Anything but the closing byte (an escape, a nested bracket, the end of
+    // the data, or a comma where none may stand) needs the full reading.
+    if (p >= n || text_[p] != close) return false;
+    out = std::string_view(text_.data() + pos_ + 1, p - pos_ - 1);
+    pos_ = p + 1;
+    return true;
+  }
 
   std::string_view text_;
   size_t pos_ = 0;
