@@ -37,28 +37,11 @@ void native_lexer::expect(char c) {
   if (get() != static_cast<uint8_t>(c)) throw_vq_error(vq_err_malformed_text);
 }
 
-std::string_view native_lexer::read_keyword() {
-  skip_blanks_quiet();
-  if (at_end()) return {};
-  if (text_[pos_] != '\\') throw_vq_error(vq_err_malformed_text);
-  return keyword_here();
-}
-
 void native_lexer::read_keyword(std::string& out) { out.assign(read_keyword()); }
 
 void native_lexer::open_block(std::string_view token) {
   if (read_keyword() != token) throw_vq_error(vq_err_malformed_text);
   expect('{');
-}
-
-bool native_lexer::next_in_block(std::string_view& out) {
-  if (next_is('}')) {
-    get();
-    return false;
-  }
-  out = read_keyword();
-  if (out.empty()) throw_vq_error(vq_err_end_of_data);
-  return true;
 }
 
 bool native_lexer::next_in_block(std::string& out) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/vq_error.h"
 #include "core/native/native_args.h"
 #include "core/native/plain_number.h"
 
@@ -78,7 +79,12 @@ class native_lexer {
   // Any other next byte throws 2.
   void read_keyword(std::string& out);
   // The same as a view into the text.
-  std::string_view read_keyword();
+  std::string_view read_keyword() {
+    skip_blanks_quiet();
+    if (at_end()) return {};
+    if (text_[pos_] != '\\') throw_vq_error(vq_err_malformed_text);
+    return keyword_here();
+  }
   // The keyword that starts at the next byte, which the caller has seen to
   // be the backslash: no blanks to skip, no end to test.
   std::string_view keyword_here() {
@@ -130,7 +136,15 @@ class native_lexer {
   // Reads the next keyword of an open block into out; false once the block's
   // "}" is taken. Throws 4 when the data ends inside the block.
   bool next_in_block(std::string& out);
-  bool next_in_block(std::string_view& out);
+  bool next_in_block(std::string_view& out) {
+    if (next_is('}')) {
+      ++pos_;
+      return false;
+    }
+    out = read_keyword();
+    if (out.empty()) throw_vq_error(vq_err_end_of_data);
+    return true;
+  }
 
  private:
   // One compare for the bytes above the space, which is nearly every byte looked at.
