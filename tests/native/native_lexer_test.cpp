@@ -129,7 +129,8 @@ TEST(NativeLexer, PlainArgumentIsTakenOnlyWhenTheFullReadingAgrees) {
 TEST(NativeLexer, KeywordsEndAtTheFirstByteThatIsNotAnAsciiLetter) {
   // The bytes on either side of each letter range, and one above 127.
   for (const char* after : {"@", "[", "`", "{", "0", "\xc1", "\xe1", " "}) {
-    native_lexer lex(std::string("\\AZaz") + after);
+    const std::string text = std::string("\\AZaz") + after;
+    native_lexer lex(text);
     EXPECT_EQ(lex.read_keyword(), "\\AZaz") << after;
     EXPECT_EQ(lex.peek(), static_cast<uint8_t>(after[0])) << after;
   }
