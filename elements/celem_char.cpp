@@ -91,12 +91,14 @@ bool celem_char::is_dash_code(int32_t code, bool vq_face) {
   return code == 301 || code == 464 || code == 465 || (vq_face && (code == 208 || code == 209));
 }
 
+// The record first: when the node cannot be made the record is all there is
+// to drop, and no node id is spent.
 ceq* celem_char::make_node(int32_t variant, int32_t code) {
-  ceq* node = ceq::create(ceq_kind_char, variant, code);
-  if (!node) return nullptr;
   auto* info = new (std::nothrow) cinfo_char;
-  if (!info) {
-    delete node;
+  if (!info) return nullptr;
+  ceq* node = ceq::create(ceq_kind_char, variant, code);
+  if (!node) {
+    delete info;
     return nullptr;
   }
   node->info = info;

@@ -51,8 +51,6 @@ void mystring::take(mystring& other) noexcept {
   other.hash_valid_ = 0;
 }
 
-mystring::~mystring() { clear(); }
-
 bool mystring::is_a(const char* name) const { return name_is(name, class_name) || myhash::is_a(name); }
 
 bool mystring::equals(const myobj* other) const {

@@ -15,7 +15,10 @@ class mystring : public myhash {
   mystring(const char* text);  // NOLINT: implicit like the original
   mystring(const mystring& other);
   mystring(mystring&& other) noexcept;
-  ~mystring() override;
+  // Short text lives inline: nothing to free (font records die with every node).
+  ~mystring() override {
+    if (data_ && data_ != inline_) clear();
+  }
 
   mystring& operator=(const mystring& other) { return set(other); }
   mystring& operator=(mystring&& other) noexcept;

@@ -6,41 +6,14 @@
 #include "core/model/ceq_info.h"
 #include "core/model/ceq_kept_format.h"
 
-namespace {
-// Serial number of the next node; its id and hash.
-int32_t g_node_counter = 0;
-int64_t g_live_nodes = 0;
-}  // namespace
-
-int32_t ceq::next_id() { return g_node_counter; }
-void ceq::reset_id_counter(int32_t value) { g_node_counter = value; }
-int64_t ceq::live_count() { return g_live_nodes; }
-
 void* ceq::operator new(size_t size) {
   void* block = block_pool::take(size);
   if (!block) throw std::bad_alloc();
   return block;
 }
 
-void* ceq::operator new(size_t size, const std::nothrow_t&) noexcept { return block_pool::take(size); }
-
-void ceq::operator delete(void* block, size_t size) noexcept { block_pool::give_back(block, size); }
-
 // Only a constructor that throws during a nothrow new gets here.
 void ceq::operator delete(void* block, const std::nothrow_t&) noexcept { block_pool::give_back(block, sizeof(ceq)); }
-
-ceq* ceq::create(int32_t kind, int32_t subtype, int32_t value) { return new (std::nothrow) ceq(kind, subtype, value); }
-
-ceq::ceq(int32_t kind_, int32_t subtype_, int32_t value_)
-    : id(g_node_counter++), kind(kind_), subtype(subtype_), value(value_) {
-  ++g_live_nodes;
-}
-
-ceq::~ceq() {
-  --g_live_nodes;
-  delete info;
-  info = nullptr;
-}
 
 bool ceq::is_a(const char* name) const { return name_is(name, class_name) || myobj::is_a(name); }
 

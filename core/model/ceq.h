@@ -4,13 +4,13 @@
 #include <memory>
 #include <new>
 
+#include "core/base/block_pool.h"
 #include "core/base/mychar.h"
 #include "core/base/myhash.h"
 #include "core/base/mypoint.h"
 #include "core/base/myrect.h"
-
-class ceq_info;
-struct ceq_kept_format;
+#include "core/model/ceq_info.h"
+#include "core/model/ceq_kept_format.h"
 
 // Node kinds (ceq::kind).
 enum ceq_kind : int32_t {
@@ -69,20 +69,29 @@ constexpr uint32_t ceq_flags_format_mask = 0x1A07E;
 
 // One node of the equation tree. Plain data: behaviour lives in the kind's
 // element object. Lengths are device units; `nudge` is 1/32 pt at 100 % zoom.
-class ceq : public myhash {
+class ceq final : public myhash {
  public:
   static constexpr const char* class_name = "ceq";
 
-  // Null when memory is exhausted.
-  static ceq* create(int32_t kind, int32_t subtype, int32_t value);
+  // Null when memory is exhausted. Inline, as are the constructor and the
+  // pool's fast path: readers make nodes by the thousand.
+  static ceq* create(int32_t kind, int32_t subtype, int32_t value) {
+    return new (std::nothrow) ceq(kind, subtype, value);
+  }
 
-  ceq(int32_t kind, int32_t subtype, int32_t value);
+  ceq(int32_t kind_, int32_t subtype_, int32_t value_)
+      : id(s_node_counter++), kind(kind_), subtype(subtype_), value(value_) {
+    ++s_live_nodes;
+  }
   // Deletes the info record; links, children and accents are left alone.
-  ~ceq() override;
+  ~ceq() override {
+    --s_live_nodes;
+    delete info;
+  }
   // Nodes come from the thread's block pool (core/base/block_pool.h).
   static void* operator new(size_t size);
-  static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-  static void operator delete(void* block, size_t size) noexcept;
+  static void* operator new(size_t size, const std::nothrow_t&) noexcept { return block_pool::take(size); }
+  static void operator delete(void* block, size_t size) noexcept { block_pool::give_back(block, size); }
   static void operator delete(void* block, const std::nothrow_t&) noexcept;
   ceq(const ceq&) = delete;
   ceq& operator=(const ceq&) = delete;
@@ -101,10 +110,10 @@ class ceq : public myhash {
   void reset_format(int32_t new_level);
 
   // Process-wide node counter: the id the next node gets. Tests reset it.
-  static int32_t next_id();
-  static void reset_id_counter(int32_t value = 0);
+  static int32_t next_id() { return s_node_counter; }
+  static void reset_id_counter(int32_t value = 0) { s_node_counter = value; }
   // Nodes constructed and not yet destroyed (leak checks in tests).
-  static int64_t live_count();
+  static int64_t live_count() { return s_live_nodes; }
 
   // Fields are grouped by use, so that a walk over a large tree (reading,
   // writing, deleting) touches as few cache lines per node as it can: what
@@ -136,4 +145,9 @@ class ceq : public myhash {
   myrect extent;
   mypoint drawn_nudge;
   uint8_t visited = 0;
+
+ private:
+  // Serial number of the next node; its id and hash.
+  static inline int32_t s_node_counter = 0;
+  static inline int64_t s_live_nodes = 0;
 };

@@ -11,7 +11,3 @@ void* ceq_info::operator new(size_t size) {
   if (!block) throw std::bad_alloc();
   return block;
 }
-
-void* ceq_info::operator new(size_t size, const std::nothrow_t&) noexcept { return block_pool::take(size); }
-
-void ceq_info::operator delete(void* block, size_t size) noexcept { block_pool::give_back(block, size); }

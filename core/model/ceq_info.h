@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <new>
 
+#include "core/base/block_pool.h"
 #include "core/base/myobj.h"
 
 // Base of a node's info records (and of the editor's undo records). A record
@@ -14,8 +15,8 @@ class ceq_info : public myobj {
   // Records come from the thread's block pool, as nodes do; the virtual
   // destructor hands the size of the record's own class back.
   static void* operator new(size_t size);
-  static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-  static void operator delete(void* block, size_t size) noexcept;
+  static void* operator new(size_t size, const std::nothrow_t&) noexcept { return block_pool::take(size); }
+  static void operator delete(void* block, size_t size) noexcept { block_pool::give_back(block, size); }
   bool is_a(const char* name) const override;
   bool equals(const myobj* other) const override;
 };

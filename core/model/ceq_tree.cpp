@@ -15,62 +15,78 @@ T* record_of(ceq* node) {
   return node->info && typeid(*node->info) == typeid(T) ? static_cast<T*>(node->info) : nullptr;
 }
 
-// Deletes what a node owns besides its children: matrix separator glyphs,
-// a character's accents, a phantom's content.
-void delete_owned_extras(ceq* node) {
+// A character's accents and its record. The record goes now, through its own
+// class: the node's destructor then has no virtual call to make.
+[[gnu::always_inline]] inline void delete_char_extras(ceq* node) {
+  auto* c = record_of<cinfo_char>(node);
+  if (!c) return;
+  for (ceq* a = c->accents; a;) {
+    ceq* next = a->next_accent;
+    delete a;
+    a = next;
+  }
+  node->info = nullptr;
+  delete c;
+}
+
+// Matrix separator glyphs and a phantom's content: rare, kept out of the
+// loop over a row's characters.
+[[gnu::noinline]] void delete_template_and_phantom_extras(ceq* node) {
+  if (node->kind == ceq_kind_template) {
+    auto* m = node->subtype == ceq_subtype_matrix ? record_of<cinfo_matrix>(node) : nullptr;
+    if (!m) return;
+    // Every record is visited (not only rows - 1 / columns - 1): a glyph
+    // left in a record beyond the current counts is still owned here.
+    for (cmatrix_line& line : m->row_line) {
+      delete_node_tree(line.glyph);
+      line.glyph = nullptr;
+    }
+    for (cmatrix_line& line : m->column_line) {
+      delete_node_tree(line.glyph);
+      line.glyph = nullptr;
+    }
+    return;
+  }
+  auto* p = record_of<cinfo_phantom>(node);
+  if (!p) return;
+  ceq* content = p->content;
+  p->content = nullptr;
+  delete_node_tree(content);
+}
+
+// Deletes a node without its children, with what it owns besides them: a
+// character's accents, matrix separator glyphs, a phantom's content. Other
+// kinds own nothing more than their record, which the destructor deletes.
+// Inlined into the loop over a row: as a call of its own, saving and
+// restoring registers cost as much as the work.
+[[gnu::always_inline]] inline void delete_one_node(ceq* node) {
   switch (node->kind) {
-    case ceq_kind_template: {
-      auto* m = node->subtype == ceq_subtype_matrix ? record_of<cinfo_matrix>(node) : nullptr;
-      if (!m) break;
-      // Every record is visited (not only rows - 1 / columns - 1): a glyph
-      // left in a record beyond the current counts is still owned here.
-      for (cmatrix_line& line : m->row_line) {
-        delete_node_tree(line.glyph);
-        line.glyph = nullptr;
-      }
-      for (cmatrix_line& line : m->column_line) {
-        delete_node_tree(line.glyph);
-        line.glyph = nullptr;
-      }
-      break;
-    }
-    case ceq_kind_char: {
-      auto* c = record_of<cinfo_char>(node);
-      if (!c) break;
-      for (ceq* a = c->accents; a;) {
-        ceq* next = a->next_accent;
-        delete a;
-        a = next;
-      }
-      c->accents = nullptr;
-      for (ceq*& slot : c->accent_slot) slot = nullptr;
-      break;
-    }
+    case ceq_kind_char: delete_char_extras(node); break;
+    case ceq_kind_template:
     case ceq_kind_vphantom:
-    case ceq_kind_hphantom: {
-      auto* p = record_of<cinfo_phantom>(node);
-      if (!p) break;
-      ceq* content = p->content;
-      p->content = nullptr;
-      delete_node_tree(content);
-      break;
-    }
+    case ceq_kind_hphantom: delete_template_and_phantom_extras(node); break;
     default: break;
   }
+  delete node;
 }
 
 }  // namespace
 
-void delete_node_tree(ceq* node) {
+// Not inlined into itself: unrolled recursion left the per-node work in calls.
+[[gnu::noinline]] void delete_node_tree(ceq* node) {
   if (!node) return;
   for (ceq* c = node->child; c;) {
     ceq* next = c->next;
-    delete_node_tree(c);
+    // Most of a tree (characters) has no children: no recursive call.
+    if (c->child) {
+      delete_node_tree(c);
+    } else {
+      delete_one_node(c);
+    }
     c = next;
   }
   node->child = nullptr;
-  delete_owned_extras(node);
-  delete node;
+  delete_one_node(node);
 }
 
 void unlink_node(ceq* node) {

@@ -81,6 +81,77 @@ TEST_F(Tree, DeletesPhantomContent) {
   delete_node_tree(nullptr);
 }
 
+// A childless node is deleted inside its parent's loop, not by a call of its
+// own: what it owns besides children must go with it there too. Each maker
+// returns a childless node and how many nodes it holds in all.
+struct ChildlessCase {
+  const char* name;
+  ceq* (*make)(int64_t& nodes);
+};
+
+const ChildlessCase k_childless[] = {
+    {"character with accents",
+     [](int64_t& nodes) {
+       nodes = 3;
+       return char_with_accents(2);
+     }},
+    {"matrix with line glyphs",
+     [](int64_t& nodes) {
+       ceq* m = ceq::create(ceq_kind_template, ceq_subtype_matrix, 0);
+       auto* info = new cinfo_matrix();
+       m->info = info;
+       info->set_row_line(0, 0, 1, ceq::create(ceq_kind_variable, 20, 0));
+       info->set_column_line(31, 0, 1, ceq::create(ceq_kind_variable, 21, 0));
+       nodes = 3;
+       return m;
+     }},
+    {"phantom with content",
+     [](int64_t& nodes) {
+       ceq* ph = ceq::create(ceq_kind_hphantom, 0, 0);
+       auto* info = new cinfo_phantom();
+       ph->info = info;
+       info->content = ceq::create(ceq_kind_box, 0, 0);
+       append_child(info->content, char_with_accents(1));
+       nodes = 4;
+       return ph;
+     }},
+    // Records of another class than the kind's own: the node's destructor
+    // deletes them (the leak check of the sanitizer build sees a lost one).
+    {"character with a phantom's record",
+     [](int64_t& nodes) {
+       ceq* c = ceq::create(ceq_kind_char, 0, 'x');
+       c->info = new cinfo_phantom();
+       nodes = 1;
+       return c;
+     }},
+    {"template of another subtype with a matrix record",
+     [](int64_t& nodes) {
+       ceq* t = ceq::create(ceq_kind_template, 3, 0);
+       t->info = new cinfo_matrix();
+       nodes = 1;
+       return t;
+     }},
+    {"character without a record",
+     [](int64_t& nodes) {
+       nodes = 1;
+       return ceq::create(ceq_kind_char, 0, 'y');
+     }},
+};
+
+TEST_F(Tree, ChildlessNodesTakeWhatTheyOwnWithThem) {
+  for (const ChildlessCase& c : k_childless) {
+    SCOPED_TRACE(c.name);
+    ceq* row = ceq::create(ceq_kind_box, 0, 0);
+    int64_t first = 0;
+    int64_t second = 0;
+    append_child(row, c.make(first));
+    append_child(row, c.make(second));
+    EXPECT_EQ(ceq::live_count(), live_before_ + 1 + first + second);
+    delete_node_tree(row);
+    EXPECT_EQ(ceq::live_count(), live_before_);
+  }
+}
+
 TEST_F(Tree, UnwrapReturnsOrphanedChildren) {
   ceq* outer = ceq::create(ceq_kind_box, 0, 0);
   ceq* before = ceq::create(ceq_kind_char, 0, 'p');
