@@ -1,6 +1,8 @@
 #include "elements/char_run_writer.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/base/mystring.h"
@@ -72,30 +74,45 @@ bool has_accents(const ceq* n) {
   return info && info->accents;
 }
 
-void put_entry(mystring& out, run_kind k, const ceq* n, bool first) {
+// The most bytes one entry can take: an escaped code pair, or a comma and a number.
+uint32_t entry_room(run_kind k) {
+  return k == run_kind::text || k == run_kind::wide ? 4 : 1 + k_native_int_room;
+}
+
+char* emit_entry(char* at, run_kind k, const ceq* n, bool first) {
   const auto code = static_cast<uint16_t>(n->value);
   switch (k) {
     case run_kind::text:
       // Codes below 5 and from 256 up travel as two bytes (high, low): the
       // reader takes a byte below 5 as the high byte of a pair.
-      if (code < 5 || code > 255) native_put_code16(out, code);
-      else native_put_byte(out, static_cast<uint8_t>(code));
-      return;
+      if (code < 5 || code > 255) return native_emit_code16(at, code);
+      return native_emit_byte(at, static_cast<uint8_t>(code));
     case run_kind::unicode: {
-      if (!first) native_put(out, ',');
+      if (!first) *at++ = ',';
       // Positions the code page leaves undefined keep their own number (a
       // code point of 0 would read back as "?").
       const uint16_t cp = cp1252_to_unicode(code);
-      native_put_uint(out, cp != 0 ? cp : code);
-      return;
+      return native_emit_uint(at, cp != 0 ? cp : code);
     }
     case run_kind::symbol:
-      if (!first) native_put(out, ',');
-      native_put_int(out, n->value >= 0 && n->value < k_symbol_ids ? n->value : ceqn_table::get_symbol(-1).id);
-      return;
-    case run_kind::wide: native_put_code16(out, code); return;
-    default: return;
+      if (!first) *at++ = ',';
+      return native_emit_int(at, n->value >= 0 && n->value < k_symbol_ids ? n->value : ceqn_table::get_symbol(-1).id);
+    case run_kind::wide: return native_emit_code16(at, code);
+    default: return at;
   }
+}
+
+// Writes the "\A" header and "{" of every accent in the list, the most
+// recently attached (last) outermost; returns how many braces to close.
+uint32_t write_accent_headers(ceqn& doc, mystring& out, const ceq* first) {
+  if (!first) return 0;
+  std::vector<const ceq*> accents;
+  for (const ceq* a = first; a; a = a->next_accent) accents.push_back(a);
+  for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
+    celem_accent::write_header(doc, out, *it);
+    native_put(out, '{');
+  }
+  return static_cast<uint32_t>(accents.size());
 }
 
 // The letter of the run's token ("\\C", "\\u", "\\S", "\\W").
@@ -114,7 +131,8 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
   // A long text's nodes and records are out of the cache: the next node is
   // asked for while this one's record is awaited.
   if (n->next) __builtin_prefetch(n->next);
-  if (!node_info_as<const cinfo_char>(n)) return nullptr;
+  const auto* info = node_info_as<const cinfo_char>(n);
+  if (!info) return nullptr;
   const ceq* stop = end ? end->next : nullptr;
   const run_kind k = kind_of(n);
   if (k == run_kind::none) {
@@ -122,31 +140,29 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
     return n->next == stop ? nullptr : n->next;
   }
 
-  // Every accent, the most recently attached outermost.
-  std::vector<const ceq*> accents;
-  if (const ceq* first = node_info_as<const cinfo_char>(n)->accents) {
-    for (const ceq* a = first; a; a = a->next_accent) accents.push_back(a);
-    for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
-      celem_accent::write_header(doc, out, *it);
-      native_put(out, '{');
+  // The run is n up to p. An accented character stands alone in its braces:
+  // the converters put all that the braces hold under the accent.
+  ceq* p = n->next;
+  uint32_t entries = 1;
+  if (!info->accents) {
+    while (p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p)) {
+      if (p->next) __builtin_prefetch(p->next);
+      ++entries;
+      p = p->next;
     }
   }
 
-  native_put(out, '\\');
-  native_put(out, token_letter(k));
+  const uint32_t braces = write_accent_headers(doc, out, info->accents);
+  const char token[] = {'\\', token_letter(k)};
+  native_put(out, std::string_view(token, sizeof token));
   ceqn_export_mgr::write_attributes(doc, out, n, k == run_kind::symbol ? k_symbol_mask : k_char_mask);
-  native_put(out, '(');
-  put_entry(out, k, n, true);
-  ceq* p = n->next;
-  // An accented character stands alone in its braces: the converters put all
-  // that the braces hold under the accent.
-  while (accents.empty() && p && p != stop && joins(k, p) && same_format(n, p)) {
-    if (p->next) __builtin_prefetch(p->next);
-    if (has_accents(p)) break;
-    put_entry(out, k, p, false);
-    p = p->next;
-  }
-  native_put(out, ')');
-  for (size_t i = 0; i < accents.size(); ++i) native_put(out, '}');
+  // The entries and the closing bracket and braces in one stretch of room.
+  char* at = native_room(out, 2 + entries * entry_room(k) + braces);
+  *at++ = '(';
+  bool first = true;
+  for (const ceq* q = n; q != p; q = q->next, first = false) at = emit_entry(at, k, q, first);
+  *at++ = ')';
+  at = std::fill_n(at, braces, '}');
+  native_commit(out, at);
   return p == stop ? nullptr : p;
 }

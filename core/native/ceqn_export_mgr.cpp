@@ -120,15 +120,9 @@ void ceqn_export_mgr::write_children(ceqn& doc, mystring& out, ceq* node) {
   for (ceq* child = node->child; child;) child = write_node(doc, out, child);
 }
 
-bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, uint32_t mask) {
-  if (!node) return false;
+bool ceqn_export_mgr::write_attribute_block(ceqn&, mystring& out, const ceq* node, uint32_t mask) {
   bool box_frames = (mask & 0x3C0000) != 0;
   bool frame_color = (mask & ceq_flag_frame_color) && node->frame_color > 1;
-  // Omitted only when nothing at all would be written (a box's colour and a
-  // frame colour are kept too).
-  if ((node->flags & mask) == 0 && node->nudge.x == 0 && node->nudge.y == 0 && node->color == 0 &&
-      !frame_color)
-    return false;
   auto on = [&](uint32_t bit) { return (mask & bit) && (node->flags & bit); };
   native_put(out, '[');
   if (node->nudge.x) native_put_int(out, node->nudge.x);

@@ -15,14 +15,17 @@ void put(mystring& out, const char* bytes, size_t n) { native_put(out, std::stri
 
 // Most numbers of a text (attribute fields, variants) are one digit.
 template <class T>
-void put_integer(mystring& out, T value) {
+char* emit_integer(char* at, T value) {
   if (static_cast<uint64_t>(value) <= 9) {  // a negative value casts far above
-    native_put(out, static_cast<char>('0' + value));
-    return;
+    *at = static_cast<char>('0' + value);
+    return at + 1;
   }
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  put(out, buf, static_cast<size_t>(r.ptr - buf));
+  return std::to_chars(at, at + k_native_int_room, value).ptr;
+}
+
+template <class T>
+void put_integer(mystring& out, T value) {
+  native_commit(out, emit_integer(native_room(out, k_native_int_room), value));
 }
 
 }  // namespace
@@ -47,14 +50,9 @@ void native_put_escaped(mystring& out, std::string_view text) {
   put(out, text.data() + start, text.size() - start);
 }
 
-void native_put_code16(mystring& out, uint16_t code) {
-  native_put_byte(out, static_cast<uint8_t>(code >> 8));
-  native_put_byte(out, static_cast<uint8_t>(code & 0xFF));
-}
+char* native_emit_int(char* at, int64_t value) { return emit_integer(at, value); }
 
-void native_put_int(mystring& out, int64_t value) { put_integer(out, value); }
-
-void native_put_uint(mystring& out, uint64_t value) { put_integer(out, value); }
+char* native_emit_uint(char* at, uint64_t value) { return emit_integer(at, value); }
 
 void native_put_float(mystring& out, float value) {
   // Plain decimal, never an exponent; a NaN is "nan" whatever its sign bit.
