@@ -153,11 +153,20 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
   }
 
   const uint32_t braces = write_accent_headers(doc, out, info->accents);
-  const char token[] = {'\\', token_letter(k)};
-  native_put(out, std::string_view(token, sizeof token));
-  ceqn_export_mgr::write_attributes(doc, out, n, k == run_kind::symbol ? k_symbol_mask : k_char_mask);
-  // The entries and the closing bracket and braces in one stretch of room.
-  char* at = native_room(out, 2 + entries * entry_room(k) + braces);
+  // Token, entries, closing bracket and braces in one stretch of room; an
+  // attribute block (rare) goes between the token and the entries.
+  const uint32_t mask = k == run_kind::symbol ? k_symbol_mask : k_char_mask;
+  const bool attributes = ceqn_export_mgr::has_attributes(n, mask);
+  if (attributes) {
+    const char token[] = {'\\', token_letter(k)};
+    native_put(out, std::string_view(token, sizeof token));
+    ceqn_export_mgr::write_attributes(doc, out, n, mask);
+  }
+  char* at = native_room(out, 4 + entries * entry_room(k) + braces);
+  if (!attributes) {
+    *at++ = '\\';
+    *at++ = token_letter(k);
+  }
   *at++ = '(';
   bool first = true;
   for (const ceq* q = n; q != p; q = q->next, first = false) at = emit_entry(at, k, q, first);

@@ -20,6 +20,10 @@ class ceqn_export_mgr {
   // The whole text: information, settings (with the "\FONT" lines of every
   // face the content uses) and content.
   static bool write_document(ceqn& doc, mystring& out);
+  // The same text in two parts, information and settings in `head` and the
+  // content block in `content`, for a caller that joins them into another
+  // kind of string (one copy of the content instead of two).
+  static bool write_document(ceqn& doc, mystring& head, mystring& content);
   // Information and setting blocks only, no "\FONT" lines and no content.
   static bool write_header_and_settings(ceqn& doc, mystring& out);
   // Information, settings and a content block holding the selection; false

@@ -43,6 +43,11 @@ inline char* native_emit_code16(char* at, uint16_t code) {
 }
 char* native_emit_int(char* at, int64_t value);    // "%d"
 char* native_emit_uint(char* at, uint64_t value);  // "%u"
+// Longest text of native_emit_float / native_emit_size: the widest float in
+// fixed notation (the smallest needs 47 bytes, the largest 39).
+constexpr uint32_t k_native_float_room = 128;
+char* native_emit_float(char* at, float value);  // as native_put_float
+char* native_emit_size(char* at, float value);   // as native_put_size
 
 inline void native_put(mystring& out, std::string_view raw) {
   native_commit(out, native_emit(native_room(out, static_cast<uint32_t>(raw.size())), raw));
