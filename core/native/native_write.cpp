@@ -11,8 +11,6 @@
 
 namespace {
 
-void put(mystring& out, const char* bytes, size_t n) { native_put(out, std::string_view(bytes, n)); }
-
 // Most numbers of a text (attribute fields, variants) are one digit.
 template <class T>
 char* emit_integer(char* at, T value) {
@@ -34,15 +32,16 @@ void native_make_room_slow(mystring& out, uint32_t n) {
 }
 
 void native_put_escaped(mystring& out, std::string_view text) {
-  native_make_room(out, static_cast<uint32_t>(text.size()));
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (!needs_native_escape(static_cast<uint8_t>(text[i]))) continue;
-    put(out, text.data() + start, i - start);
-    native_put(out, '\\');
-    start = i;
+  // Room for every byte escaped, taken a slice at a time so that the room
+  // asked for stays small whatever the text.
+  constexpr size_t k_slice = 4096;
+  while (!text.empty()) {
+    const std::string_view slice = text.substr(0, k_slice);
+    char* at = native_room(out, static_cast<uint32_t>(2 * slice.size()));
+    for (char c : slice) at = native_emit_byte(at, static_cast<uint8_t>(c));
+    native_commit(out, at);
+    text.remove_prefix(slice.size());
   }
-  put(out, text.data() + start, text.size() - start);
 }
 
 char* native_emit_int(char* at, int64_t value) { return emit_integer(at, value); }
