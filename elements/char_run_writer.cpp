@@ -1,6 +1,7 @@
 #include "elements/char_run_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -106,13 +107,24 @@ char* emit_entry(char* at, run_kind k, const ceq* n, bool first) {
 // recently attached (last) outermost; returns how many braces to close.
 uint32_t write_accent_headers(ceqn& doc, mystring& out, const ceq* first) {
   if (!first) return 0;
-  std::vector<const ceq*> accents;
-  for (const ceq* a = first; a; a = a->next_accent) accents.push_back(a);
-  for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
-    celem_accent::write_header(doc, out, *it);
+  // A character carries one accent or two: the heap only beyond a few.
+  std::array<const ceq*, 4> few;
+  std::vector<const ceq*> many;
+  uint32_t count = 0;
+  for (const ceq* a = first; a; a = a->next_accent, ++count) {
+    if (count < few.size()) {
+      few[count] = a;
+    } else {
+      if (many.empty()) many.assign(few.begin(), few.end());
+      many.push_back(a);
+    }
+  }
+  const ceq* const* accents = many.empty() ? few.data() : many.data();
+  for (uint32_t i = count; i-- > 0;) {
+    celem_accent::write_header(doc, out, accents[i]);
     native_put(out, '{');
   }
-  return static_cast<uint32_t>(accents.size());
+  return count;
 }
 
 // The letter of the run's token ("\\C", "\\u", "\\S", "\\W").
