@@ -52,17 +52,19 @@ std::string title_text(const mystring& title) {
   return escaped(t);
 }
 
-// keyword, then per entry: index "," unit "," value ")" CR.
+// keyword, then per entry: index "," unit "," value ")" CR, each line in one room.
 void put_units(mystring& out, std::string_view keyword, const cunit* units, int32_t count) {
+  const auto room = static_cast<uint32_t>(keyword.size() + 4 + 2 * k_native_int_room + k_native_float_room);
   for (int32_t i = 0; i < count; ++i) {
-    native_put(out, keyword);
-    native_put_int(out, i);
-    native_put(out, ',');
-    native_put_int(out, units[i].unit);
-    native_put(out, ',');
-    native_put_float(out, units[i].value);
-    native_put(out, ')');
-    line_end(out);
+    char* at = native_emit(native_room(out, room), keyword);
+    at = native_emit_int(at, i);
+    *at++ = ',';
+    at = native_emit_int(at, units[i].unit);
+    *at++ = ',';
+    at = native_emit_float(at, units[i].value);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
 }
 
@@ -207,14 +209,16 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   put_units(out, compact ? "\\sz(" : "\\SIZE(", doc.sizes, k_size_count);
   put_units(out, compact ? "\\sp(" : "\\SPACING(", doc.spacings, k_spacing_count);
   for (int32_t r = 0; r < k_gap_rows; ++r) {
-    native_put(out, "\\GAP(");
-    native_put_int(out, r);
+    constexpr std::string_view keyword = "\\GAP(";
+    char* at = native_emit(native_room(out, keyword.size() + 2 + (k_gap_columns + 1) * (1 + k_native_int_room)), keyword);
+    at = native_emit_int(at, r);
     for (int32_t c = 0; c < k_gap_columns; ++c) {
-      native_put(out, ',');
-      native_put_int(out, doc.gap_table[r][c]);
+      *at++ = ',';
+      at = native_emit_int(at, doc.gap_table[r][c]);
     }
-    native_put(out, ')');
-    line_end(out);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   native_put(out, "\\ROOT(");
   for (int i = 0; i < 5; ++i) {
