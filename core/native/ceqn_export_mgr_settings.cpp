@@ -195,16 +195,20 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   // end the group early and spoil the whole text.
   put_line(out, "\\SSNAME", {escaped(current_style_set_name())});
   // The many lines of styles, sizes and spacings go straight into the text.
+  const std::string_view style_keyword = compact ? "\\st(" : "\\STYLE(";
   for (int32_t f = 0; f < k_style_count; ++f) {
     const ceqn_style& s = doc.styles[style_table_index_of_file_index(f)];
-    native_put(out, compact ? "\\st(" : "\\STYLE(");
-    native_put_int(out, f);
-    native_put(out, ',');
-    native_put_escaped(out, view_of(s.name));
-    native_put(out, ", ");
-    native_put_int(out, s.face);
-    native_put(out, ')');
-    line_end(out);
+    const std::string_view name = view_of(s.name);
+    char* at = native_room(out, static_cast<uint32_t>(style_keyword.size() + 5 + 2 * k_native_int_room + 2 * name.size()));
+    at = native_emit(at, style_keyword);
+    at = native_emit_int(at, f);
+    *at++ = ',';
+    at = native_emit_escaped(at, name);
+    at = native_emit(at, ", ");
+    at = native_emit_int(at, s.face);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   put_units(out, compact ? "\\sz(" : "\\SIZE(", doc.sizes, k_size_count);
   put_units(out, compact ? "\\sp(" : "\\SPACING(", doc.spacings, k_spacing_count);
@@ -227,13 +231,17 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   }
   native_put(out, ')');
   line_end(out);
+  const std::string_view font_keyword = compact ? "\\mf(" : "\\VQFONTS(";
   for (int32_t i = 0; i < k_font_name_count; ++i) {
-    native_put(out, compact ? "\\mf(" : "\\VQFONTS(");
-    native_put_int(out, i);
-    native_put(out, ',');
-    native_put_escaped(out, view_of(doc.font_names[i]));
-    native_put(out, ')');
-    line_end(out);
+    const std::string_view name = view_of(doc.font_names[i]);
+    char* at = native_room(out, static_cast<uint32_t>(font_keyword.size() + 3 + k_native_int_room + 2 * name.size()));
+    at = native_emit(at, font_keyword);
+    at = native_emit_int(at, i);
+    *at++ = ',';
+    at = native_emit_escaped(at, name);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   put_arrowhead(out, "\\al", doc.left_arrowhead);
   put_arrowhead(out, "\\ar", doc.right_arrowhead);

@@ -37,9 +37,7 @@ void native_put_escaped(mystring& out, std::string_view text) {
   constexpr size_t k_slice = 4096;
   while (!text.empty()) {
     const std::string_view slice = text.substr(0, k_slice);
-    char* at = native_room(out, static_cast<uint32_t>(2 * slice.size()));
-    for (char c : slice) at = native_emit_byte(at, static_cast<uint8_t>(c));
-    native_commit(out, at);
+    native_commit(out, native_emit_escaped(native_room(out, static_cast<uint32_t>(2 * slice.size())), slice));
     text.remove_prefix(slice.size());
   }
 }

@@ -41,6 +41,11 @@ inline char* native_emit_code16(char* at, uint16_t code) {
   at = native_emit_byte(at, static_cast<uint8_t>(code >> 8));
   return native_emit_byte(at, static_cast<uint8_t>(code & 0xFF));
 }
+// Every special byte preceded by a backslash: room for twice the text.
+inline char* native_emit_escaped(char* at, std::string_view text) {
+  for (char c : text) at = native_emit_byte(at, static_cast<uint8_t>(c));
+  return at;
+}
 char* native_emit_int(char* at, int64_t value);    // "%d"
 char* native_emit_uint(char* at, uint64_t value);  // "%u"
 // Longest text of native_emit_float / native_emit_size: the widest float in
