@@ -75,10 +75,15 @@ bool has_accents(const ceq* n) {
   return info && info->accents;
 }
 
-// The most bytes one entry can take: an escaped code pair, or a comma and a number.
-uint32_t entry_room(run_kind k) {
-  return k == run_kind::text || k == run_kind::wide ? 4 : 1 + k_native_int_room;
-}
+// Per kind of run (in run_kind order): the letter of its token ("\\C",
+// "\\u", "\\S", "\\W") and the most bytes one entry can take (an escaped
+// code pair, or a comma and a number).
+struct run_token {
+  char letter;
+  uint32_t entry_room;
+};
+constexpr run_token k_run_tokens[] = {
+    {'C', 4}, {'u', 1 + k_native_int_room}, {'S', 1 + k_native_int_room}, {'W', 4}};
 
 char* emit_entry(char* at, run_kind k, const ceq* n, bool first) {
   const auto code = static_cast<uint16_t>(n->value);
@@ -127,16 +132,6 @@ uint32_t write_accent_headers(ceqn& doc, mystring& out, const ceq* first) {
   return count;
 }
 
-// The letter of the run's token ("\\C", "\\u", "\\S", "\\W").
-char token_letter(run_kind k) {
-  switch (k) {
-    case run_kind::text: return 'C';
-    case run_kind::unicode: return 'u';
-    case run_kind::symbol: return 'S';
-    default: return 'W';
-  }
-}
-
 }  // namespace
 
 ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
@@ -167,17 +162,18 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
   const uint32_t braces = write_accent_headers(doc, out, info->accents);
   // Token, entries, closing bracket and braces in one stretch of room; an
   // attribute block (rare) goes between the token and the entries.
+  const run_token& token = k_run_tokens[static_cast<int>(k)];
   const uint32_t mask = k == run_kind::symbol ? k_symbol_mask : k_char_mask;
   const bool attributes = ceqn_export_mgr::has_attributes(n, mask);
   if (attributes) {
-    const char token[] = {'\\', token_letter(k)};
-    native_put(out, std::string_view(token, sizeof token));
+    const char head[] = {'\\', token.letter};
+    native_put(out, std::string_view(head, sizeof head));
     ceqn_export_mgr::write_attributes(doc, out, n, mask);
   }
-  char* at = native_room(out, 4 + entries * entry_room(k) + braces);
+  char* at = native_room(out, 4 + entries * token.entry_room + braces);
   if (!attributes) {
     *at++ = '\\';
-    *at++ = token_letter(k);
+    *at++ = token.letter;
   }
   *at++ = '(';
   bool first = true;
