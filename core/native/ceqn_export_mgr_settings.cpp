@@ -110,46 +110,57 @@ std::string tint_text_of(float tint) {
   return tint == 1.0f ? full : tint_text(tint);
 }
 
-void put_int_argument(mystring& out, int64_t value) {
-  native_put(out, ',');
-  native_put_int(out, value);
-}
-
 void put_colors(ceqn& doc, mystring& out) {
   // Every document writes a dozen colours twice: the lines go straight into the text.
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
-    native_put(out, "\\CLR(");
-    native_put_int(out, c.id);
-    native_put(out, ',');
-    native_put_escaped(out, c.name);
+    const std::string_view name = c.name;
+    const std::string tint = tint_text_of(c.tint);
+    constexpr std::string_view keyword = "\\CLR(";
+    char* at = native_room(out, static_cast<uint32_t>(keyword.size() + 2 * name.size() + tint.size() + 12 +
+                                                      8 * k_native_int_room));
+    at = native_emit(at, keyword);
+    at = native_emit_int(at, c.id);
+    *at++ = ',';
+    at = native_emit_escaped(at, name);
     for (int64_t v : {int64_t{c.model}, int64_t{c.flag}, int64_t{c.component[0]}, int64_t{c.component[1]},
                       int64_t{c.component[2]}, int64_t{c.component[3]}}) {
-      put_int_argument(out, v);
+      *at++ = ',';
+      at = native_emit_int(at, v);
     }
-    native_put(out, ',');
-    native_put(out, tint_text_of(c.tint));
+    *at++ = ',';
+    at = native_emit(at, tint);
     // The 32-bit word as read: "%d", which the reader takes back.
-    put_int_argument(out, static_cast<int32_t>(c.extra));
-    native_put(out, ')');
-    line_end(out);
+    *at++ = ',';
+    at = native_emit_int(at, static_cast<int32_t>(c.extra));
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
-    native_put(out, "\\COLOR(");
-    native_put_int(out, c.id);
-    native_put(out, ',');
-    native_put_escaped(out, c.name);
-    for (int shift : {0, 8, 16}) {
-      native_put(out, ',');
-      native_put(out, channel_text(c.screen >> shift));
+    const std::string_view name = c.name;
+    const std::string tint = tint_text_of(c.tint);
+    const std::string_view channels[] = {channel_text(c.screen), channel_text(c.screen >> 8),
+                                         channel_text(c.screen >> 16)};
+    constexpr std::string_view keyword = "\\COLOR(";
+    size_t room = keyword.size() + k_native_int_room + 2 * name.size() + tint.size() + 7;
+    for (std::string_view channel : channels) room += channel.size();
+    char* at = native_emit(native_room(out, static_cast<uint32_t>(room)), keyword);
+    at = native_emit_int(at, c.id);
+    *at++ = ',';
+    at = native_emit_escaped(at, name);
+    for (std::string_view channel : channels) {
+      *at++ = ',';
+      at = native_emit(at, channel);
     }
-    native_put(out, ',');
-    native_put(out, tint_text_of(c.tint));
-    native_put(out, ')');
-    line_end(out);
+    *at++ = ',';
+    at = native_emit(at, tint);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   put_line(out, "\\BKCLR", {int_text(doc.background_color)});
 }
