@@ -241,13 +241,15 @@ ceq* celem_accent::read_header(ceqn_import_mgr& reader, int32_t level) {
 void celem_accent::write_header(ceqn& doc, mystring& out, const ceq* accent) {
   native_put(out, "\\A");
   ceqn_export_mgr::write_attributes(doc, out, accent, k_accent_mask);
-  native_put(out, '(');
-  native_put_uint(out, static_cast<uint32_t>(accent->subtype));
-  native_put(out, ',');
+  char* at = native_room(out, 3 + 2 * k_native_int_room);
+  *at++ = '(';
+  at = native_emit_uint(at, static_cast<uint32_t>(accent->subtype));
+  *at++ = ',';
   // Types beyond the table are written back as read (a negative one signed:
   // its unsigned form would not read back).
-  native_put_int(out, type_of(accent));
-  native_put(out, ')');
+  at = native_emit_int(at, type_of(accent));
+  *at++ = ')';
+  native_commit(out, at);
 }
 
 ceq* celem_accent::write_native(ceqn& doc, mystring& out, ceq* node) const {

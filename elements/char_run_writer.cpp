@@ -1,6 +1,9 @@
 #include "elements/char_run_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/base/mystring.h"
@@ -72,40 +75,61 @@ bool has_accents(const ceq* n) {
   return info && info->accents;
 }
 
-void put_entry(mystring& out, run_kind k, const ceq* n, bool first) {
+// Per kind of run (in run_kind order): the letter of its token ("\\C",
+// "\\u", "\\S", "\\W") and the most bytes one entry can take (an escaped
+// code pair, or a comma and a number).
+struct run_token {
+  char letter;
+  uint32_t entry_room;
+};
+constexpr run_token k_run_tokens[] = {
+    {'C', 4}, {'u', 1 + k_native_int_room}, {'S', 1 + k_native_int_room}, {'W', 4}};
+
+char* emit_entry(char* at, run_kind k, const ceq* n, bool first) {
   const auto code = static_cast<uint16_t>(n->value);
   switch (k) {
     case run_kind::text:
       // Codes below 5 and from 256 up travel as two bytes (high, low): the
       // reader takes a byte below 5 as the high byte of a pair.
-      if (code < 5 || code > 255) native_put_code16(out, code);
-      else native_put_byte(out, static_cast<uint8_t>(code));
-      return;
+      if (code < 5 || code > 255) return native_emit_code16(at, code);
+      return native_emit_byte(at, static_cast<uint8_t>(code));
     case run_kind::unicode: {
-      if (!first) native_put(out, ',');
+      if (!first) *at++ = ',';
       // Positions the code page leaves undefined keep their own number (a
       // code point of 0 would read back as "?").
       const uint16_t cp = cp1252_to_unicode(code);
-      native_put_uint(out, cp != 0 ? cp : code);
-      return;
+      return native_emit_uint(at, cp != 0 ? cp : code);
     }
     case run_kind::symbol:
-      if (!first) native_put(out, ',');
-      native_put_int(out, n->value >= 0 && n->value < k_symbol_ids ? n->value : ceqn_table::get_symbol(-1).id);
-      return;
-    case run_kind::wide: native_put_code16(out, code); return;
-    default: return;
+      if (!first) *at++ = ',';
+      return native_emit_int(at, n->value >= 0 && n->value < k_symbol_ids ? n->value : ceqn_table::get_symbol(-1).id);
+    case run_kind::wide: return native_emit_code16(at, code);
+    default: return at;
   }
 }
 
-// The letter of the run's token ("\\C", "\\u", "\\S", "\\W").
-char token_letter(run_kind k) {
-  switch (k) {
-    case run_kind::text: return 'C';
-    case run_kind::unicode: return 'u';
-    case run_kind::symbol: return 'S';
-    default: return 'W';
+// Writes the "\A" header and "{" of every accent in the list, the most
+// recently attached (last) outermost; returns how many braces to close.
+uint32_t write_accent_headers(ceqn& doc, mystring& out, const ceq* first) {
+  if (!first) return 0;
+  // A character carries one accent or two: the heap only beyond a few.
+  std::array<const ceq*, 4> few;
+  std::vector<const ceq*> many;
+  uint32_t count = 0;
+  for (const ceq* a = first; a; a = a->next_accent, ++count) {
+    if (count < few.size()) {
+      few[count] = a;
+    } else {
+      if (many.empty()) many.assign(few.begin(), few.end());
+      many.push_back(a);
+    }
   }
+  const ceq* const* accents = many.empty() ? few.data() : many.data();
+  for (uint32_t i = count; i-- > 0;) {
+    celem_accent::write_header(doc, out, accents[i]);
+    native_put(out, '{');
+  }
+  return count;
 }
 
 }  // namespace
@@ -114,7 +138,8 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
   // A long text's nodes and records are out of the cache: the next node is
   // asked for while this one's record is awaited.
   if (n->next) __builtin_prefetch(n->next);
-  if (!node_info_as<const cinfo_char>(n)) return nullptr;
+  const auto* info = node_info_as<const cinfo_char>(n);
+  if (!info) return nullptr;
   const ceq* stop = end ? end->next : nullptr;
   const run_kind k = kind_of(n);
   if (k == run_kind::none) {
@@ -122,31 +147,39 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
     return n->next == stop ? nullptr : n->next;
   }
 
-  // Every accent, the most recently attached outermost.
-  std::vector<const ceq*> accents;
-  if (const ceq* first = node_info_as<const cinfo_char>(n)->accents) {
-    for (const ceq* a = first; a; a = a->next_accent) accents.push_back(a);
-    for (auto it = accents.rbegin(); it != accents.rend(); ++it) {
-      celem_accent::write_header(doc, out, *it);
-      native_put(out, '{');
+  // The run is n up to p. An accented character stands alone in its braces:
+  // the converters put all that the braces hold under the accent.
+  ceq* p = n->next;
+  uint32_t entries = 1;
+  if (!info->accents) {
+    while (p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p)) {
+      if (p->next) __builtin_prefetch(p->next);
+      ++entries;
+      p = p->next;
     }
   }
 
-  native_put(out, '\\');
-  native_put(out, token_letter(k));
-  ceqn_export_mgr::write_attributes(doc, out, n, k == run_kind::symbol ? k_symbol_mask : k_char_mask);
-  native_put(out, '(');
-  put_entry(out, k, n, true);
-  ceq* p = n->next;
-  // An accented character stands alone in its braces: the converters put all
-  // that the braces hold under the accent.
-  while (accents.empty() && p && p != stop && joins(k, p) && same_format(n, p)) {
-    if (p->next) __builtin_prefetch(p->next);
-    if (has_accents(p)) break;
-    put_entry(out, k, p, false);
-    p = p->next;
+  const uint32_t braces = write_accent_headers(doc, out, info->accents);
+  // Token, entries, closing bracket and braces in one stretch of room; an
+  // attribute block (rare) goes between the token and the entries.
+  const run_token& token = k_run_tokens[static_cast<int>(k)];
+  const uint32_t mask = k == run_kind::symbol ? k_symbol_mask : k_char_mask;
+  const bool attributes = ceqn_export_mgr::has_attributes(n, mask);
+  if (attributes) {
+    const char head[] = {'\\', token.letter};
+    native_put(out, std::string_view(head, sizeof head));
+    ceqn_export_mgr::write_attributes(doc, out, n, mask);
   }
-  native_put(out, ')');
-  for (size_t i = 0; i < accents.size(); ++i) native_put(out, '}');
+  char* at = native_room(out, 4 + entries * token.entry_room + braces);
+  if (!attributes) {
+    *at++ = '\\';
+    *at++ = token.letter;
+  }
+  *at++ = '(';
+  bool first = true;
+  for (const ceq* q = n; q != p; q = q->next, first = false) at = emit_entry(at, k, q, first);
+  *at++ = ')';
+  at = std::fill_n(at, braces, '}');
+  native_commit(out, at);
   return p == stop ? nullptr : p;
 }

@@ -66,6 +66,16 @@ class mystring : public myhash {
     }
     return append_bytes_growing(&c, 1);
   }
+  // Writing in place: after reserve, up to capacity() - length() bytes may
+  // be written from end_of_text() (the room is zero-filled), and
+  // extend_length takes the first n of them into the text.
+  char* end_of_text() { return data_ + length_; }
+  void extend_length(uint32_t n) {
+    if (n == 0) return;  // an empty string may have no buffer yet
+    length_ += n;
+    data_[length_] = 0;
+    hash_valid_ = 0;
+  }
   mystring& add_char(char c);
   mystring& add_text(const char* text);
   bool append_int(int32_t value);    // "%d"

@@ -49,13 +49,19 @@ void ceqn_export_mgr::write_font_lines(mystring& out) {
 }
 
 bool ceqn_export_mgr::write_document(ceqn& doc, mystring& out) {
-  font_scope fonts;
-  out.clear();
-  write_information(doc, out);
-  mystring content;  // first, so that every face it uses is interned
-  write_content(doc, content);
-  write_setting(doc, out);
+  mystring content;
+  write_document(doc, out, content);
   out.append(content);
+  return true;
+}
+
+bool ceqn_export_mgr::write_document(ceqn& doc, mystring& head, mystring& content) {
+  font_scope fonts;
+  head.clear();
+  content.clear();
+  write_information(doc, head);
+  write_content(doc, content);  // first, so that every face it uses is interned
+  write_setting(doc, head);
   return true;
 }
 
@@ -120,39 +126,36 @@ void ceqn_export_mgr::write_children(ceqn& doc, mystring& out, ceq* node) {
   for (ceq* child = node->child; child;) child = write_node(doc, out, child);
 }
 
-bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, uint32_t mask) {
-  if (!node) return false;
-  bool box_frames = (mask & 0x3C0000) != 0;
-  bool frame_color = (mask & ceq_flag_frame_color) && node->frame_color > 1;
-  // Omitted only when nothing at all would be written (a box's colour and a
-  // frame colour are kept too).
-  if ((node->flags & mask) == 0 && node->nudge.x == 0 && node->nudge.y == 0 && node->color == 0 &&
-      !frame_color)
-    return false;
+bool ceqn_export_mgr::write_attribute_block(ceqn&, mystring& out, const ceq* node, uint32_t mask) {
+  const bool box_frames = (mask & 0x3C0000) != 0;
+  const bool frame_color = (mask & ceq_flag_frame_color) && node->frame_color > 1;
   auto on = [&](uint32_t bit) { return (mask & bit) && (node->flags & bit); };
-  native_put(out, '[');
-  if (node->nudge.x) native_put_int(out, node->nudge.x);
-  native_put(out, ',');
-  if (node->nudge.y) native_put_int(out, node->nudge.y);
-  native_put(out, ',');
+  // Brackets, eleven commas, ten numbers and the size.
+  constexpr uint32_t k_block_room = 2 + 11 + 10 * k_native_int_room + k_native_float_room;
+  char* at = native_room(out, k_block_room);
+  *at++ = '[';
+  if (node->nudge.x) at = native_emit_int(at, node->nudge.x);
+  *at++ = ',';
+  if (node->nudge.y) at = native_emit_int(at, node->nudge.y);
+  *at++ = ',';
   // Level, face and size as stored: layout may have put computed ones in place.
-  if (on(ceq_flag_level)) native_put_int(out, stored_size_level(node));
-  native_put(out, ',');
-  if (on(ceq_flag_style)) native_put_int(out, node->style);
-  native_put(out, ',');
-  if (on(ceq_flag_spacing_class)) native_put_int(out, node->spacing_class);
-  native_put(out, ',');
-  if (on(ceq_flag_face)) native_put_int(out, intern_font(std::string(stored_face(node))));
-  native_put(out, ',');
-  if (on(ceq_flag_size)) native_put_size(out, stored_font_size(node));
-  native_put(out, ',');
+  if (on(ceq_flag_level)) at = native_emit_int(at, stored_size_level(node));
+  *at++ = ',';
+  if (on(ceq_flag_style)) at = native_emit_int(at, node->style);
+  *at++ = ',';
+  if (on(ceq_flag_spacing_class)) at = native_emit_int(at, node->spacing_class);
+  *at++ = ',';
+  if (on(ceq_flag_face)) at = native_emit_int(at, intern_font(std::string(stored_face(node))));
+  *at++ = ',';
+  if (on(ceq_flag_size)) at = native_emit_size(at, stored_font_size(node));
+  *at++ = ',';
   if (on(ceq_flag_face_flags)) {
     int32_t face = node->font.face_flags & 0x1F;
-    native_put_int(out, face ? face * 2 : 1);
+    at = native_emit_int(at, face ? face * 2 : 1);
   }
-  native_put(out, ',');
-  if (node->color) native_put_int(out, node->color);
-  native_put(out, ',');
+  *at++ = ',';
+  if (node->color) at = native_emit_int(at, node->color);
+  *at++ = ',';
   if (box_frames) {
     int32_t bits = 0;
     if (on(ceq_flag_frame_line_1)) bits |= 1;
@@ -161,14 +164,15 @@ bool ceqn_export_mgr::write_attributes(ceqn&, mystring& out, const ceq* node, ui
       bits |= 4;
     else if (on(ceq_flag_frame_8))
       bits |= 8;
-    if (bits) native_put_int(out, bits);
-    native_put(out, ',');
-    if (frame_color) native_put_int(out, node->frame_color);
+    if (bits) at = native_emit_int(at, bits);
+    *at++ = ',';
+    if (frame_color) at = native_emit_int(at, node->frame_color);
   } else if (frame_color) {
-    native_put(out, ',');
-    native_put_int(out, node->frame_color);
+    *at++ = ',';
+    at = native_emit_int(at, node->frame_color);
   }
-  native_put(out, ']');
+  *at++ = ']';
+  native_commit(out, at);
   return true;
 }
 

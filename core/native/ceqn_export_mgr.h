@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 
-class ceq;
+#include "core/model/ceq.h"
+
 class ceqn;
 class mystring;
 struct native_selection;
@@ -19,6 +20,10 @@ class ceqn_export_mgr {
   // The whole text: information, settings (with the "\FONT" lines of every
   // face the content uses) and content.
   static bool write_document(ceqn& doc, mystring& out);
+  // The same text in two parts, information and settings in `head` and the
+  // content block in `content`, for a caller that joins them into another
+  // kind of string (one copy of the content instead of two).
+  static bool write_document(ceqn& doc, mystring& head, mystring& content);
   // Information and setting blocks only, no "\FONT" lines and no content.
   static bool write_header_and_settings(ceqn& doc, mystring& out);
   // Information, settings and a content block holding the selection; false
@@ -38,7 +43,15 @@ class ceqn_export_mgr {
   static void write_children(ceqn& doc, mystring& out, ceq* node);
   // The attribute block "[...]" of the node for the kind's field mask; false
   // when it was omitted.
-  static bool write_attributes(ceqn& doc, mystring& out, const ceq* node, uint32_t mask);
+  static bool write_attributes(ceqn& doc, mystring& out, const ceq* node, uint32_t mask) {
+    return has_attributes(node, mask) && write_attribute_block(doc, out, node, mask);
+  }
+  // False when nothing at all would be written (a box's colour and a frame
+  // colour count too). Most nodes have none: the test stays inline.
+  static bool has_attributes(const ceq* node, uint32_t mask) {
+    return node && ((node->flags & mask) != 0 || node->nudge.x != 0 || node->nudge.y != 0 || node->color != 0 ||
+                    ((mask & ceq_flag_frame_color) && node->frame_color > 1));
+  }
   // Opens a multi-line box: "\M", its attributes, "(align,value){" (both 0
   // when the node holds no multi-line box record).
   static void open_multibox(ceqn& doc, mystring& out, const ceq* node);
@@ -55,4 +68,7 @@ class ceqn_export_mgr {
   static void set_compact_format(bool on);
   static bool compact_format();
   static void reset_options() { set_compact_format(false); }
+
+ private:
+  static bool write_attribute_block(ceqn& doc, mystring& out, const ceq* node, uint32_t mask);
 };

@@ -52,17 +52,19 @@ std::string title_text(const mystring& title) {
   return escaped(t);
 }
 
-// keyword, then per entry: index "," unit "," value ")" CR.
+// keyword, then per entry: index "," unit "," value ")" CR, each line in one room.
 void put_units(mystring& out, std::string_view keyword, const cunit* units, int32_t count) {
+  const auto room = static_cast<uint32_t>(keyword.size() + 4 + 2 * k_native_int_room + k_native_float_room);
   for (int32_t i = 0; i < count; ++i) {
-    native_put(out, keyword);
-    native_put_int(out, i);
-    native_put(out, ',');
-    native_put_int(out, units[i].unit);
-    native_put(out, ',');
-    native_put_float(out, units[i].value);
-    native_put(out, ')');
-    line_end(out);
+    char* at = native_emit(native_room(out, room), keyword);
+    at = native_emit_int(at, i);
+    *at++ = ',';
+    at = native_emit_int(at, units[i].unit);
+    *at++ = ',';
+    at = native_emit_float(at, units[i].value);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
 }
 
@@ -108,46 +110,57 @@ std::string tint_text_of(float tint) {
   return tint == 1.0f ? full : tint_text(tint);
 }
 
-void put_int_argument(mystring& out, int64_t value) {
-  native_put(out, ',');
-  native_put_int(out, value);
-}
-
 void put_colors(ceqn& doc, mystring& out) {
   // Every document writes a dozen colours twice: the lines go straight into the text.
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
-    native_put(out, "\\CLR(");
-    native_put_int(out, c.id);
-    native_put(out, ',');
-    native_put_escaped(out, c.name);
+    const std::string_view name = c.name;
+    const std::string tint = tint_text_of(c.tint);
+    constexpr std::string_view keyword = "\\CLR(";
+    char* at = native_room(out, static_cast<uint32_t>(keyword.size() + 2 * name.size() + tint.size() + 12 +
+                                                      8 * k_native_int_room));
+    at = native_emit(at, keyword);
+    at = native_emit_int(at, c.id);
+    *at++ = ',';
+    at = native_emit_escaped(at, name);
     for (int64_t v : {int64_t{c.model}, int64_t{c.flag}, int64_t{c.component[0]}, int64_t{c.component[1]},
                       int64_t{c.component[2]}, int64_t{c.component[3]}}) {
-      put_int_argument(out, v);
+      *at++ = ',';
+      at = native_emit_int(at, v);
     }
-    native_put(out, ',');
-    native_put(out, tint_text_of(c.tint));
+    *at++ = ',';
+    at = native_emit(at, tint);
     // The 32-bit word as read: "%d", which the reader takes back.
-    put_int_argument(out, static_cast<int32_t>(c.extra));
-    native_put(out, ')');
-    line_end(out);
+    *at++ = ',';
+    at = native_emit_int(at, static_cast<int32_t>(c.extra));
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
-    native_put(out, "\\COLOR(");
-    native_put_int(out, c.id);
-    native_put(out, ',');
-    native_put_escaped(out, c.name);
-    for (int shift : {0, 8, 16}) {
-      native_put(out, ',');
-      native_put(out, channel_text(c.screen >> shift));
+    const std::string_view name = c.name;
+    const std::string tint = tint_text_of(c.tint);
+    const std::string_view channels[] = {channel_text(c.screen), channel_text(c.screen >> 8),
+                                         channel_text(c.screen >> 16)};
+    constexpr std::string_view keyword = "\\COLOR(";
+    size_t room = keyword.size() + k_native_int_room + 2 * name.size() + tint.size() + 7;
+    for (std::string_view channel : channels) room += channel.size();
+    char* at = native_emit(native_room(out, static_cast<uint32_t>(room)), keyword);
+    at = native_emit_int(at, c.id);
+    *at++ = ',';
+    at = native_emit_escaped(at, name);
+    for (std::string_view channel : channels) {
+      *at++ = ',';
+      at = native_emit(at, channel);
     }
-    native_put(out, ',');
-    native_put(out, tint_text_of(c.tint));
-    native_put(out, ')');
-    line_end(out);
+    *at++ = ',';
+    at = native_emit(at, tint);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   put_line(out, "\\BKCLR", {int_text(doc.background_color)});
 }
@@ -193,28 +206,34 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   // end the group early and spoil the whole text.
   put_line(out, "\\SSNAME", {escaped(current_style_set_name())});
   // The many lines of styles, sizes and spacings go straight into the text.
+  const std::string_view style_keyword = compact ? "\\st(" : "\\STYLE(";
   for (int32_t f = 0; f < k_style_count; ++f) {
     const ceqn_style& s = doc.styles[style_table_index_of_file_index(f)];
-    native_put(out, compact ? "\\st(" : "\\STYLE(");
-    native_put_int(out, f);
-    native_put(out, ',');
-    native_put_escaped(out, view_of(s.name));
-    native_put(out, ", ");
-    native_put_int(out, s.face);
-    native_put(out, ')');
-    line_end(out);
+    const std::string_view name = view_of(s.name);
+    char* at = native_room(out, static_cast<uint32_t>(style_keyword.size() + 5 + 2 * k_native_int_room + 2 * name.size()));
+    at = native_emit(at, style_keyword);
+    at = native_emit_int(at, f);
+    *at++ = ',';
+    at = native_emit_escaped(at, name);
+    at = native_emit(at, ", ");
+    at = native_emit_int(at, s.face);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   put_units(out, compact ? "\\sz(" : "\\SIZE(", doc.sizes, k_size_count);
   put_units(out, compact ? "\\sp(" : "\\SPACING(", doc.spacings, k_spacing_count);
   for (int32_t r = 0; r < k_gap_rows; ++r) {
-    native_put(out, "\\GAP(");
-    native_put_int(out, r);
+    constexpr std::string_view keyword = "\\GAP(";
+    char* at = native_emit(native_room(out, keyword.size() + 2 + (k_gap_columns + 1) * (1 + k_native_int_room)), keyword);
+    at = native_emit_int(at, r);
     for (int32_t c = 0; c < k_gap_columns; ++c) {
-      native_put(out, ',');
-      native_put_int(out, doc.gap_table[r][c]);
+      *at++ = ',';
+      at = native_emit_int(at, doc.gap_table[r][c]);
     }
-    native_put(out, ')');
-    line_end(out);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   native_put(out, "\\ROOT(");
   for (int i = 0; i < 5; ++i) {
@@ -223,13 +242,17 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   }
   native_put(out, ')');
   line_end(out);
+  const std::string_view font_keyword = compact ? "\\mf(" : "\\VQFONTS(";
   for (int32_t i = 0; i < k_font_name_count; ++i) {
-    native_put(out, compact ? "\\mf(" : "\\VQFONTS(");
-    native_put_int(out, i);
-    native_put(out, ',');
-    native_put_escaped(out, view_of(doc.font_names[i]));
-    native_put(out, ')');
-    line_end(out);
+    const std::string_view name = view_of(doc.font_names[i]);
+    char* at = native_room(out, static_cast<uint32_t>(font_keyword.size() + 3 + k_native_int_room + 2 * name.size()));
+    at = native_emit(at, font_keyword);
+    at = native_emit_int(at, i);
+    *at++ = ',';
+    at = native_emit_escaped(at, name);
+    *at++ = ')';
+    *at++ = k_native_eol;
+    native_commit(out, at);
   }
   put_arrowhead(out, "\\al", doc.left_arrowhead);
   put_arrowhead(out, "\\ar", doc.right_arrowhead);

@@ -11,18 +11,14 @@
 
 namespace {
 
-void put(mystring& out, const char* bytes, size_t n) { native_put(out, std::string_view(bytes, n)); }
-
 // Most numbers of a text (attribute fields, variants) are one digit.
 template <class T>
-void put_integer(mystring& out, T value) {
+char* emit_integer(char* at, T value) {
   if (static_cast<uint64_t>(value) <= 9) {  // a negative value casts far above
-    native_put(out, static_cast<char>('0' + value));
-    return;
+    *at = static_cast<char>('0' + value);
+    return at + 1;
   }
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  put(out, buf, static_cast<size_t>(r.ptr - buf));
+  return std::to_chars(at, at + k_native_int_room, value).ptr;
 }
 
 }  // namespace
@@ -36,43 +32,30 @@ void native_make_room_slow(mystring& out, uint32_t n) {
 }
 
 void native_put_escaped(mystring& out, std::string_view text) {
-  native_make_room(out, static_cast<uint32_t>(text.size()));
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (!needs_native_escape(static_cast<uint8_t>(text[i]))) continue;
-    put(out, text.data() + start, i - start);
-    native_put(out, '\\');
-    start = i;
+  // Room for every byte escaped, taken a slice at a time so that the room
+  // asked for stays small whatever the text.
+  constexpr size_t k_slice = 4096;
+  while (!text.empty()) {
+    const std::string_view slice = text.substr(0, k_slice);
+    native_commit(out, native_emit_escaped(native_room(out, static_cast<uint32_t>(2 * slice.size())), slice));
+    text.remove_prefix(slice.size());
   }
-  put(out, text.data() + start, text.size() - start);
 }
 
-void native_put_code16(mystring& out, uint16_t code) {
-  native_put_byte(out, static_cast<uint8_t>(code >> 8));
-  native_put_byte(out, static_cast<uint8_t>(code & 0xFF));
-}
+char* native_emit_int(char* at, int64_t value) { return emit_integer(at, value); }
 
-void native_put_int(mystring& out, int64_t value) { put_integer(out, value); }
+char* native_emit_uint(char* at, uint64_t value) { return emit_integer(at, value); }
 
-void native_put_uint(mystring& out, uint64_t value) { put_integer(out, value); }
-
-void native_put_float(mystring& out, float value) {
+char* native_emit_float(char* at, float value) {
   // Plain decimal, never an exponent; a NaN is "nan" whatever its sign bit.
-  if (std::isnan(value)) {
-    native_put(out, "nan");
-    return;
-  }
+  if (std::isnan(value)) return native_emit(at, "nan");
   // A whole number below 2^24 is its own shortest text (mostly spacings).
-  if (std::fabs(value) < 16777216.0f && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
-    put_integer(out, static_cast<int32_t>(value));
-    return;
-  }
-  char buf[128];  // the smallest float in fixed notation needs 47
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  put(out, buf, static_cast<size_t>(r.ptr - buf));
+  if (std::fabs(value) < 16777216.0f && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+    return emit_integer(at, static_cast<int32_t>(value));
+  return std::to_chars(at, at + k_native_float_room, value, std::chars_format::fixed).ptr;
 }
 
-void native_put_size(mystring& out, float value) {
+char* native_emit_size(char* at, float value) {
   // The text's own form, "%03.3g" ("012"), wherever it is exact; a size it
   // would round or write with an exponent takes the shortest exact form.
   // to_chars in general form with a precision writes what "%.3g" writes.
@@ -80,10 +63,7 @@ void native_put_size(mystring& out, float value) {
   const bool finite = std::isfinite(value);
   auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::general, 3);
   size_t n = static_cast<size_t>(r.ptr - buf);
-  if (!finite || r.ec != std::errc() || std::memchr(buf, 'e', n)) {
-    native_put_float(out, value);
-    return;
-  }
+  if (!finite || r.ec != std::errc() || std::memchr(buf, 'e', n)) return native_emit_float(at, value);
   // Width 3, zeros after the sign.
   const size_t sign = buf[0] == '-' ? 1 : 0;
   if (n < 3) {
@@ -94,8 +74,14 @@ void native_put_size(mystring& out, float value) {
   }
   float back = 0;
   const auto b = std::from_chars(buf, buf + n, back);
-  if (b.ec == std::errc() && b.ptr == buf + n && back == value)
-    put(out, buf, n);
-  else
-    native_put_float(out, value);
+  if (b.ec == std::errc() && b.ptr == buf + n && back == value) return native_emit(at, std::string_view(buf, n));
+  return native_emit_float(at, value);
+}
+
+void native_put_float(mystring& out, float value) {
+  native_commit(out, native_emit_float(native_room(out, k_native_float_room), value));
+}
+
+void native_put_size(mystring& out, float value) {
+  native_commit(out, native_emit_size(native_room(out, k_native_float_room), value));
 }

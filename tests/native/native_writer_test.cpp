@@ -15,6 +15,7 @@
 #include "core/model/ceqn.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_document_io.h"
+#include "core/native/native_escape.h"
 #include "core/native/native_font_dictionary.h"
 #include "core/native/native_lexer.h"
 #include "core/services/style_set_name.h"
@@ -351,6 +352,83 @@ TEST_F(NativeWriter, CharacterCodesSurviveAWriteAndARead) {
     EXPECT_EQ(got->next->value, 'z') << c.code;
     EXPECT_EQ(got->next->next, nullptr) << c.code;
   }
+}
+
+// The attribute block is written in one stretch: every field at its widest
+// (negative extremes, a size that needs the long exact form) comes out whole.
+TEST_F(NativeWriter, WidestAttributeBlockIsWholeAndInOrder) {
+  constexpr int32_t lo = std::numeric_limits<int32_t>::min();
+  ceq_ptr node(ceq::create(ceq_kind_box, 0, 0));
+  node->nudge = mypoint(lo, lo + 1);
+  node->flags |= ceq_flag_style | ceq_flag_spacing_class | ceq_flag_size | ceq_flag_frame_line_2;
+  node->style = lo + 2;
+  node->spacing_class = lo + 3;
+  node->font.size = -std::numeric_limits<float>::denorm_min();
+  node->color = lo + 4;
+  node->frame_color = std::numeric_limits<int32_t>::max();
+  const std::string size = "-0." + std::string(44, '0') + "1";
+  EXPECT_EQ(attributes_of(node.get(), 0x7FFFFF),
+            "[-2147483648,-2147483647,,-2147483646,-2147483645,," + size + ",,-2147483644,2,2147483647]");
+}
+
+// Writing in place keeps the string whole: the hash follows the new bytes,
+// the room past the text stays zero, and an escaped text longer than one
+// slice of room is escaped byte for byte across the slices.
+TEST(NativeWriteRoom, InPlaceWritingKeepsTheStringWhole) {
+  mystring out;
+  native_put(out, "ab");
+  const int32_t before = out.hash();
+  native_put(out, 'c');
+  EXPECT_EQ(out.hash(), mystring("abc").hash());
+  native_put(out, std::string_view());
+  EXPECT_EQ(str(out), "abc");
+
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += "x(,\\y}"[i % 6];
+  std::string expected = "abc";
+  for (char c : text) append_native_byte(expected, static_cast<uint8_t>(c));
+  native_put_escaped(out, text);
+  ASSERT_EQ(str(out), expected);
+  for (uint32_t i = out.length(); i <= out.capacity(); ++i) ASSERT_EQ(out.data()[i], 0) << i;
+  EXPECT_NE(before, out.hash());
+
+  mystring empty;
+  native_put_escaped(empty, "");
+  EXPECT_EQ(empty.length(), 0u);
+}
+
+// The document in two parts (for callers that join them elsewhere) is the
+// whole text cut before the content: the face the content uses is in the head.
+TEST_F(NativeWriter, DocumentInTwoPartsJoinsToTheWholeText) {
+  ceqn doc;
+  ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\C[,,,,,2,012,,,](x)}", "\\FONT(2,Some Face)\r")));
+  mystring whole;
+  ceqn_export_mgr::write_document(doc, whole);
+  mystring head;
+  mystring content;
+  head.append_text("stale");
+  content.append_text("stale");
+  ceqn_export_mgr::write_document(doc, head, content);
+  EXPECT_EQ(str(head) + str(content), str(whole));
+  EXPECT_EQ(str(content).rfind("\\CONTENT", 0), 0u);
+  EXPECT_NE(str(head).find("\\FONT(0,"), std::string::npos);
+  EXPECT_EQ(write_native_document(doc), str(whole));
+}
+
+// A character under many accents: every header before the run, every
+// closing brace after it, and the text reads back to itself.
+TEST_F(NativeWriter, ManyAccentsOnOneCharacterCloseEveryBrace) {
+  constexpr int k_accents = 12;
+  std::string content = "\\B{";
+  for (int i = 0; i < k_accents; ++i) content += "\\A(2,2){";
+  content += "\\C(y)" + std::string(k_accents, '}') + "\\C(z)}";
+  ceqn doc;
+  ASSERT_TRUE(read_native_document(doc, native_text(content)));
+  const std::string once = write_native_document(doc);
+  EXPECT_NE(once.find("\\C(y)" + std::string(k_accents, '}') + "\\C(z)}"), std::string::npos) << once;
+  ceqn again;
+  ASSERT_TRUE(read_native_document(again, once));
+  EXPECT_EQ(write_native_document(again), once);
 }
 
 TEST_F(NativeWriter, FailedReadLeavesTheDocumentAlone) {
