@@ -236,6 +236,25 @@ int32_t checked(int32_t value, int32_t max) {
   return value;
 }
 
+// Fields that hold one integer, by index: the flag that admits the field,
+// where its value goes and, for an index into a table, the largest value.
+struct int_field {
+  uint32_t flag;
+  int32_t ceq_attrib::*member;
+  int32_t max;  // -1: any value
+};
+constexpr int_field k_int_fields[] = {
+    {0, nullptr, -1},
+    {0, nullptr, -1},
+    {ceq_flag_level, &ceq_attrib::level, k_max_size_level},
+    {ceq_flag_style, &ceq_attrib::style, k_max_style},
+    {ceq_flag_spacing_class, &ceq_attrib::spacing_class, k_max_spacing_class},
+    {ceq_flag_face, &ceq_attrib::font_index, -1},
+    {0, nullptr, -1},
+    {0, nullptr, -1},
+    {ceq_flag_color, &ceq_attrib::color, -1},
+};
+
 // Field i of a block (0-based: the text numbers them from 1), when it is
 // not blank. A field outside `accepted` is not read.
 void take_field(size_t i, std::string_view text, ceq_attrib& out, uint32_t accepted) {
@@ -245,29 +264,18 @@ void take_field(size_t i, std::string_view text, ceq_attrib& out, uint32_t accep
     case 0: out.nudge_x = nudge(); break;
     case 1: out.nudge_y = nudge(); break;
     case 2:
-      if (accepted & ceq_flag_level) {
-        out.level = checked(parse_int(text), k_max_size_level);
-        out.present |= ceq_flag_level;
-      }
-      break;
     case 3:
-      if (accepted & ceq_flag_style) {
-        out.style = checked(parse_int(text), k_max_style);
-        out.present |= ceq_flag_style;
-      }
-      break;
     case 4:
-      if (accepted & ceq_flag_spacing_class) {
-        out.spacing_class = checked(parse_int(text), k_max_spacing_class);
-        out.present |= ceq_flag_spacing_class;
-      }
-      break;
     case 5:
-      if (accepted & ceq_flag_face) {
-        out.font_index = parse_int(text);
-        out.present |= ceq_flag_face;
+    case 8: {
+      const int_field& f = k_int_fields[i];
+      if (accepted & f.flag) {
+        const int32_t v = parse_int(text);
+        out.*f.member = f.max < 0 ? v : checked(v, f.max);
+        out.present |= f.flag;
       }
       break;
+    }
     case 6:
       if (accepted & ceq_flag_size) {
         out.size = parse_float(text);
@@ -279,12 +287,6 @@ void take_field(size_t i, std::string_view text, ceq_attrib& out, uint32_t accep
         // Written doubled so that 1 can mean plain: bits 0x2..0x20 are face bits 1..0x10.
         out.face = (parse_int(text) >> 1) & 0x1F;
         out.present |= ceq_flag_face_flags;
-      }
-      break;
-    case 8:
-      if (accepted & ceq_flag_color) {
-        out.color = parse_int(text);
-        out.present |= ceq_flag_color;
       }
       break;
     case 9:
