@@ -221,7 +221,7 @@ ceq* celem_accent::read_header(ceqn_import_mgr& reader, int32_t level) {
   try {
     if (reader.read_int_arguments(header, 2) < 2) throw_vq_error(vq_err_malformed_text);
   } catch (const vq_error& e) {
-    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+    rethrow_number_as_text(e);
   }
   const int32_t position = header[0];
   const int32_t type = header[1];

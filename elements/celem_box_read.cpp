@@ -57,7 +57,7 @@ ceq* celem_box::read_box(ceqn_import_mgr& reader, int32_t subtype, int32_t level
   } catch (const vq_error& e) {
     unlink_node(box);
     delete_node_tree(box);
-    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+    rethrow_number_as_text(e);
   }
   return box;
 }

@@ -36,7 +36,7 @@ ceq* celem_linespace::read_element(ceqn_import_mgr& reader, int32_t level) const
     node->spacing_value = parse_float(args[2]);
     return node.release();
   } catch (const vq_error& e) {
-    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+    rethrow_number_as_text(e);
   }
 }
 

@@ -76,7 +76,7 @@ ceq* celem_multibox::read_element(ceqn_import_mgr& reader, int32_t level) const 
     reader.expect('}');
     return node.release();
   } catch (const vq_error& e) {
-    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+    rethrow_number_as_text(e);
   }
 }
 

@@ -97,7 +97,7 @@ ceq* celem_rowbox::read_element(ceqn_import_mgr& reader, int32_t level) const {
   } catch (const vq_error& e) {
     unlink_node(row);
     delete_node_tree(row);
-    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+    rethrow_number_as_text(e);
   }
   return row;
 }

@@ -46,7 +46,7 @@ ceq* celem_space::read_element(ceqn_import_mgr& reader, int32_t level) const {
   try {
     reader.read_int_arguments(&type, 1);
   } catch (const vq_error& e) {
-    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+    rethrow_number_as_text(e);
   }
   if (type < 0 || type > max_type) return nullptr;
   ceq* n = make_node(type);

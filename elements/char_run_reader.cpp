@@ -263,7 +263,6 @@ ceq* char_run_reader::read(ceqn_import_mgr& reader, int32_t level, int32_t varia
     }
     return first;
   } catch (const vq_error& e) {
-    if (e.code() == vq_err_malformed_number) throw_vq_error(vq_err_malformed_text);
-    throw;
+    rethrow_number_as_text(e);
   }
 }

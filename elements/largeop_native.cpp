@@ -41,8 +41,7 @@ largeop_native::header largeop_native::read(ceqn_import_mgr& reader, size_t coun
     for (size_t i = 0; i < count; ++i) h.numbers.push_back(parse_int(args[i]));
     h.block = a;
   } catch (const vq_error& e) {
-    if (e.code() == vq_err_malformed_number) throw_vq_error(vq_err_malformed_text);
-    throw;
+    rethrow_number_as_text(e);
   }
   return h;
 }

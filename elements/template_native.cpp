@@ -109,7 +109,7 @@ ceq* template_native::read(ceqn_import_mgr& reader, const ceqn_args& args, int32
     reader.expect('}');
     return node.release();
   } catch (const vq_error& e) {
-    throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+    rethrow_number_as_text(e);
   }
 }
 

@@ -197,18 +197,14 @@ namespace {
 // settle that for most runs. Callers ask this before match_function_name,
 // whose answer for such a node would be "not found" anyway; the test here
 // stays inline, where the full answer goes through memory.
-bool may_start_function_run(const ceq* n) {
-  const ceq* second = n->next;
-  return is_plain_letter(n) && is_plain_letter(second) &&
-         ceqn_table::function_name_starts(static_cast<uint8_t>(n->value), static_cast<uint8_t>(second->value));
-}
-
-// may_start_function_run for a node known to be a plain letter without a format.
+// The test for a node known to be a plain letter without a format.
 bool may_follow_in_function_name(const ceq* n) {
   const ceq* second = n->next;
   return is_plain_letter(second) &&
          ceqn_table::function_name_starts(static_cast<uint8_t>(n->value), static_cast<uint8_t>(second->value));
 }
+
+bool may_start_function_run(const ceq* n) { return is_plain_letter(n) && may_follow_in_function_name(n); }
 
 }  // namespace
 

@@ -11,6 +11,15 @@ class ceq_attrib {
   ceq_attrib() = default;
   virtual ~ceq_attrib() = default;
 
+  // Back to the defaults below, field by field: assigning a fresh record
+  // would build and destroy one for every element read.
+  void clear() {
+    nudge_x = nudge_y = level = style = spacing_class = 0;
+    font_index = face = color = frame_color = 0;
+    size = 0.0f;
+    present = 0;
+  }
+
   int32_t nudge_x = 0;
   int32_t nudge_y = 0;
   int32_t level = 0;

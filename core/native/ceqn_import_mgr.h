@@ -80,7 +80,7 @@ class ceqn_import_mgr {
   // 0..10, a style outside 0..37 or a spacing class outside 0..10 throws 2.
   void read_attributes(ceq_attrib& out, uint32_t accepted_mask) {
     // Most elements carry no block: that answer needs no call.
-    clear_attributes(out);
+    out.clear();
     if (lex_.next_is('[')) read_attribute_block(out, accepted_mask);
   }
 
@@ -130,13 +130,6 @@ class ceqn_import_mgr {
 
  private:
   void attach(std::string_view text);
-  static void clear_attributes(ceq_attrib& a) {
-    // Field by field: assigning a fresh record would build and destroy one.
-    a.nudge_x = a.nudge_y = a.level = a.style = a.spacing_class = 0;
-    a.font_index = a.face = a.color = a.frame_color = 0;
-    a.size = 0.0f;
-    a.present = 0;
-  }
   void read_attribute_block(ceq_attrib& out, uint32_t accepted_mask);
   ceq* read_content(int32_t level);
 

@@ -74,16 +74,11 @@ const token_row* find_token(std::string_view keyword) {
   return k_tokens.find(keyword);
 }
 
-// Codes 5 leave the element readers as 2.
-[[noreturn]] void rethrow_as_text(const vq_error& e) {
-  throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
-}
-
 int32_t subtype_of(const ceqn_args& args) {
   try {
     return parse_int(args[0]);
   } catch (const vq_error& e) {
-    rethrow_as_text(e);
+    rethrow_number_as_text(e);
   }
 }
 
@@ -163,7 +158,7 @@ ceq* native_element_reader::read_template(ceqn_import_mgr& reader, int32_t level
   try {
     node.reset(element->read_native(reader, args, level));
   } catch (const vq_error& e) {
-    rethrow_as_text(e);
+    rethrow_number_as_text(e);
   }
   if (!node) return nullptr;
   node->nudge = mypoint(attr.nudge_x, attr.nudge_y);
@@ -199,7 +194,7 @@ ceq* native_element_reader::read_variable(ceqn_import_mgr& reader, int32_t level
   try {
     node.reset(element->read_native(reader, args, level));
   } catch (const vq_error& e) {
-    rethrow_as_text(e);
+    rethrow_number_as_text(e);
   }
   if (!node) throw_vq_error(vq_err_malformed_text);
   if (!supported) {
@@ -338,6 +333,6 @@ void native_element_reader::read_attribute_block(ceqn_import_mgr& reader, ceq_at
     split_plain_list(list, k_block_fields,
                      [&](size_t i, std::string_view text) { take_given_field(i, text, out, accepted); });
   } catch (const vq_error& e) {
-    rethrow_as_text(e);
+    rethrow_number_as_text(e);
   }
 }

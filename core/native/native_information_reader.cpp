@@ -19,8 +19,7 @@ int32_t number_of(std::string_view text) {
   try {
     return parse_int(text);
   } catch (const vq_error& e) {
-    if (e.code() == vq_err_malformed_number) throw_vq_error(vq_err_malformed_text);
-    throw;
+    rethrow_number_as_text(e);
   }
 }
 

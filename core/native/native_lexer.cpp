@@ -11,8 +11,6 @@
 
 namespace {
 
-bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 using native_stops::k_stops;
 using native_stops::stops_for;
 }  // namespace
@@ -202,9 +200,13 @@ void native_lexer::skip_element_args() {
   if (next_is('{')) skip_group('{', '}');
 }
 
+void rethrow_number_as_text(const vq_error& e) {
+  throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+}
+
 bool is_blank_text(std::string_view text) {
   for (char c : text)
-    if (c != 0 && !is_blank(static_cast<uint8_t>(c))) return false;
+    if (c != 0 && !native_lexer::is_blank_byte(c)) return false;
   return true;
 }
 
@@ -224,7 +226,7 @@ number_parts scan_number(std::string_view text, DigitFn digit) {
   number_parts p;
   bool dot = false;
   for (char c : text) {
-    if (is_blank(static_cast<uint8_t>(c))) continue;
+    if (native_lexer::is_blank_byte(c)) continue;
     if (c >= '0' && c <= '9') {
       digit(c, dot);
       p.any_digit = true;

@@ -146,13 +146,15 @@ class native_lexer {
     return true;
   }
 
- private:
-  // One compare for the bytes above the space, which is nearly every byte looked at.
+  // TAB, LF, CR or SPACE. One compare for the bytes above the space, which
+  // is nearly every byte looked at.
   static bool is_blank_byte(char c) {
     constexpr uint64_t blanks = uint64_t{1} << ' ' | uint64_t{1} << '\t' | uint64_t{1} << '\n' | uint64_t{1} << '\r';
     const auto b = static_cast<uint8_t>(c);
     return b <= ' ' && ((blanks >> b) & 1) != 0;
   }
+
+ private:
   static bool is_letter_byte(char c) { return static_cast<uint8_t>((c | 0x20) - 'a') < 26; }
   size_t skip_blanks_from_here();
   // Inline: the list's brackets are constants at every call, and so are its stops.
@@ -204,6 +206,10 @@ size_t split_plain_list(std::string_view list, size_t max, Fn&& fn) {
 
 // True when the text holds only NUL, TAB, LF, CR and SPACE bytes.
 bool is_blank_text(std::string_view text);
+
+// An element whose number does not read is malformed text: code 5 leaves the
+// element readers as 2, any other code as it came.
+[[noreturn]] void rethrow_number_as_text(const vq_error& e);
 
 // Numbers: blanks are skipped anywhere, one '-' and one '.' allowed anywhere
 // (the sign counts as if in front); anything else, a second '-' or '.', or no

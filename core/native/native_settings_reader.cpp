@@ -316,7 +316,7 @@ void native_settings_reader::read_block(ceqn_import_mgr& reader) {
     } catch (const vq_error& e) {
       if (row->errors_skip && (e.code() == vq_err_malformed_text || e.code() == vq_err_malformed_number))
         continue;
-      throw_vq_error(e.code() == vq_err_malformed_number ? vq_err_malformed_text : e.code());
+      rethrow_number_as_text(e);
     }
   }
 }
