@@ -84,6 +84,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void set_zoom_combo(std::int32_t zoom) override;
   void set_document_colors(CVelmorantDoc* doc) override;
   CVelmorantDoc* open_new_document() override;
+  void close_new_document(CVelmorantDoc& doc) override;
   std::vector<CVelmorantDoc*> documents() override;
   std::optional<save_choice> prompt_save_file(CVelmorantDoc& doc, bool copy, std::int32_t initial_type) override;
   void add_recent_file(const std::string& path) override;

@@ -30,6 +30,16 @@ CVelmorantDoc* CMainFrame::open_new_document() {
   return doc ? &doc->core() : nullptr;
 }
 
+void CMainFrame::close_new_document(CVelmorantDoc& doc) {
+  CVelmorantDocument* wx_doc = CVelmorantDocument::of(&doc);
+  wxDocManager* manager = GetDocumentManager();
+  if (wx_doc == nullptr || manager == nullptr) return;
+  // Nothing was loaded: closing asks nothing.
+  doc.SetModifiedFlag(false);
+  wx_doc->Modify(false);
+  manager->CloseDocument(wx_doc, true);
+}
+
 std::vector<CVelmorantDoc*> CMainFrame::documents() {
   std::vector<CVelmorantDoc*> all;
   if (wxDocManager* manager = GetDocumentManager()) {

@@ -142,6 +142,11 @@ bool CVelmorantDocument::OnNewDocument() {
 
 bool CVelmorantDocument::OnOpenDocument(const wxString& file) {
   const bool ok = doc_->OnOpenDocument(file.utf8_string());
+  if (ok && doc_->GetPathName().empty()) {
+    // The file could not be read and the document did not take its name.
+    SetFilename(wxEmptyString, false);
+    SetDocumentSaved(false);
+  }
   sync_from_core();
   return ok;
 }

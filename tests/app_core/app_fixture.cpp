@@ -23,6 +23,16 @@ CVelmorantDoc* recording_frame::open_new_document() {
   return owned.back().get();
 }
 
+void recording_frame::close_new_document(CVelmorantDoc& doc) {
+  for (std::size_t i = 0; i < owned.size(); ++i) {
+    if (owned[i].get() != &doc) continue;
+    doc.OnCloseDocument();
+    owned.erase(owned.begin() + static_cast<std::ptrdiff_t>(i));
+    views.erase(views.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
+
 std::vector<CVelmorantDoc*> recording_frame::documents() {
   std::vector<CVelmorantDoc*> all = extra_documents;
   for (const auto& d : owned) all.push_back(d.get());

@@ -37,6 +37,7 @@ class recording_frame : public app_frame {
   void set_document_colors(CVelmorantDoc* doc) override { colors_shown = doc; }
   // Each new document gets a view, as a window would give it.
   CVelmorantDoc* open_new_document() override;
+  void close_new_document(CVelmorantDoc& doc) override;
   std::vector<CVelmorantDoc*> documents() override;
   std::optional<save_choice> prompt_save_file(CVelmorantDoc&, bool copy,
                                               std::int32_t initial_type) override;

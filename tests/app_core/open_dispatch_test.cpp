@@ -140,18 +140,28 @@ TEST_F(OpenDispatch, CountsOfNothingAndFailedCounts) {
 
 TEST_F(OpenDispatch, UnreadableFilesAreReportedAndNeverDeleted) {
   // Nothing reads it: reported, the document stays open and empty, the file stays.
+  // The document does not take the file's name: Save asks for one (here: Cancel)
+  // and the file is never replaced.
   CVelmorantDoc& doc = new_document();
   spit(file("bad.vqf"), "not an equation");
   ASSERT_TRUE(doc.OnOpenDocument(file("bad.vqf").string()));
   EXPECT_EQ(slurp(file("bad.vqf")), "not an equation");
   ASSERT_EQ(notes->entries().size(), 1u);
   EXPECT_EQ(notes->entries()[0].text, "This file has incorrect Velmorant Format.");
+  EXPECT_EQ(doc.GetPathName(), "");
+  EXPECT_EQ(doc.GetTitle(), "Equation");
+  const std::size_t prompts = frame.save_prompt_types.size();
+  EXPECT_FALSE(doc.DoSave(doc.GetPathName(), true));
+  EXPECT_EQ(frame.save_prompt_types.size(), prompts + 1);
+  EXPECT_EQ(slurp(file("bad.vqf")), "not an equation");
 
-  // An empty file opens quietly.
+  // An empty file opens quietly, under its name: it holds nothing to lose.
   notes->clear();
   spit(file("empty.vqf"), "");
-  ASSERT_TRUE(new_document().OnOpenDocument(file("empty.vqf").string()));
+  CVelmorantDoc& empty = new_document();
+  ASSERT_TRUE(empty.OnOpenDocument(file("empty.vqf").string()));
   EXPECT_TRUE(notes->entries().empty());
+  EXPECT_EQ(empty.GetPathName(), file("empty.vqf").string());
 
   // A path that cannot be opened as a file is left alone and the open fails.
   fs::create_directories(file("folder.vqf"));
@@ -214,10 +224,13 @@ TEST_F(OpenDispatch, FileOpenCommandByFilter) {
     notes->clear();
     const std::string expected_file = r.filter == 11 ? std::string(r.name) + ".tex" : r.name;
     spit(file(expected_file), "\\x");
+    const std::size_t windows = frame.owned.size();
     EXPECT_FALSE(open_file_from_dialog(file(r.name).string(), r.filter)) << r.name;
     EXPECT_EQ(calls, r.chain) << r.name;
     ASSERT_EQ(notes->entries().size(), 1u) << r.name;
     EXPECT_EQ(notes->entries()[0].text, "Does not Support this file format!");
+    // The window made for the file does not stay behind empty.
+    EXPECT_EQ(frame.owned.size(), windows) << r.name;
   }
   latex_files = false;
   calls.clear();

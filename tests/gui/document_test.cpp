@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <wx/filehistory.h>
 
@@ -66,6 +67,31 @@ TEST(Document, OpenByTheDialogsFilterGoesIntoANewWindowAndTheRecentList) {
   // The same file again is refused and opens nothing.
   EXPECT_FALSE(open_file_from_dialog(file.string(), 1));
   EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), before + 1);
+  close_all_documents();
+}
+
+// A file nothing can read: File Open reports it and leaves no empty window; opened
+// by name it stays open and empty, but without the file's name, so that a Save
+// cannot replace the file.
+TEST(Document, UnreadableFilesLeaveNoWindowAndLendNoName) {
+  const fs::path file = sandbox_dir() / "home" / "unreadable.vqf";
+  std::ofstream(file, std::ios::binary) << "not an equation";
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  const std::size_t before = manager->GetDocumentsVector().size();
+  notes().clear();
+  EXPECT_FALSE(open_file_from_dialog(file.string(), 1));
+  pump();
+  EXPECT_EQ(manager->GetDocumentsVector().size(), before);
+  EXPECT_EQ(notes().entries().size(), 1u);
+
+  notes().clear();
+  auto* doc = dynamic_cast<CVelmorantDocument*>(app().open_file(file.string()));
+  pump();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(notes().entries().size(), 1u);
+  EXPECT_TRUE(doc->GetFilename().empty());
+  EXPECT_EQ(doc->core().GetPathName(), "");
+  EXPECT_EQ(doc->GetTitle(), "Equation");
   close_all_documents();
 }
 

@@ -29,6 +29,8 @@ class app_frame {
 
   // A new untitled document in a window of its own (the document template's), or null.
   virtual CVelmorantDoc* open_new_document() = 0;
+  // Closes a document of open_new_document that nothing was loaded into, with its window.
+  virtual void close_new_document(CVelmorantDoc& doc) = 0;
   // Every open document.
   virtual std::vector<CVelmorantDoc*> documents() = 0;
   // Runs the Save As dialog (title "Save As" or, for a copy, "Save Copy As") starting at

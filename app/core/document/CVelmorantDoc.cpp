@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* k_new_title = "Equation";
 constexpr std::int32_t k_max_width_spacing = 117;
 
 std::string file_name_of(const std::string& path) {
@@ -34,7 +33,7 @@ CVelmorantDoc::~CVelmorantDoc() {
 }
 
 bool CVelmorantDoc::OnNewDocument() {
-  SetTitle(k_new_title);
+  SetTitle(untitled_title);
   if (GetFirstView() == nullptr) return false;
   if (modified == 1) {
     // A document object reused for a new equation: start from an empty one.

@@ -44,6 +44,8 @@ class CVelmorantDoc : public ceqn_editor {
   void OnCloseDocument();
 
   // --- Title, path, modified flag ---------------------------------------------------
+  // The title of a document without a file.
+  static constexpr const char* untitled_title = "Equation";
   // Stores the title in the equation model too (written into the native text).
   void SetTitle(std::string_view title);
   const std::string& GetTitle() const { return title_; }

@@ -57,6 +57,11 @@ bool CVelmorantDoc::OnOpenDocument(const std::string& path) {
       show(outcome.all_unavailable && !outcome.unavailable_text.empty()
                ? outcome.unavailable_text
                : load_message_text(msg_incorrect_format));
+      // The document stays open and empty, but untitled: a Save asks for a name
+      // rather than replace the file that could not be read.
+      SetTitle(untitled_title);
+      backup_.attach(this);
+      return true;
     }
   } else {
     // Locked or not permitted: report and leave the file alone. The document does not

@@ -307,6 +307,8 @@ bool open_file_from_dialog(std::string path, std::int32_t filter_index) {
     show(outcome.all_unavailable && !outcome.unavailable_text.empty()
              ? outcome.unavailable_text
              : load_message_text(msg_unsupported_format));
+    // The window made for the file would stay behind empty.
+    if (!is_ole_launch()) frame->close_new_document(*target);
     return false;
   }
   return true;
