@@ -15,6 +15,7 @@
 #include "editor/ceqn_editor.h"
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
+#include "platform/file_bytes.h"
 #include "platform/notifier.h"
 
 namespace {
@@ -96,6 +97,16 @@ bool CBatchConverter::read_source(const std::string& path, std::string& bytes) {
   return true;
 }
 
+bool CBatchConverter::source_is_file(const std::string& path) {
+  // A pipe would block the reader for ever, a device would never end, a folder has no bytes.
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    access_failed(3);
+    return false;
+  }
+  return true;
+}
+
 bool CBatchConverter::write_output(const std::string& path, const std::string& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
@@ -131,8 +142,13 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
     if (logging()) LogError();
     return false;
   }
-  log("\n Convert: " + source + "\n");
-  log("      To: " + output + "\n");
+  log("\n");
+  log_path(" Convert", source);
+  log_path("      To", output);
+  if (!source_is_file(source)) {
+    if (logging()) LogError();
+    return false;
+  }
   if (!PrepareOutputFile(output)) return false;
   const bool ok = dispatch_source(ext, source, output);
   if (ok) ++converted_;
@@ -198,6 +214,10 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
     if (logging()) LogError();
     return false;
   }
+  if (!source_is_file(source)) {
+    if (logging()) LogError();
+    return false;
+  }
   const std::string output_name = s_.naming_mode == 1 ? ExpandNameTemplate(name) : name;
   const std::string image_folder = s_.output_folder + p.filename().string() + ".image/";
   word_import_log word_log(logging());
@@ -210,7 +230,7 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
   bool all_converted = true;
   for (const std::string& file : files) {
     const std::string output = OutputPath(file, true);
-    log("      To: " + output + "\n");
+    log_path("      To", output);
     if (!PrepareOutputFile(output) || !FromNativeFile(file, output)) all_converted = false;
     std::error_code ec;
     fs::remove(file, ec);
@@ -237,6 +257,18 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
     if (!LoadNativeText(text, editor)) return false;
     text = write_native_document(editor);
   }
+  // The writer fills a new file beside the output, which replaces the output only
+  // when it is whole: a failed write leaves no half file and keeps an old one.
+  bool filled = false, written = false;
+  const bool replaced = vq::platform::replace_file_atomically(output, [&](const fs::path& temp) {
+    filled = true;
+    return written = write_target(kind, text, temp.string());
+  });
+  if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
+  return replaced;
+}
+
+bool CBatchConverter::write_target(int32_t kind, const std::string& text, const std::string& output) {
   switch (kind) {
     case target_native: return WriteTextFile(text, output);
     case target_eps: return ToEps(text, output);

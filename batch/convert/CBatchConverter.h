@@ -79,8 +79,11 @@ class CBatchConverter {
   void open_log();
   void log(const std::string& text);
   void LogError();
+  // "<label>: <path>" on a line of its own, whatever bytes the path holds.
+  void log_path(const char* label, const std::string& path);
 
   bool ConvertNativeText(std::string text, const std::string& output);
+  bool write_target(int32_t kind, const std::string& text, const std::string& output);
   bool dispatch_source(const std::string& ext, const std::string& source, const std::string& output);
   bool convert_text_file(const std::string& source, const std::string& output);
 
@@ -121,6 +124,8 @@ class CBatchConverter {
 
   // Whole-file reading and writing; failures show the access box and set 3 or 5.
   bool read_source(const std::string& path, std::string& bytes);
+  // Only regular files are read (error 3 otherwise).
+  bool source_is_file(const std::string& path);
   bool write_output(const std::string& path, const std::string& bytes);
   void access_failed(int32_t code);
 

@@ -52,6 +52,14 @@ void CBatchConverter::log(const std::string& text) {
   log_.flush();
 }
 
+void CBatchConverter::log_path(const char* label, const std::string& path) {
+  // A line feed in a file name would start a line that reads as an entry of its own.
+  std::string shown = path;
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  log(std::string(label) + ": " + shown + "\n");
+}
+
 void CBatchConverter::LogError() { log("  Error:" + ErrorText() + "\n"); }
 
 CBatchConverter::~CBatchConverter() {

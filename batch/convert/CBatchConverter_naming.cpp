@@ -148,8 +148,8 @@ bool CBatchConverter::PrepareOutputFile(const std::string& path) {
   std::string candidate = base + "_Old" + ext;
   for (int k = 1; fs::exists(candidate, ec); ++k) candidate = base + "_Old" + std::to_string(k) + ext;
   if (logging()) {
-    log("  Rename: " + path + "\n");
-    log("      To: " + fs::path(candidate).filename().string() + "\n");
+    log_path("  Rename", path);
+    log_path("      To", fs::path(candidate).filename().string());
   }
   if (!fs::copy_file(path, candidate, fs::copy_options::none, ec) || ec) {
     error_ = 1;

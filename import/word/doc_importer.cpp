@@ -243,7 +243,7 @@ bool doc_importer::read_object(uint32_t location) {
     text.assign(reinterpret_cast<const char*>(stream.data) + k_object_header, stream.size - k_object_header);
   }
   const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
-  const int code = write_whole_file(path, text);
+  const int code = write_new_file(path, text);
   if (code != 0) {
     log_.code = code;
     return false;

@@ -96,7 +96,7 @@ std::string docx_importer::temporary_object_path() const {
 
 bool docx_importer::write_equation(const std::string& text) {
   const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
-  const int code = write_whole_file(path, text);
+  const int code = write_new_file(path, text);
   if (code != 0) {
     log_.code = code;
     return false;

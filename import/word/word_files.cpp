@@ -14,6 +14,14 @@ bool can_open_for_reading(const std::string& path) {
   return static_cast<bool>(in);
 }
 
+int write_file(const std::string& path, const std::string& bytes, const char* mode) {
+  std::FILE* f = std::fopen(path.c_str(), mode);
+  if (!f) return 3;
+  const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
+  const bool closed = std::fclose(f) == 0;
+  return (written == bytes.size() && closed) ? 0 : 5;
+}
+
 }  // namespace
 
 bool make_directory_path(const std::string& path) {
@@ -46,10 +54,7 @@ std::string with_trailing_slash(std::string folder) {
   return folder;
 }
 
-int write_whole_file(const std::string& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 3;
-  const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-  const bool closed = std::fclose(f) == 0;
-  return (written == bytes.size() && closed) ? 0 : 5;
-}
+int write_whole_file(const std::string& path, const std::string& bytes) { return write_file(path, bytes, "wb"); }
+
+// "x": the open fails when the name exists.
+int write_new_file(const std::string& path, const std::string& bytes) { return write_file(path, bytes, "wbx"); }

@@ -18,3 +18,7 @@ std::string with_trailing_slash(std::string folder);
 // Writes `bytes` to `path`: 0 on success, 3 when the file cannot be created,
 // 5 when fewer bytes were written.
 int write_whole_file(const std::string& path, const std::string& bytes);
+// As write_whole_file, but a file that already has the name is left alone and
+// gives 3: the equation files are deleted once converted, so one must never be
+// a file of the user's.
+int write_new_file(const std::string& path, const std::string& bytes);

@@ -3,16 +3,18 @@
 // editor's export does: the file is read into an equation and written as
 // native text, which the converter turns into the format. A file the editor
 // refuses, or a conversion that fails, gives a message and exit status 1.
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/conversion_report.h"
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
+#include "platform/file_bytes.h"
 
 namespace {
 
@@ -21,12 +23,14 @@ int usage() {
   return 2;
 }
 
+// Equation files are small; a larger file is no equation.
+constexpr std::uintmax_t k_max_file = 64u << 20;
+
+// Only a regular file is read: a pipe would wait for a writer, a device would never end.
 bool read_file(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream s;
-  s << in.rdbuf();
-  text = s.str();
+  std::optional<std::string> bytes = vq::platform::read_file_bytes(path, k_max_file);
+  if (!bytes) return false;
+  text = std::move(*bytes);
   return true;
 }
 
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
   std::string path = argv[2];
   std::string text;
   if (!read_file(path, text)) {
-    std::cerr << "convert: cannot read " << path << "\n";
+    std::cerr << "convert: cannot read " << path << " (not a readable file of at most 64 MB)\n";
     return 1;
   }
   ceqn doc;

@@ -1,4 +1,4 @@
-#include "app/core/io/file_bytes.h"
+#include "platform/file_bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -32,6 +33,8 @@ class fd_guard {
 
 }  // namespace
 
+namespace vq::platform {
+
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
                                            std::uintmax_t max_size) {
   // Without O_NONBLOCK the open of a pipe waits for a writer that may never come.
@@ -54,7 +57,12 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
 std::filesystem::path make_temp_beside(const std::filesystem::path& target) {
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string name = (folder / ("." + target.filename().string())).string() + ".XXXXXX.tmp";
+  // A name at the file system's limit still needs room for the marks around it.
+  constexpr std::size_t k_name_limit = 255;
+  constexpr std::size_t k_marks = std::char_traits<char>::length(".") + std::char_traits<char>::length(".XXXXXX.tmp");
+  std::string base = target.filename().string();
+  if (base.size() > k_name_limit - k_marks) base.resize(k_name_limit - k_marks);
+  std::string name = (folder / ("." + base)).string() + ".XXXXXX.tmp";
   const int fd = ::mkstemps(name.data(), 4);
   if (fd < 0) return {};
   ::close(fd);
@@ -105,3 +113,5 @@ bool replace_file_atomically(const std::filesystem::path& target, std::string_vi
   return replace_file_atomically(
       target, [bytes](const std::filesystem::path& temp) { return write_file_bytes(temp, bytes); });
 }
+
+}  // namespace vq::platform

@@ -1,0 +1,34 @@
+#pragma once
+// Whole-file reads and atomic writes. A file is never written in place: the bytes go
+// into a new temporary file beside the target, which is renamed over the target only
+// when everything was written, so a failed or interrupted write leaves the old file.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vq::platform {
+
+// The bytes of a regular file, or nothing when it cannot be opened or read or is larger
+// than `max_size` bytes.
+std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
+                                           std::uintmax_t max_size);
+
+// A new, empty file in the target's folder with a name no other file has
+// (".<target name>.XXXXXX.tmp", the target's name cut when the whole would pass the
+// file system's 255 bytes); empty path on failure. The caller removes or renames it.
+std::filesystem::path make_temp_beside(const std::filesystem::path& target);
+
+// Writes `bytes` to `path` (which exists or not) and flushes it; false on any error.
+bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Runs `fill` on a temporary file beside `target`; when it returns true, the temporary
+// file replaces the target, otherwise it is removed and the target keeps its bytes.
+// False when the temporary file cannot be made, `fill` fails or the rename fails.
+bool replace_file_atomically(const std::filesystem::path& target,
+                             const std::function<bool(const std::filesystem::path&)>& fill);
+bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace vq::platform

@@ -1,0 +1,202 @@
+// Sources and outputs a user's folders really hold: pipes, devices, folders
+// with readable names, odd bytes in names, names at the length limit, and
+// outputs that cannot be written whole.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "batch/convert/CBatchConverter.h"
+#include "platform/clock_source.h"
+#include "tests/batch_convert/batch_test_support.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace batch_test;
+namespace fs = std::filesystem;
+
+class batch_hostile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install_fixed_clock();
+    vq::test::install_fake_services();  // the access box goes to a recorder
+    dir_ = fresh_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_ / "out");
+  }
+  void TearDown() override {
+    vq::test::reset_fake_services();
+    vq::platform::reset_clock();
+  }
+  batch_settings logged(int32_t target) const {
+    batch_settings s = settings_for(dir_ / "out", target);
+    s.log_on = 1;
+    s.log_file_path = dir_ / "run.log";
+    return s;
+  }
+  fs::path dir_;
+};
+
+// Opens the pipe's other end whenever a reader waits on it, so that a reader
+// that opened it blocking comes back (with nothing) instead of hanging the test.
+class pipe_unblocker {
+ public:
+  explicit pipe_unblocker(fs::path pipe)
+      : thread_([this, pipe = std::move(pipe)] {
+          while (!done_) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+        }) {}
+  ~pipe_unblocker() {
+    done_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+TEST_F(batch_hostile, OnlyRegularFilesAreRead) {
+  // Every reader route: pictures, metafiles, native files, Word documents.
+  for (const char* name : {"pipe.png", "pipe.wmf", "pipe.vqf", "pipe.doc", "pipe.docx"})
+    ASSERT_EQ(::mkfifo((dir_ / name).c_str(), 0600), 0) << name;
+  fs::create_symlink("/dev/zero", dir_ / "zero.gif");
+  fs::create_directories(dir_ / "folder.bmp");
+  const char* cases[] = {"pipe.png", "pipe.wmf", "pipe.vqf", "pipe.doc", "pipe.docx", "zero.gif", "folder.bmp"};
+  {
+    CBatchConverter converter(logged(target_native));
+    for (const char* name : cases) {
+      pipe_unblocker unblock(dir_ / name);
+      EXPECT_FALSE(converter.ConvertFile((dir_ / name).string())) << name;
+      EXPECT_EQ(converter.ErrorText(), "File read error") << name;
+    }
+    EXPECT_EQ(converter.total(), 7);
+  }
+  EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find(" Convert: " + (dir_ / "pipe.png").string() + "\r\n      To: " +
+                     (dir_ / "out" / "pipe.vqf").string() + "\r\n  Error:File read error\r\n"),
+            std::string::npos)
+      << log;
+}
+
+// A file system that takes only `limit` bytes per file for as long as it lives.
+class file_size_limit {
+ public:
+  explicit file_size_limit(rlim_t limit) {
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);  // a short write, not a killed process
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lower = old_;
+    lower.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~file_size_limit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+TEST_F(batch_hostile, OutputThatCannotBeWrittenWholeLeavesNothingBehind) {
+  const std::string native = corpus_text("quadratic_formula.vqf");
+  ASSERT_GT(native.size(), 100u);
+  write_text(dir_ / "eq.vqf", native);
+  for (int32_t target : {target_native, target_eps, target_png}) {
+    SCOPED_TRACE(target);
+    const fs::path out = dir_ / ("out" + std::to_string(target));
+    fs::create_directories(out);
+    // A new output: no half file; an existing one keeps its bytes.
+    {
+      CBatchConverter converter(settings_for(out, target));
+      file_size_limit limit(100);
+      EXPECT_FALSE(converter.ConvertFile((dir_ / "eq.vqf").string()));
+      EXPECT_EQ(converter.ErrorText(), "File write error");
+    }
+    EXPECT_TRUE(fs::is_empty(out)) << fs::directory_iterator(out)->path();
+
+    const fs::path old_output = fs::path(CBatchConverter(settings_for(out, target)).OutputPath("eq.vqf", false));
+    write_text(old_output, "the old output");
+    batch_settings s = settings_for(out, target);
+    s.rename_old_files = 1;
+    {
+      CBatchConverter converter(s);
+      file_size_limit limit(100);
+      EXPECT_FALSE(converter.ConvertFile((dir_ / "eq.vqf").string()));
+    }
+    EXPECT_EQ(read_text(old_output), "the old output");
+    size_t files = 0;
+    for (const auto& e : fs::directory_iterator(out)) files += e.is_regular_file();
+    EXPECT_EQ(files, 2u);  // the output and its copy, no temporary file
+
+    // Without the limit the same run replaces it.
+    CBatchConverter converter(s);
+    ASSERT_TRUE(converter.ConvertFile((dir_ / "eq.vqf").string())) << converter.ErrorText();
+    EXPECT_NE(read_text(old_output), "the old output");
+  }
+}
+
+TEST_F(batch_hostile, OddNamesConvertAndKeepTheLogReadable) {
+  const std::string native = corpus_text();
+  const struct {
+    std::string name;
+    std::string logged;  // as the log shows it
+  } cases[] = {
+      {"two\nlines.vqf", "two?lines.vqf"},
+      {"tab\tand\rreturn.vqf", "tab?and?return.vqf"},
+      {"latin\xe9\xff.vqf", "latin\xe9\xff.vqf"},
+      {"-leading-dash.vqf", "-leading-dash.vqf"},
+      // At the file system's 255 bytes: the file written beside the output needs no longer name.
+      {std::string(251, 'n') + ".vqf", std::string(251, 'n') + ".vqf"},
+  };
+  {
+    CBatchConverter converter(logged(target_native));
+    for (const auto& c : cases) {
+      write_text(dir_ / c.name, native);
+      EXPECT_TRUE(converter.ConvertFile((dir_ / c.name).string())) << c.logged << " " << converter.ErrorText();
+      EXPECT_EQ(read_text(dir_ / "out" / c.name), native) << c.logged;
+    }
+  }
+  const std::string log = read_text(dir_ / "run.log");
+  for (const auto& c : cases)
+    EXPECT_NE(log.find("\r\n Convert: " + (dir_ / c.logged).string() + "\r\n      To: " +
+                       (dir_ / "out" / c.logged).string() + "\r\n"),
+              std::string::npos)
+        << c.logged << "\n"
+        << log;
+  // Every line of the log is one of its entries: no name spills onto a line of its own.
+  for (size_t start = 0, end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = log.substr(start, end - start);
+    const bool entry = line.empty() || line.starts_with(" Convert: ") || line.starts_with("      To: ") ||
+                       line.starts_with("Conversion ") || line.starts_with("Created by:") ||
+                       line == std::to_string(std::size(cases)) + " of " + std::to_string(std::size(cases)) +
+                                   " files converted";
+    EXPECT_TRUE(entry) << "[" << line << "]";
+    EXPECT_EQ(line.find_first_of("\r\t"), std::string::npos) << line;
+  }
+}
+
+TEST_F(batch_hostile, WordEquationFilesNeverTakeTheNameOfAFileOfTheUsers) {
+  // The equation files are deleted once converted: one that landed on a file
+  // of the user's would take that file with it.
+  write_text(dir_ / "out" / "two_equations_1.tmp", "mine");
+  CBatchConverter converter(settings_for(dir_ / "out", target_native));
+  EXPECT_FALSE(converter.ConvertFile((vq::test::data_dir() / "word" / "two_equations.doc").string()));
+  EXPECT_EQ(converter.error_code(), 7);
+  EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.tmp"), "mine");
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "two_equations_1.vqf"));
+}
+
+}  // namespace
