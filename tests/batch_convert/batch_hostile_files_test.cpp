@@ -188,6 +188,38 @@ TEST_F(batch_hostile, OddNamesConvertAndKeepTheLogReadable) {
   }
 }
 
+TEST_F(batch_hostile, DamagedSourcesOfEveryKindFailOneByOne) {
+  // Empty, cut short and garbage files under every readable extension: each
+  // fails on its own with its line in the log, and nothing half-made stays.
+  std::string garbage;
+  uint32_t state = 12345;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+  const std::string native = corpus_text();
+  const std::string contents[] = {"", native.substr(0, native.size() / 2), garbage};
+  const char* extensions[] = {".vqf", ".vqc", ".eps", ".pdf",  ".wmf", ".bmp", ".jpg", ".jpeg", ".gif", ".png",
+                              ".svg", ".mml", ".xml", ".html", ".htm", ".mathml", ".tex", ".txt", ".lat", ".latex",
+                              ".doc", ".docx", ".amath", ".mathtxt"};
+  int files = 0, converted = 0;
+  {
+    CBatchConverter converter(logged(target_eps));
+    for (const std::string& content : contents) {
+      for (const char* ext : extensions) {
+        const std::string name = "f" + std::to_string(files++) + ext;
+        write_text(dir_ / name, content);
+        converter.ConvertFile((dir_ / name).string());
+      }
+    }
+    EXPECT_EQ(converter.total(), files);
+    converted = converter.converted();
+  }
+  for (const auto& e : fs::directory_iterator(dir_ / "out")) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find(" of " + std::to_string(files) + " files converted\r\n"), std::string::npos);
+  size_t errors = 0;
+  for (size_t at = log.find("\r\n  Error:"); at != std::string::npos; at = log.find("\r\n  Error:", at + 1)) ++errors;
+  EXPECT_EQ(errors, static_cast<size_t>(files - converted)) << log;
+}
+
 TEST_F(batch_hostile, WordEquationFilesNeverTakeTheNameOfAFileOfTheUsers) {
   // The equation files are deleted once converted: one that landed on a file
   // of the user's would take that file with it.
