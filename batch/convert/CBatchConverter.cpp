@@ -52,6 +52,14 @@ bool is_converter_text(const std::string& text) {
   return text.find("\\CREATOR(Velmorant VQF converter") != std::string::npos;
 }
 
+// A clip file: the text's length (32-bit little-endian), then the text.
+std::string as_clip(const std::string& text) {
+  const auto n = static_cast<uint32_t>(text.size());
+  std::string clip = {static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
+                      static_cast<char>(n >> 24)};
+  return clip + text;
+}
+
 }  // namespace
 
 CBatchConverter::CBatchConverter(batch_settings settings) : s_(std::move(settings)) {
@@ -97,11 +105,16 @@ bool CBatchConverter::read_source(const std::string& path, std::string& bytes) {
   return true;
 }
 
-bool CBatchConverter::source_is_file(const std::string& path) {
+bool CBatchConverter::source_is_file(const std::string& path, std::uintmax_t max_size) {
   // A pipe would block the reader for ever, a device would never end, a folder has no bytes.
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) {
     access_failed(3);
+    return false;
+  }
+  // The picture readers take everything after their tag: a huge file would be read whole.
+  if (fs::file_size(path, ec) > max_size) {
+    error_ = 2;
     return false;
   }
   return true;
@@ -145,7 +158,7 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   log("\n");
   log_path(" Convert", source);
   log_path("      To", output);
-  if (!source_is_file(source)) {
+  if (!source_is_file(source, k_max_source)) {
     if (logging()) LogError();
     return false;
   }
@@ -214,7 +227,8 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
     if (logging()) LogError();
     return false;
   }
-  if (!source_is_file(source)) {
+  // A Word document may be large with its pictures; its readers check their own sizes.
+  if (!source_is_file(source, UINTMAX_MAX)) {
     if (logging()) LogError();
     return false;
   }
@@ -257,6 +271,8 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
     if (!LoadNativeText(text, editor)) return false;
     text = write_native_document(editor);
   }
+  // A clip converted to its own format is a clip again, not a text its readers would cut.
+  if (kind == target_native && SourceExtension(output) == ".vqc") text = as_clip(text);
   // The writer fills a new file beside the output, which replaces the output only
   // when it is whole: a failed write leaves no half file and keeps an old one.
   bool filled = false, written = false;

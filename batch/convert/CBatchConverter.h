@@ -124,8 +124,8 @@ class CBatchConverter {
 
   // Whole-file reading and writing; failures show the access box and set 3 or 5.
   bool read_source(const std::string& path, std::string& bytes);
-  // Only regular files are read (error 3 otherwise).
-  bool source_is_file(const std::string& path);
+  // Only regular files are read (error 3 otherwise), of at most `max_size` bytes (error 2).
+  bool source_is_file(const std::string& path, std::uintmax_t max_size);
   bool write_output(const std::string& path, const std::string& bytes);
   void access_failed(int32_t code);
 

@@ -115,9 +115,21 @@ TEST_F(batch_converter, MathTypeEpsReadsItsMathMLOrItsMtef) {
 TEST_F(batch_converter, ClipsLoseTheirHeaderAndSameFormatKeepsTheSource) {
   const std::string native = corpus_text();
   write_text(dir_ / "clip.vqc", "HEAD" + native);
-  CBatchConverter converter(settings_for(dir_ / "out", target_same));
+  CBatchConverter converter(settings_for(dir_ / "out", target_native));
   ASSERT_TRUE(converter.ConvertFile((dir_ / "clip.vqc").string()));
-  EXPECT_EQ(read_text(dir_ / "out" / "clip.vqc"), native);
+  EXPECT_EQ(read_text(dir_ / "out" / "clip.vqf"), native);
+  // As a clip again: its length in front, so that it reads back whole.
+  fs::create_directories(dir_ / "same");
+  CBatchConverter same(settings_for(dir_ / "same", target_same));
+  ASSERT_TRUE(same.ConvertFile((dir_ / "clip.vqc").string()));
+  const std::string clip = read_text(dir_ / "same" / "clip.vqc");
+  ASSERT_EQ(clip.size(), native.size() + 4);
+  EXPECT_EQ(clip.substr(4), native);
+  const auto length = [&](int i) { return static_cast<uint32_t>(static_cast<uint8_t>(clip[i])) << (8 * i); };
+  EXPECT_EQ(length(0) | length(1) | length(2) | length(3), native.size());
+  fs::create_directories(dir_ / "back");
+  ASSERT_TRUE(CBatchConverter(settings_for(dir_ / "back", target_native)).ConvertFile((dir_ / "same" / "clip.vqc").string()));
+  EXPECT_EQ(read_text(dir_ / "back" / "clip.vqf"), native);
 }
 
 TEST_F(batch_converter, TextTargets) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/picture/CImageEquationData.h"
 #include "platform/clock_source.h"
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/fake_services.h"
@@ -218,6 +219,15 @@ TEST_F(batch_hostile, DamagedSourcesOfEveryKindFailOneByOne) {
   size_t errors = 0;
   for (size_t at = log.find("\r\n  Error:"); at != std::string::npos; at = log.find("\r\n  Error:", at + 1)) ++errors;
   EXPECT_EQ(errors, static_cast<size_t>(files - converted)) << log;
+}
+
+TEST_F(batch_hostile, HugePictureIsRefusedBeforeItIsRead) {
+  // Its tag at the start: the reader would take everything after it.
+  write_text(dir_ / "huge.bmp", "BM" + std::string(k_bmp_equation_tag));
+  fs::resize_file(dir_ / "huge.bmp", (64u << 20) + 1);  // sparse: no disk used
+  CBatchConverter converter(settings_for(dir_ / "out", target_native));
+  EXPECT_FALSE(converter.ConvertFile((dir_ / "huge.bmp").string()));
+  EXPECT_EQ(converter.ErrorText(), "Not enough memory");
 }
 
 TEST_F(batch_hostile, WordEquationFilesNeverTakeTheNameOfAFileOfTheUsers) {
