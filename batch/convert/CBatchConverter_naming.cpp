@@ -2,6 +2,7 @@
 // template and the protection of existing files.
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -128,7 +129,8 @@ std::string CBatchConverter::ExpandNameTemplate(const std::string& document_name
     text.replace(at, 4, padded(s_.counter, text[at + 2] - '0'));
     counter_used = true;
   }
-  if (counter_used) ++s_.counter;
+  // The user may start the counter anywhere; past the largest value it starts again at 0.
+  if (counter_used) s_.counter = s_.counter == INT32_MAX ? 0 : s_.counter + 1;
   return text;
 }
 

@@ -33,6 +33,7 @@ TEST_F(batch_naming, NameTemplates) {
       {"{#4}", "x", 5, "0005", 6},
       {"{#}_{#4}", "x", 5, "5_0005", 6},
       {"{#0}", "x", 42, "42", 43},
+      {"{#}", "x", INT32_MAX, "2147483647", 0},
       {"{DOCNAME}", "at {Y}", 1, "at 2018", 1},
       {"{DOCNAME}", "{DOCNAME}", 1, "{DOCNAME}", 1},  // ends; no endless expansion
       {"{H}:{m2}:{S} {M}/{D} {H2}{m}{S2}", "x", 1, "21:43:27 3/4 214327", 1},
