@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "batch/convert/CBatchConverter.h"
+#include "core/services/text_helpers.h"
 #include "platform/clock_source.h"
 
 namespace {
@@ -53,11 +54,7 @@ void CBatchConverter::log(const std::string& text) {
 }
 
 void CBatchConverter::log_path(const char* label, const std::string& path) {
-  // A line feed in a file name would start a line that reads as an entry of its own.
-  std::string shown = path;
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  log(std::string(label) + ": " + shown + "\n");
+  log(std::string(label) + ": " + on_one_line(path) + "\n");
 }
 
 void CBatchConverter::LogError() { log("  Error:" + ErrorText() + "\n"); }

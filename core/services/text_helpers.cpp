@@ -84,3 +84,10 @@ std::string format_stamp_date() {
 std::uint32_t toggle_color_flag(std::uint32_t value) {
   return value < 0x1000000u ? value | 0xFF000000u : value & 0x00FFFFFFu;
 }
+
+std::string on_one_line(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return shown;
+}

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// The text with every control byte (below 0x20, and 0x7F) as '?': a file name
+// that holds a line feed stays on its line of a log.
+std::string on_one_line(std::string_view text);
 // Removes leading and trailing blanks (spaces only; tabs stay).
 void trim_blanks(std::string& text);
 // Compares with ASCII capitals lowered: -1, 0 or 1 by the first differing byte (unsigned).

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/services/text_helpers.h"
+
 namespace {
 
 // The texts are shown to users and written to logs as they are.
@@ -38,15 +40,15 @@ void word_import_log::add(std::string line) {
   lines_.push_back(std::move(line));
 }
 
-void word_import_log::begin_file(const std::string& path) { add(std::string("\n") + " Convert" + ": " + path); }
+void word_import_log::begin_file(const std::string& path) { add(std::string("\n") + " Convert" + ": " + on_one_line(path)); }
 
-void word_import_log::output_line(const std::string& path) { add(std::string("      To") + ": " + path); }
+void word_import_log::output_line(const std::string& path) { add(std::string("      To") + ": " + on_one_line(path)); }
 
 void word_import_log::rename_lines(const std::string& old_path, const std::string& new_path) {
   if (enabled_ != 1) return;
-  add(std::string("  Rename") + ": " + old_path);
+  add(std::string("  Rename") + ": " + on_one_line(old_path));
   const size_t slash = new_path.find_last_of('/');
-  add(std::string("      To") + ": " + (slash == std::string::npos ? new_path : new_path.substr(slash + 1)));
+  add(std::string("      To") + ": " + on_one_line(slash == std::string::npos ? new_path : new_path.substr(slash + 1)));
 }
 
 void word_import_log::message(const std::string& text) { add("      " + text); }

@@ -169,7 +169,11 @@ TEST_F(batch_hostile, OddNamesConvertAndKeepTheLogReadable) {
       EXPECT_TRUE(converter.ConvertFile((dir_ / c.name).string())) << c.logged << " " << converter.ErrorText();
       EXPECT_EQ(read_text(dir_ / "out" / c.name), native) << c.logged;
     }
+    // A Word document's lines come from its importer.
+    fs::copy_file(vq::test::data_dir() / "word" / "two_equations.doc", dir_ / "word\nfile.doc");
+    EXPECT_TRUE(converter.ConvertFile((dir_ / "word\nfile.doc").string())) << converter.ErrorText();
   }
+  const std::string files = std::to_string(std::size(cases) + 1);
   const std::string log = read_text(dir_ / "run.log");
   for (const auto& c : cases)
     EXPECT_NE(log.find("\r\n Convert: " + (dir_ / c.logged).string() + "\r\n      To: " +
@@ -177,13 +181,16 @@ TEST_F(batch_hostile, OddNamesConvertAndKeepTheLogReadable) {
               std::string::npos)
         << c.logged << "\n"
         << log;
+  EXPECT_NE(log.find("\r\n Convert: " + (dir_ / "word?file.doc").string() + "\r\n      To: " +
+                     (dir_ / "out" / "word?file_1.vqf").string() + "\r\n"),
+            std::string::npos)
+      << log;
   // Every line of the log is one of its entries: no name spills onto a line of its own.
   for (size_t start = 0, end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
     const std::string line = log.substr(start, end - start);
     const bool entry = line.empty() || line.starts_with(" Convert: ") || line.starts_with("      To: ") ||
                        line.starts_with("Conversion ") || line.starts_with("Created by:") ||
-                       line == std::to_string(std::size(cases)) + " of " + std::to_string(std::size(cases)) +
-                                   " files converted";
+                       line == files + " of " + files + " files converted";
     EXPECT_TRUE(entry) << "[" << line << "]";
     EXPECT_EQ(line.find_first_of("\r\t"), std::string::npos) << line;
   }
