@@ -162,6 +162,15 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
     if (logging()) LogError();
     return false;
   }
+  // An earlier file of the run wrote its output over this source (its old bytes
+  // went to an "_Old" copy): converting what is there now would report another
+  // file's equation as this one's.
+  std::error_code ec;
+  if (written_.contains(fs::weakly_canonical(source, ec))) {
+    error_ = 1;
+    if (logging()) LogError();
+    return false;
+  }
   if (!PrepareOutputFile(output)) return false;
   const bool ok = dispatch_source(ext, source, output);
   if (ok) ++converted_;
@@ -281,6 +290,8 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
     return written = write_target(kind, text, temp.string());
   });
   if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
+  std::error_code ec;
+  if (replaced) written_.insert(fs::weakly_canonical(output, ec));
   return replaced;
 }
 

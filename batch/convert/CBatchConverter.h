@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 class ceqn_editor;
@@ -136,6 +137,8 @@ class CBatchConverter {
   int32_t converted_ = 0;
   int32_t error_ = 0;
   std::string custom_error_;
+  // Outputs written in this run: such a file is no longer the source the user chose.
+  std::set<std::filesystem::path> written_;
   std::string style_set_content_;
   int32_t style_set_error_ = 0;  // the read error of the style set, for every file
 };

@@ -72,8 +72,9 @@ TEST_F(batch_hostile, OnlyRegularFilesAreRead) {
   for (const char* name : {"pipe.png", "pipe.wmf", "pipe.vqf", "pipe.doc", "pipe.docx"})
     ASSERT_EQ(::mkfifo((dir_ / name).c_str(), 0600), 0) << name;
   fs::create_symlink("/dev/zero", dir_ / "zero.gif");
+  fs::create_symlink("loop.eps", dir_ / "loop.eps");
   fs::create_directories(dir_ / "folder.bmp");
-  const char* cases[] = {"pipe.png", "pipe.wmf", "pipe.vqf", "pipe.doc", "pipe.docx", "zero.gif", "folder.bmp"};
+  const char* cases[] = {"pipe.png", "pipe.wmf", "pipe.vqf", "pipe.doc", "pipe.docx", "zero.gif", "folder.bmp", "loop.eps"};
   {
     CBatchConverter converter(logged(target_native));
     for (const char* name : cases) {
@@ -81,7 +82,7 @@ TEST_F(batch_hostile, OnlyRegularFilesAreRead) {
       EXPECT_FALSE(converter.ConvertFile((dir_ / name).string())) << name;
       EXPECT_EQ(converter.ErrorText(), "File read error") << name;
     }
-    EXPECT_EQ(converter.total(), 7);
+    EXPECT_EQ(converter.total(), 8);
   }
   EXPECT_TRUE(fs::is_empty(dir_ / "out"));
   const std::string log = read_text(dir_ / "run.log");
@@ -235,6 +236,25 @@ TEST_F(batch_hostile, HugePictureIsRefusedBeforeItIsRead) {
   CBatchConverter converter(settings_for(dir_ / "out", target_native));
   EXPECT_FALSE(converter.ConvertFile((dir_ / "huge.bmp").string()));
   EXPECT_EQ(converter.ErrorText(), "Not enough memory");
+}
+
+TEST_F(batch_hostile, SourceReplacedEarlierInTheRunIsNotConvertedAsItself) {
+  // Into their own folder as AsciiMath: "a.tex" writes "a.txt" over the other
+  // source, whose own equation is then only in "a_Old.txt".
+  write_text(dir_ / "a.tex", "$x+1$");
+  write_text(dir_ / "a.txt", "y-2");
+  batch_settings s = settings_for(dir_, target_asciimath);
+  s.rename_old_files = 1;
+  CBatchConverter converter(s);
+  ASSERT_TRUE(converter.ConvertFile((dir_ / "a.tex").string())) << converter.ErrorText();
+  EXPECT_EQ(read_text(dir_ / "a_Old.txt"), "y-2");
+  const std::string from_tex = read_text(dir_ / "a.txt");
+  EXPECT_FALSE(converter.ConvertFile((dir_ / "a.txt").string()));
+  EXPECT_EQ(converter.ErrorText(), "File already exist");
+  EXPECT_EQ(read_text(dir_ / "a.txt"), from_tex);
+  EXPECT_EQ(converter.converted(), 1);
+  // Its saved copy converts like any other file.
+  EXPECT_TRUE(converter.ConvertFile((dir_ / "a_Old.txt").string())) << converter.ErrorText();
 }
 
 TEST_F(batch_hostile, WordEquationFilesNeverTakeTheNameOfAFileOfTheUsers) {
