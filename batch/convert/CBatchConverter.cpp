@@ -166,7 +166,8 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   // went to an "_Old" copy): converting what is there now would report another
   // file's equation as this one's.
   std::error_code ec;
-  if (written_.contains(fs::weakly_canonical(source, ec))) {
+  const fs::path where = fs::weakly_canonical(source, ec);
+  if (!ec && written_.contains(where)) {
     error_ = 1;
     if (logging()) LogError();
     return false;
@@ -291,7 +292,8 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
   });
   if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
   std::error_code ec;
-  if (replaced) written_.insert(fs::weakly_canonical(output, ec));
+  const fs::path where = replaced ? fs::weakly_canonical(output, ec) : fs::path();
+  if (replaced && !ec) written_.insert(where);
   return replaced;
 }
 
