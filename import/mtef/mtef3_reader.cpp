@@ -1,5 +1,6 @@
 #include "import/mtef/mtef3_reader.h"
 
+#include <utility>
 #include <vector>
 
 #include "import/mtef/mtef_containers.h"
@@ -53,6 +54,7 @@ int32_t read_char(mtef_reader_state& s, std::string& out, uint8_t options) {
     std::vector<std::string> accents;
     for (;;) {
       std::string scratch;
+      s.embellishment_item = true;
       const int32_t r = read_mtef3_record(s, scratch);
       if (r == 0 && s.depth == depth) break;
       if (r != 1) return -1;
@@ -84,13 +86,14 @@ int32_t read_template(mtef_reader_state& s, std::string& out, uint8_t options) {
   return s.overrun ? -1 : 1;
 }
 
-int32_t read_embell(mtef_reader_state& s, std::string& out, uint8_t options) {
+int32_t read_embell(mtef_reader_state& s, std::string& out, uint8_t options, bool for_character) {
   if (options & k_option_nudge) {
     ++s.depth;
     mtef_skip_nudge(s);
     --s.depth;
   }
-  out += mtef3_embellishment(s.read_signed());
+  const std::string_view text = mtef3_embellishment(s.read_signed());
+  if (for_character) out += text;
   return s.overrun ? -1 : 1;
 }
 
@@ -124,6 +127,7 @@ bool read_attributes(mtef_reader_state& s) {
 }  // namespace
 
 int32_t read_mtef3_record(mtef_reader_state& s, std::string& out) {
+  const bool embellishment_item = std::exchange(s.embellishment_item, false);
   mtef_nesting nest(s);
   if (!nest.ok() || !read_attributes(s)) return -1;
   const uint8_t tag = s.mtef_read_byte();
@@ -135,7 +139,7 @@ int32_t read_mtef3_record(mtef_reader_state& s, std::string& out) {
     case k_tmpl: return read_template(s, out, options);
     case k_pile: return mtef_read_pile(s, out, options, &read_mtef3_record);
     case k_matrix: return mtef_read_matrix(s, out, options, &read_mtef3_record);
-    case k_embell: return read_embell(s, out, options);
+    case k_embell: return read_embell(s, out, options, embellishment_item);
     default: return -1;
   }
 }

@@ -189,6 +189,7 @@ bool read_embellishments(mtef_reader_state& s, std::string& text) {
   std::string arrow;
   for (;;) {
     std::string scratch;
+    s.embellishment_item = true;
     const int32_t r = read_mtef5_object(s, scratch);
     if (r == 0 && s.depth == depth) break;
     if (r != 1) return false;

@@ -86,6 +86,33 @@ TEST_F(MtefHostile, DeepNestingIsRefused) {
   EXPECT_EQ(get_mtef_reader().nesting, 0);
 }
 
+// An embellishment record outside a character's list has nothing to embellish:
+// it is passed over, where it was written out as an accent without its argument.
+TEST_F(MtefHostile, StrayEmbellishmentsAreDropped) {
+  struct stray_case {
+    const char* what;
+    bytes with, without;
+  };
+  const stray_case cases[] = {
+      {"3: prime in a line", cat({v3::header(), v3::line({v3::ch(3, 'x'), {0x06, 5}}), v3::end}),
+       cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::end})},
+      {"3: dot first", cat({v3::header(), v3::line({{0x06, 2}, v3::ch(3, 'x')}), v3::end}),
+       cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::end})},
+      {"5: prime in a line", cat({v5::header(), v5::line({v5::ch(3, 'x'), v5::embell(5)}), v5::end}),
+       cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::end})},
+      {"5: arrow in a line", cat({v5::header(), v5::line({v5::embell(12), v5::ch(3, 'x')}), v5::end}),
+       cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::end})},
+  };
+  for (const stray_case& c : cases) {
+    const std::string expected = content(c.without);
+    ASSERT_EQ(expected.find('<'), std::string::npos) << c.what << ": " << expected;
+    EXPECT_EQ(content(c.with), expected) << c.what;
+  }
+  // In a character's list the accent stays.
+  EXPECT_NE(content(cat({v3::header(), v3::line({v3::ch(3, 'x', 2), {0x06, 5}, v3::end}), v3::end})).find("\\A(1,5)"),
+            std::string::npos);
+}
+
 TEST_F(MtefHostile, LongEmbellishmentListsReadInLinearTime) {
   bytes data = cat({v5::header(), {0x01, 0x00}, v5::ch(3, 'x', -1, 0x01)});
   const bytes dot = v5::embell(2);
