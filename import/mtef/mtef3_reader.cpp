@@ -154,7 +154,7 @@ bool read_mtef3(mtef_reader_state& s, std::string& out) {
   const uint8_t version = s.mtef_read_byte();
   if (version >= 2 && version <= 4) s.mtef_skip(4);  // platform, product, version, subversion
   std::string content;
-  const bool ok = mtef_read_list(s, content, 0, &read_mtef3_record) > 0;
+  const bool ok = mtef_read_root(s, content, &read_mtef3_record) > 0;
   if (ok) write_mtef_document(s, content, out);
   s.mtef_font_list.clear();
   return ok;

@@ -183,7 +183,7 @@ bool read_mtef5(mtef_reader_state& s, std::string& out) {
     ok = read_definition(s, s.mtef_read_byte());
   }
   std::string content;
-  ok = ok && mtef_read_list(s, content, 0, &read_mtef5_object) > 0;
+  ok = ok && mtef_read_root(s, content, &read_mtef5_object) > 0;
   if (ok) write_mtef_document(s, content, out);
   s.mtef_font_list.clear();
   return ok;

@@ -49,6 +49,27 @@ int32_t mtef_read_list(mtef_reader_state& s, std::string& out, int32_t depth, mt
   }
 }
 
+int32_t mtef_read_root(mtef_reader_state& s, std::string& out, mtef_object_reader read) {
+  std::string content;
+  int32_t objects = 0;
+  for (;;) {
+    std::string object;
+    const int32_t r = read(s, object);
+    if (r != 1) {
+      if (r != 0 || s.depth != 0 || s.overrun) return -1;
+      break;
+    }
+    if (object.empty()) continue;  // definitions and the like write nothing
+    ++objects;
+    content += object;
+  }
+  if (objects == 1 && (content.starts_with("\\B") || content.starts_with("\\M")))
+    out += content;
+  else if (objects > 0)
+    out += "\\B{" + content + "}";
+  return 1;
+}
+
 int32_t mtef_read_pile(mtef_reader_state& s, std::string& out, uint8_t options, mtef_object_reader read) {
   const int32_t depth = ++s.depth;
   if (options & k_option_nudge) mtef_skip_nudge(s);

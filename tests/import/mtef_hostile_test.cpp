@@ -113,6 +113,28 @@ TEST_F(MtefHostile, StrayEmbellishmentsAreDropped) {
             std::string::npos);
 }
 
+// The document has one root: objects beside or instead of the one line go into a
+// line of their own, where they made a content the editor could not read.
+TEST_F(MtefHostile, TopLevelObjectsShareOneLine) {
+  struct root_case {
+    const char* what;
+    bytes data;
+  };
+  const root_case cases[] = {
+      {"3: a character alone", cat({v3::header(), v3::ch(3, 'x'), v3::end})},
+      {"3: two lines", cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::line({v3::ch(3, 'y')}), v3::end})},
+      {"3: a template after the line",
+       cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::tmpl(14, 0, 0, {v3::line({v3::ch(3, 'a')}), v3::line({})}),
+            v3::end})},
+      {"5: a character after the line", cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::ch(3, 'y'), v5::end})},
+  };
+  for (const root_case& c : cases) {
+    const std::string text = content(c.data);
+    EXPECT_EQ(text.find('<'), std::string::npos) << c.what << ": " << text;
+    EXPECT_TRUE(text.starts_with("\\B{")) << c.what << ": " << text;
+  }
+}
+
 TEST_F(MtefHostile, LongEmbellishmentListsReadInLinearTime) {
   bytes data = cat({v5::header(), {0x01, 0x00}, v5::ch(3, 'x', -1, 0x01)});
   const bytes dot = v5::embell(2);
