@@ -135,6 +135,20 @@ TEST_F(MtefHostile, TopLevelObjectsShareOneLine) {
   }
 }
 
+// The sides of a fence, a brace's brace, an arrow's arrow are the records the
+// template takes as its glyphs: anything but an expanding character there is refused.
+TEST_F(MtefHostile, TemplateGlyphsThatAreNoGlyphsAreRefused) {
+  using namespace v3;
+  const bytes lx = line({ch(3, 'x')});
+  const bytes cases[] = {
+      tmpl(1, 0, 0, {lx, ch(22, '('), line({})}),    // a line as the right parenthesis
+      tmpl(1, 0, 0, {lx, ch(6, 0xF2), ch(22, ')')}),  // a symbol as the left one
+      tmpl(27, 0, 0, {lx, lx, ch(3, 'a')}),          // a letter as the brace
+  };
+  for (const bytes& t : cases) EXPECT_EQ(content(cat({header(), line({t}), end})), "<fails>");
+  EXPECT_NE(content(cat({header(), line({tmpl(1, 0, 0, {lx, ch(22, '('), ch(22, ')')})}), end})), "<fails>");
+}
+
 TEST_F(MtefHostile, LongEmbellishmentListsReadInLinearTime) {
   bytes data = cat({v5::header(), {0x01, 0x00}, v5::ch(3, 'x', -1, 0x01)});
   const bytes dot = v5::embell(2);
