@@ -55,10 +55,11 @@ int32_t read_char(mtef_reader_state& s, std::string& out, uint8_t options) {
     for (;;) {
       std::string scratch;
       s.embellishment_item = true;
+      s.embellishment.clear();
       const int32_t r = read_mtef3_record(s, scratch);
       if (r == 0 && s.depth == depth) break;
       if (r != 1) return -1;
-      if (scratch.size() >= 2 && scratch.starts_with("\\A")) accents.push_back(std::move(scratch));
+      if (s.embellishment.starts_with("\\A")) accents.push_back(std::exchange(s.embellishment, {}));
     }
     std::string wrapped;
     for (auto a = accents.rbegin(); a != accents.rend(); ++a) wrapped += *a + "{";
@@ -86,14 +87,14 @@ int32_t read_template(mtef_reader_state& s, std::string& out, uint8_t options) {
   return s.overrun ? -1 : 1;
 }
 
-int32_t read_embell(mtef_reader_state& s, std::string& out, uint8_t options, bool for_character) {
+int32_t read_embell(mtef_reader_state& s, uint8_t options, bool for_character) {
   if (options & k_option_nudge) {
     ++s.depth;
     mtef_skip_nudge(s);
     --s.depth;
   }
   const std::string_view text = mtef3_embellishment(s.read_signed());
-  if (for_character) out += text;
+  if (for_character) s.embellishment = text;
   return s.overrun ? -1 : 1;
 }
 
@@ -139,7 +140,7 @@ int32_t read_mtef3_record(mtef_reader_state& s, std::string& out) {
     case k_tmpl: return read_template(s, out, options);
     case k_pile: return mtef_read_pile(s, out, options, &read_mtef3_record);
     case k_matrix: return mtef_read_matrix(s, out, options, &read_mtef3_record);
-    case k_embell: return read_embell(s, out, options, embellishment_item);
+    case k_embell: return read_embell(s, options, embellishment_item);
     default: return -1;
   }
 }

@@ -156,7 +156,7 @@ int32_t read_mtef5_object(mtef_reader_state& s, std::string& out) {
     case k_embell: {
       std::string text;
       r = read_mtef5_embell(s, text);
-      if (embellishment_item) out += text;
+      if (embellishment_item) s.embellishment = std::move(text);
       break;
     }
     case k_color_def:

@@ -50,8 +50,10 @@ struct mtef_reader_state {
   int32_t depth = 0;    // object lists open
   int32_t nesting = 0;  // records being read inside one another (the recursion)
   // The next record read is an item of a character's embellishment list: only
-  // there does an embellishment record give text. The record readers clear it.
+  // there does an embellishment record count, and it leaves its text in
+  // `embellishment` (never in the output). The record readers clear the flag.
   bool embellishment_item = false;
+  std::string embellishment;
 
   // ---- Format state.
   int32_t level = 0;       // 0 full, 1 sub, 2 sub-sub, 3 symbol, 4 sub-symbol

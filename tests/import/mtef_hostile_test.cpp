@@ -108,6 +108,19 @@ TEST_F(MtefHostile, StrayEmbellishmentsAreDropped) {
     ASSERT_EQ(expected.find('<'), std::string::npos) << c.what << ": " << expected;
     EXPECT_EQ(content(c.with), expected) << c.what;
   }
+  // A character in another's embellishment list is no accent of it (its own accents
+  // made it look like one).
+  const stray_case nested[] = {
+      {"3: embellished character in a list",
+       cat({v3::header(), v3::line({v3::ch(3, 'x', 2), v3::ch(3, 'y', 2), {0x06, 5}, v3::end, v3::end}), v3::end}),
+       cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::end})},
+      {"5: embellished character in a list",
+       cat({v5::header(),
+            v5::line({v5::ch(3, 'x', -1, 0x01), v5::ch(3, 'y', -1, 0x01), v5::embell(5), v5::end, v5::end}),
+            v5::end}),
+       cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::end})},
+  };
+  for (const stray_case& c : nested) EXPECT_EQ(content(c.with), content(c.without)) << c.what;
   // In a character's list the accent stays.
   EXPECT_NE(content(cat({v3::header(), v3::line({v3::ch(3, 'x', 2), {0x06, 5}, v3::end}), v3::end})).find("\\A(1,5)"),
             std::string::npos);
