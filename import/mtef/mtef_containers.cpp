@@ -37,7 +37,7 @@ std::string level_block(const mtef_reader_state& s) {
 }  // namespace
 
 std::string mtef_line_box(const std::string& text) {
-  if (text.starts_with("\\B")) return text;
+  if (text.starts_with("\\B") && mtef_is_one_box(text)) return text;
   return "\\B{" + text + "}";
 }
 
@@ -51,21 +51,10 @@ int32_t mtef_read_list(mtef_reader_state& s, std::string& out, int32_t depth, mt
 
 int32_t mtef_read_root(mtef_reader_state& s, std::string& out, mtef_object_reader read) {
   std::string content;
-  int32_t objects = 0;
-  for (;;) {
-    std::string object;
-    const int32_t r = read(s, object);
-    if (r != 1) {
-      if (r != 0 || s.depth != 0 || s.overrun) return -1;
-      break;
-    }
-    if (object.empty()) continue;  // definitions and the like write nothing
-    ++objects;
-    content += object;
-  }
-  if (objects == 1 && (content.starts_with("\\B") || content.starts_with("\\M")))
+  if (mtef_read_list(s, content, 0, read) < 0) return -1;
+  if (mtef_is_one_box(content))
     out += content;
-  else if (objects > 0)
+  else if (!content.empty())
     out += "\\B{" + content + "}";
   return 1;
 }

@@ -140,12 +140,20 @@ TEST_F(MtefHostile, TopLevelObjectsShareOneLine) {
        cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::tmpl(14, 0, 0, {v3::line({v3::ch(3, 'a')}), v3::line({})}),
             v3::end})},
       {"5: a character after the line", cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::ch(3, 'y'), v5::end})},
+      // A fence variation without a form leaves its slot's items: a box and a character.
+      {"3: a template leaving a box and more",
+       cat({v3::header(), v3::tmpl(0, 3, 0, {v3::line({v3::line({v3::ch(3, 'x')}), v3::ch(3, 'y')})}), v3::end})},
   };
   for (const root_case& c : cases) {
     const std::string text = content(c.data);
     EXPECT_EQ(text.find('<'), std::string::npos) << c.what << ": " << text;
     EXPECT_TRUE(text.starts_with("\\B{")) << c.what << ": " << text;
   }
+  // The same items in a template's slot go into one box.
+  const bytes leaving = v3::tmpl(0, 3, 0, {v3::line({v3::line({v3::ch(3, 'x')}), v3::ch(3, 'y')})});
+  const std::string fraction =
+      content(cat({v3::header(), v3::line({v3::tmpl(14, 0, 0, {leaving, v3::line({})})}), v3::end}));
+  EXPECT_EQ(fraction.find('<'), std::string::npos) << fraction;
 }
 
 // The sides of a fence, a brace's brace, an arrow's arrow are the records the
