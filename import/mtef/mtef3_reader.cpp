@@ -59,7 +59,8 @@ int32_t read_char(mtef_reader_state& s, std::string& out, uint8_t options) {
       const int32_t r = read_mtef3_record(s, scratch);
       if (r == 0 && s.depth == depth) break;
       if (r != 1) return -1;
-      if (s.embellishment.starts_with("\\A")) accents.push_back(std::exchange(s.embellishment, {}));
+      if (s.embellishment.starts_with("\\A") && accents.size() < mtef_max_accents)
+        accents.push_back(std::exchange(s.embellishment, {}));
     }
     std::string wrapped;
     for (auto a = accents.rbegin(); a != accents.rend(); ++a) wrapped += *a + "{";

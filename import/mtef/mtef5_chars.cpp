@@ -199,7 +199,7 @@ bool read_embellishments(mtef_reader_state& s, std::string& text) {
     if (!arrow.empty() || e.size() < 2) continue;
     if (e.starts_with("\\T"))
       arrow = std::move(e);
-    else if (e.starts_with("\\A"))
+    else if (e.starts_with("\\A") && accents.size() < mtef_max_accents)
       accents.push_back(std::move(e));
   }
   std::string inner;

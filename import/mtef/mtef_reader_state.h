@@ -25,6 +25,9 @@ inline constexpr int32_t mtef_size_count = 11;
 inline constexpr int32_t mtef_spacing_count = 145;
 // Deepest nesting of records the readers follow; deeper data is refused.
 inline constexpr int32_t mtef_max_nesting = 200;
+// Accents one character keeps; the records of more are read and passed over
+// (each nests the character once more, and the editor reads nesting only so deep).
+inline constexpr size_t mtef_max_accents = 16;
 inline constexpr size_t mtef_name_capacity = 2048;
 
 struct mtef_reader_state {

@@ -175,9 +175,11 @@ TEST_F(MtefHostile, LongEmbellishmentListsReadInLinearTime) {
   const bytes dot = v5::embell(2);
   for (int i = 0; i < 20000; ++i) data.insert(data.end(), dot.begin(), dot.end());
   data = cat({data, v5::end, v5::end, v5::end});
-  std::string out;
-  ASSERT_TRUE(import_mtef(data.data(), static_cast<int64_t>(data.size()), 0, out));
-  EXPECT_GT(out.size(), 20000u * 8);
+  // Every record is read; the character keeps the accents the editor can read.
+  const std::string text = content(data);
+  size_t dots = 0;
+  for (size_t at = text.find("\\A(2,8)"); at != std::string::npos; at = text.find("\\A(2,8)", at + 1)) ++dots;
+  EXPECT_EQ(dots, mtef_max_accents) << text.substr(0, 200);
 }
 
 }  // namespace
