@@ -8,10 +8,12 @@
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 #include "app/string_table.h"
 #include "app/web_get_client.h"
+#include "convert/tree/xml/xml_parse_guards.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -92,7 +94,11 @@ update_status parse_version_document(std::string_view answer, std::string_view p
   const std::string_view xml = answer.substr(start);
   xerces_scope scope;
   {
+    // The answer comes from the network: its entities may not expand without end.
+    xc::SecurityManager security;
+    security.setEntityExpansionLimit(k_xml_entity_expansion_limit);
     xc::XercesDOMParser parser;
+    parser.setSecurityManager(&security);
     parser.setValidationScheme(xc::XercesDOMParser::Val_Never);
     parser.setDoNamespaces(false);
     parser.setLoadExternalDTD(false);

@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> body(data + 1, data + size);
   std::string native;
   if (import_mtef(body.data(), static_cast<int64_t>(body.size()), text_form, native)) {
-    // What it writes goes on to the native reader, as the application does.
+    // What it writes goes on to the native reader, as the application does, and reads.
     ceqn doc;
-    read_native_document(doc, native);
+    if (!native.empty() && !read_native_document(doc, native)) __builtin_trap();
   }
   reset_run_state();
   return 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch/picture/picture_files.h"
 #include "core/base/compressed_block.h"
 
 namespace {
@@ -80,7 +81,7 @@ bool read_at(std::FILE* f, uint64_t at, void* to, size_t n) {
 // (or nothing when the checks fail), which must lie inside the file.
 template <typename Locate>
 bool find_payload(const std::filesystem::path& path, std::string_view tag, std::string& payload, Locate locate) {
-  file_ptr f(std::fopen(path.c_str(), "rb"));
+  const picture_file_ptr f = open_regular_file(path);
   if (!f) return false;
   const std::optional<uint64_t> length = file_length(f.get());
   if (!length) return false;

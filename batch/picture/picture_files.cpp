@@ -1,5 +1,7 @@
 #include "batch/picture/picture_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,21 +10,26 @@
 
 #include "core/services/user_data_folders.h"
 
-namespace {
-
-struct file_closer {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
+picture_file_ptr open_regular_file(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (f == nullptr) ::close(fd);
+  return picture_file_ptr(f);
+}
 
 std::optional<std::vector<uint8_t>> read_picture_file(const std::filesystem::path& path, std::uintmax_t max_size) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > max_size) return std::nullopt;
-  std::unique_ptr<std::FILE, file_closer> f(std::fopen(path.c_str(), "rb"));
+  const picture_file_ptr f = open_regular_file(path);
   if (!f) return std::nullopt;
+  struct stat st {};
+  if (::fstat(::fileno(f.get()), &st) != 0) return std::nullopt;
+  const std::uintmax_t size = std::uintmax_t(st.st_size);
+  if (size > max_size) return std::nullopt;
   std::vector<uint8_t> bytes(size);
   if (size && std::fread(bytes.data(), 1, size, f.get()) != size) return std::nullopt;
   return bytes;

@@ -1,10 +1,21 @@
 #pragma once
 // Whole-file helpers of the picture carriers.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
+
+struct picture_file_closer {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using picture_file_ptr = std::unique_ptr<std::FILE, picture_file_closer>;
+
+// A regular file opened for reading; null for anything else (a pipe, a device, a
+// folder), and without waiting: opening a pipe would wait for a writer.
+picture_file_ptr open_regular_file(const std::filesystem::path& path);
 
 // The bytes of a regular file up to `max_size`; nothing when it cannot be read
 // or is larger.

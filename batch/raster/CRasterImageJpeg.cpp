@@ -64,7 +64,9 @@ int32_t CRasterImageJpeg::Decode(std::FILE* file) {
     SetErrorText("Unsupported JPEG file");
     return 0;
   }
-  jpeg_start_decompress(&cinfo);
+  // The block is made before the decoder starts: a progressive file makes the library
+  // hold every coefficient of the picture it claims, which a few bytes may claim huge.
+  jpeg_calc_output_dimensions(&cinfo);
   const int32_t components = cinfo.output_components;
   if ((components != 1 && components != 3) ||
       !Create(int32_t(cinfo.output_width), int32_t(cinfo.output_height), 8 * components)) {
@@ -72,6 +74,9 @@ int32_t CRasterImageJpeg::Decode(std::FILE* file) {
     if (GetErrorText().empty()) SetErrorText("Unsupported JPEG file");
     return 0;
   }
+  // Two bytes per sample of the coefficients, for every picture whose block fits.
+  cinfo.mem->max_memory_to_use = long(2 * k_max_raster_block);
+  jpeg_start_decompress(&cinfo);
   if (components == 1) SetGreyPalette();
   const int32_t h = GetHeight();
   while (cinfo.output_scanline < cinfo.output_height) {

@@ -1,5 +1,6 @@
 #include "import/mtef/mtef3_reader.h"
 
+#include <utility>
 #include <vector>
 
 #include "import/mtef/mtef_containers.h"
@@ -53,10 +54,13 @@ int32_t read_char(mtef_reader_state& s, std::string& out, uint8_t options) {
     std::vector<std::string> accents;
     for (;;) {
       std::string scratch;
+      s.embellishment_item = true;
+      s.embellishment.clear();
       const int32_t r = read_mtef3_record(s, scratch);
       if (r == 0 && s.depth == depth) break;
       if (r != 1) return -1;
-      if (scratch.size() >= 2 && scratch.starts_with("\\A")) accents.push_back(std::move(scratch));
+      if (s.embellishment.starts_with("\\A") && accents.size() < mtef_max_accents)
+        accents.push_back(std::exchange(s.embellishment, {}));
     }
     std::string wrapped;
     for (auto a = accents.rbegin(); a != accents.rend(); ++a) wrapped += *a + "{";
@@ -84,13 +88,14 @@ int32_t read_template(mtef_reader_state& s, std::string& out, uint8_t options) {
   return s.overrun ? -1 : 1;
 }
 
-int32_t read_embell(mtef_reader_state& s, std::string& out, uint8_t options) {
+int32_t read_embell(mtef_reader_state& s, uint8_t options, bool for_character) {
   if (options & k_option_nudge) {
     ++s.depth;
     mtef_skip_nudge(s);
     --s.depth;
   }
-  out += mtef3_embellishment(s.read_signed());
+  const std::string_view text = mtef3_embellishment(s.read_signed());
+  if (for_character) s.embellishment = text;
   return s.overrun ? -1 : 1;
 }
 
@@ -124,6 +129,7 @@ bool read_attributes(mtef_reader_state& s) {
 }  // namespace
 
 int32_t read_mtef3_record(mtef_reader_state& s, std::string& out) {
+  const bool embellishment_item = std::exchange(s.embellishment_item, false);
   mtef_nesting nest(s);
   if (!nest.ok() || !read_attributes(s)) return -1;
   const uint8_t tag = s.mtef_read_byte();
@@ -135,7 +141,7 @@ int32_t read_mtef3_record(mtef_reader_state& s, std::string& out) {
     case k_tmpl: return read_template(s, out, options);
     case k_pile: return mtef_read_pile(s, out, options, &read_mtef3_record);
     case k_matrix: return mtef_read_matrix(s, out, options, &read_mtef3_record);
-    case k_embell: return read_embell(s, out, options);
+    case k_embell: return read_embell(s, options, embellishment_item);
     default: return -1;
   }
 }
@@ -150,7 +156,7 @@ bool read_mtef3(mtef_reader_state& s, std::string& out) {
   const uint8_t version = s.mtef_read_byte();
   if (version >= 2 && version <= 4) s.mtef_skip(4);  // platform, product, version, subversion
   std::string content;
-  const bool ok = mtef_read_list(s, content, 0, &read_mtef3_record) > 0;
+  const bool ok = mtef_read_root(s, content, &read_mtef3_record) > 0;
   if (ok) write_mtef_document(s, content, out);
   s.mtef_font_list.clear();
   return ok;

@@ -2,6 +2,7 @@
 // its variation makes (a table of forms, see mtef_expand for their markers).
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "import/mtef/mtef3_reader.h"
 #include "import/mtef/mtef_output.h"
@@ -93,6 +94,18 @@ const form* form_of(const template_row& row, int32_t variation) {
   return nullptr;
 }
 
+// A "#k" inside a template (k below the sign's and the operator's records) is one
+// of its glyphs, a fence side, a brace or an arrow: only an expanding character's
+// "\V" fills it. ("#2" ahead of the root template is its index, any record.)
+bool glyph_records_fit(std::string_view text, const std::array<std::string, k_max_records>& records) {
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    const char k = text[i + 1];
+    if (text[i] == '#' && k >= '1' && k < '0' + k_sign_record && !records[size_t(k - '1')].starts_with("\\V("))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int32_t read_mtef3_template_body(mtef_reader_state& s, std::string& out, int32_t selector, int32_t variation,
@@ -105,6 +118,7 @@ int32_t read_mtef3_template_body(mtef_reader_state& s, std::string& out, int32_t
     // A record that fails, or the template's END before its last slot.
     if (read_mtef3_record(s, records[i]) != 1) return -1;
   }
+  if (!glyph_records_fit(f->text, records)) return -1;
   if (f->sign.count > 0 &&
       !write_integral_sign(records[f->sign.record - 1], f->sign.count, option & 1, f->sign.contour,
                            records[k_sign_record - 1]))

@@ -1,6 +1,7 @@
 // Version 5 characters and embellishments: typeface, MTCode and font
 // position to native text, with the size and font style the format state holds.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "convert/tree/tables/symbol_lookup.h"
@@ -189,14 +190,17 @@ bool read_embellishments(mtef_reader_state& s, std::string& text) {
   std::string arrow;
   for (;;) {
     std::string scratch;
+    s.embellishment_item = true;
+    s.embellishment.clear();
     const int32_t r = read_mtef5_object(s, scratch);
     if (r == 0 && s.depth == depth) break;
     if (r != 1) return false;
-    if (!arrow.empty() || scratch.size() < 2) continue;
-    if (scratch.starts_with("\\T"))
-      arrow = std::move(scratch);
-    else if (scratch.starts_with("\\A"))
-      accents.push_back(std::move(scratch));
+    std::string e = std::exchange(s.embellishment, {});
+    if (!arrow.empty() || e.size() < 2) continue;
+    if (e.starts_with("\\T"))
+      arrow = std::move(e);
+    else if (e.starts_with("\\A") && accents.size() < mtef_max_accents)
+      accents.push_back(std::move(e));
   }
   std::string inner;
   for (auto a = accents.rbegin(); a != accents.rend(); ++a) inner += *a + "{";

@@ -1,6 +1,7 @@
 #include "import/mtef/mtef5_reader.h"
 
 #include <memory>
+#include <utility>
 
 #include "import/mtef/mtef_containers.h"
 #include "import/mtef/mtef_output.h"
@@ -137,6 +138,7 @@ int32_t read_line(mtef_reader_state& s, std::string& out) {
 }  // namespace
 
 int32_t read_mtef5_object(mtef_reader_state& s, std::string& out) {
+  const bool embellishment_item = std::exchange(s.embellishment_item, false);
   mtef_nesting nest(s);
   if (!nest.ok()) return -1;
   for (step st = attribute_step(s); st != step::object; st = attribute_step(s)) {
@@ -151,7 +153,12 @@ int32_t read_mtef5_object(mtef_reader_state& s, std::string& out) {
     case k_tmpl: r = read_mtef5_template(s, out); break;
     case k_pile: r = mtef_read_pile(s, out, s.mtef_read_byte(), &read_mtef5_object); break;
     case k_matrix: r = mtef_read_matrix(s, out, s.mtef_read_byte(), &read_mtef5_object); break;
-    case k_embell: r = read_mtef5_embell(s, out); break;
+    case k_embell: {
+      std::string text;
+      r = read_mtef5_embell(s, text);
+      if (embellishment_item) s.embellishment = std::move(text);
+      break;
+    }
     case k_color_def:
     case k_font_def: r = read_definition(s, t) ? 1 : -1; break;
     default: return -1;
@@ -176,7 +183,7 @@ bool read_mtef5(mtef_reader_state& s, std::string& out) {
     ok = read_definition(s, s.mtef_read_byte());
   }
   std::string content;
-  ok = ok && mtef_read_list(s, content, 0, &read_mtef5_object) > 0;
+  ok = ok && mtef_read_root(s, content, &read_mtef5_object) > 0;
   if (ok) write_mtef_document(s, content, out);
   s.mtef_font_list.clear();
   return ok;

@@ -37,7 +37,7 @@ std::string level_block(const mtef_reader_state& s) {
 }  // namespace
 
 std::string mtef_line_box(const std::string& text) {
-  if (text.starts_with("\\B")) return text;
+  if (text.starts_with("\\B") && mtef_is_one_box(text)) return text;
   return "\\B{" + text + "}";
 }
 
@@ -47,6 +47,16 @@ int32_t mtef_read_list(mtef_reader_state& s, std::string& out, int32_t depth, mt
     if (r == 1) continue;
     return r == 0 && s.depth == depth && !s.overrun ? 1 : -1;
   }
+}
+
+int32_t mtef_read_root(mtef_reader_state& s, std::string& out, mtef_object_reader read) {
+  std::string content;
+  if (mtef_read_list(s, content, 0, read) < 0) return -1;
+  if (mtef_is_one_box(content))
+    out += content;
+  else if (!content.empty())
+    out += "\\B{" + content + "}";
+  return 1;
 }
 
 int32_t mtef_read_pile(mtef_reader_state& s, std::string& out, uint8_t options, mtef_object_reader read) {

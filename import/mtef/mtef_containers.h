@@ -19,6 +19,10 @@ int32_t mtef_read_pile(mtef_reader_state& s, std::string& out, uint8_t options, 
 int32_t mtef_read_matrix(mtef_reader_state& s, std::string& out, uint8_t options, mtef_object_reader read);
 // Reads objects until the END that closes a list opened at `depth`.
 int32_t mtef_read_list(mtef_reader_state& s, std::string& out, int32_t depth, mtef_object_reader read);
+// Reads the document's top-level objects up to their END and writes its one root:
+// a lone line or pile as it stands, anything else (several objects, a lone
+// character or template) in a line of its own. 1 or -1.
+int32_t mtef_read_root(mtef_reader_state& s, std::string& out, mtef_object_reader read);
 // A pile's line as a box: empty gives "\B{}", a box stays, anything else
 // goes into a box.
 std::string mtef_line_box(const std::string& text);

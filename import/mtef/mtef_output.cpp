@@ -63,9 +63,26 @@ bool write_integral_sign(std::string_view char_text, int32_t count, bool stretch
   return true;
 }
 
+bool mtef_is_one_box(std::string_view text) {
+  // The readers write a box as "\B" or "\M", an optional attribute block and
+  // arguments (digits and commas), then its items between braces.
+  if (!(text.starts_with("\\B") || text.starts_with("\\M")) || !text.ends_with('}')) return false;
+  int32_t depth = 0;
+  for (size_t i = text.find('{'); i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;  // an escaped character, braces included
+    } else if (text[i] == '{') {
+      ++depth;
+    } else if (text[i] == '}' && --depth == 0) {
+      return i + 1 == text.size();
+    }
+  }
+  return false;
+}
+
 std::string mtef_slot_box(std::string_view text) {
   if (text.empty()) return "\\B{}";
-  if (text.starts_with("\\B") || text.starts_with("\\M")) return std::string(text);
+  if (mtef_is_one_box(text)) return std::string(text);
   std::string boxed = "\\B{";
   boxed += text;
   boxed += '}';
@@ -73,21 +90,9 @@ std::string mtef_slot_box(std::string_view text) {
 }
 
 std::string mtef_slot_content(std::string_view text) {
-  // The readers write a box as "\B", an optional attribute block (digits and
-  // commas), then its items between braces; only a text that is one such box
-  // is opened.
-  if (!text.starts_with("\\B") || !text.ends_with('}')) return std::string(text);
+  // Only a text that is one line box is opened.
+  if (!text.starts_with("\\B") || !mtef_is_one_box(text)) return std::string(text);
   const size_t open = text.find('{');
-  int32_t depth = 0;
-  for (size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;  // an escaped character, braces included
-    } else if (text[i] == '{') {
-      ++depth;
-    } else if (text[i] == '}' && --depth == 0 && i + 1 < text.size()) {
-      return std::string(text);  // the box closes before the text ends
-    }
-  }
   return std::string(text.substr(open + 1, text.size() - open - 2));
 }
 

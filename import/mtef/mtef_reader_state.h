@@ -25,6 +25,9 @@ inline constexpr int32_t mtef_size_count = 11;
 inline constexpr int32_t mtef_spacing_count = 145;
 // Deepest nesting of records the readers follow; deeper data is refused.
 inline constexpr int32_t mtef_max_nesting = 200;
+// Accents one character keeps; the records of more are read and passed over
+// (each nests the character once more, and the editor reads nesting only so deep).
+inline constexpr size_t mtef_max_accents = 16;
 inline constexpr size_t mtef_name_capacity = 2048;
 
 struct mtef_reader_state {
@@ -49,6 +52,11 @@ struct mtef_reader_state {
   // ---- Nesting.
   int32_t depth = 0;    // object lists open
   int32_t nesting = 0;  // records being read inside one another (the recursion)
+  // The next record read is an item of a character's embellishment list: only
+  // there does an embellishment record count, and it leaves its text in
+  // `embellishment` (never in the output). The record readers clear the flag.
+  bool embellishment_item = false;
+  std::string embellishment;
 
   // ---- Format state.
   int32_t level = 0;       // 0 full, 1 sub, 2 sub-sub, 3 symbol, 4 sub-symbol

@@ -83,6 +83,26 @@ TEST(UpdateCheck, UnusableAnswersAreNoEntry) {
             "Failed to retrieve the latest version info. Please try again later.");
 }
 
+// An answer whose entities expand a hundred thousand times (a small "entity bomb";
+// a real one asks for billions) is refused, not built.
+TEST(UpdateCheck, EntityBombIsNoEntry) {
+  std::string answer = "<?xml version=\"1.0\"?>\n<!DOCTYPE versions [<!ENTITY e0 \"\">";
+  for (int level = 1; level <= 5; ++level) {
+    answer += "<!ENTITY e" + std::to_string(level) + " \"";
+    for (int i = 0; i < 10; ++i) answer += "&e" + std::to_string(level - 1) + ";";
+    answer += "\">";
+  }
+  answer += "]><versions><product os=\"win\" name=\"p\"><version>843&e5;</version><build>1</build>"
+            "<releasedate>07142019</releasedate></product></versions>";
+  version_info info;
+  EXPECT_EQ(parse_version_document(answer, "win", "p", info), update_status::no_entry);
+  // The same answer without the bomb is read.
+  const std::size_t bomb = answer.find("&e5;");
+  answer.erase(bomb, 4);
+  EXPECT_EQ(parse_version_document(answer, "win", "p", info), update_status::found);
+  EXPECT_EQ(info.version, 843);
+}
+
 TEST(UpdateCheck, NoServerOrNoAnswerWithinTheTimeout) {
   version_info info;
   // Nobody listens on the port any more.

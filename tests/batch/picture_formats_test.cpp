@@ -3,8 +3,13 @@
 // follows the zoom and the margins, and PNG backgrounds turn transparent.
 #include <gtest/gtest.h>
 #include <cairo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include "batch/picture/picture_formats.h"
 #include "batch/raster/CRasterImage.h"
@@ -86,6 +91,25 @@ TEST_F(PictureFormats, PicturesWithoutDataDoNotOpen) {
     ASSERT_EQ(plain.SaveFile(path, k.format), 1);
     std::string back = "untouched";
     EXPECT_FALSE(k.read(path, 1, back).succeeded()) << k.name;
+  }
+}
+
+// A pipe named like a picture: opening it must not wait for a writer that never
+// comes. Should the reader wait, the test opens the writer end to set it free.
+TEST_F(PictureFormats, APipeNamedLikeAPictureIsRefusedAtOnce) {
+  for (const kind& k : k_kinds) {
+    const auto path = temp_path(std::string("pipe.") + k.name);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << k.name;
+    auto read = std::async(std::launch::async, [&] {
+      std::string back;
+      return k.read(path, 1, back).succeeded();
+    });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << k.name << ": the reader waits on the pipe";
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    EXPECT_FALSE(read.get()) << k.name;
   }
 }
 

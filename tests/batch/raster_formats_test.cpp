@@ -2,6 +2,7 @@
 // format class makes in the file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <tiffio.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "batch/raster/raster_file.h"
 #include "batch/raster/raster_quantizer.h"
 #include "tests/batch/raster_test_images.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -182,6 +184,49 @@ TEST(RasterFormats, HostileBmpsAreRefused) {
     EXPECT_EQ(back.LoadFile(path, raster_bmp), 0) << c.what;
     EXPECT_FALSE(back.HasPixels()) << c.what;
   }
+}
+
+long peak_rss_kb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A small progressive grey JPEG whose frame header then claims `width` x `height`.
+std::vector<uint8_t> progressive_jpeg_claiming(uint16_t width, uint16_t height) {
+  const std::string seed = vq::test::read_file(vq::test::data_dir() / "readers/raster/grey_progressive.jpg");
+  std::vector<uint8_t> bytes(seed.begin() + 1, seed.end());  // the fuzz selector byte first
+  for (size_t i = 0; i + 9 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xC2) {
+      bytes[i + 5] = uint8_t(height >> 8), bytes[i + 6] = uint8_t(height);
+      bytes[i + 7] = uint8_t(width >> 8), bytes[i + 8] = uint8_t(width);
+      return bytes;
+    }
+  }
+  return {};
+}
+
+TEST(RasterFormats, ProgressiveJpegDecodes) {
+  const auto path = vq::test::temp_path("progressive.jpg");
+  vq::test::write_bytes(path, progressive_jpeg_claiming(5, 3));
+  CRasterImage back;
+  ASSERT_EQ(back.LoadFile(path, raster_jpeg), 1) << back.GetErrorText();
+  EXPECT_EQ(back.GetWidth(), 5);
+  EXPECT_EQ(back.GetHeight(), 3);
+}
+
+// A few bytes claiming a picture beyond the block limit: refused before the library
+// holds the coefficients of the whole picture (half a gigabyte here).
+TEST(RasterFormats, JpegClaimingTooLargeAPictureIsRefusedCheaply) {
+  const auto path = vq::test::temp_path("huge.jpg");
+  const std::vector<uint8_t> bytes = progressive_jpeg_claiming(16384, 16400);
+  ASSERT_FALSE(bytes.empty());
+  vq::test::write_bytes(path, bytes);
+  const long before = peak_rss_kb();
+  CRasterImage back;
+  EXPECT_EQ(back.LoadFile(path, raster_jpeg), 0);
+  EXPECT_FALSE(back.HasPixels());
+  EXPECT_LT(peak_rss_kb() - before, 128 * 1024);
 }
 
 TEST(RasterFormats, TiffTagsFollowTheDepth) {

@@ -86,14 +86,100 @@ TEST_F(MtefHostile, DeepNestingIsRefused) {
   EXPECT_EQ(get_mtef_reader().nesting, 0);
 }
 
+// An embellishment record outside a character's list has nothing to embellish:
+// it is passed over, where it was written out as an accent without its argument.
+TEST_F(MtefHostile, StrayEmbellishmentsAreDropped) {
+  struct stray_case {
+    const char* what;
+    bytes with, without;
+  };
+  const stray_case cases[] = {
+      {"3: prime in a line", cat({v3::header(), v3::line({v3::ch(3, 'x'), {0x06, 5}}), v3::end}),
+       cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::end})},
+      {"3: dot first", cat({v3::header(), v3::line({{0x06, 2}, v3::ch(3, 'x')}), v3::end}),
+       cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::end})},
+      {"5: prime in a line", cat({v5::header(), v5::line({v5::ch(3, 'x'), v5::embell(5)}), v5::end}),
+       cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::end})},
+      {"5: arrow in a line", cat({v5::header(), v5::line({v5::embell(12), v5::ch(3, 'x')}), v5::end}),
+       cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::end})},
+  };
+  for (const stray_case& c : cases) {
+    const std::string expected = content(c.without);
+    ASSERT_EQ(expected.find('<'), std::string::npos) << c.what << ": " << expected;
+    EXPECT_EQ(content(c.with), expected) << c.what;
+  }
+  // A character in another's embellishment list is no accent of it (its own accents
+  // made it look like one).
+  const stray_case nested[] = {
+      {"3: embellished character in a list",
+       cat({v3::header(), v3::line({v3::ch(3, 'x', 2), v3::ch(3, 'y', 2), {0x06, 5}, v3::end, v3::end}), v3::end}),
+       cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::end})},
+      {"5: embellished character in a list",
+       cat({v5::header(),
+            v5::line({v5::ch(3, 'x', -1, 0x01), v5::ch(3, 'y', -1, 0x01), v5::embell(5), v5::end, v5::end}),
+            v5::end}),
+       cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::end})},
+  };
+  for (const stray_case& c : nested) EXPECT_EQ(content(c.with), content(c.without)) << c.what;
+  // In a character's list the accent stays.
+  EXPECT_NE(content(cat({v3::header(), v3::line({v3::ch(3, 'x', 2), {0x06, 5}, v3::end}), v3::end})).find("\\A(1,5)"),
+            std::string::npos);
+}
+
+// The document has one root: objects beside or instead of the one line go into a
+// line of their own, where they made a content the editor could not read.
+TEST_F(MtefHostile, TopLevelObjectsShareOneLine) {
+  struct root_case {
+    const char* what;
+    bytes data;
+  };
+  const root_case cases[] = {
+      {"3: a character alone", cat({v3::header(), v3::ch(3, 'x'), v3::end})},
+      {"3: two lines", cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::line({v3::ch(3, 'y')}), v3::end})},
+      {"3: a template after the line",
+       cat({v3::header(), v3::line({v3::ch(3, 'x')}), v3::tmpl(14, 0, 0, {v3::line({v3::ch(3, 'a')}), v3::line({})}),
+            v3::end})},
+      {"5: a character after the line", cat({v5::header(), v5::line({v5::ch(3, 'x')}), v5::ch(3, 'y'), v5::end})},
+      // A fence variation without a form leaves its slot's items: a box and a character.
+      {"3: a template leaving a box and more",
+       cat({v3::header(), v3::tmpl(0, 3, 0, {v3::line({v3::line({v3::ch(3, 'x')}), v3::ch(3, 'y')})}), v3::end})},
+  };
+  for (const root_case& c : cases) {
+    const std::string text = content(c.data);
+    EXPECT_EQ(text.find('<'), std::string::npos) << c.what << ": " << text;
+    EXPECT_TRUE(text.starts_with("\\B{")) << c.what << ": " << text;
+  }
+  // The same items in a template's slot go into one box.
+  const bytes leaving = v3::tmpl(0, 3, 0, {v3::line({v3::line({v3::ch(3, 'x')}), v3::ch(3, 'y')})});
+  const std::string fraction =
+      content(cat({v3::header(), v3::line({v3::tmpl(14, 0, 0, {leaving, v3::line({})})}), v3::end}));
+  EXPECT_EQ(fraction.find('<'), std::string::npos) << fraction;
+}
+
+// The sides of a fence, a brace's brace, an arrow's arrow are the records the
+// template takes as its glyphs: anything but an expanding character there is refused.
+TEST_F(MtefHostile, TemplateGlyphsThatAreNoGlyphsAreRefused) {
+  using namespace v3;
+  const bytes lx = line({ch(3, 'x')});
+  const bytes cases[] = {
+      tmpl(1, 0, 0, {lx, ch(22, '('), line({})}),    // a line as the right parenthesis
+      tmpl(1, 0, 0, {lx, ch(6, 0xF2), ch(22, ')')}),  // a symbol as the left one
+      tmpl(27, 0, 0, {lx, lx, ch(3, 'a')}),          // a letter as the brace
+  };
+  for (const bytes& t : cases) EXPECT_EQ(content(cat({header(), line({t}), end})), "<fails>");
+  EXPECT_NE(content(cat({header(), line({tmpl(1, 0, 0, {lx, ch(22, '('), ch(22, ')')})}), end})), "<fails>");
+}
+
 TEST_F(MtefHostile, LongEmbellishmentListsReadInLinearTime) {
   bytes data = cat({v5::header(), {0x01, 0x00}, v5::ch(3, 'x', -1, 0x01)});
   const bytes dot = v5::embell(2);
   for (int i = 0; i < 20000; ++i) data.insert(data.end(), dot.begin(), dot.end());
   data = cat({data, v5::end, v5::end, v5::end});
-  std::string out;
-  ASSERT_TRUE(import_mtef(data.data(), static_cast<int64_t>(data.size()), 0, out));
-  EXPECT_GT(out.size(), 20000u * 8);
+  // Every record is read; the character keeps the accents the editor can read.
+  const std::string text = content(data);
+  size_t dots = 0;
+  for (size_t at = text.find("\\A(2,8)"); at != std::string::npos; at = text.find("\\A(2,8)", at + 1)) ++dots;
+  EXPECT_EQ(dots, mtef_max_accents) << text.substr(0, 200);
 }
 
 }  // namespace

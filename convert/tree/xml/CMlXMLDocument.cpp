@@ -17,10 +17,6 @@ using namespace XERCES_CPP_NAMESPACE;
 
 namespace {
 
-// Entity expansions one parse may make: far above any real MathML, far below
-// what an "entity bomb" asks for.
-constexpr XMLSize_t k_entity_expansion_limit = 20000;
-
 DOMImplementation* ls_implementation() { return DOMImplementationRegistry::getDOMImplementation(u"LS"); }
 
 // XML comments cannot hold "--" or end in "-".
@@ -55,7 +51,7 @@ bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   xml_fatal_error_flag errors;
   xml_local_resolver resolver;
   SecurityManager security;
-  security.setEntityExpansionLimit(k_entity_expansion_limit);
+  security.setEntityExpansionLimit(k_xml_entity_expansion_limit);
   DOMDocument* parsed = nullptr;
   try {
     XercesDOMParser parser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr);

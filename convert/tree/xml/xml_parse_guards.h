@@ -3,6 +3,10 @@
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 
+// Entity expansions one parse may make (the parser's security manager): far above
+// any real document, far below what an "entity bomb" asks for.
+inline constexpr XMLSize_t k_xml_entity_expansion_limit = 20000;
+
 // Remembers whether the parser met a fatal error; validation errors and
 // warnings are not failures (a document without a DTD still reads).
 class xml_fatal_error_flag : public XERCES_CPP_NAMESPACE::ErrorHandler {
