@@ -21,6 +21,11 @@ class fd_guard {
   fd_guard(const fd_guard&) = delete;
   fd_guard& operator=(const fd_guard&) = delete;
   int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   bool close() {
     const int fd = fd_;
     fd_ = -1;
@@ -35,14 +40,21 @@ class fd_guard {
 
 namespace vq::platform {
 
-std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
-                                           std::uintmax_t max_size) {
+int open_regular_file_descriptor(const std::filesystem::path& path) {
   // Without O_NONBLOCK the open of a pipe waits for a writer that may never come.
   fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return fd.release();
+}
+
+std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
+                                           std::uintmax_t max_size) {
+  fd_guard fd(open_regular_file_descriptor(path));
   if (fd.get() < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  if (std::uintmax_t(st.st_size) > max_size) return std::nullopt;
+  if (::fstat(fd.get(), &st) != 0 || std::uintmax_t(st.st_size) > max_size) return std::nullopt;
   std::string bytes(std::size_t(st.st_size), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {

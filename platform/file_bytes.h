@@ -11,6 +11,11 @@
 
 namespace vq::platform {
 
+// A descriptor of a regular file opened for reading, or -1 for anything else (a pipe, a
+// device, a folder). It never waits: opening a pipe would wait for a writer. The caller
+// closes it.
+int open_regular_file_descriptor(const std::filesystem::path& path);
+
 // The bytes of a regular file, or nothing when it cannot be opened or read or is larger
 // than `max_size` bytes.
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path,

@@ -1,6 +1,5 @@
 #include "batch/picture/picture_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,15 +8,11 @@
 #include <system_error>
 
 #include "core/services/user_data_folders.h"
+#include "platform/file_bytes.h"
 
 picture_file_ptr open_regular_file(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = vq::platform::open_regular_file_descriptor(path);
   if (fd < 0) return nullptr;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
   std::FILE* f = ::fdopen(fd, "rb");
   if (f == nullptr) ::close(fd);
   return picture_file_ptr(f);
