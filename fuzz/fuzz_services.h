@@ -1,7 +1,11 @@
 #pragma once
 // Services the fuzz targets set up once: message boxes answered without being
-// shown, no font lookups per input, and box glyphs where layout runs.
+// shown, no font lookups per input, box glyphs where layout runs, and a
+// scratch home for targets that touch the user's folders.
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/services/user_settings.h"
@@ -28,6 +32,34 @@ inline void quiet() {
 // Box glyphs for every face: layout and drawing without font files.
 inline void box_glyph_fonts() {
   vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
+}
+
+// The scratch folder of scratch_home(); empty before it is made.
+inline std::filesystem::path& scratch_folder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+// HOME, the XDG folders and TMPDIR in a new folder under the system's temp
+// folder, removed when the run ends: user data, settings and temporary files
+// of the code under test never reach the real home.
+inline void scratch_home() {
+  std::string folder = (std::filesystem::temp_directory_path() / "vqfuzz-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) std::abort();
+  scratch_folder() = folder;
+  const std::filesystem::path documents = scratch_folder() / "Documents", config = scratch_folder() / "config",
+                              temp = scratch_folder() / "tmp";
+  std::filesystem::create_directories(documents);
+  std::filesystem::create_directories(config);
+  std::filesystem::create_directories(temp);
+  ::setenv("HOME", folder.c_str(), 1);
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ::setenv("TMPDIR", temp.c_str(), 1);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_folder(), ignored);
+  });
 }
 
 }  // namespace fuzz_services

@@ -5,8 +5,6 @@
 // send of the peer, an empty one being a wait that runs out.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,33 +23,11 @@ using host_link_fuzz::check;
 
 constexpr std::string_view k_eps = "%!PS-Adobe-3.0 EPSF-3.0\r%%VQFDataBegin\r%% 0123\r%%VQFDataEnd\r";
 
-// Style sets and settings are looked up in the user's folders: keep those in a
-// scratch folder, removed when the run ends.
-std::filesystem::path& scratch_folder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
-void scratch_home() {
-  std::string folder = (std::filesystem::temp_directory_path() / "vqfuzz-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) std::abort();
-  scratch_folder() = folder;
-  const std::filesystem::path documents = scratch_folder() / "Documents", config = scratch_folder() / "config";
-  std::filesystem::create_directories(documents);
-  std::filesystem::create_directories(config);
-  ::setenv("HOME", folder.c_str(), 1);
-  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch_folder(), ignored);
-  });
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  scratch_home();
+  // Style sets and settings are looked up in the user's folders.
+  fuzz_services::scratch_home();
   fuzz_services::quiet();
   fuzz_services::box_glyph_fonts();
   return 0;
