@@ -9,6 +9,7 @@
 #include "batch/picture/CImageEquationData.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/armour/armoured_text.h"
+#include "core/native/native_clip_file.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_data_folders.h"
@@ -50,14 +51,6 @@ bool is_converter_target(int32_t kind) {
 // settings that differ from the defaults: no size records at all.
 bool is_converter_text(const std::string& text) {
   return text.find("\\CREATOR(Velmorant VQF converter") != std::string::npos;
-}
-
-// A clip file: the text's length (32-bit little-endian), then the text.
-std::string as_clip(const std::string& text) {
-  const auto n = static_cast<uint32_t>(text.size());
-  std::string clip = {static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
-                      static_cast<char>(n >> 24)};
-  return clip + text;
 }
 
 }  // namespace
@@ -282,7 +275,7 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
     text = write_native_document(editor);
   }
   // A clip converted to its own format is a clip again, not a text its readers would cut.
-  if (kind == target_native && SourceExtension(output) == ".vqc") text = as_clip(text);
+  if (kind == target_native && SourceExtension(output) == ".vqc") text = clip_file_bytes(text);
   // The writer fills a new file beside the output, which replaces the output only
   // when it is whole: a failed write leaves no half file and keeps an old one.
   bool filled = false, written = false;

@@ -11,6 +11,7 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/armour/armoured_text.h"
 #include "core/armour/eps_data_block.h"
+#include "core/native/native_clip_file.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_data_folders.h"
 #include "export/svg/svg_writer.h"
@@ -58,7 +59,7 @@ bool CBatchConverter::FromNativeFile(const std::string& source, const std::strin
   std::string bytes;
   if (!read_source(source, bytes)) return false;
   const bool clip = SourceExtension(source) == ".vqc";
-  if (clip) bytes.erase(0, std::min<size_t>(4, bytes.size()));
+  if (clip) bytes.erase(0, std::min<size_t>(k_clip_length_bytes, bytes.size()));
   return ConvertNativeText(std::move(bytes), output);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/native/native_clip_file.h"
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 #include "tests/support/fake_services.h"
@@ -50,14 +51,14 @@ class Clips : public ::testing::Test {
 
 TEST_F(Clips, FileLengthIsChecked) {
   const std::string text = equation("T");
-  const std::string good = clip_folder::clip_file_bytes(text);
+  const std::string good = clip_file_bytes(text);
   ASSERT_EQ(good.size(), text.size() + 4);
   EXPECT_EQ(static_cast<unsigned char>(good[0]), text.size() & 0xFF);
   write("good.vqc", good);
   write("long.vqc", good + "x");
   write("short.vqc", good.substr(0, good.size() - 1));
   write("tiny.vqc", "ab");
-  write("junk.vqc", clip_folder::clip_file_bytes("no equation here"));
+  write("junk.vqc", clip_file_bytes("no equation here"));
   clip_folder f(dir);
   for (const char* bad : {"long.vqc", "short.vqc", "tiny.vqc", "junk.vqc", "missing.vqc"}) {
     EXPECT_FALSE(f.load_clip_file(dir / bad)) << bad;
@@ -68,7 +69,7 @@ TEST_F(Clips, FileLengthIsChecked) {
 
 TEST_F(Clips, OrderFileFirstThenTheOtherFilesAllLowerCased) {
   const std::string text = equation("T");
-  for (const char* n : {"Alpha.vqc", "beta.vqc", "Gamma.VQC", "delta.vqc"}) write(n, clip_folder::clip_file_bytes(text));
+  for (const char* n : {"Alpha.vqc", "beta.vqc", "Gamma.VQC", "delta.vqc"}) write(n, clip_file_bytes(text));
   // Listed names in any case, an empty line, a listed name without a file, a last line without LF.
   write("Clips.lst", "GAMMA\n\nnone\nbeta\nALPHA");
   clip_folder f(dir);
@@ -100,7 +101,7 @@ TEST_F(Clips, TheSameEquationTwiceIsNumbered) {
   EXPECT_EQ(f.add(text), 0);
   EXPECT_EQ(f.add(text), 1);
   EXPECT_EQ(names(f), (names_t{"Area-1", "Area-2"}));
-  EXPECT_EQ(read_whole_file(dir / "Area-2.vqc"), clip_folder::clip_file_bytes(text));
+  EXPECT_EQ(read_whole_file(dir / "Area-2.vqc"), clip_file_bytes(text));
   // A drop on a clip goes before it; a text without an equation is refused.
   EXPECT_EQ(f.add(text, std::nullopt, 1), 1);
   EXPECT_EQ(names(f), (names_t{"Area-1", "Area-3", "Area-2"}));

@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "core/native/native_clip_file.h"
 #include "core/native/native_document_io.h"
 #include "core/services/run_state.h"
 #include "editor/ceqn_editor.h"
@@ -12,8 +13,6 @@
 #include "ui/palettes/whole_file.h"
 
 namespace {
-
-constexpr std::uint64_t k_length_bytes = 4;
 
 bool has_clip_extension(const std::filesystem::path& file) {
   return lower_ascii(file.extension().string()) == k_clip_extension;
@@ -78,14 +77,6 @@ std::optional<std::string> clip_folder::title_of(std::string_view native_text) {
   return information_title(native_text);
 }
 
-std::string clip_folder::clip_file_bytes(std::string_view native_text) {
-  std::string out;
-  const auto n = static_cast<std::uint32_t>(native_text.size());
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xFF);
-  out += native_text;
-  return out;
-}
-
 std::filesystem::path clip_folder::file_of(std::string_view name) const {
   const std::string wanted = lower_ascii(name);
   for (const auto& [n, path] : clip_files_in(folder_)) {
@@ -116,13 +107,13 @@ void clip_folder::load() {
 bool clip_folder::load_clip_file(const std::filesystem::path& file) {
   std::error_code ec;
   const std::uint64_t size = std::filesystem::file_size(file, ec);
-  if (ec || size < k_length_bytes || size >= (std::uint64_t{1} << 32)) return false;
+  if (ec || size < k_clip_length_bytes || size >= (std::uint64_t{1} << 32)) return false;
   const auto bytes = read_whole_file(file);
-  if (!bytes || bytes->size() < k_length_bytes) return false;
+  if (!bytes || bytes->size() < k_clip_length_bytes) return false;
   std::uint32_t n = 0;
   for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>((*bytes)[static_cast<std::size_t>(i)]);
-  if (std::uint64_t{n} + k_length_bytes != bytes->size()) return false;
-  const std::string_view text = std::string_view(*bytes).substr(k_length_bytes);
+  if (std::uint64_t{n} + k_clip_length_bytes != bytes->size()) return false;
+  const std::string_view text = std::string_view(*bytes).substr(k_clip_length_bytes);
   if (!title_of(text)) return false;
   clips_.push_back({clip_name_of(file), std::string(text), file});
   return true;

@@ -65,8 +65,6 @@ class clip_folder {
 
   // The equation's title, or nothing when the text holds no equation.
   static std::optional<std::string> title_of(std::string_view native_text);
-  // The file bytes of a clip's text.
-  static std::string clip_file_bytes(std::string_view native_text);
 
  private:
   bool holds(std::string_view name) const;
