@@ -53,20 +53,13 @@ int32_t read_char(mtef_reader_state& s, std::string& out, uint8_t options) {
     const int32_t depth = s.depth;
     std::vector<std::string> accents;
     for (;;) {
-      std::string scratch;
-      s.embellishment_item = true;
-      s.embellishment.clear();
-      const int32_t r = read_mtef3_record(s, scratch);
+      std::string e;
+      const int32_t r = mtef_read_embellishment_item(s, &read_mtef3_record, e);
       if (r == 0 && s.depth == depth) break;
       if (r != 1) return -1;
-      if (s.embellishment.starts_with("\\A") && accents.size() < mtef_max_accents)
-        accents.push_back(std::exchange(s.embellishment, {}));
+      if (e.starts_with("\\A") && accents.size() < mtef_max_accents) accents.push_back(std::move(e));
     }
-    std::string wrapped;
-    for (auto a = accents.rbegin(); a != accents.rend(); ++a) wrapped += *a + "{";
-    wrapped += text;
-    wrapped.append(accents.size(), '}');
-    text = std::move(wrapped);
+    text = mtef_with_accents(accents, text);
   }
   out += text;
   return s.overrun ? -1 : 1;

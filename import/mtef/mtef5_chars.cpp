@@ -7,6 +7,7 @@
 #include "convert/tree/tables/symbol_lookup.h"
 #include "core/services/code_page.h"
 #include "import/mtef/mtef5_reader.h"
+#include "import/mtef/mtef_containers.h"
 #include "import/mtef/mtef_output.h"
 #include "import/mtef/mtef_reader_state.h"
 #include "import/mtef/mtef_records.h"
@@ -189,23 +190,17 @@ bool read_embellishments(mtef_reader_state& s, std::string& text) {
   std::vector<std::string> accents;
   std::string arrow;
   for (;;) {
-    std::string scratch;
-    s.embellishment_item = true;
-    s.embellishment.clear();
-    const int32_t r = read_mtef5_object(s, scratch);
+    std::string e;
+    const int32_t r = mtef_read_embellishment_item(s, &read_mtef5_object, e);
     if (r == 0 && s.depth == depth) break;
     if (r != 1) return false;
-    std::string e = std::exchange(s.embellishment, {});
     if (!arrow.empty() || e.size() < 2) continue;
     if (e.starts_with("\\T"))
       arrow = std::move(e);
     else if (e.starts_with("\\A") && accents.size() < mtef_max_accents)
       accents.push_back(std::move(e));
   }
-  std::string inner;
-  for (auto a = accents.rbegin(); a != accents.rend(); ++a) inner += *a + "{";
-  inner += text;
-  inner.append(accents.size(), '}');
+  std::string inner = mtef_with_accents(accents, text);
   if (arrow.empty()) {
     text = std::move(inner);
     return true;

@@ -1,6 +1,7 @@
 #include "import/mtef/mtef_containers.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "import/mtef/mtef_output.h"
@@ -47,6 +48,23 @@ int32_t mtef_read_list(mtef_reader_state& s, std::string& out, int32_t depth, mt
     if (r == 1) continue;
     return r == 0 && s.depth == depth && !s.overrun ? 1 : -1;
   }
+}
+
+int32_t mtef_read_embellishment_item(mtef_reader_state& s, mtef_object_reader read, std::string& embellishment) {
+  std::string scratch;
+  s.embellishment_item = true;
+  s.embellishment.clear();
+  const int32_t r = read(s, scratch);
+  embellishment = std::exchange(s.embellishment, {});
+  return r;
+}
+
+std::string mtef_with_accents(const std::vector<std::string>& accents, std::string_view text) {
+  std::string wrapped;
+  for (auto a = accents.rbegin(); a != accents.rend(); ++a) wrapped += *a + "{";
+  wrapped += text;
+  wrapped.append(accents.size(), '}');
+  return wrapped;
 }
 
 int32_t mtef_read_root(mtef_reader_state& s, std::string& out, mtef_object_reader read) {

@@ -1,8 +1,10 @@
 #pragma once
-// Piles and matrices, read the same way by both MTEF versions; only how one
-// object of their lists is read differs.
+// Lists read the same way by both MTEF versions (piles, matrices, the root,
+// a character's embellishments); only how one object of them is read differs.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct mtef_reader_state;
 
@@ -19,6 +21,12 @@ int32_t mtef_read_pile(mtef_reader_state& s, std::string& out, uint8_t options, 
 int32_t mtef_read_matrix(mtef_reader_state& s, std::string& out, uint8_t options, mtef_object_reader read);
 // Reads objects until the END that closes a list opened at `depth`.
 int32_t mtef_read_list(mtef_reader_state& s, std::string& out, int32_t depth, mtef_object_reader read);
+// Reads one item of a character's embellishment list, dropping what it writes:
+// `embellishment` gets the text of an embellishment record, empty for any other
+// record. The record reader's result.
+int32_t mtef_read_embellishment_item(mtef_reader_state& s, mtef_object_reader read, std::string& embellishment);
+// The character's text inside its accents, the first of the list innermost.
+std::string mtef_with_accents(const std::vector<std::string>& accents, std::string_view text);
 // Reads the document's top-level objects up to their END and writes its one root:
 // a lone line or pile as it stands, anything else (several objects, a lone
 // character or template) in a line of its own. 1 or -1.

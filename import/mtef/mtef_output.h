@@ -31,11 +31,11 @@ bool extract_attribute_block(std::string_view text, std::string& out);
 // with the attribute block of the sign's character text; false for any
 // other count.
 bool write_integral_sign(std::string_view char_text, int32_t count, bool stretchy, bool contour, std::string& out);
-// A slot's text as the box a template slot or a matrix cell holds: empty
-// gives "\B{}", a box or pile stays, anything else goes into a box.
 // Whether the text is one box ("\B" or "\M", its block and arguments, its items
 // between braces) and nothing more.
 bool mtef_is_one_box(std::string_view text);
+// A slot's text as the box a template slot or a matrix cell holds: empty
+// gives "\B{}", a box or pile stays, anything else goes into a box.
 std::string mtef_slot_box(std::string_view text);
 // What a slot holds, to stand in the line around it when a template has no
 // native form: the items of a box, a pile or anything else as it is.
