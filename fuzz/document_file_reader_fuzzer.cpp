@@ -2,18 +2,15 @@
 // WMF, placeable WMF), EPS, PDF, SVG, BMP, JPEG, GIF and PNG, each through the
 // reader the open table holds for it. The first byte picks the reader, the rest
 // is the file. What a reader accepts, the editor's own reader loads.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "app/core/io/document_formats.h"
 #include "fuzz/foreign_reader_fuzz.h"
+#include "fuzz/fuzz_services.h"
 
 namespace {
 
@@ -23,10 +20,7 @@ constexpr import_kind k_kinds[] = {
 };
 
 const std::filesystem::path& file_path() {
-  static const std::filesystem::path p = [] {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::filesystem::path(tmp ? tmp : "/tmp") / ("document_file_fuzz_" + std::to_string(::getpid()));
-  }();
+  static const std::filesystem::path p = fuzz_services::process_scratch_path("document_file_fuzz");
   return p;
 }
 
@@ -36,10 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   foreign_fuzz::notes();
   const import_kind kind = k_kinds[data[0] % std::size(k_kinds)];
-  {
-    std::ofstream out(file_path(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-  }
+  fuzz_services::write_input(file_path(), data + 1, size - 1);
   std::string native;
   if (get_document_formats().read(kind, file_path(), 1, native).succeeded()) {
     foreign_fuzz::check_editor_reads(native);

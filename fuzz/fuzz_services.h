@@ -2,8 +2,13 @@
 // Services the fuzz targets set up once: message boxes answered without being
 // shown, no font lookups per input, box glyphs where layout runs, and a
 // scratch home for targets that touch the user's folders.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +37,19 @@ inline void quiet() {
 // Box glyphs for every face: layout and drawing without font files.
 inline void box_glyph_fonts() {
   vq::platform::set_font_service_for_tests(std::make_unique<vq::platform::fake_font_engine>());
+}
+
+// "<TMPDIR or /tmp>/<stem>_<process id>": where a target whose code reads files
+// puts its input, apart from the runs of other processes.
+inline std::filesystem::path process_scratch_path(std::string_view stem) {
+  const char* tmp = std::getenv("TMPDIR");
+  return std::filesystem::path(tmp ? tmp : "/tmp") / (std::string(stem) + "_" + std::to_string(::getpid()));
+}
+
+// Replaces the file's bytes with the input.
+inline void write_input(const std::filesystem::path& file, const uint8_t* data, size_t size) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 // The scratch folder of scratch_home(); empty before it is made.

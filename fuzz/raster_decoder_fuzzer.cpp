@@ -5,19 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
+#include "batch/picture/picture_files.h"
 #include "batch/raster/CRasterImage.h"
 
 namespace {
 
 constexpr int32_t k_formats[] = {raster_bmp, raster_gif, raster_jpeg, raster_png, raster_ico, raster_tiff};
 constexpr int32_t k_format_count = int32_t(std::size(k_formats));
-
-struct file_closer {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // Where the colours read go, so that the reads are not left out.
 volatile std::uint32_t g_sink = 0;
@@ -32,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   // A buffer of the file's exact size, so that every read past it is seen.
   std::vector<std::uint8_t> bytes(data + 1, data + size);
-  std::unique_ptr<std::FILE, file_closer> file(fmemopen(bytes.data(), bytes.size(), "rb"));
+  const picture_file_ptr file(fmemopen(bytes.data(), bytes.size(), "rb"));
   if (!file) return 0;
   CRasterImage image;
   image.frame = (data[0] / k_format_count) % 3;

@@ -3,11 +3,7 @@
 // reader. The sanitizers watch every read; nothing may hang.
 #include <cstddef>
 #include <cstdint>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,10 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 fs::path work_folder() {
-  const char* tmp = std::getenv("TMPDIR");
-  const fs::path p = fs::path(tmp ? tmp : "/tmp") / ("word_fuzz_" + std::to_string(::getpid()));
+  const fs::path p = fuzz_services::process_scratch_path("word_fuzz");
   fs::create_directories(p);
   return p;
 }
@@ -42,10 +36,7 @@ const fs::path& folder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool package = size >= 2 && data[0] == 'P' && data[1] == 'K';
   const fs::path source = folder() / (package ? "in.docx" : "in.doc");
-  {
-    std::ofstream out(source, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  fuzz_services::write_input(source, data, size);
   word_import_log log(true);
   std::vector<std::string> files;
   word_equation_import(source.string(), (folder() / "out").string(), (folder() / "img").string(), "f", true, true, 1,
