@@ -88,7 +88,7 @@ void code_point_text(mtef_reader_state& s, int32_t code, int32_t style, bool aut
     }
     code = styled.base;
   }
-  const int32_t number = find_symbol_by_unicode(code);
+  const int32_t number = find_symbol_by_unicode(symbol_spelling(code));
   if (number >= 0) {
     symbol(s, number, out);
     return;
@@ -114,7 +114,7 @@ bool mtef3_char_text(mtef_reader_state& s, int32_t face, uint16_t code, bool aut
   if (code >= 0x80 && symbol_face) {
     // Unicode first; a code of one byte that names no symbol is a position of
     // the Symbol font.
-    int32_t number = find_symbol_by_unicode(code);
+    int32_t number = find_symbol_by_unicode(symbol_spelling(code));
     if (number < 0 && code <= 0xFF)
       number = face == fn_lcgreek || face == fn_ucgreek ? mtef_greek_symbol(code) : mtef3_symbol(code);
     if (number >= 0 || code <= 0xFF) {

@@ -34,9 +34,10 @@ constexpr std::array<const char*, 18> k_error_texts = {
 }  // namespace
 
 const char* mathtype_failure_message() {
-  constexpr int32_t k_version_not_supported = 16;
-  return CMlError::GetInstance().GetCode() == k_version_not_supported ? "This MathType version is not supported"
-                                                                        : "This MathType equation could not be read";
+  // Data not recognised as MTEF (13) or of another version (16) is of a
+  // version the reader does not know; any other fault is in the equation.
+  const int32_t code = CMlError::GetInstance().GetCode();
+  return code == 13 || code == 16 ? "This MathType version is not supported" : "This MathType equation could not be read";
 }
 
 const char* word_import_error_text(int32_t code) {

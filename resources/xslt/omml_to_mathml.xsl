@@ -83,7 +83,13 @@
     <xsl:variable name="normal-text">
       <xsl:call-template name="hidden"><xsl:with-param name="node" select="m:rPr/m:nor"/></xsl:call-template>
     </xsl:variable>
-    <xsl:variable name="sty" select="string(m:rPr/m:sty/@m:val)"/>
+    <!-- A function's name is a name, whatever its style. -->
+    <xsl:variable name="sty">
+      <xsl:choose>
+        <xsl:when test="m:rPr/m:sty or not(ancestor::m:fName)"><xsl:value-of select="m:rPr/m:sty/@m:val"/></xsl:when>
+        <xsl:otherwise>p</xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
     <xsl:variable name="variant">
       <xsl:call-template name="variant">
         <xsl:with-param name="sty" select="$sty"/>
@@ -291,7 +297,8 @@
         </mml:mrow>
       </xsl:when>
       <xsl:otherwise>
-        <mml:mfenced open="{$open}" close="{$close}" separators="">
+        <!-- The parallel and divides signs are drawn as the growing double and single bars. -->
+        <mml:mfenced open="{translate($open, '&#x2225;&#x2223;', '&#x2016;|')}" close="{translate($close, '&#x2225;&#x2223;', '&#x2016;|')}" separators="">
           <mml:mrow>
             <xsl:for-each select="m:e">
               <xsl:if test="position() &gt; 1 and $separator != ''">

@@ -46,7 +46,7 @@ TEST_F(Mtef3, CharacterTypefaces) {
       {4, '$', 0, ""},
       {6, 0xB1, 0, "\\S[,,0,,,,,,](379)"},
       {11, 0xB2, 0, "\\S[,,0,,,,,,](464)"},
-      {6, 0xB4, 0, ""},
+      {6, 0xB4, 0, "\\S[,,0,,,,,,](54)"},  // Unicode: the acute accent
       {22, 'e', 0, "\\V(9)"},
       {22, 0xF2, 0, "\\V(1,1)"},  // the expanding integral on its own: one sign
       {23, 'z', 0, "&"},
@@ -172,7 +172,7 @@ TEST_F(Mtef3, AttributeRecordsAndNudges) {
   // Nudges of two, three, four and six bytes.
   for (const bytes& nudge : {bytes{0x05, 0xFB}, bytes{0x80, 0x05, 0x07}, bytes{0x80, 0x05, 0x80, 0x01},
                              bytes{0x05, 0x80, 0x02}, bytes{0x80, 0x80, 1, 2, 3, 4}}) {
-    EXPECT_EQ(content(cat({header(), line({cat({{0x82}, nudge, {131, 'x'}})}), end})), box(X));
+    EXPECT_EQ(content(cat({header(), line({cat({{0x82}, nudge, {131, 'x', 0}})}), end})), box(X));
   }
 }
 

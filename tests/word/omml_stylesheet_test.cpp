@@ -79,20 +79,23 @@ TEST(omml_stylesheet, DelimitersBecomeFencesOfTheirCharacters) {
   };
   expect_mathml({
       {"default parentheses", "<m:d>" + x + "</m:d>",
-       "<mml:mfenced open=\"(\" close=\")\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
+       "<mml:mfenced close=\")\" open=\"(\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
+       "</mml:mfenced>"},
+      {"divides signs are bars", d("\xE2\x88\xA3", "\xE2\x88\xA3"),
+       "<mml:mfenced close=\"|\" open=\"|\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
        "</mml:mfenced>"},
       {"bars", d("|", "|"),
-       "<mml:mfenced open=\"|\" close=\"|\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
+       "<mml:mfenced close=\"|\" open=\"|\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
        "</mml:mfenced>"},
       {"floor", d("\xE2\x8C\x8A", "\xE2\x8C\x8B"),
-       "<mml:mfenced open=\"\xE2\x8C\x8A\" close=\"\xE2\x8C\x8B\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi>"
+       "<mml:mfenced close=\"\xE2\x8C\x8B\" open=\"\xE2\x8C\x8A\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi>"
        "</mml:mrow></mml:mrow></mml:mfenced>"},
       {"one side", d("", "|"),
-       "<mml:mfenced open=\"\" close=\"|\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
+       "<mml:mfenced close=\"|\" open=\"\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
        "</mml:mfenced>"},
       {"no side is a row", d("", ""), "<mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"},
       {"two arguments parted by the separator", d("\xE2\x9F\xA8", "\xE2\x9F\xA9", x),
-       "<mml:mfenced open=\"\xE2\x9F\xA8\" close=\"\xE2\x9F\xA9\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi>"
+       "<mml:mfenced close=\"\xE2\x9F\xA9\" open=\"\xE2\x9F\xA8\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi>"
        "</mml:mrow><mml:mo stretchy=\"true\">|</mml:mo><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow></mml:mfenced>"},
   });
 }
@@ -154,12 +157,21 @@ TEST(omml_stylesheet, FencesAndStylesReachTheEquation) {
                      "\"/></m:dPr>" + x + "</m:d>");
   };
   // Growing delimiters: bars (22), double bars (24), floor (11, 12), ceiling (13, 14), angles (9, 10).
-  EXPECT_NE(fence_of("|", "|").find("\\T(0,0)"), std::string::npos) << fence_of("|", "|");
-  EXPECT_NE(fence_of("|", "|").find("(22)"), std::string::npos) << fence_of("|", "|");
-  EXPECT_NE(fence_of("\xE2\x88\xA5", "\xE2\x88\xA5").find("(24)"), std::string::npos);
-  EXPECT_NE(fence_of("\xE2\x8C\x8A", "\xE2\x8C\x8B").find("(11)"), std::string::npos);
-  EXPECT_NE(fence_of("\xE2\x8C\x88", "\xE2\x8C\x89").find("(14)"), std::string::npos);
-  EXPECT_NE(fence_of("\xE2\x9F\xA8", "\xE2\x9F\xA9").find("(9)"), std::string::npos);
+  const struct {
+    const char* begin;
+    const char* end;
+    const char* glyphs;
+  } fences[] = {{"|", "|", "\\V(22)\\V(22)"},
+                {"\xE2\x88\xA5", "\xE2\x88\xA5", "\\V(24)\\V(24)"},
+                {"\xE2\x80\x96", "\xE2\x80\x96", "\\V(24)\\V(24)"},
+                {"\xE2\x8C\x8A", "\xE2\x8C\x8B", "\\V(11)\\V(12)"},
+                {"\xE2\x8C\x88", "\xE2\x8C\x89", "\\V(13)\\V(14)"},
+                {"\xE2\x9F\xA8", "\xE2\x9F\xA9", "\\V(9)\\V(10)"}};
+  for (const auto& f : fences) {
+    const std::string native = fence_of(f.begin, f.end);
+    EXPECT_NE(native.find("\\T(0,"), std::string::npos) << native;
+    EXPECT_NE(native.find(f.glyphs), std::string::npos) << f.begin << "\n" << native;
+  }
   // Bold keeps its style: not the plain italic x.
   EXPECT_NE(native_of(run("<m:sty m:val=\"b\"/>", "x")), native_of("<m:r><m:t>x</m:t></m:r>"));
   // The spaces of \quad and \; are spaces, not question marks.

@@ -164,7 +164,7 @@ bool CMlMathType::CreateCodePoint(int32_t code, const CMlAttribute& attribute, C
     code = styled.base;
   }
   if (get_legacy_char_code(code, Platform(), Version()) != 0) return CreateLegacyCharacter(code, copy, parent);
-  const int32_t symbol = find_symbol_by_unicode(code);
+  const int32_t symbol = find_symbol_by_unicode(symbol_spelling(code));
   if (symbol >= 0) return CreateSymbol(symbol, 0, copy, parent);
   int32_t space = -1;
   if (find_space_by_unicode(code, Platform(), Version(), space)) {
@@ -212,7 +212,7 @@ bool CMlMathType::CreateV3FaceCharacter(int32_t typeface, int32_t code, const CM
   if (code < 0x80) return CreateFaceSymbol(FindV3FaceSymbol(typeface, code, 0), attribute, parent);
   // The code is Unicode; one of a single byte that names no symbol is a
   // position of the Symbol font.
-  int32_t number = find_symbol_by_unicode(code);
+  int32_t number = find_symbol_by_unicode(symbol_spelling(code));
   if (number < 0 && code <= 0xFF) number = FindV3FaceSymbol(typeface, code, 0);
   if (number >= 0 || code <= 0xFF) return CreateFaceSymbol(number, attribute, parent);
   return CreateCodePoint(code, attribute, parent);

@@ -78,3 +78,13 @@ bool decode_math_alphanumeric(int32_t cp, math_alphanumeric& out) {
   }
   return false;
 }
+
+int32_t symbol_spelling(int32_t code_point) {
+  struct spelling {
+    int32_t from, to;
+  };
+  static constexpr spelling k_spellings[] = {{0x22C5, 0x00B7}, {0x2219, 0x00B7}};
+  for (const spelling& s : k_spellings)
+    if (s.from == code_point) return s.to;
+  return code_point;
+}

@@ -27,3 +27,8 @@ struct math_alphanumeric {
 
 // False for any other code point.
 bool decode_math_alphanumeric(int32_t code_point, math_alphanumeric& out);
+
+// The code point under which the symbol table keeps a character that has
+// another spelling too (the dot operator is the centred dot); the code point
+// itself otherwise.
+int32_t symbol_spelling(int32_t code_point);
