@@ -3,9 +3,8 @@
      Every argument becomes one mrow; a function gives its name, U+2061 and its
      argument; elements without a template pass their children through.
      Runs keep their style as mathvariant (m:sty, m:scr) or become mtext (m:nor);
-     their text is cut into numbers (mn), letters (mi: one letter each where
-     Office Math's default italic applies, a whole name otherwise), operators
-     (mo) and spaces (mspace). Delimiters become mfenced with the characters as
+     their text is cut into numbers (mn), letters (mi, italic unless the run
+     says otherwise), operators (mo) and spaces (mspace). Delimiters become mfenced with the characters as
      written, so that every pair the editor has a fence for grows. -->
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
@@ -150,10 +149,16 @@
         </xsl:when>
         <xsl:otherwise>
           <mml:mi>
-            <!-- A single letter is italic by default; a name of several is not. -->
+            <!-- A single letter is italic by default, a name of several is not:
+                 Office Math's italic letters gathered into one name say so.
+                 (Letters stay together: a character beyond 16 bits is two
+                 code units to the processor and must not be cut.) -->
             <xsl:choose>
               <xsl:when test="$variant = 'normal' and string-length($text) &gt; 1"/>
               <xsl:when test="$variant = 'italic' and string-length($text) = 1"/>
+              <xsl:when test="$variant = '' and string-length($text) &gt; 1">
+                <xsl:attribute name="mathvariant">italic</xsl:attribute>
+              </xsl:when>
               <xsl:otherwise>
                 <xsl:call-template name="variant-attribute"><xsl:with-param name="variant" select="$variant"/></xsl:call-template>
               </xsl:otherwise>
@@ -180,7 +185,7 @@
           <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="text" select="$gathered"/><xsl:with-param name="variant" select="$variant"/>
         </xsl:call-template>
       </xsl:when>
-      <xsl:when test="$k = $kind and ($k = 'mn' or ($k = 'mi' and $variant != ''))">
+      <xsl:when test="$k = $kind and ($k = 'mn' or $k = 'mi')">
         <xsl:call-template name="tokens">
           <xsl:with-param name="text" select="substring($text, 2)"/><xsl:with-param name="variant" select="$variant"/>
           <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="gathered" select="concat($gathered, $c)"/>
@@ -257,7 +262,7 @@
     </xsl:variable>
     <xsl:choose>
       <xsl:when test="$hide = '1' or not(m:deg/*)">
-        <mml:msqrt><xsl:apply-templates select="m:e/*"/></mml:msqrt>
+        <mml:msqrt><xsl:call-template name="arg"><xsl:with-param name="node" select="m:e"/></xsl:call-template></mml:msqrt>
       </xsl:when>
       <xsl:otherwise>
         <mml:mroot>
@@ -386,11 +391,14 @@
   <xsl:template match="m:acc">
     <mml:mover accent="true">
       <xsl:call-template name="arg"><xsl:with-param name="node" select="m:e"/></xsl:call-template>
-      <mml:mo stretchy="false">
+      <xsl:variable name="mark">
         <xsl:call-template name="val">
           <xsl:with-param name="node" select="m:accPr/m:chr"/><xsl:with-param name="default" select="'&#x302;'"/>
         </xsl:call-template>
-      </mml:mo>
+      </xsl:variable>
+      <!-- The combining macron, overline and ring are written as the spacing
+           marks MathML accents use. -->
+      <mml:mo stretchy="false"><xsl:value-of select="translate($mark, '&#x304;&#x305;&#x203E;&#x30A;', '&#xAF;&#xAF;&#xAF;&#xB0;')"/></mml:mo>
     </mml:mover>
   </xsl:template>
 

@@ -81,7 +81,6 @@ char32_t folded(char32_t c) {
   switch (c) {
     case 0x2212: return '-';
     case 0x2032: case 0x2019: return '\'';
-    case 0x2033: return 0x2032;  // never reached for a single prime: double prime kept apart
     case 0x0302: case 0x02C6: return '^';
     case 0x0303: case 0x02DC: return '~';
     case 0x0307: return 0x02D9;
@@ -93,6 +92,27 @@ char32_t folded(char32_t c) {
     case 0x0300: return '`';
     case 0x030A: return 0x02DA;
     case 0x20D7: case 0x2192: return 0x2192;
+    // Characters our tables spell otherwise than KaTeX for the same symbol.
+    case 0x02C9: case 0x2500: case '_': return 0x203E;  // macron, the rule of an over- or underbar
+    case 0x02CA: return 0x00B4;
+    case 0x02CB: case 0x2035: return '`';
+    case 0x00B7: return 0x22C5;
+    case '*': return 0x2217;
+    case 0x2216: return '\\';
+    case 0x27F5: return 0x2190;
+    case 0x27F6: return 0x2192;
+    case 0x27F7: return 0x2194;
+    case 0x27F8: return 0x21D0;
+    case 0x27F9: return 0x21D2;
+    case 0x27FA: return 0x21D4;
+    case 0x2A01: return 0x2295;
+    case 0x2A02: return 0x2297;
+    case 0x2A00: return 0x2299;
+    case 0x22C3: return 0x222A;
+    case 0x22C2: return 0x2229;
+    case 0xFE38: return 0x23DF;
+    case 0xFE37: return 0x23DE;
+    case 0x2300: return 0x2205;
     case 0x2223: return '|';
     case 0x2225: return 0x2016;
     case 0x22C5: return 0x22C5;

@@ -34,7 +34,11 @@ void expect_mathml(std::initializer_list<stylesheet_case> cases) {
 
 TEST(omml_stylesheet, RunStylesBecomeMathvariants) {
   expect_mathml({
-      {"default italic letters, one each", "<m:r><m:t>ab</m:t></m:r>", "<mml:mi>a</mml:mi><mml:mi>b</mml:mi>"},
+      {"a default italic letter", "<m:r><m:t>a</m:t></m:r>", "<mml:mi>a</mml:mi>"},
+      {"default italic letters together", "<m:r><m:t>ab</m:t></m:r>", "<mml:mi mathvariant=\"italic\">ab</mml:mi>"},
+      {"a letter beyond 16 bits stays whole", "<m:r><m:t>\xF0\x9D\x90\xB1+\xF0\x9D\x90\xB2</m:t></m:r>",
+       "<mml:mi mathvariant=\"italic\">\xF0\x9D\x90\xB1</mml:mi><mml:mo>+</mml:mo>"
+       "<mml:mi mathvariant=\"italic\">\xF0\x9D\x90\xB2</mml:mi>"},
       {"plain name", run("<m:sty m:val=\"p\"/>", "sin"), "<mml:mi>sin</mml:mi>"},
       {"plain letter", run("<m:sty m:val=\"p\"/>", "d"), "<mml:mi mathvariant=\"normal\">d</mml:mi>"},
       {"bold", run("<m:sty m:val=\"b\"/>", "x"), "<mml:mi mathvariant=\"bold\">x</mml:mi>"},
@@ -67,7 +71,7 @@ TEST(omml_stylesheet, RunTextIsCutIntoTokens) {
        "<mml:mi>a</mml:mi><mml:mi>b</mml:mi>"},
       {"characters the letters list lacked stay themselves",
        "<m:r><m:t>\xCF\xB5\xC8\xB7\xE2\x84\x8F</m:t></m:r>",
-       "<mml:mi>\xCF\xB5</mml:mi><mml:mi>\xC8\xB7</mml:mi><mml:mi>\xE2\x84\x8F</mml:mi>"},
+       "<mml:mi mathvariant=\"italic\">\xCF\xB5\xC8\xB7\xE2\x84\x8F</mml:mi>"},
   });
 }
 

@@ -4,7 +4,8 @@
 // its characters are compared with the MathML KaTeX makes of the same LaTeX.
 // The equations that differ today are listed in word/failing.tsv; the list may
 // only shrink (an equation on it that now matches fails the test too, so that
-// it is taken off). VQ_UPDATE_GOLDENS=1 rewrites the list.
+// it is taken off). An id for which the producer wrote no equation (number 0
+// in the manifest) is not counted. VQ_UPDATE_GOLDENS=1 rewrites the list.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,7 +64,11 @@ std::string mathml_of(const fs::path& file) {
 TEST(word_realworld_corpus, EquationsShowKatexCharacters) {
   const fs::path folder = corpus() / "word";
   std::map<std::string, std::map<int, std::string>> ids;  // document -> number -> id
-  for (const auto& row : read_rows(folder / "manifest.tsv")) ids[row[0]][std::stoi(row[1])] = row[2];
+  size_t not_written = 0;
+  for (const auto& row : read_rows(folder / "manifest.tsv")) {
+    if (std::stoi(row[1]) == 0) ++not_written;
+    else ids[row[0]][std::stoi(row[1])] = row[2];
+  }
   ASSERT_FALSE(ids.empty());
 
   std::set<std::string> failing, listed;
@@ -104,7 +109,8 @@ TEST(word_realworld_corpus, EquationsShowKatexCharacters) {
     EXPECT_TRUE(listed.contains(key)) << "now differs: " << key << ": " << why[key];
   for (const std::string& key : listed)
     EXPECT_TRUE(failing.contains(key)) << "now matches, take it off word/failing.tsv: " << key;
-  std::cout << failing.size() << " of " << total << " equations differ from KaTeX\n";
+  std::cout << failing.size() << " of " << total << " equations differ from KaTeX (" << not_written
+            << " the producers did not write)\n";
 }
 
 }  // namespace
