@@ -88,7 +88,12 @@ void code_point_text(mtef_reader_state& s, int32_t code, int32_t style, bool aut
     }
     code = styled.base;
   }
-  const int32_t number = find_symbol_by_unicode(symbol_spelling(code));
+  const int32_t spelled = symbol_spelling(code);
+  if (spelled < 0x80) {
+    plain(s, static_cast<uint8_t>(spelled), style, automatic, out);
+    return;
+  }
+  const int32_t number = find_symbol_by_unicode(spelled);
   if (number >= 0) {
     symbol(s, number, out);
     return;

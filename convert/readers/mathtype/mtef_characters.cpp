@@ -164,7 +164,9 @@ bool CMlMathType::CreateCodePoint(int32_t code, const CMlAttribute& attribute, C
     code = styled.base;
   }
   if (get_legacy_char_code(code, Platform(), Version()) != 0) return CreateLegacyCharacter(code, copy, parent);
-  const int32_t symbol = find_symbol_by_unicode(symbol_spelling(code));
+  const int32_t spelled = symbol_spelling(code);
+  if (spelled < 0x80) return CreateCharacter(spelled, copy, parent);
+  const int32_t symbol = find_symbol_by_unicode(spelled);
   if (symbol >= 0) return CreateSymbol(symbol, 0, copy, parent);
   int32_t space = -1;
   if (find_space_by_unicode(code, Platform(), Version(), space)) {

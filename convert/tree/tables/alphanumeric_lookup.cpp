@@ -83,7 +83,14 @@ int32_t symbol_spelling(int32_t code_point) {
   struct spelling {
     int32_t from, to;
   };
-  static constexpr spelling k_spellings[] = {{0x22C5, 0x00B7}, {0x2219, 0x00B7}};
+  static constexpr spelling k_spellings[] = {
+      {0x22C5, 0x00B7}, {0x2219, 0x00B7},                     // dot operators: the centred dot
+      {0x2A00, 0x2299}, {0x2A01, 0x2295}, {0x2A02, 0x2297},   // n-ary circled operators
+      // Combining accents written as characters of their own: the spacing marks.
+      {0x0300, 0x0060}, {0x0301, 0x00B4}, {0x0302, 0x005E}, {0x0303, 0x02DC}, {0x0304, 0x00AF},
+      {0x0305, 0x00AF}, {0x0306, 0x02D8}, {0x0307, 0x02D9}, {0x0308, 0x00A8}, {0x030A, 0x02DA},
+      {0x030C, 0x02C7}, {0x203E, 0x00AF}, {0x20D6, 0x2190}, {0x20D7, 0x2192},
+  };
   for (const spelling& s : k_spellings)
     if (s.from == code_point) return s.to;
   return code_point;
