@@ -8,6 +8,7 @@
 
 #include "batch/picture/CImageEquationData.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/conversion_report.h"
 #include "core/armour/armoured_text.h"
 #include "core/native/native_clip_file.h"
 #include "core/native/native_document_io.h"
@@ -131,6 +132,9 @@ bool CBatchConverter::write_output(const std::string& path, const std::string& b
 bool CBatchConverter::ConvertFile(const std::string& source) {
   ++total_;
   error_ = 0;
+  clear_conversion_reports();  // what an earlier file left is not this one's
+  warning_lines_.clear();
+  warnings_replace_ = false;
   const std::string ext = SourceExtension(source);
   if (ext.empty()) {
     error_ = 6;
@@ -167,8 +171,12 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   }
   if (!PrepareOutputFile(output)) return false;
   const bool ok = dispatch_source(ext, source, output);
-  if (ok) ++converted_;
-  else if (logging()) LogError();
+  if (ok) {
+    ++converted_;
+    finish_equation_warnings(false);
+  } else if (logging()) {
+    LogError();
+  }
   return ok;
 }
 
@@ -244,27 +252,34 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
       static_cast<int16_t>(get_import_export_options().CompactFormat), 0, get_mathml_dtd_path().string(), &word_log,
       &files);
   if (logging()) log(word_log.text());
+  unreadable_ += word_log.unreadable();
   bool all_converted = true;
   for (const std::string& file : files) {
     const std::string output = OutputPath(file, true);
     log_path("      To", output);
+    clear_conversion_reports();
+    warning_lines_.clear();
+    warnings_replace_ = false;
     if (!PrepareOutputFile(output) || !FromNativeFile(file, output)) all_converted = false;
+    else finish_equation_warnings(word_log.replaced_characters(file));
     std::error_code ec;
     fs::remove(file, ec);
   }
   // An importer that went on after a stored code (an equation file it could
-  // not write) lost an equation: the document is not converted.
-  if (imported && all_converted && word_log.code == 0) {
+  // not write) lost an equation, and a document none of whose equations could
+  // be read gave nothing: neither is converted.
+  if (imported && all_converted && word_log.code == 0 && !files.empty()) {
     ++converted_;
     return true;
   }
   error_ = 7;
-  custom_error_ = word_import_error_text(word_log.code);
+  custom_error_ = imported && files.empty() ? "No equation could be read" : word_import_error_text(word_log.code);
   if (logging()) LogError();
   return false;
 }
 
 bool CBatchConverter::ConvertNativeText(std::string text, const std::string& output) {
+  note_warnings();  // the source reader's; the writer's follow
   if (s_.apply_style_set == 1 && !ApplyStyleSet(text, s_.style_set_name)) return false;
   const int32_t kind = s_.target == target_same ? source_kind_ : s_.target;
   if (is_converter_target(kind) && is_converter_text(text)) {

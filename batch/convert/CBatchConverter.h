@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 class ceqn_editor;
 
@@ -65,6 +66,13 @@ class CBatchConverter {
 
   int32_t total() const { return total_; }
   int32_t converted() const { return converted_; }
+  // Equations inside documents that could not be read, and equations whose
+  // conversion replaced (or dropped) characters.
+  int32_t unreadable() const { return unreadable_; }
+  int32_t replaced() const { return replaced_; }
+  // "3 of 4 files converted", with ", 1 equation could not be read" and
+  // ", 2 with replaced characters" when there are such equations.
+  std::string SummaryText() const;
   int32_t counter() const { return s_.counter; }
   int32_t error_code() const { return error_; }
   bool logging() const { return s_.log_on == 1; }
@@ -80,6 +88,11 @@ class CBatchConverter {
   void open_log();
   void log(const std::string& text);
   void LogError();
+  // The converter's warnings of the current equation, reader's and writer's.
+  void note_warnings();
+  // Logs the current equation's warnings and counts it when they replaced
+  // characters (or `replaced` says its import did); starts the next equation.
+  void finish_equation_warnings(bool replaced);
   // "<label>: <path>" on a line of its own, whatever bytes the path holds.
   void log_path(const char* label, const std::string& path);
 
@@ -136,6 +149,10 @@ class CBatchConverter {
   int32_t total_ = 0;
   int32_t converted_ = 0;
   int32_t error_ = 0;
+  int32_t unreadable_ = 0;
+  int32_t replaced_ = 0;
+  std::vector<std::string> warning_lines_;
+  bool warnings_replace_ = false;
   std::string custom_error_;
   // Outputs written in this run: such a file is no longer the source the user chose.
   std::set<std::filesystem::path> written_;

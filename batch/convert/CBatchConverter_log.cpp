@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "batch/convert/CBatchConverter.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/report/warning_reading.h"
 #include "core/services/text_helpers.h"
 #include "platform/clock_source.h"
 
@@ -59,8 +61,31 @@ void CBatchConverter::log_path(const char* label, const std::string& path) {
 
 void CBatchConverter::LogError() { log("  Error:" + ErrorText() + "\n"); }
 
+void CBatchConverter::note_warnings() {
+  const conversion_warnings w = read_conversion_warnings();
+  warning_lines_.insert(warning_lines_.end(), w.lines.begin(), w.lines.end());
+  warnings_replace_ = warnings_replace_ || w.replaced_characters;
+  clear_conversion_reports();
+}
+
+void CBatchConverter::finish_equation_warnings(bool replaced) {
+  note_warnings();
+  for (const std::string& line : warning_lines_) log("  Warning:" + on_one_line(line) + "\n");
+  if (replaced || warnings_replace_) ++replaced_;
+  warning_lines_.clear();
+  warnings_replace_ = false;
+}
+
+std::string CBatchConverter::SummaryText() const {
+  std::string text = std::to_string(converted_) + " of " + std::to_string(total_) + " files converted";
+  if (unreadable_ > 0)
+    text += ", " + std::to_string(unreadable_) + (unreadable_ == 1 ? " equation" : " equations") + " could not be read";
+  if (replaced_ > 0) text += ", " + std::to_string(replaced_) + " with replaced characters";
+  return text;
+}
+
 CBatchConverter::~CBatchConverter() {
   if (s_.log_on != 1) return;
-  log("\n" + std::to_string(converted_) + " of " + std::to_string(total_) + " files converted\n");
+  log("\n" + SummaryText() + "\n");
   log("Conversion End. " + asctime_now() + "\n");
 }

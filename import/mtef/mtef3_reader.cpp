@@ -45,9 +45,12 @@ int32_t read_line(mtef_reader_state& s, std::string& out, uint8_t options) {
 int32_t read_char(mtef_reader_state& s, std::string& out, uint8_t options) {
   if (options & k_option_nudge) mtef_skip_nudge(s);
   const int32_t typeface = s.mtef_read_byte() - 128;
-  const uint8_t code = s.mtef_read_byte();
+  const uint16_t code = s.read_u16();  // 16 bits, low byte first
   std::string text;
-  if (!mtef3_char_text(s, typeface, code, options & k_option_automatic, text)) return -1;
+  if (!mtef3_char_text(s, typeface, code, options & k_option_automatic, text)) {
+    mtef_refuse(s, "a character of typeface 22 with no stretchy form (code " + std::to_string(code) + ")");
+    return -1;
+  }
   if (options & k_option_embellished) {
     // The first embellishment of the list ends up innermost.
     const int32_t depth = s.depth;
@@ -71,7 +74,10 @@ int32_t read_template(mtef_reader_state& s, std::string& out, uint8_t options) {
   const int32_t selector = s.read_signed();
   const int32_t variation = s.read_signed();
   const int32_t option = s.read_signed();
-  if (selector < 0 || selector > 48 || variation < 0 || variation > 10 || s.overrun) return -1;
+  if (selector < 0 || selector > 48 || variation < 0 || variation > 10 || s.overrun) {
+    mtef_refuse(s, "template selector " + std::to_string(selector) + " with variation " + std::to_string(variation));
+    return -1;
+  }
   if (read_mtef3_template_body(s, out, selector, variation, option) < 0) return -1;
   // Records the form did not take are read and dropped, up to the END that
   // closes the template, so the records after it are read in step.
@@ -135,7 +141,9 @@ int32_t read_mtef3_record(mtef_reader_state& s, std::string& out) {
     case k_pile: return mtef_read_pile(s, out, options, &read_mtef3_record);
     case k_matrix: return mtef_read_matrix(s, out, options, &read_mtef3_record);
     case k_embell: return read_embell(s, options, embellishment_item);
-    default: return -1;
+    default:
+      mtef_refuse(s, "record type " + std::to_string(tag & 0x0F));
+      return -1;
   }
 }
 

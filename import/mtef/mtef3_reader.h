@@ -17,5 +17,8 @@ int32_t read_mtef3_record(mtef_reader_state& s, std::string& out);
 int32_t read_mtef3_template_body(mtef_reader_state& s, std::string& out, int32_t selector, int32_t variation,
                                  int32_t option);
 // The native text of a character (empty when it has none); false when the
-// character cannot be read (an expanding character without a glyph).
-bool mtef3_char_text(const mtef_reader_state& s, int32_t typeface, uint8_t code, bool automatic, std::string& out);
+// character cannot be read (an expanding character without a glyph). Codes
+// are 16 bits: Unicode, but for the Symbol font's positions of the Greek and
+// symbol faces below 0x80; the first half of a surrogate pair waits in the
+// state for the second.
+bool mtef3_char_text(mtef_reader_state& s, int32_t typeface, uint16_t code, bool automatic, std::string& out);

@@ -20,6 +20,8 @@ bool import_mtef(const uint8_t* data, int64_t length, int32_t text_form, std::st
   mtef_reader_state& s = get_mtef_reader();
   s.position = 0;
   s.overrun = false;
+  s.error.clear();
+  s.pending_surrogate = 0;
   s.depth = 0;
   s.nesting = 0;
   s.level = 0;
@@ -27,7 +29,10 @@ bool import_mtef(const uint8_t* data, int64_t length, int32_t text_form, std::st
   s.lsize = 0;
   s.dsize = 0;
   if (text_form) {
-    if (decode_mtef_text(reinterpret_cast<const char*>(data), length, s.data) < 0) return false;
+    if (decode_mtef_text(reinterpret_cast<const char*>(data), length, s.data) < 0) {
+      s.error = "No MathType data in the text";
+      return false;
+    }
   } else {
     // Empty data has no version byte: nothing to read, as for an unknown version.
     s.data.assign(data, data + (data && length > 0 ? length : 0));
@@ -43,6 +48,9 @@ bool import_mtef(const uint8_t* data, int64_t length, int32_t text_form, std::st
   s.data.shrink_to_fit();
   s.position = 0;
   s.depth = 0;
-  if (!ok) out.clear();
+  if (!ok) {
+    out.clear();
+    if (s.error.empty()) s.error = "Unreadable MathType data: the data ends inside an equation";
+  }
   return ok;
 }

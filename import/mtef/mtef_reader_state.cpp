@@ -49,3 +49,9 @@ std::unique_ptr<mtef_reader_state>& instance() {
 
 mtef_reader_state& get_mtef_reader() { return *instance(); }
 void reset_mtef_reader() { instance() = std::make_unique<mtef_reader_state>(); }
+
+const std::string& mtef_import_error() { return get_mtef_reader().error; }
+
+void mtef_refuse(mtef_reader_state& s, const std::string& what) {
+  if (s.error.empty()) s.error = "Unreadable MathType data: " + what + " at byte " + std::to_string(s.position);
+}

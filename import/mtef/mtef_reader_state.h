@@ -58,6 +58,11 @@ struct mtef_reader_state {
   bool embellishment_item = false;
   std::string embellishment;
 
+  // Why the import was refused ("" while it goes on), for the caller's message.
+  std::string error;
+  // The first half of a surrogate pair, waiting for its second (0 none).
+  uint16_t pending_surrogate = 0;
+
   // ---- Format state.
   int32_t level = 0;       // 0 full, 1 sub, 2 sub-sub, 3 symbol, 4 sub-symbol
   bool size_set = false;   // an explicit size is in force
@@ -83,6 +88,10 @@ struct mtef_reader_state {
 };
 
 mtef_reader_state& get_mtef_reader();
+// Why the last import was refused; empty after an import that succeeded.
+const std::string& mtef_import_error();
+// Notes the first reason of a refusal, with the byte where it was met.
+void mtef_refuse(mtef_reader_state& s, const std::string& what);
 // Tests: a fresh state.
 void reset_mtef_reader();
 

@@ -223,7 +223,7 @@ bool doc_importer::read_object(uint32_t location) {
   }
   compound_file::stream_view stream;
   if (!document_->stream_by_index(number, stream) || stream.size < k_object_header) {
-    log_.message(k_unsupported_mathtype);
+    log_.equation_not_read(k_unsupported_mathtype);
     return true;
   }
   std::string text;
@@ -236,7 +236,7 @@ bool doc_importer::read_object(uint32_t location) {
     settings.MathIndex = 1;
     if (!convert_mtef_to_vqf(stream.data + k_object_header, static_cast<int32_t>(stream.size - k_object_header),
                              text, settings)) {
-      log_.message(k_unsupported_mathtype);
+      log_.equation_not_read(mathtype_failure_message());
       return true;
     }
   } else {
@@ -249,6 +249,7 @@ bool doc_importer::read_object(uint32_t location) {
     return false;
   }
   if (req_.output_list) req_.output_list->push_back(path);
+  if (kind == 2) log_.equation_converted(path);
   return true;
 }
 

@@ -54,9 +54,30 @@ bool docx_importer::run() {
   }
   relationship_table relationships;
   if (!relationships.parse(rels_xml, log_)) return false;
+  if (!import_records(records, relationships, "")) return false;
+  // Equations outside the body: headers and footers, then notes and comments.
+  for (const auto& [type, where] : {std::pair<const char*, const char*>{"header", "a header"}, {"footer", "a footer"}}) {
+    for (const std::string& target : relationships.targets_of_type(type))
+      if (!import_part("word/" + target, where)) return false;
+  }
+  for (const auto& [member, where] : {std::pair<const char*, const char*>{"word/footnotes.xml", "a footnote"},
+                                      {"word/endnotes.xml", "an endnote"},
+                                      {"word/comments.xml", "a comment"}}) {
+    if (!import_part(member, where)) return false;
+  }
+  if (n_ == 1) {
+    log_.code = 16;
+    return false;
+  }
+  return true;
+}
 
+bool docx_importer::import_records(const std::vector<docx_record>& records, const relationship_table& relationships,
+                                   const std::string& where) {
   for (const docx_record& r : records) {
     std::string target;
+    if (!where.empty() && r.kind != docx_record::picture)
+      log_.message("Equation " + std::to_string(n_) + " is in " + where);
     if (r.kind == docx_record::ole_equation) {
       // An object id that resolves to nothing leaves no native data to read.
       if (!relationships.find_target(r.object_id, target)) {
@@ -78,11 +99,22 @@ bool docx_importer::run() {
     }
     ++n_;
   }
-  if (n_ == 1) {
-    log_.code = 16;
-    return false;
-  }
   return true;
+}
+
+bool docx_importer::import_part(const std::string& member, const std::string& where) {
+  std::string xml;
+  if (!read_zip_member(req_.source_path, member, xml)) return true;
+  std::vector<docx_record> records;
+  if (!scan_docx_document(xml, log_, records)) return false;
+  if (records.empty()) return true;
+  // The part's own relationships: "word/footnotes.xml" -> "word/_rels/footnotes.xml.rels".
+  const size_t slash = member.find_last_of('/');
+  const std::string rels_member = member.substr(0, slash + 1) + "_rels/" + member.substr(slash + 1) + ".rels";
+  std::string rels_xml;
+  relationship_table relationships;
+  if (read_zip_member(req_.source_path, rels_member, rels_xml) && !relationships.parse(rels_xml, log_)) return false;
+  return import_records(records, relationships, where);
 }
 
 std::string docx_importer::temporary_object_path() const {
@@ -94,7 +126,7 @@ std::string docx_importer::temporary_object_path() const {
   return path;
 }
 
-bool docx_importer::write_equation(const std::string& text) {
+bool docx_importer::write_equation(const std::string& text, bool converted) {
   const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
   const int code = write_new_file(path, text);
   if (code != 0) {
@@ -102,6 +134,7 @@ bool docx_importer::write_equation(const std::string& text) {
     return false;
   }
   if (req_.output_list) req_.output_list->push_back(path);
+  if (converted) log_.equation_converted(path);
   return true;
 }
 
@@ -119,6 +152,7 @@ bool docx_importer::read_ole_equation(const std::string& member) {
     return false;
   }
   std::string text;
+  bool converted = false;
   {
     const compound_file object(temporary, log_.code_slot());
     std::remove(temporary.c_str());
@@ -134,9 +168,10 @@ bool docx_importer::read_ole_equation(const std::string& member) {
       settings.MathIndex = 1;
       if (!convert_mtef_to_vqf(stream.data + k_object_header, static_cast<int32_t>(stream.size - k_object_header),
                                text, settings)) {
-        log_.message("This MathType version is not supported");
+        log_.equation_not_read(mathtype_failure_message());
         return true;
       }
+      converted = true;
     } else if (object.find_stream(contents_name.data(), contents_name.size(), stream) &&
                stream.size >= k_object_header) {
       text.assign(reinterpret_cast<const char*>(stream.data) + k_object_header, stream.size - k_object_header);
@@ -145,7 +180,7 @@ bool docx_importer::read_ole_equation(const std::string& member) {
       return false;
     }
   }
-  return write_equation(text);
+  return write_equation(text, converted);
 }
 
 bool docx_importer::save_picture(const std::string& member) {
@@ -178,8 +213,8 @@ bool docx_importer::omml_to_mathml(const std::string& omml) {
   settings.MathIndex = 1;
   std::string text;
   if (!convert_omml_to_vqf(omml, settings, log_, text)) {
-    log_.message("This MS Word Equation is not supported");
+    log_.equation_not_read("This MS Word Equation is not supported");
     return true;
   }
-  return write_equation(text);
+  return write_equation(text, true);
 }

@@ -15,10 +15,17 @@ class docx_importer {
   bool run();
 
  private:
+  // The equations and pictures of one part, with the part's relationships;
+  // `where` names the part in the log ("" for the main document).
+  bool import_records(const std::vector<docx_record>& records, const relationship_table& relationships,
+                      const std::string& where);
+  // A part other than the main document: missing parts have nothing to give.
+  bool import_part(const std::string& member, const std::string& where);
   bool read_ole_equation(const std::string& member);
   bool save_picture(const std::string& member);
   bool omml_to_mathml(const std::string& omml);
-  bool write_equation(const std::string& text);
+  // `converted`: the text is the converter's, whose warnings the log takes.
+  bool write_equation(const std::string& text, bool converted);
   std::string temporary_object_path() const;
 
   word_import_request req_;

@@ -97,16 +97,27 @@ bool relationship_table::parse(const std::string& xml, word_import_log& log) {
     return false;
   }
   for_each_element(document.GetRootElement(), [&](const CMlXMLNode& e) {
-    if (written_name(e) == "Relationship") targets_.emplace_back(e.GetAttribute("Id"), e.GetAttribute("Target"));
+    if (written_name(e) == "Relationship")
+      targets_.push_back({e.GetAttribute("Id"), e.GetAttribute("Target"), e.GetAttribute("Type")});
   });
   return true;
 }
 
 bool relationship_table::find_target(const std::string& id, std::string& target) const {
-  for (const auto& [key, value] : targets_) {
-    if (key != id) continue;
-    target = value;
+  for (const relationship& r : targets_) {
+    if (r.id != id) continue;
+    target = r.target;
     return true;
   }
   return false;
+}
+
+std::vector<std::string> relationship_table::targets_of_type(const std::string& type) const {
+  std::vector<std::string> out;
+  const std::string suffix = "/" + type;
+  for (const relationship& r : targets_) {
+    if (r.type.size() >= suffix.size() && r.type.compare(r.type.size() - suffix.size(), suffix.size(), suffix) == 0)
+      out.push_back(r.target);
+  }
+  return out;
 }

@@ -24,7 +24,12 @@ class relationship_table {
  public:
   bool parse(const std::string& xml, word_import_log& log);  // false: code 10
   bool find_target(const std::string& id, std::string& target) const;
+  // Targets of the relationships whose type ends in "/" + `type` ("header", "footer"), in order.
+  std::vector<std::string> targets_of_type(const std::string& type) const;
 
  private:
-  std::vector<std::pair<std::string, std::string>> targets_;
+  struct relationship {
+    std::string id, target, type;
+  };
+  std::vector<relationship> targets_;
 };

@@ -1,6 +1,7 @@
 #include "import/word/omml_converter.h"
 
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/conversion_report.h"
 #include "convert/tree/xml/xslt_processor.h"
 #include "import/word/mathml_fixups.h"
 #include "import/word/word_import_log.h"
@@ -40,6 +41,7 @@ bool omml_to_repaired_mathml(const std::string& omml, int16_t platform_word, wor
 
 bool convert_omml_to_vqf(const std::string& omml, const ImportSettings& settings, word_import_log& log,
                          std::string& vqf) {
+  clear_conversion_reports();  // a refusal before the converter runs leaves no older reason
   std::string mathml;
   if (!omml_to_repaired_mathml(omml, settings.Platform, log, mathml)) return false;
   return convert_mathml_to_vqf(mathml, vqf, settings);

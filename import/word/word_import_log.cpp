@@ -1,7 +1,10 @@
 #include "import/word/word_import_log.h"
 
+#include <algorithm>
 #include <array>
 
+#include "convert/tree/report/CMlError.h"
+#include "convert/tree/report/warning_reading.h"
 #include "core/services/text_helpers.h"
 
 namespace {
@@ -30,6 +33,13 @@ constexpr std::array<const char*, 18> k_error_texts = {
 
 }  // namespace
 
+const char* mathtype_failure_message() {
+  // Data not recognised as MTEF (13) or of another version (16) is of a
+  // version the reader does not know; any other fault is in the equation.
+  const int32_t code = CMlError::GetInstance().GetCode();
+  return code == 13 || code == 16 ? "This MathType version is not supported" : "This MathType equation could not be read";
+}
+
 const char* word_import_error_text(int32_t code) {
   if (code < 0 || code >= static_cast<int32_t>(k_error_texts.size())) return "";
   return k_error_texts[static_cast<size_t>(code)];
@@ -52,6 +62,22 @@ void word_import_log::rename_lines(const std::string& old_path, const std::strin
 }
 
 void word_import_log::message(const std::string& text) { add("      " + text); }
+
+void word_import_log::equation_converted(const std::string& path) {
+  const conversion_warnings warnings = read_conversion_warnings();
+  for (const std::string& line : warnings.lines) message("Warning: " + on_one_line(line));
+  if (warnings.replaced_characters) replaced_.push_back(path);
+}
+
+void word_import_log::equation_not_read(const std::string& text) {
+  ++unreadable_;
+  const std::string reason = conversion_failure_text();
+  message(reason.empty() ? text : text + ": " + reason);
+}
+
+bool word_import_log::replaced_characters(const std::string& path) const {
+  return std::find(replaced_.begin(), replaced_.end(), path) != replaced_.end();
+}
 
 std::string word_import_log::text() const {
   std::string out;

@@ -16,6 +16,14 @@ class word_import_log {
   void output_line(const std::string& path);
   void rename_lines(const std::string& old_path, const std::string& new_path);
   void message(const std::string& text);
+  // One equation the converter read: its warnings become message lines, and
+  // when they say that characters were replaced the file is remembered.
+  void equation_converted(const std::string& path);
+  // One equation that could not be read: the message with the converter's
+  // reason, counted.
+  void equation_not_read(const std::string& text);
+  int32_t unreadable() const { return unreadable_; }
+  bool replaced_characters(const std::string& path) const;
   // Every line followed by "\n", also when recording is off.
   std::string text() const;
   const std::vector<std::string>& lines() const { return lines_; }
@@ -24,7 +32,13 @@ class word_import_log {
   void add(std::string line);
   int32_t enabled_;
   std::vector<std::string> lines_;
+  int32_t unreadable_ = 0;
+  std::vector<std::string> replaced_;
 };
+
+// What to say of MathType data the converter refused: that its version is not
+// supported, or (any other fault) that the equation could not be read.
+const char* mathtype_failure_message();
 
 // The text of an error code; "" for 0 and for unknown codes.
 const char* word_import_error_text(int32_t code);

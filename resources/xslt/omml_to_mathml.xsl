@@ -1,7 +1,11 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- Office Math (OMML) to presentation MathML, written with the prefix "mml".
      Every argument becomes one mrow; a function gives its name, U+2061 and its
-     argument; elements without a template pass their children through. -->
+     argument; elements without a template pass their children through.
+     Runs keep their style as mathvariant (m:sty, m:scr) or become mtext (m:nor);
+     their text is cut into numbers (mn), letters (mi, italic unless the run
+     says otherwise), operators (mo) and spaces (mspace). Delimiters become mfenced with the characters as
+     written, so that every pair the editor has a fence for grows. -->
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math"
@@ -10,8 +14,15 @@
     exclude-result-prefixes="m w">
   <xsl:output method="xml" encoding="UTF-8" indent="no"/>
 
-  <xsl:variable name="letters"
-      select="'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZαβγδεζηθικλμνξοπρςστυφχψωΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩϕϑϵ∞ℏℓ'"/>
+  <xsl:variable name="digits" select="'0123456789'"/>
+  <!-- Characters that are operators (mo); any other character is a letter or symbol (mi). -->
+  <xsl:variable name="operators">+-=&lt;&gt;()[]{}|/\,;:!?*~^&apos;&quot;&amp;%$#@`±·×÷¬‖†‡•…′″‴‵‶‷←↑→↓↔↕↖↗↘↙↚↛↜↝↞↟↠↡↢↣↤↥↦↧↨↩↪↫↬↭↮↯↰↱↲↳↴↵↶↷↸↹↺↻↼↽↾↿⇀⇁⇂⇃⇄⇅⇆⇇⇈⇉⇊⇋⇌⇍⇎⇏⇐⇑⇒⇓⇔⇕⇖⇗⇘⇙⇚⇛⇜⇝⇞⇟⇠⇡⇢⇣⇤⇥⇦⇧⇨⇩⇪⇫⇬⇭⇮⇯⇰⇱⇲⇳⇴⇵⇶⇷⇸⇹⇺⇻⇼⇽⇾⇿∀∁∃∄∆∈∉∊∋∌∍∎∏∐∑−∓∔∕∖∗∘∙√∛∜∝∟∠∡∢∣∤∥∦∧∨∩∪∫∬∭∮∯∰∱∲∳∴∵∶∷∸∹∺∻∼∽∾∿≀≁≂≃≄≅≆≇≈≉≊≋≌≍≎≏≐≑≒≓≔≕≖≗≘≙≚≛≜≝≞≟≠≡≢≣≤≥≦≧≨≩≪≫≬≭≮≯≰≱≲≳≴≵≶≷≸≹≺≻≼≽≾≿⊀⊁⊂⊃⊄⊅⊆⊇⊈⊉⊊⊋⊌⊍⊎⊏⊐⊑⊒⊓⊔⊕⊖⊗⊘⊙⊚⊛⊜⊝⊞⊟⊠⊡⊢⊣⊤⊥⊦⊧⊨⊩⊪⊫⊬⊭⊮⊯⊰⊱⊲⊳⊴⊵⊶⊷⊸⊹⊺⊻⊼⊽⊾⊿⋀⋁⋂⋃⋄⋅⋆⋇⋈⋉⋊⋋⋌⋍⋎⋏⋐⋑⋒⋓⋔⋕⋖⋗⋘⋙⋚⋛⋜⋝⋞⋟⋠⋡⋢⋣⋤⋥⋦⋧⋨⋩⋪⋫⋬⋭⋮⋯⋰⋱⋲⋳⋴⋵⋶⋷⋸⋹⋺⋻⋼⋽⋾⋿⌀⌁⌂⌃⌄⌅⌆⌇⌈⌉⌊⌋⌌⌍⌎⌏⌐⌑⌒⌓⌔⌕⌖⌗⌘⌙⌚⌛⌜⌝⌞⌟⌠⌡⌢⌣⌤⌥⌦⌧⌨〈〉⌫⌬⌭⌮⌯⌰⌱⌲⌳⌴⌵⌶⌷⌸⌹⌺⌻⌼⌽⌾⌿⍀⍁⍂⍃⍄⍅⍆⍇⍈⍉⍊⍋⍌⍍⍎⍏⍐⍑⍒⍓⍔⍕⍖⍗⍘⍙⍚⍛⍜⍝⍞⍟⍠⍡⍢⍣⍤⍥⍦⍧⍨⍩⍪⍫⍬⍭⍮⍯⍰⍱⍲⍳⍴⍵⍶⍷⍸⍹⍺⍻⍼⍽⍾⍿⎀⎁⎂⎃⎄⎅⎆⎇⎈⎉⎊⎋⎌⎍⎎⎏⎐⎑⎒⎓⎔⎕⎖⎗⎘⎙⎚⎛⎜⎝⎞⎟⎠⎡⎢⎣⎤⎥⎦⎧⎨⎩⎪⎫⎬⎭⎮⎯⎰⎱⎲⎳⎴⎵⎶⎷⎸⎹⎺⎻⎼⎽⎾⎿⏀⏁⏂⏃⏄⏅⏆⏇⏈⏉⏊⏋⏌⏍⏎⏏⏐⏑⏒⏓⏔⏕⏖⏗⏘⏙⏚⏛⏜⏝⏞⏟⏠⏡⏢⏣⏤⏥⏦⏧⏨⏩⏪⏫⏬⏭⏮⏯⏰⏱⏲⏳⏴⏵⏶⏷⏸⏹⏺⏻⏼⏽⏾⏿■□▢▣▤▥▦▧▨▩▪▫▬▭▮▯▰▱▲△▴▵▶▷▸▹►▻▼▽▾▿◀◁◂◃◄◅◆◇◈◉◊○◌◍◎●◐◑◒◓◔◕◖◗◘◙◚◛◜◝◞◟◠◡◢◣◤◥◦◧◨◩◪◫◬◭◮◯◰◱◲◳◴◵◶◷◸◹◺◻◼◽◾◿⟀⟁⟂⟃⟄⟅⟆⟇⟈⟉⟊⟋⟌⟍⟎⟏⟐⟑⟒⟓⟔⟕⟖⟗⟘⟙⟚⟛⟜⟝⟞⟟⟠⟡⟢⟣⟤⟥⟦⟧⟨⟩⟪⟫⟬⟭⟮⟯⟰⟱⟲⟳⟴⟵⟶⟷⟸⟹⟺⟻⟼⟽⟾⟿⤀⤁⤂⤃⤄⤅⤆⤇⤈⤉⤊⤋⤌⤍⤎⤏⤐⤑⤒⤓⤔⤕⤖⤗⤘⤙⤚⤛⤜⤝⤞⤟⤠⤡⤢⤣⤤⤥⤦⤧⤨⤩⤪⤫⤬⤭⤮⤯⤰⤱⤲⤳⤴⤵⤶⤷⤸⤹⤺⤻⤼⤽⤾⤿⥀⥁⥂⥃⥄⥅⥆⥇⥈⥉⥊⥋⥌⥍⥎⥏⥐⥑⥒⥓⥔⥕⥖⥗⥘⥙⥚⥛⥜⥝⥞⥟⥠⥡⥢⥣⥤⥥⥦⥧⥨⥩⥪⥫⥬⥭⥮⥯⥰⥱⥲⥳⥴⥵⥶⥷⥸⥹⥺⥻⥼⥽⥾⥿⦀⦁⦂⦃⦄⦅⦆⦇⦈⦉⦊⦋⦌⦍⦎⦏⦐⦑⦒⦓⦔⦕⦖⦗⦘⦙⦚⦛⦜⦝⦞⦟⦠⦡⦢⦣⦤⦥⦦⦧⦨⦩⦪⦫⦬⦭⦮⦯⦰⦱⦲⦳⦴⦵⦶⦷⦸⦹⦺⦻⦼⦽⦾⦿⧀⧁⧂⧃⧄⧅⧆⧇⧈⧉⧊⧋⧌⧍⧎⧏⧐⧑⧒⧓⧔⧕⧖⧗⧘⧙⧚⧛⧜⧝⧞⧟⧠⧡⧢⧣⧤⧥⧦⧧⧨⧩⧪⧫⧬⧭⧮⧯⧰⧱⧲⧳⧴⧵⧶⧷⧸⧹⧺⧻⧼⧽⧾⧿⨀⨁⨂⨃⨄⨅⨆⨇⨈⨉⨊⨋⨌⨍⨎⨏⨐⨑⨒⨓⨔⨕⨖⨗⨘⨙⨚⨛⨜⨝⨞⨟⨠⨡⨢⨣⨤⨥⨦⨧⨨⨩⨪⨫⨬⨭⨮⨯⨰⨱⨲⨳⨴⨵⨶⨷⨸⨹⨺⨻⨼⨽⨾⨿⩀⩁⩂⩃⩄⩅⩆⩇⩈⩉⩊⩋⩌⩍⩎⩏⩐⩑⩒⩓⩔⩕⩖⩗⩘⩙⩚⩛⩜⩝⩞⩟⩠⩡⩢⩣⩤⩥⩦⩧⩨⩩⩪⩫⩬⩭⩮⩯⩰⩱⩲⩳⩴⩵⩶⩷⩸⩹⩺⩻⩼⩽⩾⩿⪀⪁⪂⪃⪄⪅⪆⪇⪈⪉⪊⪋⪌⪍⪎⪏⪐⪑⪒⪓⪔⪕⪖⪗⪘⪙⪚⪛⪜⪝⪞⪟⪠⪡⪢⪣⪤⪥⪦⪧⪨⪩⪪⪫⪬⪭⪮⪯⪰⪱⪲⪳⪴⪵⪶⪷⪸⪹⪺⪻⪼⪽⪾⪿⫀⫁⫂⫃⫄⫅⫆⫇⫈⫉⫊⫋⫌⫍⫎⫏⫐⫑⫒⫓⫔⫕⫖⫗⫘⫙⫚⫛⫝̸⫝⫞⫟⫠⫡⫢⫣⫤⫥⫦⫧⫨⫩⫪⫫⫬⫭⫮⫯⫰⫱⫲⫳⫴⫵⫶⫷⫸⫹⫺⫻⫼⫽⫾⫿</xsl:variable>
+  <!-- Characters that mean nothing visible: the function application and its
+       kin, zero-width and plain spaces. -->
+  <xsl:variable name="invisible" select="'&#x20;&#x9;&#xA;&#xD;&#x200B;&#x2061;&#x2062;&#x2063;&#x2064;&#xFEFF;'"/>
+  <!-- Spaces of a width: the characters, and beside each the width it takes. -->
+  <xsl:variable name="spaces" select="'&#xA0;&#x2000;&#x2001;&#x2002;&#x2003;&#x2004;&#x2005;&#x2006;&#x2007;&#x2008;&#x2009;&#x200A;&#x205F;&#x3000;'"/>
+  <xsl:variable name="space-widths" select="'0.33em 0.5em  1em    0.5em  1em    0.33em 0.25em 0.17em 0.17em 0.17em 0.17em 0.125em0.25em 1em    '"/>
 
   <xsl:template match="/">
     <mml:math><xsl:apply-templates/></mml:math>
@@ -35,24 +46,176 @@
     </xsl:choose>
   </xsl:template>
 
+  <!-- An on/off property: present without a value, or with 1, on or true. -->
   <xsl:template name="hidden">
     <xsl:param name="node"/>
     <xsl:if test="$node and ($node/@m:val = '1' or $node/@m:val = 'on' or $node/@m:val = 'true' or not($node/@m:val))">1</xsl:if>
   </xsl:template>
 
-  <!-- Runs: digits give mn, letters mi, anything else mo. -->
+  <!-- The mathvariant of a run's letters: m:sty (p plain, b bold, i italic, bi
+       bold italic) with m:scr (roman, script, fraktur, double-struck,
+       sans-serif, monospace); empty for Office Math's default, italic letters. -->
+  <xsl:template name="variant">
+    <xsl:param name="sty"/>
+    <xsl:param name="scr"/>
+    <xsl:variable name="bold" select="$sty = 'b' or $sty = 'bi'"/>
+    <xsl:variable name="italic" select="$sty = 'i' or $sty = 'bi'"/>
+    <xsl:choose>
+      <xsl:when test="$scr = 'double-struck'">double-struck</xsl:when>
+      <xsl:when test="$scr = 'script' and $bold">bold-script</xsl:when>
+      <xsl:when test="$scr = 'script'">script</xsl:when>
+      <xsl:when test="$scr = 'fraktur' and $bold">bold-fraktur</xsl:when>
+      <xsl:when test="$scr = 'fraktur'">fraktur</xsl:when>
+      <xsl:when test="$scr = 'sans-serif' and $bold and $italic">sans-serif-bold-italic</xsl:when>
+      <xsl:when test="$scr = 'sans-serif' and $bold">bold-sans-serif</xsl:when>
+      <xsl:when test="$scr = 'sans-serif' and $italic">sans-serif-italic</xsl:when>
+      <xsl:when test="$scr = 'sans-serif'">sans-serif</xsl:when>
+      <xsl:when test="$scr = 'monospace'">monospace</xsl:when>
+      <xsl:when test="$bold and $italic">bold-italic</xsl:when>
+      <xsl:when test="$bold">bold</xsl:when>
+      <xsl:when test="$italic">italic</xsl:when>
+      <xsl:when test="$sty = 'p'">normal</xsl:when>
+    </xsl:choose>
+  </xsl:template>
+
   <xsl:template match="m:r">
-    <xsl:for-each select="m:t">
-      <xsl:variable name="t" select="string(.)"/>
+    <xsl:variable name="normal-text">
+      <xsl:call-template name="hidden"><xsl:with-param name="node" select="m:rPr/m:nor"/></xsl:call-template>
+    </xsl:variable>
+    <!-- A function's name is a name, whatever its style. -->
+    <xsl:variable name="sty">
       <xsl:choose>
-        <xsl:when test="$t = ''"/>
-        <xsl:when test="translate($t, '0123456789.', '') = ''"><mml:mn><xsl:value-of select="$t"/></mml:mn></xsl:when>
-        <xsl:when test="translate($t, $letters, '') = ''"><mml:mi><xsl:value-of select="$t"/></mml:mi></xsl:when>
-        <xsl:otherwise><mml:mo><xsl:value-of select="$t"/></mml:mo></xsl:otherwise>
+        <xsl:when test="m:rPr/m:sty or not(ancestor::m:fName)"><xsl:value-of select="m:rPr/m:sty/@m:val"/></xsl:when>
+        <xsl:otherwise>p</xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:variable name="variant">
+      <xsl:call-template name="variant">
+        <xsl:with-param name="sty" select="$sty"/>
+        <xsl:with-param name="scr" select="string(m:rPr/m:scr/@m:val)"/>
+      </xsl:call-template>
+    </xsl:variable>
+    <xsl:for-each select="m:t[string(.) != '']">
+      <xsl:choose>
+        <xsl:when test="$normal-text = '1'">
+          <!-- Normal text: words in the text style, upright unless the run says otherwise. -->
+          <mml:mtext>
+            <xsl:if test="$variant != '' and $variant != 'normal'"><xsl:attribute name="mathvariant"><xsl:value-of select="$variant"/></xsl:attribute></xsl:if>
+            <xsl:value-of select="."/>
+          </mml:mtext>
+        </xsl:when>
+        <xsl:otherwise>
+          <xsl:call-template name="tokens">
+            <xsl:with-param name="text" select="string(.)"/>
+            <xsl:with-param name="variant" select="$variant"/>
+          </xsl:call-template>
+        </xsl:otherwise>
       </xsl:choose>
     </xsl:for-each>
   </xsl:template>
 
+  <!-- The kind of one character: mn, mi, mo, space or skip. -->
+  <xsl:template name="kind">
+    <xsl:param name="c"/>
+    <xsl:choose>
+      <xsl:when test="contains($digits, $c) or $c = '.'">mn</xsl:when>
+      <xsl:when test="contains($invisible, $c)">skip</xsl:when>
+      <xsl:when test="contains($spaces, $c)">space</xsl:when>
+      <xsl:when test="contains($operators, $c)">mo</xsl:when>
+      <xsl:otherwise>mi</xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
+  <xsl:template name="variant-attribute">
+    <xsl:param name="variant"/>
+    <xsl:if test="$variant != ''"><xsl:attribute name="mathvariant"><xsl:value-of select="$variant"/></xsl:attribute></xsl:if>
+  </xsl:template>
+
+  <!-- Writes the token gathered so far (numbers and, outside the default
+       italic, names gather several characters). -->
+  <xsl:template name="flush">
+    <xsl:param name="kind"/>
+    <xsl:param name="text"/>
+    <xsl:param name="variant"/>
+    <xsl:if test="$text != ''">
+      <xsl:choose>
+        <xsl:when test="$kind = 'mn'">
+          <mml:mn>
+            <xsl:if test="$variant != 'normal' and $variant != 'italic'">
+              <xsl:call-template name="variant-attribute"><xsl:with-param name="variant" select="$variant"/></xsl:call-template>
+            </xsl:if>
+            <xsl:value-of select="$text"/>
+          </mml:mn>
+        </xsl:when>
+        <xsl:otherwise>
+          <mml:mi>
+            <!-- A single letter is italic by default, a name of several is not:
+                 Office Math's italic letters gathered into one name say so.
+                 (Letters stay together: a character beyond 16 bits is two
+                 code units to the processor and must not be cut.) -->
+            <xsl:choose>
+              <xsl:when test="$variant = 'normal' and string-length($text) &gt; 1"/>
+              <xsl:when test="$variant = 'italic' and string-length($text) = 1"/>
+              <xsl:when test="$variant = '' and string-length($text) &gt; 1">
+                <xsl:attribute name="mathvariant">italic</xsl:attribute>
+              </xsl:when>
+              <xsl:otherwise>
+                <xsl:call-template name="variant-attribute"><xsl:with-param name="variant" select="$variant"/></xsl:call-template>
+              </xsl:otherwise>
+            </xsl:choose>
+            <xsl:value-of select="$text"/>
+          </mml:mi>
+        </xsl:otherwise>
+      </xsl:choose>
+    </xsl:if>
+  </xsl:template>
+
+  <xsl:template name="tokens">
+    <xsl:param name="text"/>
+    <xsl:param name="variant"/>
+    <xsl:param name="kind" select="''"/>
+    <xsl:param name="gathered" select="''"/>
+    <xsl:variable name="c" select="substring($text, 1, 1)"/>
+    <xsl:variable name="k">
+      <xsl:if test="$c != ''"><xsl:call-template name="kind"><xsl:with-param name="c" select="$c"/></xsl:call-template></xsl:if>
+    </xsl:variable>
+    <xsl:choose>
+      <xsl:when test="$c = ''">
+        <xsl:call-template name="flush">
+          <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="text" select="$gathered"/><xsl:with-param name="variant" select="$variant"/>
+        </xsl:call-template>
+      </xsl:when>
+      <xsl:when test="$k = $kind and ($k = 'mn' or $k = 'mi')">
+        <xsl:call-template name="tokens">
+          <xsl:with-param name="text" select="substring($text, 2)"/><xsl:with-param name="variant" select="$variant"/>
+          <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="gathered" select="concat($gathered, $c)"/>
+        </xsl:call-template>
+      </xsl:when>
+      <xsl:otherwise>
+        <xsl:call-template name="flush">
+          <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="text" select="$gathered"/><xsl:with-param name="variant" select="$variant"/>
+        </xsl:call-template>
+        <xsl:choose>
+          <xsl:when test="$k = 'mo'">
+            <mml:mo>
+              <xsl:if test="$variant = 'bold' or $variant = 'bold-italic'">
+                <xsl:attribute name="mathvariant">bold</xsl:attribute>
+              </xsl:if>
+              <xsl:value-of select="$c"/>
+            </mml:mo>
+          </xsl:when>
+          <xsl:when test="$k = 'space'">
+            <mml:mspace width="{normalize-space(substring($space-widths, 7 * string-length(substring-before($spaces, $c)) + 1, 7))}"/>
+          </xsl:when>
+        </xsl:choose>
+        <xsl:call-template name="tokens">
+          <xsl:with-param name="text" select="substring($text, 2)"/><xsl:with-param name="variant" select="$variant"/>
+          <xsl:with-param name="kind" select="$k"/>
+          <xsl:with-param name="gathered" select="substring($c, 1, number($k = 'mn' or $k = 'mi'))"/>
+        </xsl:call-template>
+      </xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
   <xsl:template match="m:f">
     <mml:mfrac>
       <xsl:if test="m:fPr/m:type/@m:val = 'lin'"><xsl:attribute name="bevelled">true</xsl:attribute></xsl:if>
@@ -99,7 +262,7 @@
     </xsl:variable>
     <xsl:choose>
       <xsl:when test="$hide = '1' or not(m:deg/*)">
-        <mml:msqrt><xsl:apply-templates select="m:e/*"/></mml:msqrt>
+        <mml:msqrt><xsl:call-template name="arg"><xsl:with-param name="node" select="m:e"/></xsl:call-template></mml:msqrt>
       </xsl:when>
       <xsl:otherwise>
         <mml:mroot>
@@ -110,6 +273,9 @@
     </xsl:choose>
   </xsl:template>
 
+  <!-- Delimiters: the characters as written decide the fence (absent ones are
+       parentheses, an empty one is no delimiter on that side); several
+       arguments are parted by the separator. -->
   <xsl:template match="m:d">
     <xsl:variable name="open">
       <xsl:call-template name="val">
@@ -126,14 +292,29 @@
         <xsl:with-param name="node" select="m:dPr/m:sepChr"/><xsl:with-param name="default" select="'|'"/>
       </xsl:call-template>
     </xsl:variable>
-    <mml:mrow>
-      <xsl:if test="$open != ''"><mml:mo fence="true"><xsl:value-of select="$open"/></mml:mo></xsl:if>
-      <xsl:for-each select="m:e">
-        <xsl:if test="position() &gt; 1"><mml:mo><xsl:value-of select="$separator"/></mml:mo></xsl:if>
-        <xsl:call-template name="arg"><xsl:with-param name="node" select="."/></xsl:call-template>
-      </xsl:for-each>
-      <xsl:if test="$close != ''"><mml:mo fence="true"><xsl:value-of select="$close"/></mml:mo></xsl:if>
-    </mml:mrow>
+    <xsl:choose>
+      <xsl:when test="$open = '' and $close = ''">
+        <mml:mrow>
+          <xsl:for-each select="m:e">
+            <xsl:if test="position() &gt; 1 and $separator != ''"><mml:mo><xsl:value-of select="$separator"/></mml:mo></xsl:if>
+            <xsl:call-template name="arg"><xsl:with-param name="node" select="."/></xsl:call-template>
+          </xsl:for-each>
+        </mml:mrow>
+      </xsl:when>
+      <xsl:otherwise>
+        <!-- The parallel and divides signs are drawn as the growing double and single bars. -->
+        <mml:mfenced open="{translate($open, '&#x2225;&#x2223;', '&#x2016;|')}" close="{translate($close, '&#x2225;&#x2223;', '&#x2016;|')}" separators="">
+          <mml:mrow>
+            <xsl:for-each select="m:e">
+              <xsl:if test="position() &gt; 1 and $separator != ''">
+                <mml:mo stretchy="true"><xsl:value-of select="$separator"/></mml:mo>
+              </xsl:if>
+              <xsl:call-template name="arg"><xsl:with-param name="node" select="."/></xsl:call-template>
+            </xsl:for-each>
+          </mml:mrow>
+        </mml:mfenced>
+      </xsl:otherwise>
+    </xsl:choose>
   </xsl:template>
 
   <xsl:template match="m:nary">
@@ -210,11 +391,14 @@
   <xsl:template match="m:acc">
     <mml:mover accent="true">
       <xsl:call-template name="arg"><xsl:with-param name="node" select="m:e"/></xsl:call-template>
-      <mml:mo>
+      <xsl:variable name="mark">
         <xsl:call-template name="val">
           <xsl:with-param name="node" select="m:accPr/m:chr"/><xsl:with-param name="default" select="'&#x302;'"/>
         </xsl:call-template>
-      </mml:mo>
+      </xsl:variable>
+      <!-- The combining macron, overline and ring are written as the spacing
+           marks MathML accents use. -->
+      <mml:mo stretchy="false"><xsl:value-of select="translate($mark, '&#x304;&#x305;&#x203E;&#x30A;', '&#xAF;&#xAF;&#xAF;&#xB0;')"/></mml:mo>
     </mml:mover>
   </xsl:template>
 
@@ -275,6 +459,10 @@
         <mml:mtr><mml:mtd><xsl:call-template name="arg"><xsl:with-param name="node" select="."/></xsl:call-template></mml:mtd></mml:mtr>
       </xsl:for-each>
     </mml:mtable>
+  </xsl:template>
+
+  <xsl:template match="m:box">
+    <xsl:call-template name="arg"><xsl:with-param name="node" select="m:e"/></xsl:call-template>
   </xsl:template>
 
   <xsl:template match="m:borderBox">

@@ -92,7 +92,7 @@ std::string converted(const std::string& bytes) {
 TEST_F(MathTypeData, EpsWithoutOurDataReadsTheMtefTextFormThroughTheConverter) {
   const std::string eps = eps_with(mtef_lines(mtef_text()));
   const std::string expected = converted(eps);
-  ASSERT_NE(expected.find("\\CONTENT\n{\n\\B{\\C[,,,2,,,,0,,](x)}\n}"), std::string::npos) << expected;
+  ASSERT_NE(expected.find("\\CONTENT\n{\n\\B{\\C[,,,,,,,4,0,](x)}\n}"), std::string::npos) << expected;
 
   write_text(file("mt.eps"), eps);
   std::string native;

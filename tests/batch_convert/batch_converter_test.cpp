@@ -415,3 +415,30 @@ TEST_F(batch_converter, StyleSetIsReadOnceForTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(batch_converter, ConverterWarningsReachTheLogAndTheSummary) {
+  // A character the editor has no form for is replaced: the file converts,
+  // its warning is logged, and the summary counts the equation.
+  write_text(dir_ / "odd.mml", "<math><mi>x</mi><mi>&#x1F600;</mi></math>");
+  write_text(dir_ / "plain.mml", "<math><mi>x</mi></math>");
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  {
+    CBatchConverter converter(s);
+    EXPECT_TRUE(converter.ConvertFile((dir_ / "odd.mml").string()));
+    EXPECT_TRUE(converter.ConvertFile((dir_ / "plain.mml").string()));
+    EXPECT_EQ(converter.replaced(), 1);
+    EXPECT_EQ(converter.SummaryText(), "2 of 2 files converted, 1 with replaced characters");
+  }
+  const std::string log = read_text(dir_ / "run.log");
+  const size_t odd = log.find("odd.mml");
+  const size_t warning = log.find("  Warning:");
+  const size_t plain = log.find("plain.mml");
+  EXPECT_TRUE(odd < warning && warning < plain) << log;
+  EXPECT_NE(log.find("\r\n2 of 2 files converted, 1 with replaced characters\r\n"), std::string::npos) << log;
+}
+
+}  // namespace

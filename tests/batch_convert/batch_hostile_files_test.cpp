@@ -223,7 +223,7 @@ TEST_F(batch_hostile, DamagedSourcesOfEveryKindFailOneByOne) {
   }
   for (const auto& e : fs::directory_iterator(dir_ / "out")) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
   const std::string log = read_text(dir_ / "run.log");
-  EXPECT_NE(log.find(" of " + std::to_string(files) + " files converted\r\n"), std::string::npos);
+  EXPECT_NE(log.find(" of " + std::to_string(files) + " files converted"), std::string::npos);
   size_t errors = 0;
   for (size_t at = log.find("\r\n  Error:"); at != std::string::npos; at = log.find("\r\n  Error:", at + 1)) ++errors;
   EXPECT_EQ(errors, static_cast<size_t>(files - converted)) << log;

@@ -46,7 +46,7 @@ TEST_F(Mtef3, CharacterTypefaces) {
       {4, '$', 0, ""},
       {6, 0xB1, 0, "\\S[,,0,,,,,,](379)"},
       {11, 0xB2, 0, "\\S[,,0,,,,,,](464)"},
-      {6, 0xB4, 0, ""},
+      {6, 0xB4, 0, "\\S[,,0,,,,,,](54)"},  // Unicode: the acute accent
       {22, 'e', 0, "\\V(9)"},
       {22, 0xF2, 0, "\\V(1,1)"},  // the expanding integral on its own: one sign
       {23, 'z', 0, "&"},
@@ -172,8 +172,48 @@ TEST_F(Mtef3, AttributeRecordsAndNudges) {
   // Nudges of two, three, four and six bytes.
   for (const bytes& nudge : {bytes{0x05, 0xFB}, bytes{0x80, 0x05, 0x07}, bytes{0x80, 0x05, 0x80, 0x01},
                              bytes{0x05, 0x80, 0x02}, bytes{0x80, 0x80, 1, 2, 3, 4}}) {
-    EXPECT_EQ(content(cat({header(), line({cat({{0x82}, nudge, {131, 'x'}})}), end})), box(X));
+    EXPECT_EQ(content(cat({header(), line({cat({{0x82}, nudge, {131, 'x', 0}})}), end})), box(X));
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace v3;
+
+class Mtef3Codes : public MtefTest {};
+
+TEST_F(Mtef3Codes, CharactersAreSixteenBitCodePoints) {
+  const struct {
+    const char* name;
+    bytes chars;
+    const char* text;
+  } rows[] = {
+      {"pi in the variable face", ch16(3, 0x03C0), "\\S[,,0,,,,,,](376)"},
+      {"times in the symbol face", ch16(6, 0x00D7), "\\S[,,0,,,,,,](464)"},
+      {"dot operator", ch16(6, 0x22C5), "\\S[,,0,,,,,,](129)"},
+      {"minus sign", ch16(6, 0x2212), "\\S[,,0,,,,,,](291)"},
+      {"function application draws nothing", cat({ch16(3, 0x2061), ch(3, 'x')}), "\\C[,,0,2,,,,,](x)"},
+      {"surrogate pair: a bold letter", cat({ch16(3, 0xD835), ch16(3, 0xDC31)}), "\\C[,,0,2,,,,2,](x)"},
+      {"half a pair draws nothing", cat({ch16(3, 0xDC31), ch(3, 'x')}), "\\C[,,0,2,,,,,](x)"},
+      {"letter-like double-struck R", ch16(3, 0x211D), "\\C[,,0,2,,,,,](R)"},
+      {"accented letter by its code", ch16(1, 0x00E9), "\\u[,,0,7,,,,,](233)"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(content(cat({header(), line({r.chars}), end})), "\\B[,,0,,,,,,]{" + std::string(r.text) + "}") << r.name;
+  }
+}
+
+TEST_F(Mtef3Codes, ARefusalSaysWhatWasNotUnderstood) {
+  EXPECT_EQ(content(cat({header(), line({{0x0F}}), end})), "<fails>");
+  EXPECT_NE(mtef_import_error().find("record type 15 at byte"), std::string::npos) << mtef_import_error();
+  // A template selector beyond the table.
+  EXPECT_EQ(content(cat({header(), line({tmpl(60, 0, 0, {})}), end})), "<fails>");
+  EXPECT_NE(mtef_import_error().find("template selector 60"), std::string::npos) << mtef_import_error();
+  // A read that succeeds leaves no reason.
+  EXPECT_EQ(content(cat({header(), line({ch(3, 'x')}), end})), "\\B[,,0,,,,,,]{\\C[,,0,2,,,,,](x)}");
+  EXPECT_EQ(mtef_import_error(), "");
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(ReaderTest, MathTypeVersion5Characters) {
       {v5::ch(1, 0x2020), R"(\B{\S(154)\C[,,,,,,,0,,](1)})"},
       {v5::ch(1, 0x00E9), R"(\B{\u[,,,7,,,,0,,](233)\C[,,,,,,,0,,](1)})"},
       {v5::ch(3, 0x03B1), R"(\B{\S[,,,,,,,0,,](57)\C[,,,,,,,0,,](1)})"},
-      {v5::ch(3, 0x4E00), R"(\B{\C[,,,,,,,0,,](1)})", "Symbol : The Equation was not converted\n"},
+      {v5::ch(3, 0x4E00), R"(\B{\C[,,,,,,,0,,](?)\C[,,,,,,,0,,](1)})",
+       "The Unicode is not supported. Converted to '?' : 19968\n"},
       {v5_position_only(3, 'y'), R"(\B{\C[,,,,,,,4,0,](y)\C[,,,,,,,0,,](1)})"},
       // Numbers and the user faces.
       {v5::ch(8, '7'), R"(\B{\C[,,,,,,,0,,](7)\C[,,,,,,,0,,](1)})"},
@@ -95,7 +96,7 @@ TEST_F(ReaderTest, MathTypeVersion3Characters) {
   expect_characters3({
       {v3::ch16(1, 'a'), R"(\B{\C[,,,7,,,,0,,](a)\C[,,,6,,,,0,,](1)})"},
       {v3::ch16(2, 's'), R"(\B{\C[,,,1,,,,0,,](s)\C[,,,6,,,,0,,](1)})"},
-      {v3::ch16(3, 'x'), R"(\B{\C[,,,2,,,,0,,](x)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(3, 'x'), R"(\B{\C[,,,,,,,4,0,](x)\C[,,,6,,,,0,,](1)})"},
       {v3::ch16(8, '7'), R"(\B{\C[,,,6,,,,0,,](7)\C[,,,6,,,,0,,](1)})"},
       // Typed in automatic mode: the face's own style.
       {v3::ch16(3, 'x', 0x01), R"(\B{\C[,,,,,,,4,0,](x)\C[,,,6,,,,0,,](1)})"},
@@ -104,8 +105,9 @@ TEST_F(ReaderTest, MathTypeVersion3Characters) {
       // Greek and symbols by their position in the symbol font, else by code.
       {v3::ch16(4, 'a'), R"(\B{\S[,,,,,,,0,,](57)\C[,,,6,,,,0,,](1)})"},
       {v3::ch16(5, 'G'), R"(\B{\S(14)\C[,,,6,,,,0,,](1)})"},
-      {v3::ch16(6, 0xB7), R"(\B{\S(126)\C[,,,6,,,,0,,](1)})"},
-      {v3::ch16(6, 0x2211), R"(\B{\S(41)\C[,,,6,,,,0,,](1)})"},
+      // Codes of one byte and more are Unicode: the middle dot, the summation sign.
+      {v3::ch16(6, 0xB7), R"(\B{\S(129)\C[,,,6,,,,0,,](1)})"},
+      {v3::ch16(6, 0x2211), R"(\B{\S(450)\C[,,,6,,,,0,,](1)})"},
       {v3::ch16(6, 0x01), R"(\B{\C[,,,6,,,,0,,](1)})", "Symbol : The Equation was not converted\n"},
       {v3::ch16(7, 0xC1), R"(\B{\C[,,,5,,,,0,,](p)\C[,,,6,,,,0,,](1)})"},
       {v3::ch16(7, 'v'), R"(\B{\C[,,,6,,,,0,,](1)})", "Vector : The Equation was not converted\n"},
@@ -139,13 +141,99 @@ TEST_F(ReaderTest, MathTypeEmbellishedCharacters) {
        "Over equation : The Equation was not converted\n"},
   });
   expect_characters3({
-      {cat({v3::ch16(3, 'x', 0x02), bytes{0x06, 5}, bytes{0x06, 2}, v3::end}), R"(\B{\A(2,8){\A(1,5){\C[,,,2,,,,0,,](x)}}\C[,,,6,,,,0,,](1)})"},
+      {cat({v3::ch16(3, 'x', 0x02), bytes{0x06, 5}, bytes{0x06, 2}, v3::end}), R"(\B{\A(2,8){\A(1,5){\C[,,,,,,,4,0,](x)}}\C[,,,6,,,,0,,](1)})"},
   });
   // A list that the data cuts off.
   EXPECT_EQ(mtef5({bytes{0x01, 0x00}, v5::ch(3, 'x', -1, 0x01), prime}),
             "error 15 at CMlMathType::Read_v5_EmbellFromCharOption");
   EXPECT_EQ(mtef3({bytes{0x01}, v3::ch16(3, 'x', 0x02), bytes{0x06, 5}}),
             "error 15 at CMlMathType::Read_v3_EmbellFromCharOption");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace readers_test;
+
+// What a version-3 line of the records gives, without the "\B{...}" around it.
+std::string line3(std::initializer_list<bytes> records) {
+  const std::string content = mtef3({v3::line(records)});
+  return content.size() > 4 ? content.substr(3, content.size() - 4) : content;
+}
+
+TEST_F(ReaderTest, MathTypeVersion3CharactersAreSixteenBitCodePoints) {
+  const struct {
+    const char* name;
+    bytes record;
+    const char* content;
+  } cases[] = {
+      // Greek, symbols and letter-like characters of the variable face, as LibreOffice writes them.
+      {"pi", v3::ch16(3, 0x03C0), R"(\S[,,,,,,,0,,](376))"},
+      {"infinity", v3::ch16(6, 0x221E), R"(\S(227))"},
+      {"double-struck R", v3::ch16(3, 0x211D), R"(\C[,,,33,,,,0,,](R))"},
+      {"times", v3::ch16(6, 0x00D7), R"(\S(464))"},
+      {"dot operator", v3::ch16(6, 0x22C5), R"(\S(129))"},
+      {"minus-plus", v3::ch16(6, 0x2213), R"(\S(293))"},
+      {"function application draws nothing", cat({v3::ch16(2, 's'), v3::ch16(3, 0x2061), v3::ch16(3, 'x')}),
+       R"(\C[,,,1,,,,0,,](s)\C[,,,,,,,4,0,](x))"},
+      {"surrogate pair: a bold letter", cat({v3::ch16(3, 0xD835), v3::ch16(3, 0xDC31)}), R"(\C[,,,,,,,2,0,](x))"},
+      {"half a pair draws nothing", cat({v3::ch16(3, 0xDC31), v3::ch16(3, 'x')}), R"(\C[,,,,,,,4,0,](x))"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(line3({c.record}), c.content) << c.name;
+    EXPECT_EQ(warnings(), "") << c.name;
+  }
+  // A code the editor cannot show is replaced, and the warning says so.
+  EXPECT_EQ(line3({v3::ch16(3, 0xE000)}), R"(\C[,,,,,,,4,0,](?))");
+  EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 57344\n");
+}
+
+TEST_F(ReaderTest, MathTypeVersion3VariablesAreItalicUnlessAFontSaysOtherwise) {
+  EXPECT_EQ(line3({v3::ch16(3, 'x')}), R"(\C[,,,,,,,4,0,](x))");
+  // A FONT record giving the variable face an upright style (style 0).
+  const bytes upright_font = {0x08, 3 + 128, 0, 'T', 'i', 'm', 'e', 's', 0};
+  EXPECT_EQ(mtef3({upright_font, v3::line({v3::ch16(3, 'x')})}), R"(\B{\C[,,,2,,,,0,,](x)})");
+}
+
+TEST_F(ReaderTest, MathTypeVersion3FenceCharactersDecideTheFence) {
+  const bytes x = v3::line({v3::ch16(3, 'x')});
+  auto fence = [&](int32_t selector, int32_t variation, std::initializer_list<bytes> characters) {
+    bytes objects = x;
+    for (const bytes& c : characters) objects.insert(objects.end(), c.begin(), c.end());
+    return line3({v3::tmpl(selector, variation, 0, {objects}), v3::ch16(8, '1')});
+  };
+  // Ceiling brackets under the parentheses selector.
+  EXPECT_EQ(fence(1, 0, {v3::ch16(6, 0x2308), v3::ch16(6, 0x2309)}),
+            R"(\T(0,3){\B{\C[,,,,,,,4,0,](x)}\V[,,,,,,12,0,0,](13)\V[,,,,,,12,0,0,](14)}\C[,,,6,,,,0,,](1))");
+  // A right side whose character is 0: a fence on the left only.
+  EXPECT_EQ(fence(2, 0, {v3::ch16(6, '{'), v3::ch16(6, 0)}), R"(\T(1,3){\B{\C[,,,,,,,4,0,](x)}\V[,,,,,,12,0,0,](7)}\C[,,,6,,,,0,,](1))");
+  // Neither side: the content alone.
+  EXPECT_EQ(fence(1, 0, {v3::ch16(6, 0), v3::ch16(6, 0)}), R"(\B{\C[,,,,,,,4,0,](x)}\C[,,,6,,,,0,,](1))");
+  // The bra-ket selector around "( A | B )".
+  const bytes y = v3::line({v3::ch16(3, 'y')});
+  EXPECT_EQ(line3({v3::tmpl(45, 0, 0, {cat({x, y, v3::ch16(6, '('), v3::ch16(6, '|'), v3::ch16(6, ')')})})}),
+            R"(\T(0,3){\B{\T(5){\B{\C[,,,,,,,4,0,](x)}\B{\C[,,,,,,,4,0,](y)}\V(22)}}\V(3)\V(4)})");
+}
+
+TEST_F(ReaderTest, MathTypeVersion3OperatorSlotOfSeveralCharactersIsARow) {
+  // LibreOffice's centred superscript: template 43 (upper limit) whose
+  // operator slot holds several characters; the reading keeps step after it.
+  const bytes upper = v3::line({v3::ch16(3, 'd'), v3::ch16(3, 'e'), v3::ch16(3, 'f')});
+  const std::string content = line3({v3::tmpl(43, 0, 0, {cat({v3::null_line, v3::null_line, upper,
+                                                               v3::ch16(6, '='), v3::ch16(3, 'x')})}),
+                                     v3::ch16(8, '1')});
+  EXPECT_NE(content.find(R"(\S(187)\C[,,,,,,,4,0,](x))"), std::string::npos) << content;
+  EXPECT_NE(content.find(R"(\C[,,,6,,,,0,,](1))"), std::string::npos) << content;
+  // Elements beyond a selector's own, before the END: read and dropped, the rest in step.
+  const std::string extra =
+      line3({v3::tmpl(14, 0, 0, {cat({v3::line({v3::ch16(8, '1')}), v3::line({v3::ch16(8, '2')}), v3::ch16(3, 'z')})}),
+             v3::ch16(8, '3')});
+  EXPECT_NE(extra.find(R"(\C[,,,6,,,,0,,](3))"), std::string::npos) << extra;
+}
+
+TEST_F(ReaderTest, MathTypeRefusalSaysWhatWasNotUnderstood) {
+  EXPECT_EQ(mtef3({v3::line({{0x0F}})}), "error 15 at CMlMathType::Read_v3_element");
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(ReaderTest, MathTypeRawDataAndVersions) {
   EXPECT_EQ(mtef({}), "error 13 at CMlMathType::ExtractMTData");
 
   // Any version byte can come in a carrier: 1 to 4 and 101 read version 3, 5 and 6 version 5.
-  EXPECT_EQ(mtef(x3()), R"(\B{\C[,,,2,,,,0,,](x)})");
+  EXPECT_EQ(mtef(x3()), R"(\B{\C[,,,,,,,4,0,](x)})");
   for (uint8_t version : {1, 2, 3, 4, 101}) {
     bytes data = x3();
     data[0] = version;

@@ -28,7 +28,7 @@ TEST_F(ReaderTest, MathTypeLines) {
       {bytes{0x01, 0x00, 0x02, 0x00, 3 + 128, 'x', 0}, R"(\B{\C[,,,,,,,4,0,](x)})"},
   });
   expect_mtef3({
-      {cat({v3::line({v3::ch16(3, 'x'), v3::null_line, v3::ch16(8, '1')})}), R"(\B{\C[,,,2,,,,0,,](x)\C[,,,6,,,,0,,](1)})"},
+      {cat({v3::line({v3::ch16(3, 'x'), v3::null_line, v3::ch16(8, '1')})}), R"(\B{\C[,,,,,,,4,0,](x)\C[,,,6,,,,0,,](1)})"},
   });
 }
 
@@ -56,7 +56,7 @@ TEST_F(ReaderTest, MathTypePilesAndMatrices) {
   });
   expect_mtef3({
       {cat({bytes{0x05, 0, 2, 0, 1, 2, 0, 0}, v3::line({v3::ch16(3, 'x')}), v3::line({v3::ch16(8, '1')}), v3::end}),
-       R"(\B{\T(47,1,2,1,2){\R(2,1){\B{\C[,,,2,,,,0,,](x)}}\R(2,1){\B{\C[,,,6,,,,0,,](1)}}}})"},
+       R"(\B{\T(47,1,2,1,2){\R(2,1){\B{\C[,,,,,,,4,0,](x)}}\R(2,1){\B{\C[,,,6,,,,0,,](1)}}}})"},
   });
   // A grid larger than the editor's is refused.
   EXPECT_EQ(mtef5({bytes{0x05, 0x00, 0, 1, 0, 33, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
@@ -75,7 +75,7 @@ TEST_F(ReaderTest, MathTypeSizes) {
       {cat({v5::line({bytes{10}, x(), bytes{11}, x(), x(), bytes{12}, x(), bytes{13}, x(), bytes{14}, x()})}), R"(\B{\C[,,,,,,,4,0,](x)\C[,,,,,,6,4,0,](x)\C[,,,,,,6,4,0,](x)\C[,,,,,,4.2,4,0,](x)\C[,,,,,,17.4,4,0,](x)\C[,,,,,,8.4,4,0,](x)})"},
   });
   expect_mtef3({
-      {cat({v3::line({bytes{0x0E}, v3::ch16(3, 'x'), bytes{0x5B}, v3::ch16(3, 'x')})}), R"(\B{\C[,,,2,,,8.4,0,,](x)\C[,,,2,,,6,0,,](x)})"},
+      {cat({v3::line({bytes{0x0E}, v3::ch16(3, 'x'), bytes{0x5B}, v3::ch16(3, 'x')})}), R"(\B{\C[,,,,,,8.4,4,0,](x)\C[,,,,,,6,4,0,](x)})"},
   });
 }
 
@@ -215,7 +215,7 @@ TEST_F(ReaderTest, MathTypeEmbellishments) {
     EXPECT_EQ(warnings(), c.type == 24 ? "Over equation : The Equation was not converted\n" : "") << int(c.type);
   }
   // Version 3 has no type 19; arrows need a creator version that has them.
-  EXPECT_EQ(mtef3({v3::line({v3::ch16(3, 'x'), bytes{0x06, 19}})}), R"(\B{\C[,,,2,,,,0,,](x)})");
+  EXPECT_EQ(mtef3({v3::line({v3::ch16(3, 'x'), bytes{0x06, 19}})}), R"(\B{\C[,,,,,,,4,0,](x)})");
   EXPECT_EQ(warnings(), "Over equation : The Equation was not converted\n");
   EXPECT_EQ(mtef5({v5::line({x(), v5::embell(14)})}, windows(300)), R"(\B{\C[,,,,,,,4,0,](x)})");
   EXPECT_EQ(warnings(), "Overarrow : The Equation was not converted\n");

@@ -41,8 +41,9 @@ inline bytes line(std::initializer_list<bytes> items) {
   return out;
 }
 inline const bytes null_line = {0x11};
+// A character (its code is 16 bits, the high byte 0 here).
 inline bytes ch(int32_t typeface, uint8_t code, uint8_t options = 0) {
-  return {static_cast<uint8_t>(0x02 | options << 4), static_cast<uint8_t>(typeface + 128), code};
+  return {static_cast<uint8_t>(0x02 | options << 4), static_cast<uint8_t>(typeface + 128), code, 0};
 }
 // A character with a 16-bit code, low byte first.
 inline bytes ch16(int32_t typeface, uint16_t code, uint8_t options = 0) {

@@ -177,7 +177,7 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
        {{"word/document.xml", one_object},
         {"word/_rels/document.xml.rels", rels},
         {"word/embeddings/o.bin", object_part("Equation Native", "\x05\x01")}},
-       false, true, 0, 0, "      This MathType version is not supported"},
+       false, true, 0, 0, "      This MathType version is not supported: Illegal MathType data (CMlMathType::ExtractMTData)"},
       {"missing part", {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", rels}}, false, false, 8,
        0, nullptr},
   };
@@ -246,6 +246,106 @@ TEST(docx_importer, OfficeMathTheReaderRefusesIsSkipped) {
   ASSERT_EQ(r.files.size(), 1u);
   EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
   EXPECT_EQ(r.lines, std::vector<std::string>{"      This MS Word Equation is not supported"});
+}
+
+}  // namespace
+
+namespace {
+
+std::string part(const char* root, const std::string& body) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:") + root + " " + k_ns + ">" + body + "</w:" + root +
+         ">";
+}
+
+TEST(docx_importer, EquationsOutsideTheBodyAreImportedAndNamed) {
+  const std::string omath = std::string("<w:p>") + k_omath + "</w:p>";
+  const zip_members members = {
+      {"word/document.xml", document(omath)},
+      {"word/_rels/document.xml.rels",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+       "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+       "<Relationship Id=\"rH\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" "
+       "Target=\"header1.xml\"/><Relationship Id=\"rF\" "
+       "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" Target=\"footer2.xml\"/>"
+       "</Relationships>"},
+      {"word/header1.xml", part("hdr", omath)},
+      {"word/footer2.xml", part("ftr", omath)},
+      {"word/footnotes.xml", part("footnotes", "<w:footnote w:id=\"1\">" + omath + "</w:footnote>")},
+      {"word/endnotes.xml", part("endnotes", "<w:endnote w:id=\"1\">" + omath + "</w:endnote>")},
+      {"word/comments.xml", part("comments", "<w:comment w:id=\"0\">" + omath + "</w:comment>")},
+  };
+  const result r = run_docx("docx_parts", members, false);
+  ASSERT_TRUE(r.ok) << r.code;
+  ASSERT_EQ(r.files.size(), 6u);
+  EXPECT_EQ(fs::path(r.files[5]).filename(), "paper_6.tmp");
+  const std::vector<std::string> named = {"      Equation 2 is in a header", "      Equation 3 is in a footer",
+                                          "      Equation 4 is in a footnote", "      Equation 5 is in an endnote",
+                                          "      Equation 6 is in a comment"};
+  EXPECT_EQ(r.lines, named);
+}
+
+TEST(docx_importer, UnreadableEquationsAreCountedAndNamedWithTheReason) {
+  // An MTEF version the converter does not read, and an equation whose character it replaces.
+  const bytes bad = {9, 1, 0, 6, 0};
+  const bytes odd = cat({v5::header(), v5::line({v5::ch(3, 0xE000)})});
+  const zip_members members = {
+      {"word/document.xml", document(ole_object("Equation.DSMT4", "rBad", "") + ole_object("Equation.DSMT4", "rOdd", ""))},
+      {"word/_rels/document.xml.rels", relationships({{"rBad", "embeddings/b.bin"}, {"rOdd", "embeddings/o.bin"}})},
+      {"word/embeddings/b.bin", object_part("Equation Native", std::string(bad.begin(), bad.end()))},
+      {"word/embeddings/o.bin", object_part("Equation Native", std::string(odd.begin(), odd.end()))},
+  };
+  const fs::path dir = fresh_folder("docx_unreadable");
+  write_zip(dir / "p.docx", members);
+  word_import_log log(true);
+  std::vector<std::string> files;
+  ASSERT_TRUE(word_equation_import((dir / "p.docx").string(), (dir / "out").string(), (dir / "img").string(), "p",
+                                   false, true, 1, 0, "", &log, &files));
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(log.unreadable(), 1);
+  EXPECT_TRUE(log.replaced_characters(files[0]));
+  EXPECT_NE(log.text().find("This MathType version is not supported: "), std::string::npos) << log.text();
+  EXPECT_NE(log.text().find("      Warning: "), std::string::npos) << log.text();
+}
+
+}  // namespace
+
+#include "batch/convert/CBatchConverter.h"
+
+namespace {
+
+TEST(docx_importer, BatchSummaryCountsUnreadableEquationsAndEmptyDocuments) {
+  const bytes bad = {9, 1, 0, 6, 0};
+  const bytes good = cat({v5::header(), v5::line({v5::ch(3, 'x')})});
+  auto package = [&](const fs::path& file, bool with_good) {
+    std::string body = ole_object("Equation.DSMT4", "rBad", "");
+    zip_members members = {
+        {"word/embeddings/b.bin", object_part("Equation Native", std::string(bad.begin(), bad.end()))},
+        {"word/embeddings/g.bin", object_part("Equation Native", std::string(good.begin(), good.end()))},
+    };
+    if (with_good) body += ole_object("Equation.DSMT4", "rGood", "");
+    members.push_back({"word/document.xml", document(body)});
+    members.push_back({"word/_rels/document.xml.rels",
+                       relationships({{"rBad", "embeddings/b.bin"}, {"rGood", "embeddings/g.bin"}})});
+    write_zip(file, members);
+  };
+  const fs::path dir = fresh_folder("docx_batch_summary");
+  package(dir / "one_bad.docx", false);
+  package(dir / "half.docx", true);
+  batch_settings s;
+  s.output_folder = (dir / "out").string();
+  s.target = target_native;
+  s.log_on = 1;
+  s.log_file_path = dir / "run.log";
+  {
+    CBatchConverter converter(s);
+    // A document whose only equation could not be read is not converted.
+    EXPECT_FALSE(converter.ConvertWordFile((dir / "one_bad.docx").string()));
+    EXPECT_EQ(converter.ErrorText(), "No equation could be read");
+    EXPECT_TRUE(converter.ConvertWordFile((dir / "half.docx").string()));
+    EXPECT_EQ(converter.SummaryText(), "1 of 2 files converted, 2 equations could not be read");
+  }
+  const std::string log = vq::test::read_file(dir / "run.log");
+  EXPECT_NE(log.find("\r\n1 of 2 files converted, 2 equations could not be read\r\n"), std::string::npos) << log;
 }
 
 }  // namespace

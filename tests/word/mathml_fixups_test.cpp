@@ -88,7 +88,7 @@ TEST(omml_converter, StylesheetGivesRepairableMathML) {
        "<m:r><m:t>n</m:t></m:r></m:sup><m:e><m:r><m:t>i</m:t></m:r></m:e></m:nary>",
        "<mml:munderover><mml:mo>\xE2\x88\x91</mml:mo>"},
       {"delimiters", "<m:d><m:e><m:r><m:t>x</m:t></m:r></m:e></m:d>",
-       "<mml:mo fence=\"true\">(</mml:mo><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo fence=\"true\">)</mml:mo>"},
+       "<mml:mfenced close=\")\" open=\"(\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"},
   };
   for (const auto& c : cases) {
     word_import_log log(false);

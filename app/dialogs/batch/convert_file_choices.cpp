@@ -118,9 +118,7 @@ std::string convert_file_choices::run_conversion(const std::string& shown_folder
       else engine.ConvertFile(file);
     }
     if (naming_mode == 1) counter = engine.counter();  // the next run continues the numbering
-    char text[96];
-    std::snprintf(text, sizeof text, "%d%s%d%s", engine.converted(), " of ", engine.total(), " files converted");
-    summary = text;
+    summary = engine.SummaryText();
     vq::platform::get_notifier().show_ok(summary, vq::platform::message_style::information);
   }  // the log closes with the engine
   return summary;

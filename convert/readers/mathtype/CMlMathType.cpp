@@ -49,6 +49,8 @@ bool CMlMathType::Read_mt() {
 
   position_ = 0;
   depth_ = 0;
+  pending_high_surrogate_ = 0;
+  v3_variable_style_ = -1;
   if (!StartRead("CMlMathType::Read_mt SetVersionNumber")) return false;
   if (data_.empty()) {
     report_error(15, "CMlMathType::Read_mt");

@@ -135,6 +135,13 @@ class CMlMathType : public foreign_reader {
   bool CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent);
   bool CreateCharacter(int32_t code, const CMlAttribute& attribute, CMlTemplate* parent);
   bool CreateLegacyCharacter(int32_t code, CMlAttribute& attribute, CMlTemplate* parent);
+  // A character given by its code point: a character the editor shows, or the
+  // warning that it was replaced. Format controls (U+2061 and its kin) draw
+  // nothing; a surrogate pair is one character (its first half waits for the
+  // second); a styled letter is the letter in its style.
+  bool CreateCodePoint(int32_t code, const CMlAttribute& attribute, CMlTemplate* parent);
+  // A version-3 character of a Greek or symbol face.
+  bool CreateV3FaceCharacter(int32_t typeface, int32_t code, const CMlAttribute& attribute, CMlTemplate* parent);
   // A symbol of a symbol face by the generation's table; the warning "Symbol" when none.
   bool CreateFaceSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent);
   int32_t FindV5FaceSymbol(int32_t typeface, int32_t font_position, bool has_position, int32_t code) const;
@@ -158,6 +165,15 @@ class CMlMathType : public foreign_reader {
   int CharacterToCaller(template_call& t, CMlAttribute& out);
   int SkipCharacter(template_call& t);
   int WarnAndSkip(const char* subject, int32_t count);
+  // The delimiter the next template character draws, read ahead without
+  // moving: its glyph code, k_empty_delimiter for a character of code 0, or
+  // k_unknown_delimiter (no character, or no glyph for it).
+  static constexpr int32_t k_empty_delimiter = -2;
+  static constexpr int32_t k_unknown_delimiter = -1;
+  int32_t PeekDelimiterCode();
+  // Reads the elements left before the END of a template's list (a writer
+  // that put more there than its selector has), then the END.
+  int FinishTemplate(int32_t depth, const char* location);
   int ReadFence(template_call& t, int32_t left, int32_t right, bool has_left, bool has_right);
   int ReadBraKet(template_call& t, bool left, bool right);
   int ReadOperatorScript(template_call& t, int32_t kind, bool lower, bool upper);
@@ -227,6 +243,9 @@ class CMlMathType : public foreign_reader {
   double full_size_ = 0;
   std::vector<color_definition> color_definitions_;
   std::vector<font_definition> font_definitions_;
+  int32_t pending_high_surrogate_ = 0;
+  // Version 3: the style a FONT record gave the variable typeface, -1 none.
+  int32_t v3_variable_style_ = -1;
   bool nibble_half_ = false;
   uint8_t nibble_byte_ = 0;
 };

@@ -56,9 +56,7 @@ int CMlMathType::Read_v3_tmpl(const CMlAttribute& attribute, CMlTemplate* parent
     return -1;
   }
   if (Dispatch_v3_template(t) != 1) return -1;
-  SkipBytes(1);  // the END of the template's object list
-  --depth_;
-  return 1;
+  return FinishTemplate(t.depth, "CMlMathType::Read_v3_tmpl");
 }
 
 int CMlMathType::Dispatch_v3_template(template_call& t) {

@@ -52,9 +52,7 @@ int CMlMathType::Read_v5_tmpl(const CMlAttribute& attribute, CMlTemplate* parent
     return -1;
   }
   if (Dispatch_v5_template(t) != 1) return -1;
-  SkipBytes(1);  // the END of the template's object list
-  --depth_;
-  return 1;
+  return FinishTemplate(t.depth, "CMlMathType::Read_v5_tmpl");
 }
 
 int CMlMathType::Dispatch_v5_template(template_call& t) {

@@ -1,6 +1,8 @@
 // CHAR records of both generations: the typeface decides whether a character
 // becomes a character run, a symbol, a character by code point, a space or an
 // alignment mark; its embellishments wrap the node.
+#include <utility>
+
 #include "convert/readers/mathtype/CMlMathType.h"
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlBox.h"
@@ -8,7 +10,10 @@
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
+#include "convert/tree/tables/alphanumeric_lookup.h"
+#include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/extended_char_lookup.h"
+#include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 
 namespace {
@@ -61,6 +66,31 @@ constexpr int32_t k_subset_symbol = 437;
 
 bool is_ascii_letter_code(int32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Characters that shape or join text and draw nothing: the invisible
+// operators (function application, times, separator, plus), joiners and
+// zero-width spaces.
+bool is_format_control(int32_t c) {
+  return (c >= 0x2061 && c <= 0x2064) || (c >= 0x200B && c <= 0x200F) || c == 0xFEFF || c == 0x2060;
+}
+
+// Font style bits and letter variant of a styled alphabet.
+struct alphabet_style {
+  math_alphabet alphabet;
+  int32_t style;    // -1 keeps the running style
+  int32_t variant;  // -1 none
+};
+constexpr alphabet_style k_alphabet_styles[] = {
+    {math_alphabet::bold, 2, -1},          {math_alphabet::italic, 4, -1},
+    {math_alphabet::bold_italic, 6, -1},  {math_alphabet::script, 0, 34},
+    {math_alphabet::bold_script, 2, 34},  {math_alphabet::fraktur, 0, 35},
+    {math_alphabet::double_struck, 0, 33}, {math_alphabet::bold_fraktur, 2, 35},
+    {math_alphabet::sans_serif, 0, 36},   {math_alphabet::sans_serif_bold, 2, 36},
+    {math_alphabet::sans_serif_italic, 4, 36}, {math_alphabet::sans_serif_bold_italic, 6, 36},
+    {math_alphabet::monospace, 0, 37},
+};
+
+constexpr int32_t k_replacement = '?';
+
 }  // namespace
 
 bool CMlMathType::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -107,6 +137,46 @@ bool CMlMathType::CreateLegacyCharacter(int32_t code, CMlAttribute& attribute, C
   return true;
 }
 
+bool CMlMathType::CreateCodePoint(int32_t code, const CMlAttribute& attribute, CMlTemplate* parent) {
+  if (code >= 0xD800 && code <= 0xDBFF) {
+    pending_high_surrogate_ = code;
+    return true;
+  }
+  const int32_t high = std::exchange(pending_high_surrogate_, 0);
+  if (code >= 0xDC00 && code <= 0xDFFF) {
+    // Half a pair draws nothing; a whole one is the character beyond 16 bits.
+    if (high == 0) return true;
+    code = 0x10000 + ((high - 0xD800) << 10) + (code - 0xDC00);
+  }
+  if (code == 0 || is_format_control(code)) return true;
+  if (code < 0x80) return CreateCharacter(code, attribute, parent);
+  CMlAttribute copy = attribute;
+  math_alphanumeric styled;
+  if (decode_math_alphanumeric(code, styled)) {
+    for (const alphabet_style& a : k_alphabet_styles) {
+      if (a.alphabet != styled.alphabet) continue;
+      copy.mode = 1;
+      copy.style = a.style;
+      // Bold digits and Greek keep their own shapes: only letters take a variant.
+      if (is_ascii_letter_code(styled.base)) copy.variant = a.variant;
+    }
+    if (styled.base < 0x80) return CreateCharacter(styled.base, copy, parent);
+    code = styled.base;
+  }
+  if (get_legacy_char_code(code, Platform(), Version()) != 0) return CreateLegacyCharacter(code, copy, parent);
+  const int32_t spelled = symbol_spelling(code);
+  if (spelled < 0x80) return CreateCharacter(spelled, copy, parent);
+  const int32_t symbol = find_symbol_by_unicode(spelled);
+  if (symbol >= 0) return CreateSymbol(symbol, 0, copy, parent);
+  int32_t space = -1;
+  if (find_space_by_unicode(code, Platform(), Version(), space)) {
+    parent->AddChild(new CMlSpace(space));
+    return true;
+  }
+  report_warning_number("The Unicode is not supported. Converted to '?'", code);
+  return CreateCharacter(k_replacement, copy, parent);
+}
+
 bool CMlMathType::CreateFaceSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent) {
   if (number < 0) {
     report_warning("Symbol", k_not_converted);
@@ -137,6 +207,17 @@ int32_t CMlMathType::FindV3FaceSymbol(int32_t typeface, int32_t low, int32_t hig
   }
   if (number < 0) number = find_symbol_by_mtef_v5(typeface, low, high);
   return number;
+}
+
+bool CMlMathType::CreateV3FaceCharacter(int32_t typeface, int32_t code, const CMlAttribute& attribute,
+                                        CMlTemplate* parent) {
+  if (code < 0x80) return CreateFaceSymbol(FindV3FaceSymbol(typeface, code, 0), attribute, parent);
+  // The code is Unicode; one of a single byte that names no symbol is a
+  // position of the Symbol font.
+  int32_t number = find_symbol_by_unicode(symbol_spelling(code));
+  if (number < 0 && code <= 0xFF) number = FindV3FaceSymbol(typeface, code, 0);
+  if (number >= 0 || code <= 0xFF) return CreateFaceSymbol(number, attribute, parent);
+  return CreateCodePoint(code, attribute, parent);
 }
 
 int CMlMathType::Read_v5_char(const CMlAttribute& attribute, CMlTemplate* parent, bool build) {
@@ -194,11 +275,11 @@ int CMlMathType::Read_v5_char(const CMlAttribute& attribute, CMlTemplate* parent
         report_warning("Character", k_not_converted);
       } else if (any_code == 0x2020) {
         CreateSymbol(k_dagger_symbol, 0, copy, target);
+      } else if (has_code && any_code >= 0x80) {
+        // The MTEF code is Unicode: the character it names.
+        CreateCodePoint(any_code, copy, target);
       } else if (get_legacy_char_code(any_code, Platform(), Version()) != 0) {
         CreateLegacyCharacter(any_code, copy, target);
-      } else if (any_code > 0xFF) {
-        // A character beyond one byte is no character run: its symbol, if any.
-        CreateFaceSymbol(find_symbol_by_unicode(any_code), copy, target);
       } else {
         copy.variant = typeface == k_text ? 7 : typeface == k_function ? 1 : typeface == k_variable ? -1 : 5;
         if (typeface == k_variable && copy.style == 0) copy.style = 4;
@@ -275,27 +356,31 @@ int CMlMathType::Read_v3_char(const CMlAttribute& attribute, CMlTemplate* parent
     if (target == nullptr) return -1;
   }
   if (typeface <= 0) {
-    CreateCharacter(low, copy, target);
+    CreateCodePoint(low | high << 8, copy, target);
     return embellished ? SkipEmbellishments(copy) : 1;
   }
+  // Version 3 characters are 16 bits: Unicode, except that the Greek faces
+  // keep the letters of the Symbol font's positions.
+  const int32_t code = low | high << 8;
   switch (typeface) {
     case k_text:
     case k_function:
     case k_variable:
     case k_number:
-      if (options & 0x01) {
-        // Typed in automatic mode: the face's own style decides.
+      if ((options & 0x01) || (typeface == k_variable && (v3_variable_style_ < 0 || (v3_variable_style_ & 0x01)))) {
+        // Typed in automatic mode, or a variable whose face no font record
+        // made upright: the face's own style decides, and variables are italic.
         copy.variant = -1;
         if (typeface == k_variable && copy.style != -1) copy.style |= 4;
       } else {
         copy.variant = typeface == k_text ? 7 : typeface == k_function ? 1 : typeface == k_variable ? 2 : 6;
       }
-      CreateCharacter(low, copy, target);
+      CreateCodePoint(code, copy, target);
       break;
     case k_lower_greek:
     case k_upper_greek:
     case k_symbol:
-      CreateFaceSymbol(FindV3FaceSymbol(typeface, low, high), copy, target);
+      CreateV3FaceCharacter(typeface, code, copy, target);
       break;
     case k_vector:
       copy.variant = 5;
@@ -312,7 +397,7 @@ int CMlMathType::Read_v3_char(const CMlAttribute& attribute, CMlTemplate* parent
       break;
     case k_extra_symbol:
       copy.variant = 1;
-      CreateFaceSymbol(FindV3FaceSymbol(typeface, low, high), copy, target);
+      CreateV3FaceCharacter(typeface, code, copy, target);
       break;
     case k_v3_no_output:
       break;

@@ -137,7 +137,11 @@ int CMlMathType::Read_v5_font_def() {
 }
 
 int CMlMathType::Read_v3_font_def() {
-  SkipBytes(2);  // typeface and style
+  constexpr int32_t k_variable_face = 3;
+  const int32_t face = ReadByte();
+  const int32_t typeface = face >= 128 ? face - 128 : face;
+  const int32_t style = ReadByte();
+  if (typeface == k_variable_face) v3_variable_style_ = style;
   font_definition definition;
   while (definition.name.size() < k_v3_font_name_limit && !AtEnd() && PeekByte(0) != 0) {
     definition.name += static_cast<char>(ReadByte());

@@ -9,6 +9,7 @@
 #include "convert/tree/nodes/CMlSum.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/code_point_lookup.h"
 
 namespace {
 constexpr int32_t k_limit_size_class = 1;
@@ -44,19 +45,78 @@ CMlAttribute CMlMathType::LimitsAttribute(const CMlAttribute& attribute) const {
   return limits;
 }
 
+int32_t CMlMathType::PeekDelimiterCode() {
+  constexpr int32_t k_char_record = 2;
+  const int64_t start = GetPosition();
+  const int32_t depth = depth_;
+  CMlAttribute scratch;
+  int32_t code = k_unknown_delimiter;
+  if (Read_v5_attributes(scratch, false) == 1) {
+    const uint8_t tag = ReadByte();
+    if ((generation_ == 3 ? tag & 0x0F : tag) == k_char_record) {
+      const int32_t options = generation_ == 3 ? tag >> 4 : ReadByte();
+      if (options & 0x08) Read_nudge(scratch);
+      ReadByte();  // the typeface
+      if (generation_ == 3 || (options & 0x20) == 0) {
+        const int32_t value = ReadWord();
+        code = value == 0 ? k_empty_delimiter : find_glyph_by_unicode(value);
+        if (code < 0 && code != k_empty_delimiter) code = k_unknown_delimiter;
+      }
+    }
+  }
+  SetPosition(start);
+  depth_ = depth;
+  return code;
+}
+
+int CMlMathType::FinishTemplate(int32_t depth, const char* location) {
+  // Elements past the selector's own belong to no slot: read and dropped.
+  while (!AtEnd() && !IsEndTag(PeekByte(0))) {
+    CMlAttribute scratch;
+    const int result = ReadElement(scratch, nullptr, false);
+    if (result < 0) return -1;
+    if (result == 0) {
+      report_error(15, location);
+      return -1;
+    }
+  }
+  SkipBytes(1);  // the END of the template's object list
+  depth_ = depth;
+  return 1;
+}
+
 int CMlMathType::ReadFence(template_call& t, int32_t left, int32_t right, bool has_left, bool has_right) {
   auto* fence = AddNode(t, new CMlFence(has_left && has_right ? 0 : has_left ? 1 : 2, has_left ? left : -1,
                                         has_right ? right : -1));
   if (Slot(t, fence->GetContent()) < 0) return -1;
+  // The characters decide the delimiters: writers put other brackets (or none)
+  // under a selector than the selector's own.
   CMlAttribute delimiter;
   if (has_left) {
+    const int32_t code = PeekDelimiterCode();
+    if (code >= 0) left = code;
+    if (code == k_empty_delimiter) has_left = false;
     if (CharacterToCaller(t, delimiter) < 0) return -1;
     fence->SetLeftAttribute(delimiter);
   }
   if (has_right) {
+    const int32_t code = PeekDelimiterCode();
+    if (code >= 0) right = code;
+    if (code == k_empty_delimiter) has_right = false;
     if (CharacterToCaller(t, delimiter) < 0) return -1;
     fence->SetRightAttribute(delimiter);
   }
+  if (!has_left && !has_right) {
+    // No delimiter at all: the content stands on its own.
+    CMlBase* removed = t.parent->RemoveLastChild();
+    fence->ClearChildren();
+    t.parent->AddChild(fence->GetContent());
+    delete removed;
+    return 1;
+  }
+  fence->SetFenceKind(has_left && has_right ? 0 : has_left ? 1 : 2);
+  fence->SetLeftCode(has_left ? left : -1);
+  fence->SetRightCode(has_right ? right : -1);
   return 1;
 }
 
@@ -67,7 +127,12 @@ int CMlMathType::ReadBraKet(template_call& t, bool left, bool right) {
     auto* mid = fence->GetContent()->AddChild(new CMlMid(k_bar));
     mid->SetAttribute(t.attribute);
     if (Slot(t, mid->GetFirst()) < 0 || Slot(t, mid->GetSecond()) < 0) return -1;
+    // The outer characters decide the brackets ("( A | B )" under this selector).
+    const int32_t open = PeekDelimiterCode();
+    if (open >= 0) fence->SetLeftCode(open);
     if (CharacterToNode(t, fence) < 0 || CharacterToNode(t, mid) < 0) return -1;
+    const int32_t close = PeekDelimiterCode();
+    if (close >= 0) fence->SetRightCode(close);
     return SkipCharacter(t);
   }
   auto* fence = AddNode(t, new CMlFence(0, left ? k_angle_left : k_bar, left ? k_bar : k_angle_right));
@@ -86,8 +151,13 @@ int CMlMathType::ReadOperatorScript(template_call& t, int32_t kind, bool lower, 
   if (Slot(t, nullptr) < 0) return -1;
   if (Slot(t, lower ? script->GetLower() : nullptr) < 0) return -1;
   if (Slot(t, upper ? script->GetUpper() : nullptr) < 0) return -1;
-  // The operator sign is the one template character built as a node.
-  return Slot(t, script->GetBase());
+  // The operator sign is the one template character built as a node; a writer
+  // that put several characters there (a word over a sign) gives a row.
+  if (Slot(t, script->GetBase()) < 0) return -1;
+  while (!AtEnd() && !IsEndTag(PeekByte(0))) {
+    if (Slot(t, script->GetBase()) < 0) return -1;
+  }
+  return 1;
 }
 
 int CMlMathType::ReadBigOperator(template_call& t, int32_t symbol, int32_t kind, bool lower, bool upper) {

@@ -1,0 +1,28 @@
+#include "convert/tree/report/warning_reading.h"
+
+#include "convert/tree/report/CMlError.h"
+#include "convert/tree/report/CMlWarning.h"
+
+namespace {
+
+// Warnings that advise and take nothing away from the equation.
+bool is_advice(const CMlWarning::Entry& e) {
+  return e.item == "For better output" || e.item.find("is invalidated") != std::string::npos;
+}
+
+}  // namespace
+
+conversion_warnings read_conversion_warnings() {
+  conversion_warnings out;
+  for (const CMlWarning::Entry& e : CMlWarning::GetInstance().GetEntries()) {
+    out.lines.push_back(e.item + " : " + e.message);
+    if (!is_advice(e)) out.replaced_characters = true;
+  }
+  return out;
+}
+
+std::string conversion_failure_text() {
+  const CMlError& error = CMlError::GetInstance();
+  if (error.GetCode() == 0) return {};
+  return error.GetMessageText() + " (" + error.GetLocation() + ")";
+}

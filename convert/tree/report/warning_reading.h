@@ -1,0 +1,16 @@
+#pragma once
+// How batch conversion and the Word importer read a conversion's records: the
+// warnings as log lines and whether any says that the equation lost or
+// replaced a character or construct, and the reason of a failure.
+#include <string>
+#include <vector>
+
+struct conversion_warnings {
+  std::vector<std::string> lines;    // "item : message", in the order reported
+  bool replaced_characters = false;  // a warning other than advice
+};
+
+// The warnings recorded since the entry point last cleared them.
+conversion_warnings read_conversion_warnings();
+// The recorded error as "message (location)"; empty when none was recorded.
+std::string conversion_failure_text();

@@ -1,0 +1,187 @@
+// The Office Math stylesheet on each construct it maps: the MathML it writes
+// (after the repairs), and where the MathML reader already takes it, the
+// equation that comes out.
+#include <gtest/gtest.h>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "import/word/omml_converter.h"
+#include "import/word/word_import_log.h"
+
+namespace {
+
+std::string mathml_of(const std::string& omml) {
+  word_import_log log(false);
+  std::string mathml;
+  if (!omml_to_repaired_mathml("<m:oMath>" + omml + "</m:oMath>", 0, log, mathml)) return "(refused)";
+  const size_t start = mathml.find("<mml:math");
+  const size_t body = mathml.find('>', start) + 1;
+  return mathml.substr(body, mathml.rfind("</mml:math>") - body);
+}
+
+std::string run(const char* properties, const char* text) {
+  return std::string("<m:r><m:rPr>") + properties + "</m:rPr><m:t>" + text + "</m:t></m:r>";
+}
+
+struct stylesheet_case {
+  const char* name;
+  std::string omml;
+  const char* mathml;
+};
+
+void expect_mathml(std::initializer_list<stylesheet_case> cases) {
+  for (const stylesheet_case& c : cases) EXPECT_EQ(mathml_of(c.omml), c.mathml) << c.name;
+}
+
+TEST(omml_stylesheet, RunStylesBecomeMathvariants) {
+  expect_mathml({
+      {"a default italic letter", "<m:r><m:t>a</m:t></m:r>", "<mml:mi>a</mml:mi>"},
+      {"default italic letters together", "<m:r><m:t>ab</m:t></m:r>", "<mml:mi mathvariant=\"italic\">ab</mml:mi>"},
+      {"a letter beyond 16 bits stays whole", "<m:r><m:t>\xF0\x9D\x90\xB1+\xF0\x9D\x90\xB2</m:t></m:r>",
+       "<mml:mi mathvariant=\"italic\">\xF0\x9D\x90\xB1</mml:mi><mml:mo>+</mml:mo>"
+       "<mml:mi mathvariant=\"italic\">\xF0\x9D\x90\xB2</mml:mi>"},
+      {"plain name", run("<m:sty m:val=\"p\"/>", "sin"), "<mml:mi>sin</mml:mi>"},
+      {"plain letter", run("<m:sty m:val=\"p\"/>", "d"), "<mml:mi mathvariant=\"normal\">d</mml:mi>"},
+      {"bold", run("<m:sty m:val=\"b\"/>", "x"), "<mml:mi mathvariant=\"bold\">x</mml:mi>"},
+      {"bold italic", run("<m:sty m:val=\"bi\"/>", "x"), "<mml:mi mathvariant=\"bold-italic\">x</mml:mi>"},
+      {"double-struck", run("<m:sty m:val=\"p\"/><m:scr m:val=\"double-struck\"/>", "R"),
+       "<mml:mi mathvariant=\"double-struck\">R</mml:mi>"},
+      {"script", run("<m:scr m:val=\"script\"/>", "L"), "<mml:mi mathvariant=\"script\">L</mml:mi>"},
+      {"bold fraktur", run("<m:sty m:val=\"b\"/><m:scr m:val=\"fraktur\"/>", "g"),
+       "<mml:mi mathvariant=\"bold-fraktur\">g</mml:mi>"},
+      {"sans-serif", run("<m:sty m:val=\"p\"/><m:scr m:val=\"sans-serif\"/>", "A"),
+       "<mml:mi mathvariant=\"sans-serif\">A</mml:mi>"},
+      {"monospace", run("<m:scr m:val=\"monospace\"/>", "x"), "<mml:mi mathvariant=\"monospace\">x</mml:mi>"},
+      {"bold digits", run("<m:sty m:val=\"b\"/>", "12"), "<mml:mn mathvariant=\"bold\">12</mml:mn>"},
+      {"normal text is text", run("<m:nor/><m:sty m:val=\"p\"/>", " if "), "<mml:mtext> if </mml:mtext>"},
+      {"bold normal text", run("<m:nor/><m:sty m:val=\"b\"/>", "n even"),
+       "<mml:mtext mathvariant=\"bold\">n even</mml:mtext>"},
+  });
+}
+
+TEST(omml_stylesheet, RunTextIsCutIntoTokens) {
+  expect_mathml({
+      {"number, letter, operator", "<m:r><m:t>2x+1.5</m:t></m:r>",
+       "<mml:mn>2</mml:mn><mml:mi>x</mml:mi><mml:mo>+</mml:mo><mml:mn>1.5</mml:mn>"},
+      {"operators of the math blocks", "<m:r><m:t>a\xE2\x8B\x85" "b\xE2\x88\x93" "c</m:t></m:r>",
+       "<mml:mi>a</mml:mi><mml:mo>\xE2\x8B\x85</mml:mo><mml:mi>b</mml:mi><mml:mo>\xE2\x88\x93</mml:mo><mml:mi>c</mml:mi>"},
+      {"quad, thick and thin spaces", "<m:r><m:t>a\xE2\x80\x83" "b\xE2\x80\x84" "c\xE2\x80\x89" "d</m:t></m:r>",
+       "<mml:mi>a</mml:mi><mml:mspace width=\"1em\"/><mml:mi>b</mml:mi><mml:mspace width=\"0.33em\"/><mml:mi>c</mml:mi>"
+       "<mml:mspace width=\"0.17em\"/><mml:mi>d</mml:mi>"},
+      {"plain and zero-width spaces and U+2061 draw nothing", "<m:r><m:t>a \xE2\x80\x8B\xE2\x81\xA1" "b</m:t></m:r>",
+       "<mml:mi>a</mml:mi><mml:mi>b</mml:mi>"},
+      {"characters the letters list lacked stay themselves",
+       "<m:r><m:t>\xCF\xB5\xC8\xB7\xE2\x84\x8F</m:t></m:r>",
+       "<mml:mi mathvariant=\"italic\">\xCF\xB5\xC8\xB7\xE2\x84\x8F</mml:mi>"},
+  });
+}
+
+TEST(omml_stylesheet, DelimitersBecomeFencesOfTheirCharacters) {
+  const std::string x = "<m:e><m:r><m:t>x</m:t></m:r></m:e>";
+  auto d = [&](const std::string& begin, const std::string& end, const std::string& more = "") {
+    return "<m:d><m:dPr><m:begChr m:val=\"" + begin + "\"/><m:endChr m:val=\"" + end + "\"/></m:dPr>" + x + more +
+           "</m:d>";
+  };
+  expect_mathml({
+      {"default parentheses", "<m:d>" + x + "</m:d>",
+       "<mml:mfenced close=\")\" open=\"(\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
+       "</mml:mfenced>"},
+      {"divides signs are bars", d("\xE2\x88\xA3", "\xE2\x88\xA3"),
+       "<mml:mfenced close=\"|\" open=\"|\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
+       "</mml:mfenced>"},
+      {"bars", d("|", "|"),
+       "<mml:mfenced close=\"|\" open=\"|\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
+       "</mml:mfenced>"},
+      {"floor", d("\xE2\x8C\x8A", "\xE2\x8C\x8B"),
+       "<mml:mfenced close=\"\xE2\x8C\x8B\" open=\"\xE2\x8C\x8A\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi>"
+       "</mml:mrow></mml:mrow></mml:mfenced>"},
+      {"one side", d("", "|"),
+       "<mml:mfenced close=\"|\" open=\"\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"
+       "</mml:mfenced>"},
+      {"no side is a row", d("", ""), "<mml:mrow><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>"},
+      {"two arguments parted by the separator", d("\xE2\x9F\xA8", "\xE2\x9F\xA9", x),
+       "<mml:mfenced close=\"\xE2\x9F\xA9\" open=\"\xE2\x9F\xA8\" separators=\"\"><mml:mrow><mml:mrow><mml:mi>x</mml:mi>"
+       "</mml:mrow><mml:mo stretchy=\"true\">|</mml:mo><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow></mml:mfenced>"},
+  });
+}
+
+TEST(omml_stylesheet, MatricesAccentsLimitsAndOperators) {
+  const std::string a = "<m:r><m:t>a</m:t></m:r>";
+  expect_mathml({
+      {"matrix", "<m:m><m:mr><m:e>" + a + "</m:e><m:e>" + a + "</m:e></m:mr><m:mr><m:e>" + a + "</m:e><m:e>" + a +
+                     "</m:e></m:mr></m:m>",
+       "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:mtd><mml:mtd><mml:mrow><mml:mi>a"
+       "</mml:mi></mml:mrow></mml:mtd></mml:mtr><mml:mtr><mml:mtd><mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:mtd>"
+       "<mml:mtd><mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:mtd></mml:mtr></mml:mtable>"},
+      {"accent", "<m:acc><m:accPr><m:chr m:val=\"\xCC\x83\"/></m:accPr><m:e>" + a + "</m:e></m:acc>",
+       "<mml:mover accent=\"true\"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo stretchy=\"false\">\xCC\x83</mml:mo>"
+       "</mml:mover>"},
+      {"accent by default a hat", "<m:acc><m:e>" + a + "</m:e></m:acc>",
+       "<mml:mover accent=\"true\"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo stretchy=\"false\">\xCC\x82</mml:mo>"
+       "</mml:mover>"},
+      {"overbar", "<m:bar><m:barPr><m:pos m:val=\"top\"/></m:barPr><m:e>" + a + "</m:e></m:bar>",
+       "<mml:mover accent=\"true\"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo>\xC2\xAF</mml:mo></mml:mover>"},
+      {"lower limit", "<m:limLow><m:e><m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr><m:t>lim</m:t></m:r></m:e><m:lim>" + a +
+                          "</m:lim></m:limLow>",
+       "<mml:munder><mml:mrow><mml:mi>lim</mml:mi></mml:mrow><mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:munder>"},
+      {"upper limit", "<m:limUpp><m:e>" + a + "</m:e><m:lim>" + a + "</m:lim></m:limUpp>",
+       "<mml:mover><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:mover>"},
+      {"sum with limits under and over",
+       "<m:nary><m:naryPr><m:chr m:val=\"\xE2\x88\x91\"/></m:naryPr><m:sub>" + a + "</m:sub><m:sup>" + a +
+           "</m:sup><m:e>" + a + "</m:e></m:nary>",
+       "<mml:mrow><mml:munderover><mml:mo>\xE2\x88\x91</mml:mo><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mrow>"
+       "<mml:mi>a</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:mrow>"},
+      {"integral with limits as scripts", "<m:nary><m:sub>" + a + "</m:sub><m:sup>" + a + "</m:sup><m:e>" + a +
+                                               "</m:e></m:nary>",
+       "<mml:mrow><mml:msubsup><mml:mo>\xE2\x88\xAB</mml:mo><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mrow>"
+       "<mml:mi>a</mml:mi></mml:mrow></mml:msubsup><mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:mrow>"},
+      {"product with its upper limit hidden",
+       "<m:nary><m:naryPr><m:chr m:val=\"\xE2\x88\x8F\"/><m:supHide m:val=\"1\"/></m:naryPr><m:sub>" + a +
+           "</m:sub><m:sup/><m:e>" + a + "</m:e></m:nary>",
+       "<mml:mrow><mml:munder><mml:mo>\xE2\x88\x8F</mml:mo><mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:munder>"
+       "<mml:mrow><mml:mi>a</mml:mi></mml:mrow></mml:mrow>"},
+  });
+}
+
+// What the editor gets of the stylesheet's MathML today.
+std::string native_of(const std::string& omml) {
+  word_import_log log(false);
+  ImportSettings settings;
+  settings.CreatorVersion = 842;
+  settings.MathIndex = 1;
+  std::string vqf;
+  if (!convert_omml_to_vqf("<m:oMath>" + omml + "</m:oMath>", settings, log, vqf)) return "(refused)";
+  const size_t content = vqf.find("\\CONTENT");
+  return content == std::string::npos ? vqf : vqf.substr(content);
+}
+
+TEST(omml_stylesheet, FencesAndStylesReachTheEquation) {
+  const std::string x = "<m:e><m:r><m:t>x</m:t></m:r></m:e>";
+  auto fence_of = [&](const char* begin, const char* end) {
+    return native_of(std::string("<m:d><m:dPr><m:begChr m:val=\"") + begin + "\"/><m:endChr m:val=\"" + end +
+                     "\"/></m:dPr>" + x + "</m:d>");
+  };
+  // Growing delimiters: bars (22), double bars (24), floor (11, 12), ceiling (13, 14), angles (9, 10).
+  const struct {
+    const char* begin;
+    const char* end;
+    const char* glyphs;
+  } fences[] = {{"|", "|", "\\V(22)\\V(22)"},
+                {"\xE2\x88\xA5", "\xE2\x88\xA5", "\\V(24)\\V(24)"},
+                {"\xE2\x80\x96", "\xE2\x80\x96", "\\V(24)\\V(24)"},
+                {"\xE2\x8C\x8A", "\xE2\x8C\x8B", "\\V(11)\\V(12)"},
+                {"\xE2\x8C\x88", "\xE2\x8C\x89", "\\V(13)\\V(14)"},
+                {"\xE2\x9F\xA8", "\xE2\x9F\xA9", "\\V(9)\\V(10)"}};
+  for (const auto& f : fences) {
+    const std::string native = fence_of(f.begin, f.end);
+    EXPECT_NE(native.find("\\T(0,"), std::string::npos) << native;
+    EXPECT_NE(native.find(f.glyphs), std::string::npos) << f.begin << "\n" << native;
+  }
+  // Bold keeps its style: not the plain italic x.
+  EXPECT_NE(native_of(run("<m:sty m:val=\"b\"/>", "x")), native_of("<m:r><m:t>x</m:t></m:r>"));
+  // The spaces of \quad and \; are spaces, not question marks.
+  const std::string spaced = native_of("<m:r><m:t>a\xE2\x80\x83" "b</m:t></m:r>");
+  EXPECT_EQ(spaced.find('?'), std::string::npos) << spaced;
+  EXPECT_NE(spaced.find("\\SP(6)"), std::string::npos) << spaced;
+}
+
+}  // namespace
