@@ -21,6 +21,8 @@ TEST_F(ConvertTest, QueryAddressEndsWithTheEncodedQuery) {
       // name is "+", the parentheses are encoded.
       {"\\B{\\C[,,,1](sin)\\T(0){\\B{\\C(x)}\\V(3)\\V(4)}}", k_address + "sin+%28x%29"},
       {"\\B{\\C(x)\\S(378)\\C(1)}", k_address + "x+%2B+1"},
+      // Every punctuation character is encoded, also those a URL could carry as they are.
+      {"\\B{\\C(x)\\S(291)\\C(1.5)}", k_address + "x+%2D+1%2E5"},
   };
   for (const auto& r : rows) {
     std::string url = "untouched";
