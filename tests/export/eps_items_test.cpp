@@ -182,7 +182,7 @@ TEST_F(eps_items, GlyphOrderDoesNotDependOnInsertionOrder) {
   const myrect boxes[] = {{0, 0, 100, 100}, {10, 10, 50, 50}, {0, 0, 100, 100}, {50, 0, 150, 60}, {0, 60, 40, 100},
                           {10, 10, 60, 40}, {10, 10, 40, 60}, {5, 0, 50, 200}, {0, 5, 200, 50}};
   std::vector<ceq*> nodes;
-  for (const myrect& b : boxes) nodes.push_back(ceq::create(ceq_kind_variable, 22, 1));
+  for (size_t i = 0; i < std::size(boxes); ++i) nodes.push_back(ceq::create(ceq_kind_variable, 22, 1));
   auto order_of = [&](std::vector<size_t> insertion) {
     eps_item_tree tree;
     for (size_t i : insertion) tree.add(make_eps_item(doc_, nodes[i], boxes[i], static_cast<uint32_t>(i)));
