@@ -24,19 +24,21 @@ const char* pdf_error_text(int32_t number) {
   }
 }
 
+int32_t pdf_error_of_library_error(uint32_t error) {
+  if (error == HPDF_TTF_CANNOT_EMBEDDING_FONT) return pdf_error_embedding;
+  if ((error >= HPDF_INVALID_FONTDEF_DATA && error <= HPDF_INVALID_FONT_NAME) ||
+      (error >= HPDF_PAGE_FONT_NOT_FOUND && error <= HPDF_PAGE_INVALID_FONT_SIZE) ||
+      error == HPDF_UNSUPPORTED_FONT_TYPE || error == HPDF_UNSUPPORTED_TYPE1_FONT || error == HPDF_INVALID_FONT) {
+    return pdf_error_font;
+  }
+  return pdf_error_library;
+}
+
 namespace {
 
 void pdf_error_handler(HPDF_STATUS error, HPDF_STATUS /*detail*/, void* user) {
   auto* s = static_cast<cpdf_writer::state*>(user);
-  if (!s) return;
-  if (error == 0x105D) {
-    s->error = pdf_error_embedding;
-  } else if ((error >= 0x102D && error <= 0x102F) || (error >= 0x104E && error <= 0x1050) || error == 0x1061 ||
-             error == 0x1064 || error == 0x1075) {
-    s->error = pdf_error_font;
-  } else {
-    s->error = pdf_error_library;
-  }
+  if (s) s->error = pdf_error_of_library_error(static_cast<uint32_t>(error));
 }
 
 // Arial-Bold <-> ArialBold: the hyphen before the first style word removed or added.

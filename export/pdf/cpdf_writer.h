@@ -24,6 +24,9 @@ enum pdf_error : int32_t {
 
 // The message text of a failure number.
 const char* pdf_error_text(int32_t number);
+// The failure number of a libharu error code: 7 when the font may not be
+// embedded, 6 for an invalid or unknown font, 1 for any other.
+int32_t pdf_error_of_library_error(uint32_t error);
 
 class cpdf_writer {
  public:

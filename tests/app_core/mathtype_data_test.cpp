@@ -121,7 +121,6 @@ TEST_F(MathTypeData, MtefTheConverterRefusesGoesToTheDirectReader) {
 }
 
 TEST_F(MathTypeData, TheOptionPutsMathTypesMathMLFirst) {
-  if (!conversion_available(conversion_direction::mathml_to_vqf)) GTEST_SKIP() << "no MathML reader";
   std::string mathml;
   ASSERT_TRUE(extract_mathtype_mathml(k_mathml_lines, mathml));
   std::string from_mathml;
@@ -161,7 +160,6 @@ TEST_F(MathTypeData, EpsWithNeitherFormFailsAndLeavesTheTextAlone) {
 }
 
 TEST_F(MathTypeData, DisplayMathGoesToTheDirectTexReader) {
-  if (!conversion_available(conversion_direction::latex_to_vqf)) GTEST_SKIP() << "no LaTeX reader";
   // The first two "$$" of a file are read as "$"; a later pair is display math.
   std::string expected;
   ASSERT_TRUE(tex_import_document("$$x^2$$", expected));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "batch/convert/CBatchConverter.h"
-#include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
@@ -84,7 +83,7 @@ TEST_F(batch_converter, MathTypeEpsReadsItsMathMLOrItsMtef) {
   write_text(dir_ / "mt.eps", "%!PS-Adobe-3.0 EPSF-3.0\r\n%%BoundingBox: 0 0 20 10\r\n" + mathml_lines +
                                   "newpath\r\nshowpage\r\n%%EOF\r\n");
   get_import_export_options().MathTypeImpMathML = 1;
-  if (conversion_available(conversion_direction::mathml_to_vqf)) {
+  {
     CBatchConverter converter(settings_for(dir_ / "out", target_native));
     ASSERT_TRUE(converter.ConvertFile((dir_ / "mt.eps").string())) << converter.ErrorText();
     const std::string text = read_text(dir_ / "out" / "mt.vqf");
@@ -141,15 +140,13 @@ TEST_F(batch_converter, TextTargets) {
     int32_t target;
     const char* file;
     const char* contains;
-    conversion_direction needs;
   } cases[] = {
-      {target_mathml, "eq.html", "<math", conversion_direction::vqf_to_mathml},
-      {target_plain_tex, "eq.tex", "\\over", conversion_direction::vqf_to_mathml},
-      {target_ams_latex, "eq.tex", "\\frac", conversion_direction::vqf_to_latex},
-      {target_asciimath, "eq.txt", "sqrt", conversion_direction::vqf_to_asciimath},
+      {target_mathml, "eq.html", "<math"},
+      {target_plain_tex, "eq.tex", "\\over"},
+      {target_ams_latex, "eq.tex", "\\frac"},
+      {target_asciimath, "eq.txt", "sqrt"},
   };
   for (const auto& c : cases) {
-    if (!conversion_available(c.needs)) continue;
     const fs::path out = dir_ / ("out" + std::to_string(c.target));
     fs::create_directories(out);
     CBatchConverter converter(settings_for(out, c.target));
@@ -237,7 +234,6 @@ TEST_F(batch_converter, ForeignSourcesToTextTargets) {
 TEST_F(batch_converter, TextFileLookingLikeLatexStaysLatexWhenReadAsAsciiMath) {
   // The LaTeX reader refuses the unclosed brace, the AsciiMath reader takes it;
   // "Same Format" still writes what the text looks like: AMS LaTeX.
-  if (!conversion_available(conversion_direction::vqf_to_latex)) GTEST_SKIP();
   write_text(dir_ / "eq.txt", "\\frac{a");
   batch_settings s = settings_for(dir_ / "out", target_same);
   s.apply_style_set = 1;  // the readers' text gets a whole settings block

@@ -12,6 +12,7 @@
 #include "core/armour/armoured_text.h"
 #include "core/model/ceq.h"
 #include "core/services/import_export_options.h"
+#include "import/import_hooks.h"
 #include "tests/clipboard/clipboard_fixture.h"
 
 namespace {
@@ -188,15 +189,20 @@ TEST_F(PasteRecognition, SpokenMathIsReadByTheSpeechReader) {
   EXPECT_EQ(content().find("\\T(17)"), std::string::npos) << content();
 }
 
-TEST_F(PasteRecognition, ConvertersNotYetBuiltAreReportedAndChangeNothing) {
+TEST_F(PasteRecognition, TextNoReaderTakesIsReportedAndTypedInAsOneStep) {
+  // The real readers: the LaTeX reader refuses the unclosed group and says why,
+  // the direct TeX reader refuses it too, and the text is typed in.
   install_editor_conversion_hooks();
-  if (conversion_available(conversion_direction::latex_to_vqf)) GTEST_SKIP() << "the LaTeX reader is built";
+  install_importer_hooks();
   load("\\B{}");
-  clipboard_text("<math>y</mi>");
-  EXPECT_TRUE(ed->paste_clipboard());  // typed in at last, as the typing command records it
-  EXPECT_EQ(content(), "\\B{\\C(<)\\C(math)\\C(>)\\C(y)\\C(<)\\C(/)\\C(mi)\\C(>)}");
-  ASSERT_GE(notes->count(recording_notifier::kind::ok), 1u);
-  EXPECT_EQ(notes->entries()[0].text, "Error while Importing Wiki equation!!\nLogic error from CMlLatex not available.");
+  clipboard_text("\\frac{a");
+  EXPECT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(\\\\)\\C(frac)\\C(\\{)\\C(a)}");
+  ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u);
+  const std::string& shown = notes->entries()[0].text;
+  EXPECT_EQ(shown.rfind("Error while Importing LaTeX!!\n", 0), 0u) << shown;
+  EXPECT_NE(shown.find(" from CMlLatex::"), std::string::npos) << shown;
+  // One undo takes the whole text away again.
   ASSERT_TRUE(ed->actions().can_undo());
   EXPECT_EQ(ed->actions().top()->kind, action_kind_char);
   ASSERT_TRUE(ed->undo());

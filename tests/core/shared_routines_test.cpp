@@ -28,9 +28,8 @@ class Routines : public ::testing::TestWithParam<const char*> {
     vq::test::install_fake_services();
     const char* old = std::setlocale(LC_ALL, nullptr);
     old_ = old != nullptr ? old : "C";
-    if (std::setlocale(LC_ALL, GetParam()) == nullptr) {
-      GTEST_SKIP() << GetParam() << " is not installed";
-    }
+    ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
+        << GetParam() << " is not installed (tools/install-deps installs every locale)";
   }
   void TearDown() override {
     std::setlocale(LC_ALL, old_.c_str());

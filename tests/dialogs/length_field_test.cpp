@@ -51,6 +51,40 @@ TEST_F(LengthField, EachUnitHasItsRangeMessageAndResetText) {
   EXPECT_EQ(f.edit("-501"), msg_range_0_999);
 }
 
+TEST_F(LengthField, BothBoundsOfEachUnitAreInsideAndTheNextValuesOutside) {
+  struct row {
+    std::int32_t unit;
+    const char* lowest;
+    const char* below;
+    const char* highest;
+    const char* above;
+    std::int32_t message;
+    const char* reset;
+  };
+  const row rows[] = {
+      {cunit::percent, "-500", "-500.5", "999", "999.5", msg_range_0_999, "100"},
+      {cunit::points, "-127", "-127.1", "127", "127.1", msg_range_0_127, "127"},
+      {cunit::q, "-179", "-179.1", "179", "179.1", msg_range_0_179, "179"},
+      {cunit::millimetres, "-300", "-300.1", "44.8", "44.81", msg_range_0_44, "44.8"},
+      {cunit::inches, "-1.8", "-1.81", "1.77", "1.771", msg_range_0_1, "1.7"},
+      {cunit::picas, "-50", "-50.1", "99", "99p1", msg_range_0_1, "1p0"},
+  };
+  ceqn_editor doc;
+  for (const row& r : rows) {
+    SCOPED_TRACE("unit " + std::to_string(r.unit));
+    length_field f(unit_list_kind::all_units, k_by_unit, &doc);
+    EXPECT_FALSE(f.open(cunit(r.unit, 1.0f)));
+    for (const char* inside : {r.lowest, r.highest}) {
+      EXPECT_FALSE(f.edit(inside)) << inside;
+      EXPECT_EQ(f.text(), inside);
+    }
+    for (const char* outside : {r.below, r.above}) {
+      EXPECT_EQ(f.edit(outside), r.message) << outside;
+      EXPECT_EQ(f.text(), r.reset) << outside;
+    }
+  }
+}
+
 TEST_F(LengthField, OpeningChecksTheStoredValue) {
   ceqn_editor doc;
   length_field f(unit_list_kind::all_units, k_by_unit, &doc);

@@ -46,6 +46,14 @@ TEST(MatrixGrid, CountsAreCorrected) {
   EXPECT_TRUE(correct_matrix_count(-3).show_message);
   EXPECT_EQ(correct_matrix_count(12).value, 12);
   EXPECT_FALSE(correct_matrix_count(12).text.has_value());
+  // 31 is the largest count kept as typed; 32 is the first one replaced.
+  EXPECT_EQ(correct_matrix_count(31).value, 31);
+  EXPECT_FALSE(correct_matrix_count(31).text.has_value());
+  EXPECT_EQ(correct_matrix_count(32).value, 31);
+  EXPECT_EQ(correct_matrix_count(32).text, "31");
+  EXPECT_FALSE(correct_matrix_count(32).show_message);
+  EXPECT_EQ(correct_matrix_count(1).value, 1);
+  EXPECT_FALSE(correct_matrix_count(1).text.has_value());
 }
 
 TEST(MatrixGrid, ClickMarksDragExtendsClickAgainRemoves) {

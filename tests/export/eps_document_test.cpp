@@ -268,6 +268,37 @@ TEST_F(eps_document, DocumentFontsListEachNameOnce) {
   for (const std::string& n : names) EXPECT_NE(eps.find("/" + n + " BUZ0sf"), std::string::npos) << n;
 }
 
+// "Shift the EPS Baseline" moves the baseline down from the top of the box by
+// its length in points (a percentage of the full size), with either bounding box.
+TEST_F(eps_document, BaselineShiftIsAddedToTheBaseline) {
+  auto baseline_of = [](const std::string& eps) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(eps, m, std::regex("\r%%Baseline: (-?[0-9.]+)\r")));
+    return m.empty() ? 0.0 : std::stod(m[1]);
+  };
+  const struct {
+    cunit shift;
+    double points;
+  } shifts[] = {{cunit(cunit::points, 3.0f), 3.0}, {cunit(cunit::points, -1.5f), -1.5},
+                {cunit(cunit::percent, 50.0f), 6.0}};  // half the full size of 12 pt
+  for (const bool minimal : {true, false}) {
+    eps_options options;
+    options.use_min_bounding_box = minimal;
+    ceqn_editor doc;
+    ASSERT_TRUE(vq::test::load_document(doc, vq::test::data_dir() / "render" / "sum_with_limits.vqf"));
+    ASSERT_EQ(doc.get_spacing(eps_baseline_shift).value, 0.0f);
+    std::string eps;
+    ASSERT_TRUE(write_eps(&doc, eps, nullptr, options));
+    const double unshifted = baseline_of(eps);
+    for (const auto& s : shifts) {
+      SCOPED_TRACE(std::to_string(s.points) + (minimal ? " minimal box" : " whole box"));
+      doc.get_spacing(eps_baseline_shift) = s.shift;
+      ASSERT_TRUE(write_eps(&doc, eps, nullptr, options));
+      EXPECT_NEAR(baseline_of(eps) - unshifted, s.points, 0.0015);
+    }
+  }
+}
+
 TEST_F(eps_document, NullOrEmptyDocumentsWriteNothing) {
   std::string eps = "old";
   EXPECT_FALSE(write_eps(nullptr, eps, nullptr, eps_options{}));

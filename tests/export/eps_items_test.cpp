@@ -182,7 +182,7 @@ TEST_F(eps_items, GlyphOrderDoesNotDependOnInsertionOrder) {
   const myrect boxes[] = {{0, 0, 100, 100}, {10, 10, 50, 50}, {0, 0, 100, 100}, {50, 0, 150, 60}, {0, 60, 40, 100},
                           {10, 10, 60, 40}, {10, 10, 40, 60}, {5, 0, 50, 200}, {0, 5, 200, 50}};
   std::vector<ceq*> nodes;
-  for (const myrect& b : boxes) nodes.push_back(ceq::create(ceq_kind_variable, 22, 1));
+  for (size_t i = 0; i < std::size(boxes); ++i) nodes.push_back(ceq::create(ceq_kind_variable, 22, 1));
   auto order_of = [&](std::vector<size_t> insertion) {
     eps_item_tree tree;
     for (size_t i : insertion) tree.add(make_eps_item(doc_, nodes[i], boxes[i], static_cast<uint32_t>(i)));
@@ -208,6 +208,49 @@ TEST_F(eps_items, GlyphOrderDoesNotDependOnInsertionOrder) {
   EXPECT_LT(position(0), position(1));
   EXPECT_LT(position(0), position(5));
   for (ceq* n : nodes) delete n;
+}
+
+TEST_F(eps_items, ABoxBeforeTheBoxesItContainsFromTheSameCorner) {
+  // Containing box first whichever was collected first, also when the two
+  // share their top-left corner (and so their left and top keys).
+  const struct {
+    myrect outer, inner;
+  } pairs[] = {
+      {{0, 0, 100, 100}, {0, 0, 50, 50}},    // narrower and shorter
+      {{0, 0, 100, 100}, {0, 0, 100, 50}},   // shorter only
+      {{0, 0, 100, 100}, {0, 0, 50, 100}},   // narrower only
+      {{20, 30, 90, 80}, {20, 30, 89, 79}},  // away from the origin, one unit in
+  };
+  for (int32_t kind : {ceq_kind_box, ceq_kind_template, ceq_kind_variable}) {
+    for (const auto& p : pairs) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + ", inner right " + std::to_string(p.inner.right) +
+                   " bottom " + std::to_string(p.inner.bottom));
+      ceq* outer_node = ceq::create(kind, 22, 1);
+      ceq* inner_node = ceq::create(kind, 22, 1);
+      // Collected before the outer one (as the walk collects children first) or
+      // after it: the boxes alone decide.
+      epsf_t* outer = make_eps_item(doc_, outer_node, p.outer, 1);
+      epsf_t* inner = make_eps_item(doc_, inner_node, p.inner, 2);
+      EXPECT_EQ(compare_eps_items(outer, inner), -1);
+      EXPECT_EQ(compare_eps_items(inner, outer), 1);
+      for (const bool outer_first : {true, false}) {
+        eps_item_tree tree;
+        epsf_t* a = make_eps_item(doc_, outer_first ? outer_node : inner_node, outer_first ? p.outer : p.inner, 1);
+        epsf_t* b = make_eps_item(doc_, outer_first ? inner_node : outer_node, outer_first ? p.inner : p.outer, 2);
+        ASSERT_TRUE(tree.add(a));
+        ASSERT_TRUE(tree.add(b));
+        std::vector<ceq*> order;
+        tree.for_each_chain([&](epsf_t* first) {
+          for (epsf_t* q = first; q; q = q->next) order.push_back(q->node);
+        });
+        EXPECT_EQ(order, (std::vector<ceq*>{outer_node, inner_node}));
+      }
+      delete outer;
+      delete inner;
+      delete_node_tree(outer_node);
+      delete_node_tree(inner_node);
+    }
+  }
 }
 
 TEST_F(eps_items, NullItemsCompareBelow) {

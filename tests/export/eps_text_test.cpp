@@ -169,6 +169,16 @@ TEST_F(eps_text, ComposedNames) {
   EXPECT_EQ(run.list_composed_font_names(), "Already Bold -Bold; Mono Italic -Italic; Two Words -Bold -BoldItalic");
 }
 
+TEST_F(eps_text, ComposedNameSuffixFollowsTheFaceFlags) {
+  const std::pair<int32_t, const char*> rows[] = {
+      {0, "TwoWords"}, {1, "TwoWords-Bold"}, {2, "TwoWords-Italic"}, {3, "TwoWords-BoldItalic"}};
+  eps_context run(doc_, eps_options{}, &registry_);
+  for (const auto& [flags, name] : rows) EXPECT_EQ(run.font_name("Two Words", flags), name) << flags;
+  EXPECT_EQ(run.document_fonts,
+            (std::vector<std::string>{"TwoWords", "TwoWords-Bold", "TwoWords-Italic", "TwoWords-BoldItalic"}));
+  EXPECT_EQ(run.list_composed_font_names(), "Two Words -Bold -Italic -BoldItalic");
+}
+
 TEST_F(eps_text, HostileFaceNamesMakeSafePostScriptNames) {
   eps_context run(doc_, eps_options{}, &registry_);
   const std::string literal = eps_font_literal(run, "Bad(Face)/%[x]\xE9\r", 0);

@@ -386,4 +386,21 @@ TEST(pdf_errors, Texts) {
   EXPECT_STREQ(pdf_error_text(99), "Unknown Error from the PDF library.");
 }
 
+TEST(pdf_errors, LibraryErrorsByGroup) {
+  const std::pair<uint32_t, int32_t> rows[] = {
+      {0x105D, 7},                                 // the font forbids embedding
+      {0x102D, 6}, {0x102E, 6}, {0x102F, 6},       // invalid font definition data, type, name
+      {0x104E, 6}, {0x104F, 6}, {0x1050, 6},       // page font not found, invalid, invalid size
+      {0x1061, 6},                                 // unsupported font type
+      {0x1064, 6},                                 // unsupported Type 1 font
+      {0x1075, 6},                                 // invalid font
+      {0x102C, 1}, {0x1030, 1}, {0x104D, 1}, {0x1051, 1}, {0x105C, 1}, {0x105E, 1},  // their neighbours
+      {0x1062, 1}, {0x1063, 1}, {0x1065, 1}, {0x1074, 1}, {0x1076, 1},
+      {0x1001, 1}, {0, 1},
+  };
+  for (const auto& [library, number] : rows) {
+    EXPECT_EQ(pdf_error_of_library_error(library), number) << std::hex << library;
+  }
+}
+
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(plain_tex, TemplatesAndCharacters) {
       {"\\B{\\T(12,0){\\B{\\C(x)}\\B{\\C(3)}\\V(0)}}", "$$\\root{3}\\of{x}$$"},
       {"\\B{\\C(x)\\T(17){\\B{\\C(2)}}\\C(+)}", "$$x^{2}+$$"},
       {"\\B{\\C(a\\{b\\}$&^_\\\\)}", "$$a\\{b\\}\\$\\&\\^\\_\\backslash $$"},
-      {"\\B{\\S(187)\\S(291)\\S(378)\\S(0)x}", ""},
+      {"\\B{\\S(187)\\S(291)\\S(378)\\S(0)\\C(x)}", "$$=-+\\Alpha x$$"},
       {"\\B{\\T(47,2,2,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(1,0){\\B{\\C(b)}\\B{\\C(d)}}}}",
        "$$\\matrix{\r{a&b}\\cr\r{c&d}\\cr\r}$$"},
       {"\\B{\\T(56){\\B{\\C(e)}\\V(3)}}", "$$\\unsupported_template{e}$$"},
@@ -60,7 +60,6 @@ TEST_F(plain_tex, TemplatesAndCharacters) {
       {"\\B{\\T(62,2){\\B{\\C(k)}\\B{\\C(k)}\\V(62)}\\C(y)}", "$$y$$"},
   };
   for (const auto& c : cases) {
-    if (*c.expected == '\0') continue;
     EXPECT_EQ(tex(c.content), c.expected) << c.content;
   }
 }
@@ -152,6 +151,33 @@ TEST_F(plain_tex, NodesWithTheUngroupedBitStillAdvance) {
   std::string out;
   write_plain_tex(out, doc);
   EXPECT_EQ(out, "$$ab$$");
+}
+
+TEST_F(plain_tex, EveryAccentTypeHasItsWord) {
+  // Over-accents (positions 0, 2 and 4) before the character, right accents (position 1) after it.
+  const struct {
+    int32_t position;
+    int32_t type;
+    const char* expected;
+  } rows[] = {
+      {2, 0, "$$\\not x$$"},     {2, 1, "$$\\midbar x$$"},  {2, 2, "$$\\bar x$$"},     {2, 3, "$$\\vec x$$"},
+      {2, 4, "$$\\tilde x$$"},   {2, 8, "$$\\dot x$$"},     {2, 9, "$$\\ddot x$$"},    {2, 10, "$$\\dddot x$$"},
+      {2, 11, "$$\\check x$$"},  {2, 12, "$$\\hat x$$"},    {2, 13, "$$\\breve x$$"},  {2, 14, "$$\\acute x$$"},
+      {2, 15, "$$\\grave x$$"},  {2, 16, "$$\\bprime x$$"}, {0, 16, "$$\\bprime x$$"}, {4, 0, "$$\\not x$$"},
+      {1, 4, "$$x\\sptilde$$"},  {1, 5, "$$x'$$"},          {1, 6, "$$x''$$"},         {1, 7, "$$x'''$$"},
+      {1, 8, "$$x\\spdot$$"},    {1, 9, "$$x\\spddot$$"},   {1, 10, "$$x\\spdddot$$"}, {1, 11, "$$x\\spcheck$$"},
+      {1, 12, "$$x\\sphat$$"},   {1, 14, "$$x\\spacute$$"},
+      // Types without a word in their position write none.
+      {2, 5, "$$ x$$"},          {1, 2, "$$x$$"},           {1, 13, "$$x$$"},
+  };
+  for (const auto& r : rows) {
+    const std::string content =
+        "\\B{\\A(" + std::to_string(r.position) + "," + std::to_string(r.type) + "){\\C(x)}}";
+    EXPECT_EQ(tex(content), r.expected) << content;
+  }
+  // Two accents nest, the character's first accent (the innermost in the native text) innermost.
+  EXPECT_EQ(tex("\\B{\\A(1,5){\\A(2,12){\\C(x)}}}"), "$${\\hat x}'$$");
+  EXPECT_EQ(tex("\\B{\\A(2,12){\\A(1,5){\\C(x)}}}"), "$$\\hat{x'}$$");
 }
 
 TEST_F(plain_tex, KeywordTableLookups) {

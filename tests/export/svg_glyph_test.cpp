@@ -13,6 +13,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn_table.h"
+#include "core/model/cinfo_accent.h"
 #include "core/model/cinfo_boxstyle.h"
 #include "core/model/cinfo_stretch.h"
 #include "editor/ceqn_editor.h"
@@ -415,6 +416,51 @@ TEST_F(svg_glyphs, IntegralsAndDivisions) {
   EXPECT_TRUE(std::regex_match(d->at(1, "transform"), std::regex("scale\\([0-9.]+ [0-9.]+\\)"))) << d->at(1, "transform");
   d = write(glyph(35, 16), myrect(0, 0, 960, 640));
   EXPECT_EQ(d->at(0, "y"), "19.5");
+}
+
+// Character accents: each accent code draws the character of its symbol.
+TEST_F(svg_glyphs, AccentCodesDrawTheirSymbols) {
+  const struct {
+    int32_t code;
+    int32_t symbol;
+    const char* name;
+  } rows[] = {
+      {0, 320, "\\not"},           {2, 71, "\\bar"},         {3, 518, "\\vec"},
+      {4, 463, "\\tilde"},         {5, 388, "\\prime"},      {6, 176, "\\doubleprime"},
+      {7, 475, "\\tripleprime"},   {8, 171, "\\dot"},        {9, 161, "\\ddot"},
+      {10, 160, "\\dddot"},        {11, 132, "\\check"},     {12, 217, "\\hat"},
+      {13, 125, "\\breve"},        {14, 54, "\\acute"},      {15, 209, "\\grave"},
+      {16, 110, "\\bprime"},       {17, 70, "\\backslash"},  {18, 146, "\\cross"},
+      {19, 176, "\\doubleprime"},  {20, 543, "\\idx_circdot"}, {21, 544, "\\degree"},
+      {25, 55, "\\afrown"},        {26, 283, "\\lrvec"},     {27, 412, "\\rvec"},
+      {28, 398, "\\rharpoonup"},   {29, 267, "\\lharpoonup"},
+  };
+  const myrect box(0, 0, 320, 320);
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_EQ(ceqn_table::find_symbol(r.name), r.symbol);
+    ceq* accent = ceq::create(ceq_kind_accent, 2, 0);
+    auto* info = new cinfo_accent;
+    info->accent_type = r.code;
+    accent->info = info;
+    nodes_.push_back(accent);
+    ceq* symbol = ceq::create(ceq_kind_char, 2, r.symbol);
+    nodes_.push_back(symbol);
+    const auto drawn = write(accent, box);
+    const auto expected = write(symbol, box);
+    ASSERT_EQ(drawn->count("text"), 1);
+    ASSERT_EQ(expected->count("text"), 1);
+    EXPECT_EQ(drawn->chars(0), expected->chars(0));
+  }
+  // Codes of no symbol draw nothing.
+  for (const int32_t code : {30, -1}) {
+    ceq* accent = ceq::create(ceq_kind_accent, 2, 0);
+    auto* info = new cinfo_accent;
+    info->accent_type = code;
+    accent->info = info;
+    nodes_.push_back(accent);
+    EXPECT_EQ(write(accent, box)->count("text"), 0) << code;
+  }
 }
 
 }  // namespace

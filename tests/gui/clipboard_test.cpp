@@ -19,7 +19,6 @@
 #include "app/equation_drag.h"
 #include "app/view_drop_target.h"
 #include "app/wx_commands.h"
-#include "convert/tree/entry/conversion_entry_points.h"
 #include "core/services/import_export_options.h"
 #include "editor/ceqn_editor.h"
 #include "platform/clipboard/memory_clipboard.h"
@@ -92,12 +91,10 @@ TEST(Clipboard, CopyPlacesEveryFormOnTheDesktopClipboard) {
   EXPECT_FALSE(desktop_bytes("CF_BITMAP").empty());
 
   // Copy As MathML: the converted text as the desktop's text.
-  if (conversion_available(conversion_direction::vqf_to_mathml)) {
-    ASSERT_TRUE(send_command(&frame(), cmd::copy_as_mathml));
-    pump();
-    EXPECT_NE(desktop_text().find("<math"), std::string::npos) << desktop_text();
-    EXPECT_FALSE(desktop_bytes("CF_VELMORANT").empty());
-  }
+  ASSERT_TRUE(send_command(&frame(), cmd::copy_as_mathml));
+  pump();
+  EXPECT_NE(desktop_text().find("<math"), std::string::npos) << desktop_text();
+  EXPECT_FALSE(desktop_bytes("CF_VELMORANT").empty());
   close_test_documents();
 }
 

@@ -47,15 +47,19 @@ std::string slurp(const fs::path& p) {
 }
 
 TEST(FrameCommands, FileNewNumbersTheNewEquation) {
+  // Each File New counts one on from the equations made before it.
+  const std::int32_t before = CMyDocManager::title_counter();
   wxDocument* doc = app().OnFileNew();
   ASSERT_NE(doc, nullptr);
-  const std::string want = "Equation-" + std::to_string(CMyDocManager::title_counter());
+  EXPECT_EQ(CMyDocManager::title_counter(), before + 1);
+  const std::string want = "Equation-" + std::to_string(before + 1);
   EXPECT_EQ(doc->GetTitle().utf8_string(), want);
   // The equation's own title, written into its native text, says the same.
   EXPECT_EQ(static_cast<CVelmorantDocument*>(doc)->core().GetTitle(), want);
   wxDocument* next = app().OnFileNew();
   ASSERT_NE(next, nullptr);
-  EXPECT_EQ(next->GetTitle().utf8_string(), "Equation-" + std::to_string(CMyDocManager::title_counter()));
+  EXPECT_EQ(CMyDocManager::title_counter(), before + 2);
+  EXPECT_EQ(next->GetTitle().utf8_string(), "Equation-" + std::to_string(before + 2));
   close_test_documents();
 }
 

@@ -1,6 +1,7 @@
 // The grammar's production table and the parse tables built from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <span>
 #include <vector>
@@ -14,7 +15,9 @@ namespace {
 
 TEST(TexGrammar, RowsAreWellFormed) {
   const auto g = tex_grammar();
-  ASSERT_GT(g.size(), 280u);
+  // The start row, the 289 productions of the dialect and the four rows of
+  // TexGrammar.OwnRowsBeyondTheDialect.
+  ASSERT_EQ(g.size(), 294u);
   EXPECT_EQ(g[0].lhs, nt_accept);
   EXPECT_EQ(g[0].rhs[0], nt_input);
   EXPECT_EQ(g[0].rhs[1], tk_end);
@@ -30,6 +33,30 @@ TEST(TexGrammar, RowsAreWellFormed) {
       if (r > 0) EXPECT_NE(rule.rhs[i], tk_end) << "rule " << r;
     }
   }
+}
+
+bool has_rule(tex_symbol lhs, std::initializer_list<tex_symbol> rhs) {
+  for (const tex_rule& rule : tex_grammar()) {
+    if (rule.lhs != lhs || rule.length != static_cast<int32_t>(rhs.size())) continue;
+    if (std::equal(rhs.begin(), rhs.end(), rule.rhs.begin())) return true;
+  }
+  return false;
+}
+
+// Rows the dialect's grammar does not have: an operator name without scripts,
+// and a fraction with delimiters whose side may be "." for none (the dialect's
+// three rows with two plain delimiters take that side instead).
+TEST(TexGrammar, OwnRowsBeyondTheDialect) {
+  EXPECT_TRUE(has_rule(nt_scripted, {kw_operatorname, nt_group}));
+  EXPECT_TRUE(has_rule(nt_scripted, {kw_operatornamewithlimits, nt_group}));
+  EXPECT_TRUE(has_rule(nt_fraction_delimiter, {nt_delimiter}));
+  EXPECT_TRUE(has_rule(nt_fraction_delimiter, {kw_dot}));
+  for (tex_symbol word : {kw_atopwithdelims, kw_overwithdelims}) {
+    EXPECT_TRUE(has_rule(nt_scripted, {nt_argument, word, nt_fraction_delimiter, nt_fraction_delimiter, nt_argument}));
+    EXPECT_FALSE(has_rule(nt_scripted, {nt_argument, word, nt_delimiter, nt_delimiter, nt_argument}));
+  }
+  EXPECT_TRUE(has_rule(nt_scripted, {nt_argument, kw_abovewithdelims, nt_fraction_delimiter, nt_fraction_delimiter,
+                                     tk_thickness, nt_argument}));
 }
 
 TEST(TexGrammar, NoProductionIsListedTwice) {

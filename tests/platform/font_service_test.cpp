@@ -53,7 +53,7 @@ TEST_F(FontService, ScreenDcMeasuresTheSelectedFont) {
 TEST_F(FontService, ProjectFontSetIsInstalled) {
   const auto dir = vq::test::font_build_dir();
   std::error_code ec;
-  if (!std::filesystem::exists(dir / "VQTimes.ttf", ec)) GTEST_SKIP() << "font set not generated yet";
+  ASSERT_TRUE(std::filesystem::exists(dir / "VQTimes.ttf", ec)) << "the build makes the font set before the tests";
   ::setenv("VQ_FONT_DIR", dir.c_str(), 1);
   reset_font_service();
   EXPECT_TRUE(::is_font_installed("VQTimes"));

@@ -88,7 +88,7 @@ TEST(NumberFormat, FixedAndGeneralMatchPrintf) {
 
 TEST(NumberFormat, SameUnderCommaDecimalLocale) {
   comma_locale de;
-  if (!de.ok()) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+  ASSERT_TRUE(de.ok()) << "locale de_DE.UTF-8 is not installed (tools/install-deps installs every locale)";
   char probe[16];
   std::snprintf(probe, sizeof probe, "%.1f", 1.5);
   ASSERT_STREQ(probe, "1,5");  // the locale is really in force

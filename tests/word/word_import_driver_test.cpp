@@ -29,6 +29,29 @@ TEST(word_import_driver, RefusesWhatIsNoWordDocumentByExtension) {
   }
 }
 
+TEST(word_import_driver, UpperAndMixedCaseWordExtensionsReachTheirReader) {
+  // A file that is neither a compound file nor a package: the reader it reached
+  // names its own failure, never "This is not a word file".
+  const auto dir = fresh_folder("driver_case");
+  const struct {
+    const char* name;
+    int32_t code;
+  } rows[] = {
+      {"Paper.DOC", 2}, {"Paper.Doc", 2}, {"Paper.dOc", 2},        // "Not compaound binary file"
+      {"Paper.DOCX", 8}, {"Paper.Docx", 8}, {"Paper.docX", 8},     // "Can not unzip"
+  };
+  for (const auto& r : rows) {
+    const fs::path source = dir / r.name;
+    touch(source, std::string(1024, 'x'));
+    word_import_log log(true);
+    std::vector<std::string> out;
+    EXPECT_FALSE(word_equation_import(source.string(), (dir / "out").string(), (dir / "img").string(), "x", false,
+                                      false, 1, 0, "", &log, &out))
+        << r.name;
+    EXPECT_EQ(log.code, r.code) << r.name;
+  }
+}
+
 TEST(word_import_driver, ErrorTextsAreTheSystemsOwn) {
   const struct {
     int32_t code;

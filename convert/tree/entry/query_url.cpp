@@ -20,9 +20,8 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
   }
 }
 
-bool is_unreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
+bool is_letter_or_digit(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 }  // namespace
@@ -36,13 +35,13 @@ bool build_query_url(const std::string& vqf, std::string& url, const AsciiMathEx
   replace_all(query, " )", ")");
   std::string address = k_query_address;
   static const char k_hex[] = "0123456789ABCDEF";
-  // Everything but the unreserved characters is percent-encoded (control
-  // bytes and bytes of 127 and above included), so the address handed to the
-  // browser is always a plain, valid URL.
+  // Everything but letters and digits is percent-encoded: all punctuation, and
+  // also control bytes and bytes of 127 and above, so that the address handed
+  // to the browser is always a plain, valid URL.
   for (unsigned char c : query) {
     if (c == ' ') {
       address += '+';
-    } else if (is_unreserved(c)) {
+    } else if (is_letter_or_digit(c)) {
       address += static_cast<char>(c);
     } else {
       address += '%';

@@ -228,7 +228,8 @@ TEST(MyString, SelfAliasingOperations) {
   EXPECT_EQ(s.length(), 6u * 32u);
   s.assign_bytes(s.data() + 1, 2);
   EXPECT_STREQ(s.c_str(), "bc");
-  s = s;
+  const mystring& same = s;  // self-assignment, without the compiler's warning
+  s = same;
   EXPECT_STREQ(s.c_str(), "bc");
   s.insert_text(1, s.c_str());
   EXPECT_STREQ(s.c_str(), "bbcc");

@@ -77,7 +77,7 @@ TEST(SymbolTable, ClassesAndSlotsOfSampleRows) {
 
 // The symbol table and the fonts take their codes from one code table.
 TEST(SymbolTable, GeneratedCodesAgreeWithSlots) {
-  if (!k_have_symbol_codes) GTEST_SKIP() << "font set code table not generated";
+  ASSERT_TRUE(k_have_symbol_codes) << "the build generates the code table before the tests";
   for (int32_t id = 0; id < k_symbol_count; ++id) {
     const generated_symbol_code& g = k_generated_symbol_codes[id];
     ASSERT_GE(g.font_slot, 0) << "code table has no row for " << k_symbol_rows[id].name;
@@ -90,7 +90,7 @@ TEST(SymbolTable, GeneratedCodesAgreeWithSlots) {
 // The other sum and integral designs sit at codes that no other symbol of
 // their face takes, or the variant would draw that symbol's glyph.
 TEST(SymbolTable, VariantCodesFreeInTheirFace) {
-  if (!k_have_symbol_codes) GTEST_SKIP() << "font set code table not generated";
+  ASSERT_TRUE(k_have_symbol_codes) << "the build generates the code table before the tests";
   std::set<std::pair<int32_t, int32_t>> used;
   for (int32_t id = 0; id < k_unknown_symbol; ++id) {
     const ceqn_symbol& s = ceqn_table::get_symbol(id);
