@@ -1,5 +1,6 @@
 #include "convert/readers/latex/CMlLatex.h"
 
+#include <algorithm>
 #include <new>
 
 #include "convert/readers/common/text_scanning.h"
@@ -218,7 +219,8 @@ std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position,
     attribute.size = points;
     length = static_cast<size_t>(size_length);
   } else if (stands("\\displaystyle")) {
-    attribute.size *= 1.2;
+    // Display style sets limits below and above; it does not enlarge the
+    // text (an enlarged size would be written into every script too).
     kind = 1;
     length = 13;
   } else if (stands("\\textstyle")) {
@@ -314,9 +316,22 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     operand.tokens = end - at;
     return operand;
   };
+  // The primes that follow an element ("f''"): as many as TeX reads there.
+  auto primes_at = [&](size_t at) {
+    size_t n = 0;
+    while (at + n < tokens.size() && tokens[at + n].code == 24 && tokens[at + n].name == "'") ++n;
+    return n;
+  };
   for (size_t i = 0; i < tokens.size();) {
     local.nudge_x = kern;
     kern = 0;
+    if (const size_t primes = primes_at(i + 1); primes > 0 && !is_script(tokens[i])) {
+      // Up to three primes are one mark of the element; more follow as marks of their own.
+      const size_t taken = std::min<size_t>(primes, 3);
+      if (!ReadPrimed(tokens[i], static_cast<int32_t>(taken), local, parent, level)) return false;
+      i += 1 + taken;
+      continue;
+    }
     const LatexCommand* sub = nullptr;
     const LatexCommand* sup = nullptr;
     auto take_scripts = [&](size_t at) { return scripts_at(at, sub, sup); };
