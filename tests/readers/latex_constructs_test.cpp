@@ -40,6 +40,13 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {R"($\textbf{n even}$)", R"(\B{\C[,,,7,,,,2,0,](n even)})"},
       {R"($\textit{see}$)", R"(\B{\C[,,,7,,,,4,0,](see)})"},
       {R"($\text{for $x$ well-known}$)", R"(\B{\C)" TX R"((for )\C(x)\C)" TX R"(( well-known)})"},
+      // Primes are the prime marks of the element, also in an integrand.
+      {R"($f'(x)+f''$)", R"(\B{\A(1,5){\C(f)}\C(\()\C(x)\C(\))\S(378)\A(1,6){\C(f)}})"},
+      {R"($\int f' dx$)", R"(\B{\T(30){\B{\A(1,5){\C(f)}}\I(0,1)}\C(d)\C(x)})"},
+      // "\color" colours everything after it; "\textcolor" its argument.
+      {R"($\color{red}{x}+y$)", R"(\B{\C[,,,,,,,,128,](x)\S[,,,,,,,1,128,](378)\C[,,,,,,,,128,](y)})"},
+      {R"($\textcolor{red}{x}+y$)", R"(\B{\C[,,,,,,,,128,](x)\S(378)\C(y)})"},
+      {R"($a\pmod{n}$)", R"(\B{\C(a)\SP(13)\C(\()\C)" UP R"((mod)\SP(5)\C(n)\C(\))})"},
       // Other names of symbols.
       {R"($a\land b\lor\lnot c$)", R"(\B{\C(a)\S(522)\C(b)\S(519)\S(306)\C(c)})"},
       {R"($\|v\|$)", R"(\B{\S(50)\C(v)\S(50)})"},
@@ -168,7 +175,12 @@ TEST_F(ReaderTest, LatexFractionsRootsAndBoxes) {
       {R"($\sqrt[3]{x}$)", R"(\B{\T(12, 0){\B{\C(x)}\B{\C(3)}\V(0)}})"},
       {R"($\sqrt{x}$)", R"(\B{\T(11, 0){\B{\C(x)}\V(0)}})"},
       {R"($\cbrt{x}\qdrt{y}$)", R"(\B{\T(12, 0){\B{\C(x)}\B{\C(3)}\V(0)}\T(12, 0){\B{\C(y)}\B{\C(4)}\V(0)}})"},
-      {R"($\fbox{x}$)", R"(\B{\T(57){\B{\C(x)}\V(38,0)}})"},
+      // "\fbox" frames text, "\boxed" math.
+      {R"($\fbox{a b}$)", R"(\B{\T(57){\B{\C)" TX R"((a b)}\V(38,0)}})"},
+      {R"($\boxed{x}$)", R"(\B{\T(57){\B{\C(x)}\V(38,0)}})"},
+      {R"($\binom{n}{k}$)", R"(\B{\T(0,3){\B{\T(52){\B{\C(n)}\B{\C(k)}}}\V(3)\V(4)}})"},
+      {R"($\cancel{x}\bcancel{y}\xcancel{z}$)",
+       R"(\B{\T(56){\B{\C(x)}\V(21)}\T(56){\B{\C(y)}\V(36)}\T(56){\B{\C(z)}\V(37)}})"},
       // A phantom's content is painted white.
       {R"($\phantom{x}y$)", R"(\B{\B{\C[,,,,,,,,128,](x)}\C(y)})"},
       {R"($\oalign{a\crcr b}$)", R"(\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}}})"},
@@ -268,6 +280,16 @@ TEST_F(ReaderTest, LatexFences) {
 
 TEST_F(ReaderTest, LatexArraysAndMatrices) {
   expect_latex({
+      // Rules all around frame the table; a closing "\hline" adds no row.
+      {R"($\begin{array}{|c|c|} \hline a & b \\ \hline c & d \\ \hline \end{array}$)",
+       R"(\B{\T(57){\B{\T(47,2,2,0,1){\HL(23,0,0,1)\VL(22,0,0,1)\R(1,0){\B{\C(a)}\B{\C(c)}}\R(1,0){\B{\C(b)}\B{\C(d)}}}})"
+       R"(\V(38,0)}})"},
+      {R"($\begin{array}{cc} a & b \\ \hline \end{array}$)",
+       R"(\B{\T(47,1,2,0,1){\R(1,0){\B{\C(a)}}\R(1,0){\B{\C(b)}}}})"},
+      {R"($\begin{smallmatrix} a \end{smallmatrix}$)",
+       R"(\B{\T(47,1,1,0,1){\R(1,0){\B{\C[,,,,,,8.4,,0,](a)}}}})"},
+      {R"($\sum_{\substack{i<m\\j<n}} a$)",
+       R"(\B{\T(36){\B{\C(a)}\B{\M(1,0){\B{\C(i)\C(<)\C(m)}\B{\C(j)\C(<)\C(n)}}}\L(450,1)}})"},
       {R"($\begin{array}{lr} a & b \\ c & d \end{array}$)",
        R"(\B{\T(47,2,2,0,0){\R(0,0){\B{\C(a)}\B{\C(c)}}\R(2,0){\B{\C(b)}\B{\C(d)}}}})"},
       {R"($\begin{array}{c|c} a & b \end{array}$)",

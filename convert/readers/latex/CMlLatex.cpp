@@ -304,23 +304,26 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     }
     return next;
   };
-  // The operand that starts at `at`: the token with its own scripts.
-  auto operand_at = [&](size_t at) {
-    LatexOperand operand;
-    if (at >= tokens.size()) return operand;
-    operand.element = &tokens[at];
-    size_t end = at + 1;
-    if (!is_script(tokens[at]) && end < tokens.size() && is_script(tokens[end])) {
-      end = scripts_at(end, operand.subscript, operand.superscript);
-    }
-    operand.tokens = end - at;
-    return operand;
-  };
   // The primes that follow an element ("f''"): as many as TeX reads there.
   auto primes_at = [&](size_t at) {
     size_t n = 0;
     while (at + n < tokens.size() && tokens[at + n].code == 24 && tokens[at + n].name == "'") ++n;
     return n;
+  };
+  // The operand that starts at `at`: the token with its own scripts or primes.
+  auto operand_at = [&](size_t at) {
+    LatexOperand operand;
+    if (at >= tokens.size()) return operand;
+    operand.element = &tokens[at];
+    size_t end = at + 1;
+    if (const size_t primes = primes_at(end); primes > 0 && !is_script(tokens[at])) {
+      operand.primes = static_cast<int32_t>(std::min<size_t>(primes, 3));
+      end += static_cast<size_t>(operand.primes);
+    } else if (!is_script(tokens[at]) && end < tokens.size() && is_script(tokens[end])) {
+      end = scripts_at(end, operand.subscript, operand.superscript);
+    }
+    operand.tokens = end - at;
+    return operand;
   };
   for (size_t i = 0; i < tokens.size();) {
     local.nudge_x = kern;
@@ -377,6 +380,7 @@ bool CMlLatex::ReadOneElement(const LatexCommand& command, const CMlAttribute& a
 }
 
 bool CMlLatex::ReadOperand(const LatexOperand& operand, const CMlAttribute& attribute, CMlTemplate* box, int level) {
+  if (operand.primes > 0) return ReadPrimed(*operand.element, operand.primes, attribute, box, level);
   if (operand.subscript == nullptr && operand.superscript == nullptr) {
     return ReadOneElement(*operand.element, attribute, box, level);
   }

@@ -30,7 +30,8 @@ struct LatexOperand {
   const LatexCommand* element = nullptr;
   const LatexCommand* subscript = nullptr;
   const LatexCommand* superscript = nullptr;
-  size_t tokens = 0;  // tokens it takes, the element included
+  int32_t primes = 0;  // primes after the element ("f'")
+  size_t tokens = 0;   // tokens it takes, the element included
 };
 
 class CMlLatex : public foreign_reader {

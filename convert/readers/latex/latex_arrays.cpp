@@ -295,13 +295,19 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
     report_error(8, "CMlLatex::ReadArray");
     return false;
   }
+  // "smallmatrix" sets its cells at script size.
+  CMlAttribute cells = attribute;
+  if (command.name == "\\begin{smallmatrix}" && cells.size > 0) {
+    cells.size *= 0.7;
+    cells.mode = 1;
+  }
   auto* matrix = target->AddChild(new CMlMatrix(count, columns, 0, 1));
   matrix->SetAttribute(attribute);
   style_scope cells_style(*this, false);
   for (int32_t h = 0; h < count; ++h) {
-    std::vector<std::string> cells = SplitCells(trim_text(rows[static_cast<size_t>(h)]), 0);
-    for (int32_t i = 0; i < columns && i < static_cast<int32_t>(cells.size()); ++i) {
-      if (!ReadElements(cells[static_cast<size_t>(i)], attribute, matrix->GetCell(h, i), level, 1, 0)) return false;
+    std::vector<std::string> row_cells = SplitCells(trim_text(rows[static_cast<size_t>(h)]), 0);
+    for (int32_t i = 0; i < columns && i < static_cast<int32_t>(row_cells.size()); ++i) {
+      if (!ReadElements(row_cells[static_cast<size_t>(i)], cells, matrix->GetCell(h, i), level, 1, 0)) return false;
       matrix->SetCellFormat(h, i, 1, 0, 0, 0);
     }
   }

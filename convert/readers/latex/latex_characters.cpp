@@ -15,6 +15,7 @@
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/extended_char_lookup.h"
+#include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "platform/codepage.h"
 #include "platform/number_format.h"
@@ -180,7 +181,9 @@ bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& a
     int style = 0;
     if (is_upper_greek_symbol(number)) style = 4;
     if (is_lower_greek_symbol(number)) style = 3;
-    if (style != 0) copy.style = without_bits(copy.style, 4);
+    // A Greek letter's own style gives its slant; a bold small letter keeps
+    // its slant in the bold face ("\\boldsymbol{\\mu}").
+    if (style == 4 || (style == 3 && !has_bits(copy.style, 2))) copy.style = without_bits(copy.style, 4);
     const CMlAttribute& entry = StyleAttribute(style);
     if (copy.MatchesStyle(entry) && copy.nudge_x == 0 && copy.nudge_y == 0) {
       copy.mode = 0;
@@ -227,6 +230,10 @@ bool CMlLatex::ReadMod(const LatexCommand& command, const CMlAttribute& attribut
     if (!ReadText("mod", copy, parent)) return false;
     parent->AddChild(new CMlSpace(5));
     return true;
+  }
+  // TeX sets "(mod" a quad away from what stands before it.
+  if (int32_t quad = find_space_by_latex("\\quad", Platform(), Version()); quad != -1 && parent->GetChildCount() > 0) {
+    parent->AddChild(new CMlSpace(quad));
   }
   if (!ReadText("(", attribute, parent) || !ReadText("mod", copy, parent)) return false;
   parent->AddChild(new CMlSpace(5));

@@ -44,7 +44,7 @@ constexpr named_value k_arrows[] = {
 constexpr named_value k_accents[] = {
     {"\\bar", 2, 0}, {"\\vec", 3, 0}, {"\\tilde", 4, 0}, {"\\dot", 8, 0}, {"\\ddot", 9, 0}, {"\\dddot", 10, 0},
     {"\\check", 11, 0}, {"\\hat", 12, 0}, {"\\breve", 13, 0}, {"\\acute", 14, 0}, {"\\grave", 16, 0},
-    {"\\mathring", 20, 0},
+    {"\\mathring", 21, 0},  // the degree sign over the letter: a ring
 };
 constexpr named_value k_long_arrows[] = {
     {"\\longleftarrow", 0, 29}, {"\\longrightarrow", 0, 30}, {"\\longleftrightarrow", 0, 31},
@@ -103,6 +103,10 @@ bool CMlLatex::ReadOver(const LatexCommand& command, const CMlAttribute& attribu
 bool CMlLatex::ReadFBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
   auto* frame = parent->AddChild(new CMlTempBox(0));
   frame->SetAttribute(attribute);
+  // "\\fbox" frames text, "\\boxed" math.
+  if (command.name == "\\fbox") {
+    return ReadTextArgument(argument(command, 0), OwnStyle(attribute, k_text_style), attribute, frame->GetBox(), level);
+  }
   return ReadElements(argument(command, 0), attribute, frame->GetBox(), level, 1, 0);
 }
 

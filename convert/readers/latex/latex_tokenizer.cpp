@@ -94,6 +94,18 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
       tokens.push_back(std::move(command));
       break;
     }
+    if (command.code == 29 && command.name == "\\color" && command.arguments.size() == 2) {
+      // "\\color" is a switch too: it colours everything after its colour.
+      size_t after = before + command.name.size();
+      std::string model;
+      LatexCommand colour;
+      CMlLatex::GetOptionalArgument(text, after, model);
+      if (next_element_quietly(text, after, colour)) {
+        command.arguments[1] = text.substr(after);
+        tokens.push_back(std::move(command));
+        break;
+      }
+    }
     tokens.push_back(std::move(command));
   }
   bool rows = tokens.size() % 2 == 0;
