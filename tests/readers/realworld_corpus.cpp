@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "platform/codepage.h"
 #include "tests/support/test_env.h"
 
 namespace realworld {
@@ -12,31 +13,15 @@ namespace {
 
 std::string folder() { return (vq::test::data_dir() / "realworld").string(); }
 
-// One UTF-8 character at `i` (moved past it); a broken byte stands for itself.
-char32_t next_code_point(const std::string& s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i++]);
-  int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  char32_t c = more == 3 ? b & 0x07 : more == 2 ? b & 0x0F : more == 1 ? b & 0x1F : b;
-  for (; more > 0 && i < s.size(); --more) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  return c;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+// A code point appended as UTF-16.
+void append_unit(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out += static_cast<char16_t>(c);
+    return;
   }
+  c -= 0x10000;
+  out += static_cast<char16_t>(0xD800 + (c >> 10));
+  out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
 }
 
 // Forms of one character that the producers differ in, folded to the first
@@ -109,15 +94,27 @@ char32_t plain_of_alphanumeric(char32_t c) {
   return 0;
 }
 
-void append_folded(std::string& out, char32_t c) {
+void append_folded(std::u16string& out, char32_t c) {
   if (c == U' ' || c == U'\t' || c == U'\n' || c == U'\r') return;
   if (char32_t plain = plain_of_alphanumeric(c); plain != 0) c = plain;
   for (const fold_row& row : k_folds) {
     if (row.from != c) continue;
-    for (const char32_t* p = row.to; *p != 0; ++p) append_utf8(out, *p);
+    for (const char32_t* p = row.to; *p != 0; ++p) append_unit(out, *p);
     return;
   }
-  append_utf8(out, c);
+  append_unit(out, c);
+}
+
+// The code points of UTF-8 text, folded.
+void append_folded_text(std::u16string& out, const std::string& utf8) {
+  const std::u16string units = vq::platform::utf8_to_utf16(utf8);
+  for (size_t k = 0; k < units.size(); ++k) {
+    char32_t c = units[k];
+    if (c >= 0xD800 && c < 0xDC00 && k + 1 < units.size() && units[k + 1] >= 0xDC00 && units[k + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[++k] - 0xDC00);
+    }
+    append_folded(out, c);
+  }
 }
 
 // The character an entity reference at `i` ("&...;") stands for; 0 when it
@@ -219,7 +216,7 @@ std::string producer_mathml(const std::string& producer, const std::string& id) 
 }
 
 std::string mathml_characters(const std::string& mathml) {
-  std::string out;
+  std::u16string out;
   // The fences of "mfenced" are attributes: the opening one is a character
   // before the content, the closing one after it.
   std::vector<std::string> closings;
@@ -230,9 +227,11 @@ std::string mathml_characters(const std::string& mathml) {
       if (char32_t c = text[k] == '&' ? entity_at(text, k, end) : 0; c != 0) {
         append_folded(out, c);
         k = end + 1;
-      } else {
-        append_folded(out, next_code_point(text, k));
+        continue;
       }
+      const size_t next = std::min(text.find('&', k + 1), text.size());
+      append_folded_text(out, text.substr(k, next - k));
+      k = next;
     }
   };
   for (size_t i = 0; i < mathml.size();) {
@@ -263,7 +262,7 @@ std::string mathml_characters(const std::string& mathml) {
     append_text(mathml.substr(i, next_tag - i));
     i = next_tag;
   }
-  return out;
+  return vq::platform::utf16_to_utf8(out);
 }
 
 std::vector<std::string> expected_failures(const std::string& kind) {
