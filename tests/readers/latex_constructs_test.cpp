@@ -135,6 +135,8 @@ TEST_F(ReaderTest, LatexScriptsAndLimits) {
       {R"($\sum_i$)", R"(\B{\T(36){\B{}\B{\C(i)}\L(450,1)}})"},
       {R"($\sum\limits_i a$)", R"(\B{\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
       {R"(\[\sum\nolimits_i a\])", R"(\B{\T(36){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
+      // LaTeX without delimiters is an equation of its own: display style.
+      {R"(\sum_i a)", R"(\B{\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
       {R"($\bigoplus^n a$)", R"(\B{\T(37){\B{\C(a)}\B{}\B{\C(n)}\L(88,1)}})"},
       // "\displaystyle" switches to display style for the rest of its group.
       {R"($\displaystyle\sum_i a$)", R"(\B{\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},

@@ -132,9 +132,11 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     if (!StartRead("CMlLatex::ReadLatex")) return false;
     std::string math;
     int index = Settings().MathIndex;
-    if (!FindMath(text, math, math_kind_, index, 1, 0) &&
-        (index != 1 || !FindMath("$" + text + "$", math, math_kind_, index, 1, 0))) {
-      return false;
+    if (!FindMath(text, math, math_kind_, index, 1, 0)) {
+      if (index != 1 || !FindMath("$" + text + "$", math, math_kind_, index, 1, 0)) return false;
+      // LaTeX without delimiters is a formula of its own, as an equation is:
+      // display style (sums take their limits below and above).
+      math_kind_ = 1;
     }
     if (math_kind_ == 0) {
       tex = "$$" + math + "$$";
