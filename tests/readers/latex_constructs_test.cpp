@@ -68,6 +68,8 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
 TEST_F(ReaderTest, LatexFontsAndColours) {
   expect_latex({
       {R"($\mathbf{x}$)", R"(\B{\C[,,,,,,,2,0,](x)})"},
+      // "\boldsymbol" is bold as the symbol stands: letters bold italic.
+      {R"($\boldsymbol{x}\boldsymbol{\mu}\bold{x}$)", R"(\B{\C[,,,,,,,6,0,](x)\S[,,,,,,,6,0,](294)\C[,,,,,,,2,0,](x)})"},
       {R"($\mathit{x}$)", R"(\B{\C(x)})"},
       {R"($\mathrm{x}$)", R"(\B{\C)" UP R"((x)})"},
       {R"($\mathbb{R}$)", R"(\B{\C[,,,33,,,,1,0,](R)})"},
