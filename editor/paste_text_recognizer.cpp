@@ -103,11 +103,11 @@ bool paste_text_recognizer::latex_with_retry(std::string_view text, const conver
     out = {paste_outcome::what::native, std::move(native), false};
     return true;
   }
-  // The reader found no delimiters and put "$$" around the text: try it as
-  // inline math instead.
-  const size_t first = replace_next(wrapped_text, "$$", "$", 0);
+  // Display math between "$$" signs, which the converter leaves to the TeX
+  // reader: read it again between "\[" and "\]", display math still.
+  const size_t first = replace_next(wrapped_text, "$$", "\\[", 0);
   if (first == npos) return false;
-  replace_next(wrapped_text, "$$", "$", first + 1);
+  replace_next(wrapped_text, "$$", "\\]", first + 2);
   native.clear();
   wrapped = false;
   if (!conv.latex_to_vqf(wrapped_text, native, s, wrapped, wrapped_text)) {

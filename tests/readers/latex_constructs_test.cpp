@@ -17,6 +17,10 @@ using namespace readers_test;
 
 // Upright text: its own style, font style 1 (plain), character style 7.
 #define UP "[,,,,,0,,1,0,]"
+// A function name: the document's function style.
+#define FN "[,,,1,,,,,0,]"
+// Text: the document's text style.
+#define TX "[,,,7,,,,,0,]"
 
 TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
   expect_latex({
@@ -24,12 +28,30 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {R"($a+b=2$)", R"(\B{\C(a)\S(378)\C(b)\S(187)\C(2)})"},
       {R"($\alpha\Gamma\infty$)", R"(\B{\S(57)\S(14)\S(227)})"},
       // Function names, "mod" and text stay upright.
-      {R"($\sin x$)", R"(\B{\C)" UP R"((sin)\C(x)})"},
-      {R"($\liminf$)", R"(\B{\C)" UP R"((lim)\SP(9)\C)" UP R"((inf)})"},
+      {R"($\sin x$)", R"(\B{\C)" FN R"((sin)\C(x)})"},
+      {R"($\liminf$)", R"(\B{\C)" FN R"((lim)\SP(9)\C)" FN R"((inf)})"},
+      {R"($\mathbf{\det A}$)", R"(\B{\C[,,,1,,,,2,0,](det)\C[,,,,,,,2,0,](A)})"},
       {R"($a\bmod b$)", R"(\B{\C(a)\SP(5)\C)" UP R"((mod)\SP(5)\C(b)})"},
       {R"($\pmod{n}$)", R"(\B{\C(\()\C)" UP R"((mod)\SP(5)\C(n)\C(\))})"},
-      {R"($\mbox{if } x$)", R"(\B{\C)" UP R"((i)\C)" UP R"((f)\C(x)})"},
-      {R"($\text{ab}$)", R"(\B{\C)" UP R"((a)\C)" UP R"((b)})"},
+      // Text keeps its blanks, in the document's text style.
+      {R"($\mbox{if } x$)", R"(\B{\C)" TX R"((if )\C(x)})"},
+      {R"($\text{ab}$)", R"(\B{\C)" TX R"((ab)})"},
+      {R"($x=1\text{ if and  only if }y$)", R"(\B{\C(x)\S(187)\C(1)\C)" TX R"(( if and only if )\C(y)})"},
+      {R"($\textbf{n even}$)", R"(\B{\C[,,,7,,,,2,0,](n even)})"},
+      {R"($\textit{see}$)", R"(\B{\C[,,,7,,,,4,0,](see)})"},
+      {R"($\text{for $x$ well-known}$)", R"(\B{\C)" TX R"((for )\C(x)\C)" TX R"(( well-known)})"},
+      // Primes are the prime marks of the element, also in an integrand.
+      {R"($f'(x)+f''$)", R"(\B{\A(1,5){\C(f)}\C(\()\C(x)\C(\))\S(378)\A(1,6){\C(f)}})"},
+      {R"($\int f' dx$)", R"(\B{\T(30){\B{\A(1,5){\C(f)}}\I(0,1)}\C(d)\C(x)})"},
+      // "\color" colours everything after it; "\textcolor" its argument.
+      {R"($\color{red}{x}+y$)", R"(\B{\C[,,,,,,,,128,](x)\S[,,,,,,,1,128,](378)\C[,,,,,,,,128,](y)})"},
+      {R"($\textcolor{red}{x}+y$)", R"(\B{\C[,,,,,,,,128,](x)\S(378)\C(y)})"},
+      {R"($a\pmod{n}$)", R"(\B{\C(a)\SP(13)\C(\()\C)" UP R"((mod)\SP(5)\C(n)\C(\))})"},
+      // Other names of symbols.
+      {R"($a\land b\lor\lnot c$)", R"(\B{\C(a)\S(522)\C(b)\S(519)\S(306)\C(c)})"},
+      {R"($\|v\|$)", R"(\B{\S(50)\C(v)\S(50)})"},
+      // "\mathrm{H}" is the Latin letter, not the Greek capital the symbol table spells so.
+      {R"($\mathrm{H}$)", R"(\B{\C)" UP R"((H)})"},
       {R"($\verb|a b|$)", R"(\B{\C)" UP R"((a b)})"},
       {R"($\int x$)", R"(\B{\T(30){\B{\C(x)}\I(0,1)}})"},
       {R"($\sum x$)", R"(\B{\T(35){\B{\C(x)}\L(450,1)}})"},
@@ -46,6 +68,8 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
 TEST_F(ReaderTest, LatexFontsAndColours) {
   expect_latex({
       {R"($\mathbf{x}$)", R"(\B{\C[,,,,,,,2,0,](x)})"},
+      // "\boldsymbol" is bold as the symbol stands: letters bold italic.
+      {R"($\boldsymbol{x}\boldsymbol{\mu}\bold{x}$)", R"(\B{\C[,,,,,,,6,0,](x)\S[,,,,,,,6,0,](294)\C[,,,,,,,2,0,](x)})"},
       {R"($\mathit{x}$)", R"(\B{\C(x)})"},
       {R"($\mathrm{x}$)", R"(\B{\C)" UP R"((x)})"},
       {R"($\mathbb{R}$)", R"(\B{\C[,,,33,,,,1,0,](R)})"},
@@ -90,23 +114,59 @@ TEST_F(ReaderTest, LatexColourComponents) {
 
 TEST_F(ReaderTest, LatexScriptsAndLimits) {
   expect_latex({
-      {R"($x^2$)", R"(\B{\T(26){\B{\C(x)}\B{\C(2)}}})"},
-      {R"($x_i^2$)", R"(\B{\T(24){\B{\C(x)}\B{\C(i)}\B{\C(2)}}})"},
-      {R"($x^2_i$)", R"(\B{\T(24){\B{\C(x)}\B{\C(i)}\B{\C(2)}}})"},
-      {R"($^2$)", R"(\B{\T(26){\B{}\B{\C(2)}}})"},
+      // Plain scripts follow their base, which stays in the row.
+      {R"($x^2$)", R"(\B{\C(x)\T(17){\B{\C(2)}}})"},
+      {R"($x_i^2$)", R"(\B{\C(x)\T(15){\B{\C(i)}\B{\C(2)}}})"},
+      {R"($x^2_i$)", R"(\B{\C(x)\T(15){\B{\C(i)}\B{\C(2)}}})"},
+      {R"($^2$)", R"(\B{\T(17){\B{\C(2)}}})"},
+      {R"($\hat{x}^2$)", R"(\B{\A(2,12){\C(x)}\T(17){\B{\C(2)}}})"},
+      {R"($\frac{1}{2}_i$)", R"(\B{\T(6){\B{\C(2)}\B{\C(1)}\V(23)}\T(16){\B{\C(i)}}})"},
+      // Integrals keep their limits at the side, also in display math, unless asked.
       {R"($\int_0^1 f$)", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
+      {R"(\[\int_0^1 f\])", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
       {R"($\int\limits_0^1 f$)", R"(\B{\T(34){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
-      // The operand takes its own scripts with it.
+      {R"($\int x^2 dx$)", R"(\B{\T(30){\B{\C(x)\T(17){\B{\C(2)}}}\I(0,1)}\C(d)\C(x)})"},
+      // Sums set their limits below and above in display style, at the side
+      // inline; the operand takes its own scripts with it.
       {R"($\sum_{i=1}^{n} a_i$)",
-       R"(\B{\T(37){\B{\T(25){\B{\C(a)}\B{\C(i)}}}\B{\C(i)\S(187)\C(1)}\B{\C(n)}\L(450,1)}})"},
+       R"(\B{\T(37){\B{\C(a)\T(16){\B{\C(i)}}}\B{\C(i)\S(187)\C(1)}\B{\C(n)}\L(450,1)}})"},
+      {R"(\[\sum_{i=1}^{n} a_i\])",
+       R"(\B{\T(39){\B{\C(a)\T(16){\B{\C(i)}}}\B{\C(i)\S(187)\C(1)}\B{\C(n)}\L(450,1)}})"},
       {R"($\sum_i x_i^2 + 1$)",
-       R"(\B{\T(36){\B{\T(24){\B{\C(x)}\B{\C(i)}\B{\C(2)}}}\B{\C(i)}\L(450,1)}\S(378)\C(1)})"},
-      {R"($\int x^2 dx$)", R"(\B{\T(30){\B{\T(26){\B{\C(x)}\B{\C(2)}}}\I(0,1)}\C(d)\C(x)})"},
+       R"(\B{\T(36){\B{\C(x)\T(15){\B{\C(i)}\B{\C(2)}}}\B{\C(i)}\L(450,1)}\S(378)\C(1)})"},
       {R"($\sum_i$)", R"(\B{\T(36){\B{}\B{\C(i)}\L(450,1)}})"},
-      // After "\mathop" the name is upright and takes limits in display math only.
-      {R"(\[\mathop{lim}_{x}\])", R"(\B{\C)" UP R"((l)\C)" UP R"((i)\C)" UP R"((m)\T(16){\B{\C(x)}}})"},
-      {R"($\mathop{lim}_{x}$)", R"(\B{\T(25){\B{\C)" UP R"((l)\C)" UP R"((i)\C)" UP R"((m)}\B{\C(x)}}})"},
+      {R"($\sum\limits_i a$)", R"(\B{\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
+      {R"(\[\sum\nolimits_i a\])", R"(\B{\T(36){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
+      // LaTeX without delimiters is an equation of its own: display style.
+      {R"(\sum_i a)", R"(\B{\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
+      {R"($\bigoplus^n a$)", R"(\B{\T(37){\B{\C(a)}\B{}\B{\C(n)}\L(88,1)}})"},
+      // "\displaystyle" switches to display style for the rest of its group.
+      {R"($\displaystyle\sum_i a$)", R"(\B{\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
+      {R"($x+\displaystyle\sum_i a$)", R"(\B{\C(x)\S(378)\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
+      // Fractions, scripts and cells are set in text style.
+      {R"(\[\frac{\sum_i a}{2}\])", R"(\B{\T(6){\B{\C(2)}\B{\T(36){\B{\C(a)}\B{\C(i)}\L(450,1)}}\V(23)}})"},
+      {R"(\[\dfrac{\sum_i a}{2}\])", R"(\B{\T(6){\B{\C(2)}\B{\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}}\V(23)}})"},
+      {R"(\[e^{\sum_i a}\])", R"(\B{\C(e)\T(17){\B{\T(36){\B{\C(a)}\B{\C(i)}\L(450,1)}}}})"},
+      // Function names that take limits set them below in display style and
+      // at the side inline; other function names always at the side.
+      {R"(\[\lim_{x} f\])", R"(\B{\T(22){\B{\C)" FN R"((lim)}\B{\C(x)}}\C(f)})"},
+      {R"($\lim_{x} f$)", R"(\B{\C)" FN R"((lim)\T(16){\B{\C(x)}}\C(f)})"},
+      {R"(\[\max_i\])", R"(\B{\T(22){\B{\C)" FN R"((max)}\B{\C(i)}}})"},
+      {R"(\[\log_2 x\])", R"(\B{\C)" FN R"((log)\T(16){\B{\C(2)}}\C(x)})"},
+      {R"(\[\operatorname*{arg\,max}_x\])",
+       R"(\B{\T(22){\B{\C)" FN R"((a)\C)" FN R"((r)\C)" FN R"((g)\SP(9)\C)" FN R"((m)\C)" FN R"((a)\C)" FN
+       R"((x)}\B{\C(x)}}})"},
+      {R"(\[\operatorname{tr}_x\])", R"(\B{\C)" FN R"((t)\C)" FN R"((r)\T(16){\B{\C(x)}}})"},
+      // After "\mathop" the name is upright and takes limits in display style only.
+      {R"(\[\mathop{lim}_{x}\])", R"(\B{\T(22){\B{\C)" UP R"((l)\C)" UP R"((i)\C)" UP R"((m)}\B{\C(x)}}})"},
+      {R"($\mathop{lim}_{x}$)", R"(\B{\C)" UP R"((l)\C)" UP R"((i)\C)" UP R"((m)\T(16){\B{\C(x)}}})"},
+      // Braces take their labels; "\limits" puts anything's limits below and above.
+      {R"($\overbrace{x+y}^{n}$)", R"(\B{\T(3){\B{\C(x)\S(378)\C(y)}\B{\C(n)}\V(15)}})"},
+      {R"($\underbrace{x}_{n}$)", R"(\B{\T(4){\B{\C(x)}\B{\C(n)}\V(16)}})"},
+      {R"($x\limits^{n}$)", R"(\B{\T(23){\B{\C(x)}\B{\C(n)}}})"},
   });
+  // A target without the operand templates puts the operator into the slot
+  // of an operator template.
   expect_latex({{R"($\sum_i x$)", R"(\B{\T(25){\B{\T(35){\B{}\L(450,1)}}\B{\C(i)}}\C(x)})"}}, windows(500));
 }
 
@@ -119,7 +179,12 @@ TEST_F(ReaderTest, LatexFractionsRootsAndBoxes) {
       {R"($\sqrt[3]{x}$)", R"(\B{\T(12, 0){\B{\C(x)}\B{\C(3)}\V(0)}})"},
       {R"($\sqrt{x}$)", R"(\B{\T(11, 0){\B{\C(x)}\V(0)}})"},
       {R"($\cbrt{x}\qdrt{y}$)", R"(\B{\T(12, 0){\B{\C(x)}\B{\C(3)}\V(0)}\T(12, 0){\B{\C(y)}\B{\C(4)}\V(0)}})"},
-      {R"($\fbox{x}$)", R"(\B{\T(57){\B{\C(x)}\V(38,0)}})"},
+      // "\fbox" frames text, "\boxed" math.
+      {R"($\fbox{a b}$)", R"(\B{\T(57){\B{\C)" TX R"((a b)}\V(38,0)}})"},
+      {R"($\boxed{x}$)", R"(\B{\T(57){\B{\C(x)}\V(38,0)}})"},
+      {R"($\binom{n}{k}$)", R"(\B{\T(0,3){\B{\T(52){\B{\C(n)}\B{\C(k)}}}\V(3)\V(4)}})"},
+      {R"($\cancel{x}\bcancel{y}\xcancel{z}$)",
+       R"(\B{\T(56){\B{\C(x)}\V(21)}\T(56){\B{\C(y)}\V(36)}\T(56){\B{\C(z)}\V(37)}})"},
       // A phantom's content is painted white.
       {R"($\phantom{x}y$)", R"(\B{\B{\C[,,,,,,,,128,](x)}\C(y)})"},
       {R"($\oalign{a\crcr b}$)", R"(\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}}})"},
@@ -159,8 +224,7 @@ TEST_F(ReaderTest, LatexAccentsLinesAndArrows) {
   EXPECT_EQ(latex(R"($\widehat{xy}$)", windows(371)), R"(\B{\C(x)\C(y)})");
   EXPECT_EQ(warnings(), "\\widehat : The Command was ignored\n");
   // Over anything but a long arrow, "\stackrel" is a limit above its base.
-  EXPECT_EQ(latex(R"($\stackrel{\text{def}}{=}$)"),
-            R"(\B{\T(23){\B{\S(187)}\B{\C[,,,,,0,,1,0,](d)\C[,,,,,0,,1,0,](e)\C[,,,,,0,,1,0,](f)}}})");
+  EXPECT_EQ(latex(R"($\stackrel{\text{def}}{=}$)"), R"(\B{\T(23){\B{\S(187)}\B{\C)" TX R"((def)}}})");
   EXPECT_EQ(latex(R"($a \buildrel b \over = c$)"), R"(\B{\C(a)\T(23){\B{\S(187)}\B{\C(b)}}\C(c)})");
 }
 
@@ -196,7 +260,10 @@ TEST_F(ReaderTest, LatexFences) {
       {R"($\left( x \right)$)", R"(\B{\T(0,3){\B{\C(x)}\V(3)\V(4)}})"},
       {R"($\left. x \right|$)", R"(\B{\T(2,3){\B{\C(x)}\V(22)}})"},
       {R"($\left( x \right.$)", R"(\B{\T(1,3){\B{\C(x)}\V(3)}})"},
-      {R"($\bigl[ x \bigr]$)", R"(\B{\T(0,3){\B{\C(x)}\V(5)\V(6)}})"},
+      // "\bigl" and its kin are delimiters of a fixed size each.
+      {R"($\bigl[ x \bigr]$)", R"(\B{\T(0,5,1){\B{\C(x)}\V(5)\V(6)}})"},
+      {R"($\Bigl( \biggl( \Biggl( x \Biggr) \biggr) \Bigr)$)",
+       R"(\B{\T(0,5,3){\B{\T(0,5,5){\B{\T(0,5,7){\B{\C(x)}\V(3)\V(4)}}\V(3)\V(4)}}\V(3)\V(4)}})"},
       {R"($\left\langle x \right\rangle$)", R"(\B{\T(0,3){\B{\C(x)}\V(9)\V(10)}})"},
   });
   // The other names of the delimiters.
@@ -217,6 +284,16 @@ TEST_F(ReaderTest, LatexFences) {
 
 TEST_F(ReaderTest, LatexArraysAndMatrices) {
   expect_latex({
+      // Rules all around frame the table; a closing "\hline" adds no row.
+      {R"($\begin{array}{|c|c|} \hline a & b \\ \hline c & d \\ \hline \end{array}$)",
+       R"(\B{\T(57){\B{\T(47,2,2,0,1){\HL(23,0,0,1)\VL(22,0,0,1)\R(1,0){\B{\C(a)}\B{\C(c)}}\R(1,0){\B{\C(b)}\B{\C(d)}}}})"
+       R"(\V(38,0)}})"},
+      {R"($\begin{array}{cc} a & b \\ \hline \end{array}$)",
+       R"(\B{\T(47,1,2,0,1){\R(1,0){\B{\C(a)}}\R(1,0){\B{\C(b)}}}})"},
+      {R"($\begin{smallmatrix} a \end{smallmatrix}$)",
+       R"(\B{\T(47,1,1,0,1){\R(1,0){\B{\C[,,,,,,8.4,,0,](a)}}}})"},
+      {R"($\sum_{\substack{i<m\\j<n}} a$)",
+       R"(\B{\T(36){\B{\C(a)}\B{\M(1,0){\B{\C(i)\C(<)\C(m)}\B{\C(j)\C(<)\C(n)}}}\L(450,1)}})"},
       {R"($\begin{array}{lr} a & b \\ c & d \end{array}$)",
        R"(\B{\T(47,2,2,0,0){\R(0,0){\B{\C(a)}\B{\C(c)}}\R(2,0){\B{\C(b)}\B{\C(d)}}}})"},
       {R"($\begin{array}{c|c} a & b \end{array}$)",

@@ -104,12 +104,12 @@ TEST_F(ReaderTest, LatexReadsTheWantedSegmentOrHandsDisplayMathOver) {
 TEST_F(ReaderTest, LatexStylePrefixShapesThePiece) {
   expect_latex({
       // The style holds for the whole piece: a group after the command and
-      // what follows it.
-      {R"($\displaystyle{x} + y$)",
-       R"(\B{\C[,,,,,,14.4,,0,](x)\S[,,,,,,14.4,0,,](378)\C[,,,,,,14.4,,0,](y)})"},
+      // what follows it. Display style keeps the size.
+      {R"($\scriptstyle{x} + y$)",
+       R"(\B{\C[,,,,,,8.4,,0,](x)\S[,,,,,,8.4,0,,](378)\C[,,,,,,8.4,,0,](y)})"},
+      {R"($\displaystyle a+b$)", R"(\B{\C(a)\S(378)\C(b)})"},
       // Only the first command is a prefix; a second is an ordinary (unknown) command.
-      {R"($\displaystyle \bf x$)", R"(\B{\C[,,,,,,14.4,,0,](\\bf)\C[,,,,,,14.4,,0,](x)})"},
-      {R"($\displaystyle a+b$)", R"(\B{\C[,,,,,,14.4,,0,](a)\S[,,,,,,14.4,0,,](378)\C[,,,,,,14.4,,0,](b)})"},
+      {R"($\scriptstyle \bf x$)", R"(\B{\C[,,,,,,8.4,,0,](\\bf)\C[,,,,,,8.4,,0,](x)})"},
       {R"($\bf x$)", R"(\B{\C[,,,,,,,2,0,](x)})"},
       {R"($\rm x$)", R"(\B{\C[,,,,,0,,1,0,](x)})"},
       {R"($\scriptstyle x$)", R"(\B{\C[,,,,,,8.4,,0,](x)})"},

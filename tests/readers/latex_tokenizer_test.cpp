@@ -46,7 +46,8 @@ TEST_F(ReaderTest, LatexTokensOfCommandsGroupsAndCharacters) {
            {"a \\over b", "54:\\over(a | b)"},
            {"x \\cr y \\cr", "55:(x|y)"},
            {"x \\cr y", "24:x 23:\\cr 24:y"},
-           {"\\mathopen", "31:\\mathop 24:e 24:n"},
+           {"\\mathopen", "31:\\mathopen"},
+           {"\\lnot", "23:\\lnot"},
            {"\\left( x \\right)", "19:\\left[(|)]( x )"},
            {"\\left\\{ x \\right\\}", "19:\\left[\\{|\\}]( x )"},
            // "\right" inside "\rightarrow" is no closing text.
@@ -54,7 +55,9 @@ TEST_F(ReaderTest, LatexTokensOfCommandsGroupsAndCharacters) {
            {"\\kern{3pt} x", "33:\\kern[3|pt] 24:x"},
            {"\\raise 2ex{y}", "39:\\raise[2|ex]({y})"},
            {"\\{", "24:{"},
-           {"\\foo(x)", "23:\\foo(x)"},
+           // A command name is its letters, or one other character.
+           {"\\foo(x)", "23:\\foo 24:( 24:x 24:)"},
+           {"\\|f\\|", "23:\\| 24:f 23:\\|"},
            {"a+b", "24:a 24:+ 24:b"},
            {"ab", "24:a 24:b"},
            {"a}b", "24:a 24:b"},

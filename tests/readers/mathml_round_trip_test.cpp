@@ -26,16 +26,6 @@ namespace fs = std::filesystem;
 
 using vq::test::read_file;
 
-// The editor's own writing of a native text: the whole document, or empty.
-std::string editor_written(const std::string& native) {
-  vq::test::install_fake_services();
-  std::string written;
-  ceqn doc;
-  if (read_native_document(doc, native)) written = write_native_document(doc);
-  vq::test::reset_fake_services();
-  return written;
-}
-
 std::string editor_content_line(const std::string& native) {
   std::string written = editor_written(native);
   size_t start = written.find("\\CONTENT");

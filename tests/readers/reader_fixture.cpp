@@ -26,6 +26,15 @@ bool editor_reads(const std::string& native) {
   return ok;
 }
 
+std::string editor_written(const std::string& native) {
+  vq::test::install_fake_services();
+  std::string written;
+  ceqn doc;
+  if (read_native_document(doc, native)) written = write_native_document(doc);
+  vq::test::reset_fake_services();
+  return written;
+}
+
 std::string error_text() {
   const CMlError& error = CMlError::GetInstance();
   return "error " + std::to_string(error.GetCode()) + " at " + error.GetLocation();

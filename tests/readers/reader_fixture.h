@@ -15,6 +15,8 @@ namespace readers_test {
 std::string content_of(const std::string& native);
 // Whether the editor's native reader loads the text without a message.
 bool editor_reads(const std::string& native);
+// The native text as the editor writes it again; empty when it refuses it.
+std::string editor_written(const std::string& native);
 // "error <code> at <location>" of the error record.
 std::string error_text();
 // The joined warning text.

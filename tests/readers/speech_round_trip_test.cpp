@@ -57,16 +57,6 @@ std::vector<spoken> speech_sections(const fs::path& file) {
   return found;
 }
 
-// The native text as the editor writes it again; empty when it refuses it.
-std::string editor_written(const std::string& native) {
-  vq::test::install_fake_services();
-  std::string written;
-  ceqn doc;
-  if (read_native_document(doc, native)) written = write_native_document(doc);
-  vq::test::reset_fake_services();
-  return written;
-}
-
 // The speech of a read text written again, or what went wrong.
 std::string spoken_again(const std::string& text, const SpeechExportSettings& options) {
   ImportSettings settings = windows();

@@ -3,6 +3,10 @@
 // editor's export does: the file is read into an equation and written as
 // native text, which the converter turns into the format. A file the editor
 // refuses, or a conversion that fails, gives a message and exit status 1.
+//
+// convert --from-latex|--from-mathml FILE
+// Writes the native text of the equation a LaTeX or MathML file holds, as a
+// paste or an open of the file makes it ("$$" math through the TeX reader).
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -14,12 +18,14 @@
 #include "convert/tree/report/conversion_report.h"
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
+#include "import/tex/tex_import.h"
 #include "platform/file_bytes.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: convert --mathml|--latex|--asciimath|--query|--speech FILE.vqf\n";
+  std::cerr << "usage: convert --mathml|--latex|--asciimath|--query|--speech FILE.vqf\n"
+               "       convert --from-latex|--from-mathml FILE\n";
   return 2;
 }
 
@@ -34,6 +40,35 @@ bool read_file(const std::string& path, std::string& text) {
   return true;
 }
 
+int report_failure() {
+  std::cerr << "convert: " << CMlError::GetInstance().GetMessageText() << " ("
+            << CMlError::GetInstance().GetLocation() << ")\n";
+  return 1;
+}
+
+// The native text of a LaTeX or MathML text, with the warnings on standard error.
+int import_markup(const std::string& format, const std::string& text) {
+  ImportSettings settings;
+  std::string native;
+  bool ok = false;
+  if (format == "--from-mathml") {
+    ok = convert_mathml_to_vqf(text, native, settings);
+  } else {
+    std::uint8_t direct = 0;
+    std::string tex;
+    ok = convert_latex_to_vqf(text, native, settings, direct, tex);
+    if (ok && direct == 1 && !tex_import_document(tex, native)) {
+      std::cerr << "convert: the TeX reader refused the display math\n";
+      return 1;
+    }
+  }
+  if (!ok) return report_failure();
+  std::cout << native;
+  std::string warnings = CMlWarning::GetInstance().GetWarningText();
+  if (!warnings.empty()) std::cerr << warnings;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +80,7 @@ int main(int argc, char** argv) {
     std::cerr << "convert: cannot read " << path << " (not a readable file of at most 64 MB)\n";
     return 1;
   }
+  if (format == "--from-latex" || format == "--from-mathml") return import_markup(format, text);
   ceqn doc;
   if (!read_native_document(doc, text)) {
     std::cerr << "convert: " << path << " is not a valid equation file\n";
@@ -72,11 +108,7 @@ int main(int argc, char** argv) {
   } else {
     return usage();
   }
-  if (!ok) {
-    std::cerr << "convert: " << CMlError::GetInstance().GetMessageText() << " ("
-              << CMlError::GetInstance().GetLocation() << ")\n";
-    return 1;
-  }
+  if (!ok) return report_failure();
   std::cout << out;
   if (!out.empty() && out.back() != '\n') std::cout << "\n";
   std::string warnings = CMlWarning::GetInstance().GetWarningText();

@@ -1,8 +1,10 @@
 // render: lays a native equation text out at a zoom and writes a PNG.
 //
-//   render [--zoom PERCENT] [--margin UNITS] [--slots] [--dump] INPUT.vqf OUTPUT.png
+//   render [--zoom PERCENT] [--margin UNITS] [--slots] [--no-marks] [--dump] INPUT.vqf OUTPUT.png
 //
-// --dump prints every node's kind, box, extent and baseline (device units).
+// --no-marks leaves out the marks the screen shows for spaces and alignment
+// (as printing and picture export do). --dump prints every node's kind, box,
+// extent and baseline (device units).
 // The text's own settings (styles, sizes, spacings, fonts) are used; the
 // image is the equation's ink and box plus the margin on every side.
 #include <algorithm>
@@ -15,8 +17,7 @@
 
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
-#include "core/native/ceqn_document_settings.h"
-#include "core/native/ceqn_import_mgr.h"
+#include "core/native/native_document_io.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
@@ -28,13 +29,14 @@ struct options {
   int32_t zoom = 400;
   int32_t margin = 8;
   bool slots = false;
+  bool marks = true;
   bool dump = false;
   std::string input;
   std::string output;
 };
 
 int usage() {
-  std::fputs("usage: render [--zoom PERCENT] [--margin UNITS] [--slots] [--dump] INPUT.vqf OUTPUT.png\n",
+  std::fputs("usage: render [--zoom PERCENT] [--margin UNITS] [--slots] [--no-marks] [--dump] INPUT.vqf OUTPUT.png\n",
              stderr);
   return 2;
 }
@@ -48,6 +50,8 @@ bool parse_options(int argc, char** argv, options& o) {
       (a == "--zoom" ? o.zoom : o.margin) = *v;
     } else if (a == "--slots") {
       o.slots = true;
+    } else if (a == "--no-marks") {
+      o.marks = false;
     } else if (a == "--dump") {
       o.dump = true;
     } else if (o.input.empty()) {
@@ -95,17 +99,15 @@ int main(int argc, char** argv) {
 
   ceqn_editor doc;
   owned_root guard{doc};
-  ceqn_import_mgr reader;
-  ceq* root = reader.read(text, 0);
-  if (!root) {
+  // The text's settings, colours and tree, as opening the file gives them.
+  if (!read_native_document(doc, text)) {
     std::fprintf(stderr, "render: %s is not a valid native equation text\n", o.input.c_str());
     return 1;
   }
-  doc.apply_settings(reader.settings());
-  delete_node_tree(doc.root);  // the editor's own empty box
-  doc.set_root(root);
+  ceq* root = doc.root;
   doc.zoom = doc.layout_zoom = o.zoom;
   doc.show_empty_slots = o.slots ? 1 : 0;
+  doc.screen_marks = o.marks ? 1 : 0;
   doc.relayout(root);
   if (o.dump) dump_tree(root, 0);
 

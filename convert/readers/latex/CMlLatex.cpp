@@ -1,5 +1,6 @@
 #include "convert/readers/latex/CMlLatex.h"
 
+#include <algorithm>
 #include <new>
 
 #include "convert/readers/common/text_scanning.h"
@@ -131,9 +132,11 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     if (!StartRead("CMlLatex::ReadLatex")) return false;
     std::string math;
     int index = Settings().MathIndex;
-    if (!FindMath(text, math, math_kind_, index, 1, 0) &&
-        (index != 1 || !FindMath("$" + text + "$", math, math_kind_, index, 1, 0))) {
-      return false;
+    if (!FindMath(text, math, math_kind_, index, 1, 0)) {
+      if (index != 1 || !FindMath("$" + text + "$", math, math_kind_, index, 1, 0)) return false;
+      // LaTeX without delimiters is a formula of its own, as an equation is:
+      // display style (sums take their limits below and above).
+      math_kind_ = 1;
     }
     if (math_kind_ == 0) {
       tex = "$$" + math + "$$";
@@ -218,7 +221,8 @@ std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position,
     attribute.size = points;
     length = static_cast<size_t>(size_length);
   } else if (stands("\\displaystyle")) {
-    attribute.size *= 1.2;
+    // Display style sets limits below and above; it does not enlarge the
+    // text (an enlarged size would be written into every script too).
     kind = 1;
     length = 13;
   } else if (stands("\\textstyle")) {
@@ -302,13 +306,22 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     }
     return next;
   };
-  // The operand that starts at `at`: the token with its own scripts.
+  // The primes that follow an element ("f''"): as many as TeX reads there.
+  auto primes_at = [&](size_t at) {
+    size_t n = 0;
+    while (at + n < tokens.size() && tokens[at + n].code == 24 && tokens[at + n].name == "'") ++n;
+    return n;
+  };
+  // The operand that starts at `at`: the token with its own scripts or primes.
   auto operand_at = [&](size_t at) {
     LatexOperand operand;
     if (at >= tokens.size()) return operand;
     operand.element = &tokens[at];
     size_t end = at + 1;
-    if (!is_script(tokens[at]) && end < tokens.size() && is_script(tokens[end])) {
+    if (const size_t primes = primes_at(end); primes > 0 && !is_script(tokens[at])) {
+      operand.primes = static_cast<int32_t>(std::min<size_t>(primes, 3));
+      end += static_cast<size_t>(operand.primes);
+    } else if (!is_script(tokens[at]) && end < tokens.size() && is_script(tokens[end])) {
       end = scripts_at(end, operand.subscript, operand.superscript);
     }
     operand.tokens = end - at;
@@ -317,6 +330,13 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
   for (size_t i = 0; i < tokens.size();) {
     local.nudge_x = kern;
     kern = 0;
+    if (const size_t primes = primes_at(i + 1); primes > 0 && !is_script(tokens[i])) {
+      // Up to three primes are one mark of the element; more follow as marks of their own.
+      const size_t taken = std::min<size_t>(primes, 3);
+      if (!ReadPrimed(tokens[i], static_cast<int32_t>(taken), local, parent, level)) return false;
+      i += 1 + taken;
+      continue;
+    }
     const LatexCommand* sub = nullptr;
     const LatexCommand* sup = nullptr;
     auto take_scripts = [&](size_t at) { return scripts_at(at, sub, sup); };
@@ -362,6 +382,7 @@ bool CMlLatex::ReadOneElement(const LatexCommand& command, const CMlAttribute& a
 }
 
 bool CMlLatex::ReadOperand(const LatexOperand& operand, const CMlAttribute& attribute, CMlTemplate* box, int level) {
+  if (operand.primes > 0) return ReadPrimed(*operand.element, operand.primes, attribute, box, level);
   if (operand.subscript == nullptr && operand.superscript == nullptr) {
     return ReadOneElement(*operand.element, attribute, box, level);
   }

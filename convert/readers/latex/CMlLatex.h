@@ -30,7 +30,8 @@ struct LatexOperand {
   const LatexCommand* element = nullptr;
   const LatexCommand* subscript = nullptr;
   const LatexCommand* superscript = nullptr;
-  size_t tokens = 0;  // tokens it takes, the element included
+  int32_t primes = 0;  // primes after the element ("f'")
+  size_t tokens = 0;   // tokens it takes, the element included
 };
 
 class CMlLatex : public foreign_reader {
@@ -87,6 +88,11 @@ class CMlLatex : public foreign_reader {
   // --- Characters, symbols, fonts, colours ------------------------------------
   // The attribute without italic, upright (1) when no other bit is left.
   static CMlAttribute Upright(const CMlAttribute& attribute);
+  // The attribute of a character style of the document (function names,
+  // text), upright unless italic is asked for.
+  CMlAttribute OwnStyle(const CMlAttribute& attribute, int32_t style, bool italic = false) const;
+  static constexpr int32_t k_function_style = 1;
+  static constexpr int32_t k_text_style = 7;
   bool ReadText(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent);
   // A character of more than one byte: its symbol, its text-style code point,
   // or double-byte text in the locale's East Asian font.
@@ -97,16 +103,46 @@ class CMlLatex : public foreign_reader {
                   const LatexOperand* following, bool* consumed);
   bool ReadTrigon(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadMod(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // "\\operatorname" and "\\operatorname*": the argument as a function name.
+  bool ReadOperatorName(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadMBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadTextMode(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
+  // Text mode: the characters as they stand, blanks included, in `text`'s
+  // style; "$...$" inside is math in the `math` style.
+  bool ReadTextArgument(const std::string& argument, const CMlAttribute& text, const CMlAttribute& math,
+                        CMlTemplate* parent, int level);
+  // "\\colorbox": the content is kept, its background is not.
+  bool ReadColorBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadVerbatim(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadFont(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadColor(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
 
   // --- Scripts and limits -----------------------------------------------------
+  // Display style: big operators and the function names that take limits
+  // set them below and above.
+  bool DisplayStyle() const { return math_kind_ != 2; }
+  // The style of what is read while it lives (TeX sets scripts, fraction
+  // parts and the cells of arrays in text style), restored after.
+  class style_scope {
+   public:
+    style_scope(CMlLatex& reader, bool display) : kind_(reader.math_kind_), saved_(kind_) {
+      kind_ = display ? 1 : 2;
+    }
+    ~style_scope() { kind_ = saved_; }
+    style_scope(const style_scope&) = delete;
+    style_scope& operator=(const style_scope&) = delete;
+
+   private:
+    int& kind_;
+    int saved_;
+  };
   bool ReadScript(const LatexCommand& base, const LatexCommand* subscript, const LatexCommand* superscript,
                   const CMlAttribute& attribute, CMlTemplate* parent, int level, uint8_t operator_flag,
                   const LatexOperand* following, bool* consumed);
+
+  // An element with one to three primes after it: the prime mark of the editor.
+  bool ReadPrimed(const LatexCommand& base, int32_t primes, const CMlAttribute& attribute, CMlTemplate* parent,
+                  int level);
 
   // --- Fractions, roots, accents, arrows, boxes -------------------------------
   bool ReadFraction(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
@@ -125,6 +161,12 @@ class CMlLatex : public foreign_reader {
   bool ReadPhantom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadLap(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadAlign(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // "\\binom" and its kin: the pair without a bar between parentheses.
+  bool ReadBinom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // "\\substack": lines centred on each other, in script style.
+  bool ReadSubstack(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // "\\cancel", "\\bcancel", "\\xcancel": the content struck through.
+  bool ReadCancel(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
 
   // --- Spaces, kerns, raised text, fences -------------------------------------
   bool ReadMSpace(const LatexCommand& command, CMlTemplate* parent);
@@ -146,7 +188,7 @@ class CMlLatex : public foreign_reader {
   bool ReadArrayCR(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                    uint8_t top);
   // The rows of an array (with "\hline" marks) as a matrix or lines.
-  bool ReadRows(const std::vector<std::string>& rows, const std::string& spec, int32_t vertical, int32_t horizontal,
+  bool ReadRows(std::vector<std::string> rows, const std::string& spec, int32_t vertical, int32_t horizontal,
                 const CMlAttribute& attribute, CMlTemplate* parent, int level, uint8_t top, bool cr_rows);
 
   int math_kind_ = 0;

@@ -7,6 +7,7 @@
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
+#include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMatrix.h"
@@ -99,9 +100,25 @@ std::vector<std::string> CMlLatex::SplitCells(const std::string& text, size_t st
   return split_outside_environments(text, start, "&", false);
 }
 
-bool CMlLatex::ReadRows(const std::vector<std::string>& rows, const std::string& spec, int32_t vertical,
+bool CMlLatex::ReadRows(std::vector<std::string> rows, const std::string& spec, int32_t vertical,
                         int32_t horizontal, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                         uint8_t top, bool cr_rows) {
+  style_scope cells_style(*this, false);
+  // An "\\hline" after the last row is the rule below the table, not a row.
+  bool rule_at_bottom = false;
+  if (rows.size() > 1 && trim_text(rows.back()) == "\\hline") {
+    rows.pop_back();
+    rule_at_bottom = true;
+  }
+  // Rules all around ("|c|c|" between an "\\hline" at the top and one at the
+  // bottom) frame the matrix: its own rules are only those between cells.
+  const std::string outline = trim_text(spec);
+  if (rule_at_bottom && begins_with(trim_text(rows.front()), "\\hline") && outline.size() > 2 &&
+      outline.front() == '|' && outline.back() == '|') {
+    auto* frame = parent->AddChild(new CMlTempBox(0));
+    frame->SetAttribute(attribute);
+    parent = frame->GetBox();
+  }
   bool ruled = false;
   for (const std::string& row : rows) ruled = ruled || begins_with(trim_text(row), "\\hline");
   int32_t columns = column_count(rows, row_without_rule);
@@ -254,7 +271,7 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
       {"\\begin{Bmatrix}", 0, 7, 8},  {"\\begin{vmatrix}", 0, 22, 22}, {"\\begin{Vmatrix}", 0, 24, 24},
   };
   CMlTemplate* target = parent;
-  if (command.name != "\\begin{matrix}") {
+  if (command.name != "\\begin{matrix}" && command.name != "\\begin{smallmatrix}") {
     const fence_row* found = nullptr;
     for (const fence_row& row : k_fences) {
       if (command.name == row.name) found = &row;
@@ -278,12 +295,19 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
     report_error(8, "CMlLatex::ReadArray");
     return false;
   }
+  // "smallmatrix" sets its cells at script size.
+  CMlAttribute cells = attribute;
+  if (command.name == "\\begin{smallmatrix}" && cells.size > 0) {
+    cells.size *= 0.7;
+    cells.mode = 1;
+  }
   auto* matrix = target->AddChild(new CMlMatrix(count, columns, 0, 1));
   matrix->SetAttribute(attribute);
+  style_scope cells_style(*this, false);
   for (int32_t h = 0; h < count; ++h) {
-    std::vector<std::string> cells = SplitCells(trim_text(rows[static_cast<size_t>(h)]), 0);
-    for (int32_t i = 0; i < columns && i < static_cast<int32_t>(cells.size()); ++i) {
-      if (!ReadElements(cells[static_cast<size_t>(i)], attribute, matrix->GetCell(h, i), level, 1, 0)) return false;
+    std::vector<std::string> row_cells = SplitCells(trim_text(rows[static_cast<size_t>(h)]), 0);
+    for (int32_t i = 0; i < columns && i < static_cast<int32_t>(row_cells.size()); ++i) {
+      if (!ReadElements(row_cells[static_cast<size_t>(i)], cells, matrix->GetCell(h, i), level, 1, 0)) return false;
       matrix->SetCellFormat(h, i, 1, 0, 0, 0);
     }
   }

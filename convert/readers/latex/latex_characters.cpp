@@ -1,6 +1,6 @@
 // Leaves of LaTeX: character runs, symbol commands, integrals and big
-// operators without scripts, function names, "\bmod" and "\pmod", upright and
-// text-mode material, verbatim and "$...$" text, font and colour commands.
+// operators without scripts, function and operator names, "\bmod" and
+// "\pmod", verbatim text and colour commands.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/extended_char_lookup.h"
+#include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "platform/codepage.h"
 #include "platform/number_format.h"
@@ -27,7 +28,6 @@ const std::string& argument(const LatexCommand& command, size_t index) {
 }
 
 // Font-style bits of an unset style (-1) start from none.
-int32_t with_bits(int32_t style, int32_t bits) { return (style == -1 ? 0 : style) | bits; }
 int32_t without_bits(int32_t style, int32_t bits) { return style == -1 ? -1 : style & ~bits; }
 bool has_bits(int32_t style, int32_t bits) { return style != -1 && (style & bits) == bits; }
 
@@ -57,18 +57,31 @@ CMlAttribute CMlLatex::Upright(const CMlAttribute& attribute) {
   return copy;
 }
 
+CMlAttribute CMlLatex::OwnStyle(const CMlAttribute& attribute, int32_t style, bool italic) const {
+  // A style of the document (function names, text): its font, face and the
+  // spacing it takes; bold stays bold.
+  CMlAttribute copy = attribute;
+  copy.mode = 1;
+  copy.variant = style;
+  copy.font_name = StyleAttribute(style).font_name;
+  copy.style = has_bits(copy.style, 2) ? (italic ? 6 : 2) : (italic ? 4 : -1);
+  return copy;
+}
+
 CMlAttribute CMlLatex::GetCharacterAttribute(const CMlAttribute& inherited, const std::string& text) {
   CMlAttribute a = inherited;
   char c = text.empty() ? 0 : text[0];
   bool letter = is_ascii_letter(c);
   if (letter && a.style == 0 && !(a.variant != -1 && (a.variant & 0x20) != 0)) a.style = 4;
-  int style = letter ? (a.style == 1 ? 7 : 2) : is_ascii_digit(c) ? 6 : 0;
+  // A style of the document's own (a function name) is kept whatever the face.
+  const bool own_style = a.variant > 0 && a.variant < 11;
+  int style = own_style ? a.variant : letter ? (a.style == 1 ? 7 : 2) : is_ascii_digit(c) ? 6 : 0;
   fold_suffix(a, "Bold Italic", 6);
   fold_suffix(a, "Italic", 4);
   fold_suffix(a, "Bold", 2);
   const CMlAttribute& entry = StyleAttribute(style);
   bool reduce = true;
-  if (a.mode == 1) {
+  if (a.mode == 1 && !own_style) {
     if (a.IsSameStyle(entry) && a.nudge_x == 0 && a.nudge_y == 0) a.mode = 0;
     // A shifted node keeps its own style: the nudge is written only with it.
     if (a.mode == 1 && a.MatchesStyle(entry) && a.nudge_x == 0 && a.nudge_y == 0) {
@@ -168,7 +181,9 @@ bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& a
     int style = 0;
     if (is_upper_greek_symbol(number)) style = 4;
     if (is_lower_greek_symbol(number)) style = 3;
-    if (style != 0) copy.style = without_bits(copy.style, 4);
+    // A Greek letter's own style gives its slant; a bold small letter keeps
+    // its slant in the bold face ("\\boldsymbol{\\mu}").
+    if (style == 4 || (style == 3 && !has_bits(copy.style, 2))) copy.style = without_bits(copy.style, 4);
     const CMlAttribute& entry = StyleAttribute(style);
     if (copy.MatchesStyle(entry) && copy.nudge_x == 0 && copy.nudge_y == 0) {
       copy.mode = 0;
@@ -191,14 +206,14 @@ bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attri
     if (consumed != nullptr) *consumed = true;
     return ReadOperand(*following, attribute, operand, level);
   }
-  int32_t number = find_symbol_by_latex(command.name);
+  int32_t number = find_symbol_by_latex(latex_symbol_name(command.name.c_str()));
   if (number != -1) return CreateSymbol(number, 0, attribute, parent);
   report_warning(command.name, "The Command was ignored");
   return ReadText(command.name, attribute, parent);
 }
 
 bool CMlLatex::ReadTrigon(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
-  CMlAttribute copy = Upright(attribute);
+  CMlAttribute copy = OwnStyle(attribute, k_function_style);
   std::string name = command.name.substr(1);
   if (name == "liminf" || name == "limsup") {
     if (!ReadText("lim", copy, parent)) return false;
@@ -216,57 +231,24 @@ bool CMlLatex::ReadMod(const LatexCommand& command, const CMlAttribute& attribut
     parent->AddChild(new CMlSpace(5));
     return true;
   }
+  // TeX sets "(mod" a quad away from what stands before it.
+  if (int32_t quad = find_space_by_latex("\\quad", Platform(), Version()); quad != -1 && parent->GetChildCount() > 0) {
+    parent->AddChild(new CMlSpace(quad));
+  }
   if (!ReadText("(", attribute, parent) || !ReadText("mod", copy, parent)) return false;
   parent->AddChild(new CMlSpace(5));
   return ReadElements(argument(command, 0), attribute, parent, level, 0, 0) && ReadText(")", attribute, parent);
 }
 
-bool CMlLatex::ReadMBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
-  return ReadElements(argument(command, 0), Upright(attribute), parent, 1, 0, 0);
-}
-
-bool CMlLatex::ReadTextMode(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
-  uint16_t code_point = find_extended_char_by_latex(command.name + argument(command, 0), Platform(), Version());
-  if (code_point == 0) return ReadMBox(command, attribute, parent);
-  parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
-  GetPreference()->SetTextStyleFont(Platform(), Version());
-  return true;
+bool CMlLatex::ReadOperatorName(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                                int level) {
+  return ReadElements(argument(command, 0), OwnStyle(attribute, k_function_style), parent, level, 0, 0);
 }
 
 bool CMlLatex::ReadVerbatim(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
   CMlAttribute copy = attribute;
   copy.style = 1;
   return ReadText(argument(command, 0), copy, parent);
-}
-
-bool CMlLatex::ReadFont(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
-  CMlAttribute copy = attribute;
-  const std::string& name = command.name;
-  bool alphabets = (Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584);
-  struct variant_row {
-    const char* name;
-    int32_t variant;
-  };
-  if (name == "\\mathbf" || name == "\\textbf") {
-    copy.style = without_bits(with_bits(copy.style, 2), 4);
-    copy.mode = 1;
-  } else if (name == "\\mathit" || name == "\\textit") {
-    copy.style = with_bits(copy.style, 4);
-    copy.mode = 1;
-  } else if (name == "\\mathrm" || name == "\\textrm") {
-    copy.style = 1;
-    copy.mode = 1;
-  } else if (alphabets) {
-    for (const variant_row& row : {variant_row{"\\mathbb", 33}, variant_row{"\\mathcal", 34},
-                                   variant_row{"\\mathfrak", 35}, variant_row{"\\mathsf", 36},
-                                   variant_row{"\\mathtt", 37}}) {
-      if (name != row.name) continue;
-      copy.style = 1;
-      copy.variant = row.variant;
-      copy.mode = 1;
-    }
-  }
-  return ReadElements(argument(command, 0), copy, parent, level, 0, 0);
 }
 
 uint32_t CMlLatex::ParseRgb(const std::string& text, bool fractions) {

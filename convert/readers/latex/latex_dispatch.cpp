@@ -79,6 +79,11 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
     case 53: return ReadTextMode(command, attribute, parent);
     case 54: return ReadOver(command, attribute, parent, level);
     case 55: clear_top(); return ReadArrayCR(command, attribute, parent, level, top);
+    case 56: return ReadOperatorName(command, attribute, parent, level);
+    case 57: return ReadBinom(command, attribute, parent, level);
+    case 58: return ReadSubstack(command, attribute, parent, level);
+    case 59: return ReadColorBox(command, attribute, parent, level);
+    case 60: return ReadCancel(command, attribute, parent, level);
     default: return ignored();
   }
 }

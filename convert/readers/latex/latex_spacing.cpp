@@ -161,5 +161,14 @@ bool CMlLatex::ReadFence(const LatexCommand& command, const CMlAttribute& attrib
     if (!ReadElements(argument(command, 0), attribute, parent, level, 1, 0)) return false;
     return right == "." || ReadElements(right, attribute, parent, level, 1, 0);
   }
-  return fence != nullptr && ReadElements(argument(command, 0), attribute, fence->GetContent(), level, 1, 0);
+  if (fence == nullptr) return false;
+  // "\\bigl" ... "\\Biggl" are delimiters of a fixed size, whatever they enclose.
+  static const struct {
+    const char* name;
+    int32_t steps;
+  } k_sizes[] = {{"\\bigl", 1}, {"\\Bigl", 3}, {"\\biggl", 5}, {"\\Biggl", 7}};
+  for (const auto& size : k_sizes) {
+    if (command.name == size.name) fence->SetFixedHeight(size.steps);
+  }
+  return ReadElements(argument(command, 0), attribute, fence->GetContent(), level, 1, 0);
 }

@@ -1,5 +1,7 @@
 #include "convert/readers/latex/latex_tables.h"
 
+#include <cstring>
+
 namespace {
 
 // clang-format off
@@ -46,7 +48,9 @@ constexpr latex_command_row k_commands[] = {
     {"\\mathopen", 0, 0, 31}, {"\\mathclose", 0, 0, 31}, {"\\mathpunct", 0, 0, 31},
     {"\\crcr", 0, 0, 32}, {"\\ooalign", 0, 1, 35}, {"\\hbox", 0, 1, 36}, {"\\rlap", 0, 2, 38},
     {"\\makebox", 2, 1, 42}, {"\\smash", 0, 1, 43}, {"\\rule", 0, 2, 44}, {"\\label", 0, 1, 46},
-    {"\\displaystyle", 0, 1, 47},
+    // A style switch holds for the rest of its piece (the tokenizer gives it that text).
+    {"\\displaystyle", 0, 0, 47}, {"\\textstyle", 0, 0, 47}, {"\\scriptscriptstyle", 0, 0, 47},
+    {"\\scriptstyle", 0, 0, 47},
     {"\\overleftrightarrow", 0, 1, 8}, {"\\overrightharpoon", 0, 1, 8}, {"\\overleftharpoon", 0, 1, 8},
     {"\\underrightarrow", 0, 1, 8}, {"\\underleftarrow", 0, 1, 8}, {"\\underleftrightarrow", 0, 1, 8},
     {"\\text", 0, 1, 53},
@@ -54,6 +58,15 @@ constexpr latex_command_row k_commands[] = {
     {"\\xlongleftarrow", 1, 1, 51}, {"\\xlongrightarrow", 1, 1, 51}, {"\\xlongleftrightarrow", 1, 1, 51},
     {"\\overset", 0, 2, 52}, {"\\underset", 0, 2, 52},
     {"\\over", 0, 0, 54},
+    {"\\operatorname*", 0, 1, 56}, {"\\operatorname", 0, 1, 56},
+    {"\\binom", 0, 2, 57}, {"\\dbinom", 0, 2, 57}, {"\\tbinom", 0, 2, 57},
+    {"\\substack", 0, 1, 58},
+    {"\\colorbox", 0, 2, 59},
+    {"\\cancel", 0, 1, 60}, {"\\bcancel", 0, 1, 60}, {"\\xcancel", 0, 1, 60},
+    {"\\xrightarrow", 1, 1, 51}, {"\\xleftarrow", 1, 1, 51}, {"\\xleftrightarrow", 1, 1, 51},
+    {"\\mathring", 0, 1, 9},
+    {"\\mathscr", 0, 1, 28}, {"\\textcolor", 1, 2, 29},
+    {"\\textsf", 0, 1, 28}, {"\\texttt", 0, 1, 28},
 };
 
 constexpr latex_enclose_row k_enclose[] = {
@@ -68,7 +81,7 @@ constexpr latex_enclose_row k_enclose[] = {
     {"\\begin{cases}", "\\end{cases}", 50}, {"\\begin{pmatrix}", "\\end{pmatrix}", 50},
     {"\\begin{bmatrix}", "\\end{bmatrix}", 50}, {"\\begin{Bmatrix}", "\\end{Bmatrix}", 50},
     {"\\begin{vmatrix}", "\\end{vmatrix}", 50}, {"\\begin{Vmatrix}", "\\end{Vmatrix}", 50},
-    {"\\begin{matrix}", "\\end{matrix}", 50},
+    {"\\begin{matrix}", "\\end{matrix}", 50}, {"\\begin{smallmatrix}", "\\end{smallmatrix}", 50},
 };
 
 constexpr latex_delimiter_row k_delimiters[] = {
@@ -83,6 +96,13 @@ constexpr latex_color_row k_colors[] = {
     {"navy", 0x000080}, {"olive", 0x808000}, {"purple", 0x800080}, {"red", 0xFF0000},
     {"silver", 0xC0C0C0}, {"teal", 0x008080}, {"white", 0xFFFFFF}, {"yellow", 0xFFFF00},
 };
+constexpr latex_alias_row k_aliases[] = {
+    {"\\land", "\\wedge"}, {"\\lor", "\\vee"}, {"\\lnot", "\\neg"},
+    {"\\implies", "\\Longrightarrow"}, {"\\impliedby", "\\Longleftarrow"}, {"\\iff", "\\Longleftrightarrow"},
+    {"\\|", "\\Vert"}, {"\\lvert", "\\vert"}, {"\\rvert", "\\vert"}, {"\\lVert", "\\Vert"},
+    {"\\rVert", "\\Vert"}, {"\\owns", "\\ni"}, {"\\dots", "\\ldots"}, {"\\dotso", "\\ldots"},
+    {"\\Box", "\\square"},
+};
 // clang-format on
 
 }  // namespace
@@ -92,3 +112,11 @@ std::span<const latex_command_row> latex_command_table() { return k_commands; }
 std::span<const latex_enclose_row> latex_enclose_table() { return k_enclose; }
 std::span<const latex_delimiter_row> latex_delimiter_table() { return k_delimiters; }
 std::span<const latex_color_row> latex_color_table() { return k_colors; }
+std::span<const latex_alias_row> latex_alias_table() { return k_aliases; }
+
+const char* latex_symbol_name(const char* command) {
+  for (const latex_alias_row& row : k_aliases) {
+    if (std::strcmp(row.alias, command) == 0) return row.command;
+  }
+  return command;
+}

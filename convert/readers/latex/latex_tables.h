@@ -23,6 +23,12 @@ struct latex_delimiter_row {
   int kind;  // 0 "$$", 1 display, 2 inline, 3 MediaWiki
 };
 
+// Another name of a symbol command ("\\land" for "\\wedge").
+struct latex_alias_row {
+  const char* alias;
+  const char* command;
+};
+
 struct latex_color_row {
   const char* name;
   uint32_t rgb;
@@ -33,3 +39,6 @@ std::span<const latex_command_row> latex_command_table();
 std::span<const latex_enclose_row> latex_enclose_table();
 std::span<const latex_delimiter_row> latex_delimiter_table();
 std::span<const latex_color_row> latex_color_table();
+std::span<const latex_alias_row> latex_alias_table();
+// The symbol command a command names: itself, or the one its alias stands for.
+const char* latex_symbol_name(const char* command);

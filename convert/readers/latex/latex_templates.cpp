@@ -7,7 +7,9 @@
 #include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
+#include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlMatrix.h"
+#include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/nodes/CMlRoot.h"
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
@@ -42,10 +44,16 @@ constexpr named_value k_arrows[] = {
 constexpr named_value k_accents[] = {
     {"\\bar", 2, 0}, {"\\vec", 3, 0}, {"\\tilde", 4, 0}, {"\\dot", 8, 0}, {"\\ddot", 9, 0}, {"\\dddot", 10, 0},
     {"\\check", 11, 0}, {"\\hat", 12, 0}, {"\\breve", 13, 0}, {"\\acute", 14, 0}, {"\\grave", 16, 0},
+    {"\\mathring", 21, 0},  // the degree sign over the letter: a ring
 };
 constexpr named_value k_long_arrows[] = {
     {"\\longleftarrow", 0, 29}, {"\\longrightarrow", 0, 30}, {"\\longleftrightarrow", 0, 31},
     {"\\xlongleftarrow", 0, 29}, {"\\xlongrightarrow", 0, 30}, {"\\xlongleftrightarrow", 0, 31},
+    {"\\xleftarrow", 0, 29}, {"\\xrightarrow", 0, 30}, {"\\xleftrightarrow", 0, 31},
+};
+// Strike-through glyphs: slash, backslash, cross.
+constexpr named_value k_cancels[] = {
+    {"\\cancel", 0, 21}, {"\\bcancel", 0, 36}, {"\\xcancel", 0, 37},
 };
 // clang-format on
 
@@ -78,6 +86,8 @@ bool CMlLatex::ReadFraction(const LatexCommand& command, const CMlAttribute& att
                            int level) {
   auto* fraction = parent->AddChild(new CMlFraction(command.name == "\\tfrac" ? 7 : 6, -1));
   fraction->SetAttribute(attribute);
+  // The parts of "\\dfrac" and "\\cfrac" are display style, those of the others text style.
+  style_scope style(*this, command.name == "\\dfrac" || command.name == "\\cfrac");
   return ReadElements(argument(command, 0), attribute, fraction->GetNumerator(), level, 1, 0) &&
          ReadElements(argument(command, 1), attribute, fraction->GetDenominator(), level, 1, 0);
 }
@@ -85,6 +95,7 @@ bool CMlLatex::ReadFraction(const LatexCommand& command, const CMlAttribute& att
 bool CMlLatex::ReadOver(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
   auto* fraction = parent->AddChild(new CMlFraction(command.name == "\\atop" ? 52 : 6, -1));
   fraction->SetAttribute(attribute);
+  style_scope style(*this, false);
   return ReadElements(argument(command, 0), attribute, fraction->GetNumerator(), level, 1, 0) &&
          ReadElements(argument(command, 1), attribute, fraction->GetDenominator(), level, 1, 0);
 }
@@ -92,6 +103,10 @@ bool CMlLatex::ReadOver(const LatexCommand& command, const CMlAttribute& attribu
 bool CMlLatex::ReadFBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
   auto* frame = parent->AddChild(new CMlTempBox(0));
   frame->SetAttribute(attribute);
+  // "\\fbox" frames text, "\\boxed" math.
+  if (command.name == "\\fbox") {
+    return ReadTextArgument(argument(command, 0), OwnStyle(attribute, k_text_style), attribute, frame->GetBox(), level);
+  }
   return ReadElements(argument(command, 0), attribute, frame->GetBox(), level, 1, 0);
 }
 
@@ -149,6 +164,16 @@ bool CMlLatex::ReadAccentUpper(const LatexCommand& command, const CMlAttribute& 
   auto* accent = parent->AddChild(new CMlAccent(2, row->kind, small ? -1 : 49));
   accent->SetAttribute(attribute);
   return ReadElements(argument(command, 0), attribute, accent->GetBase(), level, 1, 0);
+}
+
+bool CMlLatex::ReadPrimed(const LatexCommand& base, int32_t primes, const CMlAttribute& attribute,
+                          CMlTemplate* parent, int level) {
+  // Accent codes 5, 6, 7: prime, double and triple prime after the element;
+  // a larger element takes the prime template.
+  const bool small = base.code == 24 || base.code == 23;
+  auto* accent = parent->AddChild(new CMlAccent(1, 4 + primes, small ? -1 : 50));
+  accent->SetAttribute(attribute);
+  return ReadOneElement(base, attribute, accent->GetBase(), level);
 }
 
 bool CMlLatex::ReadStackrel(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
@@ -250,4 +275,41 @@ bool CMlLatex::ReadAlign(const LatexCommand& command, const CMlAttribute& attrib
     if (!ReadOneElement(token, attribute, matrix->GetCell(row, 0), level)) return false;
   }
   return true;
+}
+
+bool CMlLatex::ReadBinom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                         int level) {
+  auto* fence = parent->AddChild(new CMlFence(0, 3, 4));
+  fence->SetAttribute(attribute);
+  auto* pair = fence->GetContent()->AddChild(new CMlFraction(52, -1));
+  pair->SetAttribute(attribute);
+  style_scope style(*this, command.name == "\\dbinom");
+  return ReadElements(argument(command, 0), attribute, pair->GetNumerator(), level, 1, 0) &&
+         ReadElements(argument(command, 1), attribute, pair->GetDenominator(), level, 1, 0);
+}
+
+bool CMlLatex::ReadSubstack(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                            int level) {
+  std::vector<std::string> rows = SplitRows(unbraced(argument(command, 0)), 0);
+  if (rows.empty()) return true;
+  if (rows.size() > static_cast<size_t>(k_max_matrix_size)) {
+    report_error(8, "CMlLatex::ReadSubstack");
+    return false;
+  }
+  auto* lines = parent->AddChild(new CMlMultiLine(1, 0, static_cast<int32_t>(rows.size())));
+  style_scope style(*this, false);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto* line = static_cast<CMlTemplate*>(lines->GetLine(static_cast<int32_t>(i)));
+    if (!ReadElements(rows[i], attribute, line, level, 1, 0)) return false;
+  }
+  return true;
+}
+
+bool CMlLatex::ReadCancel(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                          int level) {
+  const named_value* row = find_named(k_cancels, command.name);
+  if (row == nullptr) return true;
+  auto* strike = parent->AddChild(new CMlThrough(row->value, -1));
+  strike->SetAttribute(attribute);
+  return ReadElements(argument(command, 0), attribute, strike->GetBox(), level, 1, 0);
 }

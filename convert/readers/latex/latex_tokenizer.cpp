@@ -88,6 +88,24 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
       tokens.assign(1, command);
       return tokens;
     }
+    if (command.code == 47) {
+      // A style switch takes the rest of the piece.
+      command.arguments = {text.substr(position)};
+      tokens.push_back(std::move(command));
+      break;
+    }
+    if (command.code == 29 && command.name == "\\color" && command.arguments.size() == 2) {
+      // "\\color" is a switch too: it colours everything after its colour.
+      size_t after = before + command.name.size();
+      std::string model;
+      LatexCommand colour;
+      CMlLatex::GetOptionalArgument(text, after, model);
+      if (next_element_quietly(text, after, colour)) {
+        command.arguments[1] = text.substr(after);
+        tokens.push_back(std::move(command));
+        break;
+      }
+    }
     tokens.push_back(std::move(command));
   }
   bool rows = tokens.size() % 2 == 0;
@@ -127,7 +145,11 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
   const size_t start = position;
   if (text[position] == '\\') {
     std::string symbol = find_symbol_command_at(text, position);
-    if (!symbol.empty()) {
+    // "\\mathrm{H}" is how the symbol table spells a Greek capital that looks
+    // like a Latin letter (Eta); read, it is the Latin letter upright.
+    if (symbol.rfind("\\mathrm{", 0) == 0) {
+      position = start;
+    } else if (!symbol.empty()) {
       command.code = 23;
       command.name = symbol;
       return true;
@@ -145,10 +167,10 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
   }
   for (const latex_command_row& row : latex_command_table()) {
     if (!starts_at(text, position, row.name)) continue;
-    // A command that takes arguments ends its name where TeX does: a letter
-    // after it makes another command ("\fracab"), while "\frac12" takes the
+    // A command ends its name where TeX does: a letter after it makes another
+    // command ("\fracab"; "\lnot" is not "\ln"), while "\frac12" takes the
     // arguments 1 and 2.
-    if (row.arguments > 0 && !stands_at(text, position, row.name)) continue;
+    if (!stands_at(text, position, row.name)) continue;
     LatexCommand candidate;
     candidate.code = row.code;
     candidate.name = row.name;
@@ -243,6 +265,16 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
       int32_t code_point = 0;
       size_t length = utf8_character(text, p, code_point);
       p += length == 0 ? 1 : length;
+      break;
+    }
+    // A command is a run of letters after the backslash, or one other
+    // character ("\\|"), as TeX reads it.
+    if (!is_ascii_letter(next)) {
+      if (right_after_backslash) {
+        int32_t code_point = 0;
+        size_t length = utf8_character(text, p, code_point);
+        p += length == 0 ? 1 : length;
+      }
       break;
     }
     ++p;

@@ -18,7 +18,11 @@ bool is_latex_text(const std::string& text) {
   uint16_t count = 0;
   if (count_tex_math(text, settings, count, 0) && count != 0) return true;
   size_t backslash = text.find('\\');
-  if (backslash == std::string::npos) return false;
+  // Without a command, a script of a braced group ("a_{n+1}") is LaTeX:
+  // AsciiMath groups with parentheses and shows braces.
+  if (backslash == std::string::npos) {
+    return text.find("_{") != std::string::npos || text.find("^{") != std::string::npos;
+  }
   if (backslash + 1 >= text.size()) return true;
   unsigned char next = static_cast<unsigned char>(text[backslash + 1]);
   return !(next == ' ' || std::isdigit(next));

@@ -24,6 +24,9 @@ class CMlFence : public CMlTemplate {
   int32_t GetRightCode() const { return right_code_; }
   void SetLeftCode(int32_t code) { left_code_ = code; }
   void SetRightCode(int32_t code) { right_code_ = code; }
+  // A fence of fixed height: the font size and `steps` extra steps, whatever
+  // the content ("\\bigl" and its kin); -1 sizes it to the content.
+  void SetFixedHeight(int32_t steps) { fixed_steps_ = steps; }
 
  private:
   bool HasLeft() const { return fence_kind_ == 0 || fence_kind_ == 1; }
@@ -32,6 +35,7 @@ class CMlFence : public CMlTemplate {
   int32_t fence_kind_;
   int32_t left_code_;
   int32_t right_code_;
+  int32_t fixed_steps_ = -1;
   CMlBox* content_;
   uint8_t left_set_ = 0;
   CMlAttribute left_style_;

@@ -49,6 +49,9 @@ TEST(EntryPoints, LatexGuess) {
       {"`\\frac a b`", false},        // AsciiMath between backquotes near the start
       {"amath \\alpha endamath", false},
       {"plain text", false},
+      {"a_{n+1}", true},              // a braced script: AsciiMath would show the braces
+      {"e^{i\\pi}", true},
+      {"a_(n+1)", false},             // AsciiMath groups with parentheses
   };
   for (const auto& c : cases) EXPECT_EQ(is_latex_text(c.text), c.latex) << c.text;
 }

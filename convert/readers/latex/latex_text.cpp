@@ -1,0 +1,155 @@
+// Text and fonts: "\text", "\mbox" and the "\text..." font commands read in
+// text mode (blanks kept, in the document's text style), the math alphabet
+// commands, and "\colorbox".
+#include "convert/readers/common/text_scanning.h"
+#include "convert/readers/latex/CMlLatex.h"
+#include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlTemplate.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/settings/CMlPreference.h"
+#include "convert/tree/tables/extended_char_lookup.h"
+
+namespace {
+
+const std::string& argument(const LatexCommand& command, size_t index) {
+  static const std::string k_none;
+  return index < command.arguments.size() ? command.arguments[index] : k_none;
+}
+
+int32_t with_bits(int32_t style, int32_t bits) { return (style == -1 ? 0 : style) | bits; }
+int32_t without_bits(int32_t style, int32_t bits) { return style == -1 ? -1 : style & ~bits; }
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// An argument without its own braces, blanks at its edges kept ("{ if }").
+std::string unbraced_keeping_blanks(const std::string& text) {
+  if (text.size() >= 2 && text.front() == '{' && text.back() == '}') return text.substr(1, text.size() - 2);
+  return text;
+}
+
+// The math alphabets: "\mathbb" and its kin, their variant and whether they
+// exist for the target (Windows from 3.72, the Mac from 5.85).
+struct alphabet_row {
+  const char* name;
+  int32_t variant;
+};
+// clang-format off
+constexpr alphabet_row k_alphabets[] = {
+    {"\\mathbb", 33}, {"\\mathcal", 34}, {"\\mathscr", 34}, {"\\mathfrak", 35}, {"\\mathsf", 36},
+    {"\\mathtt", 37}, {"\\textsf", 36}, {"\\texttt", 37},
+};
+// clang-format on
+
+}  // namespace
+
+bool CMlLatex::ReadMBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
+  return ReadTextArgument(argument(command, 0), OwnStyle(attribute, k_text_style), attribute, parent, 1);
+}
+
+bool CMlLatex::ReadTextMode(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
+  uint16_t code_point = find_extended_char_by_latex(command.name + argument(command, 0), Platform(), Version());
+  if (code_point == 0) return ReadMBox(command, attribute, parent);
+  parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
+  GetPreference()->SetTextStyleFont(Platform(), Version());
+  return true;
+}
+
+bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute& text, const CMlAttribute& math,
+                                CMlTemplate* parent, int level) {
+  const std::string body = unbraced_keeping_blanks(argument);
+  std::string run;
+  // A run of characters is one node in the text style; a character beyond
+  // ASCII is read as the math reader reads it.
+  auto flush = [&] {
+    if (run.empty()) return true;
+    CMlAttribute style = GetCharacterAttribute(text, run);
+    parent->AddChild(new CMlCharacter(run, 0, 0))->SetAttribute(style);
+    run.clear();
+    return true;
+  };
+  for (size_t i = 0; i < body.size();) {
+    const char c = body[i];
+    if (is_blank(c)) {
+      // Blanks between words are one blank, as TeX sets them.
+      if (run.empty() || run.back() != ' ') run += ' ';
+      ++i;
+      continue;
+    }
+    if (c == '\\' || c == '$' || c == '{' || c == '}') {
+      if (!flush()) return false;
+      size_t position = i;
+      LatexCommand element;
+      const int32_t code = CMlError::GetInstance().GetCode();
+      const std::string location = CMlError::GetInstance().GetLocation();
+      if (c == '}' || !GetNextElement(body, position, element)) {
+        // A brace or a sign without its pair is a character of the text.
+        CMlError::GetInstance().Set(code, location);
+        run += c;
+        ++i;
+        continue;
+      }
+      bool read = true;
+      if (element.code == 1) {
+        read = ReadTextArgument(element.name, text, math, parent, level);
+      } else if (element.code == 27) {
+        read = ReadElements(element.name, math, parent, 2, 0, 0);
+      } else {
+        read = ReadOneElement(element, text, parent, level);
+      }
+      if (!read) return false;
+      i = position;
+      continue;
+    }
+    int32_t code_point = 0;
+    size_t length = utf8_character(body, i, code_point);
+    if (length <= 1) {
+      run += c;
+      ++i;
+      continue;
+    }
+    if (!flush() || !ReadWideCharacter(body.substr(i, length), text, parent)) return false;
+    i += length;
+  }
+  return flush();
+}
+
+bool CMlLatex::ReadFont(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  CMlAttribute copy = attribute;
+  const std::string& name = command.name;
+  const bool text_mode = name.rfind("\\text", 0) == 0;
+  const bool alphabets = (Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584);
+  if (name == "\\mathbf" || name == "\\textbf" || name == "\\bold") {
+    copy.style = without_bits(with_bits(copy.style, 2), 4);
+    copy.mode = 1;
+  } else if (name == "\\boldsymbol") {
+    // Bold as the symbol stands: a letter bold italic.
+    copy.style = with_bits(copy.style, 6);
+    copy.mode = 1;
+  } else if (name == "\\mathit" || name == "\\textit") {
+    copy.style = with_bits(copy.style, 4);
+    copy.mode = 1;
+  } else if (name == "\\mathrm" || name == "\\textrm") {
+    copy.style = 1;
+    copy.mode = 1;
+  } else if (alphabets) {
+    for (const alphabet_row& row : k_alphabets) {
+      if (name != row.name) continue;
+      copy.style = 1;
+      copy.variant = row.variant;
+      copy.mode = 1;
+    }
+  }
+  if (!text_mode) return ReadElements(argument(command, 0), copy, parent, level, 0, 0);
+  // Text commands keep their blanks, in the text style unless an alphabet
+  // of their own is asked for.
+  const bool italic = copy.style > 0 && (copy.style & 4) != 0;
+  const CMlAttribute text = copy.variant > 32 ? copy : OwnStyle(copy, k_text_style, italic);
+  return ReadTextArgument(argument(command, 0), text, attribute, parent, level);
+}
+
+bool CMlLatex::ReadColorBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                            int level) {
+  report_warning(command.name, "The Command was ignored");
+  return ReadTextArgument(argument(command, 1), OwnStyle(attribute, k_text_style), attribute, parent, level);
+}
