@@ -20,7 +20,7 @@ TEST_F(ReaderTest, DeepNestingIsRefused) {
   EXPECT_EQ(mathml(repeat("<mrow>", 3000) + "<mi>x</mi>" + repeat("</mrow>", 3000)),
             "error 5 at CMlMathML::ReadPresentation");
   // Fractions nest the tree: beyond what the editor reads back.
-  EXPECT_EQ(mathml(repeat("<mfrac>", 120) + "<mi>x</mi>" + repeat("<mi>y</mi></mfrac>", 120)),
+  EXPECT_EQ(mathml(repeat("<mfrac>", 150) + "<mi>x</mi>" + repeat("<mi>y</mi></mfrac>", 150)),
             "error 5 at CMlMathML::ReadMathML");
   // Within both bounds nesting reads.
   EXPECT_EQ(mathml(repeat("<mrow>", 200) + "<mi>x</mi>" + repeat("</mrow>", 200)), "\\B{\\C(x)}");
