@@ -1,5 +1,6 @@
 #include "app/CChildFrameInDesign.h"
 
+#include <algorithm>
 #include <map>
 
 #include <wx/app.h>
@@ -9,11 +10,11 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
-#include "app/core/hostlink/host_link_exchange.h"
 #include "app/window_accessors.h"
 #include "core/model/ceqn_color_math.h"
 #include "editor/ceqn_editor.h"
 #include "platform/notifier.h"
+#include "platform/wx/event_loop_nesting.h"
 
 namespace {
 
@@ -21,10 +22,8 @@ constexpr const char* k_result_not_delivered =
     "The equation could not be sent back to InDesign.\n\nThe window stays open: use Save a Copy to keep "
     "your change in a file.";
 
-std::map<const wxDocument*, std::unique_ptr<CChildFrameInDesign>>& links() {
-  static std::map<const wxDocument*, std::unique_ptr<CChildFrameInDesign>> m;
-  return m;
-}
+// How often a link held by a modal box looks whether the box is gone.
+constexpr int k_hold_check_ms = 50;
 
 std::map<std::string, std::int32_t>& titles() {
   static std::map<std::string, std::int32_t> m;
@@ -43,8 +42,18 @@ std::int32_t CountHostTitle(const std::string& name) { return ++titles()[name]; 
 
 void reset_host_titles() { titles().clear(); }
 
+CChildFrameInDesign::CChildFrameInDesign(CVelmorantDocument& doc)
+    : doc_(doc),
+      listen_watch_([this] { OnHostSocketEvent(); }),
+      read_watch_([this] { on_connection_readable(); }) {
+  timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { on_timer(); });
+}
+
 CChildFrameInDesign::~CChildFrameInDesign() {
-  source_.reset();
+  timer_.Stop();
+  watch_sockets(false);
+  // The exchange refers to the connection: it goes first.
+  exchange_.reset();
   // The colour bar must not keep pointing at the swatches of a job that ended.
   if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->DropHostSwatches(&swatch_table_);
 }
@@ -55,20 +64,89 @@ bool CChildFrameInDesign::StartHostLinkServer(std::int32_t port) {
     vq::platform::get_notifier().show_ok("Error = " + std::to_string(error), vq::platform::message_style::error);
     return false;
   }
-  source_.reset(wxEventLoopBase::AddSourceForFD(server_.fd(), this, wxEVENT_SOURCE_INPUT));
-  return source_ != nullptr;
+  watch_sockets(true);
+  return listen_source_ != nullptr;
+}
+
+void CChildFrameInDesign::watch_sockets(bool watch) {
+  listen_source_.reset();
+  read_source_.reset();
+  if (!watch) return;
+  if (server_.is_listening()) {
+    listen_source_.reset(wxEventLoopBase::AddSourceForFD(server_.fd(), &listen_watch_, wxEVENT_SOURCE_INPUT));
+  }
+  if (in_exchange()) {
+    read_source_.reset(wxEventLoopBase::AddSourceForFD(connection_.fd(), &read_watch_, wxEVENT_SOURCE_INPUT));
+  }
+}
+
+bool CChildFrameInDesign::hold_while_modal() {
+  if (!vq::platform::in_nested_event_loop()) return false;
+  // The sockets are watched again (and what came read) once the box is gone; the
+  // time it stays up does not count against the peer.
+  if (!held_) {
+    held_ = true;
+    held_since_ = std::chrono::steady_clock::now();
+    watch_sockets(false);
+  }
+  timer_.StartOnce(k_hold_check_ms);
+  return true;
 }
 
 void CChildFrameInDesign::OnHostSocketEvent() {
+  if (hold_while_modal()) return;
   host_link_connection incoming = server_.accept();
   // One job per window: a second connection is refused at once.
-  if (!incoming.is_open() || connection_.is_open()) return;
+  if (!incoming.is_open() || connection_.is_open() || exchange_) return;
   connection_ = std::move(incoming);
-  run_host_link_exchange(connection_, *this);
+  exchange_ = std::make_unique<host_link_exchange>(connection_, *this);
+  watch_sockets(true);
+  arm_timer();
+}
+
+void CChildFrameInDesign::on_connection_readable() {
+  if (hold_while_modal() || !in_exchange()) return;
+  exchange_->on_readable();
+  after_step();
+}
+
+void CChildFrameInDesign::on_timer() {
+  if (hold_while_modal()) return;
+  if (held_) {
+    held_ = false;
+    if (exchange_) exchange_->pause_clock(std::chrono::steady_clock::now() - held_since_);
+    watch_sockets(true);
+  }
+  if (in_exchange() && std::chrono::steady_clock::now() >= exchange_->deadline()) {
+    exchange_->on_timeout();
+    after_step();
+    return;
+  }
+  arm_timer();
+}
+
+void CChildFrameInDesign::after_step() {
+  if (in_exchange()) return arm_timer();
+  // The request was read (or refused): nothing more to read until the result.
+  timer_.Stop();
+  read_source_.reset();
+}
+
+void CChildFrameInDesign::arm_timer() {
+  if (!in_exchange()) return;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(exchange_->deadline() -
+                                                                          std::chrono::steady_clock::now());
+  timer_.StartOnce(static_cast<int>(std::clamp<std::int64_t>(left.count() + 1, 1, 60000)));
+}
+
+void CChildFrameInDesign::post(std::function<void()> call) {
+  wxTheApp->CallAfter([alive = std::weak_ptr<const bool>(alive_), call = std::move(call)] {
+    if (!alive.expired()) call();
+  });
 }
 
 host_close CChildFrameInDesign::CloseHostLink() {
-  if (!connection_.is_open()) return host_close::no_link;
+  if (!connection_.is_open() || in_exchange()) return host_close::no_link;
   ceqn_editor& ed = doc_.editor();
   const bool save = host_link_keeps_change(ed.modified != 0, no_prompt_, [] {
     return vq::platform::get_notifier().ask_yes_no(host_link::save_prompt, vq::platform::message_style::question);
@@ -126,25 +204,33 @@ void CChildFrameInDesign::refresh() {
 }
 
 void CChildFrameInDesign::host_update() {
-  // The window closes after the exchange has returned (it owns this object).
+  // The window closes after the exchange's step has returned (the link is its own).
   CVelmorantDocument* doc = &doc_;
-  wxTheApp->CallAfter([doc] { host_link_update(*doc); });
+  post([doc] { host_link_update(*doc); });
 }
 
-void CChildFrameInDesign::show_message(const std::string& text) {
-  vq::platform::get_notifier().show_ok(text, vq::platform::message_style::error);
-}
+void CChildFrameInDesign::show_message(const std::string& text) { failure_text_ = text; }
 
 void CChildFrameInDesign::close_window() {
+  // The request was refused: the window closes, and no further connection is taken
+  // on its port (a second one that failed too would only repeat the message).
+  server_.stop();
+  watch_sockets(false);
+  timer_.Stop();
+  // The message box runs a loop of its own: it comes up from the event loop, after
+  // the exchange's step has returned, and the window closes only if it is still there.
   CVelmorantDocument* doc = &doc_;
-  wxTheApp->CallAfter([doc] {
-    if (host_link_of(doc) != nullptr) close_document_window(*doc);
+  const std::weak_ptr<const bool> alive(alive_);
+  post([this, doc, alive] {
+    const std::string text = failure_text_;
+    vq::platform::get_notifier().show_ok(text, vq::platform::message_style::error);
+    if (!alive.expired()) close_document_window(*doc);
   });
 }
 
 CChildFrameInDesign* host_link_of(const wxDocument* doc) {
-  const auto it = links().find(doc);
-  return it == links().end() ? nullptr : it->second.get();
+  const auto* velmorant = dynamic_cast<const CVelmorantDocument*>(doc);
+  return velmorant ? velmorant->host_link() : nullptr;
 }
 
 bool start_host_link(wxDocument* doc, std::int32_t port) {
@@ -152,20 +238,20 @@ bool start_host_link(wxDocument* doc, std::int32_t port) {
   if (velmorant == nullptr) return false;
   auto link = std::make_unique<CChildFrameInDesign>(*velmorant);
   if (!link->StartHostLinkServer(port)) return false;
-  links()[doc] = std::move(link);
+  velmorant->set_host_link(std::move(link));
   return true;
 }
 
 host_close close_host_link(CVelmorantDocument& doc) {
-  const auto it = links().find(&doc);
-  if (it == links().end()) return host_close::no_link;
-  const host_close result = it->second->CloseHostLink();
-  if (result != host_close::kept_open) links().erase(it);
+  CChildFrameInDesign* link = doc.host_link();
+  if (link == nullptr) return host_close::no_link;
+  const host_close result = link->CloseHostLink();
+  if (result != host_close::kept_open) doc.set_host_link(nullptr);
   return result;
 }
 
 void host_link_update(CVelmorantDocument& doc) {
-  CChildFrameInDesign* link = host_link_of(&doc);
+  CChildFrameInDesign* link = doc.host_link();
   if (link == nullptr) return;
   link->SetNoPrompt();
   close_document_window(doc);

@@ -1,15 +1,25 @@
 #pragma once
 // The host link of a host-mode document window: the server on the job's port,
-// the exchange when the plug-in connects (run from the window's event loop),
-// and the result when the window closes. One per document made for the host.
+// the exchange when the plug-in connects, and the result when the window closes.
+// One per document made for the host, owned by that document: it ends with the
+// window, and so does an exchange still running.
+//
+// The exchange moves on as messages arrive, from the window's event loop, and
+// never waits: the user types on while a slow peer takes its time. While a modal
+// box runs a loop of its own, the link does not look at its sockets; what came
+// meanwhile is read once the box is gone.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/evtloopsrc.h>
+#include <wx/timer.h>
 
 #include "app/core/hostlink/host_link_document.h"
+#include "app/core/hostlink/host_link_exchange.h"
 #include "app/core/hostlink/host_link_server.h"
 #include "core/model/ceqn_color_table.h"
 
@@ -23,27 +33,27 @@ enum class host_close {
   kept_open,  // the result did not reach the host: the window stays, the user was told
 };
 
-class CChildFrameInDesign : public wxEventLoopSourceHandler, public host_link_document {
+class CChildFrameInDesign : public host_link_document {
  public:
-  explicit CChildFrameInDesign(CVelmorantDocument& doc) : doc_(doc) {}
+  explicit CChildFrameInDesign(CVelmorantDocument& doc);
   ~CChildFrameInDesign() override;
+  CChildFrameInDesign(const CChildFrameInDesign&) = delete;
+  CChildFrameInDesign& operator=(const CChildFrameInDesign&) = delete;
 
   bool StartHostLinkServer(std::int32_t port);
-  // The plug-in connected: the whole request runs now.
+  // A connection waits on the port: a job's exchange starts (one per window).
   void OnHostSocketEvent();
   // At the window's close: asks whether to keep a change and sends the result.
   host_close CloseHostLink();
   void SetNoPrompt() { no_prompt_ = true; }
   bool connected() const { return connection_.is_open(); }
+  bool listening() const { return server_.is_listening(); }
+  // Whether the job's request is still being read.
+  bool in_exchange() const { return exchange_ && exchange_->running(); }
   const std::vector<host_swatch>& swatches() const { return swatches_; }
   // The job's swatches as the colour bar lists them (below the document's colours,
   // locked); null when the host sent none.
   ceqn_color_table* swatch_table() { return swatch_table_.get_count() != 0 ? &swatch_table_ : nullptr; }
-
-  // wxEventLoopSourceHandler
-  void OnReadWaiting() override { OnHostSocketEvent(); }
-  void OnWriteWaiting() override {}
-  void OnExceptionWaiting() override {}
 
   // host_link_document
   std::int32_t count_host_title(const std::string& name) override;
@@ -57,13 +67,44 @@ class CChildFrameInDesign : public wxEventLoopSourceHandler, public host_link_do
   void close_window() override;
 
  private:
+  // Calls back when a socket can be read.
+  class socket_watch : public wxEventLoopSourceHandler {
+   public:
+    explicit socket_watch(std::function<void()> on_read) : on_read_(std::move(on_read)) {}
+    void OnReadWaiting() override { on_read_(); }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override {}
+
+   private:
+    std::function<void()> on_read_;
+  };
+
+  void on_connection_readable();
+  void on_timer();
+  // The exchange moved on (or ended): the timer follows its deadline.
+  void after_step();
+  // A modal box's loop is running: the sockets wait until it ends.
+  bool hold_while_modal();
+  void watch_sockets(bool watch);
+  void arm_timer();
+  // Runs `call` later from the event loop, unless this link has ended by then.
+  void post(std::function<void()> call);
+
   CVelmorantDocument& doc_;
   host_link_server server_;
   host_link_connection connection_;
-  std::unique_ptr<wxEventLoopSource> source_;
+  std::unique_ptr<host_link_exchange> exchange_;
+  socket_watch listen_watch_, read_watch_;
+  std::unique_ptr<wxEventLoopSource> listen_source_, read_source_;
+  wxTimer timer_;
+  bool held_ = false;
+  std::chrono::steady_clock::time_point held_since_{};
+  std::string failure_text_;
   std::vector<host_swatch> swatches_;
   ceqn_color_table swatch_table_;
   bool no_prompt_ = false;
+  // Posted calls check it: they run only while this link lives.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 // The host link of a document; null for a document not made for the host.

@@ -151,7 +151,11 @@ bool CVelmorantDocument::OnOpenDocument(const wxString& file) {
   return ok;
 }
 
+void CVelmorantDocument::set_host_link(std::unique_ptr<CChildFrameInDesign> link) { host_link_ = std::move(link); }
+
 bool CVelmorantDocument::OnCloseDocument() {
+  // The window closes: its host link ends, with an exchange it may be running.
+  host_link_.reset();
   doc_->OnCloseDocument();
   return wxDocument::OnCloseDocument();
 }

@@ -14,6 +14,7 @@
 #include "app/document_host.h"
 #include "app/editor_port.h"
 
+class CChildFrameInDesign;
 class CVelmorantDoc;
 class ceqn_editor;
 class CVelmorantView;
@@ -58,6 +59,10 @@ class CVelmorantDocument : public wxDocument, public document_host {
   void SetZoom(std::int32_t percent);
   // The document's title, also on its notebook page.
   void set_document_title(const wxString& title);
+  // The host link of a document made for the page-layout host (null for others).
+  // The document owns it: the link, and an exchange it runs, end with the window.
+  CChildFrameInDesign* host_link() const { return host_link_.get(); }
+  void set_host_link(std::unique_ptr<CChildFrameInDesign> link);
 
   bool OnNewDocument() override;
   bool OnOpenDocument(const wxString& file) override;
@@ -109,4 +114,6 @@ class CVelmorantDocument : public wxDocument, public document_host {
   std::unique_ptr<speech_commands> speech_;
   std::unique_ptr<document_dialogs> dialogs_;
   command_table commands_;
+  // Last: it refers to the document and goes before the rest of it.
+  std::unique_ptr<CChildFrameInDesign> host_link_;
 };

@@ -1,10 +1,21 @@
 // The two entry-point patterns (plain and undoable), undo and redo.
+#include "core/base/equation_limits.h"
 #include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
 #include "core/layout/tree_helpers.h"
 #include "editor/caction_selectall.h"
 #include "editor/caction_viewrate.h"
 #include "editor/ceqn_editor.h"
 #include "editor/make_action.h"
+#include "platform/notifier.h"
+#include "platform/number_format.h"
+
+namespace {
+
+constexpr const char* k_too_deep_message =
+    "This would nest the equation more than %d levels deep, deeper than Velmorant keeps: it was not inserted.";
+
+}  // namespace
 
 bool ceqn_editor::run_plain(std::unique_ptr<ceqn_action> action, bool navigation) {
   if (!action) return false;
@@ -23,9 +34,36 @@ bool ceqn_editor::run_undoable(std::unique_ptr<ceqn_action> action, bool merge_a
   return finish_undoable(std::move(action), ok, merge_after);
 }
 
+namespace {
+
+// How deep the tree nests, with room for what is typed into its boxes.
+int32_t depth_with_room(const ceq* root) { return nesting_depth(root, true); }
+
+// Whether a step that ran made the equation nest deeper than the limit: it is then
+// taken back. A step that left a tree as deep as it was (from an older file, say)
+// stays.
+bool passes_nesting_limit(const ceqn_editor& ed, ceqn_action& action) {
+  const int32_t after = depth_with_room(ed.root);
+  if (after <= k_max_nesting) return false;
+  if (!action.undo()) return false;
+  const int32_t before = depth_with_room(ed.root);
+  if (after > before) return true;
+  action.redo();
+  return false;
+}
+
+}  // namespace
+
 bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, bool merge_after) {
   if (!action) {
     action_mgr->clear_all();
+    return false;
+  }
+  if (ok && passes_nesting_limit(*this, *action)) {
+    settle_after_edit();
+    action_mgr->merge = 0;
+    vq::platform::get_notifier().show_ok(vq::platform::format_printf(k_too_deep_message, k_max_nesting),
+                                         vq::platform::message_style::warning);
     return false;
   }
   settle_after_edit();

@@ -1,5 +1,6 @@
 #include "editor/native_insertion.h"
 
+#include "core/base/input_refusal.h"
 #include "core/layout/auto_styles.h"
 #include "core/model/ceq.h"
 #include "core/native/ceq_ptr.h"
@@ -37,7 +38,12 @@ bool native_insertion::insert(ceqn_editor& ed, std::string_view text, const opti
   if (!at) return false;
   ceqn_import_mgr reader;
   reader.set_quiet(true);
+  take_input_refusal();
   ceq_ptr tree(reader.read(text, at->get_size_level()));
+  // A text past an equation limit is refused by name; any other stays a quiet failure.
+  if (const std::string limit = input_refusal_message(take_input_refusal()); !limit.empty()) {
+    vq::platform::get_notifier().show_ok(limit, vq::platform::message_style::warning);
+  }
   if (!tree || !tree->child) return false;
   if (!clear_selection(ed)) return false;
   ed.merge_color_table(reader.settings().colors, tree.get());

@@ -1,6 +1,7 @@
 #include "platform/file_bytes.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,19 +67,69 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
   return bytes;
 }
 
-std::filesystem::path make_temp_beside(const std::filesystem::path& target) {
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+namespace {
+
+std::filesystem::path folder_of(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// Makes the temporary file and returns its descriptor (-1 on failure).
+int create_temp_beside(const std::filesystem::path& target, std::filesystem::path& out) {
   // A name at the file system's limit still needs room for the marks around it.
   constexpr std::size_t k_name_limit = 255;
   constexpr std::size_t k_marks = std::char_traits<char>::length(".") + std::char_traits<char>::length(".XXXXXX.tmp");
   std::string base = target.filename().string();
   if (base.size() > k_name_limit - k_marks) base.resize(k_name_limit - k_marks);
-  std::string name = (folder / ("." + base)).string() + ".XXXXXX.tmp";
-  const int fd = ::mkstemps(name.data(), 4);
+  std::string name = (folder_of(target) / ("." + base)).string() + ".XXXXXX.tmp";
+  const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+  if (fd >= 0) out = std::filesystem::path(name);
+  return fd;
+}
+
+}  // namespace
+
+std::filesystem::path make_temp_beside(const std::filesystem::path& target) {
+  std::filesystem::path out;
+  const int fd = create_temp_beside(target, out);
   if (fd < 0) return {};
   ::close(fd);
-  return std::filesystem::path(name);
+  return out;
+}
+
+bool is_temp_beside_name(std::string_view name) {
+  // "." + a name of at least one byte + "." + six of mkstemp's letters + ".tmp"
+  constexpr std::string_view suffix = ".tmp";
+  constexpr std::size_t k_random = 6;
+  if (name.size() < 1 + 1 + 1 + k_random + suffix.size() || name.front() != '.' || !name.ends_with(suffix)) {
+    return false;
+  }
+  const std::size_t dot = name.size() - suffix.size() - k_random - 1;
+  if (name[dot] != '.') return false;
+  for (const char c : name.substr(dot + 1, k_random)) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+std::size_t remove_stale_temp_files(const std::filesystem::path& folder) {
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path path = it->path();
+    if (!is_temp_beside_name(path.filename().string())) continue;
+    // Links, folders and other users' files are never ours to take.
+    fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat held {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid()) {
+      continue;
+    }
+    // A save that still runs holds its lock; a killed one left it with the process.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || named.st_ino != held.st_ino || named.st_dev != held.st_dev) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
@@ -97,8 +148,13 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
 
 bool replace_file_atomically(const std::filesystem::path& target,
                              const std::function<bool(const std::filesystem::path&)>& fill) {
-  const std::filesystem::path temp = make_temp_beside(target);
-  if (temp.empty()) return false;
+  remove_stale_temp_files(folder_of(target));
+  std::filesystem::path temp;
+  // Held (and locked) until the file is renamed or removed: a save in another window or
+  // program never takes it for a stale one.
+  const fd_guard lock(create_temp_beside(target, temp));
+  if (lock.get() < 0) return false;
+  ::flock(lock.get(), LOCK_EX | LOCK_NB);
   std::error_code ec;
   if (!fill(temp)) {
     std::filesystem::remove(temp, ec);

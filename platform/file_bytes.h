@@ -26,11 +26,19 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
 // file system's 255 bytes); empty path on failure. The caller removes or renames it.
 std::filesystem::path make_temp_beside(const std::filesystem::path& target);
 
+// Whether a file name has the form of those temporary files.
+bool is_temp_beside_name(std::string_view name);
+// Removes the temporary files of that form in a folder that no save holds any more
+// (their save was killed): regular files of this user that no living writer keeps
+// locked. Every save runs it on its folder. The number removed.
+std::size_t remove_stale_temp_files(const std::filesystem::path& folder);
+
 // Writes `bytes` to `path` (which exists or not) and flushes it; false on any error.
 bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Runs `fill` on a temporary file beside `target`; when it returns true, the temporary
 // file replaces the target, otherwise it is removed and the target keeps its bytes.
+// The temporary file stays locked until then; stale ones in the folder go first.
 // False when the temporary file cannot be made, `fill` fails or the rename fails.
 bool replace_file_atomically(const std::filesystem::path& target,
                              const std::function<bool(const std::filesystem::path&)>& fill);

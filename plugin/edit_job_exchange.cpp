@@ -198,7 +198,8 @@ std::int32_t EditEquationThread::receive_result() {
     if (!received_is(vq_token::eps)) return job_code::unexpected;
     std::string eps;
     if (const std::int32_t code = receive_eps(eps); code != job_code::ok) return code;
-    if (!place_received_eps(eps, kind, this)) return job_code::place;
+    // Bytes that are no equation are neither written nor placed: the document stays as it was.
+    if (!is_equation_eps(eps) || !place_received_eps(eps, kind, this)) return job_code::place;
     placed_ = true;
     if (!keep_open) return job_code::ok;
   }

@@ -12,6 +12,23 @@ bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
 bool starts_with(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
 
+std::uint32_t le32(std::string_view bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(bytes[at + k]);
+  return v;
+}
+
+// The PostScript of EPS bytes: a DOS EPS names its place in a 30-byte header.
+std::optional<std::string_view> postscript_part(std::string_view bytes) {
+  constexpr std::string_view dos_magic = "\xC5\xD0\xD3\xC6";
+  constexpr std::size_t dos_header = 30;
+  if (!starts_with(bytes, dos_magic)) return bytes;
+  if (bytes.size() < dos_header) return std::nullopt;
+  const std::uint32_t offset = le32(bytes, 4), length = le32(bytes, 8);
+  if (offset > bytes.size() || length > bytes.size() - offset) return std::nullopt;
+  return bytes.substr(offset, length);
+}
+
 double field_value(std::string_view field) {
   return PMString(std::string(field.substr(0, k_eps_field_limit))).GetAsDouble();
 }
@@ -91,6 +108,19 @@ void scan_eps_header(std::string_view bytes, PMRect& rect, float& baseline, bool
       flag = true;
     }
   }
+}
+
+bool is_equation_eps(std::string_view bytes) {
+  const std::optional<std::string_view> ps = postscript_part(bytes);
+  if (!ps || !starts_with(*ps, "%!PS-Adobe")) return false;
+  bool box = false, data = false;
+  const std::int32_t n = count_eps_lines(*ps);
+  for (std::int32_t k = 0; k < n && !(box && data); ++k) {
+    const std::string line = get_eps_line(*ps, k);
+    box = box || starts_with_bounding_box(line);
+    data = data || starts_with_data_begin(line);
+  }
+  return box && data;
 }
 
 bool read_eps_header(IPMStream* stream, PMRect& rect, float& baseline, bool& show_baseline) {

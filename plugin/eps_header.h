@@ -37,6 +37,10 @@ bool parse_eps_show_baseline(std::string_view line);
 // The rectangle's top and bottom and the baseline start at 0; left, right and the flag
 // keep the caller's values until their line is found.
 void scan_eps_header(std::string_view bytes, PMRect& rect, float& baseline, bool& show_baseline);
+// Whether bytes are an equation's EPS as the editor writes it: PostScript (also the
+// PostScript part of a DOS EPS) whose considered lines hold a bounding box and an
+// EPS data block. Anything else must never be written into a document's folder.
+bool is_equation_eps(std::string_view bytes);
 // Reads the whole stream and scans it; false only when the bytes cannot be had.
 bool read_eps_header(IPMStream* stream, PMRect& rect, float& baseline, bool& show_baseline);
 // The EPS data block's text: the rests of its lines after "%% ", joined. False when

@@ -9,11 +9,11 @@
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_tiff_preview.h"
 #include "platform/dc/cairo_dc.h"
+#include "platform/number_format.h"
 
 namespace {
 
 constexpr float k_margin_size = 2.0f;
-constexpr int32_t k_max_picture_side = 20000;
 
 int32_t margin(const ceqn_editor& doc, int32_t spacing, int32_t zoom) {
   const int32_t m = int32_t(doc.unit_to_device(doc.get_spacing(spacing), k_margin_size) * float(zoom) / 100.0f);
@@ -23,9 +23,26 @@ int32_t margin(const ceqn_editor& doc, int32_t spacing, int32_t zoom) {
 using carrier_writer = bool (*)(const std::filesystem::path&, const vq::platform::cairo_dc&, std::string_view);
 using carrier_reader = bool (*)(const std::filesystem::path&, std::string&);
 
+// The picture with its margins, in pixels.
+std::pair<int64_t, int64_t> bitmap_size(ceqn_editor& doc, int32_t zoom) {
+  const auto [width, height] = equation_picture_size(doc, zoom, 0);
+  return {width + margin(doc, 57, zoom) + margin(doc, 58, zoom), height + margin(doc, 59, zoom) + margin(doc, 60, zoom)};
+}
+
+// Why no picture could be drawn, when the reason is its size: the user can do something about it.
+io_result picture_failure(ceqn_editor& doc, int32_t zoom) {
+  const auto [width, height] = bitmap_size(doc, zoom);
+  if (width <= k_max_picture_side && height <= k_max_picture_side) return io_result::failed();
+  return io_result::failed(vq::platform::format_printf(
+      "The picture of this equation would be %lld x %lld pixels, larger than the %d pixels a side a picture "
+      "may have.\n\nLower the export resolution, or save the equation as EPS, PDF or SVG.",
+      static_cast<long long>(width), static_cast<long long>(height), k_max_picture_side));
+}
+
 io_result write_picture(ceqn_editor& doc, const std::filesystem::path& file, carrier_writer write) {
-  const std::unique_ptr<vq::platform::cairo_dc> bitmap = render_equation_bitmap(doc, get_export_rate());
-  if (!bitmap) return io_result::failed();
+  const int32_t zoom = get_export_rate();
+  const std::unique_ptr<vq::platform::cairo_dc> bitmap = render_equation_bitmap(doc, zoom);
+  if (!bitmap) return picture_failure(doc, zoom);
   std::string payload;
   if (!armour_native_text(write_native_document(doc), payload)) return io_result::failed();
   if (!write(file, *bitmap, payload)) return io_result::failed();

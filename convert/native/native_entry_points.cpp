@@ -2,6 +2,7 @@
 // AsciiMath, query and speech text.
 #include "convert/native/CMlVqf.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/entry/node_budget_guard.h"
 #include "convert/tree/report/conversion_report.h"
 
 namespace {
@@ -40,8 +41,10 @@ bool conversion_available(conversion_direction direction) {
 bool convert_vqf_to_mathml(const std::string& vqf, std::string& mathml, const MathMLExportSettings& options,
                            const std::string& translator, const std::string& native_data, const std::string& tex) {
   clear_conversion_reports();
-  CMlVqf reader(options, translator, native_data, tex);
-  return reader.ReadVqf(vqf) && reader.OutputMathML(mathml);
+  return within_node_budget("CMlVqf::ReadVqf", [&] {
+    CMlVqf reader(options, translator, native_data, tex);
+    return reader.ReadVqf(vqf) && reader.OutputMathML(mathml);
+  });
 }
 
 bool convert_vqf_to_latex(const std::string& vqf, std::string& latex, const LatexExportSettings& options,
@@ -49,30 +52,42 @@ bool convert_vqf_to_latex(const std::string& vqf, std::string& latex, const Late
   clear_conversion_reports();
   LatexExportSettings copy = options;
   if (copy.LatexKind == 4) copy.LatexKind = 0;
-  CMlVqfLtx reader(copy, translator, native_data, tex);
-  return reader.ReadVqf(vqf) && reader.OutputLatex(latex, options.LatexKind);
+  return within_node_budget("CMlVqfLtx::ReadVqf", [&] {
+    CMlVqfLtx reader(copy, translator, native_data, tex);
+    return reader.ReadVqf(vqf) && reader.OutputLatex(latex, options.LatexKind);
+  });
 }
 
 bool convert_vqf_to_asciimath(const std::string& vqf, std::string& asciimath, const AsciiMathExportSettings& options) {
   clear_conversion_reports();
-  CMlVqfAsciiMath reader(options);
   std::string text;
-  if (!reader.ReadVqf(vqf) || !reader.OutputAsciiMath(text)) return false;
+  if (!within_node_budget("CMlVqfAsciiMath::ReadVqf", [&] {
+        CMlVqfAsciiMath reader(options);
+        return reader.ReadVqf(vqf) && reader.OutputAsciiMath(text);
+      })) {
+    return false;
+  }
   asciimath = collapse_blanks(text);
   return true;
 }
 
 bool convert_vqf_to_query_text(const std::string& vqf, std::string& query, const AsciiMathExportSettings& options) {
   clear_conversion_reports();
-  CMlVqfAsciiMath reader(options);
   std::string text;
-  if (!reader.ReadVqf(vqf) || !reader.OutputQuery(text)) return false;
+  if (!within_node_budget("CMlVqfAsciiMath::ReadVqf", [&] {
+        CMlVqfAsciiMath reader(options);
+        return reader.ReadVqf(vqf) && reader.OutputQuery(text);
+      })) {
+    return false;
+  }
   query = collapse_blanks(text);
   return true;
 }
 
 bool convert_vqf_to_speech(const std::string& vqf, std::string& speech, const SpeechExportSettings& options) {
   clear_conversion_reports();
-  CMlVqfMathSpeech reader(options);
-  return reader.ReadVqf(vqf) && reader.OutputMathSpeech(speech);
+  return within_node_budget("CMlVqfMathSpeech::ReadVqf", [&] {
+    CMlVqfMathSpeech reader(options);
+    return reader.ReadVqf(vqf) && reader.OutputMathSpeech(speech);
+  });
 }

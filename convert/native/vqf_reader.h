@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "convert/native/vqf_reader_policy.h"
+#include "core/base/equation_limits.h"
 #include "convert/tree/nodes/CMlAttribute.h"
 
 class CMlBase;
@@ -129,7 +130,7 @@ class vqf_reader {
   // The largest matrix the editor makes, rows and columns.
   static constexpr int32_t k_max_matrix_size = 32;
   // Nesting of content (boxes in templates in boxes ...) a text may have.
-  static constexpr int k_max_depth = 200;
+  static constexpr int k_max_depth = k_max_nesting;
 
  protected:
   explicit vqf_reader(const vqf_reader_policy& policy);

@@ -7,6 +7,7 @@ const char* vq_error::what() const noexcept {
     case vq_err_stream_not_open: return "stream not open";
     case vq_err_end_of_data: return "end of data";
     case vq_err_malformed_number: return "malformed number";
+    case vq_err_too_deep: return "nested too deeply";
     default: return "core library error";
   }
 }

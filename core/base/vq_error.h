@@ -10,6 +10,7 @@ enum vq_error_code : uint32_t {
   vq_err_stream_not_open = 3,   // input stream has no buffer attached
   vq_err_end_of_data = 4,       // input stream or reader ran out of bytes
   vq_err_malformed_number = 5,  // native text: number cannot be parsed
+  vq_err_too_deep = 6,          // native text: nested deeper than k_max_nesting
 };
 
 class vq_error : public std::exception {

@@ -9,6 +9,7 @@
 #include "core/base/myhash.h"
 #include "core/base/mypoint.h"
 #include "core/base/myrect.h"
+#include "core/base/node_budget.h"
 #include "core/model/ceq_info.h"
 #include "core/model/ceq_kept_format.h"
 
@@ -75,7 +76,9 @@ class ceq final : public myhash {
 
   // Null when memory is exhausted. Inline, as are the constructor and the
   // pool's fast path: readers make nodes by the thousand.
+  // A read of outside data that spent its node budget gets null as well.
   static ceq* create(int32_t kind, int32_t subtype, int32_t value) {
+    if (!node_budget_scope::take_node()) return nullptr;
     return new (std::nothrow) ceq(kind, subtype, value);
   }
 

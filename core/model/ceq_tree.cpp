@@ -1,6 +1,9 @@
 #include "core/model/ceq_tree.h"
 
+#include <algorithm>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "core/model/ceq.h"
 #include "core/model/cinfo_char.h"
@@ -120,4 +123,40 @@ ceq* find_template_ancestor(ceq* node, int32_t subtype) {
     if (n->kind == ceq_kind_template && n->subtype == subtype) return n;
   }
   return nullptr;
+}
+
+namespace {
+
+// Visits every node of the tree with its level, without recursion.
+template <class Visit>
+void walk_levels(const ceq* node, Visit visit) {
+  std::vector<std::pair<const ceq*, int32_t>> todo;
+  if (node) todo.push_back({node, 1});
+  while (!todo.empty()) {
+    const auto [n, level] = todo.back();
+    todo.pop_back();
+    visit(n, level);
+    for (const ceq* c = n->child; c; c = c->next) todo.push_back({c, level + 1});
+    if (n->info && n->info->is_a(cinfo_phantom::class_name)) {
+      if (const ceq* content = static_cast<const cinfo_phantom*>(n->info)->content) {
+        todo.push_back({content, level + 1});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int32_t nesting_depth(const ceq* node, bool room_in_boxes) {
+  int32_t deepest = 0;
+  walk_levels(node, [&](const ceq* n, int32_t level) {
+    deepest = std::max(deepest, level + (room_in_boxes && n->kind == ceq_kind_box ? 1 : 0));
+  });
+  return deepest;
+}
+
+int64_t count_tree_nodes(const ceq* node) {
+  int64_t count = 0;
+  walk_levels(node, [&count](const ceq*, int32_t) { ++count; });
+  return count;
 }

@@ -15,3 +15,12 @@ void remove_node_tree(ceq* node);
 ceq* find_template_ancestor(ceq* node, int32_t subtype);
 // Takes the node out of its parent's child list and its sibling chain.
 void unlink_node(ceq* node);
+
+// Levels of nesting of a tree, the node itself level 1, its children and its
+// phantom content one level below it (the measure k_max_nesting limits; the
+// native text nests the same way). With `room_in_boxes` a box counts one level
+// more, for what is typed into it: the measure the editor keeps within the limit.
+// Counted without recursion.
+int32_t nesting_depth(const ceq* node, bool room_in_boxes = false);
+// Nodes of the tree, children and phantom contents, counted the same way.
+int64_t count_tree_nodes(const ceq* node);

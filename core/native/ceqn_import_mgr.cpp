@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/base/input_refusal.h"
 #include "core/base/mybufferinputstream.h"
+#include "core/base/node_budget.h"
 #include "core/base/vq_error.h"
 #include "core/layout/auto_styles.h"
 #include "core/model/ceq.h"
@@ -72,6 +74,7 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     }
     ~whole_text() { m.reading_whole_text_ = false; }
   } scope(*this);
+  node_budget_scope budget;
   try {
     native_information_reader::read(*this);
     native_information_reader::version_alert(*this);
@@ -85,8 +88,13 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     }
     lex_.reset({});
     return root.release();
-  } catch (const vq_error&) {
+  } catch (const vq_error& e) {
     lex_.reset({});
+    if (budget.spent()) {
+      note_input_refusal(input_refusal::too_large);
+    } else if (e.code() == vq_err_too_deep) {
+      note_input_refusal(input_refusal::too_deep);
+    }
     return nullptr;
   }
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/base/equation_limits.h"
 #include "core/model/ceqn_element.h"
 #include "core/model/ceq_attrib.h"
 #include "core/native/native_lexer.h"
@@ -37,7 +38,8 @@ class ceqn_import_mgr {
   ceqn_import_mgr& operator=(const ceqn_import_mgr&) = delete;
 
   // Whole text: the root node (owned by the caller) or null on any error.
-  // `level` is the root's size level.
+  // `level` is the root's size level. A text past the node budget or the nesting
+  // limit is refused too, and its reason noted (note_input_refusal).
   ceq* read(mybufferinputstream* stream, int32_t level);
   ceq* read(std::string_view text, int32_t level);
   // Information and setting blocks only; errors are swallowed and the tables
@@ -87,7 +89,7 @@ class ceqn_import_mgr {
   // --- Element level ----------------------------------------------------------
   // One element at the given level: a node (possibly the first of a list of
   // siblings), or null for a token that makes no node (skipped unknown
-  // keywords). Nesting deeper than k_max_depth throws 2.
+  // keywords). Nesting deeper than k_max_depth throws vq_err_too_deep.
   ceq* read_element(int32_t level);
   // The loop step every body reader uses: skips blanks; when the next byte is
   // "}" takes it and returns false; otherwise reads one element into `out`
@@ -126,7 +128,7 @@ class ceqn_import_mgr {
   // Around the reads an editing command performs: no version alert.
   void set_quiet(bool quiet) { quiet_ = quiet; }
 
-  static constexpr int32_t k_max_depth = 256;
+  static constexpr int32_t k_max_depth = k_max_nesting;
 
  private:
   void attach(std::string_view text);

@@ -105,7 +105,7 @@ ceq* read_by_class(ceqn_import_mgr& reader, const token_row& row, int32_t level)
 }  // namespace
 
 ceq* native_element_reader::read_element(ceqn_import_mgr& reader, int32_t level) {
-  if (reader.depth_ >= ceqn_import_mgr::k_max_depth) throw_vq_error(vq_err_malformed_text);
+  if (reader.depth_ >= ceqn_import_mgr::k_max_depth) throw_vq_error(vq_err_too_deep);
   ++reader.depth_;
   struct leave {
     int32_t& depth;

@@ -32,10 +32,10 @@ void fill_background(vq::platform::cairo_dc& dc, const ceqn_editor& doc, int32_t
 }
 
 // The laid-out equation on a picture of width x height, its origin at `origin`, the
-// document's background under all of it. Null for a picture of more than 20000 units a side.
+// document's background under all of it. Null for a picture of more than k_max_picture_side units a side.
 std::unique_ptr<vq::platform::cairo_dc> draw_picture(ceqn_editor& doc, int32_t width, int32_t height,
                                                      mypoint origin) {
-  if (width <= 0 || height <= 0 || width > 20000 || height > 20000) return nullptr;
+  if (width <= 0 || height <= 0 || width > k_max_picture_side || height > k_max_picture_side) return nullptr;
   auto dc = std::make_unique<vq::platform::cairo_dc>(width, height);
   fill_background(*dc, doc, width, height);
   dc->set_bk_mode(vq::platform::background_mode::transparent);
@@ -47,17 +47,33 @@ std::unique_ptr<vq::platform::cairo_dc> draw_picture(ceqn_editor& doc, int32_t w
 
 }  // namespace
 
+namespace {
+
+// The laid-out root's box and ink together.
+myrect picture_bounds(const ceqn_editor& doc) {
+  const myrect& b = doc.root->box;
+  const myrect& e = doc.root->extent;
+  return myrect(std::min(b.left, b.left + e.left), std::min(b.top, b.top + e.top), std::max(b.right, b.left + e.right),
+                std::max(b.bottom, b.top + e.bottom));
+}
+
+}  // namespace
+
+std::pair<int64_t, int64_t> equation_picture_size(ceqn_editor& doc, int32_t zoom, int32_t margin) {
+  if (!doc.root) return {0, 0};
+  zoom_scope scope(doc, zoom);
+  const myrect r = picture_bounds(doc);
+  return {int64_t(r.right) - r.left + 2 * int64_t(margin), int64_t(r.bottom) - r.top + 2 * int64_t(margin)};
+}
+
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin) {
   if (!doc.root) return nullptr;
   zoom_scope scope(doc, zoom);
-  const ceq* root = doc.root;
-  const myrect& b = root->box;
-  const myrect& e = root->extent;
-  const int32_t left = std::min(b.left, b.left + e.left);
-  const int32_t top = std::min(b.top, b.top + e.top);
-  const int32_t right = std::max(b.right, b.left + e.right);
-  const int32_t bottom = std::max(b.bottom, b.top + e.bottom);
-  return draw_picture(doc, right - left + 2 * margin, bottom - top + 2 * margin, {margin - left, margin - top});
+  const myrect r = picture_bounds(doc);
+  const int64_t width = int64_t(r.right) - r.left + 2 * int64_t(margin);
+  const int64_t height = int64_t(r.bottom) - r.top + 2 * int64_t(margin);
+  if (width > k_max_picture_side || height > k_max_picture_side) return nullptr;
+  return draw_picture(doc, int32_t(width), int32_t(height), {margin - r.left, margin - r.top});
 }
 
 std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& doc, int32_t zoom) {

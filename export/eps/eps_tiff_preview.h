@@ -6,15 +6,24 @@
 #include <filesystem>
 #include <memory>
 
+#include <utility>
+
 class ceqn_editor;
 namespace vq::platform {
 class cairo_dc;
 }
 
+// Pictures drawn from an equation have at most this many pixels a side.
+inline constexpr int32_t k_max_picture_side = 20000;
+
+// The width and height in pixels of the picture render_equation_picture makes
+// (0 and 0 for an empty document), also when it is too large to be made.
+std::pair<int64_t, int64_t> equation_picture_size(ceqn_editor& doc, int32_t zoom, int32_t margin);
+
 // The equation's box and ink drawn on the document's background colour (white
 // without one) with `margin` device units on every side; the document's zoom
 // is restored. Null for an empty document or
-// a picture of more than 20000 units a side.
+// a picture of more than k_max_picture_side units a side.
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin);
 
 // The preview picture: the EPS box in whole points with the margins

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/equation_limits.h"
 #include "core/model/ceqn_style.h"
 #include "core/model/cunit.h"
 
@@ -24,7 +25,7 @@ inline constexpr int32_t mtef_style_count = 33;
 inline constexpr int32_t mtef_size_count = 11;
 inline constexpr int32_t mtef_spacing_count = 145;
 // Deepest nesting of records the readers follow; deeper data is refused.
-inline constexpr int32_t mtef_max_nesting = 200;
+inline constexpr int32_t mtef_max_nesting = k_max_nesting;
 // Accents one character keeps; the records of more are read and passed over
 // (each nests the character once more, and the editor reads nesting only so deep).
 inline constexpr size_t mtef_max_accents = 16;

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/input_refusal.h"
 #include "core/base/mystring.h"
+#include "core/base/node_budget.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn.h"
@@ -78,7 +80,7 @@ void write_tree(ceq* root, bool whole, std::string& out) {
     ceqn_export_mgr::reset_fonts();
     // Room for the whole text at once: the string grows in small steps otherwise.
     constexpr int64_t k_bytes_per_node = 24;
-    text.reserve(static_cast<uint32_t>(std::min<int64_t>(tex_count_nodes(root) * k_bytes_per_node, 1 << 30)));
+    text.reserve(static_cast<uint32_t>(std::min<int64_t>(count_tree_nodes(root) * k_bytes_per_node, 1 << 30)));
     ceqn_export_mgr::write_node(doc, text, root, root);
     native_put(text, k_native_eol);
     ceqn_export_mgr::reset_fonts();
@@ -95,13 +97,21 @@ bool parse_tex_text() {
   std::string saved = s.input;
   s.input = rewrite_roots(saved);
   s.init();
-  tex_parse(s);
+  bool too_large = false;
+  {
+    node_budget_scope budget;
+    tex_parse(s);
+    too_large = budget.spent();
+  }
   s.cleanup();
   s.input = std::move(saved);
+  const bool too_deep = !too_large && s.result && nesting_depth(s.result) > tex_max_tree_depth;
+  if (too_large || too_deep) note_input_refusal(too_large ? input_refusal::too_large : input_refusal::too_deep);
   // A syntax error anywhere refuses the text: recovery would have emptied
   // the segment or group around it, losing what the user wrote. A tree
-  // deeper than the native text can hold is refused as a whole too.
-  if (s.error_count != 0 || s.recovery != 0 || !s.result || tex_tree_depth(s.result) > tex_max_tree_depth) {
+  // deeper than the native text can hold, or larger than a read may make, is
+  // refused as a whole too.
+  if (s.error_count != 0 || s.recovery != 0 || !s.result || too_large || too_deep) {
     delete_node_tree(s.result);
     s.result = nullptr;
     return false;

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/equation_limits.h"
+
 class ceq;
 
-// Deepest tree the reader hands out (within the native reader's own limit).
-inline constexpr int tex_max_tree_depth = 200;
+// Deepest tree the reader hands out: the nesting the native text may hold.
+inline constexpr int tex_max_tree_depth = k_max_nesting;
 
 // Parses the reader's input text (get_tex_reader().input, which the caller
 // assigns and which is the same again afterwards). True leaves the equation

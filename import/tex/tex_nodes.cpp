@@ -10,7 +10,6 @@
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/cinfo_align.h"
-#include "core/model/cinfo_phantom.h"
 #include "elements/celem_box.h"
 #include "elements/templates/ctempl_equation.h"
 #include "glyphs/cvariable_division.h"
@@ -239,38 +238,6 @@ ceq* tex_flatten_boxes(ceq* list) {
     n = next;
   }
   return first;
-}
-
-namespace {
-
-// Visits every node of the tree with its depth, without recursion.
-template <class Visit>
-void walk_tree(const ceq* node, Visit visit) {
-  std::vector<std::pair<const ceq*, int32_t>> todo;
-  if (node) todo.push_back({node, 1});
-  while (!todo.empty()) {
-    auto [n, d] = todo.back();
-    todo.pop_back();
-    visit(d);
-    for (const ceq* c = n->child; c; c = c->next) todo.push_back({c, d + 1});
-    if (n->info && n->info->is_a(cinfo_phantom::class_name)) {
-      if (const ceq* content = static_cast<const cinfo_phantom*>(n->info)->content) todo.push_back({content, d + 1});
-    }
-  }
-}
-
-}  // namespace
-
-int32_t tex_tree_depth(const ceq* node) {
-  int32_t deepest = 0;
-  walk_tree(node, [&deepest](int32_t d) { deepest = std::max(deepest, d); });
-  return deepest;
-}
-
-int64_t tex_count_nodes(const ceq* node) {
-  int64_t count = 0;
-  walk_tree(node, [&count](int32_t) { ++count; });
-  return count;
 }
 
 void tex_clear_reader_bits(ceq* list) {

@@ -68,11 +68,6 @@ void tex_mark_function_names(ceq* box);
 // Every box of the list is replaced by its children; the first node of the
 // result (null when nothing is left).
 ceq* tex_flatten_boxes(ceq* list);
-// Levels of nesting below and including the node (children and phantom
-// contents), counted without recursion.
-int32_t tex_tree_depth(const ceq* node);
-// Nodes of the tree (children and phantom contents), counted the same way.
-int64_t tex_count_nodes(const ceq* node);
 // Clears the reader bits in the whole subtree and its siblings.
 void tex_clear_reader_bits(ceq* list);
 

@@ -127,6 +127,24 @@ TEST_F(OpenDispatch, SeveralEquationsOpenInWindowsOfTheirOwn) {
   EXPECT_EQ(open("ole.xml"), (list{"mathml"}));
 }
 
+TEST_F(OpenDispatch, AFileOfManyEquationsOpensItsFirstAndSaysHowManyMore) {
+  loads[import_kind::latex] = 2000;
+  equation_count = 10;  // as many windows as one file opens into
+  std::size_t before = frame.owned.size();
+  EXPECT_EQ(open("ten.tex", "$x$").size(), 10u);
+  EXPECT_EQ(frame.owned.size(), before + 10);
+  EXPECT_TRUE(notes->entries().empty());
+
+  equation_count = 2000;
+  before = frame.owned.size();
+  EXPECT_EQ(open("many.tex", "$x$"), list{"latex"});
+  EXPECT_EQ(frame.owned.size(), before + 1);
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "This file holds 2000 equations. The first one is open; the other 1999 were not opened: one file "
+            "opens into at most 10 windows.");
+}
+
 TEST_F(OpenDispatch, CountsOfNothingAndFailedCounts) {
   equation_count = 0;
   EXPECT_EQ(open("none.tex"), list{});  // nothing to import, and no message

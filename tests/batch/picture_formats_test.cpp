@@ -66,6 +66,23 @@ const kind k_kinds[] = {
     {"png", write_png_picture_file, read_png_picture_file, raster_png},
 };
 
+TEST_F(PictureFormats, AnEquationTooWideForAPictureSaysSo) {
+  // 3,000 letters at the default export resolution: far wider than a picture may be.
+  const std::size_t content = native.find("\\CONTENT");
+  ASSERT_NE(content, std::string::npos);
+  ceqn_editor wide;
+  ASSERT_TRUE(read_native_document(wide, native.substr(0, content) + "\\CONTENT{\\B{\\C(" + std::string(3000, 'x') + ")}}"));
+  for (const kind& k : k_kinds) {
+    const io_result r = k.write(wide, temp_path(std::string("wide.") + k.name));
+    EXPECT_FALSE(r.succeeded()) << k.name;
+    EXPECT_NE(r.message.find("larger than the 20000 pixels a side a picture may have"), std::string::npos)
+        << k.name << ": " << r.message;
+  }
+  // A failure of another cause keeps its plain message.
+  ceqn_editor empty;
+  EXPECT_EQ(write_png_picture_file(empty, temp_path("empty.png")).message, "");
+}
+
 TEST_F(PictureFormats, EachKindOpensAgainAsTheSameEquation) {
   const auto bitmap = render_equation_bitmap(doc, 200);
   ASSERT_TRUE(bitmap);

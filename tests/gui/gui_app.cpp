@@ -83,6 +83,15 @@ const auto* const g_registered = ::testing::AddGlobalTestEnvironment(new gui_env
 CVelmorantApp& app() { return wxGetApp(); }
 CMainFrame& frame() { return *app().main_frame(); }
 vq::platform::recording_notifier& notes() { return *g_notes; }
+
+scoped_notes::scoped_notes(std::unique_ptr<vq::platform::recording_notifier> notifier) {
+  g_notes = &static_cast<vq::platform::recording_notifier&>(vq::platform::set_notifier(std::move(notifier)));
+}
+
+scoped_notes::~scoped_notes() {
+  g_notes = &static_cast<vq::platform::recording_notifier&>(
+      vq::platform::set_notifier(std::make_unique<vq::platform::recording_notifier>()));
+}
 std::filesystem::path startup_file() { return data_dir() / "render" / "quadratic_formula.vqf"; }
 
 void pump(std::chrono::milliseconds time) {

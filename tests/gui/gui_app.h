@@ -5,6 +5,7 @@
 // box ever blocks. Helpers pump events and reach the frame, documents and views.
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/recording_notifier.h"
@@ -19,6 +20,15 @@ namespace vq::test {
 CVelmorantApp& app();
 CMainFrame& frame();
 vq::platform::recording_notifier& notes();
+// While it lives, a recording notifier of the test's own (one whose boxes behave
+// in some way) is installed and notes() returns it; then a plain one again.
+class scoped_notes {
+ public:
+  explicit scoped_notes(std::unique_ptr<vq::platform::recording_notifier> notifier);
+  ~scoped_notes();
+  scoped_notes(const scoped_notes&) = delete;
+  scoped_notes& operator=(const scoped_notes&) = delete;
+};
 // The file the application was started with.
 std::filesystem::path startup_file();
 // How its document stood once the program had started.

@@ -26,41 +26,12 @@
 #include "app/host_mode_menu.h"
 #include "app/wx_menu_builder.h"
 #include "tests/gui/gui_app.h"
+#include "tests/gui/host_jobs.h"
 #include "tests/support/host_link_peer.h"
 
 namespace {
 
 using namespace vq::test;
-
-// A job of the plug-in asking for a new equation: it waits for the window's
-// result, keeps it, and disconnects.
-class new_equation_job {
- public:
-  new_equation_job(int port, std::string document) : thread_([this, port, document] {
-    host_link_peer peer(port);
-    if (peer.ask("VQ_Q_IdCc2018") != "VQ2018" || peer.ask("VQ_I_DOCNAME") != "OK" || peer.ask(document) != "OK") {
-      failed_ = true;
-    }
-    peer.send("VQ_R_NEW_EQUATION");
-    asked_ = true;
-    result_ = peer.receive(60000);
-    peer.send("VQ_R_DISCONNECT");
-  }) {}
-  ~new_equation_job() {
-    if (thread_.joinable()) thread_.join();
-  }
-  bool asked() const { return asked_; }
-  bool failed() const { return failed_; }
-  std::string result() {
-    thread_.join();
-    return result_;
-  }
-
- private:
-  std::atomic<bool> asked_{false}, failed_{false};
-  std::string result_;
-  std::thread thread_;
-};
 
 TEST(HostMode, HandedOverPortsGetListeningDocumentsThatAnswerTheirJobsAtTheClose) {
   close_all_documents();

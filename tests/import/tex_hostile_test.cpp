@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/base/equation_limits.h"
+#include "core/base/input_refusal.h"
 #include "core/model/ceq_tree.h"
 #include "import/tex/tex_import.h"
 #include "import/tex/tex_line_pass.h"
@@ -33,7 +35,7 @@ TEST_F(TexHostile, OperatorChainsAreBounded) {
   const std::string ok = "$a" + repeat("\\over a", tex_max_operator_chain) + "$";
   ceq* root = tex_import(ok);
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(tex_tree_depth(root), 2 * tex_max_operator_chain + 2);
+  EXPECT_EQ(nesting_depth(root), 2 * tex_max_operator_chain + 2);
   delete_node_tree(root);
   EXPECT_EQ(tex("$a" + repeat("\\over a", tex_max_operator_chain + 1) + "$"), "<fails>");
   EXPECT_EQ(tex("$" + repeat("\\sum ", 5000) + "x$"), "<fails>");
@@ -62,13 +64,23 @@ TEST_F(TexHostile, LongTextsReadInLinearTime) {
   };
   for (const row& r : rows) {
     ceq* root = tex_import(r.text);
-    EXPECT_EQ(root ? tex_count_nodes(root) : 0, r.nodes) << r.text.substr(0, 20);
+    EXPECT_EQ(root ? count_tree_nodes(root) : 0, r.nodes) << r.text.substr(0, 20);
     delete_node_tree(root);
   }
   // Writing a long equation: its text is made in one piece.
   std::string content;
   ASSERT_TRUE(tex_import_content("$" + repeat("a b+", 20000) + "$", content));
   EXPECT_EQ(content.size(), 5u + 20000 * 13);
+}
+
+TEST_F(TexHostile, ATextPastTheNodeBudgetIsRefusedAsTooLarge) {
+  take_input_refusal();
+  ceq* fits = tex_import("$" + std::string(100000, 'x') + "$");
+  EXPECT_NE(fits, nullptr);
+  delete_node_tree(fits);
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
+  EXPECT_EQ(tex_import("$" + std::string(k_node_budget, 'x') + "$"), nullptr);
+  EXPECT_EQ(take_input_refusal(), input_refusal::too_large);
 }
 
 TEST_F(TexHostile, MatricesBeyondTheGridStayGroups) {

@@ -74,6 +74,22 @@ TEST_F(EditJobTest, ANewEquationThatCannotBePlacedIsReported) {
   EXPECT_EQ(read_file(temp_file("EQ-0303-102030.eps")), eps);
 }
 
+TEST_F(EditJobTest, BytesThatAreNoEpsAreNeitherWrittenNorPlaced) {
+  MemoryDocument* doc = new_document("Report.indd");
+  std::string garbage;
+  for (int i = 0; i < 600; ++i) garbage += static_cast<char>((i * 37 + 11) % 256);
+  const auto shown = run_new_equation([&](editor_peer& p) {
+    answer_handshake(p);
+    p.expect("VQ_R_NEW_EQUATION");
+    send_eps_result(p, garbage);
+    p.expect_ok_then_disconnect();
+  });
+  EXPECT_EQ(editor->failures(), std::vector<std::string>{});
+  EXPECT_EQ(shown, std::vector<std::string>{translate("0x7D200kStrKeyErrImportEps")});
+  EXPECT_TRUE(doc->PlaceRecord().empty());
+  EXPECT_FALSE(fs::exists(temp_file("EQ-0303-102030.eps")));
+}
+
 TEST_F(EditJobTest, ColourQueriesAreAnsweredBetweenTheSaveAndTheEps) {
   std::vector<double> cmyk;
   const auto shown = run_new_equation([&](editor_peer& p) {

@@ -101,6 +101,36 @@ TEST(EpsHeader, DataBlock) {
   EXPECT_EQ(text.size(), 1020u);
 }
 
+// A DOS EPS: the 30-byte header names where its PostScript lies.
+std::string dos_eps(const std::string& ps, std::uint32_t offset = 30) {
+  std::string out = "\xC5\xD0\xD3\xC6";
+  for (const std::uint32_t v : {offset, static_cast<std::uint32_t>(ps.size())}) {
+    for (int k = 0; k < 4; ++k) out += static_cast<char>(v >> (8 * k));
+  }
+  out.resize(30, '\0');
+  return out + ps;
+}
+
+TEST(EpsHeader, OnlyAnEquationsEpsIsOne) {
+  const std::string eps = "%!PS-Adobe-3.0 EPSF-3.0\r%%BoundingBox: 0 0 10 12\r%%VQFDataBegin\r%% 7h0o\r%%VQFDataEnd\r";
+  struct row {
+    const char* name;
+    std::string bytes;
+    bool equation;
+  };
+  const row table[] = {
+      {"the editor's EPS", eps, true},
+      {"its DOS EPS form", dos_eps(eps), true},
+      {"random bytes", std::string("\x13\x9f\x00garbage\r%%BoundingBox: 0 0 1 1\r%%VQFDataBegin\r", 40), false},
+      {"empty", "", false},
+      {"PostScript without a data block", "%!PS-Adobe-3.0 EPSF-3.0\r%%BoundingBox: 0 0 10 12\r", false},
+      {"PostScript without a bounding box", "%!PS-Adobe-3.0\r%%VQFDataBegin\r%% 7h0o\r", false},
+      {"a DOS header pointing past the end", dos_eps(eps, 4000), false},
+      {"a DOS header alone", dos_eps("").substr(0, 20), false},
+  };
+  for (const row& r : table) EXPECT_EQ(is_equation_eps(r.bytes), r.equation) << r.name;
+}
+
 TEST(EpsHeader, TheGuideFlagIsSetInPlace) {
   std::string eps = "%!PS\r\n/SHOWBSLINE 0 def\r\n/SHOWBSLINE 0 def\r\n";
   ASSERT_TRUE(set_show_baseline_flag(eps, true));

@@ -125,9 +125,9 @@ TEST_F(ReaderTest, LatexHostileNestingIsRefused) {
   deep += "x" + std::string(300, '}');
   EXPECT_EQ(latex("$" + deep + "$"), "error 8 at CMlLatex::ReadElements");
   std::string fractions;
-  for (int i = 0; i < 120; ++i) fractions += "\\frac{";
+  for (int i = 0; i < 150; ++i) fractions += "\\frac{";
   fractions += "x";
-  for (int i = 0; i < 120; ++i) fractions += "}{y}";
+  for (int i = 0; i < 150; ++i) fractions += "}{y}";
   EXPECT_EQ(latex("$" + fractions + "$").substr(0, 7), "error 8");
 }
 

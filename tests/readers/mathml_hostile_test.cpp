@@ -16,11 +16,14 @@ std::string repeat(const std::string& piece, int count) {
 }
 
 TEST_F(ReaderTest, DeepNestingIsRefused) {
-  // Rows add no node: the element nesting itself is bounded.
-  EXPECT_EQ(mathml(repeat("<mrow>", 3000) + "<mi>x</mi>" + repeat("</mrow>", 3000)),
+  // Rows add no node: the element nesting itself is bounded, by the reader and,
+  // far deeper, by the parser's guard before it parses.
+  EXPECT_EQ(mathml(repeat("<mrow>", 600) + "<mi>x</mi>" + repeat("</mrow>", 600)),
             "error 5 at CMlMathML::ReadPresentation");
+  EXPECT_EQ(mathml(repeat("<mrow>", 3000) + "<mi>x</mi>" + repeat("</mrow>", 3000)),
+            "error 2 at CMlXMLDocument::CreateByXML nested too deeply");
   // Fractions nest the tree: beyond what the editor reads back.
-  EXPECT_EQ(mathml(repeat("<mfrac>", 120) + "<mi>x</mi>" + repeat("<mi>y</mi></mfrac>", 120)),
+  EXPECT_EQ(mathml(repeat("<mfrac>", 150) + "<mi>x</mi>" + repeat("<mi>y</mi></mfrac>", 150)),
             "error 5 at CMlMathML::ReadMathML");
   // Within both bounds nesting reads.
   EXPECT_EQ(mathml(repeat("<mrow>", 200) + "<mi>x</mi>" + repeat("</mrow>", 200)), "\\B{\\C(x)}");
@@ -29,7 +32,7 @@ TEST_F(ReaderTest, DeepNestingIsRefused) {
             "error 5 at CMlMathML::ReadMRow");
   EXPECT_EQ(mathml("<mrow>" + repeat("<mo>(</mo>", 3000) + "<mi>x</mi></mrow>"), "error 5 at CMlMathML::ReadMRow");
   // The search for the math element does not recurse either.
-  EXPECT_EQ(mathml_document(repeat("<p>", 5000) + repeat("</p>", 5000)), "error 5 at CMlMathML::ReadMathML");
+  EXPECT_EQ(mathml_document(repeat("<p>", 1000) + repeat("</p>", 1000)), "error 5 at CMlMathML::ReadMathML");
 }
 
 TEST_F(ReaderTest, GridsLargerThanTheEditorHoldsAreRefused) {

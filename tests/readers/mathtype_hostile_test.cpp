@@ -107,12 +107,12 @@ TEST_F(ReaderTest, MathTypeDeepNesting) {
   const std::string twenty = mtef5({nested_fractions(20)});
   EXPECT_EQ(twenty.rfind("\\B{\\T(6){", 0), 0u) << twenty;
   // Deeper than the editor's trees: refused with an error, when building and when only parsing.
-  EXPECT_EQ(mtef5({nested_fractions(80)}), "error 15 at CMlMathType::Read_mt");
+  EXPECT_EQ(mtef5({nested_fractions(110)}), "error 15 at CMlMathType::Read_mt");
   EXPECT_EQ(mtef5({nested_fractions(150)}), "error 15 at CMlMathType::Read_v5_line");
   EXPECT_EQ(mtef5({v5::line({v5::tmpl(10, 0, {v5::line({v5::ch(3, 'x')}), nested_fractions(150)})})}),
             "error 15 at CMlMathType::Read_v5_line");
   bytes lines3 = v3::line({v3::ch16(3, 'x')});
-  for (int i = 0; i < 250; ++i) lines3 = v3::line({lines3});
+  for (int i = 0; i < 300; ++i) lines3 = v3::line({lines3});
   EXPECT_EQ(mtef3({lines3}), "error 15 at CMlMathType::Read_v3_line");
   // A character with more embellishments than a tree may nest.
   bytes many = {0x02, 0x01, 3 + 128, 'x', 0};

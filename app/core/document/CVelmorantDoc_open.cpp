@@ -7,6 +7,7 @@
 
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/core/io/open_dispatch.h"
+#include "core/base/input_refusal.h"
 #include "core/services/message_texts.h"
 #include "core/services/run_state.h"
 #include "platform/notifier.h"
@@ -32,7 +33,10 @@ std::optional<off_t> readable_size(const std::string& path) {
 
 bool CVelmorantDoc::OnOpenDocument(const std::string& path) {
   get_run_state().missing_fonts.clear();
+  take_input_refusal();
   const open_outcome outcome = run_open_chain(*this, path, open_table_chain(path));
+  // A file refused at an equation limit says which, rather than that it is malformed.
+  const std::string refusal = input_refusal_message(take_input_refusal());
   if (outcome.out_of_memory) return false;
   if (outcome.loaded) {
     CheckMissingFonts();
@@ -54,9 +58,9 @@ bool CVelmorantDoc::OnOpenDocument(const std::string& path) {
     }
   } else if (const std::optional<off_t> size = readable_size(path)) {
     if (*size > 0) {
-      show(outcome.all_unavailable && !outcome.unavailable_text.empty()
-               ? outcome.unavailable_text
-               : load_message_text(msg_incorrect_format));
+      show(outcome.all_unavailable && !outcome.unavailable_text.empty() ? outcome.unavailable_text
+           : !refusal.empty()                                          ? refusal
+                                                                       : load_message_text(msg_incorrect_format));
       // The document stays open and empty, but untitled: a Save asks for a name
       // rather than replace the file that could not be read.
       SetTitle(untitled_title);

@@ -20,6 +20,8 @@ class host_link_connection {
   host_link_connection& operator=(const host_link_connection&) = delete;
 
   virtual bool is_open() const { return fd_ >= 0; }
+  // For the window's event loop: readable when a message (or the peer's close) waits.
+  int fd() const { return fd_; }
   virtual void close();
   // Sends all the bytes; false on failure.
   virtual bool send(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "app/core/hostlink/host_link_exchange.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "app/core/document/CVelmorantDoc.h"
 #include "core/armour/armoured_text.h"
+#include "core/base/input_refusal.h"
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_writer.h"
@@ -41,47 +43,6 @@ std::uint16_t component(const std::string& bytes, std::size_t at) {
   return v >= 65535.0 ? 65535 : static_cast<std::uint16_t>(v);
 }
 
-// Reads exactly n bytes in receives of at most the rest.
-bool receive_exact(host_link_connection& c, std::size_t n, std::string& out) {
-  out.clear();
-  std::string piece;
-  while (out.size() < n) {
-    const auto rest = static_cast<std::int32_t>(std::min<std::size_t>(n - out.size(), hl::k_receive_size));
-    if (!c.next(piece, rest)) return false;
-    out += piece;
-  }
-  return true;
-}
-
-struct exchange_state {
-  std::vector<host_swatch> swatches;
-  std::string style_set;
-  bool apply = false;
-};
-
-bool receive_swatch(host_link_connection& c, exchange_state& s) {
-  std::string name, colour;
-  if (!c.send(hl::ok) || !c.next(name) || !c.send(hl::ok) || !receive_exact(c, k_swatch_bytes, colour) ||
-      !c.send(hl::ok))
-    return false;
-  cut_utf8(name, hl::k_max_swatch_name);
-  s.swatches.push_back({name, component(colour, 0), component(colour, 8), component(colour, 16)});
-  return true;
-}
-
-bool receive_payload(host_link_connection& c, host_link_document& doc) {
-  std::string message;
-  if (!c.send(hl::ok) || !c.next(message)) return false;
-  const std::int64_t length = parse_length(message);
-  if (length < hl::k_min_payload || length > hl::k_max_payload) return false;
-  std::string text;
-  if (!c.send(hl::ok) || !receive_exact(c, static_cast<std::size_t>(length), text)) return false;
-  std::string native;
-  // A payload that holds no equation is no edit: an empty window sent back by Update
-  // would replace the host's equation.
-  return unarmour_native_text(text, native) && doc.load_native_text(native);
-}
-
 void apply_style_set(host_link_document& doc, const std::string& path) {
   ceqn_editor& ed = doc.editor();
   bool applied = false;
@@ -113,13 +74,6 @@ class deadline_scope {
   host_link_connection& c_;
 };
 
-exchange_outcome fail(host_link_connection& c, host_link_document& doc) {
-  c.close();
-  doc.show_message(std::string(hl::not_understood));
-  doc.close_window();
-  return exchange_outcome::failed;
-}
-
 }  // namespace
 
 std::string host_style_set_path(const std::string& name) {
@@ -132,55 +86,179 @@ std::string host_style_set_path(const std::string& name) {
   return (get_style_sets_folder() / relative).string();
 }
 
-exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_document& doc,
-                                        const exchange_limits& limits) {
-  // The exchange holds the window's event loop: a peer may not keep it for long.
-  const deadline_scope deadline(c, limits.total_time);
-  exchange_state s;
+host_link_exchange::host_link_exchange(host_link_connection& connection, host_link_document& doc,
+                                       const exchange_limits& limits)
+    : c_(connection), doc_(doc), limits_(limits), start_(clock::now()), last_(start_) {}
+
+host_link_exchange::clock::time_point host_link_exchange::deadline() const {
+  return std::min(last_ + limits_.wait, start_ + limits_.total_time);
+}
+
+void host_link_exchange::pause_clock(clock::duration paused) {
+  start_ += paused;
+  last_ += paused;
+}
+
+std::int32_t host_link_exchange::receive_limit() const {
+  std::size_t rest = hl::k_receive_size;
+  if (step_ == step::swatch_colour) rest = k_swatch_bytes - gathered_.size();
+  if (step_ == step::payload) rest = payload_length_ - gathered_.size();
+  return static_cast<std::int32_t>(std::min<std::size_t>(rest, hl::k_receive_size));
+}
+
+void host_link_exchange::on_readable() {
+  if (!running()) return;
   std::string message;
-  if (!c.next(message)) return fail(c, doc);
-  const std::string_view answer = hl::identity_answer(message);
-  if (answer.empty() || !c.send(answer) || !c.next(message)) return fail(c, doc);
-  if (message == hl::supports_edit && (!c.send(hl::yes) || !c.next(message))) return fail(c, doc);
-  if (message != hl::docname) return fail(c, doc);
-  std::string name;
-  if (!c.send(hl::ok) || !c.next(name)) return fail(c, doc);
-  std::string title = std::string(hl::title_prefix) + name + "-" + std::to_string(doc.count_host_title(name));
-  cut_utf8(title, hl::k_max_title);
-  doc.set_title(title);
-  if (!c.send(hl::ok)) return fail(c, doc);
-  for (;;) {
-    if (!c.next(message)) return fail(c, doc);
-    if (message != hl::swatch) break;
-    if (s.swatches.size() >= limits.max_swatches || !receive_swatch(c, s)) return fail(c, doc);
+  if (!c_.receive(message, receive_limit())) return fail();
+  last_ = clock::now();
+  take(message);
+}
+
+void host_link_exchange::on_timeout() {
+  if (running()) fail();
+}
+
+bool host_link_exchange::send(std::string_view bytes) {
+  if (c_.send(bytes)) return true;
+  fail();
+  return false;
+}
+
+void host_link_exchange::take(const std::string& message) {
+  switch (step_) {
+    case step::identity: {
+      const std::string_view answer = hl::identity_answer(message);
+      if (answer.empty()) return fail();
+      if (send(answer)) step_ = step::after_identity;
+      return;
+    }
+    case step::after_identity:
+      if (message != hl::supports_edit) return take_docname_token(message);
+      if (send(hl::yes)) step_ = step::docname_token;
+      return;
+    case step::docname_token: return take_docname_token(message);
+    case step::docname: {
+      std::string title =
+          std::string(hl::title_prefix) + message + "-" + std::to_string(doc_.count_host_title(message));
+      cut_utf8(title, hl::k_max_title);
+      doc_.set_title(title);
+      if (send(hl::ok)) step_ = step::options;
+      return;
+    }
+    case step::options: return take_options(message);
+    case step::swatch_name:
+      swatch_name_ = message;
+      cut_utf8(swatch_name_, hl::k_max_swatch_name);
+      gathered_.clear();
+      if (send(hl::ok)) step_ = step::swatch_colour;
+      return;
+    case step::swatch_colour:
+      gathered_ += message;
+      if (gathered_.size() < k_swatch_bytes) return;
+      swatches_.push_back({swatch_name_, component(gathered_, 0), component(gathered_, 8), component(gathered_, 16)});
+      if (send(hl::ok)) step_ = step::options;
+      return;
+    case step::style_set_path: return take_style_set_path(message);
+    case step::request: return take_request(message);
+    case step::payload_length: {
+      const std::int64_t length = parse_length(message);
+      if (length < hl::k_min_payload || length > hl::k_max_payload) return fail();
+      payload_length_ = static_cast<std::size_t>(length);
+      gathered_.clear();
+      if (send(hl::ok)) step_ = step::payload;
+      return;
+    }
+    case step::payload:
+      gathered_ += message;
+      if (gathered_.size() >= payload_length_) take_payload();
+      return;
+  }
+}
+
+void host_link_exchange::take_docname_token(const std::string& message) {
+  if (message != hl::docname) return fail();
+  if (send(hl::ok)) step_ = step::docname;
+}
+
+void host_link_exchange::take_options(const std::string& message) {
+  if (message == hl::swatch) {
+    if (swatches_.size() >= limits_.max_swatches) return fail();
+    if (send(hl::ok)) step_ = step::swatch_name;
+    return;
   }
   if (message == hl::use_style_set || message == hl::force_use_style_set) {
-    std::string path;
-    if (!c.send(hl::ok) || !c.next(path)) return fail(c, doc);
-    // The plug-in sends the request right after the path: one read may hold both.
-    if (path.size() >= hl::apply_style_set.size() &&
-        path.compare(path.size() - hl::apply_style_set.size(), std::string::npos, hl::apply_style_set) == 0) {
-      message = std::string(hl::apply_style_set);
-      path.resize(path.size() - hl::apply_style_set.size());
-    } else if (!c.next(message)) {
-      return fail(c, doc);
-    }
-    s.style_set = path.substr(0, hl::k_max_style_set_path);
+    if (send(hl::ok)) step_ = step::style_set_path;
+    return;
   }
+  take_request(message);
+}
+
+void host_link_exchange::take_style_set_path(std::string path) {
+  // The plug-in sends the request right after the path: one read may hold both.
+  const bool joined = path.size() >= hl::apply_style_set.size() &&
+                      path.compare(path.size() - hl::apply_style_set.size(), std::string::npos,
+                                   hl::apply_style_set) == 0;
+  if (joined) path.resize(path.size() - hl::apply_style_set.size());
+  style_set_ = path.substr(0, hl::k_max_style_set_path);
+  if (joined) return take_request(std::string(hl::apply_style_set));
+  step_ = step::request;
+}
+
+void host_link_exchange::take_request(const std::string& message) {
   if (message == hl::new_equation) {
-    s.apply = false;
-  } else if (message == hl::edit_equation || message == hl::apply_style_set) {
-    s.apply = message == hl::apply_style_set;
-    if (!receive_payload(c, doc)) return fail(c, doc);
-  } else {
-    return fail(c, doc);
+    apply_ = false;
+    return finish();
   }
-  if (!s.swatches.empty()) doc.set_host_swatches(s.swatches);
-  if (s.apply) {
-    apply_style_set(doc, s.style_set);
-    doc.host_update();
+  if (message != hl::edit_equation && message != hl::apply_style_set) return fail();
+  apply_ = message == hl::apply_style_set;
+  if (send(hl::ok)) step_ = step::payload_length;
+}
+
+void host_link_exchange::take_payload() {
+  gathered_.resize(payload_length_);
+  std::string native;
+  take_input_refusal();
+  // A payload that holds no equation is no edit: an empty window sent back by Update
+  // would replace the host's equation.
+  if (!unarmour_native_text(gathered_, native) || !doc_.load_native_text(native)) {
+    refusal_ = input_refusal_message(take_input_refusal());
+    return fail();
   }
-  return exchange_outcome::editing;
+  finish();
+}
+
+void host_link_exchange::finish() {
+  outcome_ = exchange_outcome::editing;
+  if (!swatches_.empty()) doc_.set_host_swatches(swatches_);
+  if (apply_) {
+    apply_style_set(doc_, style_set_);
+    doc_.host_update();
+  }
+}
+
+void host_link_exchange::fail() {
+  if (!running()) return;
+  outcome_ = exchange_outcome::failed;
+  c_.close();
+  std::string text(hl::not_understood);
+  if (!refusal_.empty()) text += "\n\n" + refusal_;
+  doc_.show_message(text);
+  doc_.close_window();
+}
+
+exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_document& doc,
+                                        const exchange_limits& limits) {
+  host_link_exchange exchange(c, doc, limits);
+  // The connection's own waits, cut at the exchange's total time.
+  const deadline_scope deadline(c, limits.total_time);
+  while (exchange.running()) {
+    if (c.wait_readable()) {
+      exchange.on_readable();
+    } else {
+      exchange.on_timeout();
+    }
+  }
+  return exchange.outcome();
 }
 
 bool send_host_link_result(host_link_connection& c, bool save, bool close,

@@ -185,8 +185,8 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
   const std::optional<std::string> text = whole_text(file);
   if (!text) return io_result::failed();
   const ImportSettings settings = markup_import_settings(equation, true);
-  std::string mathml, native, tex;
-  if (!extract_vqf_from_mathml(*text, settings, mathml, native, tex)) return io_result::failed();
+  std::string translator, native, tex;
+  if (!extract_vqf_from_mathml(*text, settings, translator, native, tex)) return io_result::failed();
   const options_t& o = options();
   if (o.MathMLImpVQFAnno == 1 && !native.empty() &&
       native_from_annotation(native, native_text).succeeded()) {
@@ -200,7 +200,8 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
       native_from_mtef(*text, settings, native_text).succeeded()) {
     return io_result::ok();
   }
-  if (convert_mathml_to_vqf(mathml, native_text, settings) && !native_text.empty()) {
+  // The file's own text: the reader finds equation `equation` in it (the settings name it).
+  if (convert_mathml_to_vqf(*text, native_text, settings) && !native_text.empty()) {
     return io_result::ok();
   }
   return import_failure("MathML", file);

@@ -12,11 +12,13 @@
 #include "app/core/io/file_bytes.h"
 #include "app/core/io/native_formats.h"
 #include "app/core/io/save_types.h"
+#include "core/base/input_refusal.h"
 #include "core/services/import_export_options.h"
 #include "core/services/message_texts.h"
 #include "core/services/run_state.h"
 #include "core/services/user_data_folders.h"
 #include "platform/notifier.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -85,6 +87,12 @@ std::optional<import_kind> import_kind_of(open_step step) {
   }
   return std::nullopt;
 }
+
+// The most equations of one file that open into windows of their own.
+constexpr std::int32_t k_max_equation_windows = 10;
+constexpr const char* k_many_equations =
+    "This file holds %d equations. The first one is open; the other %d were not opened: one file opens into at "
+    "most %d windows.";
 
 void show(const std::string& text) {
   if (!text.empty()) {
@@ -164,6 +172,19 @@ class chain_runner {
     outcome.all_unavailable = false;
     const std::optional<std::int32_t> n = count(kind);
     if (!n) return false;
+    // A file of more equations than windows anyone could work with opens its first
+    // one, and says so: a window each would take minutes and bury the others.
+    if (*n > k_max_equation_windows) {
+      const io_result r = import_equation(doc_, kind, path_, 1);
+      if (!r.succeeded()) {
+        show(r.message);
+        return false;
+      }
+      vq::platform::get_notifier().show_ok(
+          vq::platform::format_printf(k_many_equations, *n, *n - 1, k_max_equation_windows),
+          vq::platform::message_style::information);
+      return true;
+    }
     for (std::int32_t i = 1; i <= *n; ++i) {
       CVelmorantDoc* target = &doc_;
       if (i > 1) {
@@ -302,11 +323,13 @@ bool open_file_from_dialog(std::string path, std::int32_t filter_index) {
                           : frame != nullptr ? frame->open_new_document()
                                              : nullptr;
   if (target == nullptr) return false;
+  take_input_refusal();
   const open_outcome outcome = run_open_chain(*target, path, file_open_chain(path, filter_index));
+  const std::string refusal = input_refusal_message(take_input_refusal());
   if (!outcome.loaded) {
-    show(outcome.all_unavailable && !outcome.unavailable_text.empty()
-             ? outcome.unavailable_text
-             : load_message_text(msg_unsupported_format));
+    show(outcome.all_unavailable && !outcome.unavailable_text.empty() ? outcome.unavailable_text
+         : !refusal.empty()                                          ? refusal
+                                                                     : load_message_text(msg_unsupported_format));
     // The window made for the file would stay behind empty.
     if (!is_ole_launch()) frame->close_new_document(*target);
     return false;

@@ -122,7 +122,7 @@ bool CMlAsciiMath::ReadTop(const std::string& text, const CMlAttribute& attribut
 bool CMlAsciiMath::ReadExpression(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent,
                                   bool array_mode) {
   // Brackets nest as deep as the text asks; the stack does not.
-  if (depth_ >= 200) {
+  if (depth_ >= k_max_tree_depth) {
     report_error(17, "CMlAsciiMath::ReadExpression");
     return false;
   }

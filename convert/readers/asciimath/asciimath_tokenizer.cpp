@@ -2,6 +2,13 @@
 // commands with their arguments, quoted text, font prefixes with their
 // operand, characters, matrices). It builds no nodes.
 #include "convert/readers/asciimath/CMlAsciiMath.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "convert/readers/common/text_scanning.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/conversion_tables.h"
@@ -44,55 +51,103 @@ constexpr command_row k_commands[] = {
 
 enum class group_scan { none, closed, open };
 
-// A bracket group at the position: any opener, ended by any closer at depth 0.
+const char* bracket_at(const std::string& text, size_t position, std::span<const char* const> list) {
+  for (const char* b : list) {
+    if (starts_at(text, position, b)) return b;
+  }
+  return nullptr;
+}
+
+// The first characters of every bracket: the scan steps over all others at once.
+const std::array<bool, 256>& bracket_starts() {
+  static const std::array<bool, 256> table = [] {
+    std::array<bool, 256> t{};
+    for (const auto list : {asciimath_open_brackets(), asciimath_close_brackets()}) {
+      for (const char* b : list) t[static_cast<unsigned char>(b[0])] = true;
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Where the bracket groups of the text being cut into elements end, as far as a
+// scan found them: a text of many openers that never close would otherwise be
+// scanned to its end once from each of them. Kept for one text (GetElements).
+struct bracket_ends {
+  const std::string* text = nullptr;
+  std::unordered_map<size_t, size_t> ends;  // opener's position -> its closer's, npos: none
+};
+thread_local bracket_ends t_bracket_ends;
+
+// A group at the position: any opener, ended by any closer at depth 0. Every
+// opener the scan passes is matched on the way (a closer ends the innermost one).
 group_scan scan_group(const std::string& text, size_t position, std::string& opener, std::string& closer,
                       size_t& inner_begin, size_t& inner_end) {
-  auto opens = asciimath_open_brackets();
-  auto closes = asciimath_close_brackets();
-  const char* open = nullptr;
-  for (const char* o : opens) {
-    if (starts_at(text, position, o)) {
-      open = o;
-      break;
-    }
-  }
+  const char* open = bracket_at(text, position, asciimath_open_brackets());
   if (open == nullptr) return group_scan::none;
   opener = open;
   inner_begin = position + opener.size();
-  int depth = 0;
-  for (size_t q = inner_begin; q < text.size();) {
-    const char* close = nullptr;
-    for (const char* c : closes) {
-      if (starts_at(text, q, c)) {
-        close = c;
-        break;
-      }
+  bracket_ends& known = t_bracket_ends;
+  const bool remember = known.text == &text;
+  if (remember) {
+    if (const auto it = known.ends.find(position); it != known.ends.end()) {
+      if (it->second == std::string::npos) return group_scan::open;
+      closer = bracket_at(text, it->second, asciimath_close_brackets());
+      inner_end = it->second;
+      return group_scan::closed;
     }
-    if (close != nullptr) {
-      if (depth == 0) {
+  }
+  const std::array<bool, 256>& starts = bracket_starts();
+  std::vector<size_t> nested;  // openers inside, the innermost last
+  for (size_t q = inner_begin; q < text.size();) {
+    if (!starts[static_cast<unsigned char>(text[q])]) {
+      ++q;
+      continue;
+    }
+    if (const char* close = bracket_at(text, q, asciimath_close_brackets())) {
+      if (nested.empty()) {
+        if (remember) known.ends[position] = q;
         closer = close;
         inner_end = q;
         return group_scan::closed;
       }
-      --depth;
-      q += std::string(close).size();
+      if (remember) known.ends[nested.back()] = q;
+      nested.pop_back();
+      q += std::char_traits<char>::length(close);
       continue;
     }
-    const char* nested = nullptr;
-    for (const char* o : opens) {
-      if (starts_at(text, q, o)) {
-        nested = o;
-        break;
-      }
-    }
-    if (nested != nullptr) {
-      ++depth;
-      q += std::string(nested).size();
+    if (const char* inner = bracket_at(text, q, asciimath_open_brackets())) {
+      nested.push_back(q);
+      q += std::char_traits<char>::length(inner);
       continue;
     }
     ++q;
   }
+  if (remember) {
+    for (const size_t n : nested) known.ends[n] = std::string::npos;
+    known.ends[position] = std::string::npos;
+  }
   return group_scan::open;
+}
+
+// The text GetElements cuts is the one whose group ends are kept (the outer text's
+// come back afterwards).
+class bracket_ends_scope {
+ public:
+  explicit bracket_ends_scope(const std::string& text) : outer_(std::move(t_bracket_ends)) {
+    t_bracket_ends = bracket_ends{&text, {}};
+  }
+  ~bracket_ends_scope() { t_bracket_ends = std::move(outer_); }
+  bracket_ends_scope(const bracket_ends_scope&) = delete;
+  bracket_ends_scope& operator=(const bracket_ends_scope&) = delete;
+
+ private:
+  bracket_ends outer_;
+};
+
+// A text changed under the kept group ends: they no longer hold.
+void forget_bracket_ends(const std::string& text) {
+  if (t_bracket_ends.text == &text) t_bracket_ends.ends.clear();
 }
 
 bool is_printable(char c) { return c >= 33 && c <= 126; }
@@ -102,6 +157,7 @@ bool is_printable(char c) { return c >= 33 && c <= 126; }
 std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,
                                                         bool argument_mode, bool array_mode, bool reading) {
   std::string work = text;
+  const bracket_ends_scope ends(work);
   if (array_mode) {
     for (auto [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}, std::pair{'<', '>'}}) {
       AsciiMathElement matrix;
@@ -178,6 +234,7 @@ bool CMlAsciiMath::GetNextElement(std::string& text, size_t& position, AsciiMath
     const size_t after = p + std::string(alias.from).size();
     if (std::string(alias.from) == "to" && after < text.size() && is_ascii_letter(text[after])) continue;
     text.replace(p, std::string(alias.from).size(), alias.to);
+    forget_bracket_ends(text);
     break;
   }
   auto finish = [&](size_t end) {

@@ -9,6 +9,7 @@
 
 #include "convert/tree/nodes/CMlAttribute.h"
 #include "convert/tree/settings/conversion_settings.h"
+#include "core/base/equation_limits.h"
 
 class CMlBase;
 class CMlInformation;
@@ -22,8 +23,8 @@ struct integral_record;
 class foreign_reader {
  public:
   // Deepest nesting of composite nodes (boxes included) a read may build: each
-  // writes one level of native text, and the editor reads 256 levels at most.
-  static constexpr int k_max_tree_depth = 200;
+  // writes one level of native text, which nests at most k_max_nesting levels.
+  static constexpr int k_max_tree_depth = k_max_nesting;
   // Rows and columns of a matrix, each: the editor reads no larger grid.
   static constexpr int k_max_matrix_size = 32;
 

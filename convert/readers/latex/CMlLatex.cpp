@@ -265,7 +265,7 @@ std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position,
 bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                             uint8_t reset_nudge, uint8_t top) {
   // Groups nest as deep as the text asks; the stack does not.
-  if (depth_ >= 200) {
+  if (depth_ >= k_max_tree_depth) {
     report_error(8, "CMlLatex::ReadElements");
     return false;
   }

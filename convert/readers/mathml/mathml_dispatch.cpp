@@ -9,9 +9,8 @@
 
 namespace {
 
-// Element nesting one read follows: far beyond real documents, well inside
-// the stack.
-constexpr int k_max_element_depth = 256;
+// Element nesting one read follows: the nesting an equation may have.
+constexpr int k_max_element_depth = k_max_nesting;
 
 constexpr const char* k_content_functions[] = {
     "sin",    "cos",    "tan",    "sec",    "csc",     "cot",    "sinh",    "cosh",

@@ -6,6 +6,7 @@
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/speech/CMlMathSpeech.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/entry/node_budget_guard.h"
 #include "convert/tree/report/conversion_report.h"
 
 namespace {
@@ -38,15 +39,19 @@ bool is_acceptable_asciimath(const std::string& text) {
 
 bool convert_mathml_to_vqf(const std::string& mathml, std::string& vqf, const ImportSettings& settings) {
   clear_conversion_reports();
-  CMlMathML reader(settings);
-  return reader.ReadMathML(mathml_text_of(mathml)) && reader.OutputVqf(vqf);
+  return within_node_budget("CMlMathML::ReadMathML", [&] {
+    CMlMathML reader(settings);
+    return reader.ReadMathML(mathml_text_of(mathml)) && reader.OutputVqf(vqf);
+  });
 }
 
 bool convert_latex_to_vqf(const std::string& latex, std::string& vqf, const ImportSettings& settings,
                           uint8_t& tex_flag, std::string& tex_text) {
   clear_conversion_reports();
-  CMlLatex reader(settings);
-  return reader.ReadLatex(latex, tex_flag, tex_text) && reader.OutputVqf(vqf);
+  return within_node_budget("CMlLatex::ReadLatex", [&] {
+    CMlLatex reader(settings);
+    return reader.ReadLatex(latex, tex_flag, tex_text) && reader.OutputVqf(vqf);
+  });
 }
 
 bool extract_vqf_from_mathml(const std::string& mathml, const ImportSettings& settings, std::string& translator,
@@ -66,8 +71,10 @@ bool extract_vqf_from_latex(const std::string& latex, const ImportSettings& sett
 
 bool convert_mtef_to_vqf(const uint8_t* data, int32_t length, std::string& vqf, const ImportSettings& settings) {
   clear_conversion_reports();
-  CMlMathType reader(settings);
-  return reader.ReadMathType(data, length) && reader.OutputVqf(vqf);
+  return within_node_budget("CMlMathType::ReadMathType", [&] {
+    CMlMathType reader(settings);
+    return reader.ReadMathType(data, length) && reader.OutputVqf(vqf);
+  });
 }
 
 bool count_mathml_equations(const std::string& mathml, const ImportSettings& settings, uint16_t& count) {
@@ -89,12 +96,16 @@ bool convert_asciimath_to_vqf(const std::string& asciimath, std::string& vqf, co
     report_error(17, "CMlAsciiMath::ReadAsciiMath");
     return false;
   }
-  CMlAsciiMath reader(settings);
-  return reader.ReadAsciiMath(asciimath) && reader.OutputVqf(vqf);
+  return within_node_budget("CMlAsciiMath::ReadAsciiMath", [&] {
+    CMlAsciiMath reader(settings);
+    return reader.ReadAsciiMath(asciimath) && reader.OutputVqf(vqf);
+  });
 }
 
 bool convert_speech_to_vqf(const std::string& speech, std::string& vqf, const ImportSettings& settings) {
   clear_conversion_reports();
-  CMlMathSpeech reader(settings);
-  return reader.ReadMathSpeech(speech) && reader.OutputVqf(vqf);
+  return within_node_budget("CMlMathSpeech::ReadMathSpeech", [&] {
+    CMlMathSpeech reader(settings);
+    return reader.ReadMathSpeech(speech) && reader.OutputVqf(vqf);
+  });
 }

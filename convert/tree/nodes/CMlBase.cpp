@@ -2,9 +2,14 @@
 
 #include "convert/tree/nodes/CMlTemplate.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
+#include "core/base/node_budget.h"
 #include "platform/number_format.h"
 
 using vq::platform::format_printf;
+
+CMlBase::CMlBase(int32_t kind) : kind_(kind) {
+  if (!node_budget_scope::take_node()) throw node_budget_spent();
+}
 
 bool CMlBase::GenerateMathML(CMlXMLDocument&, CMlXMLElement&, uint8_t, uint8_t, const MathMLExportSettings&) {
   return true;

@@ -31,7 +31,9 @@ enum cml_node_kind : int32_t {
 
 class CMlBase {
  public:
-  CMlBase() = default;
+  // Every node counts against the node budget of the read that makes it: one
+  // past the budget throws node_budget_spent (core/base/node_budget.h).
+  CMlBase() : CMlBase(cml_other) {}
   virtual ~CMlBase() = default;
   CMlBase(const CMlBase&) = delete;
   CMlBase& operator=(const CMlBase&) = delete;
@@ -103,7 +105,7 @@ class CMlBase {
                                       const std::string& line_end);
 
  protected:
-  explicit CMlBase(int32_t kind) : kind_(kind) {}
+  explicit CMlBase(int32_t kind);
   void SetKindValue(int32_t kind) { kind_ = kind; }
 
  private:

@@ -46,6 +46,9 @@ void CMlXMLDocument::ReplaceDocument(DOMDocument* document) {
 bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   const char* location = "CMlXMLDocument::CreateByXML Parse Error";
   if (!platform_->ok()) return report_error(2, location), false;
+  if (xml_element_depth(xml, k_xml_nesting_limit) > k_xml_nesting_limit) {
+    return report_error(2, "CMlXMLDocument::CreateByXML nested too deeply"), false;
+  }
   MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"memory_buffer",
                            false, XMLPlatformUtils::fgMemoryManager);
   xml_fatal_error_flag errors;

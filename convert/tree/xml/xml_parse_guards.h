@@ -3,9 +3,25 @@
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 
+#include <cstddef>
+#include <string_view>
+
+#include "core/base/equation_limits.h"
+
 // Entity expansions one parse may make (the parser's security manager): far above
 // any real document, far below what an "entity bomb" asks for.
 inline constexpr XMLSize_t k_xml_entity_expansion_limit = 20000;
+
+// Element nesting a document may have: pages and Word parts nest a few dozen
+// levels and an equation at most k_max_nesting, while the parser's time per
+// element grows with the nesting (a document nested a hundred thousand deep would
+// take minutes).
+inline constexpr std::size_t k_xml_nesting_limit = 4 * k_max_nesting;
+
+// The deepest element nesting of an XML text, by one scan that skips comments,
+// CDATA sections, declarations and quoted attribute values; it stops counting
+// once past `limit`.
+std::size_t xml_element_depth(std::string_view text, std::size_t limit);
 
 // Remembers whether the parser met a fatal error; validation errors and
 // warnings are not failures (a document without a DTD still reads).

@@ -7,6 +7,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
 #include "convert/tree/xml/xml_node_writer.h"
+#include "convert/tree/xml/xml_parse_guards.h"
 #include "convert/tree/xml/xml_text.h"
 
 namespace {
@@ -114,6 +115,23 @@ TEST_F(XmlWrapper, EntityExpansionBombIsRefused) {
   CMlXMLDocument doc;
   EXPECT_FALSE(doc.CreateByXML(bomb));
   EXPECT_EQ(CMlError::GetInstance().GetCode(), 2);
+}
+
+TEST_F(XmlWrapper, NestingBeyondTheLimitIsRefusedBeforeParsing) {
+  auto nested = [](std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += "<a x='>'>";
+    out += "<!-- <b><b> --><![CDATA[<c>]]><d/>";
+    for (std::size_t i = 0; i < n; ++i) out += "</a>";
+    return out;
+  };
+  EXPECT_EQ(xml_element_depth(nested(10), 1000), 10u);
+  CMlXMLDocument doc;
+  EXPECT_TRUE(doc.CreateByXML(nested(k_xml_nesting_limit)));
+  EXPECT_FALSE(doc.CreateByXML(nested(k_xml_nesting_limit + 1)));
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlXMLDocument::CreateByXML nested too deeply");
+  // A hundred thousand levels are refused at once, not parsed.
+  EXPECT_FALSE(doc.CreateByXML(nested(100000)));
 }
 
 TEST_F(XmlWrapper, SecondParseReplacesTheFirstAndFailureKeepsIt) {

@@ -1,0 +1,14 @@
+#pragma once
+// How large an equation may grow. The editor builds nothing beyond these limits and
+// every reader of outside data refuses what passes them, so that whatever is saved
+// opens again and no file or peer can fill the memory or the stack.
+#include <cstdint>
+
+// Nodes one read may make: far above any real equation (a page of dense
+// mathematics holds a few thousand), far below what would fill the memory.
+inline constexpr int64_t k_node_budget = 200000;
+
+// Levels of nesting of an equation tree: the root box is level 1, and every node
+// is one level below its parent (a letter in a fraction's slot in the root box is
+// at level 4). The native text nests exactly as its tree does.
+inline constexpr int32_t k_max_nesting = 256;

@@ -1,0 +1,34 @@
+#include "core/base/input_refusal.h"
+
+#include "core/base/equation_limits.h"
+
+namespace {
+
+input_refusal& last_refusal() {
+  static input_refusal why = input_refusal::none;
+  return why;
+}
+
+}  // namespace
+
+void note_input_refusal(input_refusal why) { last_refusal() = why; }
+
+input_refusal take_input_refusal() {
+  const input_refusal why = last_refusal();
+  last_refusal() = input_refusal::none;
+  return why;
+}
+
+std::string input_refusal_message(input_refusal why) {
+  switch (why) {
+    case input_refusal::too_large:
+      return "The equation is too large: Velmorant opens equations of at most " + std::to_string(k_node_budget) +
+             " parts.";
+    case input_refusal::too_deep:
+      return "The equation is nested too deeply: Velmorant keeps at most " + std::to_string(k_max_nesting) +
+             " levels of nesting.";
+    case input_refusal::none:
+      break;
+  }
+  return {};
+}

@@ -1,0 +1,28 @@
+#include "core/base/node_budget.h"
+
+namespace {
+
+// The innermost scope of this thread; null when no read counts.
+thread_local node_budget_scope* t_innermost = nullptr;
+
+}  // namespace
+
+node_budget_scope::node_budget_scope(int64_t budget) : outer_(t_innermost), budget_(budget) { t_innermost = this; }
+
+node_budget_scope::~node_budget_scope() { t_innermost = outer_; }
+
+bool node_budget_scope::take_node() {
+  bool allowed = true;
+  for (const node_budget_scope* s = t_innermost; s != nullptr; s = s->outer_) allowed = allowed && s->used_ < s->budget_;
+  // A refused node spends every scope it was made in: each one's read is refused.
+  for (node_budget_scope* s = t_innermost; s != nullptr; s = s->outer_) {
+    if (allowed) {
+      ++s->used_;
+    } else {
+      s->spent_ = true;
+    }
+  }
+  return allowed;
+}
+
+const char* node_budget_spent::what() const noexcept { return "node budget spent"; }

@@ -1,0 +1,149 @@
+// What peers on the host link can do to the editor's windows: connections that
+// break while a message box is up, and a peer that takes its time, while the
+// user works in other windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+
+#include "app/CChildFrameInDesign.h"
+#include "app/CMainFrame.h"
+#include "app/CVelmorantDocument.h"
+#include "app/CChildFrame.h"
+#include "app/CVelmorantView.h"
+#include "app/core/hostlink/host_link_tokens.h"
+#include "core/armour/armoured_text.h"
+#include "core/armour/eps_data_block.h"
+#include "editor/ceqn_editor.h"
+#include "tests/gui/gui_app.h"
+#include "tests/gui/host_jobs.h"
+#include "tests/support/host_link_peer.h"
+
+namespace vq::test {
+namespace {
+
+// Message boxes that stay up a while, as the user reads them: each runs a loop of
+// its own, as a real box does, in which the window's events go on.
+class lingering_boxes : public vq::platform::recording_notifier {
+ public:
+  void show_ok(std::string_view text, vq::platform::message_style style) override {
+    recording_notifier::show_ok(text, style);
+    ++up;
+    most_up = std::max(most_up, up);
+    wxGUIEventLoop loop;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    timer.StartOnce(400);
+    loop.Run();
+    --up;
+  }
+  int up = 0, most_up = 0;
+};
+
+bool is_open(const wxDocument* doc) {
+  for (const wxDocument* d : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
+    if (d == doc) return true;
+  }
+  return false;
+}
+
+// The native text an EPS carries.
+std::string native_of_eps(const std::string& eps) {
+  std::string digits, native;
+  if (!extract_eps_native_data(eps, digits) || !unarmour_native_text(digits, native)) return {};
+  return native;
+}
+
+TEST(HostLinkRobustness, TwoConnectionsDroppedOnAWaitingWindowCloseItAloneWithOneMessage) {
+  close_all_documents();
+  // Another host window, with an equation its user typed.
+  const int other_port = free_loopback_port();
+  auto* other = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(other_port));
+  ASSERT_NE(other, nullptr);
+  new_equation_job job(other_port, "Other.indd");
+  ASSERT_TRUE(pump_until([&] { return job.asked(); }, std::chrono::seconds(30)));
+  pump();
+  ASSERT_TRUE(focus_view(other->first_view()));
+  type_text("xy");
+  ASSERT_NE(document_content(other).find("\\C(xy)"), std::string::npos) << document_content(other);
+
+  // A window still waiting for its job: two connections come and go at once.
+  const int port = free_loopback_port();
+  wxDocument* waiting = frame().OnHostNewLink(port);
+  ASSERT_NE(waiting, nullptr);
+  {
+    const scoped_notes boxes(std::make_unique<lingering_boxes>());
+    {
+      host_link_peer first(port), second(port);
+    }
+    EXPECT_TRUE(pump_until([&] { return !is_open(waiting); }, std::chrono::seconds(30)));
+    pump(std::chrono::milliseconds(300));
+    const auto& shown = static_cast<lingering_boxes&>(notes());
+    ASSERT_EQ(shown.entries().size(), 1u);
+    EXPECT_EQ(shown.entries()[0].text, std::string(host_link::not_understood));
+    EXPECT_EQ(shown.most_up, 1);
+  }
+
+  // The other window and its equation live on, and its job gets the equation back.
+  ASSERT_TRUE(is_open(other));
+  EXPECT_NE(document_content(other).find("\\C(xy)"), std::string::npos);
+  host_link_update(*other);
+  EXPECT_TRUE(pump_until([&] { return !is_open(other); }));
+  EXPECT_EQ(job.result(), "VQ_R_SAVE_AND_CLOSE");
+  EXPECT_NE(native_of_eps(job.eps()).find("\\C(xy)"), std::string::npos);
+}
+
+TEST(HostLinkRobustness, KeysTypedWhileAPeerTakesItsTimeReachTheEquation) {
+  close_all_documents();
+  const int port = free_loopback_port();
+  auto* doc = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(port));
+  ASSERT_NE(doc, nullptr);
+  std::atomic<bool> identified{false}, typed{false}, kept_waiting{false}, asked{false};
+  std::string result;
+  std::thread job([&] {
+    host_link_peer peer(port);
+    peer.ask("VQ_Q_IdCc2018");
+    identified = true;
+    // A slow peer: each message well within the editor's wait, but it comes only
+    // once the user's keys are in (or after four seconds).
+    for (int i = 0; i < 400 && !typed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kept_waiting = !typed;
+    peer.ask("VQ_I_DOCNAME");
+    peer.ask("Slow.indd");
+    peer.send("VQ_R_NEW_EQUATION");
+    asked = true;
+    result = peer.receive(60000);
+    peer.send("VQ_R_DISCONNECT");
+  });
+  ASSERT_TRUE(pump_until([&] { return identified.load(); }, std::chrono::seconds(30)));
+  ASSERT_NE(host_link_of(doc), nullptr);
+  // The user types into the window meanwhile.
+  ASSERT_TRUE(focus_view(doc->first_view()));
+  type_text("abc");
+  EXPECT_TRUE(pump_until([&] { return document_content(doc).find("\\C(abc)") != std::string::npos; },
+                         std::chrono::seconds(3)))
+      << document_content(doc);
+  typed = true;
+  EXPECT_TRUE(pump_until([&] { return asked.load(); }, std::chrono::seconds(30)));
+  pump();
+  EXPECT_FALSE(kept_waiting.load());  // the keys were in while the peer was still silent
+  EXPECT_EQ(doc->GetTitle(), "From InDesign: Slow.indd-1");
+  EXPECT_NE(document_content(doc).find("\\C(abc)"), std::string::npos);
+  // The window closes without keeping the change: the job hears so.
+  doc->editor().modified = 0;
+  doc->Modify(false);
+  EXPECT_TRUE(doc->first_view()->child_frame()->Close());
+  EXPECT_TRUE(pump_until([&] { return !is_open(doc); }));
+  job.join();
+  EXPECT_EQ(result, "VQ_R_CLOSE");
+}
+
+}  // namespace
+}  // namespace vq::test
