@@ -116,7 +116,7 @@ ImportSettings markup_import_settings(std::int32_t equation, bool mathml) {
   return s;
 }
 
-io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {
+bool export_mathml_text(ceqn_editor& doc, std::string& output) {
   const options_t& o = options();
   const bool for_word = o.MathMLImpUseMathBlockForMSWord == 1;
   MathMLExportSettings s;
@@ -131,8 +131,12 @@ io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file)
   s.MathMLImpMinimizeAttr = std::int16_t(o.MathMLImpMinimizeAttr);
   const std::string translator = for_word ? std::string() : generator(", MathML 2.0 converter, ");
   const std::string native = o.MathMLExpVQFAnno == 1 ? native_annotation(doc) : std::string();
+  return convert_vqf_to_mathml(write_native_document(doc), output, s, translator, native, {});
+}
+
+io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {
   std::string output;
-  const bool ok = convert_vqf_to_mathml(write_native_document(doc), output, s, translator, native, {});
+  const bool ok = export_mathml_text(doc, output);
   return finish_export(ok, output, file);
 }
 
