@@ -213,13 +213,23 @@ void ceqn_draw::blink_caret(dc* d, uint32_t now_ms) {
 void ceqn_draw::blit_to_dc(dc* d) {
   if (!d || !current_) return;
   const int32_t w = view_.visible.width(), h = view_.visible.height();
-  const auto white = vq::platform::solid_brush(vq::platform::rgb(255, 255, 255));
-  d->fill_rect({-3, -3, w - 3, 0}, white);
-  d->fill_rect({-3, -3, 0, h - 3}, white);
-  d->bit_blt(0, 0, w, h, *current_, 0, 0);
+  if (d == shown_on_ && unshown_) {
+    // The window holds the last picture: a keystroke changes a few glyphs.
+    const int32_t left = std::max(unshown_->left, 0), top = std::max(unshown_->top, 0);
+    const int32_t right = std::min(unshown_->right, w), bottom = std::min(unshown_->bottom, h);
+    if (right > left && bottom > top) d->bit_blt(left, top, right - left, bottom - top, *current_, left, top);
+  } else {
+    const auto white = vq::platform::solid_brush(vq::platform::rgb(255, 255, 255));
+    d->fill_rect({-3, -3, w - 3, 0}, white);
+    d->fill_rect({-3, -3, 0, h - 3}, white);
+    d->bit_blt(0, 0, w, h, *current_, 0, 0);
+  }
+  shown_on_ = d;
+  unshown_ = irect{};
 }
 
 void ceqn_draw::blit_at(dc* d, int32_t x, int32_t y) {
   if (!d || !current_) return;
   d->bit_blt(x, y, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
+  if (d == shown_on_ && (x != 0 || y != 0)) shown_on_ = nullptr;
 }
