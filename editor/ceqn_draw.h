@@ -216,5 +216,10 @@ class ceqn_draw {
   // for the area the renders changed since (image units; nullopt: unknown).
   const vq::platform::dc* shown_on_ = nullptr;
   std::optional<vq::platform::irect> unshown_;
+  // What caret and selection inverted on that DC since (a command may drop a
+  // selection or move the caret before the view hides them: the next copy
+  // covers their pixels, as a copy of the whole picture did).
+  vq::platform::irect inverted_{};
+  void note_inverted(const vq::platform::dc& dc, const vq::platform::irect& area);
   view_state view_;
 };
