@@ -16,6 +16,11 @@
 
 namespace {
 
+const std::vector<corpus_equation>& corpus() {
+  static const std::vector<corpus_equation> c = load_render_corpus();
+  return c;
+}
+
 // The corpus read and laid out once, for the stages that start from there.
 std::vector<std::unique_ptr<ceqn_editor>> laid_out_corpus() {
   std::vector<std::unique_ptr<ceqn_editor>> docs;

@@ -5,11 +5,20 @@
 // microseconds" line per equation and job (the mean of `repeats` runs), and
 // "job TAB id TAB failed" for an equation that job cannot do.
 //
-//   vq_peer_jobs REPEATS < equations
+//   vq_peer_jobs REPEATS [JOB] < equations
+//
+// With a JOB name only that job runs (for a profiler).
+// With --write FOLDER it times nothing and writes each equation's outputs
+// (native text, SVG with and without fonts, the converter's MathML, the
+// export's MathML) into the folder, so that two builds' outputs can be
+// compared file by file; the native text's date is then a fixed one.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +30,7 @@
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 #include "export/svg/svg_writer.h"
+#include "platform/fixed_clock_source.h"
 
 namespace {
 
@@ -44,14 +54,19 @@ bool latex_to_document(const std::string& latex, ceqn_editor& doc) {
   return latex_to_native(latex, native) && read_native_document(doc, native);
 }
 
-bool latex_to_svg(const std::string& latex, bool fonts) {
+bool latex_to_svg(const std::string& latex, bool fonts, std::string& svg) {
   ceqn_editor doc;
   if (!latex_to_document(latex, doc)) return false;
-  std::string carrier, svg;
+  std::string carrier;
   if (!armour_native_text(write_native_document(doc), carrier)) return false;
   svg_options options;
   options.embed_fonts = fonts;
   return export_svg(&doc, carrier, svg, options) && !svg.empty();
+}
+
+bool latex_to_svg(const std::string& latex, bool fonts) {
+  std::string svg;
+  return latex_to_svg(latex, fonts, svg);
 }
 
 using job = std::function<bool(const equation&)>;
@@ -80,9 +95,10 @@ const std::vector<named_job>& jobs() {
        }},
       {"latex_to_mathml",
        [](const equation& e) {
-         std::string native, mathml;
-         return latex_to_native(e.latex, native) &&
-                convert_vqf_to_mathml(native, mathml, MathMLExportSettings{}, "", "", "");
+         ceqn_editor doc;
+         std::string mathml;
+         return latex_to_document(e.latex, doc) &&
+                convert_vqf_to_mathml(write_native_document(doc), mathml, MathMLExportSettings{}, "", "", "");
        }},
       {"latex_to_mathml_export",
        [](const equation& e) {
@@ -121,17 +137,50 @@ std::vector<equation> read_input() {
   return out;
 }
 
+void write_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+void write_outputs(const std::vector<equation>& corpus, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const equation& e : corpus) {
+    if (e.native.empty()) continue;
+    const std::filesystem::path base = folder / e.id;
+    write_file(base.string() + ".vqf", e.native);
+    write_file(base.string() + ".mml", e.mathml);
+    std::string text;
+    if (latex_to_svg(e.latex, true, text)) write_file(base.string() + ".svg", text);
+    text.clear();
+    if (latex_to_svg(e.latex, false, text)) write_file(base.string() + ".nofonts.svg", text);
+    ceqn_editor doc;
+    text.clear();
+    if (read_native_document(doc, e.native) && export_mathml_text(doc, text)) {
+      write_file(base.string() + ".export.mml", text);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const bool write = argc > 2 && std::string(argv[1]) == "--write";
+  const int repeats = argc > 1 && !write ? std::max(1, std::atoi(argv[1])) : 5;
+  if (write) {
+    vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(vq::platform::local_time{2026, 1, 2}));
+  }
   const std::vector<equation> corpus = read_input();
   if (corpus.empty()) {
     std::fputs("vq_peer_jobs: no equations on standard input\n", stderr);
     return 1;
   }
+  if (write) {
+    write_outputs(corpus, argv[2]);
+    return 0;
+  }
+  const std::string only = argc > 2 ? argv[2] : "";
   using clock = std::chrono::steady_clock;
   for (const named_job& j : jobs()) {
+    if (!only.empty() && only != j.name) continue;
     // One pass to warm the caches every later run finds warm too.
     for (const equation& e : corpus) (void)j.run(e);
     for (const equation& e : corpus) {
