@@ -25,9 +25,9 @@ std::string generator(const char* converter) {
   return std::string(k_generator_prefix) + converter + format_stamp_date();
 }
 
-std::string native_annotation(ceqn_editor& doc) {
+std::string native_annotation(const std::string& native_text) {
   std::string armoured;
-  armour_native_text(write_native_document(doc), armoured);
+  armour_native_text(native_text, armoured);
   return armoured;
 }
 
@@ -130,8 +130,10 @@ bool export_mathml_text(ceqn_editor& doc, std::string& output) {
   s.MathMLImpIndentOutput = std::int16_t(o.MathMLImpIndentOutput);
   s.MathMLImpMinimizeAttr = std::int16_t(o.MathMLImpMinimizeAttr);
   const std::string translator = for_word ? std::string() : generator(", MathML 2.0 converter, ");
-  const std::string native = o.MathMLExpVQFAnno == 1 ? native_annotation(doc) : std::string();
-  return convert_vqf_to_mathml(write_native_document(doc), output, s, translator, native, {});
+  // One native text serves the annotation and the conversion.
+  const std::string text = write_native_document(doc);
+  const std::string native = o.MathMLExpVQFAnno == 1 ? native_annotation(text) : std::string();
+  return convert_vqf_to_mathml(text, output, s, translator, native, {});
 }
 
 io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {
@@ -154,10 +156,10 @@ io_result write_latex_file(ceqn_editor& doc, const std::filesystem::path& file,
   s.LaTeXExpWarningComment = std::int16_t(o.LaTeXExpWarningComment);
   s.LaTeXExpDocumentClass = std::int16_t(o.LaTeXExpDocumentClass);
   s.LineEnd = latex_line_end_for(o.LaTeXExpNewLine);
-  const std::string native = o.LaTeXExpVQFAnno == 1 ? native_annotation(doc) : std::string();
+  const std::string text = write_native_document(doc);
+  const std::string native = o.LaTeXExpVQFAnno == 1 ? native_annotation(text) : std::string();
   std::string output;
-  const bool ok = convert_vqf_to_latex(write_native_document(doc), output, s,
-                                       generator(k_converters[flavour]), native, {});
+  const bool ok = convert_vqf_to_latex(text, output, s, generator(k_converters[flavour]), native, {});
   return finish_export(ok, output, file);
 }
 
