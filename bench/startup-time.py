@@ -2,7 +2,10 @@
 """Start-up benchmark: how long VelmorantPro takes from its start to a mapped
 main window, on an X server of its own (Xvfb), median of 10 starts.
 
-    bench/startup-time.py [BUILD/app/VelmorantPro] [--runs 10]
+    bench/startup-time.py [BUILD/app/VelmorantPro ...] [--runs 10]
+
+With two programs (say, before and after a change) their starts alternate,
+so that both meet the same load.
 
 Run by hand, never in CI. The program runs with a settings folder of its own
 (a temporary HOME with the XDG folders in it) that one start before the timed
@@ -55,9 +58,15 @@ def window_name(display, window):
 
 def one_start(program, display, env, timeout=30.0):
     """Seconds from the program's start to its main window's MapNotify."""
-    xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-display", display, "-root", "-event", "substructure"],
-                           stdout=subprocess.PIPE, text=True)
-    time.sleep(0.2)  # xev selects its events before the program starts
+    for _ in range(20):
+        xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-display", display, "-root", "-event", "substructure"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        time.sleep(0.2)  # xev selects its events before the program starts
+        if xev.poll() is None:
+            break
+        xev.wait()
+    else:
+        raise RuntimeError(f"xev cannot open {display}")
     start = time.monotonic()
     app = subprocess.Popen([str(program)], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            start_new_session=True)
@@ -89,11 +98,15 @@ def one_start(program, display, env, timeout=30.0):
 
 def main():
     default = HERE.parent / "build-bench" / "app" / "VelmorantPro"
-    positional = [a for a in sys.argv[1:] if not a.startswith("--") and sys.argv[sys.argv.index(a) - 1] != "--runs"]
-    program = pathlib.Path(positional[0] if positional else default).resolve()
+    args = sys.argv[1:]
+    if "--runs" in args:
+        i = args.index("--runs")
+        del args[i:i + 2]
+    programs = [pathlib.Path(a).resolve() for a in args] or [default.resolve()]
     runs = int(arg("--runs", "10"))
-    if not program.exists():
-        sys.exit(f"no program at {program}")
+    for program in programs:
+        if not program.exists():
+            sys.exit(f"no program at {program}")
     home = pathlib.Path(tempfile.mkdtemp(prefix="vq-startup-"))
     xvfb, display = start_xvfb()
     try:
@@ -102,17 +115,20 @@ def main():
                    XDG_DOCUMENTS_DIR=str(home / "Documents"), XDG_RUNTIME_DIR=str(home / "run"),
                    NO_AT_BRIDGE="1")
         (home / "run").mkdir(mode=0o700)
-        one_start(program, display, env)  # fills the settings and the caches
-        times = []
+        for program in programs:
+            one_start(program, display, env)  # fills the settings and the caches
+        times = {program: [] for program in programs}
         for _ in range(runs):
-            t = one_start(program, display, env)
-            if t is None:
-                sys.exit("the main window did not appear")
-            times.append(t)
+            for program in programs:
+                t = one_start(program, display, env)
+                if t is None:
+                    sys.exit(f"{program}: the main window did not appear")
+                times[program].append(t)
         load = os.getloadavg()
-        print(f"{program}: start to mapped main window, {runs} starts")
-        print("  times ms: " + " ".join(f"{t * 1000:.0f}" for t in times))
-        print(f"  median {statistics.median(times) * 1000:.0f} ms; load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
+        print(f"start to mapped main window, {runs} starts each; load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
+        for program in programs:
+            print(f"{program}: median {statistics.median(times[program]) * 1000:.0f} ms")
+            print("  times ms: " + " ".join(f"{t * 1000:.0f}" for t in times[program]))
     finally:
         xvfb.terminate()
         xvfb.wait()
