@@ -1,6 +1,7 @@
 #include "app/CViewCanvas.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <cairo.h>
@@ -120,7 +121,16 @@ void CViewCanvas::OnConversionModeChanged(std::int32_t mode) {
 }
 
 void CViewCanvas::present() {
-  Refresh(false);
+  // Only what was painted on the backing image since the last time (a
+  // keystroke changes a few glyphs and the caret); all of it when not known.
+  const std::optional<vq::platform::irect> painted = backing_ ? backing_->damage() : std::nullopt;
+  if (!painted) {
+    Refresh(false);
+  } else if (!painted->empty()) {
+    RefreshRect(wxRect(painted->left, painted->top, painted->right - painted->left, painted->bottom - painted->top),
+                false);
+  }
+  if (backing_) backing_->reset_damage();
   Update();
 }
 
@@ -146,6 +156,7 @@ void CViewCanvas::OnSize(wxSizeEvent& e) {
   // The backing image is the window: always the client size, white.
   if (!backing_ || backing_->width() != size.x || backing_->height() != size.y) {
     backing_ = std::make_unique<vq::platform::cairo_dc>(size.x, size.y);
+    r.forget_shown();
   }
   const std::int32_t w = size.x, h = size.y;
   if (old.width() == w && old.height() == h && r.valid()) {

@@ -1,9 +1,16 @@
 // VelmorantPro: the equation editor's window.
 #include <wx/app.h>
 
+#include <cstdlib>
+
 #include "app/CVelmorantApp.h"
 
 int main(int argc, char** argv) {
+  // The editor draws through cairo and never asks for OpenGL: without this the
+  // toolkit loads and probes the GL driver (and the compiler it links) while
+  // it opens the display, the largest part of the start-up. A user's own
+  // setting of the variable stands.
+  ::setenv("GDK_GL", "disable", 0);
   wxApp::SetInstance(new CVelmorantApp);
   return wxEntry(argc, argv);
 }

@@ -28,6 +28,7 @@ const std::vector<std::string>& corpus_latex() {
       if (!convert_vqf_to_latex(write_native_document(doc), latex, options, "", "", "")) continue;
       if (convert_latex_to_vqf(latex, native, ImportSettings{}, flag, tex)) out.push_back(latex);
     }
+    require_corpus(out.size(), "the LaTeX of the render corpus");
     return out;
   }();
   return texts;

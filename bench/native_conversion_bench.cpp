@@ -24,6 +24,7 @@ const std::vector<std::string>& editor_texts() {
       ceqn doc;
       if (read_native_document(doc, e.text)) out.push_back(write_native_document(doc));
     }
+    require_corpus(out.size(), "the editor texts of the render corpus");
     return out;
   }();
   return texts;

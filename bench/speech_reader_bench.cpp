@@ -26,6 +26,7 @@ const std::vector<std::string>& corpus_speech() {
       if (!convert_vqf_to_speech(write_native_document(doc), speech, options)) continue;
       if (convert_speech_to_vqf(speech, native, ImportSettings{})) out.push_back(speech);
     }
+    require_corpus(out.size(), "the speech text of the render corpus");
     return out;
   }();
   return texts;

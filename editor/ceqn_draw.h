@@ -69,9 +69,14 @@ class ceqn_draw {
   // Redraws the current image, reusing unchanged nodes, and copies it to the
   // previous picture; stores the zoom in the document's `layout_zoom`.
   void render();
-  // Copies the current image to (0, 0) of the view's DC (window origin -3, -3).
+  // Copies the current image to (0, 0) of the view's DC (window origin -3,
+  // -3): to the DC it was last copied to, only what the renders since then
+  // changed; to any other DC, all of it (with the white margin strips).
   void blit_to_dc(vq::platform::dc* dc);
   void blit_at(vq::platform::dc* dc, int32_t x, int32_t y);
+  // The DC of the last blit_to_dc no longer holds that picture (the window
+  // made a new one): the next copy is whole.
+  void forget_shown() { shown_on_ = nullptr; }
   void hide_cursor(vq::platform::dc* dc);
   void show_cursor(vq::platform::dc* dc);
   // `now_ms`: the tick count (platform clock).
@@ -207,5 +212,14 @@ class ceqn_draw {
   // Where the current image may differ from white (image units); nullopt
   // when anywhere.
   std::optional<vq::platform::irect> inked_;
+  // The DC that holds the current image as of the last blit_to_dc, except
+  // for the area the renders changed since (image units; nullopt: unknown).
+  const vq::platform::dc* shown_on_ = nullptr;
+  std::optional<vq::platform::irect> unshown_;
+  // What caret and selection inverted on that DC since (a command may drop a
+  // selection or move the caret before the view hides them: the next copy
+  // covers their pixels, as a copy of the whole picture did).
+  vq::platform::irect inverted_{};
+  void note_inverted(const vq::platform::dc& dc, const vq::platform::irect& area);
   view_state view_;
 };

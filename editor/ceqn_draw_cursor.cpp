@@ -128,9 +128,14 @@ region ceqn_draw::selection_region() const {
   return out;
 }
 
+void ceqn_draw::note_inverted(const dc& d, const irect& area) {
+  if (&d == shown_on_) inverted_ = vq::platform::united(inverted_, area);
+}
+
 void ceqn_draw::draw_selection_region(dc& d) {
   if (!editor_->block_sel) return;
   region r = selection_region();
+  if (!r.empty()) note_inverted(d, r.bounds());
   const vq::platform::mix_mode old = d.set_mix_mode(vq::platform::mix_mode::not_xor);
   if (!r.empty()) d.fill_region(r, vq::platform::solid_brush(0));
   d.set_mix_mode(old);
@@ -155,6 +160,9 @@ void ceqn_draw::toggle_caret(dc& d) {
     const int32_t x = a.left + e.left + editor_->caret_offset - sx;
     d.move_to(x, a.top + e.top - sy);
     d.line_to(x, a.top + e.bottom - sy - w);
+    // Both lines, with the pen's width on every side.
+    note_inverted(d, {std::min(a.left + e.left - sx, x) - w, a.top + e.top - sy - w,
+                      std::max(a.right - sx, x) + w + 1, a.top + e.bottom - sy + w + 1});
   }
   d.set_mix_mode(old);
 }
@@ -167,6 +175,7 @@ void ceqn_draw::hide_cursor(dc* d) {
       const vq::platform::mix_mode old = d->set_mix_mode(vq::platform::mix_mode::not_xor);
       if (!editor_->selection_region->empty()) {
         d->fill_region(*editor_->selection_region, vq::platform::solid_brush(0));
+        note_inverted(*d, editor_->selection_region->bounds());
       }
       d->set_mix_mode(old);
       editor_->selection_region.reset();
@@ -214,12 +223,29 @@ void ceqn_draw::blit_to_dc(dc* d) {
   if (!d || !current_) return;
   const int32_t w = view_.visible.width(), h = view_.visible.height();
   const auto white = vq::platform::solid_brush(vq::platform::rgb(255, 255, 255));
-  d->fill_rect({-3, -3, w - 3, 0}, white);
-  d->fill_rect({-3, -3, 0, h - 3}, white);
-  d->bit_blt(0, 0, w, h, *current_, 0, 0);
+  if (d == shown_on_ && unshown_) {
+    // The window holds the last picture: a keystroke changes a few glyphs.
+    const irect area = vq::platform::united(*unshown_, inverted_);
+    const int32_t left = std::max(area.left, 0), top = std::max(area.top, 0);
+    const int32_t right = std::min(area.right, w), bottom = std::min(area.bottom, h);
+    // A caret line may reach into the margin strips.
+    if (area.left < 0 || area.top < 0) {
+      d->fill_rect({-3, -3, w - 3, 0}, white);
+      d->fill_rect({-3, -3, 0, h - 3}, white);
+    }
+    if (right > left && bottom > top) d->bit_blt(left, top, right - left, bottom - top, *current_, left, top);
+  } else {
+    d->fill_rect({-3, -3, w - 3, 0}, white);
+    d->fill_rect({-3, -3, 0, h - 3}, white);
+    d->bit_blt(0, 0, w, h, *current_, 0, 0);
+  }
+  shown_on_ = d;
+  unshown_ = irect{};
+  inverted_ = irect{};
 }
 
 void ceqn_draw::blit_at(dc* d, int32_t x, int32_t y) {
   if (!d || !current_) return;
   d->bit_blt(x, y, view_.visible.width(), view_.visible.height(), *current_, 0, 0);
+  if (d == shown_on_ && (x != 0 || y != 0)) shown_on_ = nullptr;
 }

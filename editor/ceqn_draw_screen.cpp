@@ -98,6 +98,7 @@ void ceqn_draw::release_images() {
   current_.reset();
   previous_.reset();
   valid_ = false;
+  shown_on_ = nullptr;
 }
 
 bool ceqn_draw::resize_images() {
@@ -123,6 +124,7 @@ bool ceqn_draw::resize_images() {
   previous_ = std::move(prev);
   // Until the first render has cleared it, the image may hold anything.
   inked_.reset();
+  shown_on_ = nullptr;
   valid_ = true;
   return true;
 }
@@ -149,6 +151,11 @@ void ceqn_draw::render() {
   std::optional<irect> changed;
   if (cleared && drawn) changed = vq::platform::united(*cleared, *drawn);
   copy_to_previous_picture(changed);
+  if (unshown_ && changed) {
+    unshown_ = vq::platform::united(*unshown_, *changed);
+  } else {
+    unshown_.reset();
+  }
   if (layout_check().enabled) check_previous_picture();
   inked_.reset();
   if (drawn) inked_ = vq::platform::united(kept, *drawn);

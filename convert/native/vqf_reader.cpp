@@ -126,7 +126,27 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
   return true;
 }
 
+// The last settings block this thread read and the records it gave: an
+// editor writes the same block for every equation of a document (and of a
+// batch), so most conversions find theirs here.
+struct vqf_reader::settings_memo {
+  std::string block;
+  CMlPreference records;
+};
+
 bool vqf_reader::ReadSettingsBlock(std::string_view block) {
+  thread_local settings_memo memo;
+  if (!memo.block.empty() && memo.block == block) {
+    *preference_ = memo.records;
+    return true;
+  }
+  if (!ParseSettingsBlock(block)) return false;
+  memo.block.assign(block);
+  memo.records = *preference_;
+  return true;
+}
+
+bool vqf_reader::ParseSettingsBlock(std::string_view block) {
   enum class record { style, size, spacing, vq_font, font, color };
   // Both forms are read, whatever the compact switch says: a text written
   // with the other setting of the switch still has its sizes and fonts. The

@@ -147,7 +147,11 @@ class vqf_reader {
  private:
   template <class Visit>
   static void ForEachArgument(std::string_view text, Visit&& visit);
+  // Fills the (new, empty) settings record from the "\SETTING" block; the
+  // same block as the last one read gives the same records without a parse.
   bool ReadSettingsBlock(std::string_view block);
+  bool ParseSettingsBlock(std::string_view block);
+  struct settings_memo;
   void SetUpStyleAttributes();
   bool ReadCommand(const CommandInfo& info, const std::string& command, int& strut, CMlTemplate* parent);
   bool ReadUnsupported(const std::string& name, CMlTemplate* parent);

@@ -52,11 +52,22 @@ bool resize_holder(block_holder* h, size_t size) {
   return true;
 }
 
+// One deflate and one inflate state per thread, made on first use and reset
+// per call: a fresh deflate state is about 256 KiB, which the C library hands
+// back to the system when it is freed, so a state per call paid for its pages
+// again on every export. A reset state writes exactly the bytes of a new one.
 struct deflater {
   z_stream s{};
   bool live = false;
   ~deflater() {
     if (live) deflateEnd(&s);
+  }
+  // Raw deflate (negative window bits: no zlib or gzip wrapper), level 6, 32 KiB window.
+  bool ready() {
+    if (live) return deflateReset(&s) == Z_OK;
+    s = z_stream{};
+    live = deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    return live;
   }
 };
 
@@ -66,7 +77,16 @@ struct inflater {
   ~inflater() {
     if (live) inflateEnd(&s);
   }
+  bool ready() {
+    if (live) return inflateReset(&s) == Z_OK;
+    s = z_stream{};
+    live = inflateInit2(&s, -15) == Z_OK;
+    return live;
+  }
 };
+
+thread_local deflater t_deflater;
+thread_local inflater t_inflater;
 
 }  // namespace
 
@@ -90,10 +110,8 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
   if (length < 0 || (length > 0 && !data) || static_cast<uint32_t>(length) > k_block_max_text) return nullptr;
   const uint32_t n = static_cast<uint32_t>(length);
 
-  deflater d;
-  // Raw deflate (negative window bits: no zlib or gzip wrapper), 32 KiB window.
-  if (deflateInit2(&d.s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return nullptr;
-  d.live = true;
+  deflater& d = t_deflater;
+  if (!d.ready()) return nullptr;
   const size_t bound = k_header + deflateBound(&d.s, n) + k_trailer;
   block_holder* h = new_holder(bound);
   if (!h) return nullptr;
@@ -134,9 +152,8 @@ block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t
   if (field < k_length_bias || field - k_length_bias > k_block_max_text) return nullptr;
   const size_t expected = field - k_length_bias;
 
-  inflater inf;
-  if (inflateInit2(&inf.s, -15) != Z_OK) return nullptr;
-  inf.live = true;
+  inflater& inf = t_inflater;
+  if (!inf.ready()) return nullptr;
   // One byte beyond the claim lets an over-long stream show itself.
   const size_t limit = expected + 1;
   block_holder* h = new_holder(std::min(limit, k_first_chunk));

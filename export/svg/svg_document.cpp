@@ -130,9 +130,7 @@ bool svg_writer::write_document(item_node* root, const std::string& carrier, std
 bool read_svg_embedded_data(const std::string& svg, std::string& out) {
   CMlXMLDocument xml;
   if (!xml.CreateByXML(svg)) return false;
-  const CMlXMLNodeList children = xml.GetRootElement().GetChildNodes();
-  for (int i = 0; i < children.GetLength(); ++i) {
-    const CMlXMLNode n = children.Item(i);
+  for (CMlXMLNode n = xml.GetRootElement().GetFirstChild(); !n.IsNull(); n = n.GetNextSibling()) {
     if (n.GetNodeType() != 8) continue;
     const std::string value = n.GetNodeValue();
     if (value.compare(0, 7, "VQFDATA") == 0) {

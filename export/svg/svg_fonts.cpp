@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "convert/tree/xml/CMlXMLDocument.h"
-#include "core/services/code_page.h"
-#include "export/svg/svg_font_resources.h"
+#include "export/svg/svg_font_cache.h"
 #include "export/svg/svg_writer.h"
 
 namespace {
@@ -71,29 +70,6 @@ bool is_embeddable(const std::string& key) {
   return std::find(k_svg_font_keys.begin(), k_svg_font_keys.end(), key) != k_svg_font_keys.end();
 }
 
-// The text writer's code of the character a glyph stands for (a single
-// character, or "&#x" and hexadecimal digits), taken unsigned and mapped
-// back from Unicode as the text writer maps its codes; -1 when it names none.
-int32_t glyph_code(const CMlXMLNode& glyph) {
-  const std::string value = glyph.GetAttribute("unicode");
-  if (value.size() == 1) return unicode_to_cp1252(glyph.GetAttributeChar("unicode"));
-  if (value.size() > 3 && value.compare(0, 3, "&#x") == 0) {
-    uint32_t n = 0;
-    for (size_t i = 3; i < value.size(); ++i) {
-      const char c = value[i];
-      int d = -1;
-      if (c >= '0' && c <= '9') d = c - '0';
-      if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      if (d < 0) break;
-      n = (n << 4 | static_cast<uint32_t>(d)) & 0xFFFFF;
-    }
-    // A reference names a Unicode character: back to the text's code.
-    return unicode_to_cp1252(static_cast<uint16_t>(n & 0xFFFF));
-  }
-  return -1;
-}
-
 }  // namespace
 
 void svg_writer::add_used_glyph(const std::string& key, uint16_t code) {
@@ -111,38 +87,24 @@ void svg_writer::embed_fonts(CMlXMLElement& root) {
   root.InsertFirstChild(defs);
   for (const used_glyph_set& set : used_) {
     if (!is_embeddable(set.key)) continue;
-    const std::string_view text = find_svg_font_resource(set.key);
-    if (text.empty()) return;
-    CMlXMLDocument resource;
-    if (!resource.CreateByXML(std::string(text))) return;
-    const CMlXMLElement source = resource.GetRootElement();
-    CMlXMLNode font = xml_->ImportNode(source, false);
+    const parsed_svg_font* source = find_parsed_svg_font(set.key);
+    if (!source) return;
+    CMlXMLNode font = xml_->ImportNode(source->root, false);
     defs.AppendChild(font);
-    const CMlXMLNodeList children = source.GetChildNodes();
-    const int count = children.GetLength();
-    // Which glyphs were copied, so that the whole-font fallback adds each
-    // glyph once.
-    std::vector<bool> copied(static_cast<size_t>(count), false);
+    const auto used = [&](const svg_font_child& c) {
+      return c.code >= 0 && std::find(set.codes.begin(), set.codes.end(), c.code) != set.codes.end();
+    };
     size_t matched = 0;
-    for (int i = 0; i < count; ++i) {
-      const CMlXMLNode child = children.Item(i);
-      if (child.GetNodeType() != 1) continue;
-      if (child.GetNodeName() != "glyph") {
-        font.AppendChild(xml_->ImportNode(child, true));
-        continue;
-      }
-      const int32_t code = glyph_code(child);
-      if (code < 0 || std::find(set.codes.begin(), set.codes.end(), code) == set.codes.end()) continue;
-      font.AppendChild(xml_->ImportNode(child, true));
-      copied[static_cast<size_t>(i)] = true;
-      ++matched;
+    for (const svg_font_child& child : source->children) {
+      if (child.glyph && !used(child)) continue;
+      font.AppendChild(xml_->ImportNode(child.node, true));
+      if (child.glyph) ++matched;
     }
     if (matched == set.codes.size()) continue;
-    for (int i = 0; i < count; ++i) {
-      const CMlXMLNode child = children.Item(i);
-      if (child.GetNodeType() == 1 && child.GetNodeName() == "glyph" && !copied[static_cast<size_t>(i)]) {
-        font.AppendChild(xml_->ImportNode(child, true));
-      }
+    // A character the font does not list: the whole font follows, each
+    // glyph once.
+    for (const svg_font_child& child : source->children) {
+      if (child.glyph && !used(child)) font.AppendChild(xml_->ImportNode(child.node, true));
     }
   }
 }

@@ -1,7 +1,9 @@
 #include "platform/dc/cairo_paint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace vq::platform {
 
@@ -36,26 +38,64 @@ void apply_pen(cairo_t* cr, const pen& p) {
   }
 }
 
-// ~(colour ^ pixel) on every pixel the figure covers; drawn twice it restores them.
+// ~(colour ^ pixel) on every pixel the figure covers; drawn twice it restores
+// them. The figures are drawn, aliased, into a mask of their own ink box
+// (within the image and the target's clip), and only that box is inverted:
+// a caret line touches a few hundred pixels of a picture of half a million.
+// Adds the box to `damage`.
 void not_xor(cairo_t* cr, cairo_surface_t* surface, const std::vector<figure>& figures,
-             bool fill_form, const pen* p, vq_colorref colour) {
+             bool fill_form, const pen* p, vq_colorref colour, cairo_damage* damage) {
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  const double o = p != nullptr ? pen_offset(*p) : 0.0;
+  // The ink box, in the image's pixels.
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  build(cr, figures, fill_form, o);
+  if (p != nullptr) apply_pen(cr, *p);
+  const std::optional<device_box> ink = p != nullptr ? stroke_ink(cr) : fill_ink(cr);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  int x0 = 0, y0 = 0, x1 = w, y1 = h;
+  if (ink) {
+    x0 = std::max(x0, static_cast<int>(std::floor(std::max(ink->left, -1.0))));
+    y0 = std::max(y0, static_cast<int>(std::floor(std::max(ink->top, -1.0))));
+    x1 = std::min(x1, static_cast<int>(std::ceil(std::min(ink->right, w + 1.0))));
+    y1 = std::min(y1, static_cast<int>(std::ceil(std::min(ink->bottom, h + 1.0))));
+  }
+  // The mask has the target's clip: its rectangles, which also bound the box.
+  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+  const bool clipped = clip->status == CAIRO_STATUS_SUCCESS;
+  if (clipped) {
+    double cx0 = w, cy0 = h, cx1 = 0, cy1 = 0;
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+      const auto& r = clip->rectangles[i];
+      cx0 = std::min(cx0, r.x);
+      cy0 = std::min(cy0, r.y);
+      cx1 = std::max(cx1, r.x + r.width);
+      cy1 = std::max(cy1, r.y + r.height);
+    }
+    x0 = std::max(x0, static_cast<int>(std::floor(cx0)));
+    y0 = std::max(y0, static_cast<int>(std::floor(cy0)));
+    x1 = std::min(x1, static_cast<int>(std::ceil(cx1)));
+    y1 = std::min(y1, static_cast<int>(std::ceil(cy1)));
+  }
+  if (x1 <= x0 || y1 <= y0) {
+    cairo_rectangle_list_destroy(clip);
+    return;
+  }
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, x1 - x0, y1 - y0);
+  cairo_surface_set_device_offset(mask, -x0, -y0);
   cairo_t* m = cairo_create(mask);
-  // Same clip as the target: copy its clip rectangles.
-  if (cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-      clip->status == CAIRO_STATUS_SUCCESS) {
+  if (clipped) {
     for (int i = 0; i < clip->num_rectangles; ++i) {
       const auto& r = clip->rectangles[i];
       cairo_rectangle(m, r.x, r.y, r.width, r.height);
     }
     cairo_clip(m);
-    cairo_rectangle_list_destroy(clip);
-  } else {
-    cairo_rectangle_list_destroy(clip);
   }
+  cairo_rectangle_list_destroy(clip);
   cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
-  build(m, figures, fill_form, p != nullptr ? pen_offset(*p) : 0.0);
+  build(m, figures, fill_form, o);
   if (p != nullptr) {
     apply_pen(m, *p);
     cairo_stroke(m);
@@ -69,13 +109,15 @@ void not_xor(cairo_t* cr, cairo_surface_t* surface, const std::vector<figure>& f
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int mstride = cairo_image_surface_get_stride(mask), stride = cairo_image_surface_get_stride(surface);
   const std::uint32_t src = to_pixel(colour);
-  for (int y = 0; y < h; ++y) {
+  for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x)
-      if (mdata[y * mstride + x] >= 128) row[x] = ~(src ^ row[x]) & 0xFFFFFFu;
+    const unsigned char* mrow = mdata + (y - y0) * mstride;
+    for (int x = x0; x < x1; ++x)
+      if (mrow[x - x0] >= 128) row[x] = ~(src ^ row[x]) & 0xFFFFFFu;
   }
-  cairo_surface_mark_dirty(surface);
+  cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
   cairo_surface_destroy(mask);
+  if (damage) damage->add(device_box{double(x0), double(y0), double(x1), double(y1)});
 }
 
 }  // namespace
@@ -87,8 +129,7 @@ void paint(cairo_t* cr, cairo_surface_t* surface, bool xor_mix, const paint_job&
   if (can_xor && text) text->flush(cr);
   if (job.fill != nullptr && job.fill->style == brush_style::solid) {
     if (can_xor) {
-      if (damage) damage->add_everything();
-      not_xor(cr, surface, *job.figures, true, nullptr, job.fill->color);
+      not_xor(cr, surface, *job.figures, true, nullptr, job.fill->color, damage);
     } else {
       build(cr, *job.figures, true, 0);
       before_painting(cr, fill_ink, damage, text);
@@ -98,8 +139,7 @@ void paint(cairo_t* cr, cairo_surface_t* surface, bool xor_mix, const paint_job&
   }
   if (job.stroke != nullptr && job.stroke->style != pen_style::none) {
     if (can_xor) {
-      if (damage) damage->add_everything();
-      not_xor(cr, surface, *job.figures, false, job.stroke, job.stroke->color);
+      not_xor(cr, surface, *job.figures, false, job.stroke, job.stroke->color, damage);
     } else {
       build(cr, *job.figures, false, pen_offset(*job.stroke));
       apply_pen(cr, *job.stroke);

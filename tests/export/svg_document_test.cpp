@@ -19,6 +19,7 @@
 #include "export/eps/eps_writer.h"
 #include "export/eps/epsf_item.h"
 #include "export/svg/svg_file.h"
+#include "export/svg/svg_font_cache.h"
 #include "export/svg/svg_font_resources.h"
 #include "export/svg/svg_writer.h"
 #include "platform/codepage.h"
@@ -113,6 +114,20 @@ TEST_F(svg_document, OutputIsTheSameOnEveryRunAndInEveryLocale) {
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(german, first);
   }
+}
+
+// Each face's SVG font is parsed on its first use only; later exports copy
+// their subsets from the parse they find, with the same bytes.
+TEST_F(svg_document, EachFontIsParsedOncePerProcess) {
+  forget_parsed_svg_fonts();
+  const std::string first = render("stretchy_braces_corners.vqf");
+  const std::size_t parsed = svg_font_parse_count();
+  EXPECT_GT(parsed, 1u);
+  EXPECT_EQ(render("stretchy_braces_corners.vqf"), first);
+  EXPECT_EQ(svg_font_parse_count(), parsed);
+  forget_parsed_svg_fonts();
+  EXPECT_EQ(render("stretchy_braces_corners.vqf"), first);
+  EXPECT_EQ(svg_font_parse_count(), parsed);
 }
 
 TEST_F(svg_document, NumbersHaveSixDigitsAndNoExponent) {

@@ -5,7 +5,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "platform/dc/cairo_shapes.h"
 #include "platform/fonts/fake_font_engine.h"
 #include "platform/fonts/ft_font_engine.h"
 #include "tests/support/test_env.h"
@@ -234,15 +238,96 @@ TEST(CairoDc, DamageHoldsEveryPaintedPixel) {
   }
 }
 
-TEST(CairoDc, DamageIsUnknownUntilTrackedAndAfterNotXor) {
+TEST(CairoDc, DamageIsUnknownUntilTrackedAndHugsNotXor) {
   cairo_dc d(20, 20);
   EXPECT_FALSE(d.damage().has_value());
   d.reset_damage();
   d.set_mix_mode(mix_mode::not_xor);
-  d.fill_region(region(irect{1, 1, 4, 4}), solid_brush(black));
-  EXPECT_FALSE(d.damage().has_value());
+  d.fill_region(region(irect{3, 4, 6, 9}), solid_brush(black));
+  const std::optional<irect> damage = d.damage();
+  ASSERT_TRUE(damage.has_value());
+  EXPECT_LE(damage->left, 3);
+  EXPECT_LE(damage->top, 4);
+  EXPECT_GE(damage->right, 6);
+  EXPECT_GE(damage->bottom, 9);
+  EXPECT_LE(damage->right - damage->left, 3 + 2);
+  EXPECT_LE(damage->bottom - damage->top, 5 + 2);
   d.reset_damage();
   EXPECT_EQ(d.damage(), irect{});
+}
+
+// Not-xor as a whole-image mask makes it: the figure drawn aliased into a
+// mask the size of the image (with the clip), every pixel under the mask
+// inverted against the colour. The DC inverts only the figure's own box.
+struct xor_case {
+  const char* name;
+  bool line;  // a pen line from a to b, else a filled rectangle a..b
+  ipoint a, b;
+  int width;
+  bool clipped;
+};
+
+std::vector<std::uint32_t> pixels_of(const cairo_dc& d) {
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < d.height(); ++y)
+    for (int x = 0; x < d.width(); ++x) out.push_back(*d.pixel(x, y));
+  return out;
+}
+
+TEST(CairoDc, NotXorInvertsExactlyWhatAWholeImageMaskInverts) {
+  const irect clip_rect{5, 3, 30, 22};
+  const xor_case cases[] = {
+      {"caret 1", true, {10, 4}, {10, 20}, 1, false},  {"caret 2", true, {10, 4}, {10, 20}, 2, false},
+      {"caret 3", true, {11, 4}, {11, 21}, 3, false},  {"underline", true, {3, 18}, {33, 18}, 2, false},
+      {"diagonal", true, {2, 2}, {30, 25}, 3, false},  {"at the edges", true, {0, -5}, {0, 40}, 3, false},
+      {"clipped caret", true, {6, 0}, {6, 30}, 2, true}, {"selection", false, {4, 5}, {20, 15}, 0, false},
+      {"outside", false, {-10, -10}, {-2, -2}, 0, false}, {"clipped selection", false, {0, 0}, {40, 30}, 0, true},
+  };
+  for (const xor_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cairo_dc d(40, 30);
+    for (int i = 0; i < 10; ++i) d.fill_rect({i * 4, 0, i * 4 + 4, 30}, solid_brush(rgb(i * 25, 255 - i * 20, 90)));
+    // The expected pixels, the whole-image way.
+    const std::vector<std::uint32_t> before = pixels_of(d);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, 40, 30);
+    cairo_t* m = cairo_create(mask);
+    if (c.clipped) {
+      cairo_rectangle(m, clip_rect.left, clip_rect.top, clip_rect.right - clip_rect.left, clip_rect.bottom - clip_rect.top);
+      cairo_clip(m);
+    }
+    cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
+    if (c.line) {
+      const ipoint pts[] = {c.a, c.b};
+      add_points(m, pts, c.width % 2 ? 0.5 : 0.0, false);
+      cairo_set_line_width(m, c.width);
+      cairo_set_line_cap(m, CAIRO_LINE_CAP_BUTT);
+      cairo_set_line_join(m, CAIRO_LINE_JOIN_MITER);
+      cairo_stroke(m);
+    } else {
+      add_box(m, shape_box({c.a.x, c.a.y, c.b.x, c.b.y}, true, 0));
+      cairo_fill(m);
+    }
+    cairo_destroy(m);
+    cairo_surface_flush(mask);
+    std::vector<std::uint32_t> expected = before;
+    const unsigned char* md = cairo_image_surface_get_data(mask);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (md[y * cairo_image_surface_get_stride(mask) + x] >= 128) expected[y * 40 + x] = ~before[y * 40 + x] & 0xFFFFFF;
+    cairo_surface_destroy(mask);
+
+    const region clip(clip_rect);
+    if (c.clipped) d.select_clip_region(&clip);
+    d.set_mix_mode(mix_mode::not_xor);
+    if (c.line) {
+      selected_pen p(d, solid_pen(black, c.width));
+      d.move_to(c.a.x, c.a.y);
+      d.line_to(c.b.x, c.b.y);
+    } else {
+      d.fill_region(region(irect{c.a.x, c.a.y, c.b.x, c.b.y}), solid_brush(black));
+    }
+    ASSERT_EQ(pixels_of(d), expected);
+  }
 }
 
 // Straight copies between images give the bytes a copy through cairo gives,

@@ -33,27 +33,28 @@ function temmlMathml(temml, eq) {
   return temml.renderToString(eq.latex, { displayMode: eq.display, annotate: true, throwOnError: false });
 }
 
-function mathjaxConverter() {
-  const { mathjax } = require('mathjax-full/js/mathjax.js');
-  const { TeX } = require('mathjax-full/js/input/tex.js');
-  const { AllPackages } = require('mathjax-full/js/input/tex/AllPackages.js');
-  const { liteAdaptor } = require('mathjax-full/js/adaptors/liteAdaptor.js');
-  const { RegisterHTMLHandler } = require('mathjax-full/js/handlers/html.js');
-  const { SerializedMmlVisitor } = require('mathjax-full/js/core/MmlTree/SerializedMmlVisitor.js');
-  const { STATE } = require('mathjax-full/js/core/MathItem.js');
+function mathjaxConverter(req) {
+  const { mathjax } = req('mathjax-full/js/mathjax.js');
+  const { TeX } = req('mathjax-full/js/input/tex.js');
+  const { AllPackages } = req('mathjax-full/js/input/tex/AllPackages.js');
+  const { liteAdaptor } = req('mathjax-full/js/adaptors/liteAdaptor.js');
+  const { RegisterHTMLHandler } = req('mathjax-full/js/handlers/html.js');
+  const { SerializedMmlVisitor } = req('mathjax-full/js/core/MmlTree/SerializedMmlVisitor.js');
+  const { STATE } = req('mathjax-full/js/core/MathItem.js');
   RegisterHTMLHandler(liteAdaptor());
   const doc = mathjax.document('', { InputJax: new TeX({ packages: AllPackages.filter((p) => p !== 'bussproofs') }) });
   const visitor = new SerializedMmlVisitor();
   return (eq) => visitor.visitTree(doc.convert(eq.latex, { display: eq.display, end: STATE.CONVERT }), doc);
 }
 
-export function producers() {
-  const katex = require('katex');
-  const temml = require('temml');
+// `req` finds the producers' packages (another folder's node_modules may hold them).
+export function producers(req = require) {
+  const katex = req('katex');
+  const temml = req('temml');
   return {
     katex: (eq) => katexMathml(katex, eq),
     temml: (eq) => temmlMathml(temml, eq),
-    mathjax: mathjaxConverter(),
+    mathjax: mathjaxConverter(req),
   };
 }
 

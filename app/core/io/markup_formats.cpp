@@ -25,9 +25,9 @@ std::string generator(const char* converter) {
   return std::string(k_generator_prefix) + converter + format_stamp_date();
 }
 
-std::string native_annotation(ceqn_editor& doc) {
+std::string native_annotation(const std::string& native_text) {
   std::string armoured;
-  armour_native_text(write_native_document(doc), armoured);
+  armour_native_text(native_text, armoured);
   return armoured;
 }
 
@@ -116,7 +116,7 @@ ImportSettings markup_import_settings(std::int32_t equation, bool mathml) {
   return s;
 }
 
-io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {
+bool export_mathml_text(ceqn_editor& doc, std::string& output) {
   const options_t& o = options();
   const bool for_word = o.MathMLImpUseMathBlockForMSWord == 1;
   MathMLExportSettings s;
@@ -130,9 +130,15 @@ io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file)
   s.MathMLImpIndentOutput = std::int16_t(o.MathMLImpIndentOutput);
   s.MathMLImpMinimizeAttr = std::int16_t(o.MathMLImpMinimizeAttr);
   const std::string translator = for_word ? std::string() : generator(", MathML 2.0 converter, ");
-  const std::string native = o.MathMLExpVQFAnno == 1 ? native_annotation(doc) : std::string();
+  // One native text serves the annotation and the conversion.
+  const std::string text = write_native_document(doc);
+  const std::string native = o.MathMLExpVQFAnno == 1 ? native_annotation(text) : std::string();
+  return convert_vqf_to_mathml(text, output, s, translator, native, {});
+}
+
+io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {
   std::string output;
-  const bool ok = convert_vqf_to_mathml(write_native_document(doc), output, s, translator, native, {});
+  const bool ok = export_mathml_text(doc, output);
   return finish_export(ok, output, file);
 }
 
@@ -150,10 +156,10 @@ io_result write_latex_file(ceqn_editor& doc, const std::filesystem::path& file,
   s.LaTeXExpWarningComment = std::int16_t(o.LaTeXExpWarningComment);
   s.LaTeXExpDocumentClass = std::int16_t(o.LaTeXExpDocumentClass);
   s.LineEnd = latex_line_end_for(o.LaTeXExpNewLine);
-  const std::string native = o.LaTeXExpVQFAnno == 1 ? native_annotation(doc) : std::string();
+  const std::string text = write_native_document(doc);
+  const std::string native = o.LaTeXExpVQFAnno == 1 ? native_annotation(text) : std::string();
   std::string output;
-  const bool ok = convert_vqf_to_latex(write_native_document(doc), output, s,
-                                       generator(k_converters[flavour]), native, {});
+  const bool ok = convert_vqf_to_latex(text, output, s, generator(k_converters[flavour]), native, {});
   return finish_export(ok, output, file);
 }
 

@@ -17,6 +17,9 @@ class document_formats;
 
 inline constexpr const char* k_generator_prefix = "Velmorant Pro Win v8.42";
 
+// The MathML the export writes for the document (options, translator line and native
+// annotation as the settings say); false with the converter's error.
+bool export_mathml_text(ceqn_editor& doc, std::string& output);
 io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file);
 // Flavour 0 LaTeX, 1 AMS LaTeX, 2 MediaWiki.
 io_result write_latex_file(ceqn_editor& doc, const std::filesystem::path& file,

@@ -105,17 +105,20 @@ CMlXMLElement CMlBase::OpenStyle(CMlXMLElement& parent, uint8_t content, CMlXMLD
   return mstyle;
 }
 
-CMlAttribute CMlBase::GetInheritedAttribute() const {
+const CMlAttribute& CMlBase::InheritedAttribute() const {
   for (const CMlBase* node = parent_; node != nullptr; node = node->parent_) {
     if (node->attribute_.mode != 0) return node->attribute_;
   }
-  return CMlAttribute();  // no styled ancestor (a root that inherits): the default record
+  static const CMlAttribute k_default;  // no styled ancestor (a root that inherits): the default record
+  return k_default;
 }
+
+CMlAttribute CMlBase::GetInheritedAttribute() const { return InheritedAttribute(); }
 
 void CMlBase::CompareWithInherited(bool& color, bool& size, bool& style, bool compare_variant) const {
   color = size = style = false;
   if (attribute_.mode == 0) return;
-  CMlAttribute inherited = GetInheritedAttribute();
+  const CMlAttribute& inherited = InheritedAttribute();
   color = attribute_.color != inherited.color;
   size = attribute_.size != -1 &&
          (attribute_.size != inherited.size || attribute_.size_unit != inherited.size_unit);

@@ -81,6 +81,8 @@ class CMlBase {
   // attribute when there is none); all false for a node with mode 0.
   void CompareWithInherited(bool& color, bool& size, bool& style, bool compare_variant) const;
   CMlAttribute GetInheritedAttribute() const;
+  // The same record, not copied; valid while the tree lives.
+  const CMlAttribute& InheritedAttribute() const;
 
   // The native attribute block of this node (field sets 0, 1, 2).
   std::string GenerateVqfAttribute(const ImportSettings& settings, int field_set, bool with_size) const;

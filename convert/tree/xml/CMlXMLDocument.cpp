@@ -19,6 +19,24 @@ namespace {
 
 DOMImplementation* ls_implementation() { return DOMImplementationRegistry::getDOMImplementation(u"LS"); }
 
+// One serializer per thread, made on first use: it keeps nothing from one
+// document to the next (the pretty-print switch is set for each), and making
+// one costs more than many a small document's whole serialisation.
+struct thread_serializer {
+  DOMLSSerializer* writer = nullptr;
+  ~thread_serializer() {
+    if (writer != nullptr) writer->release();
+  }
+};
+
+DOMLSSerializer* serializer(DOMImplementation* impl) {
+  thread_local thread_serializer s;
+  if (s.writer == nullptr) {
+    s.writer = static_cast<DOMImplementationLS*>(impl)->createLSSerializer(XMLPlatformUtils::fgMemoryManager);
+  }
+  return s.writer;
+}
+
 // XML comments cannot hold "--" or end in "-".
 std::string comment_safe(std::string text) {
   for (size_t pos = text.find("--"); pos != std::string::npos; pos = text.find("--", pos)) {
@@ -113,11 +131,10 @@ std::string CMlXMLDocument::GetXML(int pretty_print) {
   if (impl == nullptr) return report_error(2, "CMlXMLDocument::GetXML"), std::string();
   DOMElement* root = document_ == nullptr ? nullptr : document_->getDocumentElement();
   if (root == nullptr) return {};
-  DOMLSSerializer* writer = nullptr;
   XMLCh* text = nullptr;
   std::string result;
   try {
-    writer = static_cast<DOMImplementationLS*>(impl)->createLSSerializer(XMLPlatformUtils::fgMemoryManager);
+    DOMLSSerializer* writer = serializer(impl);
     writer->getDomConfig()->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, pretty_print != 0);
     text = writer->writeToString(root);
     result = xml_local_text(text);
@@ -128,7 +145,6 @@ std::string CMlXMLDocument::GetXML(int pretty_print) {
     result.clear();
   }
   if (text != nullptr) XMLString::release(&text, XMLPlatformUtils::fgMemoryManager);
-  if (writer != nullptr) writer->release();
   return result;
 }
 

@@ -99,6 +99,14 @@ CMlXMLNode CMlXMLNode::GetPreviousSibling() const {
   return node_ == nullptr ? CMlXMLNode() : CMlXMLNode(node_->getPreviousSibling());
 }
 
+CMlXMLNode CMlXMLNode::GetFirstChild() const {
+  return node_ == nullptr ? CMlXMLNode() : CMlXMLNode(node_->getFirstChild());
+}
+
+CMlXMLNode CMlXMLNode::GetNextSibling() const {
+  return node_ == nullptr ? CMlXMLNode() : CMlXMLNode(node_->getNextSibling());
+}
+
 CMlXMLNode CMlXMLNode::AppendChild(const CMlXMLNode& child) {
   if (node_ == nullptr || child.node_ == nullptr) return CMlXMLNode();
   try {

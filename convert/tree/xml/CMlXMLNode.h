@@ -46,6 +46,10 @@ class CMlXMLNode {
   CMlXMLNodeList GetChildNodes() const;
   CMlXMLNode GetParentNode() const;
   CMlXMLNode GetPreviousSibling() const;
+  // Walking the children in order: first child, then each one's next sibling
+  // (null handles at the ends); each step is constant time.
+  CMlXMLNode GetFirstChild() const;
+  CMlXMLNode GetNextSibling() const;
   // Each returns the node added, or a null handle when the library refused it.
   CMlXMLNode AppendChild(const CMlXMLNode& child);
   CMlXMLNode InsertBefore(const CMlXMLNode& child, const CMlXMLNode& reference);

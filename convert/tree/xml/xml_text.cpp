@@ -53,7 +53,11 @@ std::string xml_local_text(std::u16string_view text) {
       local += '?';
       continue;
     }
-    local += xml_local_char(unit);
+    if (unit < 0x80) {
+      local += static_cast<char>(unit);  // ASCII stands as it is (most of any document)
+    } else {
+      local += xml_local_char(unit);
+    }
   }
   return local;
 }

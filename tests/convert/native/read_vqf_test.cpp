@@ -143,6 +143,26 @@ TEST_F(ConvertTest, ReadingAgainStartsFromEmptyRecords) {
   EXPECT_EQ(reader.GetPreference()->GetStyles().size(), 11u);
 }
 
+// Reading the block a reader read before gives its records again, and a
+// different block (of the same length too) its own.
+TEST_F(ConvertTest, EachSettingsBlockGivesItsOwnRecords) {
+  const std::string twelve = "\\SIZE(0,2,12)\\SIZE(1,1,50)\\SIZE(2,1,35)\\STYLE(2,VQTimes, 2)";
+  const std::string ten = "\\SIZE(0,2,10)\\SIZE(1,1,50)\\SIZE(2,1,35)\\STYLE(2,VQTimes, 2)";
+  const std::string more = twelve + "\\STYLE(3,VQa Greek, 2)";
+  const struct {
+    const std::string* settings;
+    double size;
+    size_t styles;
+  } reads[] = {{&twelve, 12, 1}, {&twelve, 12, 1}, {&ten, 10, 1}, {&twelve, 12, 1}, {&more, 12, 2}, {&ten, 10, 1}};
+  for (const auto& r : reads) {
+    CMlVqf reader(MathMLExportSettings{}, "", "", "");
+    ASSERT_TRUE(reader.ReadVqf(native_of("\\B{\\C(x)}", "Velmorant Pro Win v8.42", *r.settings)));
+    EXPECT_EQ(reader.GetRoot()->Attribute().size, r.size) << *r.settings;
+    EXPECT_EQ(reader.GetPreference()->GetStyles().size(), r.styles) << *r.settings;
+    EXPECT_EQ(reader.GetPreference()->GetSizes().size(), 3u);
+  }
+}
+
 TEST_F(ConvertTest, CurrentPreferenceNeverOutlivesItsReader) {
   EXPECT_EQ(get_conversion_state().current_preference, nullptr);
   {

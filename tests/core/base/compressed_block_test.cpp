@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -146,6 +147,42 @@ TEST(CompressedBlock, TrailingBytesAfterTheCrcAreIgnored) {
   ASSERT_TRUE(r);
   EXPECT_EQ(out, 15);
   EXPECT_STREQ(reinterpret_cast<const char*>(r->data), "hello");
+}
+
+// The raw deflate stream a brand-new zlib state makes of the text (level 6,
+// 32 KiB window, default memory and strategy).
+std::vector<uint8_t> fresh_deflate(const std::string& text) {
+  z_stream s{};
+  EXPECT_EQ(deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::vector<uint8_t> out(deflateBound(&s, static_cast<uLong>(text.size())));
+  s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  s.avail_in = static_cast<uInt>(text.size());
+  s.next_out = out.data();
+  s.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&s, Z_FINISH), Z_STREAM_END);
+  out.resize(s.total_out);
+  deflateEnd(&s);
+  return out;
+}
+
+// The compressor and expander keep their states between calls; whatever ran
+// before (a large text, a refused block cut off mid-stream), a block holds
+// exactly the bytes a new state writes and expands as before.
+TEST(CompressedBlock, ReusedStatesWriteTheBytesOfNewOnes) {
+  const std::string big = sample_text(300000, 7), small = "\\B{\\C(x)\\T(6,\\B{\\C(1)},\\B{\\C(2)})}";
+  std::vector<uint8_t> cut = pack(big);
+  cut.resize(cut.size() / 2);
+  for (int round = 0; round < 2; ++round) {
+    int32_t out = 0;
+    EXPECT_FALSE(unpack(cut, out));
+    for (const std::string& text : {small, big, small}) {
+      const std::vector<uint8_t> block = pack(text);
+      const std::vector<uint8_t> deflated = fresh_deflate(text);
+      ASSERT_EQ(block.size(), deflated.size() + 10);
+      EXPECT_TRUE(std::equal(deflated.begin(), deflated.end(), block.begin() + 6));
+      expect_round_trip(text);
+    }
+  }
 }
 
 TEST(Crc32, RunningRegisterMatchesOneShot) {

@@ -1,0 +1,77 @@
+#include "export/svg/svg_font_cache.h"
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/services/code_page.h"
+#include "export/svg/svg_font_resources.h"
+
+namespace {
+
+// The text writer's code of the character a glyph stands for (a single
+// character, or "&#x" and hexadecimal digits), taken unsigned and mapped
+// back from Unicode as the text writer maps its codes; -1 when it names none.
+int32_t glyph_code(const CMlXMLNode& glyph) {
+  const std::string value = glyph.GetAttribute("unicode");
+  if (value.size() == 1) return unicode_to_cp1252(glyph.GetAttributeChar("unicode"));
+  if (value.size() > 3 && value.compare(0, 3, "&#x") == 0) {
+    uint32_t n = 0;
+    for (size_t i = 3; i < value.size(); ++i) {
+      const char c = value[i];
+      int d = -1;
+      if (c >= '0' && c <= '9') d = c - '0';
+      if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      if (d < 0) break;
+      n = (n << 4 | static_cast<uint32_t>(d)) & 0xFFFFF;
+    }
+    // A reference names a Unicode character: back to the text's code.
+    return unicode_to_cp1252(static_cast<uint16_t>(n & 0xFFFF));
+  }
+  return -1;
+}
+
+std::unique_ptr<parsed_svg_font> parse(std::string_view text) {
+  auto font = std::make_unique<parsed_svg_font>();
+  if (!font->document.CreateByXML(std::string(text))) return nullptr;
+  font->root = font->document.GetRootElement();
+  for (CMlXMLNode c = font->root.GetFirstChild(); !c.IsNull(); c = c.GetNextSibling()) {
+    if (c.GetNodeType() != 1) continue;
+    svg_font_child child{c, c.GetNodeName() == "glyph", -1};
+    if (child.glyph) child.code = glyph_code(c);
+    font->children.push_back(child);
+  }
+  return font;
+}
+
+// Keyed by the resource text: keys that share a resource share its parse.
+struct font_cache {
+  std::unordered_map<const char*, std::unique_ptr<parsed_svg_font>> fonts;
+  std::size_t parses = 0;
+};
+
+font_cache& cache() {
+  thread_local font_cache c;
+  return c;
+}
+
+}  // namespace
+
+const parsed_svg_font* find_parsed_svg_font(const std::string& key) {
+  const std::string_view text = find_svg_font_resource(key);
+  if (text.empty()) return nullptr;
+  font_cache& c = cache();
+  if (auto it = c.fonts.find(text.data()); it != c.fonts.end()) return it->second.get();
+  ++c.parses;
+  std::unique_ptr<parsed_svg_font> font = parse(text);
+  if (!font) return nullptr;
+  return c.fonts.emplace(text.data(), std::move(font)).first->second.get();
+}
+
+std::size_t svg_font_parse_count() { return cache().parses; }
+
+void forget_parsed_svg_fonts() {
+  cache().fonts.clear();
+  cache().parses = 0;
+}

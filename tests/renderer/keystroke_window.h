@@ -1,0 +1,114 @@
+#pragma once
+// A view window as the program drives it, without wx: an editor at 300 %,
+// its renderer, and the window's backing image (600 x 200, window origin
+// -3, -3), with the view's repaint step after every keystroke. The table of
+// keystrokes types, nests, moves, selects and deletes.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+#include <zlib.h>
+
+#include "editor/ceqn_draw.h"
+#include "editor/ceqn_editor.h"
+#include "platform/dc/cairo_dc.h"
+
+namespace vq::test {
+
+struct keystroke_window {
+  static constexpr int32_t k_width = 600, k_height = 200;
+
+  // A window-sized image and the CRC-32 of its pixels, row by row.
+  struct pixels {
+    platform::cairo_dc backing{k_width, k_height};
+    uint32_t crc() const {
+      cairo_surface_t* s = backing.surface();
+      cairo_surface_flush(s);
+      const unsigned char* data = cairo_image_surface_get_data(s);
+      const int stride = cairo_image_surface_get_stride(s);
+      uLong c = crc32(0, nullptr, 0);
+      for (int y = 0; y < k_height; ++y) c = crc32(c, data + y * stride, k_width * 4);
+      return static_cast<uint32_t>(c);
+    }
+  };
+
+  keystroke_window() {
+    doc.set_view_rate(300);
+    r.set_editor(&doc);
+    r.view().visible = myrect(0, 0, k_width, k_height);
+    doc.view_size = mypoint(k_width, k_height);
+    r.resize_images();
+    backing.set_window_origin({-3, -3});
+    repaint();
+  }
+  // The view after the editor's command: caret hidden, layout, scroll to the
+  // caret, render, copy to the window, caret shown.
+  void repaint() {
+    r.hide_cursor(&backing);
+    doc.relayout(doc.root);
+    doc.scroll_to_cursor();
+    r.render();
+    r.blit_to_dc(&backing);
+    r.show_cursor(&backing);
+  }
+  // Shift with a navigation key: the selection grows from the caret's place.
+  void extend(bool (ceqn_editor::*move)()) {
+    doc.extending = doc.step_over_items = 1;
+    if (!doc.block_sel) {
+      doc.anchor_box = doc.cur_box;
+      doc.anchor_item = doc.cur_item;
+    }
+    (doc.*move)();
+    doc.extend_selection_to_caret();
+    doc.extending = doc.step_over_items = 0;
+  }
+  uint32_t pixels_crc() const { return window.crc(); }
+
+  ceqn_editor doc;
+  ceqn_draw r;
+  pixels window;
+  platform::cairo_dc& backing = window.backing;
+};
+
+struct keystroke {
+  const char* name;
+  std::function<void(keystroke_window&)> press;
+};
+
+inline std::vector<keystroke> keystroke_table() {
+  using w = keystroke_window;
+  std::vector<keystroke> keys;
+  const auto type = [&](const char* name, int32_t c) {
+    keys.push_back({name, [c](w& k) { k.doc.type_character(c); }});
+  };
+  type("a", 'a');
+  keys.push_back({"fraction", [](w& k) { k.doc.insert_template(1, 0); }});
+  type("x", 'x');
+  keys.push_back({"down", [](w& k) { k.doc.go_down(); }});
+  type("2", '2');
+  // Fractions nested in numerators, deeper and deeper.
+  for (int i = 0; i < 6; ++i) {
+    keys.push_back({"nested fraction", [](w& k) { k.doc.insert_template(1, 0); }});
+    type("n", 'n');
+  }
+  keys.push_back({"right", [](w& k) { k.doc.go_right(); }});
+  keys.push_back({"superscript", [](w& k) { k.doc.insert_template(2, 0); }});
+  type("k", 'k');
+  keys.push_back({"end", [](w& k) { k.doc.go_end(); }});
+  type("+", '+');
+  for (int i = 0; i < 40; ++i) type("b", 'b' + i % 20);  // past the window's right edge
+  keys.push_back({"home", [](w& k) { k.doc.go_home(); }});
+  keys.push_back({"shift right", [](w& k) { k.extend(&ceqn_editor::go_right); }});
+  keys.push_back({"shift right", [](w& k) { k.extend(&ceqn_editor::go_right); }});
+  keys.push_back({"shift left", [](w& k) { k.extend(&ceqn_editor::go_left); }});
+  keys.push_back({"select all", [](w& k) { k.doc.select_all(); }});
+  keys.push_back({"end", [](w& k) { k.doc.go_end(); }});
+  for (int i = 0; i < 3; ++i) keys.push_back({"backspace", [](w& k) { k.doc.delete_backward(); }});
+  keys.push_back({"left", [](w& k) { k.doc.go_left(); }});
+  keys.push_back({"delete", [](w& k) { k.doc.delete_forward(); }});
+  return keys;
+}
+
+}  // namespace vq::test
