@@ -10,7 +10,7 @@
 #include "core/services/display_color.h"
 #include "core/services/layout_numbers.h"
 #include "editor/ceqn_draw.h"
-#include "editor/zoom_scope.h"
+#include "editor/picture_render_scope.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_geometry.h"
 #include "platform/dc/cairo_dc.h"
@@ -49,7 +49,7 @@ std::unique_ptr<vq::platform::cairo_dc> draw_picture(ceqn_editor& doc, int32_t w
 
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin) {
   if (!doc.root) return nullptr;
-  zoom_scope scope(doc, zoom);
+  picture_render_scope scope(doc, zoom);
   const ceq* root = doc.root;
   const myrect& b = root->box;
   const myrect& e = root->extent;
@@ -65,7 +65,7 @@ std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& 
   // The box in whole points with the margins, as the EPS page holds it.
   const myrect box = compute_eps_bounding_box(doc);
   const double scale = zoom / 100.0;
-  zoom_scope scope(doc, zoom);
+  picture_render_scope scope(doc, zoom);
   return draw_picture(doc, round_to_int(box.width() * scale), round_to_int(box.height() * scale),
                       {-round_to_int(box.left * scale), -round_to_int(box.top * scale)});
 }

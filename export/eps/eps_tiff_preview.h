@@ -12,8 +12,9 @@ class cairo_dc;
 }
 
 // The equation's box and ink drawn on the document's background colour (white
-// without one) with `margin` device units on every side; the document's zoom
-// is restored. Null for an empty document or
+// without one) with `margin` device units on every side, without the editing
+// aids (marks of spaces, frames of empty slots); the document's zoom and aids
+// are restored. Null for an empty document or
 // a picture of more than 20000 units a side.
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin);
 
