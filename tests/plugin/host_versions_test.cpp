@@ -33,7 +33,7 @@ class HostVersionTest : public PluginTest, public ::testing::WithParamInterface<
   fs::path data() const { return root / "Documents/Velmorant Equation Editor/Velmorant Plug-ins"; }
   // A new-equation job whose editor answers the identity query with `answer`.
   void run_new_equation(const std::string& answer) {
-    script_editor([this, answer](editor_peer& p) {
+    script_editor([answer](editor_peer& p) {
       if (answer_handshake(p, GetParam().query, answer).empty()) return;
       p.expect("VQ_R_NEW_EQUATION");
       p.send("VQ_R_CLOSE");
@@ -64,7 +64,7 @@ TEST_P(HostVersionTest, TheHandshakeIsTheBuildsOwn) {
   EXPECT_EQ(alerts(), std::vector<std::string>{});
 
   // The other host version's answer is refused.
-  script_editor([this](editor_peer& p) {
+  script_editor([](editor_peer& p) {
     p.expect(GetParam().query);
     p.send(GetParam().other_answer);
     p.expect("VQ_R_DISCONNECT");
