@@ -108,24 +108,27 @@ void HFlatComboBox::DrawButton(wxDC& dc, const wxRect& rect, int flags) {
 }
 
 void HFlatComboBox::on_text(wxCommandEvent& e) {
-  if (completing_) return;
-  if (auto_complete_ && !HasFlag(wxCB_READONLY)) {
-    const wxString typed = GetValue();
-    long start = 0, end = 0;
-    wxOwnerDrawnComboBox::GetSelection(&start, &end);
-    const int hit = find_entry_beginning_with(GetStrings(), typed);
-    if (hit >= 0) {
-      completing_ = true;
-      SetValue(GetString(static_cast<unsigned>(hit)));
-      const long n = static_cast<long>(typed.length());
-      // The completed tail stays selected; an edit inside the text keeps its place.
-      if (end >= n) {
-        wxOwnerDrawnComboBox::SetSelection(n, -1);
-      } else {
-        wxOwnerDrawnComboBox::SetSelection(start, end);
-      }
-      completing_ = false;
-    }
-  }
   if (reports_typing_) e.Skip();
+  if (completing_ || !auto_complete_ || HasFlag(wxCB_READONLY)) return;
+  // The toolkit finishes its own change of the field first; the completion follows.
+  const wxString typed = GetValue();
+  long start = 0, end = 0;
+  wxOwnerDrawnComboBox::GetSelection(&start, &end);
+  CallAfter([this, typed, start, end] { complete(typed, start, end); });
+}
+
+void HFlatComboBox::complete(const wxString& typed, long start, long end) {
+  if (GetValue() != typed) return;  // typed on meanwhile
+  const int hit = find_entry_beginning_with(GetStrings(), typed);
+  if (hit < 0) return;
+  completing_ = true;
+  SetValue(GetString(static_cast<unsigned>(hit)));
+  const long n = static_cast<long>(typed.length());
+  // The completed tail stays selected; an edit inside the text keeps its place.
+  if (end >= n) {
+    wxOwnerDrawnComboBox::SetSelection(n, GetLastPosition());
+  } else {
+    wxOwnerDrawnComboBox::SetSelection(start, end);
+  }
+  completing_ = false;
 }

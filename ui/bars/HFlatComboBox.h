@@ -34,6 +34,9 @@ class HFlatComboBox : public wxOwnerDrawnComboBox {
   void read_colors();
   void show(combo_look look);
   void on_text(wxCommandEvent& e);
+  // Completes `typed` (the field's text with its selection then) with the first entry
+  // that begins with it.
+  void complete(const wxString& typed, long start, long end);
   void on_focus(bool focused);
 
   wxTimer hover_;
