@@ -7,7 +7,11 @@
 #include "app/CMainFrame.h"
 #include "app/command_ids.h"
 #include "tests/gui/gui_app.h"
+#include "ui/bars/CEditBar.h"
+#include "ui/bars/CStatusCombo.h"
 #include "ui/bars/CTabDialogBar.h"
+#include "ui/bars/HFlatComboBox.h"
+#include "ui/bars/HFontComboBox.h"
 #include "ui/bars/CToolTab.h"
 #include "ui/controls/CKSFileDialog.h"
 #include "ui/palettes/CFloatDialogBar.h"
@@ -78,12 +82,32 @@ TEST(BarControls, ADockedTearOffBarHasAGripperWithItsBoxes) {
   aui.Update();
 }
 
-TEST(BarControls, TheFileDialogEnablesItsParentAgainAndAnswersOkOrCancel) {
+TEST(BarControls, TheEditBarsBoxesHaveTheirWidthsAndLooks) {
+  CEditBar* bar = frame().edit_bar();
+  EXPECT_EQ(bar->font_box()->GetSize().x, CEditBar::k_font_width);
+  EXPECT_EQ(bar->style_box()->GetSize().x, CEditBar::k_style_width);
+  EXPECT_EQ(bar->size_box()->GetSize().x, CEditBar::k_size_width);
+  EXPECT_EQ(bar->style_set_box()->GetSize().x, CEditBar::k_style_set_width);
+  // The zoom box stays raised; its list drops down two rows more than it holds.
+  CStatusCombo* zoom = frame().zoom_combo();
+  EXPECT_EQ(zoom->look(), combo_look::raised);
+  const std::int32_t row = zoom->item_height();
+  EXPECT_EQ(zoom->drop_height() % row, 0);  // whole rows
+  EXPECT_LE(zoom->drop_height(), 12 * row);  // ten entries and two
+  EXPECT_GE(zoom->drop_height(), 4 * row);
+}
+
+TEST(BarControls, TheFileDialogKeepsItsParentDisabledWhileItRunsAndAnswersOkOrCancel) {
   wxFrame parent(nullptr, wxID_ANY, "parent");
-  for (const auto& [answer, expected] : {std::pair{wxID_OK, wxID_OK}, std::pair{wxID_NO, wxID_CANCEL}}) {
-    modal_answer hook(answer);
-    CKSFileDialog dialog(&parent, "Open", "", "", "*.vqf", wxFD_OPEN);
-    EXPECT_EQ(dialog.ShowModal(), expected);
+  for (const auto& [answer, expected] : {std::pair<int, int>{wxID_OK, wxID_OK}, std::pair<int, int>{0, wxID_CANCEL}}) {
+    bool disabled_while_running = false;
+    EXPECT_EQ(run_with_parent_disabled(&parent,
+                                       [&, answer = answer] {
+                                         disabled_while_running = !parent.IsEnabled();
+                                         return answer;
+                                       }),
+              expected);
+    EXPECT_TRUE(disabled_while_running);
     EXPECT_TRUE(parent.IsEnabled());
   }
 }

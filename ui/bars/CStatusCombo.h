@@ -19,8 +19,9 @@ class CStatusCombo : public HFlatComboBox {
   // Selects the preset of a percent, or puts "%d%%" into the tenth entry and
   // selects it.
   void show_zoom(std::int32_t percent);
-  // The list's height when it drops down now.
+  // The list's height when it drops down now, and the height of one of its rows.
   std::int32_t drop_height() const;
+  std::int32_t item_height() const { return GetCharHeight() + 4; }
   void ShowPopup() override;
 
  protected:
@@ -29,8 +30,6 @@ class CStatusCombo : public HFlatComboBox {
   wxCoord OnMeasureItem(size_t) const override { return item_height(); }
 
  private:
-  std::int32_t item_height() const { return GetCharHeight() + 4; }
-
   wxStatusBar* bar_;
   int pane_;
 };

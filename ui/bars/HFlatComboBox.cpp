@@ -21,7 +21,6 @@ vq_colorref colorref_of(wxSystemColour which) {
 HFlatComboBox::HFlatComboBox(wxWindow* parent, wxWindowID id, const wxSize& size, long style)
     : wxOwnerDrawnComboBox(parent, id, wxString(), wxDefaultPosition, size, 0, nullptr, style), hover_(this) {
   read_colors();
-  drawn_ = idle_look();
   hover_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { hover_step_now(); });
   const auto on_motion = [this](wxMouseEvent& e) {
     e.Skip();
@@ -93,7 +92,7 @@ void HFlatComboBox::on_focus(bool focused) {
 void HFlatComboBox::DrawButton(wxDC& dc, const wxRect& rect, int flags) {
   wxOwnerDrawnComboBox::DrawButton(dc, rect, flags);
   const wxSize size = GetClientSize();
-  const combo_look look = follows_mouse() ? drawn_ : idle_look();
+  const combo_look look = this->look();
   // Raised and pressed boxes sink their outer frame; a flat one keeps the face.
   const bool flat = look == combo_look::flat;
   const std::int32_t drop = GetButtonSize().x;

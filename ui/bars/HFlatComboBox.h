@@ -20,7 +20,7 @@ class HFlatComboBox : public wxOwnerDrawnComboBox {
   // choices and Enter.
   void set_reports_typing(bool on) { reports_typing_ = on; }
   // The look drawn now.
-  combo_look look() const { return drawn_; }
+  combo_look look() const { return follows_mouse() ? drawn_ : idle_look(); }
   // One step of the hover timer: the look follows the mouse, the button and the focus.
   void hover_step_now();
 

@@ -22,15 +22,25 @@ vq::platform::ipoint file_dialog_origin(const vq::platform::irect& s) {
 
 CKSFileDialog::CKSFileDialog(wxWindow* parent, const wxString& caption, const wxString& folder, const wxString& file,
                              const wxString& filters, long style)
-    : wxFileDialog(parent, caption, folder, file, filters, style, origin_on_screen_of(parent)), parent_(parent) {}
+    : wxFileDialog(parent, caption, folder, file, filters, style), parent_(parent) {
+  // Placed as the toolkit shows it.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+    e.Skip();
+    if (e.IsShown()) Move(origin_on_screen_of(parent_.get()));
+  });
+}
 
 int CKSFileDialog::ShowModal() {
+  return run_with_parent_disabled(parent_.get(), [this] { return wxFileDialog::ShowModal(); });
+}
+
+int run_with_parent_disabled(wxWindow* parent_window, const std::function<int()>& show) {
   wxWeakRef<wxWindow> focus(wxWindow::FindFocus());
-  wxWindow* parent = parent_.get();
-  const bool disable = parent != nullptr && parent->IsEnabled();
+  wxWeakRef<wxWindow> parent(parent_window);
+  const bool disable = parent && parent->IsEnabled();
   if (disable) parent->Disable();
-  const int result = wxFileDialog::ShowModal();
-  if (disable && parent_) parent_->Enable();
+  const int result = show();
+  if (disable && parent) parent->Enable();
   if (focus) focus->SetFocus();
   return result == wxID_OK ? wxID_OK : wxID_CANCEL;
 }

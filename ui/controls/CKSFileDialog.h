@@ -3,6 +3,8 @@
 // left of and 180 pixels above the screen's centre, keeps the window that opened
 // it disabled while it runs, gives the focus back afterwards, and answers
 // wxID_OK or wxID_CANCEL.
+#include <functional>
+
 #include <wx/filedlg.h>
 #include <wx/weakref.h>
 
@@ -19,6 +21,11 @@ class CKSFileDialog : public wxFileDialog {
  private:
   wxWeakRef<wxWindow> parent_;
 };
+
+// Runs a dialog's own modal loop (`show`) with `parent` disabled while it runs (when it
+// was enabled) and the focus given back afterwards: wxID_OK, or wxID_CANCEL for any
+// other answer.
+int run_with_parent_disabled(wxWindow* parent, const std::function<int()>& show);
 
 // The dialog's top-left corner on a screen of that rectangle.
 vq::platform::ipoint file_dialog_origin(const vq::platform::irect& screen);
