@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
@@ -48,17 +49,11 @@ class counting_view : public document_view {
   int redraws = 0;
 };
 
-void choose(wxChoice* list, int position) {
+// A list's entry chosen by the user: a choice list's or a combo box's event.
+template <class List>
+void choose(List* list, int position) {
   list->SetSelection(position);
-  wxCommandEvent e(wxEVT_CHOICE, list->GetId());
-  e.SetEventObject(list);
-  e.SetInt(position);
-  list->ProcessWindowEvent(e);
-}
-
-void choose(wxOwnerDrawnComboBox* list, int position) {
-  list->SetSelection(position);
-  wxCommandEvent e(wxEVT_COMBOBOX, list->GetId());
+  wxCommandEvent e(std::is_base_of_v<wxChoice, List> ? wxEVT_CHOICE : wxEVT_COMBOBOX, list->GetId());
   e.SetEventObject(list);
   e.SetInt(position);
   list->ProcessWindowEvent(e);
