@@ -155,7 +155,7 @@ void CMainFrame::TearOffPalette(std::int32_t kind, std::int32_t group, std::int3
   if (existing.IsOk()) {
     existing.Show().Float().FloatingPosition(x, y);
   } else {
-    auto* bar = new CFloatDialogBar(this, static_cast<palette_kind>(kind), group, *palettes_);
+    auto* bar = new CFloatDialogBar(this, aui_, static_cast<palette_kind>(kind), group, *palettes_);
     wxAuiPaneInfo pane;
     // Docked, the bar draws its own gripper with its close and dock/float boxes.
     pane.Name(name).Caption(" ").CaptionVisible(false).Float().FloatingPosition(x, y).DestroyOnClose(false);

@@ -57,6 +57,8 @@ TEST(BarControls, ADockedTearOffBarHasAGripperWithItsBoxes) {
   ASSERT_NE(content, nullptr);
   auto* bar = dynamic_cast<CFloatDialogBar*>(content->GetParent());
   ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->dock(), dock_side::floating);  // no gripper in its own window
+  EXPECT_EQ(content->GetPosition(), wxPoint(0, 0));
   const wxSize picture = content->picture_size();
   EXPECT_EQ(bar->sizes().horizontal, (pal_size{picture.x, picture.y + 9}));
   wxAuiManager& aui = frame().aui();

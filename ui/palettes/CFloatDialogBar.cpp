@@ -52,15 +52,16 @@ dock_side dock_of(const wxAuiPaneInfo& pane) {
 
 }  // namespace
 
-CFloatDialogBar::CFloatDialogBar(wxWindow* parent, palette_kind kind, std::int32_t group, palette_setup& setup)
-    : wxPanel(parent, wxID_ANY) {
+CFloatDialogBar::CFloatDialogBar(wxWindow* parent, wxAuiManager& manager, palette_kind kind, std::int32_t group,
+                                 palette_setup& setup)
+    : wxPanel(parent, wxID_ANY), manager_(manager) {
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   content_ = new CToolFloat(this, kind, group, setup);
   RefreshSize();
   Bind(wxEVT_PAINT, &CFloatDialogBar::OnPaint, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
-    if (wxAuiManager* m = manager()) set_dock(dock_of(m->GetPane(this)));
+    set_dock(dock_of(manager_.GetPane(this)));
     place_content();
   });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { press_at(e.GetX(), e.GetY()); });
@@ -75,8 +76,6 @@ CFloatDialogBar::CFloatDialogBar(wxWindow* parent, palette_kind kind, std::int32
     press_at(box.left, box.top);
   });
 }
-
-wxAuiManager* CFloatDialogBar::manager() const { return wxAuiManager::GetManager(const_cast<CFloatDialogBar*>(this)); }
 
 void CFloatDialogBar::RefreshSize() {
   const wxSize p = content_->picture_size();
@@ -104,20 +103,19 @@ void CFloatDialogBar::place_content() {
 bar_hit CFloatDialogBar::press_at(int x, int y) {
   const wxSize size = GetClientSize();
   const bar_hit hit = float_bar_hit(dock_, size.x, size.y, x, y);
-  wxAuiManager* m = manager();
-  if (m == nullptr || hit == bar_hit::none) return hit;
-  wxAuiPaneInfo& pane = m->GetPane(this);
+  wxAuiPaneInfo& pane = manager_.GetPane(this);
+  if (!pane.IsOk()) return bar_hit::none;
   switch (hit) {
     case bar_hit::close_box:
       pane.Hide();
-      m->Update();
+      manager_.Update();
       break;
     case bar_hit::dock_box:
       pane.Float();
-      m->Update();
+      manager_.Update();
       break;
     case bar_hit::caption:
-      m->StartPaneDrag(this, wxPoint(x, y));
+      manager_.StartPaneDrag(this, wxPoint(x, y));
       break;
     case bar_hit::size_edge:
       tracking_ = true;
@@ -130,17 +128,17 @@ bar_hit CFloatDialogBar::press_at(int x, int y) {
 }
 
 void CFloatDialogBar::finish_resize(int dx, int dy) {
-  wxAuiManager* m = manager();
-  if (m == nullptr || dock_ == dock_side::floating) return;
+  if (dock_ == dock_side::floating) return;
   const wxSize size = GetClientSize();
   const wxSize frame = GetParent()->GetClientSize();
   const bool horizontal = is_horizontal_dock(dock_);
   const std::int32_t thickness = dragged_thickness(dock_, horizontal ? size.y : size.x, dx, dy, frame.x, frame.y,
                                                    k_minimum);
-  wxAuiPaneInfo& pane = m->GetPane(this);
+  wxAuiPaneInfo& pane = manager_.GetPane(this);
+  if (!pane.IsOk()) return;
   const wxSize best = horizontal ? wxSize(size.x, thickness) : wxSize(thickness, size.y);
   pane.BestSize(best).MinSize(best);
-  m->Update();
+  manager_.Update();
 }
 
 void CFloatDialogBar::OnLeftUp(wxMouseEvent& e) {

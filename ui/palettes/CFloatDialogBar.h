@@ -17,7 +17,10 @@ struct palette_setup;
 
 class CFloatDialogBar : public wxPanel {
  public:
-  CFloatDialogBar(wxWindow* parent, palette_kind kind, std::int32_t group, palette_setup& setup);
+  // `manager` docks the bar in the frame (a floating bar's own window has a manager
+  // of its own, which knows nothing of where the bar stands).
+  CFloatDialogBar(wxWindow* parent, wxAuiManager& manager, palette_kind kind, std::int32_t group,
+                  palette_setup& setup);
 
   CToolFloat* content() const { return content_; }
   // Floating, docked horizontally and docked vertically, from the picture's size.
@@ -35,11 +38,11 @@ class CFloatDialogBar : public wxPanel {
 
  private:
   void place_content();
-  wxAuiManager* manager() const;
   void OnPaint(wxPaintEvent& e);
   void OnLeftUp(wxMouseEvent& e);
   void OnMotion(wxMouseEvent& e);
 
+  wxAuiManager& manager_;
   CToolFloat* content_ = nullptr;
   tear_off_sizes sizes_;
   dock_side dock_ = dock_side::floating;
