@@ -244,7 +244,7 @@ void CMainFrame::create_status_bar() {
   // The pane is as tall as the box needs.
   bar->SetMinHeight(zoom_combo_->GetBestSize().y);
   zoom_combo_->FitToPane();
-  zoom_combo_->Bind(wxEVT_CHOICE, &CMainFrame::OnZoomComboSelect, this);
+  zoom_combo_->Bind(wxEVT_COMBOBOX, &CMainFrame::OnZoomComboSelect, this);
   bar->Bind(wxEVT_SIZE, &CMainFrame::OnStatusBarSize, this);
 }
 

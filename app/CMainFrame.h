@@ -109,6 +109,8 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void save_layout();
 
   class CToolPalette* template_palette() const { return template_palette_; }
+  // The tab bar (hidden: no command shows it).
+  class CTabDialogBar* tab_bar() const { return tab_bar_; }
   class CToolPalette* symbol_palette() const { return symbol_palette_; }
   struct palette_setup& palettes() { return *palettes_; }
   // The tear-off window of a group; null before its first tear-off.
@@ -163,6 +165,8 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void close_detached_palettes();
   void save_tear_offs();
   void set_palette_size(bool docked, std::int32_t percent);
+  // A tear-off pane's sizes from its bar: floating, and docked along its side.
+  static void size_tear_off_pane(wxAuiPaneInfo& pane, const class CFloatDialogBar& bar);
 
   wxAuiManager aui_;
   wxAuiNotebook* notebook_ = nullptr;
@@ -177,6 +181,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   std::unique_ptr<struct palette_setup> palettes_;
   class CToolPalette* template_palette_ = nullptr;
   class CToolPalette* symbol_palette_ = nullptr;
+  class CTabDialogBar* tab_bar_ = nullptr;
   bool palettes_hidden_ = false;  // "Hide all Detached Palettes"
   bool torn_off_ = false;         // some group was torn off since the last "Close all"
   std::vector<accelerator> accelerators_;

@@ -15,6 +15,7 @@
 #include "app/file_filters.h"
 #include "core/services/user_settings.h"
 #include "platform/key_state.h"
+#include "ui/controls/CKSFileDialog.h"
 
 bool CMainFrame::update_format_bars(CVelmorantDoc& doc) {
   UpdateFormatBars(&doc);
@@ -57,8 +58,8 @@ std::optional<save_choice> CMainFrame::prompt_save_file(CVelmorantDoc& doc, bool
     if (!chosen) return std::nullopt;
     return save_choice{chosen->path, chosen->filter_index};
   }
-  wxFileDialog dialog(this, copy ? "Save Copy As" : "Save As", "", wxString::FromUTF8(doc.GetTitle()),
-                      wxString::FromUTF8(save_filter_list()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  CKSFileDialog dialog(this, copy ? "Save Copy As" : "Save As", "", wxString::FromUTF8(doc.GetTitle()),
+                       wxString::FromUTF8(save_filter_list()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (initial_type >= 1 && initial_type <= 16) dialog.SetFilterIndex(initial_type - 1);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return save_choice{dialog.GetPath().utf8_string(), dialog.GetFilterIndex() + 1};

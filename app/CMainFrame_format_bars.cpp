@@ -2,8 +2,6 @@
 // text, and showing the current attributes after every edit or caret move.
 #include <filesystem>
 
-#include <wx/choice.h>
-#include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -28,6 +26,7 @@
 #include "ui/bars/CEditBar.h"
 #include "platform/codepage.h"
 #include "platform/notifier.h"
+#include "ui/bars/HFlatComboBox.h"
 #include "ui/bars/HFontComboBox.h"
 #include "ui/colors/CColorListDialogBar.h"
 #include "core/model/ceq.h"
@@ -38,7 +37,7 @@ void CMainFrame::create_edit_bar() {
     return vq::platform::utf8_to_cp1252(box->GetValue().utf8_string());
   });
   aui_.AddPane(edit_bar_, wxAuiPaneInfo().Name("Main Toolbar").Caption("Main Toolbar").ToolbarPane().Top().Row(0));
-  edit_bar_->style_box()->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnStyleComboSelect(); });
+  edit_bar_->style_box()->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnStyleComboSelect(); });
   edit_bar_->font_box()->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnFontComboSelect(); });
   edit_bar_->size_box()->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSizeComboSelect(); });
   edit_bar_->size_box()->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { OnSizeComboDropDown(); });
@@ -72,7 +71,7 @@ void CMainFrame::OnSizeComboSelect() {
 }
 
 void CMainFrame::OnSizeComboDropDown() {
-  wxComboBox* box = edit_bar_->size_box();
+  HFlatComboBox* box = edit_bar_->size_box();
   box->Clear();
   CVelmorantDocument* doc = get_active_document();
   if (!doc) {
@@ -97,7 +96,7 @@ void CMainFrame::OnStyleSetDropDown() {
   // Entries 0..4 are fixed; the style sets of the folder follow.
   const std::filesystem::path folder = get_style_sets_folder();
   if (folder.empty()) return;
-  wxComboBox* box = edit_bar_->style_set_box();
+  CStyleSetComboBox* box = edit_bar_->style_set_box();
   while (box->GetCount() > 5) box->Delete(5);
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -111,12 +110,12 @@ void CMainFrame::OnStyleSetDropDown() {
 void CMainFrame::OnStyleSetCloseUp() {
   apply_style_set_selection();
   if (get_style_sets_folder().empty()) return;
-  wxComboBox* box = edit_bar_->style_set_box();
+  CStyleSetComboBox* box = edit_bar_->style_set_box();
   while (box->GetCount() > 5) box->Delete(5);
 }
 
 void CMainFrame::apply_style_set_selection() {
-  wxComboBox* box = edit_bar_->style_set_box();
+  CStyleSetComboBox* box = edit_bar_->style_set_box();
   CVelmorantDocument* doc = get_active_document();
   const int s = box->GetSelection();
   const wxString t = box->GetStringSelection();
@@ -172,7 +171,7 @@ void CMainFrame::ShowSizeText(float points) {
   // The single frame writes picas as a decimal number.
   const wxString label =
       wxString::FromUTF8(size_box_text(points, ed.size_unit, ed.get_full_size(), !single_document()));
-  wxComboBox* box = edit_bar_->size_box();
+  HFlatComboBox* box = edit_bar_->size_box();
   const int found = box->FindString(label);
   if (found != wxNOT_FOUND) box->SetSelection(found);
   box->ChangeValue(label);

@@ -12,6 +12,8 @@
 #include "core/services/user_settings.h"
 #include "platform/notifier.h"
 #include "platform/profile_store.h"
+#include "ui/bars/CTabDialogBar.h"
+#include "ui/palettes/CFloatDialogBar.h"
 #include "ui/palettes/CToolFloat.h"
 #include "ui/palettes/CToolPalette.h"
 #include "ui/palettes/CToolPopup.h"
@@ -43,6 +45,10 @@ void CMainFrame::create_palettes() {
                                       .BestSize(template_palette_->preferred_size()).CloseButton(false));
   aui_.AddPane(symbol_palette_, wxAuiPaneInfo().Name("Symbol").Caption("Symbol").Top().Row(2).Fixed()
                                     .BestSize(symbol_palette_->preferred_size()).CloseButton(false));
+  // Both palettes again on tabs: the tab bar stays hidden, no command shows it.
+  tab_bar_ = new CTabDialogBar(this, *palettes_);
+  aui_.AddPane(tab_bar_, wxAuiPaneInfo().Name("Tab").Caption("Tab").Top().Row(4).Fixed().BestSize(600, 75)
+                             .CloseButton(false).Hide());
   user_items_ = new CUserItemPalette(this, 1000, *palettes_);
   aui_.AddPane(user_items_, wxAuiPaneInfo().Name("UserItem").Caption("User Items").Top().Row(3)
                                 .BestSize(user_items_->preferred_size()).MinSize(120, 30).CloseButton(true));
@@ -112,10 +118,12 @@ void CMainFrame::set_palette_size(bool docked, std::int32_t percent) {
   for (std::size_t i = 0; i < tear_off_bars().size(); ++i) {
     wxAuiPaneInfo& pane = aui_.GetPane(tear_off_pane(static_cast<std::int32_t>(i)));
     if (!pane.IsOk()) continue;
-    auto* content = static_cast<CToolFloat*>(pane.window);
-    content->SetMinSize(content->picture_size());
-    pane.BestSize(content->picture_size()).FloatingSize(content->picture_size());
-    content->Refresh();
+    auto* bar = static_cast<CFloatDialogBar*>(pane.window);
+    bar->content()->SetMinSize(bar->content()->picture_size());
+    bar->content()->SetSize(bar->content()->picture_size());
+    bar->RefreshSize();
+    size_tear_off_pane(pane, *bar);
+    bar->content()->Refresh();
   }
   aui_.Update();
 }
@@ -124,7 +132,18 @@ CToolFloat* CMainFrame::tear_off_window(std::int32_t kind, std::int32_t group) {
   const std::int32_t index = tear_off_index(static_cast<palette_kind>(kind), group);
   if (index < 0) return nullptr;
   wxAuiPaneInfo& pane = aui_.GetPane(tear_off_pane(index));
-  return pane.IsOk() ? static_cast<CToolFloat*>(pane.window) : nullptr;
+  return pane.IsOk() ? static_cast<CFloatDialogBar*>(pane.window)->content() : nullptr;
+}
+
+void CMainFrame::size_tear_off_pane(wxAuiPaneInfo& pane, const CFloatDialogBar& bar) {
+  // Floating, the bar is its picture; docked, the gripper and the edge come round it.
+  const tear_off_sizes& s = bar.sizes();
+  const pal_size& docked = pane.dock_direction == wxAUI_DOCK_LEFT || pane.dock_direction == wxAUI_DOCK_RIGHT
+                               ? s.vertical
+                               : s.horizontal;
+  pane.FloatingSize(wxSize(s.floating.width, s.floating.height) + wxSize(4, 24))
+      .BestSize(docked.width, docked.height)
+      .MinSize(s.floating.width, s.floating.height);
 }
 
 void CMainFrame::TearOffPalette(std::int32_t kind, std::int32_t group, std::int32_t x, std::int32_t y) {
@@ -136,16 +155,12 @@ void CMainFrame::TearOffPalette(std::int32_t kind, std::int32_t group, std::int3
   if (existing.IsOk()) {
     existing.Show().Float().FloatingPosition(x, y);
   } else {
-    auto* content = new CToolFloat(this, static_cast<palette_kind>(kind), group, *palettes_);
-    aui_.AddPane(content, wxAuiPaneInfo()
-                              .Name(name)
-                              .Caption(" ")
-                              .Float()
-                              .Dockable(false)
-                              .FloatingPosition(x, y)
-                              .FloatingSize(content->picture_size() + wxSize(4, 24))
-                              .BestSize(content->picture_size())
-                              .DestroyOnClose(false));
+    auto* bar = new CFloatDialogBar(this, aui_, static_cast<palette_kind>(kind), group, *palettes_);
+    wxAuiPaneInfo pane;
+    // Docked, the bar draws its own gripper with its close and dock/float boxes.
+    pane.Name(name).Caption(" ").CaptionVisible(false).Float().FloatingPosition(x, y).DestroyOnClose(false);
+    size_tear_off_pane(pane, *bar);
+    aui_.AddPane(bar, pane);
   }
   aui_.Update();
 }

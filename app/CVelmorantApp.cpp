@@ -46,6 +46,7 @@
 #include "platform/wx/wx_key_state.h"
 #include "platform/wx/wx_notifier.h"
 #include "platform/wx/wx_ui_clock.h"
+#include "ui/controls/CKSFileDialog.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVelmorantApp);
 
@@ -252,8 +253,8 @@ wxDocument* CVelmorantApp::open_file(const std::string& path) {
 }
 
 void CVelmorantApp::OnOpenCommand() {
-  wxFileDialog dialog(frame_, "Open", "", "", wxString::FromUTF8(open_filter_list()),
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  CKSFileDialog dialog(frame_, "Open", "", "", wxString::FromUTF8(open_filter_list()),
+                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   open_file_from_dialog(dialog.GetPath().utf8_string(), dialog.GetFilterIndex() + 1);
   // The core named the documents it opened; their windows follow.

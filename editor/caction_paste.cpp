@@ -21,9 +21,10 @@ using what = paste_outcome::what;
 
 paste_outcome native(std::string text, bool marked) { return {what::native, std::move(text), marked}; }
 
-// Each typed byte is a command with a layout pass: a longer text, whichever
-// road led to typing it in, is refused and stays on the clipboard.
-bool fits_typing_in(const std::string& text) {
+// Paste as Text takes at most 500 bytes; a longer text is refused and stays on
+// the clipboard. (A plain Paste types in a text no converter knows, whatever
+// its length.)
+bool fits_paste_as_text(const std::string& text) {
   if (text.size() <= caction_paste::max_text_paste) return true;
   vq::platform::get_notifier().show_ok(
       "Can not Paste as Text. Text is too long.\nPlease try again with 500 bytes or shorter text.",
@@ -122,6 +123,8 @@ paste_outcome caction_paste::from_clipboard() {
 }
 
 void caction_paste::type_in(const std::string& text) {
+  // One layout at the end, not one a character.
+  editor->layout_deferred = 1;
   for (char c : text) {
     if (c == '\0') break;
     if (c == '\n') continue;
@@ -131,6 +134,8 @@ void caction_paste::type_in(const std::string& text) {
       editor->type_character(static_cast<uint8_t>(c), ceqn_editor::typed_in_flags);
     }
   }
+  editor->layout_deferred = 0;
+  editor->refresh_after_change(ceqn_editor::refresh_mark::nothing);
 }
 
 bool caction_paste::execute() {
@@ -139,7 +144,7 @@ bool caction_paste::execute() {
   switch (got.result) {
     case what::fail: return false;
     case what::type_in:
-      if (!fits_typing_in(got.text)) return false;
+      if (editor->paste_req.as_text && !fits_paste_as_text(got.text)) return false;
       // The typing commands record themselves; the paste records nothing.
       type_in(got.text);
       undoable = 0;

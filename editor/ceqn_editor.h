@@ -192,6 +192,7 @@ class ceqn_editor : public ceqn {
   // attributes-dirty (when `attributes`), modified and autosave-pending flags,
   // lay the equation out (partially: only what was marked), then the current
   // attributes, the caret rectangles and, when `remember_x`, the caret x.
+  // While `layout_deferred` is set it only marks and sets the flags.
   void refresh_after_change(refresh_mark mark, ceq* node = nullptr, bool attributes = true,
                             bool remember_x = true);
   // Lays the root out again through the partial pass; with the layout check
@@ -405,6 +406,10 @@ class ceqn_editor : public ceqn {
   // "Show Empty Slots": empty boxes get a grey frame.
   uint8_t show_empty_slots = 1;
   uint8_t swallow_next_char = 0;
+  // Set while a paste types a text in: each typed step only marks what it changed,
+  // and the paste lays the equation out once at the end (a text of any length
+  // then takes time in proportion to its length).
+  uint8_t layout_deferred = 0;
   int32_t last_nav_key = 0;  // 1 after Tab, 2 after Shift+Tab
   int32_t key_prefix_state = 0;
   int32_t palette_key_state = 0;

@@ -29,6 +29,7 @@ void ceqn_editor::refresh_after_change(refresh_mark mark, ceq* node, bool attrib
   if (attributes) attributes_dirty = 1;
   modified = 1;
   autosave_pending = 1;
+  if (layout_deferred) return;
   relayout_root();
   update_current_attributes();
   update_caret_rects();

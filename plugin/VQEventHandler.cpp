@@ -3,6 +3,7 @@
 #include "plugin/IVQSuite.h"
 #include "plugin/VQIDs.h"
 #include "plugin/baseline_alignment.h"
+#include "plugin/conversion_actions.h"
 #include "plugin/host/ISelection.h"
 #include "plugin/plugin_globals.h"
 #include "plugin/plugin_session.h"
@@ -60,8 +61,12 @@ bool VQEventHandler::RButtonDn(const HostEvent& event) {
       } else if (n == 0 && !t) {
         add_to_all(context_new_equation, 1.0);
       }
-      // Selected text, a picture, or math at the caret when the conversion is on.
-      if (t || g || (c && globals().conversion.conversion_switch != 0)) add_to_all(convert_context, 1.4);
+      // Selected text, a picture, or math at the caret when the conversion is on. The
+      // entry is named for what it converts here: the conversion follows its name.
+      if (t || g || (c && globals().conversion.conversion_switch != 0)) {
+        menus->SetActionName(convert_context, conversion_key(t, e || i, g));
+        add_to_all(convert_context, 1.4);
+      }
       add(context_separator, "RtMouseLayout:-", 1.9);
       add(context_separator, "RtMouseText:-", 1.9);
     }

@@ -2,6 +2,7 @@
 // with their widgets, and the English texts of its string keys.
 #include "plugin/VQIDs.h"
 #include "plugin/VQRegistrations.h"
+#include "plugin/conversion_actions.h"
 #include "plugin/conversion_pref_dialog.h"
 #include "plugin/host/HostIDs.h"
 #include "plugin/preferences_dialogs.h"
@@ -71,8 +72,9 @@ std::vector<ActionDef> actions() {
       {context_preferences, c, "0x7D200kVQPreferencesMenuItemKey"},
       {collect_equation_files, c, "0x7D200kVQCollectEquationsMenuItemKey"},
       {apply_style_set_dialog, c, "0x7D200kVQApplyStyleSetMenuItemKey"},
-      {convert_menu, c, "0x7D200kVQConvertSelToEqMenuItemKey"},
-      {convert_context, c, "0x7D200kVQConvertTextToEqMenuItemKey"},
+      // The component answers "disabled" for the conversions: the host is not to ask.
+      {convert_menu, c, k_convert_selection_key, ActionEnabling::fixed},
+      {convert_context, c, k_convert_text_key, ActionEnabling::fixed},
   };
 }
 

@@ -126,6 +126,12 @@ void find_delimited_math(const delimiter_pair_list& pairs, delimited_math_search
   apply_at_text_focus(story, s, d);
 }
 
+const char* conversion_key(bool text, bool equation, bool picture) {
+  if (text) return k_convert_selection_key;
+  if (equation) return k_convert_equation_key;
+  return picture ? k_convert_selection_key : k_convert_text_key;
+}
+
 void run_conversion_action(IActionContext* context, ActionID action) {
   host_ptr<IVQSuite> suite(context ? static_cast<IVQSuite*>(context->QuerySuite(IID_IVQSUITE)) : nullptr);
   IActionMgr* actions = vq_session()->Actions();
@@ -136,19 +142,19 @@ void run_conversion_action(IActionContext* context, ActionID action) {
   UIDRef equation;
   suite->GetFirstEquation(equation);
   const std::string name = actions->GetActionName(action);
-  if (name == "0x7D200kVQConvertSelToEqMenuItemKey") {
+  if (name == k_convert_selection_key) {
     if (has_text) {
       convert_selected_text(suite.get());
     } else if (has_graphic && !has_inline) {
       UIDRef graphic;
       if (suite->GetFirstGraphic(graphic) && graphic.IsValid()) start_image_job(graphic);
     }
-  } else if (name == "0x7D200kVQConvertTextToEqMenuItemKey") {
+  } else if (name == k_convert_text_key) {
     delimited_math_search search;
     find_delimited_math(conversion_pair_list(), search);
     host_ptr<IVQSuite> now = active_suite();
     convert_selected_text(now.get());
-  } else if (name == "0x7D200kVQConvertEqToTextMenuItemKey") {
+  } else if (name == k_convert_equation_key) {
     if (equation.IsValid()) start_conversion_job(equation);
   }
 }

@@ -23,6 +23,14 @@ struct delimited_math_search {
   std::int32_t caret = 0;
 };
 
+// The names of the conversion actions, which choose the conversion they run.
+inline constexpr const char* k_convert_selection_key = "0x7D200kVQConvertSelToEqMenuItemKey";
+inline constexpr const char* k_convert_text_key = "0x7D200kVQConvertTextToEqMenuItemKey";
+inline constexpr const char* k_convert_equation_key = "0x7D200kVQConvertEqToTextMenuItemKey";
+// The conversion that suits a selection: selected text, or a picture, to an equation;
+// an equation to text; otherwise the math written around the caret.
+const char* conversion_key(bool text, bool equation, bool picture);
+
 void run_conversion_action(IActionContext* context, ActionID action);
 // Starts the text-to-equation job on the selected text, then removes the text.
 void convert_selected_text(IVQSuite* suite);

@@ -43,7 +43,10 @@ void VQStyleSetMenu::RebuildMenu() {
       continue;
     }
     const ActionID id = vq_action::first_style_set + static_cast<ActionID>(i);
-    actions->RegisterAction(id, kVQActionComponentBoss, list[i], "KBSCE Other", list[i] != not_found);
+    // The "not found" entry stays disabled: the component is never asked about it.
+    const bool found = list[i] != not_found;
+    actions->RegisterAction(id, kVQActionComponentBoss, list[i], "KBSCE Other", found,
+                            found ? ActionEnabling::custom : ActionEnabling::fixed);
     actions->AddMenuItem(id, k_style_set_menu_path, position);
   }
 }

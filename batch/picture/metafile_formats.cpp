@@ -13,7 +13,7 @@
 #include "core/services/user_settings.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
-#include "editor/zoom_scope.h"
+#include "editor/picture_render_scope.h"
 #include "import/mtef/mtef_import.h"
 #include "platform/metafile/emf_dc.h"
 
@@ -45,7 +45,7 @@ std::optional<std::vector<uint8_t>> render_equation_metafile(ceqn_editor& doc, i
   vq::platform::emf_dc dc;
   int32_t width = 0, height = 0;
   {
-    zoom_scope scope(doc, zoom);
+    picture_render_scope scope(doc, zoom);
     // The box and the ink that reaches out of it.
     const myrect& b = doc.root->box;
     const myrect& e = doc.root->extent;

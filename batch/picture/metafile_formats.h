@@ -15,8 +15,9 @@ class ceqn_editor;
 
 // The equation drawn at `zoom` percent inside the document's picture
 // margins, as the bytes of an enhanced metafile whose last record before the
-// end is the equation comment. The document's zoom is restored. Nothing for
-// an empty document or when the native text cannot be compressed.
+// end is the equation comment. It is drawn without the editing aids (marks of
+// spaces, frames of empty slots); the document's zoom and aids are restored.
+// Nothing for an empty document or when the native text cannot be compressed.
 std::optional<std::vector<uint8_t>> render_equation_metafile(ceqn_editor& doc, int32_t zoom);
 
 // The metafile at the "ExportRate" zoom.

@@ -16,7 +16,8 @@ class cairo_dc;
 
 // The equation drawn at `zoom` percent on the document's background colour
 // (white without one), framed in white by the document's picture margins (spacings 57 left, 58 right, 59 top, 60 bottom at 2 points,
-// times the zoom). The document's own zoom is restored. Null for an empty
+// times the zoom), without the editing aids (marks of spaces, frames of empty
+// slots). The document's own zoom and aids are restored. Null for an empty
 // document or a picture too large to draw.
 std::unique_ptr<vq::platform::cairo_dc> render_equation_bitmap(ceqn_editor& doc, int32_t zoom);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/services/layout_numbers.h"
+#include "core/services/user_settings.h"
 #include "platform/fonts/font_service.h"
 
 vq::platform::font_handle make_measuring_font(const myfont& font, float scale_percent) {
@@ -18,5 +19,7 @@ vq::platform::font_handle make_measuring_font(const myfont& font, float scale_pe
   req.weight = (font.face_flags & myfont::face_bold) ? 700 : 400;
   req.italic = (font.face_flags & myfont::face_italic) != 0;
   req.charset = vq::platform::font_charset::default_set;
+  // "Turn Off Anti-Aliasing for Text" (quality 3): the same metrics, drawn without grey edges.
+  req.quality = static_cast<std::uint8_t>(get_user_settings().AntiAliasingOFF);
   return vq::platform::font_service().create_font(req);
 }

@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 constexpr const char* k_user_data_name = "Velmorant User Data v7";
 constexpr const char* k_dtd_file = "MATHML.DTD";
 constexpr std::string_view k_dtd_resource = "dtd/mathml.dtd";
+constexpr const char* k_tips_file = "tips.txt";
+constexpr std::string_view k_tips_resource = "tips/tips.txt";
 
 bool is_folder(const fs::path& p) {
   std::error_code ec;
@@ -45,6 +47,32 @@ fs::path sub_folder(const char* name) {
   if (base.empty()) return {};
   const fs::path folder = base / name;
   return make_level(folder) ? folder : fs::path();
+}
+
+// `file`, written from the built-in resource when it does not exist (an existing file is
+// never overwritten); empty when it cannot be had. Written beside and renamed into place,
+// so a reader never sees half a file.
+fs::path installed_resource_file(const fs::path& file, std::string_view resource) {
+  std::error_code ec;
+  if (fs::exists(file, ec)) return file;
+  const auto bytes = vq::platform::find_resource(resource);
+  if (!bytes) return {};
+  const fs::path temp = fs::path(file.string() + ".part");
+  {
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    if (out == nullptr) return {};
+    const bool written = std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
+    if (std::fclose(out) != 0 || !written) {
+      fs::remove(temp, ec);
+      return {};
+    }
+  }
+  fs::rename(temp, file, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return {};
+  }
+  return file;
 }
 
 }  // namespace
@@ -102,29 +130,12 @@ fs::path get_auto_recovery_folder() { return sub_folder("AutoRecovery"); }
 
 fs::path get_mathml_dtd_path() {
   const fs::path base = get_user_data_folder();
-  if (base.empty()) return {};
-  const fs::path file = base / k_dtd_file;
-  std::error_code ec;
-  if (fs::exists(file, ec)) return file;
-  const auto dtd = vq::platform::find_resource(k_dtd_resource);
-  if (!dtd) return {};
-  // Written beside and renamed into place, so a reader never sees half a DTD.
-  const fs::path temp = base / (std::string(k_dtd_file) + ".part");
-  {
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (out == nullptr) return {};
-    const bool written = std::fwrite(dtd->data(), 1, dtd->size(), out) == dtd->size();
-    if (std::fclose(out) != 0 || !written) {
-      fs::remove(temp, ec);
-      return {};
-    }
-  }
-  fs::rename(temp, file, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return {};
-  }
-  return file;
+  return base.empty() ? fs::path() : installed_resource_file(base / k_dtd_file, k_dtd_resource);
+}
+
+fs::path get_tips_file_path() {
+  const fs::path base = get_style_sets_folder();
+  return base.empty() ? fs::path() : installed_resource_file(base / k_tips_file, k_tips_resource);
 }
 
 std::vector<std::string> list_clip_folders() {

@@ -1,7 +1,8 @@
 #pragma once
 // Folders of the user's data: clips, style sets and the settings file, colours,
-// temporary files, recovery backups and the MathML DTD. Each getter creates the levels
-// that are missing and returns the folder, or an empty path when it cannot be had.
+// temporary files, recovery backups, the MathML DTD and the tips of the day. Each
+// getter creates the levels that are missing and returns the folder, or an empty path
+// when it cannot be had.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ std::filesystem::path get_auto_recovery_folder();
 // entity DTD when it does not exist (an existing file is never overwritten); empty when
 // it cannot be had.
 std::filesystem::path get_mathml_dtd_path();
+// The tip of the day's "tips.txt" in the style-set folder, written from the built-in
+// tips when it does not exist (the user's own file is never overwritten); empty when
+// it cannot be had.
+std::filesystem::path get_tips_file_path();
 
 // Names of the sub-folders of the clips folder, sorted.
 std::vector<std::string> list_clip_folders();

@@ -10,7 +10,7 @@
 #include "core/services/display_color.h"
 #include "core/services/layout_numbers.h"
 #include "editor/ceqn_draw.h"
-#include "editor/zoom_scope.h"
+#include "editor/picture_render_scope.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_geometry.h"
 #include "platform/dc/cairo_dc.h"
@@ -61,14 +61,14 @@ myrect picture_bounds(const ceqn_editor& doc) {
 
 std::pair<int64_t, int64_t> equation_picture_size(ceqn_editor& doc, int32_t zoom, int32_t margin) {
   if (!doc.root) return {0, 0};
-  zoom_scope scope(doc, zoom);
+  picture_render_scope scope(doc, zoom);
   const myrect r = picture_bounds(doc);
   return {int64_t(r.right) - r.left + 2 * int64_t(margin), int64_t(r.bottom) - r.top + 2 * int64_t(margin)};
 }
 
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin) {
   if (!doc.root) return nullptr;
-  zoom_scope scope(doc, zoom);
+  picture_render_scope scope(doc, zoom);
   const myrect r = picture_bounds(doc);
   const int64_t width = int64_t(r.right) - r.left + 2 * int64_t(margin);
   const int64_t height = int64_t(r.bottom) - r.top + 2 * int64_t(margin);
@@ -81,7 +81,7 @@ std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& 
   // The box in whole points with the margins, as the EPS page holds it.
   const myrect box = compute_eps_bounding_box(doc);
   const double scale = zoom / 100.0;
-  zoom_scope scope(doc, zoom);
+  picture_render_scope scope(doc, zoom);
   return draw_picture(doc, round_to_int(box.width() * scale), round_to_int(box.height() * scale),
                       {-round_to_int(box.left * scale), -round_to_int(box.top * scale)});
 }

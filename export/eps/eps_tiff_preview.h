@@ -21,9 +21,10 @@ inline constexpr int32_t k_max_picture_side = 20000;
 std::pair<int64_t, int64_t> equation_picture_size(ceqn_editor& doc, int32_t zoom, int32_t margin);
 
 // The equation's box and ink drawn on the document's background colour (white
-// without one) with `margin` device units on every side; the document's zoom
-// is restored. Null for an empty document or
-// a picture of more than k_max_picture_side units a side.
+// without one) with `margin` device units on every side, without the editing
+// aids (marks of spaces, frames of empty slots); the document's zoom and aids
+// are restored. Null for an empty document or a picture of more than
+// k_max_picture_side units a side.
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin);
 
 // The preview picture: the EPS box in whole points with the margins

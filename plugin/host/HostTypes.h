@@ -8,6 +8,10 @@ using ClassID = std::uint32_t;
 using PMIID = std::uint32_t;
 using ImplementationID = std::uint32_t;
 using ActionID = std::uint32_t;
+// How the host decides whether an action can be chosen: by asking the action's
+// component each time its menu opens (custom), or by the state the action was
+// registered with, never asking (fixed).
+enum class ActionEnabling { custom, fixed };
 using WidgetID = std::uint32_t;
 using ServiceID = std::uint32_t;
 using PluginID = std::uint32_t;

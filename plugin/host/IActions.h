@@ -40,7 +40,9 @@ class IActionMgr {
  public:
   virtual ~IActionMgr() = default;
   virtual bool RegisterAction(ActionID id, ClassID component, const std::string& name, const std::string& area,
-                              bool enabled) = 0;
+                              bool enabled, ActionEnabling enabling) = 0;
+  // Gives a registered action another name (its menu entries show the new one).
+  virtual void SetActionName(ActionID id, const std::string& name) = 0;
   virtual void RemoveAction(ActionID id) = 0;
   virtual bool HasAction(ActionID id) = 0;
   virtual std::string GetActionName(ActionID id) = 0;

@@ -34,6 +34,7 @@ struct ActionDef {
   ActionID id = 0;
   ClassID component = 0;  // the class whose action component runs the action
   const char* name = "";  // string key
+  ActionEnabling enabling = ActionEnabling::custom;
 };
 
 struct MenuDef {

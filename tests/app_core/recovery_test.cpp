@@ -127,6 +127,31 @@ TEST_F(Recovery, LiveBackupsAreNotTakenAndDeadOnesAreRecovered) {
   EXPECT_EQ(names(), (std::vector<std::string>{"1700000000-1.vqf", "1700000000-1.vqf.lock"}));
 }
 
+TEST_F(Recovery, AtMostAHundredOldestFirstInTheOrderOfTheirNames) {
+  // 105 backups of one second: the counters 1 to 105 (written in reverse).
+  for (int n = 105; n >= 1; --n) {
+    spit(folder / ("1600000000-" + std::to_string(n) + ".vqf"), sample_native(n == 2 ? "two" : n == 10 ? "ten" : ""));
+  }
+  spit(folder / "1599999999-7.vqf", sample_native("first"));
+  const auto order = list_recoverable_backups();
+  ASSERT_EQ(order.size(), 106u);
+  EXPECT_EQ(order[0].filename(), "1599999999-7.vqf");
+  EXPECT_EQ(order[1].filename(), "1600000000-1.vqf");
+  EXPECT_EQ(order[2].filename(), "1600000000-2.vqf");
+  EXPECT_EQ(order[10].filename(), "1600000000-10.vqf");
+
+  const std::size_t windows = frame.owned.size();
+  EXPECT_EQ(recover_auto_saved_files(false), 3);
+  ASSERT_EQ(frame.owned.size(), windows + 3);
+  EXPECT_NE(native_of(*frame.owned[windows]).find("\\C(first)"), std::string::npos);
+  EXPECT_NE(native_of(*frame.owned[windows + 1]).find("\\C(two)"), std::string::npos);
+  EXPECT_EQ(frame.owned[windows + 1]->GetTitle(), "Recovered Equation-2");
+  EXPECT_NE(native_of(*frame.owned[windows + 2]).find("\\C(ten)"), std::string::npos);
+  // The first 100 are handled; the last six wait for the next start.
+  EXPECT_EQ(names(), (std::vector<std::string>{"1600000000-100.vqf", "1600000000-101.vqf", "1600000000-102.vqf",
+                                               "1600000000-103.vqf", "1600000000-104.vqf", "1600000000-105.vqf"}));
+}
+
 TEST_F(Recovery, NativeFileIsEmpty) {
   bool empty = false;
   spit(file("e.vqf"), sample_native(""));

@@ -40,7 +40,8 @@ struct paste_case {
 class PasteRecognition : public ClipboardTest {};
 
 const std::string k_mathml = "<math><mi>y</mi></math>";
-const std::string k_long_tex = "\\documentclass{article}" + std::string(600, 'x');
+const std::string k_long_tex = "\\documentclass" + std::string(600, 'x');
+const std::string k_long_typed = "\\B{\\C(a)\\C(\\\\)\\C(documentclass" + std::string(600, 'x') + ")}";
 const std::string k_tex_annotated =
     "<math><semantics><mi>y</mi><annotation encoding=\"TeX\">y^2</annotation></semantics></math>";
 
@@ -81,10 +82,10 @@ TEST_F(PasteRecognition, TextFormsInTheirOrder) {
       {"the TeX importer comes last", "\\foo", {}, {}, true, true, "\\B{\\C(ay)}",
        {"latex:\\foo", "tex:\\foo"}, 1},
       {"nothing converts: typed", "\\bar", {}, {}, true, true, "\\B{\\C(a)\\C(\\\\)\\C(bar)}", {"latex:\\bar", "tex:\\bar"}, 1},
-      // Typing in is a step per byte: a longer text is refused as Paste as Text
-      // refuses it, and nothing is typed.
-      {"nothing converts and too long to type", k_long_tex, {}, {}, true, false, nullptr,
-       {"latex:" + k_long_tex, "tex:" + k_long_tex}, 2},
+      // Only Paste as Text has a limit: any length is typed in.
+      {"nothing converts: typed whatever its length", k_long_tex, {}, {}, true, true,
+       k_long_typed.c_str(),
+       {"latex:" + k_long_tex, "tex:" + k_long_tex}, 1},
   };
   for (const paste_case& c : cases) {
     SCOPED_TRACE(c.name);

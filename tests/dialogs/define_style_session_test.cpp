@@ -17,6 +17,7 @@
 #include "core/native/ceqn_import_mgr.h"
 #include "core/services/space_kinds.h"
 #include "core/services/user_data_folders.h"
+#include "platform/fonts/font_service.h"
 #include "tests/dialogs/dialogs_fixture.h"
 
 namespace vq::test {
@@ -379,6 +380,18 @@ TEST_F(DefineStyleSession, NonLengthRowsAndTheSpaceBarCodes) {
   c.baseline_position = -1;  // no selection keeps the number
   session.read_controls(c);
   EXPECT_EQ(session.working().spacings[121].value, 5.0f);
+}
+
+// A style whose face is not installed shows the face that draws it; its own face,
+// when listed, wins; the search begins with the second entry.
+TEST(DefineStyleFontLists, RowsShowTheFaceThatIsUsed) {
+  vq::platform::reset_font_service();  // the real faces
+  const std::vector<std::string> entries{"DejaVu Sans", "Liberation Mono", "Liberation Sans", "Liberation Serif"};
+  EXPECT_EQ(find_font_entry(entries, "Times New Roman"), -1);
+  EXPECT_EQ(shown_font_entry(entries, "Times New Roman"), 3);
+  EXPECT_EQ(shown_font_entry(entries, "Courier New"), 1);
+  EXPECT_EQ(shown_font_entry(entries, "liberation sans"), 2);
+  EXPECT_EQ(shown_font_entry({"Liberation Serif", "Liberation Serif"}, "Liberation Serif"), 1);
 }
 
 }  // namespace

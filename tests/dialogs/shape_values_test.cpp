@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/core/dialogs/style/arrow_preview_drawing.h"
 #include "app/core/dialogs/style/shape_values.h"
 #include "core/model/ceqn_table.h"
 #include "core/services/space_kinds.h"
+#include "platform/dc/cairo_dc.h"
 #include "platform/dc/recording_dc.h"
 
 namespace vq::test {
@@ -80,24 +82,31 @@ TEST(ShapeValues, SpaceListsNameTheirCodes) {
   EXPECT_EQ(space_index_to_code(28), 22);  // "5 q"
 }
 
-TEST(ArrowPreview, DrawsTheOutlineOfTheMeasures) {
+TEST(ArrowPreview, DrawsTheMeasuresOnePixelAUnit) {
+  vq::platform::recording_dc nothing;
+  draw_arrow_preview(nothing, 160, 140, {-1, 0, 0, 0, 1});
+  EXPECT_TRUE(nothing.records().empty());
   vq::platform::recording_dc dc;
-  draw_arrow_preview(dc, 160, 140, {-1, 0, 0, 0, 1});
-  EXPECT_TRUE(dc.records().empty());
   draw_arrow_preview(dc, 160, 140, {60, 80, 55, 8, 28});
   const auto polygon = std::find_if(dc.records().begin(), dc.records().end(),
                                     [](const vq::platform::dc_record& r) { return r.op == vq::platform::dc_op::polygon; });
   ASSERT_NE(polygon, dc.records().end());
-  ASSERT_EQ(polygon->args.size(), 10u);
-  // Tip at the left margin on the axis; the peak further right and lower than the notch.
-  EXPECT_EQ(polygon->args[4], 8);
-  EXPECT_GT(polygon->args[2], polygon->args[0]);
-  EXPECT_GT(polygon->args[3], polygon->args[1]);
-  // Three red marks.
-  const auto marks = std::count_if(dc.records().begin(), dc.records().end(), [](const vq::platform::dc_record& r) {
-    return r.op == vq::platform::dc_op::fill_rect && r.args.back() == vq::platform::rgb(255, 0, 0);
-  });
-  EXPECT_EQ(marks, 3);
+  EXPECT_EQ(polygon->args, (std::vector<std::int64_t>{55, 34, 80, 60, 0, 30, 80, 0, 55, 26}));
+  // On pixels: the head, the shaft to the right edge, the axis to x = 140, the frame
+  // round the head and the red marks, all at the measures' own size.
+  vq::platform::cairo_dc picture(160, 140);
+  picture.fill_rect({0, 0, 160, 140}, vq::platform::solid_brush(vq::platform::rgb(255, 255, 255)));
+  draw_arrow_preview(picture, 160, 140, {60, 80, 55, 8, 28});
+  const auto at = [&](std::int32_t x, std::int32_t y) { return picture.pixel(x, y).value_or(0); };
+  EXPECT_EQ(at(20, 30), vq::platform::rgb(0, 0, 255));   // the axis over the head
+  EXPECT_EQ(at(139, 30), vq::platform::rgb(0, 0, 255));
+  EXPECT_EQ(at(141, 30), vq::platform::rgb(58, 58, 58));  // past the axis: the shaft
+  EXPECT_EQ(at(159, 27), vq::platform::rgb(58, 58, 58));
+  EXPECT_EQ(at(159, 35), vq::platform::rgb(255, 255, 255));
+  EXPECT_EQ(at(40, 24), vq::platform::rgb(58, 58, 58));   // inside the head
+  EXPECT_EQ(at(80, 10), vq::platform::rgb(170, 170, 170));  // the frame's right side
+  EXPECT_EQ(at(54, 33), vq::platform::rgb(255, 0, 0));     // a mark round (55, 34)
+  EXPECT_EQ(at(82, 10), vq::platform::rgb(255, 255, 255));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "app/core/dialogs/notice_setting.h"
 #include "app/core/dialogs/tips_reader.h"
+#include "core/services/user_data_folders.h"
 #include "tests/dialogs/dialogs_fixture.h"
 
 namespace vq::test {
@@ -88,6 +91,33 @@ TEST_F(TipsTest, ClosePersistsTheStartUpChoice) {
   tips.close(true);
   EXPECT_EQ(stored("StartUp"), 0);
   EXPECT_TRUE(tips_wanted_at_startup());
+}
+
+TEST_F(TipsTest, AFirstStartFindsTheBuiltInTipsAndAUsersOwnFileStays) {
+  const auto folder = get_style_sets_folder();
+  ASSERT_FALSE(folder.empty());
+  std::filesystem::remove(folder / "tips.txt");
+  const auto file = get_tips_file_path();
+  ASSERT_EQ(file, folder / "tips.txt");
+  std::set<std::string> seen;
+  {
+    tips_reader tips(file);
+    ASSERT_TRUE(tips.has_file());
+    ASSERT_TRUE(tips.opened_cleanly());
+    // Every tip once, then the first again.
+    const std::string first = tips.tip();
+    while (seen.insert(tips.tip()).second) ASSERT_TRUE(tips.next_tip());
+    EXPECT_EQ(tips.tip(), first);
+  }
+  EXPECT_GE(seen.size(), 30u);
+  for (const std::string& tip : seen) {
+    EXPECT_GT(tip.size(), 20u) << tip;
+    EXPECT_EQ(tip.back(), '\n') << tip;
+  }
+  // The user's own tips are never replaced.
+  spit(file, "Mine\n");
+  EXPECT_EQ(get_tips_file_path(), file);
+  EXPECT_EQ(slurp(file), "Mine\n");
 }
 
 using NoticeTest = DialogModelTest;

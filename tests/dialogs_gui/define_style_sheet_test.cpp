@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/imaglist.h>
@@ -31,8 +33,10 @@
 #include "core/services/space_kinds.h"
 #include "core/services/user_data_folders.h"
 #include "core/services/user_settings.h"
+#include "platform/fonts/font_service.h"
 #include "tests/dialogs_gui/dialog_driver.h"
 #include "ui/controls/CArrowPreviewItem.h"
+#include "ui/controls/CFontComboBox.h"
 #include "ui/controls/CNumEdit.h"
 
 namespace vq::test {
@@ -45,9 +49,11 @@ class counting_view : public document_view {
   int redraws = 0;
 };
 
-void choose(wxChoice* list, int position) {
+// A list's entry chosen by the user: a choice list's or a combo box's event.
+template <class List>
+void choose(List* list, int position) {
   list->SetSelection(position);
-  wxCommandEvent e(wxEVT_CHOICE, list->GetId());
+  wxCommandEvent e(std::is_base_of_v<wxChoice, List> ? wxEVT_CHOICE : wxEVT_COMBOBOX, list->GetId());
   e.SetEventObject(list);
   e.SetInt(position);
   list->ProcessWindowEvent(e);
@@ -329,6 +335,70 @@ TEST_F(DefineStyleSheetTest, StylePageEditsOneBoxSizeGroup) {
   EXPECT_EQ(page->styles()[2].face, doc->styles[2].face);  // the normal group is untouched
   click(sheet, CDefineStyleSheet::id_ok);
   EXPECT_EQ(doc->styles[13].face, 3);
+}
+
+// Faces that are not installed ("Times New Roman" for Text, "Courier New" for the user
+// styles) show the face that draws them; the styles keep their own faces.
+TEST_F(DefineStyleSheetTest, StylePageShowsTheFaceThatStandsInForAMissingOne) {
+  vq::platform::reset_font_service();  // the faces the program really draws with
+  doc->styles[7].name.assign_text("Times New Roman");  // "Text"
+  doc->styles[8].name.assign_text("Courier New");      // "User 1"
+  CDefineStyleSheet sheet(nullptr, doc.get(), CDefineStyleSheet::style_page);
+  CDefineStylePage* page = sheet.style();
+  const auto position = [&](const char* face) {
+    const auto& faces = page->faces();
+    return static_cast<int>(std::find(faces.begin(), faces.end(), face) - faces.begin());
+  };
+  ASSERT_LT(position("Liberation Serif"), static_cast<int>(page->faces().size()));
+  EXPECT_EQ(page->font_list(7)->GetSelection(), position("Liberation Serif"));
+  EXPECT_EQ(page->font_list(7)->GetValue(), "Liberation Serif");
+  EXPECT_EQ(page->font_list(8)->GetValue(), "Liberation Mono");
+  click(sheet, CDefineStyleSheet::id_ok);
+  EXPECT_TRUE(doc->styles[7].name == "Times New Roman");
+  EXPECT_TRUE(doc->styles[8].name == "Courier New");
+}
+
+// The font lists: one record per face, the first of names that begin alike, the
+// TrueType mark only on TrueType faces.
+TEST_F(DialogTest, FontComboBoxRecordsAndMarks) {
+  wxDialog parent(nullptr, wxID_ANY, "fonts");
+  CFontComboBoxEx box(&parent, wxID_ANY, wxSize(200, -1));
+  vq::platform::font_request serif, sans, prefix;
+  serif.face = "Liberation Serif";
+  serif.weight = 700;
+  sans.face = "Liberation Sans";
+  prefix.face = "Liberation";
+  EXPECT_EQ(box.GetFontRecord(-1), nullptr);
+  EXPECT_GE(box.AddFont(serif, k_truetype_font_type), 0);
+  EXPECT_GE(box.AddFont(sans, 0), 0);
+  EXPECT_EQ(box.AddFont(prefix, k_truetype_font_type), -1);  // "Liberation Serif" begins with it
+  ASSERT_EQ(box.GetCount(), 2u);
+  const int serif_item = box.FindString("Liberation Serif");
+  ASSERT_NE(box.GetFontRecord(serif_item), nullptr);
+  EXPECT_EQ(box.GetFontRecord(serif_item)->font.weight, 700);
+  EXPECT_EQ(box.GetFontRecord(serif_item)->font_type, k_truetype_font_type);
+  EXPECT_EQ(box.GetFontRecord(-1), box.GetFontRecord(0));  // no selection: item 0
+  box.SetSelection(1);
+  EXPECT_EQ(box.GetFontRecord(-1), box.GetFontRecord(1));
+  // The mark's dark blue stands left of the name only for the TrueType face.
+  const auto marked = [&](int item) {
+    wxBitmap picture(200, 16);
+    {
+      wxMemoryDC dc(picture);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      box.DrawFontItem(dc, wxRect(0, 0, 200, 16), item, false);
+    }
+    const wxImage image = picture.ConvertToImage();
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 24; ++x) {
+        if (image.GetRed(x, y) == 0 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 128) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(marked(serif_item));
+  EXPECT_FALSE(marked(box.FindString("Liberation Sans")));
 }
 
 TEST_F(DefineStyleSheetTest, ShapePagePresetsSpinsAndPictures) {

@@ -23,6 +23,7 @@
 #include "core/services/import_export_options.h"
 #include "tests/dialogs_gui/dialog_driver.h"
 #include "tests/support/test_env.h"
+#include "ui/controls/CIconListBox.h"
 
 namespace vq::test {
 namespace {

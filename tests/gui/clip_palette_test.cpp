@@ -18,6 +18,7 @@
 #include "platform/profile_store.h"
 #include "editor/ceqn_editor.h"
 #include "tests/gui/gui_app.h"
+#include "ui/controls/CSeparatorComboBox.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/palettes/CMacroPalette.h"
 #include "ui/palettes/clip_folder_names.h"
@@ -92,6 +93,8 @@ TEST(ClipBar, ClipsMadeInsertedRenamedAndDeleted) {
   EXPECT_EQ(palette->folder().clips()[0].name, "Zeta");
   ASSERT_EQ(name_clip_folder(get_clips_folder(), "", "Other"), "");
   bar->fill_folders();
+  // A dotted line under "Manage Clip Folders..." parts the folders from the fixed entries.
+  EXPECT_EQ(bar->folder_box()->lined_items(), std::vector<int>{1});
   bar->folder_box()->SetSelection(2);
   bar->choose_folder(2);
   EXPECT_EQ(palette->Count(), 0);

@@ -28,7 +28,7 @@ TEST(FloatingBars, ATearOffSavedOnADisplayThatIsGoneComesBack) {
   pump();
   CToolFloat* cup = frame().tear_off_window(static_cast<std::int32_t>(palette_kind::symbol_items), 3);
   ASSERT_NE(cup, nullptr);
-  const wxAuiPaneInfo& pane = frame().aui().GetPane(cup);
+  const wxAuiPaneInfo& pane = frame().aui().GetPane(cup->GetParent());  // the bar holding it
   ASSERT_TRUE(pane.IsOk());
   EXPECT_EQ(pane.floating_pos.x, area.left);
   EXPECT_EQ(pane.floating_pos.y, area.bottom);

@@ -10,7 +10,6 @@
 #include <iterator>
 #include <memory>
 
-#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 
@@ -34,6 +33,7 @@
 #include "tests/support/host_link_peer.h"
 #include "tests/support/test_env.h"
 #include "ui/bars/CEditBar.h"
+#include "ui/bars/HFlatComboBox.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 
 namespace {
@@ -180,7 +180,7 @@ TEST(FrameCommands, AModifiedFileIsSavedWhenAnotherWindowTakesItsPlace) {
 }
 
 TEST(FrameCommands, TheStyleSetBoxNamesTheWrittenSettings) {
-  wxComboBox* box = frame().edit_bar()->style_set_box();
+  auto* box = frame().edit_bar()->style_set_box();
   ceqn doc;
   auto ssname = [&doc] {
     mystring out;

@@ -23,7 +23,8 @@ class ConversionTest : public PluginTest {
     set_editor_path(write_file("programs/VelmorantPro", "#!/bin/sh\n"));
     doc = open_document("Report.indd");
   }
-  conversion convert(const std::u32string& text, std::int32_t caret, ending how = ending::close) {
+  conversion convert(const std::u32string& text, std::int32_t caret, ending how = ending::close,
+                     bool from_context_menu = false) {
     story = doc->StoryOf(doc->AddTextFrame(first_page(doc), text));
     host.selection().SelectText(UIDRef(doc, story), caret, caret);
     std::string request, payload;
@@ -44,7 +45,13 @@ class ConversionTest : public PluginTest {
       p.send("VQ_R_CLOSE");
       p.expect("VQ_R_DISCONNECT");
     });
-    perform(vq_action::convert_context);  // named "Convert Text to Equation"
+    if (from_context_menu) {
+      // As the user does it: a right click, then the text menu's conversion entry.
+      host.events().RightClick({});
+      EXPECT_TRUE(host.actions().ChooseMenuItem("RtMouseText", vq_action::convert_context));
+    } else {
+      perform(vq_action::convert_context);  // named "Convert Text to Equation"
+    }
     conversion c;
     c.while_running = doc->Text(story);
     EXPECT_TRUE(run_jobs());
@@ -75,6 +82,15 @@ TEST_F(ConversionTest, WithoutDelimitersTheWordBeforeTheCaret) {
   const conversion c = convert(U"let xy2 be", 7);
   EXPECT_EQ(c.sent, "xy2");
   EXPECT_EQ(c.while_running, U"let \uFFFC be\r");
+}
+
+TEST_F(ConversionTest, FromTheContextMenuWithTheConversionSwitchOn) {
+  perform(vq_action::conversion_prefs);
+  host.dialogs().Switch(0x7D233, true);
+  ASSERT_EQ(host.dialogs().Confirm(), 0u);
+  const conversion c = convert(U"a $x^2$ b", 7, ending::close, true);
+  EXPECT_EQ(c.sent, "$x^2$");
+  EXPECT_EQ(c.while_running, U"a \uFFFC b\r");
 }
 
 TEST_F(ConversionTest, ALongerFifthPairIsSearchedFirst) {

@@ -27,8 +27,17 @@ class RequestKindTest : public PluginTest {
   }
   void select(UID item) { host.selection().SelectItems({UIDRef(doc, item)}); }
   void run(scripted_editor::script s, ActionID action) {
+    run_choosing(std::move(s), "", action);
+  }
+  // The user chooses the action's entry in a menu (none: the action runs at once); the
+  // host asks whether it is enabled first, as it does when the menu opens.
+  void run_choosing(scripted_editor::script s, const std::string& menu, ActionID action) {
     script_editor(std::move(s));
-    perform(action);
+    if (menu.empty()) {
+      perform(action);
+    } else {
+      ASSERT_TRUE(host.actions().ChooseMenuItem(menu, action)) << menu;
+    }
     ASSERT_TRUE(run_jobs());
     EXPECT_TRUE(editor->join());
     EXPECT_EQ(editor->failures(), std::vector<std::string>{});
@@ -147,11 +156,14 @@ TEST_F(RequestKindTest, StyleSetFromTheMenuSendsTheFactoryName) {
   EXPECT_EQ(alerts(), std::vector<std::string>{});
 }
 
-TEST_F(RequestKindTest, EquationToTextSendsTokenAndLengthInOneMessage) {
+TEST_F(RequestKindTest, EquationToTextFromTheContextMenuSendsTokenAndLengthInOneMessage) {
   select(add_equation("eq.eps", {.data = "ABCDEFGH"}));
-  host.actions().RegisterAction(0x7D217, 0x7D200, "0x7D200kVQConvertEqToTextMenuItemKey", "", true);
+  // The context menu's conversion entry is named for the selected equation.
+  host.events().RightClick({});
+  EXPECT_EQ(host.actions().GetActionName(0x7D217), "0x7D200kVQConvertEqToTextMenuItemKey");
+  EXPECT_EQ(translate(host.actions().GetActionName(0x7D217)), "Convert Equation to Text");
   std::string request, payload;
-  run(
+  run_choosing(
       [&](editor_peer& p) {
         answer_handshake(p);
         request = p.receive();
@@ -160,7 +172,7 @@ TEST_F(RequestKindTest, EquationToTextSendsTokenAndLengthInOneMessage) {
         // The editor does not know the request: it closes the connection.
         p.close();
       },
-      0x7D217);
+      "RtMouseLayout", 0x7D217);
   EXPECT_EQ(request, "VQ_R_CONVERT_EPS_TO_TEX8");
   EXPECT_EQ(payload, "ABCDEFGH");
   EXPECT_EQ(alerts(), std::vector<std::string>{translate("0x7D200kStrKeyErrProtocol")});
@@ -173,7 +185,8 @@ TEST_F(RequestKindTest, PictureToEquationSendsThePictureUpToItsLimit) {
     select(frame);
     std::string request;
     std::size_t received = 0;
-    run(
+    // From the plug-in's menu: the host asks for its state and still runs it.
+    run_choosing(
         [&](editor_peer& p) {
           answer_handshake(p);
           request = p.receive();
@@ -183,7 +196,7 @@ TEST_F(RequestKindTest, PictureToEquationSendsThePictureUpToItsLimit) {
           p.send("VQ_R_CLOSE");
           p.expect("VQ_R_DISCONNECT");
         },
-        0x7D216);
+        "Main:Plugin_Menu:0x7D200kVQPluginMenuKey", 0x7D216);
     if (size == 256000) {
       EXPECT_EQ(request, "VQ_R_CONVERT_IMAGE_TO_EPS256000");
       EXPECT_EQ(received, size);

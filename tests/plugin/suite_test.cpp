@@ -155,8 +155,10 @@ TEST_F(SuiteTest, EnablingOfTheActions) {
   EXPECT_FALSE(enabled(new_equation));
   EXPECT_TRUE(enabled(edit_equation));
   EXPECT_TRUE(enabled(preferences));  // every other action: CanActOnEquation
-  EXPECT_FALSE(enabled(convert_menu));
-  EXPECT_FALSE(enabled(convert_context));
+  // The conversions are registered so that the host never asks the component (which
+  // would answer "disabled"): they stay enabled.
+  EXPECT_TRUE(enabled(convert_menu));
+  EXPECT_TRUE(enabled(convert_context));
   // Without an inline equation the align action keeps its state.
   const bool before = host.actions().IsEnabled(align_baseline);
   EXPECT_EQ(enabled(align_baseline), before);
@@ -185,10 +187,13 @@ TEST_F(SuiteTest, ContextMenusFollowTheSelection) {
   EXPECT_EQ(menus_of(context_shift_baseline), std::vector<std::string>{"RtMouseLayout"});
   EXPECT_TRUE(menus_of(context_align_baseline).empty());  // already aligned
   EXPECT_TRUE(menus_of(context_new_equation).empty());
-  // Selected text: the conversion everywhere.
+  // The selected equation: converted to text.
+  EXPECT_EQ(host.actions().GetActionName(convert_context), "0x7D200kVQConvertEqToTextMenuItemKey");
+  // Selected text: the conversion everywhere, of the selection.
   host.selection().SelectText(UIDRef(doc, story), 0, 2);
   host.events().RightClick({});
   EXPECT_EQ(menus_of(convert_context), all);
+  EXPECT_EQ(host.actions().GetActionName(convert_context), "0x7D200kVQConvertSelToEqMenuItemKey");
   // A caret where math may stand: the conversion only with the switch on.
   for (const bool on : {true, false}) {
     perform(conversion_prefs);
@@ -197,6 +202,7 @@ TEST_F(SuiteTest, ContextMenusFollowTheSelection) {
     host.selection().SelectText(UIDRef(doc, story), 3, 3);
     host.events().RightClick({});
     EXPECT_EQ(menus_of(convert_context), on ? all : std::vector<std::string>{}) << on;
+    if (on) EXPECT_EQ(host.actions().GetActionName(convert_context), "0x7D200kVQConvertTextToEqMenuItemKey");
   }
   EXPECT_EQ(host.events().default_right_clicks, 5);
 }

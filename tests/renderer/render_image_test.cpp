@@ -42,9 +42,12 @@ struct equation_picture : ::testing::Test {
   void load(const std::string& name) {
     std::ifstream in(vq::test::data_dir() / "render" / name, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    load_text(text);
+  }
+  void load_text(const std::string& text) {
     ceqn_import_mgr reader;
     ceq* root = reader.read(text, 0);
-    ASSERT_NE(root, nullptr) << name;
+    ASSERT_NE(root, nullptr) << text;
     doc.apply_settings(reader.settings());
     delete_node_tree(doc.root);
     doc.set_root(root);
@@ -229,6 +232,46 @@ TEST_F(equation_picture, RandomScrollsEditsAndNudgesMatchFreshDrawings) {
     int64_t differ = -1;
     ASSERT_NO_FATAL_FAILURE(differing_from_fresh(reused, dx, dy, differ));
     ASSERT_EQ(differ, 0);
+  }
+}
+
+// Black letters on white: with "Turn Off Anti-Aliasing for Text" the screen and
+// the printed page show only black and white pixels, without it grey edges.
+TEST_F(equation_picture, TextAntiAliasingFollowsTheSetting) {
+  const auto greys = [](cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* p = cairo_image_surface_get_data(s);
+    int64_t n = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const unsigned char* px = p + y * stride + 4 * x;
+        n += px[0] != 0 && px[0] != 255;
+      }
+    }
+    return n;
+  };
+  for (const int32_t quality : {3, 2}) {
+    SCOPED_TRACE(quality);
+    get_user_settings().AntiAliasingOFF = quality;
+    load_text("\\INFORMATION{\\VERSION(5, 7, 0)}\\SETTING{}\\CONTENT{\\B{\\C(Sxyg)}}");
+    ceqn_draw screen;
+    place(screen, 0, 0);
+    ASSERT_TRUE(screen.resize_images());
+    screen.render();
+    cairo_dc page(width, height);
+    page.fill_rect({0, 0, width, height}, vq::platform::solid_brush(vq::platform::rgb(255, 255, 255)));
+    page.set_bk_mode(vq::platform::background_mode::transparent);
+    page.set_viewport_origin({k_margin - left, k_margin - top});
+    screen.draw_equation(&page, doc.root);
+    if (quality == 3) {
+      EXPECT_EQ(greys(image(screen)), 0);
+      EXPECT_EQ(greys(page.surface()), 0);
+    } else {
+      EXPECT_GT(greys(image(screen)), 0);
+      EXPECT_GT(greys(page.surface()), 0);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/clipboard_formats.h"
+#include "ui/palettes/hover_mark.h"
 #include "ui/palettes/palette_item_record.h"
 #include "ui/palettes/palette_strip_logic.h"
 
@@ -58,4 +59,15 @@ TEST(PaletteItemRecord, TwelveLittleEndianBytes) {
   vq::platform::reset_clipboard();
 }
 
+TEST(PaletteHover, RepaintsOnlyWhenTheItemOrItsValueChanges) {
+  hover_mark mark;
+  EXPECT_FALSE(hover_changed(mark, -1));  // nothing under the mouse, as before
+  EXPECT_TRUE(hover_changed(mark, 3));
+  EXPECT_FALSE(hover_changed(mark, 3));
+  EXPECT_TRUE(hover_changed(mark, 3, 1));  // the same item, pressed
+  EXPECT_TRUE(hover_changed(mark, 4, 1));
+  EXPECT_EQ(mark.node, 4);
+}
+
 }  // namespace
+

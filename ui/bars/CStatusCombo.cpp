@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <wx/display.h>
 #include <wx/statusbr.h>
 
 namespace {
@@ -11,8 +12,21 @@ constexpr std::array<std::int32_t, 9> k_presets{100, 150, 200, 300, 400, 600, 80
 }  // namespace
 
 CStatusCombo::CStatusCombo(wxStatusBar* bar, int pane, wxWindowID id)
-    : wxChoice(bar, id), bar_(bar), pane_(pane) {
+    : HFlatComboBox(bar, id, wxDefaultSize, wxCB_READONLY), bar_(bar), pane_(pane) {
   FitToPane();
+}
+
+std::int32_t CStatusCombo::drop_height() const {
+  const wxRect box = GetScreenRect();
+  const int display = wxDisplay::GetFromWindow(this);
+  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetGeometry();
+  return status_combo_drop_height(static_cast<std::int32_t>(GetCount()), item_height(), box.GetTop() - screen.GetTop(),
+                                  box.GetBottom() + 1 - screen.GetTop(), screen.GetHeight());
+}
+
+void CStatusCombo::ShowPopup() {
+  SetPopupMaxHeight(drop_height());
+  HFlatComboBox::ShowPopup();
 }
 
 void CStatusCombo::FitToPane() {

@@ -3,11 +3,12 @@
 // other, with the six fonts chosen last on top (newest first, a double line
 // under them). Typing completes a family's name; a name no family has is cleared
 // when the list closes.
-#include <wx/odcombo.h>
-
+#include "ui/bars/HFlatComboBox.h"
 #include "ui/bars/font_list.h"
 
-class HFontComboBox : public wxOwnerDrawnComboBox {
+class CTipWnd;
+
+class HFontComboBox : public HFlatComboBox {
  public:
   HFontComboBox(wxWindow* parent, wxWindowID id, font_list fonts);
 
@@ -23,11 +24,7 @@ class HFontComboBox : public wxOwnerDrawnComboBox {
   void refill(const std::string& select);
   void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
   wxCoord OnMeasureItem(size_t) const override { return 15; }
-  void OnText(wxCommandEvent& e);
 
   font_list fonts_;
-  bool completing_ = false;
+  CTipWnd* tip_ = nullptr;
 };
-
-// The first entry that begins with the typed text; -1 when none does.
-int completion_of(const wxArrayString& entries, const wxString& typed);

@@ -4,11 +4,11 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/aui/floatpane.h>
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "core/services/user_data_folders.h"
+#include "ui/controls/CSeparatorComboBox.h"
 #include "ui/palettes/CMacroItemFolderDialog.h"
 #include "ui/palettes/CMacroPalette.h"
 #include "ui/palettes/clip_cards.h"
@@ -29,8 +29,9 @@ CMacroItemDialogBar::CMacroItemDialogBar(wxWindow* parent) : wxPanel(parent, wxI
   SetName("Clips");
   SetMinSize(wxSize(160, 160));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  folders_ = new wxChoice(this, 1006);
-  folders_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { choose_folder(e.GetSelection()); });
+  folders_ = new CSeparatorComboBox(this, 1006, wxDefaultSize);
+  folders_->SetPopupMaxHeight(300);
+  folders_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { choose_folder(e.GetSelection()); });
   sizer->Add(folders_, 0, wxEXPAND | wxALL, 4);
   palette_ = new CMacroPalette(this, 1005);
   palette_->on_count_changed = [this] { show_count(); };
@@ -54,9 +55,13 @@ CMacroItemDialogBar::CMacroItemDialogBar(wxWindow* parent) : wxPanel(parent, wxI
 
 void CMacroItemDialogBar::fill_folders() {
   folders_->Clear();
+  folders_->ClearSeparators();
   folders_->Append(wxString(k_default_clips_entry.data(), k_default_clips_entry.size()));
   folders_->Append(wxString(k_manage_folders_entry.data(), k_manage_folders_entry.size()));
-  for (const std::string& name : list_clip_folders()) folders_->Append(wxString::FromUTF8(name));
+  const std::vector<std::string> folders = list_clip_folders();
+  for (const std::string& name : folders) folders_->Append(wxString::FromUTF8(name));
+  // A line parts the fixed entries from the folders.
+  if (!folders.empty()) folders_->AddSeparator(1);
   folders_->SetSelection(0);
 }
 

@@ -7,7 +7,7 @@
 #include <wx/panel.h>
 
 class CMacroPalette;
-class wxChoice;
+class CSeparatorComboBox;
 class wxStaticText;
 
 inline constexpr std::string_view k_default_clips_entry = "Default Clips";
@@ -17,7 +17,7 @@ class CMacroItemDialogBar : public wxPanel {
  public:
   explicit CMacroItemDialogBar(wxWindow* parent);
   CMacroPalette* palette() const { return palette_; }
-  wxChoice* folder_box() const { return folders_; }
+  CSeparatorComboBox* folder_box() const { return folders_; }
   wxStaticText* count_text() const { return count_; }
   wxStaticText* order_text() const { return order_; }
   // A wheel turn over the bar scrolls the palette (screen point).
@@ -33,7 +33,7 @@ class CMacroItemDialogBar : public wxPanel {
   // A floating bar resized by the user snaps to whole card columns.
   void OnSize(wxSizeEvent& e);
   CMacroPalette* palette_ = nullptr;
-  wxChoice* folders_ = nullptr;
+  CSeparatorComboBox* folders_ = nullptr;
   wxStaticText* count_ = nullptr;
   wxStaticText* order_ = nullptr;
 };

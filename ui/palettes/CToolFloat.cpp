@@ -40,9 +40,9 @@ void CToolFloat::OnPaint(wxPaintEvent&) {
   dc.DrawBitmap(bitmap_of(setup_.pictures.group_picture(g, kind_, group_),
                           g.mode == palette_mode::zoom ? g.z : 1.0f),
                 0, 0);
-  if (hover_ >= 0) {
+  if (hover_.node >= 0) {
     const auto [columns, rows] = palette_pictures::grid_of(g, kind_, group_);
-    const wxRect r = to_wx(g.float_cell_frame(g.popup_picture_size(columns, rows), hover_));
+    const wxRect r = to_wx(g.float_cell_frame(g.popup_picture_size(columns, rows), hover_.node));
     if (pressed_) {
       draw_sunken_frame(dc, r);
     } else {
@@ -55,7 +55,7 @@ void CToolFloat::OnLeftDown(wxMouseEvent& e) {
   hide_palette_popups(255);
   pressed_ = true;
   press_ = e.GetPosition();
-  hover_ = HitCell(e.GetX(), e.GetY());
+  hover_.node = HitCell(e.GetX(), e.GetY());
   Refresh();
 }
 
@@ -70,10 +70,7 @@ void CToolFloat::OnMotion(wxMouseEvent& e) {
     dragging_ = pressed_ = false;
     return;
   }
-  if (cell != hover_) {
-    hover_ = cell;
-    Refresh();
-  }
+  if (hover_changed(hover_, cell)) Refresh();
 }
 
 void CToolFloat::OnLeftUp(wxMouseEvent& e) {

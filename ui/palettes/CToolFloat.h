@@ -6,6 +6,7 @@
 
 #include <wx/window.h>
 
+#include "ui/palettes/hover_mark.h"
 #include "ui/palettes/palette_groups.h"
 
 struct palette_setup;
@@ -31,5 +32,5 @@ class CToolFloat : public wxWindow {
   palette_setup& setup_;
   bool pressed_ = false, dragging_ = false;
   wxPoint press_;
-  std::int32_t hover_ = -1;
+  hover_mark hover_;
 };

@@ -71,7 +71,7 @@ bool CToolPalette::OpenPopupByKey(std::int32_t x, std::int32_t y) {
 void CToolPalette::ClosePopup() {
   logic_.closed();
   popup_->HidePopup();
-  hover_ = -1;
+  hover_ = {};
   Refresh();
 }
 
@@ -91,7 +91,7 @@ void CToolPalette::OnPaint(wxPaintEvent&) {
     dc.DrawBitmap(bitmap_of(setup_.pictures.button_picture(g, kind_, i), scale), b.x + 1, b.y + 1);
     if (i == logic_.open_group() || i == right_pressed_) {
       draw_sunken_frame(dc, b);
-    } else if (i == hover_) {
+    } else if (i == hover_.node) {
       draw_raised_frame(dc, b, wxSYS_COLOUR_BTNHIGHLIGHT);
     }
     if (key_letters_) {
@@ -110,7 +110,7 @@ void CToolPalette::OnLeftDown(wxMouseEvent& e) {
     return;
   }
   const auto effect = logic_.press(HitButton(e.GetX(), e.GetY()), get_ui_clock().tick_ms());
-  hover_ = -1;
+  hover_ = {};
   if (effect.close) {
     popup_->HidePopup();
     Refresh();
@@ -131,15 +131,12 @@ void CToolPalette::OnMotion(wxMouseEvent& e) {
     const auto effect = logic_.move(hit);
     if (effect.open >= 0) open_group(effect.open);
   }
-  if (hit != hover_) {
-    hover_ = hit;
-    Refresh();
-  }
+  if (hover_changed(hover_, hit)) Refresh();
 }
 
 void CToolPalette::OnLeave(wxMouseEvent&) {
-  if (hover_ >= 0) {
-    hover_ = -1;
+  if (hover_.node >= 0) {
+    hover_ = {};
     Refresh();
   }
 }

@@ -7,6 +7,7 @@
 
 #include <wx/window.h>
 
+#include "ui/palettes/hover_mark.h"
 #include "ui/palettes/palette_groups.h"
 #include "ui/palettes/palette_strip_logic.h"
 
@@ -46,7 +47,7 @@ class CToolPalette : public wxWindow {
   palette_setup& setup_;
   CToolPopup* popup_ = nullptr;
   palette_strip_logic logic_;
-  std::int32_t hover_ = -1;
+  hover_mark hover_;
   std::int32_t right_pressed_ = -1;
   bool key_letters_ = false;
 };

@@ -31,7 +31,7 @@ void CToolPopup::ShowAt(std::int32_t x, std::int32_t y) {
   const pal_size picture = g.popup_picture_size(palette_pictures::grid_of(g, kind_, group_).first,
                                                 palette_pictures::grid_of(g, kind_, group_).second);
   const pal_size window = g.popup_window_size(picture);
-  hover_ = -1;
+  hover_ = {};
   pressed_ = false;
   SetSize(x, y + 2, window.width, window.height);
   Show();
@@ -67,8 +67,8 @@ void CToolPopup::OnPaint(wxPaintEvent&) {
   dc.DrawBitmap(bitmap_of(setup_.pictures.group_picture(g, kind_, group_), scale), 3, 2);
   const auto [columns, rows] = palette_pictures::grid_of(g, kind_, group_);
   const pal_size picture = g.popup_picture_size(columns, rows);
-  if (hover_ >= 0) {
-    const pal_rect r = g.popup_cell_frame(picture, hover_);
+  if (hover_.node >= 0) {
+    const pal_rect r = g.popup_cell_frame(picture, hover_.node);
     if (pressed_) {
       draw_sunken_frame(dc, to_wx(r));
     } else {
@@ -87,7 +87,7 @@ void CToolPopup::OnLeftDown(wxMouseEvent& e) {
   press_ = e.GetPosition();
   // The keyboard stays with the equation.
   if (CVelmorantView* view = get_active_view(); view && view->canvas()) view->canvas()->SetFocus();
-  hover_ = HitCell(e.GetX(), e.GetY());
+  hover_.node = HitCell(e.GetX(), e.GetY());
   Refresh();
 }
 
@@ -103,10 +103,7 @@ void CToolPopup::OnMotion(wxMouseEvent& e) {
     dragging_ = pressed_ = false;
     return;
   }
-  if (cell != hover_) {
-    hover_ = cell;
-    Refresh();
-  }
+  if (hover_changed(hover_, cell)) Refresh();
 }
 
 void CToolPopup::OnLeftUp(wxMouseEvent& e) {
@@ -128,8 +125,8 @@ void CToolPopup::click_cell(std::int32_t item, bool alt) {
 }
 
 void CToolPopup::OnLeave(wxMouseEvent&) {
-  if (hover_ >= 0 && !pressed_) {
-    hover_ = -1;
+  if (hover_.node >= 0 && !pressed_) {
+    hover_ = {};
     Refresh();
   }
 }

@@ -6,6 +6,7 @@
 
 #include <wx/popupwin.h>
 
+#include "ui/palettes/hover_mark.h"
 #include "ui/palettes/palette_groups.h"
 
 struct palette_setup;
@@ -41,5 +42,5 @@ class CToolPopup : public wxPopupWindow {
   bool dragging_ = false;
   bool item_keys_ = false;
   wxPoint press_;
-  std::int32_t hover_ = -1;
+  hover_mark hover_;
 };

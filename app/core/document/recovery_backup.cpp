@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <utility>
 #include <string>
 #include <system_error>
 
@@ -24,9 +27,32 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t k_backup_interval = 15;  // seconds
 constexpr int k_max_counter = 99;
+constexpr std::size_t k_max_recovered = 100;  // backups offered at one start
 constexpr const char* k_lock_suffix = ".lock";
 
 fs::path lock_of(const fs::path& backup) { return fs::path(backup.string() + k_lock_suffix); }
+
+// The second and counter of a backup named "<seconds>-<n>.vqf"; nothing for another name.
+std::optional<std::pair<std::int64_t, std::int64_t>> backup_stamp(const fs::path& p) {
+  const std::string stem = p.stem().string();
+  const std::size_t dash = stem.find('-', 1);
+  if (dash == std::string::npos) return std::nullopt;
+  std::int64_t seconds = 0, n = 0;
+  const char* end = stem.data() + stem.size();
+  const auto a = std::from_chars(stem.data(), stem.data() + dash, seconds);
+  const auto b = std::from_chars(stem.data() + dash + 1, end, n);
+  if (a.ec != std::errc() || a.ptr != stem.data() + dash || b.ec != std::errc() || b.ptr != end) return std::nullopt;
+  return std::pair{seconds, n};
+}
+
+// Oldest first: by the second the backup was named in, then by its counter (so
+// "-2" comes before "-10"); other names after them, by name.
+bool backup_order(const fs::path& a, const fs::path& b) {
+  const auto sa = backup_stamp(a.filename()), sb = backup_stamp(b.filename());
+  if (sa && sb && *sa != *sb) return *sa < *sb;
+  if (sa.has_value() != sb.has_value()) return sa.has_value();
+  return a < b;
+}
 
 bool path_exists(const fs::path& p) {
   std::error_code ec;
@@ -122,7 +148,7 @@ std::vector<fs::path> list_recoverable_backups() {
     }
     found.push_back(p);
   }
-  std::sort(found.begin(), found.end());
+  std::sort(found.begin(), found.end(), backup_order);
   return found;
 }
 
@@ -146,7 +172,10 @@ bool recover_backup(const fs::path& backup, CVelmorantDoc& doc) {
 
 int recover_auto_saved_files(bool discard) {
   int opened = 0;
-  for (const fs::path& backup : list_recoverable_backups()) {
+  std::vector<fs::path> backups = list_recoverable_backups();
+  // One start handles at most the first 100; the others wait for the next start.
+  if (backups.size() > k_max_recovered) backups.resize(k_max_recovered);
+  for (const fs::path& backup : backups) {
     std::error_code ec;
     bool empty = true;
     const bool parsed = native_file_is_empty(backup, empty);

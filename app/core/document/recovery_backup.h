@@ -47,16 +47,18 @@ class recovery_backup {
   int lock_fd_ = -1;
 };
 
-// Backups in the AutoRecovery folder that no running process owns, oldest name first.
+// Backups in the AutoRecovery folder that no running process owns, oldest first (by
+// the second and the counter in their names "<seconds>-<n>.vqf").
 std::vector<std::filesystem::path> list_recoverable_backups();
 // Loads a backup into the document; only after a successful load are the backup and its
 // lock file deleted. A backup that does not load (or is owned by a running process)
 // stays where it is and the document is unchanged.
 bool recover_backup(const std::filesystem::path& backup, CVelmorantDoc& doc);
 
-// Start-up recovery: every backup that no running process owns is opened in a new
-// document of the main window, titled "Recovered Equation-n" (n from 1), untitled on
-// disk and marked modified, so that closing it asks to save; the backup is deleted once
-// loaded. Empty equations are deleted unopened, and so is every backup when `discard`
-// is set (Shift held). A backup that cannot be read is kept. Returns the number opened.
+// Start-up recovery: the first 100 backups that no running process owns (the others
+// stay for the next start) are each opened in a new document of the main window,
+// titled "Recovered Equation-n" (n from 1), untitled on disk and marked modified, so
+// that closing it asks to save; the backup is deleted once loaded. Empty equations are
+// deleted unopened, and so is every backup when `discard` is set (Shift held). A
+// backup that cannot be read is kept. Returns the number opened.
 int recover_auto_saved_files(bool discard);

@@ -9,7 +9,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "app/core/context/app_context.h"
+#include "app/core/context/app_frame.h"
+#include "app/core/document/CVelmorantDoc.h"
 #include "core/services/message_texts.h"
+#include "core/services/user_settings.h"
 
 namespace {
 constexpr std::int32_t k_confirm_delete_warning = 57659;
@@ -69,7 +73,14 @@ preference_dialog::preference_dialog(wxWindow* parent)
   });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { factory_setting(); }, 1093);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    const std::int32_t quality = get_user_settings().AntiAliasingOFF;
     values().store(std::time(nullptr));
+    // The text of every open equation is drawn again with or without anti-aliasing.
+    if (get_user_settings().AntiAliasingOFF != quality) {
+      if (app_frame* frame = core_main_frame()) {
+        for (CVelmorantDoc* doc : frame->documents()) doc->OnRefresh();
+      }
+    }
     EndModal(wxID_OK);
   }, wxID_OK);
 }

@@ -10,6 +10,7 @@
 #include "app/core/dialogs/style/define_style_session.h"
 #include "app/core/dialogs/style/style_rows.h"
 #include "ui/bars/font_list.h"
+#include "ui/controls/CFontComboBox.h"
 
 namespace {
 constexpr int k_font_list_width = 190;
@@ -19,9 +20,7 @@ constexpr std::int32_t k_hidden_label = 1151;
 CDefineStylePage::CDefineStylePage(wxWindow* parent, const ceqn* doc) : wxPanel(parent), doc_(doc) {
   if (doc_) std::copy(std::begin(doc_->styles), std::end(doc_->styles), styles_.begin());
   // Installed faces, sorted, each once, without the vertical ('@') faces.
-  for (const font_family& f : font_list::installed_families()) faces_.push_back(f.name);
-  wxArrayString face_entries;
-  for (const std::string& f : faces_) face_entries.Add(wxString::FromUTF8(f));
+  const std::vector<font_family> families = font_list::installed_families();
 
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* sizes = new wxBoxSizer(wxHORIZONTAL);
@@ -37,19 +36,26 @@ CDefineStylePage::CDefineStylePage(wxWindow* parent, const ceqn* doc) : wxPanel(
     const style_row& r = k_style_rows[k];
     row_controls& c = rows_[k];
     grid->Add(new wxStaticText(this, wxID_ANY, r.label), 0, wxALIGN_CENTER_VERTICAL);
-    c.font = new wxChoice(this, r.font_list, wxDefaultPosition, wxSize(k_font_list_width, -1), face_entries);
+    c.font = new CFontComboBoxEx(this, r.font_list, wxSize(k_font_list_width, -1), wxCB_READONLY);
+    for (const font_family& f : families) {
+      vq::platform::font_request face;
+      face.face = f.name;
+      c.font->AddFont(face, f.truetype ? k_truetype_font_type : 0);
+    }
     c.bold = new wxCheckBox(this, r.bold, wxString());
     c.italic = new wxCheckBox(this, r.italic, wxString());
     grid->Add(c.font);
     grid->Add(c.bold, 0, wxALIGN_CENTER);
     grid->Add(c.italic, 0, wxALIGN_CENTER);
     const auto row = static_cast<std::int32_t>(k);
-    c.font->Bind(wxEVT_CHOICE, [this, row](wxCommandEvent&) { OnFontChange(row); });
+    c.font->Bind(wxEVT_COMBOBOX, [this, row](wxCommandEvent&) { OnFontChange(row); });
     for (wxCheckBox* box : {c.bold, c.italic}) {
       box->Bind(wxEVT_CHECKBOX, [this, row](wxCommandEvent&) { OnFaceChange(row); });
     }
   }
   top->Add(grid, 0, wxALL, 6);
+  // The faces as the lists hold them (a name another one begins with comes once).
+  for (const wxString& name : rows_[0].font->GetStrings()) faces_.push_back(name.utf8_string());
   auto* hidden = new wxStaticText(this, k_hidden_label, wxString());
   hidden->Hide();
   auto* sets = new wxBoxSizer(wxHORIZONTAL);
@@ -76,7 +82,7 @@ void CDefineStylePage::ShowGroup() {
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     const ceqn_style& s = styles_[static_cast<std::size_t>(style_of(g, static_cast<std::int32_t>(k)))];
     const std::string face(s.name.data() ? s.name.data() : "", s.name.length());
-    const std::int32_t entry = find_font_entry(faces_, face);
+    const std::int32_t entry = shown_font_entry(faces_, face);
     rows_[k].font->SetSelection(entry >= 0 ? entry : wxNOT_FOUND);
     rows_[k].bold->SetValue((s.face & ceqn_style::bold) != 0);
     rows_[k].italic->SetValue((s.face & ceqn_style::italic) != 0);

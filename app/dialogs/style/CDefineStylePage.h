@@ -1,6 +1,7 @@
 #pragma once
 // The "Define Style" page of the Define Style sheet: the face and the bold and italic
-// faces of the 33 styles, shown one box size (11 styles) at a time, and the font set
+// faces of the 33 styles, shown one box size (11 styles) at a time (a face that is not
+// installed shows the face that stands in for it), and the font set
 // that supplies the document's 48 operator and symbol font names. The page edits its
 // own copy of the styles; the sheet reads it, with the font set's position.
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "core/model/ceqn.h"
 
+class CFontComboBoxEx;
 class wxCheckBox;
 class wxChoice;
 struct style_refill;
@@ -28,7 +30,7 @@ class CDefineStylePage : public wxPanel {
   void refill(const style_refill& source);
 
   const std::array<ceqn_style, k_style_count>& styles() const { return styles_; }
-  wxChoice* font_list(std::int32_t row) const { return rows_[static_cast<std::size_t>(row)].font; }
+  CFontComboBoxEx* font_list(std::int32_t row) const { return rows_[static_cast<std::size_t>(row)].font; }
   wxCheckBox* bold_box(std::int32_t row) const { return rows_[static_cast<std::size_t>(row)].bold; }
   wxCheckBox* italic_box(std::int32_t row) const { return rows_[static_cast<std::size_t>(row)].italic; }
   wxChoice* box_size_list() const { return box_sizes_; }
@@ -37,7 +39,7 @@ class CDefineStylePage : public wxPanel {
 
  private:
   struct row_controls {
-    wxChoice* font = nullptr;
+    CFontComboBoxEx* font = nullptr;
     wxCheckBox* bold = nullptr;
     wxCheckBox* italic = nullptr;
   };

@@ -1,7 +1,6 @@
 #include "app/dialogs/style_sets/style_set_dialog.h"
 
 #include <wx/button.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
@@ -13,6 +12,7 @@
 #include "core/services/message_texts.h"
 #include "core/services/text_helpers.h"
 #include "core/services/user_data_folders.h"
+#include "ui/controls/CIconListBox.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ style_set_dialog::style_set_dialog(wxWindow* parent, CVelmorantDoc* doc, std::fi
                             wxDefaultPosition, wxSize(420, -1)),
            0, wxALL, 8);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  list_ = new wxListBox(this, 1113, wxDefaultPosition, wxSize(220, 220), 0, nullptr, wxLB_SINGLE | wxLB_SORT);
+  list_ = new CIconListBox(this, 1113, wxSize(220, 220));
   row->Add(list_, 1, wxEXPAND | wxALL, 6);
   auto* buttons = new wxBoxSizer(wxVERTICAL);
   const std::pair<int, const char*> ids[] = {{wxID_OK, "Apply"},          {wxID_CANCEL, "Cancel"},
@@ -90,7 +90,7 @@ style_set_dialog::~style_set_dialog() = default;
 
 void style_set_dialog::refill(const std::string& selection) {
   list_->Clear();
-  for (const std::string& name : list_style_sets(folder_)) list_->Append(wxString::FromUTF8(name));
+  for (const std::string& name : list_style_sets(folder_)) list_->AddTextItem(wxString::FromUTF8(name));
   if (!selection.empty()) select(selection);
 }
 

@@ -13,7 +13,7 @@
 #include "app/core/dialogs/style_set_store.h"
 
 class CVelmorantDoc;
-class wxListBox;
+class CIconListBox;
 
 class style_set_dialog : public wxDialog {
  public:
@@ -21,7 +21,7 @@ class style_set_dialog : public wxDialog {
   style_set_dialog(wxWindow* parent, CVelmorantDoc* doc, std::filesystem::path folder);
   ~style_set_dialog() override;
 
-  wxListBox* list() const { return list_; }
+  CIconListBox* list() const { return list_; }
   std::optional<std::string> selected() const;
   void select(const std::string& name);
 
@@ -43,7 +43,7 @@ class style_set_dialog : public wxDialog {
   CVelmorantDoc* doc_;
   std::filesystem::path folder_;
   std::unique_ptr<document_style_snapshot> snapshot_;
-  wxListBox* list_ = nullptr;
+  CIconListBox* list_ = nullptr;
 };
 
 // The command: the dialog over the active document and the style-set folder.

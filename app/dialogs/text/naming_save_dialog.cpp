@@ -8,6 +8,7 @@
 #include "app/core/dialogs/file_name_pattern.h"
 #include "app/dialogs/text/naming_panel.h"
 #include "core/services/import_export_options.h"
+#include "ui/controls/CKSFileDialog.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ file_naming_choice stored_choice() {
 
 // The system's Save dialog with the naming panel below it; every change of the
 // panel writes the newly proposed name into the file-name box.
-class naming_file_dialog : public wxFileDialog {
+class naming_file_dialog : public CKSFileDialog {
  public:
   naming_file_dialog(wxWindow* parent, const std::string& caption, const std::string& folder,
                      std::string document_name, const std::string& filters, file_naming_choice initial)
-      : wxFileDialog(parent, wxString::FromUTF8(caption), wxString::FromUTF8(folder), "", wxString::FromUTF8(filters),
-                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT),
+      : CKSFileDialog(parent, wxString::FromUTF8(caption), wxString::FromUTF8(folder), "", wxString::FromUTF8(filters),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT),
         document_name_(std::move(document_name)),
         initial_(std::move(initial)),
         proposal_(proposed_file_name(initial_, document_name_, local_now())) {

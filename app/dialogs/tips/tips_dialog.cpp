@@ -17,7 +17,7 @@ constexpr std::int32_t k_did_you_know = 57645;
 constexpr std::int32_t k_trouble = 57647;
 }  // namespace
 
-std::filesystem::path tips_file_path() { return get_style_sets_folder() / "tips.txt"; }
+std::filesystem::path tips_file_path() { return get_tips_file_path(); }
 
 tips_dialog::tips_dialog(wxWindow* parent, const std::filesystem::path& tips_file)
     : wxDialog(parent, wxID_ANY, "Tip of the Day"), reader_(tips_file) {

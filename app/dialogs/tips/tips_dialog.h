@@ -26,5 +26,5 @@ class tips_dialog : public wxDialog {
   wxCheckBox* startup_ = nullptr;
 };
 
-// The tips file of the style-set folder.
+// The tips file of the style-set folder, installed from the built-in tips when missing.
 std::filesystem::path tips_file_path();

@@ -6,9 +6,13 @@
 #include "plugin/host/memory/MemoryObjectModel.h"
 
 bool MemoryActions::RegisterAction(ActionID id, ClassID component, const std::string& name, const std::string& area,
-                                   bool enabled) {
-  actions_[id] = {component, name, area, enabled};
+                                   bool enabled, ActionEnabling enabling) {
+  actions_[id] = {component, name, area, enabled, enabling};
   return true;
+}
+
+void MemoryActions::SetActionName(ActionID id, const std::string& name) {
+  if (const auto it = actions_.find(id); it != actions_.end()) it->second.name = name;
 }
 
 void MemoryActions::RemoveAction(ActionID id) { actions_.erase(id); }
@@ -67,18 +71,20 @@ std::vector<ActionState> MemoryActions::Enabling(const std::vector<ActionID>& id
     const auto it = actions_.find(id);
     states.push_back({id, it != actions_.end() && it->second.enabled});
   }
-  // One question per component, with the actions it runs.
+  // One question per component, with its custom-enabled actions.
+  const auto asked = [&](ActionID id) {
+    const auto it = actions_.find(id);
+    return it != actions_.end() && it->second.enabling == ActionEnabling::custom;
+  };
   std::vector<ClassID> components;
   for (const ActionID id : ids) {
-    const auto it = actions_.find(id);
-    if (it != actions_.end() &&
-        std::find(components.begin(), components.end(), it->second.component) == components.end())
-      components.push_back(it->second.component);
+    if (asked(id) && std::find(components.begin(), components.end(), actions_[id].component) == components.end())
+      components.push_back(actions_[id].component);
   }
   for (const ClassID cls : components) {
     std::vector<ActionState> mine;
     for (const ActionState& s : states) {
-      if (actions_[s.id].component == cls) mine.push_back(s);
+      if (asked(s.id) && actions_[s.id].component == cls) mine.push_back(s);
     }
     host_ptr<IActionComponent> c(static_cast<IActionComponent*>(objects_.CreateObject(cls, IID_IACTIONCOMPONENT)));
     if (!c) continue;
@@ -93,6 +99,11 @@ std::vector<ActionState> MemoryActions::Enabling(const std::vector<ActionID>& id
     if (const auto it = actions_.find(s.id); it != actions_.end()) it->second.enabled = s.enabled;
   }
   return states;
+}
+
+bool MemoryActions::ChooseMenuItem(const std::string& path, ActionID id) {
+  if (!InMenu(id, path) || !Enabling({id})[0].enabled) return false;
+  return Perform(id);
 }
 
 bool MemoryActions::IsEnabled(ActionID id) {

@@ -19,7 +19,8 @@ class MemoryActions : public IActionMgr, public IActionContext {
 
   // IActionMgr
   bool RegisterAction(ActionID id, ClassID component, const std::string& name, const std::string& area,
-                      bool enabled) override;
+                      bool enabled, ActionEnabling enabling) override;
+  void SetActionName(ActionID id, const std::string& name) override;
   void RemoveAction(ActionID id) override;
   bool HasAction(ActionID id) override { return actions_.count(id) != 0; }
   std::string GetActionName(ActionID id) override;
@@ -36,8 +37,12 @@ class MemoryActions : public IActionMgr, public IActionContext {
   void ClearFilters();
   // Runs an action through the filters and its component; false when nothing ran it.
   bool Perform(ActionID id);
-  // The enabled states the components give for the actions.
+  // The enabled states of the actions: a custom-enabled action's component is asked,
+  // any other keeps the state it was registered with.
   std::vector<ActionState> Enabling(const std::vector<ActionID>& ids);
+  // The user chooses a menu entry: as the menu opens its state is asked, and only an
+  // enabled entry runs. False when the menu has no such entry, or it is disabled.
+  bool ChooseMenuItem(const std::string& path, ActionID id);
   bool IsEnabled(ActionID id);
   struct menu_entry {
     ActionID id;
@@ -55,6 +60,7 @@ class MemoryActions : public IActionMgr, public IActionContext {
     std::string name;
     std::string area;
     bool enabled = true;
+    ActionEnabling enabling = ActionEnabling::custom;
   };
   MemoryObjectModel& objects_;
   ISelectionMgr& selection_;

@@ -81,7 +81,7 @@ void MemoryHost::start_plugin() {
   objects_->AddRegistrations(plugin_->Registrations());
   objects_->AddClasses(r.classes, r.addins);
   for (const StringDef& s : r.strings) strings_.Set(s.key, s.text);
-  for (const ActionDef& a : r.actions) actions_->RegisterAction(a.id, a.component, a.name, "", true);
+  for (const ActionDef& a : r.actions) actions_->RegisterAction(a.id, a.component, a.name, "", true, a.enabling);
   for (const MenuDef& m : r.menus) actions_->AddMenuItem(m.action, m.path, m.position);
   dialogs_->SetDefinitions(r.plugin, r.dialogs);
   for (const ClassID cls : r.action_filters) actions_->AddFilter(cls);

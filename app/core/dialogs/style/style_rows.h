@@ -59,6 +59,11 @@ std::int32_t matching_font_set(const Names& names);
 // beginning with the second entry and wrapping round to the first, whose name begins
 // with the face name in any case; -1 when none does.
 std::int32_t find_font_entry(const std::vector<std::string>& entries, std::string_view face);
+// The entry a style's row shows: the face's own entry, else the entry of the face the
+// font service draws it with (a face that is not installed, such as "Times New Roman",
+// is drawn with a substitute), so that the user sees what is used; -1 when neither is
+// listed. The style itself keeps its face.
+std::int32_t shown_font_entry(const std::vector<std::string>& entries, std::string_view face);
 
 // Face flags of a row's check boxes: bold 1, italic 2.
 inline constexpr std::int32_t face_flags_of(bool bold, bool italic) {
