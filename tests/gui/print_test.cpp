@@ -1,6 +1,8 @@
 // Printing a view's equation page by page, as print and print preview draw it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,7 +10,9 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/print.h>
 
+#include "app/CMainFrame.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewPrintout.h"
 #include "tests/gui/gui_app.h"
@@ -75,6 +79,67 @@ TEST(Print, APreviewOutlivesItsDocument) {
   close_test_documents();
   printout.OnPreparePrinting();
   EXPECT_FALSE(printout.OnPrintPage(1));
+}
+
+// The preview of the program's own print dialog data: its page picture as the
+// preview window shows it.
+class page_preview : public wxPrintPreview {
+ public:
+  using wxPrintPreview::wxPrintPreview;
+  using wxPrintPreview::RenderPageIntoBitmap;
+};
+
+// The inked columns of a picture, as a share of its width.
+double inked_width_share(const wxImage& image) {
+  int left = image.GetWidth(), right = -1;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (image.GetRed(x, y) < 160) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return right < left ? 0.0 : static_cast<double>(right - left + 1) / image.GetWidth();
+}
+
+// Print preview shows the equation at the size printing prints it: the page picture
+// of the preview and the printed page agree on the equation's share of the page width.
+TEST(Print, ThePreviewShowsWhatPrintingPrints) {
+  CVelmorantView* view = open_in_editor(startup_file());
+  ASSERT_NE(view, nullptr);
+  const fs::path pdf = sandbox_dir() / "tmp" / "printed.pdf";
+  const fs::path png = sandbox_dir() / "tmp" / "printed.png";
+  wxPrintData paper;
+  paper.SetPaperId(wxPAPER_A4);
+  paper.SetOrientation(wxPORTRAIT);
+  paper.SetPrintMode(wxPRINT_MODE_FILE);
+  paper.SetFilename(pdf.string());
+  {
+    wxPrintDialogData data(paper);
+    wxPrinter printer(&data);
+    CViewPrintout printout(view);
+    ASSERT_TRUE(printer.Print(&frame(), &printout, false)) << "printing to a file failed";
+  }
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string command = "pdftoppm -r 100 -png -singlefile '" + pdf.string() + "' '" +
+                              (sandbox_dir() / "tmp" / "printed").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  wxImage printed(png.string(), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(printed.IsOk());
+  const double printed_share = inked_width_share(printed);
+  ASSERT_GT(printed_share, 0.0);
+
+  wxPrintDialogData data(paper);
+  page_preview preview(new CViewPrintout(view), nullptr, &data);
+  ASSERT_TRUE(preview.IsOk());
+  // The page picture as a preview at 100 % shows it: the page's shape, screen-sized.
+  wxBitmap page(595, 842);
+  ASSERT_TRUE(preview.RenderPageIntoBitmap(page, 1));
+  const double previewed_share = inked_width_share(page.ConvertToImage());
+  EXPECT_NEAR(previewed_share, printed_share, printed_share * 0.01)
+      << "previewed " << previewed_share << " of the page width, printed " << printed_share;
+  close_test_documents();
 }
 
 }  // namespace
