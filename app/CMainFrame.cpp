@@ -55,10 +55,15 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
   create_palettes();
   create_floating_bars();
   restore_layout();
-  restore_tear_offs();
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  // The floating bars belong above their main window: brought to the front, it
+  // brings them along (not every desktop keeps a window's own windows above it).
+  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+    if (e.GetActive()) raise_floating_bars();
+    e.Skip();
+  });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     follow_normal_rect();
     e.Skip();
@@ -241,8 +246,8 @@ void CMainFrame::create_status_bar() {
   bar->SetStatusWidths(3, widths);
   zoom_combo_ = new CStatusCombo(bar, 1, cmd::wx_id(cmd::zoom_combo));
   zoom_combo_->fill_zoom_entries();
-  // The pane is as tall as the box needs.
-  bar->SetMinHeight(zoom_combo_->GetBestSize().y);
+  // The pane is as tall as the box needs, inside the bar's borders.
+  bar->SetMinHeight(zoom_combo_->GetBestSize().y + 2 * bar->GetBorderY() + 2);
   zoom_combo_->FitToPane();
   zoom_combo_->Bind(wxEVT_CHOICE, &CMainFrame::OnZoomComboSelect, this);
   bar->Bind(wxEVT_SIZE, &CMainFrame::OnStatusBarSize, this);

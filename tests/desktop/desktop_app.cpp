@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <glib.h>
 
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -21,17 +23,14 @@
 #include "tests/desktop/desktop_session.h"
 #include "tests/support/test_env.h"
 
-// The toolkit's own answer to a native message box (the box runs its own loop).
-extern "C" void gtk_dialog_response(void* dialog, int response_id);
 
 namespace vq::test {
 namespace {
 
 constexpr int k_gtk_response_ok = -5;
-constexpr const char* k_main_title = "VelmorantPro v8.4 for InDesign";
 
 std::vector<std::string> g_warnings;
-std::vector<shown_dialog> g_dialogs;
+std::vector<screen_window> g_dialogs;
 
 void note_toolkit_message(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
   const std::string text = std::string(domain ? domain : "") + ": " + (message ? message : "");
@@ -65,10 +64,14 @@ class dialog_watch : public wxTimer {
     const bool settled = w.width > 0 && w.x == last_.x && w.y == last_.y && w.width == last_.width;
     last_ = w;
     if (!settled) return;
-    g_dialogs.push_back({w, find_window(k_main_title)});
+    g_dialogs.push_back(w);
     last_ = {};
     if (dynamic_cast<wxMessageDialog*>(dialog) != nullptr) {
-      gtk_dialog_response(dialog->GetHandle(), k_gtk_response_ok);
+      // A native message box runs the toolkit's own loop: the toolkit's answer ends it.
+      using response_function = void (*)(void*, int);
+      if (auto respond = reinterpret_cast<response_function>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"))) {
+        respond(dialog->GetHandle(), k_gtk_response_ok);
+      }
     } else {
       dialog->EndModal(wxID_CANCEL);
     }
@@ -88,6 +91,7 @@ class desktop_environment : public ::testing::Environment {
       g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
                         note_toolkit_message, nullptr);
     }
+    std::ofstream(missing_startup_file(), std::ios::binary) << "not an equation";
     args_ = {"test_desktop", (data_dir() / "render" / "quadratic_formula.vqf").string(), missing_startup_file()};
     for (std::string& a : args_) argv_.push_back(a.data());
     argv_.push_back(nullptr);
@@ -130,8 +134,8 @@ const auto* const g_registered = ::testing::AddGlobalTestEnvironment(new desktop
 
 CMainFrame& frame() { return *wxGetApp().main_frame(); }
 const std::vector<std::string>& toolkit_warnings() { return g_warnings; }
-const std::vector<shown_dialog>& startup_dialogs() { return g_dialogs; }
-std::string missing_startup_file() { return (sandbox_dir() / "home" / "no such equation.vqf").string(); }
+const std::vector<screen_window>& startup_dialogs() { return g_dialogs; }
+std::string missing_startup_file() { return (sandbox_dir() / "home" / "not an equation.vqf").string(); }
 
 void pump(std::chrono::milliseconds time) {
   const auto end = std::chrono::steady_clock::now() + time;

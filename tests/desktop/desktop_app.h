@@ -16,13 +16,9 @@ namespace vq::test {
 CMainFrame& frame();
 // The toolkit's critical messages and warnings since the program started.
 const std::vector<std::string>& toolkit_warnings();
-// A dialog shown during start-up, where it stood next to the main window.
-struct shown_dialog {
-  screen_window dialog;
-  screen_window main_window;
-};
-const std::vector<shown_dialog>& startup_dialogs();
-// The file on the command line that does not exist (its open fails with a message).
+// The dialogs shown during start-up, where each stood once the desktop had placed it.
+const std::vector<screen_window>& startup_dialogs();
+// The file on the command line that holds no equation (its open fails with a message).
 std::string missing_startup_file();
 
 void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50));

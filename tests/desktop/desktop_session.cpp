@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,17 +14,30 @@
 
 #include "tests/desktop/x_windows.h"
 
-extern char** environ;
-
 namespace vq::test {
 namespace {
 
-pid_t spawn(std::vector<std::string> args, const posix_spawn_file_actions_t* actions) {
+// Starts a program with its output discarded (a pipe left open to it would keep
+// whoever reads this process's output waiting). It ends when this process ends,
+// however this process ends. `keep_fd` stays open in it.
+pid_t spawn(std::vector<std::string> args, int keep_fd = -1) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  pid_t pid = -1;
-  return posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environ) == 0 ? pid : -1;
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(1);
+  const int null = open("/dev/null", O_RDWR);
+  dup2(null, 0);
+  dup2(null, 1);
+  dup2(null, 2);
+  for (int fd = 3; fd < 1024; ++fd) {
+    if (fd != keep_fd) close(fd);
+  }
+  execvp(argv[0], argv.data());
+  _exit(127);
 }
 
 void stop(pid_t pid) {
@@ -45,14 +58,9 @@ desktop_session::desktop_session(int width, int height) {
   // The server writes its display number on a pipe once it accepts clients.
   int fds[2];
   if (pipe(fds) != 0) return;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
                    std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-                  &actions);
-  posix_spawn_file_actions_destroy(&actions);
+                  fds[1]);
   close(fds[1]);
   std::string number;
   pollfd p{fds[0], POLLIN, 0};
@@ -65,10 +73,7 @@ desktop_session::desktop_session(int width, int height) {
   if (number.empty()) return;
   display_ = ":" + number;
   setenv("DISPLAY", display_.c_str(), 1);
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  manager_ = spawn({"openbox", "--sm-disable"}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
+  manager_ = spawn({"openbox", "--sm-disable"});
   for (int i = 0; i < 1000 && manager_ > 0 && !ready_; ++i) {
     ready_ = window_manager_running();
     if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(20));

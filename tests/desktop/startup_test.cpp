@@ -23,14 +23,19 @@ TEST(Startup, TheToolkitHasNothingToComplainAbout) {
 // The failed open's message and the tip of the day stand over the middle of the
 // main window, not in a corner of the screen.
 TEST(Startup, ItsDialogsAreCentredOnTheMainWindow) {
-  ASSERT_GE(startup_dialogs().size(), 2u);
-  for (const shown_dialog& d : startup_dialogs()) {
-    SCOPED_TRACE(d.dialog.title);
-    ASSERT_GT(d.main_window.width, 0);
-    const int dx = (d.dialog.x + d.dialog.width / 2) - (d.main_window.x + d.main_window.width / 2);
-    const int dy = (d.dialog.y + d.dialog.height / 2) - (d.main_window.y + d.main_window.height / 2);
-    EXPECT_LE(std::abs(dx), d.main_window.width / 10) << d.dialog.x << "," << d.dialog.y;
-    EXPECT_LE(std::abs(dy), d.main_window.height / 10) << d.dialog.x << "," << d.dialog.y;
+  std::string titles;
+  for (const screen_window& d : startup_dialogs()) titles += "\"" + d.title + "\" ";
+  ASSERT_GE(startup_dialogs().size(), 2u) << titles;
+  // The main window as it stands (while the program starts the desktop may not have
+  // given it its final size yet).
+  const screen_window main = find_window("VelmorantPro v8.4 for InDesign");
+  ASSERT_GT(main.width, 0);
+  for (const screen_window& d : startup_dialogs()) {
+    SCOPED_TRACE(d.title);
+    const int dx = (d.x + d.width / 2) - (main.x + main.width / 2);
+    const int dy = (d.y + d.height / 2) - (main.y + main.height / 2);
+    EXPECT_LE(std::abs(dx), main.width / 10) << d.x << "," << d.y;
+    EXPECT_LE(std::abs(dy), main.height / 10) << d.x << "," << d.y;
   }
 }
 

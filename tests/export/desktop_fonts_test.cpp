@@ -17,6 +17,7 @@
 #include "export/eps/eps_writer.h"
 #include "export/svg/svg_writer.h"
 #include "platform/codepage.h"
+#include "platform/dc/cairo_dc.h"
 #include "tests/export/eps_test_support.h"
 #include "tests/export/picture_compare.h"
 #include "tests/support/test_env.h"

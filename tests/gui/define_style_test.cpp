@@ -8,7 +8,10 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "app/CViewCanvas.h"
 #include "app/CVelmorantDocument.h"
+#include "app/command_ids.h"
+#include "platform/dc/cairo_dc.h"
 #include "app/CVelmorantView.h"
 #include "app/core/dialogs/style/spacing_pages.h"
 #include "app/core/document/CVelmorantDoc.h"
@@ -101,6 +104,40 @@ TEST(DefineStyleSheet, EachMenuKeyOpensItsPageOverTheActiveDocument) {
     EXPECT_EQ(shown_page, o.page);
   }
   EXPECT_EQ(doc->core().spacings[4], cunit(cunit::points, 6.5f));
+  close_test_documents();
+}
+
+// After the sheet was opened, every page visited and cancelled, the File menu still
+// follows the active document, and its view still shows the equation.
+TEST(DefineStyleSheet, AfterCancelTheMenusFollowTheActiveDocument) {
+  CVelmorantView* view = new_document_view();  // a second document beside the start-up one
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  type_text("a+b");
+  const bool opened = with_sheet([&] { press('5', wxMOD_CONTROL | wxMOD_SHIFT); }, [&](CDefineStyleSheet& sheet) {
+    for (std::size_t page = 0; page < sheet.pages()->GetPageCount(); ++page) {
+      sheet.pages()->SetSelection(page);
+      pump(std::chrono::milliseconds(100));
+    }
+    key_to(sheet, sheet.pages(), WXK_ESCAPE);
+  });
+  ASSERT_TRUE(opened);
+  pump(std::chrono::milliseconds(200));
+  EXPECT_EQ(active_view(), view);
+  for (const std::int32_t command : {cmd::file_save, cmd::file_save_as, cmd::close_all, cmd::file_print,
+                                     cmd::file_print_preview, cmd::file_close}) {
+    EXPECT_TRUE(item_state(command).first) << command;
+  }
+  // The view's picture holds the equation's ink.
+  vq::platform::cairo_dc* backing = view->canvas()->backing();
+  ASSERT_NE(backing, nullptr);
+  int ink = 0;
+  for (std::int32_t y = 0; y < backing->height(); y += 2) {
+    for (std::int32_t x = 0; x < std::min<std::int32_t>(backing->width(), 300); x += 2) {
+      ink += backing->pixel(x, y).value_or(0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 10);
   close_test_documents();
 }
 

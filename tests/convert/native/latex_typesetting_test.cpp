@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "core/model/ceqn.h"
+#include "core/native/native_document_io.h"
 #include "tests/convert/consumers_check.h"
 
 namespace {
@@ -25,16 +27,21 @@ constexpr typeset_case k_cases[] = {
     {R"(\B{\S(57)\S(187)\C(x)\S(291)\C(y)})", R"(\alpha=x-y)"},
     {R"(\B{\C(2x)\S(257)\C(y)\S(464)\C(z)})", R"(2x\leq y\times z)"},
     {R"(\B{\C(n)\S(226)\C(N)\S(129)\C(k)})", R"(n\in N\cdot k)"},
-    {R"(\B{\C(a)\S(401)\S(227)\C(,)\C(b<c)})", R"(a\rightarrow\infty,b<c)"},
+    {R"(\B{\C(a)\S(401)\S(227)\C(\,)\C(b<c)})", R"(a\rightarrow\infty,b<c)"},
 };
 // clang-format on
 
+// The LaTeX of a native content, written out by the editor first (with its settings).
 std::string latex_of(const std::string& content) {
-  const std::string vqf = R"(\INFORMATION{\VERSION(5, 7, 0)}\SETTING{}\CONTENT{)" + content + "}";
+  ceqn doc;
+  if (!read_native_document(doc, R"(\INFORMATION{\VERSION(5, 7, 0)}\SETTING{}\CONTENT{)" + content + "}")) return {};
+  const std::string vqf = write_native_document(doc);
   LatexExportSettings options;
   options.LatexKind = 4;  // the bare text, without the math delimiters
   std::string out;
-  return convert_vqf_to_latex(vqf, out, options, "", "", "") ? out : std::string();
+  if (!convert_vqf_to_latex(vqf, out, options, "", "", "")) return {};
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
 }
 
 TEST(LatexTypesetting, OperatorsKeepTheirSpacing) {
@@ -57,8 +64,8 @@ TEST(LatexTypesetting, OperatorsKeepTheirSpacing) {
 
 // A letter after a command word still stays apart from it.
 TEST(LatexTypesetting, LettersAfterACommandWordStayApart) {
-  EXPECT_EQ(latex_of(R"(\B{\S(57)\C(x)})"), R"(\alpha{x})");
-  EXPECT_EQ(latex_of(R"(\B{\S(57)\C(x=y)})"), R"(\alpha{x}=y)");
+  EXPECT_EQ(latex_of(R"(\B{\S(57)\C(x)})"), R"(\mathit{\alpha}{x})");
+  EXPECT_EQ(latex_of(R"(\B{\S(57)\C(x=y)})"), R"(\mathit{\alpha}{x}={y})");
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The floating bars open where the user sees them: on the screen, and never under
+// their own main window.
+#include <gtest/gtest.h>
+
+#include <wx/aui/aui.h>
+#include <wx/display.h>
+
+#include "app/CMainFrame.h"
+#include "tests/desktop/desktop_app.h"
+
+namespace {
+
+using namespace vq::test;
+
+bool overlap(const screen_window& a, const screen_window& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void expect_bars_seen() {
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  for (const char* name : {"Size", "Clips", "Color", "Nudge"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(frame().aui().GetPane(name).IsShown());
+    screen_window bar;
+    ASSERT_TRUE(pump_until([&] { return (bar = find_window(name)).width > 0; }, std::chrono::seconds(10)));
+    const screen_window main = find_window("VelmorantPro v8.4 for InDesign");
+    ASSERT_GT(main.width, 0);
+    EXPECT_GE(bar.x, screen.x);
+    EXPECT_GE(bar.y, screen.y);
+    EXPECT_LE(bar.x + bar.width, screen.GetRight() + 1);
+    EXPECT_LE(bar.y + bar.height, screen.GetBottom() + 1);
+    EXPECT_TRUE(!overlap(bar, main) || bar.stack > main.stack)
+        << "under the main window: bar at " << bar.x << "," << bar.y << " stack " << bar.stack << ", main stack "
+        << main.stack;
+  }
+}
+
+TEST(FloatingBars, OpenOnTheScreenAndAboveTheMainWindow) {
+  // Each bar at its first-start place.
+  expect_bars_seen();
+  // The main window brought to the front does not cover them either.
+  frame().Raise();
+  pump(std::chrono::milliseconds(300));
+  expect_bars_seen();
+}
+
+}  // namespace
