@@ -65,6 +65,8 @@ TEST(PalettePictures, EveryItemCellHasInk) {
       const auto silent = g->silent_items();
       for (std::int32_t item = 0; item < g->item_count(); ++item) {
         if (std::find(silent.begin(), silent.end(), item) != silent.end()) continue;
+        // The overbar group's grid leaves cells 20-26 without an item.
+        if (kind == palette_kind::template_items && group == 10 && item >= 20 && item <= 26) continue;
         SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " " + std::to_string(group) + "/" + std::to_string(item));
         EXPECT_NE(palette_pictures::content_of(kind, group, item), cell_content::empty);
         const auto picture = pictures.item_picture(kind, group, item, w, h);

@@ -69,6 +69,17 @@ cell_content insert_item(ceqn_editor& ed, palette_kind kind, std::int32_t group,
   bool inserted = run_item(ed, kind, group, item);
   const auto asked = [&] { return static_cast<noting_dialogs&>(noting.get()).asked; };
   if (!inserted && !asked() && ed.type_character(k_placeholder_base)) inserted = run_item(ed, kind, group, item);
+  // An item that takes marks away (every accent of a character) shows the placeholder
+  // after it took away the group's first mark that the placeholder accepts.
+  for (std::int32_t other = 0; !inserted && !asked() && other < g->item_count(); ++other) {
+    ceqn_editor probe;
+    if (other == item || is_silent(*g, other) || !probe.type_character(k_placeholder_base) ||
+        !run_item(probe, kind, group, other)) {
+      continue;
+    }
+    inserted = run_item(ed, kind, group, other) && run_item(ed, kind, group, item);
+    break;
+  }
   if (inserted) return cell_content::item;
   return asked() ? cell_content::dialog : cell_content::empty;
 }
