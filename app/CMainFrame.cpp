@@ -162,12 +162,17 @@ void CMainFrame::OnUpdateWithoutDocument(wxUpdateUIEvent& e) {
                                                            cmd::file_save_as, cmd::file_print, cmd::file_print_direct,
                                                            cmd::file_print_preview};
   const std::int32_t command = cmd::command_of(e.GetId());
-  const bool needs_document =
-      CVelmorantDocument::is_document_command(command) ||
-      std::find(std::begin(k_on_active_document), std::end(k_on_active_document), command) !=
-          std::end(k_on_active_document);
-  if (needs_document && get_active_document() == nullptr) {
+  const bool frame_command = std::find(std::begin(k_on_active_document), std::end(k_on_active_document), command) !=
+                             std::end(k_on_active_document);
+  const bool has_document = get_active_document() != nullptr;
+  if ((frame_command || CVelmorantDocument::is_document_command(command)) && !has_document) {
     e.Enable(false);
+    return;
+  }
+  // The toolkit leaves an item as it was last set: an item greyed while there was no
+  // document (a menu opened then) would stay greyed. These are enabled again here.
+  if (frame_command) {
+    e.Enable(true);
     return;
   }
   e.Skip();

@@ -108,28 +108,27 @@ double inked_width_share(const wxImage& image) {
 TEST(Print, ThePreviewShowsWhatPrintingPrints) {
   CVelmorantView* view = open_in_editor(startup_file());
   ASSERT_NE(view, nullptr);
-  const fs::path pdf = sandbox_dir() / "tmp" / "printed.pdf";
-  const fs::path png = sandbox_dir() / "tmp" / "printed.png";
+  // The printed page: the printer's device context is the page, in printer pixels
+  // (an A4 page at 150 pixels per inch).
+  constexpr int k_ppi = 150, k_page_w = 1240, k_page_h = 1754;
+  wxBitmap printed(k_page_w, k_page_h);
+  {
+    wxMemoryDC dc(printed);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    CViewPrintout printout(view);
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(k_ppi, k_ppi);
+    printout.SetPageSizePixels(k_page_w, k_page_h);
+    printout.OnPreparePrinting();
+    ASSERT_TRUE(printout.OnPrintPage(1));
+  }
+  const double printed_share = inked_width_share(printed.ConvertToImage());
+  ASSERT_GT(printed_share, 0.0);
+
   wxPrintData paper;
   paper.SetPaperId(wxPAPER_A4);
   paper.SetOrientation(wxPORTRAIT);
-  paper.SetPrintMode(wxPRINT_MODE_FILE);
-  paper.SetFilename(pdf.string());
-  {
-    wxPrintDialogData data(paper);
-    wxPrinter printer(&data);
-    CViewPrintout printout(view);
-    ASSERT_TRUE(printer.Print(&frame(), &printout, false)) << "printing to a file failed";
-  }
-  ASSERT_TRUE(fs::exists(pdf));
-  const std::string command = "pdftoppm -r 100 -png -singlefile '" + pdf.string() + "' '" +
-                              (sandbox_dir() / "tmp" / "printed").string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  wxImage printed(png.string(), wxBITMAP_TYPE_PNG);
-  ASSERT_TRUE(printed.IsOk());
-  const double printed_share = inked_width_share(printed);
-  ASSERT_GT(printed_share, 0.0);
-
   wxPrintDialogData data(paper);
   page_preview preview(new CViewPrintout(view), nullptr, &data);
   ASSERT_TRUE(preview.IsOk());
