@@ -10,6 +10,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 
 #include "app/CMainFrame.h"
@@ -81,12 +82,12 @@ TEST(Print, APreviewOutlivesItsDocument) {
   EXPECT_FALSE(printout.OnPrintPage(1));
 }
 
-// The preview of the program's own print dialog data: its page picture as the
-// preview window shows it.
-class page_preview : public wxPrintPreview {
+// The toolkit's print preview (what the program's Print Preview window runs): its
+// page picture as the window shows it.
+class page_preview : public wxGtkPrintPreview {
  public:
-  using wxPrintPreview::wxPrintPreview;
-  using wxPrintPreview::RenderPageIntoBitmap;
+  using wxGtkPrintPreview::wxGtkPrintPreview;
+  using wxPrintPreviewBase::RenderPageIntoBitmap;
 };
 
 // The inked columns of a picture, as a share of its width.
@@ -94,7 +95,7 @@ double inked_width_share(const wxImage& image) {
   int left = image.GetWidth(), right = -1;
   for (int y = 0; y < image.GetHeight(); ++y) {
     for (int x = 0; x < image.GetWidth(); ++x) {
-      if (image.GetRed(x, y) < 160) {
+      if (image.GetRed(x, y) < 230) {
         left = std::min(left, x);
         right = std::max(right, x);
       }
