@@ -58,12 +58,6 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
-  // The floating bars belong above their main window: brought to the front, it
-  // brings them along (not every desktop keeps a window's own windows above it).
-  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
-    if (e.GetActive()) raise_floating_bars();
-    e.Skip();
-  });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     follow_normal_rect();
     e.Skip();

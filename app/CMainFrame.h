@@ -157,7 +157,6 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // Moves every shown floating bar wholly into the visible area of the screen that
   // shows the main window.
   void keep_floating_bars_on_screen();
-  void raise_floating_bars();
   void toggle_pane(const char* name);
   bool pane_shown(const char* name);
   // Without a document nobody answers for its commands, and the toolkit would leave

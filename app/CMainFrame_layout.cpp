@@ -125,7 +125,6 @@ bool CMainFrame::Show(bool show) {
   restore_tear_offs();
   aui_.Update();
   keep_floating_bars_on_screen();
-  raise_floating_bars();
   return changed;
 }
 
@@ -143,14 +142,6 @@ void CMainFrame::keep_floating_bars_on_screen() {
       pane.frame->Move(at);
       pane.FloatingPosition(at);
     }
-  }
-}
-
-void CMainFrame::raise_floating_bars() {
-  wxAuiPaneInfoArray& panes = aui_.GetAllPanes();
-  for (std::size_t i = 0; i < panes.GetCount(); ++i) {
-    const wxAuiPaneInfo& pane = panes.Item(i);
-    if (pane.IsFloating() && pane.IsShown() && pane.frame && pane.frame->IsShown()) pane.frame->Raise();
   }
 }
 
