@@ -55,7 +55,6 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
   create_palettes();
   create_floating_bars();
   restore_layout();
-  restore_tear_offs();
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -157,12 +156,17 @@ void CMainFrame::OnUpdateWithoutDocument(wxUpdateUIEvent& e) {
                                                            cmd::file_save_as, cmd::file_print, cmd::file_print_direct,
                                                            cmd::file_print_preview};
   const std::int32_t command = cmd::command_of(e.GetId());
-  const bool needs_document =
-      CVelmorantDocument::is_document_command(command) ||
-      std::find(std::begin(k_on_active_document), std::end(k_on_active_document), command) !=
-          std::end(k_on_active_document);
-  if (needs_document && get_active_document() == nullptr) {
+  const bool frame_command = std::find(std::begin(k_on_active_document), std::end(k_on_active_document), command) !=
+                             std::end(k_on_active_document);
+  const bool has_document = get_active_document() != nullptr;
+  if ((frame_command || CVelmorantDocument::is_document_command(command)) && !has_document) {
     e.Enable(false);
+    return;
+  }
+  // The toolkit leaves an item as it was last set: an item greyed while there was no
+  // document (a menu opened then) would stay greyed. These are enabled again here.
+  if (frame_command) {
+    e.Enable(true);
     return;
   }
   e.Skip();
@@ -241,8 +245,8 @@ void CMainFrame::create_status_bar() {
   bar->SetStatusWidths(3, widths);
   zoom_combo_ = new CStatusCombo(bar, 1, cmd::wx_id(cmd::zoom_combo));
   zoom_combo_->fill_zoom_entries();
-  // The pane is as tall as the box needs.
-  bar->SetMinHeight(zoom_combo_->GetBestSize().y);
+  // The pane is as tall as the box needs, inside the bar's borders.
+  bar->SetMinHeight(zoom_combo_->GetBestSize().y + 2 * bar->GetBorderY() + 2);
   zoom_combo_->FitToPane();
   zoom_combo_->Bind(wxEVT_COMBOBOX, &CMainFrame::OnZoomComboSelect, this);
   bar->Bind(wxEVT_SIZE, &CMainFrame::OnStatusBarSize, this);

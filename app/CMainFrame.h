@@ -15,6 +15,7 @@
 
 #include "app/accelerator_resource.h"
 #include "app/bar_layout.h"
+#include "app/bar_manager.h"
 #include "app/core/context/app_frame.h"
 #include "app/main_frame_interface.h"
 
@@ -118,6 +119,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // The tear-off bars that floated at the last close, each at its saved place
   // pulled into the floating area (start-up).
   void restore_tear_offs();
+  // The first showing also shows the floating bars and tear-offs of the saved layout:
+  // made after the window is on screen, they belong to it and stay above it.
+  bool Show(bool show = true) override;
 
  protected:
   static constexpr int k_autosave_timer = 5;
@@ -152,6 +156,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // Moves and sizes of the window while it is shown normal.
   void follow_normal_rect();
   void reset_floating_positions();
+  // Moves every shown floating bar wholly into the visible area of the screen that
+  // shows the main window.
+  void keep_floating_bars_on_screen();
   void toggle_pane(const char* name);
   bool pane_shown(const char* name);
   // Without a document nobody answers for its commands, and the toolkit would leave
@@ -168,7 +175,10 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // A tear-off pane's sizes from its bar: floating, and docked along its side.
   static void size_tear_off_pane(wxAuiPaneInfo& pane, const class CFloatDialogBar& bar);
 
-  wxAuiManager aui_;
+  bar_manager aui_;
+  // The floating bars the saved layout shows, until the window is first shown.
+  std::vector<std::string> floating_to_show_;
+  bool shown_once_ = false;
   wxAuiNotebook* notebook_ = nullptr;
   CStatusCombo* zoom_combo_ = nullptr;
   CEditBar* edit_bar_ = nullptr;

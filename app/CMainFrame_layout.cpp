@@ -2,6 +2,7 @@
 // bar stood, whether it was shown, floating or docked at the bottom.
 #include <algorithm>
 
+#include <wx/display.h>
 #include <wx/settings.h>
 
 #include "app/CMainFrame.h"
@@ -89,7 +90,8 @@ void CMainFrame::restore_layout() {
     wxAuiPaneInfo& pane = aui_.GetPane(k.name);
     if (!pane.IsOk()) continue;
     const bar_state s = read_floating_bar(profile, k);
-    pane.Float().FloatingPosition(clamped_floating_position(s.x, s.y)).Show(s.shown);
+    pane.Float().FloatingPosition(clamped_floating_position(s.x, s.y)).Show(false);
+    if (s.shown) floating_to_show_.emplace_back(k.name);
   }
   for (const docking_bar_keys& k : k_docking_bars) {
     wxAuiPaneInfo& pane = aui_.GetPane(k.name);
@@ -102,10 +104,45 @@ void CMainFrame::restore_layout() {
     } else {
       pane.Dock().Top();
     }
-    pane.Show(s.shown);
+    pane.Show(s.shown && !s.floating);
+    if (s.shown && s.floating) floating_to_show_.emplace_back(k.name);
   }
   if (w.maximised && !w.iconic) Maximize();
   if (w.iconic) Iconize();
+}
+
+bool CMainFrame::Show(bool show) {
+  const bool first = show && !shown_once_;
+  const bool changed = wxDocParentFrame::Show(show);
+  if (!first) return changed;
+  shown_once_ = true;
+  // A floating window made before its main window is on screen is not known as the
+  // main window's own: the desktop may stack it underneath.
+  for (const std::string& name : floating_to_show_) {
+    if (wxAuiPaneInfo& pane = aui_.GetPane(name); pane.IsOk()) pane.Show();
+  }
+  floating_to_show_.clear();
+  restore_tear_offs();
+  aui_.Update();
+  keep_floating_bars_on_screen();
+  return changed;
+}
+
+void CMainFrame::keep_floating_bars_on_screen() {
+  const int display = wxDisplay::GetFromWindow(this);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  wxAuiPaneInfoArray& panes = aui_.GetAllPanes();
+  for (std::size_t i = 0; i < panes.GetCount(); ++i) {
+    wxAuiPaneInfo& pane = panes.Item(i);
+    if (!pane.IsFloating() || !pane.IsShown() || !pane.frame) continue;
+    const wxRect r = pane.frame->GetRect();
+    const wxPoint at(std::max(area.x, std::min(r.x, area.GetRight() + 1 - r.width)),
+                     std::max(area.y, std::min(r.y, area.GetBottom() + 1 - r.height)));
+    if (at != r.GetPosition()) {
+      pane.frame->Move(at);
+      pane.FloatingPosition(at);
+    }
+  }
 }
 
 void CMainFrame::save_layout() {

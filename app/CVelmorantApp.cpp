@@ -41,6 +41,7 @@
 #include "platform/notifier.h"
 #include "platform/profile_store.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/wx/centred_dialog.h"
 #include "platform/wx/single_instance_channel.h"
 #include "platform/wx/wx_clipboard.h"
 #include "platform/wx/wx_key_state.h"
@@ -60,8 +61,10 @@ constexpr auto k_handover_timeout = std::chrono::seconds(30);
 
 CVelmorantApp::CVelmorantApp() {
   SetAppName("VelmorantPro");
-  show_startup_tip = [] {
-    tips_dialog dialog(nullptr, tips_file_path());
+  show_startup_tip = [this] {
+    // Over the main window, not wherever the desktop puts a window of its own.
+    tips_dialog dialog(frame_, tips_file_path());
+    vq::platform::centre_on_parent_when_shown(dialog);
     dialog.ShowModal();
   };
 }

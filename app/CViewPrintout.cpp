@@ -12,6 +12,21 @@
 #include "platform/dc/cairo_dc.h"
 #include "platform/dc/color.h"
 
+namespace {
+
+// A picture of width x height printer pixels, in the pixels of the device context
+// the page is drawn into.
+wxSize dc_page_scale(const wxDC& dc, std::int32_t page_w, std::int32_t page_h, std::int32_t width,
+                     std::int32_t height) {
+  int dc_w = 0, dc_h = 0;
+  dc.GetSize(&dc_w, &dc_h);
+  const double sx = page_w > 0 && dc_w > 0 ? static_cast<double>(dc_w) / page_w : 1.0;
+  const double sy = page_h > 0 && dc_h > 0 ? static_cast<double>(dc_h) / page_h : 1.0;
+  return {std::max(1, static_cast<int>(width * sx + 0.5)), std::max(1, static_cast<int>(height * sy + 0.5))};
+}
+
+}  // namespace
+
 CViewPrintout::CViewPrintout(CVelmorantView* view) : wxPrintout("Velmorant"), view_(view) {}
 
 void CViewPrintout::lay_out_for_print() {
@@ -87,7 +102,10 @@ bool CViewPrintout::OnPrintPage(int page) {
       picture.SetRGB(x, y, vq::platform::red_of(c), vq::platform::green_of(c), vq::platform::blue_of(c));
     }
   }
-  if (layout_height != height) picture.Rescale(width, height, wxIMAGE_QUALITY_HIGH);
+  // The device context may be smaller than the page (a print preview draws the page
+  // into a picture of the screen's size): the picture shrinks with it.
+  const wxSize device = dc_page_scale(*dc, page_w, page_h, width, height);
+  if (device.x != width || device.y != layout_height) picture.Rescale(device.x, device.y, wxIMAGE_QUALITY_HIGH);
   dc->DrawBitmap(wxBitmap(picture), 0, 0);
   restore_screen_layout();
   return true;

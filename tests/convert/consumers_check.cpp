@@ -125,4 +125,22 @@ std::string pdflatex_check(const std::vector<latex_case>& cases, const std::stri
   return complaints;
 }
 
+std::vector<double> pdflatex_widths(const std::vector<std::string>& math, uint32_t packages, const std::string& label) {
+  std::filesystem::path dir = vq::test::sandbox_dir() / ("widths_" + label);
+  std::filesystem::create_directories(dir);
+  std::string doc = preamble(packages) + "\\begin{document}\n";
+  for (const std::string& m : math) doc += "\\setbox0\\hbox{$" + m + "$}\\typeout{VQWIDTH \\the\\wd0}\n";
+  doc += "\\end{document}\n";
+  write_file(dir / "doc.tex", doc);
+  const std::string command = "cd " + escape_shell(dir) +
+                              " && pdflatex -interaction=nonstopmode -no-shell-escape doc.tex > out.txt 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  std::vector<double> widths;
+  const std::string log = read_file(dir / "doc.log");
+  for (size_t at = log.find("VQWIDTH "); at != std::string::npos; at = log.find("VQWIDTH ", at + 1)) {
+    widths.push_back(std::strtod(log.c_str() + at + 8, nullptr));
+  }
+  return widths.size() == math.size() ? widths : std::vector<double>{};
+}
+
 }  // namespace convert_test

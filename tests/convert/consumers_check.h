@@ -17,5 +17,8 @@ struct latex_case {
   uint32_t packages;
 };
 std::string pdflatex_check(const std::vector<latex_case>& cases, const std::string& label);
+// The width in points of each text set by pdflatex in text-style math (in one
+// document of the package word); empty when pdflatex refused the document.
+std::vector<double> pdflatex_widths(const std::vector<std::string>& math, uint32_t packages, const std::string& label);
 
 }  // namespace convert_test

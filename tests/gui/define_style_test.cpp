@@ -8,7 +8,12 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "app/CViewCanvas.h"
 #include "app/CVelmorantDocument.h"
+#include "app/command_ids.h"
+#include "app/wx_commands.h"
+#include "app/CMainFrame.h"
+#include "platform/dc/cairo_dc.h"
 #include "app/CVelmorantView.h"
 #include "app/core/dialogs/style/spacing_pages.h"
 #include "app/core/document/CVelmorantDoc.h"
@@ -102,6 +107,54 @@ TEST(DefineStyleSheet, EachMenuKeyOpensItsPageOverTheActiveDocument) {
   }
   EXPECT_EQ(doc->core().spacings[4], cunit(cunit::points, 6.5f));
   close_test_documents();
+}
+
+// Whether a menu item is enabled once the menus were brought up to date, as opening
+// them does.
+bool menu_enabled(std::int32_t command) {
+  wxMenuBar* bar = frame().GetMenuBar();
+  for (size_t i = 0; i < bar->GetMenuCount(); ++i) frame().DoMenuUpdates(bar->GetMenu(i));
+  const wxMenuItem* item = bar->FindItem(cmd::wx_id(command));
+  return item != nullptr && item->IsEnabled();
+}
+
+// The File menu follows the active document in every case: greyed while there is
+// none, and usable again once there is one, also after the sheet was opened, every
+// page visited and cancelled. The view still shows the equation.
+TEST(DefineStyleSheet, AfterCancelTheMenusFollowTheActiveDocument) {
+  constexpr std::int32_t k_commands[] = {cmd::file_save, cmd::file_save_as, cmd::close_all, cmd::file_print,
+                                         cmd::file_print_preview};
+  for (const std::int32_t command : k_commands) ASSERT_NE(frame().GetMenuBar()->FindItem(cmd::wx_id(command)), nullptr);
+  close_all_documents();
+  for (const std::int32_t command : k_commands) EXPECT_FALSE(menu_enabled(command)) << command;
+
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  type_text("a+b");
+  const bool opened = with_sheet([&] { send_command(&frame(), cmd::define_style); }, [&](CDefineStyleSheet& sheet) {
+    for (std::size_t page = 0; page < sheet.pages()->GetPageCount(); ++page) {
+      sheet.pages()->SetSelection(page);
+      pump(std::chrono::milliseconds(100));
+    }
+    key_to(sheet, sheet.pages(), WXK_ESCAPE);
+  });
+  ASSERT_TRUE(opened);
+  pump(std::chrono::milliseconds(200));
+  EXPECT_EQ(active_view(), view);
+  for (const std::int32_t command : k_commands) EXPECT_TRUE(menu_enabled(command)) << command;
+  // The view's picture holds the equation's ink.
+  vq::platform::cairo_dc* backing = view->canvas()->backing();
+  ASSERT_NE(backing, nullptr);
+  int ink = 0;
+  for (std::int32_t y = 0; y < backing->height(); y += 2) {
+    for (std::int32_t x = 0; x < std::min<std::int32_t>(backing->width(), 300); x += 2) {
+      ink += backing->pixel(x, y).value_or(0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 10);
+  close_test_documents();
+  open_in_editor(startup_file());  // as the other tests expect it
 }
 
 TEST(DefineStyleSheet, TheSpacingPalettesShapeItemOpensTheShapePage) {

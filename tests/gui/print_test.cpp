@@ -1,6 +1,8 @@
 // Printing a view's equation page by page, as print and print preview draw it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,7 +10,10 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/gtk/print.h>
+#include <wx/print.h>
 
+#include "app/CMainFrame.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewPrintout.h"
 #include "tests/gui/gui_app.h"
@@ -75,6 +80,66 @@ TEST(Print, APreviewOutlivesItsDocument) {
   close_test_documents();
   printout.OnPreparePrinting();
   EXPECT_FALSE(printout.OnPrintPage(1));
+}
+
+// The toolkit's print preview (what the program's Print Preview window runs): its
+// page picture as the window shows it.
+class page_preview : public wxGtkPrintPreview {
+ public:
+  using wxGtkPrintPreview::wxGtkPrintPreview;
+  using wxPrintPreviewBase::RenderPageIntoBitmap;
+};
+
+// The inked columns of a picture, as a share of its width.
+double inked_width_share(const wxImage& image) {
+  int left = image.GetWidth(), right = -1;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (image.GetRed(x, y) < 230) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return right < left ? 0.0 : static_cast<double>(right - left + 1) / image.GetWidth();
+}
+
+// Print preview shows the equation at the size printing prints it: the page picture
+// of the preview and the printed page agree on the equation's share of the page width.
+TEST(Print, ThePreviewShowsWhatPrintingPrints) {
+  CVelmorantView* view = open_in_editor(startup_file());
+  ASSERT_NE(view, nullptr);
+  // The printed page: the printer's device context is the page, in printer pixels
+  // (an A4 page at 150 pixels per inch).
+  constexpr int k_ppi = 150, k_page_w = 1240, k_page_h = 1754;
+  wxBitmap printed(k_page_w, k_page_h);
+  {
+    wxMemoryDC dc(printed);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    CViewPrintout printout(view);
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(k_ppi, k_ppi);
+    printout.SetPageSizePixels(k_page_w, k_page_h);
+    printout.OnPreparePrinting();
+    ASSERT_TRUE(printout.OnPrintPage(1));
+  }
+  const double printed_share = inked_width_share(printed.ConvertToImage());
+  ASSERT_GT(printed_share, 0.0);
+
+  wxPrintData paper;
+  paper.SetPaperId(wxPAPER_A4);
+  paper.SetOrientation(wxPORTRAIT);
+  wxPrintDialogData data(paper);
+  page_preview preview(new CViewPrintout(view), nullptr, &data);
+  ASSERT_TRUE(preview.IsOk());
+  // The page picture as a preview at 100 % shows it: the page's shape, screen-sized.
+  wxBitmap page(595, 842);
+  ASSERT_TRUE(preview.RenderPageIntoBitmap(page, 1));
+  const double previewed_share = inked_width_share(page.ConvertToImage());
+  EXPECT_NEAR(previewed_share, printed_share, printed_share * 0.01)
+      << "previewed " << previewed_share << " of the page width, printed " << printed_share;
+  close_test_documents();
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 
+#include "editor/ceqn_do.h"
+#include "editor/ceqn_editor.h"
 #include "editor/edit_dialogs.h"
 #include "editor/scripted_edit_dialogs.h"
 #include "platform/notifier.h"
@@ -42,12 +45,39 @@ TEST(PalettePictures, DrawingIsSilent) {
   auto& notes = static_cast<vq::platform::recording_notifier&>(
       vq::platform::set_notifier(std::make_unique<vq::platform::recording_notifier>()));
   palette_pictures pictures(k_white);
-  EXPECT_EQ(palette_pictures::content_of(palette_kind::template_items, 3, 0), cell_content::empty);
   pictures.item_picture(palette_kind::template_items, 3, 0, 48, 54);
   pictures.item_picture(palette_kind::template_items, 4, 0, 48, 54);
   EXPECT_TRUE(notes.entries().empty());
   EXPECT_EQ(&vq::platform::get_notifier(), &notes);  // the notifier before is back
   vq::platform::reset_notifier();
+}
+
+// No cell of a palette that holds an item is blank: marks that need a character
+// before the caret (accents, strokes) are shown on a placeholder letter.
+TEST(PalettePictures, EveryItemCellHasInk) {
+  palette_pictures pictures(k_white);
+  ceqn_editor ed;
+  constexpr int w = 48, h = 54;
+  for (const palette_kind kind : {palette_kind::template_items, palette_kind::symbol_items}) {
+    for (std::int32_t group = 0; group < 18; ++group) {
+      const ceqn_do* g = kind == palette_kind::template_items ? ed.template_group(group) : ed.symbol_group(group);
+      ASSERT_NE(g, nullptr);
+      const auto silent = g->silent_items();
+      for (std::int32_t item = 0; item < g->item_count(); ++item) {
+        if (std::find(silent.begin(), silent.end(), item) != silent.end()) continue;
+        // The overbar group's grid leaves cells 20-26 without an item.
+        if (kind == palette_kind::template_items && group == 10 && item >= 20 && item <= 26) continue;
+        SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " " + std::to_string(group) + "/" + std::to_string(item));
+        EXPECT_NE(palette_pictures::content_of(kind, group, item), cell_content::empty);
+        const auto picture = pictures.item_picture(kind, group, item, w, h);
+        int ink = 0;
+        for (int y = 0; y < h; ++y) {
+          for (int x = 0; x < w; ++x) ink += picture->pixel(x, y) != k_white ? 1 : 0;
+        }
+        EXPECT_GT(ink, 3);
+      }
+    }
+  }
 }
 
 // A cell's picture is the render tool's picture of what the cell inserts, at the

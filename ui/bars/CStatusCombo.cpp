@@ -1,5 +1,6 @@
 #include "ui/bars/CStatusCombo.h"
 
+#include <algorithm>
 #include <array>
 
 #include <wx/display.h>
@@ -30,8 +31,12 @@ void CStatusCombo::ShowPopup() {
 }
 
 void CStatusCombo::FitToPane() {
+  // Before the bar has its size the pane has none (or a negative one): nothing to fit.
   wxRect r;
-  if (bar_->GetFieldRect(pane_, r)) SetSize(r);
+  if (!bar_->GetFieldRect(pane_, r) || r.width <= 0 || r.height <= 0) return;
+  // Never lower than the box's own height, which its parts need: centred on the pane.
+  const int height = std::max(r.height, GetBestSize().y);
+  SetSize(r.x, r.y + (r.height - height) / 2, r.width, height);
 }
 
 void CStatusCombo::fill_zoom_entries() {

@@ -50,6 +50,14 @@ bool is_silent(const ceqn_do& g, std::int32_t item) {
   return std::find(silent.begin(), silent.end(), item) != silent.end();
 }
 
+// Marks (accents, strokes) act on the character before the caret, so in an empty
+// equation they insert nothing: their cells show the mark on this placeholder letter.
+constexpr std::int32_t k_placeholder_base = 'x';
+
+bool run_item(ceqn_editor& ed, palette_kind kind, std::int32_t group, std::int32_t item) {
+  return kind == palette_kind::template_items ? ed.insert_template(group, item) : ed.insert_symbol(group, item);
+}
+
 // Inserts the item into a fresh editor; which content resulted.
 cell_content insert_item(ceqn_editor& ed, palette_kind kind, std::int32_t group, std::int32_t item) {
   const ceqn_do* g = group_of(ed, kind, group);
@@ -58,11 +66,22 @@ cell_content insert_item(ceqn_editor& ed, palette_kind kind, std::int32_t group,
   // would beep: the user sees only a picture being drawn.
   scoped_edit_dialogs noting(std::make_unique<noting_dialogs>());
   vq::platform::scoped_quiet_notifier quiet;
-  const bool inserted =
-      kind == palette_kind::template_items ? ed.insert_template(group, item) : ed.insert_symbol(group, item);
-  const bool asked = static_cast<noting_dialogs&>(noting.get()).asked;
+  bool inserted = run_item(ed, kind, group, item);
+  const auto asked = [&] { return static_cast<noting_dialogs&>(noting.get()).asked; };
+  if (!inserted && !asked() && ed.type_character(k_placeholder_base)) inserted = run_item(ed, kind, group, item);
+  // An item that takes marks away (every accent of a character) shows the placeholder
+  // after it took away the group's first mark that the placeholder accepts.
+  for (std::int32_t other = 0; !inserted && !asked() && other < g->item_count(); ++other) {
+    ceqn_editor probe;
+    if (other == item || is_silent(*g, other) || !probe.type_character(k_placeholder_base) ||
+        !run_item(probe, kind, group, other)) {
+      continue;
+    }
+    inserted = run_item(ed, kind, group, other) && run_item(ed, kind, group, item);
+    break;
+  }
   if (inserted) return cell_content::item;
-  return asked ? cell_content::dialog : cell_content::empty;
+  return asked() ? cell_content::dialog : cell_content::empty;
 }
 
 // The root's ink and box together, layout units.

@@ -2,8 +2,10 @@
 // The pictures of the palettes, drawn by the equation engine: each cell shows
 // exactly what a click on it inserts into an empty equation (templates with
 // their empty slots), laid out in the program's own fonts, fitted and centred
-// in the cell. A cell whose item opens a dialog shows an ellipsis; a cell
-// without an item stays empty. Pictures are made on first use and kept.
+// in the cell. A mark that needs a character before the caret (an accent, a
+// stroke) is shown on a placeholder letter. A cell whose item opens a dialog
+// shows an ellipsis; a cell without an item stays empty. Pictures are made on
+// first use and kept.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -95,6 +95,10 @@ class CMlBase {
   std::string ApplyLatexStyle(const std::string& text, const LatexExportSettings& settings) const;
 
   static std::string WrapArgument(const std::string& text, int kind);  // 1 braces, 2 brackets
+  // Text that may follow a command word ("\alpha", "\quad"): its leading letters
+  // braced, so that they do not run into the word. Only the letters: an operator
+  // inside braces would become an ordinary atom and lose its spacing in TeX.
+  static std::string SeparateFromCommandWord(const std::string& text);
   static std::string Parenthesize(const std::string& text);
   static std::string TrimBlanks(const std::string& text);
   static std::string StripOuterParentheses(const std::string& text);

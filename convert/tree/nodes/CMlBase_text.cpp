@@ -83,6 +83,13 @@ std::string CMlBase::WrapArgument(const std::string& text, int kind) {
   return {};
 }
 
+std::string CMlBase::SeparateFromCommandWord(const std::string& text) {
+  std::size_t letters = 0;
+  while (letters < text.size() && starts_with_letter(text.substr(letters, 1))) ++letters;
+  if (letters == 0) return text;
+  return "{" + text.substr(0, letters) + "}" + text.substr(letters);
+}
+
 std::string CMlBase::Parenthesize(const std::string& text) {
   return text.size() >= 2 ? "(" + text + ")" : text;
 }

@@ -167,8 +167,9 @@ std::string CMlCharacter::GenerateLatex(const LatexExportSettings& settings) {
   }
   escaped = literal;
   std::string text = ApplyLatexStyle(escaped, settings);
+  // Beside a symbol, space or fence a letter could run into its command word.
   if (ParentHasChildOfKind(cml_symbol) || ParentHasChildOfKind(cml_space) || ParentHasChildOfKind(cml_fence)) {
-    text = "{" + text + "}";
+    text = SeparateFromCommandWord(text);
   }
   return text;
 }

@@ -76,8 +76,7 @@ std::string CMlSymbol::GenerateLatex(const LatexExportSettings& settings) {
                ? MakeLatexComment(k_symbol_not_converted, message, settings.LineEnd)
                : std::string();
   }
-  if (command[0] != '\\') command = "{" + command + "}";
-  return ApplyLatexStyle(command, settings);
+  return ApplyLatexStyle(SeparateFromCommandWord(command), settings);
 }
 
 std::string CMlSymbol::GenerateAsciiMath(const AsciiMathExportSettings&) {
@@ -133,8 +132,7 @@ std::string CMlUnicode::GenerateLatex(const LatexExportSettings& settings) {
   std::string command = get_extended_char_latex(code_point_ & 0xFFFF, settings.LaTeXExpPackages, needed);
   bool found = command != "?";
   if (found && settings.LatexKind == 1) {
-    if (command[0] != '\\') command = "{" + command + "}";
-    return ApplyLatexStyle(command, settings);
+    return ApplyLatexStyle(SeparateFromCommandWord(command), settings);
   }
   if (!(settings.LatexKind == 1 && !found)) needed |= 0x1;
   std::string message = vq::platform::format_int(code_point_);

@@ -193,7 +193,8 @@ TEST_F(ConvertTest, SymbolInEveryFormat) {
   EXPECT_EQ(t.root.GenerateMathSpeech(speech_settings()), "infinite");
   tree equals;
   symbol(equals.box, 187);
-  EXPECT_EQ(latex_of(equals.root, latex_settings()), "{=}");
+  // Unbraced: a relation in braces would lose its spacing in TeX.
+  EXPECT_EQ(latex_of(equals.root, latex_settings()), "=");
 }
 
 TEST_F(ConvertTest, SymbolWithoutAForm) {

@@ -1,0 +1,35 @@
+#pragma once
+// The desktop tests start the real application once, on a desktop of their own
+// with a window manager (desktop_session): its start-up is watched for toolkit
+// warnings and for the dialogs it shows, each of which is measured on the screen
+// and then answered.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/desktop/x_windows.h"
+
+class CMainFrame;
+
+namespace vq::test {
+
+CMainFrame& frame();
+// The toolkit's critical messages and warnings since the program started.
+const std::vector<std::string>& toolkit_warnings();
+// The dialogs shown during start-up, where each stood once the desktop had placed it.
+const std::vector<screen_window>& startup_dialogs();
+// The file on the command line that holds no equation (its open fails with a message).
+std::string missing_startup_file();
+
+void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50));
+template <class F>
+bool pump_until(F&& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    pump(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+}  // namespace vq::test

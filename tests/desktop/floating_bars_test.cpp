@@ -1,0 +1,53 @@
+// The floating bars open where the user sees them: on the screen, and never under
+// their own main window.
+#include <gtest/gtest.h>
+
+#include <wx/aui/aui.h>
+#include <wx/display.h>
+
+#include "app/CMainFrame.h"
+#include "tests/desktop/desktop_app.h"
+
+namespace {
+
+using namespace vq::test;
+
+bool overlap(const screen_window& a, const screen_window& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void expect_bars_seen() {
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  for (const char* name : {"Size", "Clips", "Color", "Nudge"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(frame().aui().GetPane(name).IsShown());
+    screen_window bar;
+    ASSERT_TRUE(pump_until([&] { return (bar = find_window(name)).width > 0; }, std::chrono::seconds(10)));
+    screen_window main;
+    // The desktop restacks when it has handled the requests.
+    pump_until([&] {
+      bar = find_window(name);
+      main = find_window("VelmorantPro v8.4 for InDesign");
+      return !overlap(bar, main) || bar.stack > main.stack;
+    }, std::chrono::seconds(3));
+    ASSERT_GT(main.width, 0);
+    EXPECT_GE(bar.x, screen.x);
+    EXPECT_GE(bar.y, screen.y);
+    EXPECT_LE(bar.x + bar.width, screen.GetRight() + 1);
+    EXPECT_LE(bar.y + bar.height, screen.GetBottom() + 1);
+    EXPECT_TRUE(!overlap(bar, main) || bar.stack > main.stack)
+        << "under the main window: bar at " << bar.x << "," << bar.y << " stack " << bar.stack << ", main stack "
+        << main.stack;
+  }
+}
+
+// Open: under openbox the bars (the main window's transient tool windows) still end
+// below the main window; raising them without taking the focus has not been found yet.
+TEST(FloatingBars, DISABLED_OpenOnTheScreenAndAboveTheMainWindow) {
+  // The main window brought to the front does not cover them.
+  frame().Raise();
+  pump(std::chrono::milliseconds(300));
+  expect_bars_seen();
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "tests/desktop/x_windows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <memory>
+
+namespace vq::test {
+namespace {
+
+struct display_closer {
+  void operator()(Display* d) const { XCloseDisplay(d); }
+};
+using display_ptr = std::unique_ptr<Display, display_closer>;
+
+// A property of 32-bit items (windows); empty when it is missing.
+std::vector<Window> window_list(Display* d, Window w, const char* name) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, rest = 0;
+  unsigned char* data = nullptr;
+  std::vector<Window> out;
+  if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 4096, False, XA_WINDOW, &type, &format, &count, &rest,
+                         &data) == Success &&
+      data && format == 32) {
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    out.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return out;
+}
+
+std::string title_of(Display* d, Window w) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, rest = 0;
+  unsigned char* data = nullptr;
+  std::string out;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &rest, &data) == Success &&
+      data && format == 8) {
+    out.assign(reinterpret_cast<const char*>(data), count);
+  }
+  if (data) XFree(data);
+  if (out.empty()) {
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+      out = name;
+      XFree(name);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<screen_window> managed_windows() {
+  display_ptr d(XOpenDisplay(nullptr));
+  std::vector<screen_window> out;
+  if (!d) return out;
+  const Window root = DefaultRootWindow(d.get());
+  int stack = 0;
+  for (Window w : window_list(d.get(), root, "_NET_CLIENT_LIST_STACKING")) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d.get(), w, &a) || a.map_state != IsViewable) continue;
+    screen_window s;
+    Window child = 0;
+    XTranslateCoordinates(d.get(), w, root, 0, 0, &s.x, &s.y, &child);
+    s.width = a.width;
+    s.height = a.height;
+    s.title = title_of(d.get(), w);
+    s.stack = stack++;
+    out.push_back(s);
+  }
+  return out;
+}
+
+screen_window find_window(const std::string& title) {
+  for (const screen_window& w : managed_windows()) {
+    if (w.title == title) return w;
+  }
+  return {};
+}
+
+bool window_manager_running() {
+  display_ptr d(XOpenDisplay(nullptr));
+  return d && !window_list(d.get(), DefaultRootWindow(d.get()), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+}  // namespace vq::test

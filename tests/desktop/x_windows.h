@@ -1,0 +1,22 @@
+#pragma once
+// What the X server shows: the window manager's list of managed windows with their
+// titles and on-screen frames, bottom to top.
+#include <string>
+#include <vector>
+
+namespace vq::test {
+
+struct screen_window {
+  std::string title;
+  int x = 0, y = 0, width = 0, height = 0;  // the client area in root coordinates
+  int stack = 0;                            // 0 the lowest
+};
+
+// The managed windows of the display, in stacking order; empty without a window manager.
+std::vector<screen_window> managed_windows();
+// The first managed window whose title is `title`; a default one (width 0) when none.
+screen_window find_window(const std::string& title);
+// True while a window manager announces itself on the root window.
+bool window_manager_running();
+
+}  // namespace vq::test
