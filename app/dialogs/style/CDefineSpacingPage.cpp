@@ -1,6 +1,7 @@
 #include "app/dialogs/style/CDefineSpacingPage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/imaglist.h>
 #include <wx/notebook.h>
@@ -17,39 +18,46 @@ namespace {
 constexpr int k_tab_image = 30;
 constexpr picture_sample k_tex_rule_sample{palette_kind::symbol_items, 5, 0};  // a relation between parts
 
-// Whether a page's tab picture could be taken for another's: pages whose samples come
-// from one template group, and pages whose sample draws nothing (its items act on a
-// character, and the sample equation is empty). Those tabs carry the page's name too.
-bool looks_alike(const spacing_page& page) {
-  if (palette_pictures::content_of(palette_kind::template_items, page.sample_group, 0) != cell_content::item) {
-    return true;
+// Whether a tab picture could be taken for another tab's: the same pixels (pages whose
+// samples come from one template group, or whose samples draw alike). Such tabs carry
+// the page's name too.
+bool same_pixels(const wxBitmap& a, const wxBitmap& b) {
+  if (a.GetSize() != b.GetSize()) return false;
+  const wxImage ia = a.ConvertToImage();
+  const wxImage ib = b.ConvertToImage();
+  return std::equal(ia.GetData(), ia.GetData() + 3 * ia.GetWidth() * ia.GetHeight(), ib.GetData());
+}
+
+bool looks_alike(const std::vector<wxBitmap>& pictures, size_t index) {
+  for (size_t other = 0; other < pictures.size(); ++other) {
+    if (other != index && same_pixels(pictures[index], pictures[other])) return true;
   }
-  const auto pages = ::spacing_pages();
-  return std::count_if(pages.begin(), pages.end(),
-                       [&page](const spacing_page& p) { return p.sample_group == page.sample_group; }) > 1;
+  return false;
 }
 
 }  // namespace
 
 CDefineSpacingPage::CDefineSpacingPage(wxWindow* parent, ceqn* doc) : wxPanel(parent) {
   tabs_ = new wxNotebook(this, wxID_ANY);
-  auto* images = new wxImageList(k_tab_image, k_tab_image);
   const wxColour ground = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  std::vector<wxBitmap> pictures;
   for (const spacing_page& table : ::spacing_pages()) {
-    auto* page = new CSpacingPage(tabs_, table, doc);
-    pages_.push_back(page);
-    images->Add(sample_picture({palette_kind::template_items, table.sample_group, 0}, wxSize(k_tab_image, k_tab_image),
-                               ground));
+    pages_.push_back(new CSpacingPage(tabs_, table, doc));
+    pictures.push_back(sample_picture({palette_kind::template_items, table.sample_group, 0},
+                                      wxSize(k_tab_image, k_tab_image), ground));
   }
   tex_rule_ = new CPageTeXRule(tabs_, doc);
-  images->Add(sample_picture(k_tex_rule_sample, wxSize(k_tab_image, k_tab_image), ground));
+  pictures.push_back(sample_picture(k_tex_rule_sample, wxSize(k_tab_image, k_tab_image), ground));
+  auto* images = new wxImageList(k_tab_image, k_tab_image);
+  for (const wxBitmap& picture : pictures) images->Add(picture);
   tabs_->AssignImageList(images);
-  int image = 0;
-  for (CSpacingPage* page : pages_) {
-    const spacing_page& table = page->table();
-    tabs_->AddPage(page, looks_alike(table) ? wxString::FromUTF8(table.heading) : wxString(), false, image++);
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    const spacing_page& table = pages_[i]->table();
+    tabs_->AddPage(pages_[i], looks_alike(pictures, i) ? wxString::FromUTF8(table.heading) : wxString(), false,
+                   int(i));
   }
-  tabs_->AddPage(tex_rule_, wxString(), false, image);
+  tabs_->AddPage(tex_rule_, looks_alike(pictures, pages_.size()) ? wxString("Customizing TeX Spacing Rule") : wxString(), false,
+                 int(pages_.size()));
   tabs_->SetSelection(0);
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(tabs_, 1, wxEXPAND);
