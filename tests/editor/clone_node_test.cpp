@@ -18,8 +18,8 @@ class CloneNode : public EditorTest, public ::testing::WithParamInterface<const 
 // clang-format off
 const char* const k_contents[] = {
   "\\B{\\A(1,5){\\A(2,2){\\C(x)}}}",                                   // two accents
-  "\\B{\\T(47,2,2,2,5,3){\\HL(23,0,0,1)\\VL(22,0,1,1,3)"
-  "\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(0,0){\\B{\\C(b)}\\B{\\C(d)}}}}",  // matrix with rules
+  ("\\B{\\T(47,2,2,2,5,3){\\HL(23,0,0,1)\\VL(22,0,1,1,3)"
+   "\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(0,0){\\B{\\C(b)}\\B{\\C(d)}}}}"),  // matrix with rules
   "\\B{\\VP{\\B{\\C(x)}}\\HP{\\B{\\C(y)}}}",                           // phantoms
   "\\B{\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}\\T(11,0){\\B{\\C(x)}\\V(0)}}",  // templates, glyphs
   "\\M(2,0){\\B{\\C(ab)}\\B{\\C(cd)}}",                                // lines

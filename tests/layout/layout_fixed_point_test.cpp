@@ -40,8 +40,8 @@ TEST_F(layout_fixed_point, FirstLayoutIsTheLayoutOfTheTree) {
       "\\B{\\T(62,0){\\B{\\T(6){\\B{\\C(a)}\\B{\\C(b)}\\V(23)}}\\B{\\C(n)}\\V(62)}}",
       // Left scripts in every mode, before a character and before a template.
       "\\B{\\T(19,1){\\B{\\C(i)}}\\C(x)\\T(20,2){\\B{\\C(j)}}\\C(y)\\T(19,3){\\B{\\C(k)}}\\C(z)}",
-      "\\B{\\T(20,4){\\B{\\C(i)}}\\C(x)\\T(19,5,20){\\B{\\C(j)}}\\C(y)\\T(18,3){\\B{\\C(k)}\\B{\\C(l)}}"
-      "\\T(6){\\B{\\C(p)}\\B{\\C(q)}\\V(23)}}",
+      ("\\B{\\T(20,4){\\B{\\C(i)}}\\C(x)\\T(19,5,20){\\B{\\C(j)}}\\C(y)\\T(18,3){\\B{\\C(k)}\\B{\\C(l)}}"
+      "\\T(6){\\B{\\C(p)}\\B{\\C(q)}\\V(23)}}"),
       // A fence content box read with a level of its own.
       "\\B{\\T(0,2){\\B[,,1,,,,,,,,]{\\C(x)\\T(6){\\B{\\C(p)}\\B{\\C(q)}\\V(23)}}\\V(3)\\V(4)}}",
   };

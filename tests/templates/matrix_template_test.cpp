@@ -102,8 +102,8 @@ TEST_F(MatrixTemplateTest, DialogRulesAreOrderedAndKeptInsideTheGrid) {
 TEST_F(MatrixTemplateTest, NativeTextRoundTrips) {
   const char* texts[] = {
       "\\T(47,1,1,0,1){\\R(1,0){\\B{\\C(a)}}}",
-      "\\T(47,2,2,2,5,3){\\HL(23,0,0,1)\\VL(22,0,1,1,3)"
-      "\\R(5,2){\\B{\\C(a)}\\B{\\C(c)}}\\R(5,2){\\B{\\C(b)}\\B{\\C(d)}}}",
+      ("\\T(47,2,2,2,5,3){\\HL(23,0,0,1)\\VL(22,0,1,1,3)"
+      "\\R(5,2){\\B{\\C(a)}\\B{\\C(c)}}\\R(5,2){\\B{\\C(b)}\\B{\\C(d)}}}"),
       // A record under the last row is kept though not drawn.
       "\\T(47,2,1,0,1,1){\\HL(23,1,0,0)\\R(1,0){\\B{\\C(a)}\\B{\\C(b)}}}",
   };
