@@ -109,7 +109,42 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
 bool CMlMathML::ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
+  // What the mstyle sets holds for what is inside it, and no further.
+  struct restore {
+    CMlMathML& reader;
+    std::string variant;
+    bool text_style;
+    ~restore() {
+      reader.inherited_variant_ = variant;
+      reader.text_style_ = text_style;
+    }
+  } saved{*this, inherited_variant_, text_style_};
+  const std::string variant = element.GetAttribute("mathvariant");
+  if (!variant.empty()) inherited_variant_ = variant;
+  // Producers wrap every table cell in a text-style mstyle: a cell is set in
+  // text style anyway, so only an mstyle of the markup's own choosing counts.
+  const std::string display = element.GetAttribute("displaystyle");
+  const bool cell_wrapper = element.GetParentNode().GetNodeName() == "mtd";
+  if (display == "true") text_style_ = false;
+  if (display == "false" && !cell_wrapper) text_style_ = true;
+  ApplyScriptLevel(element.GetAttribute("scriptlevel"), styled);
   return ReadChildren(element, styled, parent);
+}
+
+void CMlMathML::ApplyScriptLevel(const std::string& level, CMlAttribute& attribute) const {
+  // Inside scripts and limits the editor sizes the boxes itself.
+  if (script_positions_ > 0 || level.empty()) return;
+  // Absolute levels only: a relative one ("+1") steps within a construct.
+  int32_t index = 0;
+  if (level == "1") index = 1;
+  if (level == "2") index = 2;
+  if (index == 0) return;
+  double full = 0, scaled = 0;
+  std::string full_unit, unit;
+  if (!GetPreference()->GetFontSize(0, full, full_unit) || !GetPreference()->GetFontSize(index, scaled, unit)) return;
+  attribute.mode = 1;
+  attribute.size = unit == "%" ? full * scaled / 100.0 : scaled;
+  attribute.size_unit = full_unit;
 }
 
 bool CMlMathML::ReadMError(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {

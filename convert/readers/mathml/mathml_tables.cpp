@@ -1,5 +1,7 @@
 // Tables: a lone one-column table becomes a stack of lines, every other table
 // a matrix with per-cell alignment and rules, labels in a matrix of their own.
+#include <algorithm>
+
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMatrix.h"
@@ -65,12 +67,19 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   const CMlXMLNode& first_row = rows.front();
   bool labelled = first_row.GetNodeName() == "mlabeledtr";
   std::vector<CMlXMLNode> first_cells = element_children(first_row);
-  if (first_cells.empty()) return true;
   int32_t row_count = static_cast<int32_t>(rows.size());
-  int32_t columns = static_cast<int32_t>(first_cells.size()) - (labelled ? 1 : 0);
+  // As wide as its widest row: a short first row loses no cell of a later one.
+  int32_t columns = 0;
+  for (const CMlXMLNode& row : rows) {
+    const std::string name = row.GetNodeName();
+    if (name != "mtr" && name != "mlabeledtr") continue;
+    const int32_t cells = static_cast<int32_t>(element_children(row).size()) - (labelled ? 1 : 0);
+    columns = std::max(columns, cells);
+  }
+  if (columns <= 0) return true;
 
   auto first_list = [&](const char* name, const std::vector<std::string>& table_list) {
-    std::string value = first_cells.front().GetAttribute(name);
+    std::string value = first_cells.empty() ? std::string() : first_cells.front().GetAttribute(name);
     if (value.empty()) value = first_row.GetAttribute(name);
     return value.empty() ? table_list : split_blank_separated(value);
   };

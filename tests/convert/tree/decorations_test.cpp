@@ -60,7 +60,7 @@ TEST_F(ConvertTest, UnderOverMathMLAndNative) {
   EXPECT_EQ(t.box->GenerateVqf(windows_842()), "\\B{\\T(46){\\B{\\C(x)}\\V(15)}\\T(43){\\B{\\C(y)}\\V(30)}}");
   EXPECT_EQ(editor_content(t.root), "\\B{\\T(46){\\B{\\C(x)}\\V(15)}\\T(43){\\B{\\C(y)}\\V(30)}}");
   tree bad;
-  chars(bad.add(new CMlUnderOver(46, 21))->GetBox(), "x");
+  chars(bad.add(new CMlUnderOver(46, 38))->GetBox(), "x");
   CMlXMLDocument doc;
   ASSERT_TRUE(doc.CreateByRoot("math", ""));
   CMlXMLElement math = doc.GetRootElement();
