@@ -63,7 +63,7 @@ TEST_F(ReaderTest, ScriptsLimitsAndMultiscripts) {
       {"<mover><mi>x</mi><mo>&#x2D9;</mo></mover>", "\\B{\\A(2,8){\\C(x)}}"},
       {"<mover><mi>x</mi><mi>y</mi></mover>", "\\B{\\T(23){\\B{\\C(x)}\\B{\\C(y)}}}"},
       {"<munder><mi>x</mi><mo>&#x23DF;</mo></munder>", "\\B{\\T(45){\\B{\\C(x)}\\V(16)}}"},
-      {"<munder><mo>&#x2192;</mo><mtext>text</mtext></munder>", "\\B{\\T(41){\\B{\\C(text)}\\V(30)}}"},
+      {"<munder><mo>&#x2192;</mo><mtext>text</mtext></munder>", "\\B{\\T(41){\\B{\\C[,,,,,,,0,,](text)}\\V(30)}}"},
       {"<munder><mi>lim</mi><mi>x</mi></munder>", "\\B{\\T(22){\\B{\\C(lim)}\\B{\\C(x)}}}"},
       {"<munder><mo>&#x2211;</mo><mi>i</mi></munder><mi>a</mi>", "\\B{\\T(38){\\B{\\C(a)}\\B{\\C(i)}\\L(450,1)}}"},
       {"<munderover><mo>&#x2211;</mo><mi>a</mi><mi>b</mi></munderover><mi>c</mi>",
@@ -115,6 +115,13 @@ TEST_F(ReaderTest, RowsPairBracketsIntoFences) {
       {"<mrow><mo data-mjx-texclass=\"OPEN\">|</mo><mi>a</mi><mo>|</mo><mi>b</mi>"
        "<mo data-mjx-texclass=\"CLOSE\">|</mo></mrow>",
        "\\B{\\T(0,3){\\B{\\C(a)\\C(|)\\C(b)}\\V(22)\\V(22)}}"},
+      // A delimiter bar that ends a row closes it ("\left." written as nothing).
+      {"<mrow><mi>f</mi><mo fence=\"true\">&#x2223;</mo></mrow><mrow><mi>a</mi><mo fence=\"true\">|</mo><mi>b</mi></mrow>",
+       "\\B{\\T(2,3){\\B{\\C(f)}\\V(22)}\\C(a)\\C(|)\\C(b)}"},
+      // A delimiter alone in a group of its own delimits the row around it.
+      {"<mrow><mrow data-mjx-texclass=\"OPEN\"><mo>(</mo></mrow><mfrac linethickness=\"0\"><mi>n</mi><mi>k</mi></mfrac>"
+       "<mrow data-mjx-texclass=\"CLOSE\"><mo>)</mo></mrow></mrow>",
+       "\\B{\\T(0,3){\\B{\\T(52){\\B{\\C(n)}\\B{\\C(k)}}}\\V(3)\\V(4)}}"},
       // A large operator takes the element after it in a row with fences too.
       {"<mrow><mo>&#x2211;</mo><mi>x</mi><mo>(</mo><mi>y</mi><mo>)</mo></mrow>",
        "\\B{\\T(35){\\B{\\C(x)}\\L(450,1)}\\T(0,3){\\B{\\C(y)}\\V(3)\\V(4)}}"},
@@ -138,7 +145,7 @@ TEST_F(ReaderTest, RowsPairBracketsIntoFences) {
 TEST_F(ReaderTest, RealWorldStructuresAreKept) {
   expect_mathml({
       // A token that holds markup (an operator stacked over another) is read through.
-      {"<mo><mover><mo><mo>=</mo></mo><mtext>def</mtext></mover></mo>", "\\B{\\T(23){\\B{\\S(187)}\\B{\\C(def)}}}"},
+      {"<mo><mover><mo><mo>=</mo></mo><mtext>def</mtext></mover></mo>", "\\B{\\T(23){\\B{\\S(187)}\\B{\\C[,,,,,,,0,,](def)}}}"},
       // A fraction set in text style is the small fraction; a table cell's own
       // text style leaves it as it is.
       {"<mstyle displaystyle=\"false\" scriptlevel=\"0\"><mfrac><mn>1</mn><mn>2</mn></mfrac></mstyle>"
@@ -146,6 +153,14 @@ TEST_F(ReaderTest, RealWorldStructuresAreKept) {
        "<mtd><mi>b</mi></mtd></mtr></mtable>",
        "\\B{\\T(7){\\B{\\C(2)}\\B{\\C(1)}\\V(23)}\\T(47,1,2,0,1){\\R(1,0){\\B{\\T(6){\\B{\\C(2)}\\B{\\C(1)}\\V(23)}}}"
        "\\R(1,0){\\B{\\C(b)}}}}"},
+      // A fraction inside a text-style part of a larger one stays as it is
+      // (a continued fraction).
+      {"<mfrac><mn>1</mn><mstyle displaystyle=\"false\"><mrow><mi>a</mi><mo>+</mo><mfrac><mn>1</mn><mi>b</mi></mfrac>"
+       "</mrow></mstyle></mfrac>",
+       "\\B{\\T(6){\\B{\\C(a)\\S(378)\\T(6){\\B{\\C(b)}\\B{\\C(1)}\\V(23)}}\\B{\\C(1)}\\V(23)}}"},
+      // Primes as one token or a row of them.
+      {"<msup><mi>f</mi><mrow><mo>&#x2032;</mo><mo>&#x2032;</mo></mrow></msup><msup><mi>g</mi><mo>&#x2032;&#x2032;&#x2032;</mo></msup>",
+       "\\B{\\A(1,6){\\C(f)}\\A(1,7){\\C(g)}}"},
       // Script level 1 is the script size (50 percent of 12 points).
       {"<mstyle scriptlevel=\"1\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,6,4,0,](x)}"},
       // The children of a cell, of an mstyle or of the math element are a row.
@@ -153,7 +168,11 @@ TEST_F(ReaderTest, RealWorldStructuresAreKept) {
        "\\B{\\T(47,1,2,0,1){\\R(1,0){\\B{\\T(0,3){\\B{\\C(x)}\\V(3)\\V(4)}}}\\R(1,0){\\B{}}}}"},
       // More children than places: the last is the script, the rest the base.
       {"<munder><mi>argmin</mi><mo>&#x2061;</mo><mspace width=\"0.1667em\"/><mi>x</mi></munder>",
-       "\\B{\\T(22){\\B{\\C(argmin)\\SP(2)}\\B{\\C(x)}}}"},
+       "\\B{\\T(22){\\B{\\C[,,,,,,,0,,](argmin)\\SP(2)}\\B{\\C(x)}}}"},
+      // Padding over a text (spaces only) is no script.
+      {"<mover><mo>&#x2192;</mo><mover><mrow><mspace width=\"0.4286em\"/><mi>f</mi></mrow><mspace width=\"3.5em\"/>"
+       "</mover></mover>",
+       "\\B{\\T(42){\\B{\\SP(4)\\C(f)}\\V(30)}}"},
       // Scripts on nothing: the prescripts of an isotope.
       {"<msubsup><mrow></mrow><mn>6</mn><mn>14</mn></msubsup><mi mathvariant=\"normal\">C</mi>",
        "\\B{\\T(15){\\B{\\C(6)}\\B{\\C(14)}}\\C[,,,,,,,0,,](C)}"},
@@ -197,6 +216,12 @@ TEST_F(ReaderTest, TablesBecomeMatricesOrLines) {
        "</mtable><mi>x</mi>",
        "\\B{\\T(47,2,2,0,1){\\R(1,0){\\B{\\C(a)\\C(b)}\\B{\\C(c)}}\\R(1,0){\\B{}\\B{\\C(d)}}}\\C(x)}"},
       {"<mtable/><mtable><mtr/></mtable><mi>x</mi>", "\\B{\\C(x)}"},
+      // A framed table, by its attribute or by cell borders; inner borders are rules.
+      {"<mtable frame=\"solid\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd></mtr></mtable><mi>x</mi>",
+       "\\B{\\T(57){\\B{\\T(47,1,2,0,1){\\R(1,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(b)}}}}\\V(38,0)}\\C(x)}"},
+      {"<mtable><mtr><mtd style=\"border-left:0.06em solid;border-top:0.06em solid;border-right:0.06em solid\"><mi>a</mi>"
+       "</mtd><mtd style=\"border-top:0.06em solid;border-right:0.06em solid\"><mi>b</mi></mtd></mtr></mtable><mi>x</mi>",
+       "\\B{\\T(57){\\B{\\T(47,1,2,0,1){\\VL(22,0,0,0)\\R(1,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(b)}}}}\\V(38,0)}\\C(x)}"},
   });
 }
 

@@ -15,6 +15,8 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       // One letter italic in the letter style; longer names and numbers as they are.
       {"<mi>x</mi>", "\\B{\\C(x)}"},
       {"<mi>sin</mi>", "\\B{\\C(sin)}"},
+      // Any other name of several letters is upright.
+      {"<mi>tr</mi><mi>x1</mi>", "\\B{\\C[,,,,,,,0,,](tr)\\C(x1)}"},
       {"<mn>12</mn>", "\\B{\\C(12)}"},
       {"<mi mathvariant=\"normal\">x</mi>", "\\B{\\C[,,,,,,,0,,](x)}"},
       {"<mo>=</mo><mo>+</mo><mo>-</mo>", "\\B{\\S(187)\\S(378)\\S(291)}"},
@@ -28,16 +30,21 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       // Characters of the platform's 8-bit set are text characters.
       {"<mi>&#xE9;</mi>", "\\B{\\u[,,,,,,,0,,](233)}"},
       {"<mo>&#x2062;</mo><mi>&#x2146;</mi>", "\\B{\\C(d)}"},
-      {"<mtext>  a b  </mtext>", "\\B{\\C(a b)}"},
-      // A blank between characters stays.
-      {"<mtext>a &#xE9;</mtext>", "\\B{\\C(a)\\C( )\\u[,,,,,,,0,,](233)}"},
+      // Text is upright and keeps its blanks ("n terms"), a bar outside an
+      // operator is the ordinary vertical line.
+      {"<mtext>  a b  </mtext><mtext> </mtext>", "\\B{\\C(  a b  )}"},
+      {"<mtext>a &#xE9;</mtext>", "\\B{\\C[,,,,,,,0,,](a )\\u[,,,,,,,0,,](233)}"},
+      // Characters beside a wide one stay one run; a no-break space is a space.
+      {"<mtext>if&#xA0;x&#x2264;y</mtext>", "\\B{\\C[,,,,,,,0,,](if)\\SP(4)\\C[,,,,,,,0,,](x)\\S(257)\\C[,,,,,,,0,,](y)}"},
+      {"<mi>|</mi><mi>x</mi><mo>|</mo><mi>&#x2223;</mi><mo>&#x2223;</mo><mi>&#x2225;</mi><mo>&#x2225;</mo>",
+       "\\B{\\S(521)\\C(x)\\C(|)\\S(521)\\S(289)\\S(50)\\S(366)}"},
       // Characters of the East Asian double-byte code page (ideographs,
       // kana, Cyrillic) are double-byte characters, escaped byte by byte.
       {"<mi>&#x4E00;</mi>", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
       {"<mi>&#x30BD;&#x414;</mi>", "\\B{\\W[,,,,,,,0,,](\x83\\\\)\\W[,,,,,,,0,,](\x84" "D)}"},
       // Any other character is the "?" it was, now with a warning.
       {"<mi>&#x0E01;</mi>", "\\B{\\C(?)}"},
-      {"<ms>x</ms><ms lquote=\"&lt;\" rquote=\"&gt;\">y</ms>", "\\B{\\C(\")\\C(x)\\C(\")\\C(<)\\C(y)\\C(>)}"},
+      {"<ms>x</ms><ms lquote=\"&lt;\" rquote=\"&gt;\">y</ms>", "\\B{\\C(\")\\C[,,,,,,,0,,](x)\\C(\")\\C(<)\\C[,,,,,,,0,,](y)\\C(>)}"},
       // A space of any width is the spaces nearest to it; none for none or less.
       {"<mspace width=\"0.17em\"/><mspace width=\"2pt\"/><mspace/>", "\\B{\\SP(2)\\SP(2)}"},
       {"<mspace width=\"0.2778em\"/><mspace width=\"2em\"/><mspace width=\"+10px\"/>",
@@ -75,7 +82,7 @@ TEST_F(ReaderTest, EveryCharacterTheEditorShowsIsRead) {
       // Invisible separators and variation selectors show nothing; the n-ary
       // circled plus is the large operator.
       {"<mtext>a&#x2063;b&#xFE0E;</mtext><mo>&#x2A01;</mo><mi>x</mi>",
-       "\\B{\\C(a)\\C(b)\\T(35){\\B{\\C(x)}\\L(88,1)}}"},
+       "\\B{\\C[,,,,,,,0,,](a)\\C[,,,,,,,0,,](b)\\T(35){\\B{\\C(x)}\\L(88,1)}}"},
   });
   EXPECT_EQ(warnings(), "");
   // A character beyond every table is the "?" it was, with its own code point.

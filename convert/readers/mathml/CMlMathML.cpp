@@ -62,6 +62,7 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     depth_ = 0;
     bool read = ReadRow(child_nodes_of(math), attribute, GetRoot(), false);
     math_element_ = CMlXMLNode();  // the document goes with this call
+    small_fraction_ = CMlXMLNode();
     if (!read) return false;
     // Nesting the editor could not read back is refused here, not there.
     if (!WithinDepthLimit(5, "CMlMathML::ReadMathML")) return false;

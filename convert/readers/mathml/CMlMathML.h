@@ -107,8 +107,12 @@ class CMlMathML : public foreign_reader {
   struct token_form {
     int32_t variant = -1;
     bool is_operator = false;
+    bool is_text = false;  // mtext, ms: upright, its blanks kept
+    bool is_identifier = false;  // mi: a name of several letters is upright
   };
   token_form TokenForm(const CMlXMLNode& element) const;
+  // Upright unless the markup gave a style: text.
+  static CMlAttribute Upright(const CMlAttribute& attribute);
   // The attribute of a text in a letter alphabet: letters and digits take it.
   static CMlAttribute LetterStyle(const CMlAttribute& attribute, const std::string& text, int32_t variant);
   bool ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
@@ -248,6 +252,6 @@ class CMlMathML : public foreign_reader {
   int depth_ = 0;           // nesting of ReadPresentation
   CMlXMLNode math_element_;  // of the read in progress
   std::string inherited_variant_;  // the mathvariant of the mstyle elements around the element read
-  bool text_style_ = false;        // an mstyle around it asks for text style
+  CMlXMLNode small_fraction_;      // the fraction an mstyle sets alone in text style
   int script_positions_ = 0;       // scripts, limits and indexes the element stands in
 };

@@ -30,8 +30,6 @@ constexpr code_point_map k_normalized_code_points[] = {
     {0x025B, 0x03B5},                    // open e: the epsilon it stands for
     {0x2219, 0x00B7}, {0x22C5, 0x00B7},  // bullet and dot operators: the centred dot
     {0x220E, 0x25A0},                    // end of proof: black square
-    {0x2225, 0x2016},                    // parallel to: double vertical line
-    {0x2223, 0x007C},                    // divides: vertical line
     {0x2329, 0x27E8}, {0x232A, 0x27E9},  // angle brackets
     {0x2044, 0x002F},                    // fraction slash
 };
@@ -44,11 +42,30 @@ bool is_invisible(int32_t cp) {
          cp == 0xFEFF || cp == 0x2060;
 }
 
+constexpr int32_t k_vertical_line = 521;
+
+bool is_upright_name(const std::string& text) {
+  if (text.size() < 2 || is_function_name(text)) return false;
+  for (char c : text) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return true;
+}
+
 bool is_letter_or_digit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 }  // namespace
+
+CMlAttribute CMlMathML::Upright(const CMlAttribute& attribute) {
+  CMlAttribute copy = attribute;
+  if (copy.style == -1) {
+    copy.style = 0;
+    copy.mode = 1;
+  }
+  return copy;
+}
 
 int32_t CMlMathML::NormalizeCodePoint(int32_t code_point) {
   for (const code_point_map& row : k_normalized_code_points) {
@@ -72,23 +89,48 @@ CMlAttribute CMlMathML::LetterStyle(const CMlAttribute& attribute, const std::st
 bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribute, CMlTemplate* parent,
                              const CMlXMLNode* next, bool* consumed, const token_form& form) {
   if (!text.HasNonAsciiValue()) {
+    if (form.is_text) {
+      // Text keeps its blanks ("n terms"); only line breaks of the markup go.
+      std::string value = text.GetNodeValue();
+      value.erase(0, value.find_first_not_of("\r\n\t"));
+      value.erase(value.find_last_not_of("\r\n\t") + 1);
+      if (value.find_first_not_of(' ') == std::string::npos) return true;
+      return CreateCharacter(value, LetterStyle(Upright(attribute), value, form.variant), parent);
+    }
     std::string value = TrimBlanks(text.GetNodeValue());
     if (value.empty()) return true;
+    // An ordinary bar (|x|) is the vertical line symbol, not the relation.
+    if (value == "|" && !form.is_operator) return CreateSymbol(k_vertical_line, attribute, parent);
+    // A name of several letters is upright ("tr", "grad"); the editor styles
+    // the function names it knows itself.
+    if (form.is_identifier && is_upright_name(value)) {
+      return CreateCharacter(value, LetterStyle(Upright(attribute), value, form.variant), parent);
+    }
     return CreateCharacter(value, LetterStyle(attribute, value, form.variant), parent);
   }
+  const CMlAttribute own = form.is_text ? Upright(attribute) : attribute;
+  // Characters up to U+007E gather into runs, as in an all-ASCII text.
+  std::string run;
+  auto flush = [&] {
+    if (run.empty()) return true;
+    const bool ok = CreateCharacter(run, LetterStyle(own, run, form.variant), parent);
+    run.clear();
+    return ok;
+  };
   int position = 0;
   for (;;) {
     bool non_ascii = false;
     uint16_t unit = 0;
     std::string local;
     const int before = position;
-    if (text.ReadValueChar(non_ascii, unit, local, position)) return true;
+    if (text.ReadValueChar(non_ascii, unit, local, position)) return flush();
     // Blanks between two characters stay (those around the text do not).
-    if (before > 0 && position - 1 > before && !CreateCharacter(" ", attribute, parent)) return false;
+    if (before > 0 && position - 1 > before) run += ' ';
     if (unit <= 0x7E) {
-      if (!CreateCharacter(local, LetterStyle(attribute, local, form.variant), parent)) return false;
+      run += local;
       continue;
     }
+    if (!flush()) return false;
     int32_t code_point = unit;
     if (unit >= 0xD800 && unit <= 0xDBFF) {
       // A character beyond 16 bits: its low half belongs to it.
@@ -100,7 +142,7 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
         code_point = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
       }
     }
-    if (!ReadWideCharacter(code_point, local, attribute, parent, next, consumed, form)) return false;
+    if (!ReadWideCharacter(code_point, local, own, parent, next, consumed, form)) return false;
   }
 }
 
@@ -131,12 +173,21 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
     return ReadStyledAlphanumeric(letter, attribute, parent);
   }
   if (is_invisible(code_point)) return true;
+  // Bars written as mathematical characters: ordinary ones outside an operator.
+  if (!form.is_operator && code_point == 0x2223) return CreateSymbol(k_vertical_line, attribute, parent);
+  if (!form.is_operator && code_point == 0x2225) code_point = 0x2016;
   code_point = NormalizeCodePoint(code_point);
   CMlTemplate* operand = nullptr;
   CMlTemplate* lower = nullptr;
   CMlTemplate* upper = nullptr;
   if (CreateLargeOperator(code_point, 30, 35, attribute, parent, operand, lower, upper)) {
     return ReadOperand(next, attribute, operand, consumed);
+  }
+  // A no-break space is a space, not a character to draw.
+  int32_t space = -1;
+  if (code_point == 0x00A0 && find_space_by_unicode(code_point, Platform(), Version(), space)) {
+    parent->AddChild(new CMlSpace(space));
+    return true;
   }
   // An operator is the symbol it names; elsewhere a character of the
   // platform's 8-bit set is that text character.
@@ -149,7 +200,6 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
     return true;
   }
   if (symbol != -1) return CreateSymbol(symbol, attribute, parent);
-  int32_t space = -1;
   if (find_space_by_unicode(code_point, Platform(), Version(), space) ||
       (space = space_kind_of_character(code_point, Platform(), Version())) != -1) {
     parent->AddChild(new CMlSpace(space));

@@ -61,7 +61,7 @@ bool CMlMathML::ReadMFrac(const CMlXMLNode& element, const CMlAttribute& attribu
     kind = 10;
   } else if (element.HasAttribute("linethickness") && element.GetAttribute("linethickness") == "0") {
     kind = 52;
-  } else if (text_style_) {
+  } else if (!small_fraction_.IsNull() && element.GetDOMNode() == small_fraction_.GetDOMNode()) {
     kind = 7;  // set in text style, as TeX's tfrac
   }
   CMlAttribute styled = attribute;

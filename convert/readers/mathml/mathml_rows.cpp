@@ -64,14 +64,24 @@ side declared_side(const CMlXMLNode& node) {
   return side::none;
 }
 
-fence_mark mark_of(const CMlXMLNode& node) {
+fence_mark mark_of(const CMlXMLNode& element) {
   fence_mark mark;
-  if (node.GetNodeType() != 1 || node.GetNodeName() != "mo") return mark;
+  if (element.GetNodeType() != 1) return mark;
+  // A delimiter alone in a row of its own (a producer's OPEN or CLOSE group)
+  // delimits the row around it.
+  CMlXMLNode node = element;
+  while (node.GetNodeName() == "mrow") {
+    xml_node_list children = child_nodes_of(node);
+    if (CMlMathML::CountElementNodes(children, 0) != 1) return mark;
+    CMlMathML::GetElementNode(children, 1, 0, node);
+  }
+  if (node.GetNodeName() != "mo") return mark;
   std::string text;
   uint16_t unit = 0;
   int pieces = 0;
   CMlMathML::GetFirstCharacter(node, text, unit, pieces);
-  const side declared = declared_side(node);
+  side declared = declared_side(node);
+  if (declared == side::none) declared = declared_side(element);
   if (pieces == 0) {
     // An empty delimiter ("\left." of TeX): a fence with that side open.
     if (declared != side::none) mark.where = declared;
@@ -86,8 +96,9 @@ fence_mark mark_of(const CMlXMLNode& node) {
     } else {
       mark.where = row.natural;
     }
-    mark.text = text;
-    mark.code_point = CMlMathML::NormalizeCodePoint(unit);
+    // The divides and parallel signs stand for the single and double bar.
+    mark.text = unit == 0x2223 ? "|" : text;
+    mark.code_point = unit == 0x2223 ? u'|' : unit == 0x2225 ? 0x2016 : CMlMathML::NormalizeCodePoint(unit);
     return mark;
   }
   return mark;
@@ -182,9 +193,13 @@ bool CMlMathML::ReadRow(const xml_node_list& list, const CMlAttribute& attribute
       open.pop_back();
     }
   }
-  // A bar left open was no delimiter after all.
+  // A delimiter bar left open closes the row when it ends it ("\left." before
+  // it was written as nothing), opens it when it starts it, and is no
+  // delimiter anywhere else.
   for (int p : open) {
-    if (bar[static_cast<size_t>(p)]) marks[static_cast<size_t>(p)].where = side::none;
+    if (!bar[static_cast<size_t>(p)]) continue;
+    side& where = marks[static_cast<size_t>(p)].where;
+    where = p == n ? side::close : p == 1 ? side::open : side::none;
   }
 
   auto read_plain = [&](const std::vector<int>& positions, CMlTemplate* box) {

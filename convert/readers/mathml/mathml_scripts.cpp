@@ -1,6 +1,10 @@
 // Scripts, limits and multiscripts. MathML writes them all alike; the
 // characters of base and scripts tell integrals and sums with limits, primes,
 // accents, arrows with text, braces and bars apart from ordinary scripts.
+#include <xercesc/dom/DOMNode.hpp>
+
+#include <vector>
+
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlFraction.h"
@@ -23,6 +27,63 @@ struct examined {
   int pieces = 0;
   bool single() const { return present && pieces == 1; }
 };
+
+// The prime accent a script of primes stands for (5 one, 6 two, 7 three):
+// one character or several, in one token or a row of them ("f''"); -1.
+int32_t primes_of(const CMlXMLNode& script, int platform, int version) {
+  int32_t count = 0;
+  std::vector<XERCES_CPP_NAMESPACE::DOMNode*> stack{script.GetDOMNode()};
+  while (!stack.empty()) {
+    CMlXMLNode node(stack.back());
+    stack.pop_back();
+    if (node.GetNodeType() == 1) {
+      for (auto* child = node.GetDOMNode()->getLastChild(); child != nullptr; child = child->getPreviousSibling()) {
+        stack.push_back(child);
+      }
+      continue;
+    }
+    if (node.GetNodeType() != 3) continue;
+    int position = 0;
+    for (;;) {
+      bool non_ascii = false;
+      uint16_t unit = 0;
+      std::string local;
+      if (node.ReadValueChar(non_ascii, unit, local, position)) break;
+      const int32_t code = unit == '\'' ? 5 : find_prime_by_unicode(unit, platform, version);
+      if (code < 5 || code > 7) return -1;  // the degree sign stands alone
+      count += code - 4;
+    }
+  }
+  return count >= 1 && count <= 3 ? count + 4 : -1;
+}
+
+// Whether an element draws nothing: spaces and empty groups only (a
+// producer's padding under or over an arrow).
+bool draws_nothing(const CMlXMLNode& element) {
+  static const char* const k_invisible[] = {"mspace", "mrow", "mstyle", "mpadded", "mphantom", "none"};
+  std::vector<XERCES_CPP_NAMESPACE::DOMNode*> stack{element.GetDOMNode()};
+  while (!stack.empty()) {
+    CMlXMLNode node(stack.back());
+    stack.pop_back();
+    if (node.GetNodeType() == 3) {
+      int position = 0;
+      bool non_ascii = false;
+      uint16_t unit = 0;
+      std::string local;
+      if (!node.ReadValueChar(non_ascii, unit, local, position)) return false;
+      continue;
+    }
+    if (node.GetNodeType() != 1) continue;
+    const std::string name = node.GetNodeName();
+    bool invisible = false;
+    for (const char* n : k_invisible) invisible = invisible || name == n;
+    if (!invisible) return false;
+    for (auto* child = node.GetDOMNode()->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+      stack.push_back(child);
+    }
+  }
+  return true;
+}
 
 examined examine(const xml_node_list& list, int n) {
   examined e;
@@ -59,7 +120,8 @@ bool CMlMathML::ReadMScript(const CMlXMLNode& element, const CMlAttribute& attri
     }
   }
   examined second = examine(list, 2);
-  int32_t prime = second.single() ? find_prime_by_unicode(second.unit, Platform(), Version()) : -1;
+  int32_t prime = second.present ? primes_of(second.node, Platform(), Version()) : -1;
+  if (prime == -1 && second.single()) prime = find_prime_by_unicode(second.unit, Platform(), Version());
   if (prime != -1) {
     auto* accent = parent->AddChild(new CMlAccent(1, prime, base.pieces <= 1 ? -1 : 50));
     accent->SetAttribute(attribute);
@@ -128,6 +190,11 @@ bool CMlMathML::ReadMUnderOver(const CMlXMLNode& element, const CMlAttribute& at
     CMlAttribute styled = attribute;
     ReadStyleAttributes(element, styled);
     return ReadSurplusScripts(list, styled, parent, lower, upper, true);
+  }
+  // A limit that draws nothing is padding: the base alone.
+  CMlXMLNode script;
+  if (!(lower && upper) && GetElementNode(list, 2, 0, script) && draws_nothing(script)) {
+    return ReadChildNode(list, attribute, parent, 1, 0);
   }
   if (lower && upper) return ReadMUnderOverBoth(element, list, attribute, parent, next, consumed);
   if (lower) return ReadMUnder(element, list, attribute, parent, next, consumed);

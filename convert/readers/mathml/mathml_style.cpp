@@ -113,20 +113,26 @@ bool CMlMathML::ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attrib
   struct restore {
     CMlMathML& reader;
     std::string variant;
-    bool text_style;
-    ~restore() {
-      reader.inherited_variant_ = variant;
-      reader.text_style_ = text_style;
-    }
-  } saved{*this, inherited_variant_, text_style_};
+    ~restore() { reader.inherited_variant_ = variant; }
+  } saved{*this, inherited_variant_};
   const std::string variant = element.GetAttribute("mathvariant");
   if (!variant.empty()) inherited_variant_ = variant;
-  // Producers wrap every table cell in a text-style mstyle: a cell is set in
-  // text style anyway, so only an mstyle of the markup's own choosing counts.
-  const std::string display = element.GetAttribute("displaystyle");
-  const bool cell_wrapper = element.GetParentNode().GetNodeName() == "mtd";
-  if (display == "true") text_style_ = false;
-  if (display == "false" && !cell_wrapper) text_style_ = true;
+  // A fraction that an mstyle sets alone in text style ("\tfrac") is the small
+  // fraction. Producers wrap every table cell and the parts of a continued
+  // fraction in such an mstyle as well; those keep their fractions.
+  if (element.GetAttribute("displaystyle") == "false" && element.GetParentNode().GetNodeName() != "mtd") {
+    CMlXMLNode only = element;
+    for (;;) {
+      xml_node_list children = child_nodes_of(only);
+      if (CountElementNodes(children, 0) != 1 || !GetElementNode(children, 1, 0, only)) break;
+      const std::string name = only.GetNodeName();
+      if (name == "mfrac") {
+        small_fraction_ = only;
+        break;
+      }
+      if (name != "mrow") break;
+    }
+  }
   ApplyScriptLevel(element.GetAttribute("scriptlevel"), styled);
   return ReadChildren(element, styled, parent);
 }

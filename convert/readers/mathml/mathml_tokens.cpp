@@ -46,7 +46,11 @@ CMlAttribute without_alphabet(const CMlAttribute& attribute) {
 
 CMlMathML::token_form CMlMathML::TokenForm(const CMlXMLNode& element) const {
   token_form form;
-  form.is_operator = element.GetNodeName() == "mo";
+  const std::string name = element.GetNodeName();
+  // A bar or other operator that the producer marks as ordinary is one.
+  form.is_operator = name == "mo" && element.GetAttribute("data-mjx-texclass") != "ORD";
+  form.is_text = name == "mtext" || name == "ms";
+  form.is_identifier = name == "mi";
   std::string value = element.GetAttribute("mathvariant");
   if (value.empty()) value = inherited_variant_;
   int32_t style = -1;
