@@ -21,6 +21,16 @@ bool is_math_name(const std::string& name) {
 
 std::string raw_name(const DOMNode* node) { return xml_local_text(node->getNodeName()); }
 
+// The '>' that ends the DOCTYPE declaration at `start`: after its internal
+// subset when it has one (whose declarations hold '>' of their own).
+size_t doctype_end(const std::string& text, size_t start) {
+  const size_t close = text.find('>', start);
+  const size_t subset = text.find('[', start);
+  if (subset == std::string::npos || close == std::string::npos || subset > close) return close;
+  const size_t subset_end = text.find(']', subset);
+  return subset_end == std::string::npos ? std::string::npos : text.find('>', subset_end);
+}
+
 // Children of a node pushed so that the first is visited first.
 void push_children(std::vector<DOMNode*>& stack, DOMNode* node) {
   size_t mark = stack.size();
@@ -64,7 +74,7 @@ bool prepare_mathml_text(const std::string& text, const ImportSettings& settings
   if (settings.IgnoreDTDPath != 0) {
     size_t doctype = prepared.find(k_doctype);
     if (doctype != std::string::npos) {
-      size_t close = prepared.find('>', doctype);
+      size_t close = doctype_end(prepared, doctype);
       if (close == std::string::npos) return false;
       prepared.replace(doctype, close - doctype + 1, declaration);
     }

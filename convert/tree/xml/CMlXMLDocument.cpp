@@ -105,7 +105,11 @@ CMlXMLElement CMlXMLDocument::GetRootElement() {
   return CMlXMLElement(root);
 }
 
-std::string CMlXMLDocument::GetXML(int pretty_print) {
+std::string CMlXMLDocument::GetXML(int pretty_print) { return Serialize(pretty_print, false); }
+
+std::string CMlXMLDocument::GetXMLAscii(int pretty_print) { return Serialize(pretty_print, true); }
+
+std::string CMlXMLDocument::Serialize(int pretty_print, bool ascii) {
   DOMImplementation* impl = platform_->ok() ? ls_implementation() : nullptr;
   if (impl == nullptr) return report_error(2, "CMlXMLDocument::GetXML"), std::string();
   DOMElement* root = document_ == nullptr ? nullptr : document_->getDocumentElement();
@@ -117,7 +121,8 @@ std::string CMlXMLDocument::GetXML(int pretty_print) {
     writer = static_cast<DOMImplementationLS*>(impl)->createLSSerializer(XMLPlatformUtils::fgMemoryManager);
     writer->getDomConfig()->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, pretty_print != 0);
     text = writer->writeToString(root);
-    result = xml_local_text(text);
+    result = ascii ? xml_ascii_text(text == nullptr ? std::u16string_view() : std::u16string_view(text))
+                   : xml_local_text(text);
     // The pretty printer starts with a line break: the text starts at the tag.
     result.erase(0, result.find_first_not_of("\r\n"));
   } catch (...) {

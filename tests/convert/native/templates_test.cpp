@@ -173,7 +173,9 @@ TEST_F(ConvertTest, TemplateErrors) {
       {"\\T(56){\\B{\\C(x)}}", "error 3 CMlVqf::ReadNegate", ""},
       {"\\T(53){\\B{\\C(x)}\\V(3)}", "error 3 CMlVqf::ReadWide", ""},
       {"\\T(45){\\B{\\C(x)}\\VS(16)}", "error 3 CMlVqf::ReadUnderOver", ""},
-      {"\\T(57){\\B{\\C(x)}\\V(38)}", "error 3 CMlVqf::ReadTempBox", ""},
+      // A frame glyph without its style is the plain frame, as the editor reads it.
+      {"\\T(57){\\B{\\C(x)}\\V(38)}", "Box[Frame(0)[Box[Box[C(x)]]]]", "Box[Frame(0)[Box[Box[C(x)]]]]"},
+      {"\\T(57){\\B{\\C(x)}\\S(38)}", "error 3 CMlVqf::ReadTempBox", ""},
       {"\\T(49){\\B{\\C(x)}\\A(2)}", "error 3 CMlVqf::ReadAccent2", ""},
       {"\\T(58){}", "error 3 CMlVqf::ReadSlot", ""},
       {"\\T(47,2,3,0){}", "error 3 CMlVqf::ReadTemplate - Matrix size", "error 3 CMlVqfLtx::ReadTemplate"},
