@@ -2,6 +2,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLGrammarPool.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -16,6 +17,16 @@
 using namespace XERCES_CPP_NAMESPACE;
 
 namespace {
+
+unsigned cached_grammar_count(XMLGrammarPool& pool) {
+  unsigned count = 0;
+  RefHashTableOfEnumerator<Grammar> grammars = pool.getGrammarEnumerator();
+  while (grammars.hasMoreElements()) {
+    grammars.nextElement();
+    ++count;
+  }
+  return count;
+}
 
 DOMImplementation* ls_implementation() { return DOMImplementationRegistry::getDOMImplementation(u"LS"); }
 
@@ -53,8 +64,17 @@ bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   SecurityManager security;
   security.setEntityExpansionLimit(k_xml_entity_expansion_limit);
   DOMDocument* parsed = nullptr;
+  // The DTD a document names is parsed once and kept (the MathML entity DTD
+  // costs far more than a formula); a document with an internal subset of
+  // its own is parsed on its own.
+  XMLGrammarPool* grammars = declares_internal_subset(xml) ? nullptr : platform_->grammar_pool();
+  if (grammars != nullptr && cached_grammar_count(*grammars) > k_max_cached_grammars) grammars->clear();
   try {
-    XercesDOMParser parser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr);
+    XercesDOMParser parser(nullptr, XMLPlatformUtils::fgMemoryManager, grammars);
+    if (grammars != nullptr) {
+      parser.cacheGrammarFromParse(true);
+      parser.useCachedGrammarInParse(true);
+    }
     parser.setValidationScheme(XercesDOMParser::Val_Always);
     parser.setDoNamespaces(true);
     parser.setCreateEntityReferenceNodes(false);

@@ -3,6 +3,8 @@
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 
+#include <string>
+
 // Entity expansions one parse may make (the parser's security manager): far above
 // any real document, far below what an "entity bomb" asks for.
 inline constexpr XMLSize_t k_xml_entity_expansion_limit = 20000;
@@ -20,6 +22,14 @@ class xml_fatal_error_flag : public XERCES_CPP_NAMESPACE::ErrorHandler {
  private:
   bool failed_ = false;
 };
+
+// Whether the document type declaration of an XML text has an internal subset
+// ("<!DOCTYPE math [ ... ]>"): such a document cannot take a cached DTD.
+bool declares_internal_subset(const std::string& xml);
+
+// Parsed DTDs the grammar cache keeps at most; a text naming ever new DTDs
+// empties it rather than growing it without end.
+inline constexpr unsigned k_max_cached_grammars = 16;
 
 // Resolves every external DTD, entity and schema without the network: the
 // MathML entity DTD by its file name from the program's resources, anything
