@@ -99,6 +99,31 @@ bool prepare_mathml_text(const std::string& text, const ImportSettings& settings
   return true;
 }
 
+bool visit_below(const CMlXMLNode& node, markup_visitor& visitor) {
+  std::vector<DOMNode*> stack;
+  if (node.GetDOMNode() != nullptr) stack.push_back(node.GetDOMNode());
+  bool top = true;
+  while (!stack.empty()) {
+    CMlXMLNode current(stack.back());
+    stack.pop_back();
+    const int type = current.GetNodeType();
+    if (type == 3) {
+      int position = 0;
+      bool non_ascii = false;
+      uint16_t unit = 0;
+      std::string local;
+      while (!current.ReadValueChar(non_ascii, unit, local, position)) {
+        if (!visitor.character(unit, local)) return false;
+      }
+    } else if (type == 1 || top) {
+      if (type == 1 && !visitor.element(current.GetNodeName())) return false;
+      push_children(stack, current.GetDOMNode());
+    }
+    top = false;
+  }
+  return true;
+}
+
 CMlXMLNode find_math_element(const CMlXMLNode& root, int index, std::string& name) {
   CMlXMLNode found;
   int counter = 0;

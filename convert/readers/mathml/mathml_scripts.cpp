@@ -1,11 +1,8 @@
 // Scripts, limits and multiscripts. MathML writes them all alike; the
 // characters of base and scripts tell integrals and sums with limits, primes,
 // accents, arrows with text, braces and bars apart from ordinary scripts.
-#include <xercesc/dom/DOMNode.hpp>
-
-#include <vector>
-
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_document.h"
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
@@ -31,58 +28,35 @@ struct examined {
 // The prime accent a script of primes stands for (5 one, 6 two, 7 three):
 // one character or several, in one token or a row of them ("f''"); -1.
 int32_t primes_of(const CMlXMLNode& script, int platform, int version) {
-  int32_t count = 0;
-  std::vector<XERCES_CPP_NAMESPACE::DOMNode*> stack{script.GetDOMNode()};
-  while (!stack.empty()) {
-    CMlXMLNode node(stack.back());
-    stack.pop_back();
-    if (node.GetNodeType() == 1) {
-      for (auto* child = node.GetDOMNode()->getLastChild(); child != nullptr; child = child->getPreviousSibling()) {
-        stack.push_back(child);
-      }
-      continue;
-    }
-    if (node.GetNodeType() != 3) continue;
-    int position = 0;
-    for (;;) {
-      bool non_ascii = false;
-      uint16_t unit = 0;
-      std::string local;
-      if (node.ReadValueChar(non_ascii, unit, local, position)) break;
+  struct primes : markup_visitor {
+    int platform, version;
+    int32_t count = 0;
+    primes(int p, int v) : platform(p), version(v) {}
+    bool character(uint16_t unit, const std::string&) override {
       const int32_t code = unit == '\'' ? 5 : find_prime_by_unicode(unit, platform, version);
-      if (code < 5 || code > 7) return -1;  // the degree sign stands alone
+      if (code < 5 || code > 7) return false;  // the degree sign stands alone
       count += code - 4;
+      return true;
     }
-  }
-  return count >= 1 && count <= 3 ? count + 4 : -1;
+  } below(platform, version);
+  if (!visit_below(script, below)) return -1;
+  return below.count >= 1 && below.count <= 3 ? below.count + 4 : -1;
 }
 
 // Whether an element draws nothing: spaces and empty groups only (a
 // producer's padding under or over an arrow).
 bool draws_nothing(const CMlXMLNode& element) {
-  static const char* const k_invisible[] = {"mspace", "mrow", "mstyle", "mpadded", "mphantom", "none"};
-  std::vector<XERCES_CPP_NAMESPACE::DOMNode*> stack{element.GetDOMNode()};
-  while (!stack.empty()) {
-    CMlXMLNode node(stack.back());
-    stack.pop_back();
-    if (node.GetNodeType() == 3) {
-      int position = 0;
-      bool non_ascii = false;
-      uint16_t unit = 0;
-      std::string local;
-      if (!node.ReadValueChar(non_ascii, unit, local, position)) return false;
-      continue;
+  struct blank : markup_visitor {
+    bool element(const std::string& name) override {
+      static const char* const k_invisible[] = {"mspace", "mrow", "mstyle", "mpadded", "mphantom", "none"};
+      for (const char* n : k_invisible) {
+        if (name == n) return true;
+      }
+      return false;
     }
-    if (node.GetNodeType() != 1) continue;
-    const std::string name = node.GetNodeName();
-    bool invisible = false;
-    for (const char* n : k_invisible) invisible = invisible || name == n;
-    if (!invisible) return false;
-    for (auto* child = node.GetDOMNode()->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-      stack.push_back(child);
-    }
-  }
-  return true;
+    bool character(uint16_t, const std::string&) override { return false; }
+  } below;
+  return visit_below(element, below);
 }
 
 examined examine(const xml_node_list& list, int n) {
