@@ -55,8 +55,10 @@ std::string xmllint_complaint(const std::vector<written_file>& files) {
     command += " '" + (dir / f.name).string() + "'";
   }
   command += " > '" + (dir / "log.txt").string() + "' 2>&1";
-  if (std::system(command.c_str()) == 0) return {};
-  return read_file(dir / "log.txt").substr(0, 4000);
+  // An undeclared entity under an external DTD is only said, not failed on.
+  const int status = std::system(command.c_str());
+  const std::string log = read_file(dir / "log.txt").substr(0, 4000);
+  return status == 0 && log.empty() ? std::string() : "status " + std::to_string(status) + "\n" + log;
 }
 
 std::vector<MathMLExportSettings> every_form() {
