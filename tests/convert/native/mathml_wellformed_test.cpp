@@ -97,7 +97,7 @@ TEST(MathMLOutput, EveryDocumentIsWellFormedOnItsOwn) {
   for (size_t n = 0; n < natives.size(); ++n) {
     for (size_t f = 0; f < forms.size(); ++f) {
       std::string mathml;
-      if (!convert_vqf_to_mathml(natives[n], mathml, forms[f], "generator", "", "x^{2} & <y>")) {
+      if (!convert_vqf_to_mathml(natives[n], mathml, forms[f], "generator", "", "x^{2} & <y> \xE9")) {
         ++failed;
         ADD_FAILURE() << n << " " << f << " " << CMlError::GetInstance().GetMessageText() << " "
                       << CMlError::GetInstance().GetLocation();

@@ -44,6 +44,10 @@ TEST_F(ConvertTest, CharacterMathMLTokens) {
     chars(t.box, c.text);
     EXPECT_EQ(mathml_body(t.root, mathml_settings()), c.mathml) << c.text;
   }
+  // A double-byte run is written as its characters, two bytes each.
+  tree wide;
+  wide.add(new CMlCharacter("\x88\xEA\x83\x5C&", 1, 0));
+  EXPECT_EQ(mathml_body(wide.root, mathml_settings()), "<mi>&#x4e00;&#x30bd;&amp;</mi>");
 }
 
 TEST_F(ConvertTest, CharacterMathMLStylesSpacingAndContent) {
