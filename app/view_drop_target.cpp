@@ -32,7 +32,7 @@ view_drop read_view_drop(const vq::platform::data_object& dropped) {
     }
     drop.text.clear();
   }
-  if (vq::platform::get_text(dropped, f::text, drop.text)) {
+  if (vq::platform::get_unicode_text(dropped, drop.text)) {
     drop.what = view_drop::kind::text;
     return drop;
   }
@@ -142,7 +142,7 @@ wxDragResult view_drop_target::OnData(wxCoord, wxCoord, wxDragResult def) {
   } else if (format == embedded_object_->GetFormat()) {
     take(f::embedded_object, embedded_object_);
   } else if (format == text_->GetFormat() || format.GetType() == wxDF_UNICODETEXT || format.GetType() == wxDF_TEXT) {
-    dropped.put_text(f::text, text_->GetText().utf8_string());
+    dropped.put_text(f::unicode_text, text_->GetText().utf8_string());
   } else {
     return wxDragNone;
   }

@@ -11,6 +11,7 @@
 #include "elements/celem_char.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/clipboard_formats.h"
+#include "platform/codepage.h"
 #include "platform/key_state.h"
 #include "platform/notifier.h"
 
@@ -30,6 +31,13 @@ bool fits_paste_as_text(const std::string& text) {
       "Can not Paste as Text. Text is too long.\nPlease try again with 500 bytes or shorter text.",
       vq::platform::message_style::warning);
   return false;
+}
+
+// A text of one character that the keyboard could type (the editor's 8-bit
+// set): typed in rather than read as markup.
+bool is_one_typed_character(const std::string& utf8) {
+  const std::string typed = paste_text_recognizer::typed_form(utf8);
+  return typed.size() == 1 && (typed != "?" || utf8 == "?");
 }
 
 // The characters of the selected nodes as TeX: a symbol typed with "+",
@@ -89,10 +97,13 @@ paste_outcome caction_paste::from_clipboard() {
   if (req.convert_tex && ed.block_sel) return convert_selection();
 
   const auto& board = vq::platform::get_clipboard();
+  // The text as UTF-8, every character kept: the readers take it so.
   std::string text;
-  const bool has_text = vq::platform::get_text(board, fmt::text, text);
-  if (has_text && req.as_text) return {what::type_in, text, false};
-  if (has_text && text.size() == 1) return {what::type_in, text, false};
+  const bool has_text = vq::platform::get_unicode_text(board, text);
+  if (has_text && req.as_text) return {what::type_in, paste_text_recognizer::typed_form(text), false};
+  if (has_text && is_one_typed_character(text)) {
+    return {what::type_in, paste_text_recognizer::typed_form(text), false};
+  }
 
   if (!req.dropped_text) {
     std::string own;
@@ -141,6 +152,12 @@ void caction_paste::type_in(const std::string& text) {
 bool caction_paste::execute() {
   if (state != action_new || !editor || editor->is_object_selection()) return false;
   const paste_outcome got = from_clipboard();
+  // What the conversion could not keep is said once, after the equation is in.
+  const auto report_losses = [&got] {
+    if (!got.losses.empty()) {
+      vq::platform::get_notifier().show_ok(got.losses, vq::platform::message_style::warning);
+    }
+  };
   switch (got.result) {
     case what::fail: return false;
     case what::type_in:
@@ -156,6 +173,7 @@ bool caction_paste::execute() {
   how.marked_native = got.marked_native;
   if (!insertion_.insert(*editor, got.text, how)) return false;
   state = action_done;
+  report_losses();
   return true;
 }
 

@@ -36,6 +36,10 @@ class conversion_hooks {
   virtual void last_error(std::string& message, std::string& location) = 0;
   // Path of the MathML DTD in the user-data folder; false when there is none.
   virtual bool mathml_dtd_path(std::string& out) = 0;
+  // After a conversion that succeeded: the message that names what it left
+  // out or changed (`source` names the format for the user); empty when
+  // nothing was lost.
+  virtual std::string last_losses(std::string_view /*source*/) { return {}; }
 };
 
 conversion_hooks& get_conversion_hooks();

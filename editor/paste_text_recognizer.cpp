@@ -46,6 +46,17 @@ size_t replace_next(std::string& text, std::string_view from, std::string_view t
 
 }  // namespace
 
+std::string paste_text_recognizer::typed_form(std::string_view utf8) { return vq::platform::utf8_to_cp1252(utf8); }
+
+namespace {
+
+// A converted equation, with what its converter could not keep.
+paste_outcome converted(std::string native, const char* source) {
+  return {paste_outcome::what::native, std::move(native), false, get_conversion_hooks().last_losses(source)};
+}
+
+}  // namespace
+
 bool paste_text_recognizer::unarmour(std::string_view armoured, std::string& native) {
   return unarmour_native_text(armoured, native);
 }
@@ -100,7 +111,7 @@ bool paste_text_recognizer::latex_with_retry(std::string_view text, const conver
     return false;
   }
   if (!wrapped) {
-    out = {paste_outcome::what::native, std::move(native), false};
+    out = converted(std::move(native), "LaTeX");
     return true;
   }
   // Display math between "$$" signs, which the converter leaves to the TeX
@@ -115,7 +126,7 @@ bool paste_text_recognizer::latex_with_retry(std::string_view text, const conver
     return false;
   }
   if (wrapped) return false;
-  out = {paste_outcome::what::native, std::move(native), false};
+  out = converted(std::move(native), "LaTeX");
   return true;
 }
 
@@ -137,8 +148,8 @@ bool paste_text_recognizer::mathml(const std::string& text, paste_outcome& out) 
     }
   }
   std::string native;
-  if (get_conversion_hooks().mathml_to_vqf(vq::platform::cp1252_to_utf8(text), native, mathml_settings())) {
-    out = {paste_outcome::what::native, std::move(native), false};
+  if (get_conversion_hooks().mathml_to_vqf(text, native, mathml_settings())) {
+    out = converted(std::move(native), "MathML");
     return true;
   }
   show_import_error("MathML");
@@ -151,16 +162,17 @@ bool paste_text_recognizer::asciimath_or_speech(const std::string& text, paste_o
   const conversion_import_settings s = asciimath_settings();
   std::string native;
   const bool spoken_first = sounds_spoken(text);
-  const bool ok = spoken_first ? (conv.speech_to_vqf(text, native, s) || conv.asciimath_to_vqf(text, native, s))
-                               : (conv.asciimath_to_vqf(text, native, s) || conv.speech_to_vqf(text, native, s));
+  bool spoken = false;
+  const bool ok = spoken_first ? ((spoken = conv.speech_to_vqf(text, native, s)) || conv.asciimath_to_vqf(text, native, s))
+                               : (conv.asciimath_to_vqf(text, native, s) || (spoken = conv.speech_to_vqf(text, native, s)));
   if (!ok) return false;
-  out = {paste_outcome::what::native, std::move(native), false};
+  out = converted(std::move(native), spoken ? "spoken math" : "AsciiMath");
   return true;
 }
 
 bool paste_text_recognizer::tex_importer(std::string_view text, paste_outcome& out) {
   std::string content;
-  if (!get_tex_import_hook().parse_tex(text, content)) return false;
+  if (!get_tex_import_hook().parse_tex(typed_form(text), content)) return false;
   mystring header;
   ceqn_export_mgr::write_header_and_settings(doc_, header);
   std::string native(header.data() ? header.data() : "", header.length());
@@ -179,16 +191,14 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
   bool skip_edmodo = false;
   if (contains(text, "MathType!MTEF!") || contains(text, "MathType@MTEF@")) {
     std::string native;
-    if (conv.mtef_to_vqf(text, native, base_settings())) return {paste_outcome::what::native, native, false};
+    if (conv.mtef_to_vqf(text, native, base_settings())) return converted(std::move(native), "MathType");
     show_import_error("MathType");
   }
   bool wrapped = false;
   std::string ignored;
   if (paste_scan::find_without_later(text, "<math>", "<m") != npos) {
     std::string native;
-    if (conv.latex_to_vqf(text, native, base_settings(), wrapped, ignored)) {
-      return {paste_outcome::what::native, native, false};
-    }
+    if (conv.latex_to_vqf(text, native, base_settings(), wrapped, ignored)) return converted(std::move(native), "LaTeX");
     show_import_error("Wiki equation");
     skip_edmodo = true;
   }
@@ -200,7 +210,7 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
       const std::string_view part = std::string_view(text).substr(from, end == npos ? npos : end - from);
       std::string native;
       if (conv.latex_to_vqf(part, native, base_settings(), wrapped, ignored)) {
-        return {paste_outcome::what::native, native, false};
+        return converted(std::move(native), "LaTeX");
       }
       show_import_error("Edmodo equation");
     }
@@ -215,22 +225,24 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
   {
     const size_t info = text.find("\\INFORMATION");
     const size_t content = info == npos ? npos : text.find("\\CONTENT", info);
-    if (content != npos && text.find("\\B", content) != npos) return {paste_outcome::what::native, text, true};
+    // Native text is 8-bit text.
+    if (content != npos && text.find("\\B", content) != npos) return {paste_outcome::what::native, typed_form(text), true};
   }
   if (auto decoded = paste_scan::url_decoded_math(text)) text = std::move(*decoded);
   const std::string_view trimmed = paste_scan::trim(text);
   if (trimmed.size() < k_short_text &&
       (trimmed == "_" || trimmed == "^" || starts_with(trimmed, "http") || starts_with(trimmed, "www") ||
        starts_with(trimmed, "ftp"))) {
-    return {paste_outcome::what::type_in, std::string(trimmed), false};
+    return {paste_outcome::what::type_in, typed_form(trimmed), false};
   }
-  std::replace(text.begin(), text.end(), '\xA1', '*');
+  // The inverted exclamation mark of a keyboard layout stands for "*".
+  for (size_t at = text.find("\xC2\xA1"); at != npos; at = text.find("\xC2\xA1", at + 1)) text.replace(at, 2, "*");
   if (asciimath_or_speech(text, out)) return out;
   bool failed = false;
   if (latex_with_retry(text, asciimath_settings(), out, failed)) return out;
   if (failed) show_import_error("LaTeX");
   if (tex_importer(text, out)) return out;
-  return {paste_outcome::what::type_in, text, false};
+  return {paste_outcome::what::type_in, typed_form(text), false};
 }
 
 paste_outcome paste_text_recognizer::convert_selected_tex(const std::string& tex, bool caps_lock) {

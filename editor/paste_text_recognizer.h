@@ -15,9 +15,14 @@ class ceqn;
 
 struct paste_outcome {
   enum class what { fail, native, type_in };
+  paste_outcome() = default;
+  paste_outcome(what r, std::string t, bool marked, std::string lost = {})
+      : result(r), text(std::move(t)), marked_native(marked), losses(std::move(lost)) {}
+
   what result = what::fail;
   std::string text;            // native text, or the text to type in
   bool marked_native = false;  // keeps its own styles
+  std::string losses;          // what the conversion left out or changed, for the user
 };
 
 class paste_text_recognizer {
@@ -25,7 +30,11 @@ class paste_text_recognizer {
   // `doc` gives the information and setting blocks around an imported TeX tree.
   paste_text_recognizer(ceqn& doc, const import_export_options& options) : doc_(doc), options_(options) {}
 
+  // `text` is UTF-8 (a clipboard's or a drop's text with every character).
   paste_outcome recognize(std::string text);
+
+  // A UTF-8 text as the editor types it: its 8-bit characters.
+  static std::string typed_form(std::string_view utf8);
 
   // Convert TeX to equation, after the selected characters were written as
   // TeX: LaTeX (retried without "$" delimiters unless Caps Lock is on), then

@@ -1,5 +1,6 @@
 #include "convert/native/CMlVqf.h"
 
+#include "convert/native/mathml_entities.h"
 #include "convert/native/mathml_text_passes.h"
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
@@ -7,13 +8,13 @@
 namespace {
 
 constexpr const char* k_mathml_namespace = "http://www.w3.org/1998/Math/MathML";
-constexpr const char* k_xhtml_doctype =
+constexpr const char* k_xhtml_doctype_ids =
     "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\"  "
-    "\"http://www.w3.org/Math/DTD/mathml2/xhtml-math11-f.dtd\">\n";
-// Named entities need their declarations: the MathML DTD (the local copy
-// serves our own reader).
+    "\"http://www.w3.org/Math/DTD/mathml2/xhtml-math11-f.dtd\"";
+// Named entities need their declarations: the MathML DTD names them, and the
+// internal subset declares each one used, so that no reader needs the DTD.
 constexpr const char* k_mathml_doctype_ids =
-    " PUBLIC \"-//W3C//DTD MathML 2.0//EN\" \"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\">\n";
+    " PUBLIC \"-//W3C//DTD MathML 2.0//EN\" \"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\"";
 constexpr const char* k_page_title = "<head>\n<title>Velmorant Equation - https://velmorant.example/ </title>\n";
 constexpr const char* k_mathjax =
     "<script type=\"text/javascript\" "
@@ -59,17 +60,19 @@ bool CMlVqf::OutputMathML(std::string& out) {
   };
   if (!native_data_.empty()) annotation("Velmorant", native_data_);
   if (!tex_.empty()) annotation("TeX", tex_);
-  std::string mathml = CutToMathElement(RestoreEntityReferences(doc.GetXML(settings_.MathMLImpIndentOutput == 1)));
+  std::string mathml =
+      CutToMathElement(RestoreEntityReferences(doc.GetXMLAscii(settings_.MathMLImpIndentOutput == 1)));
   std::string comment = translator_.empty() ? std::string() : "<!-- " + translator_ + " -->\n";
   if (settings_.MathMLExpHTMLHeader == 0) {
     std::string doctype;
     if (has_named_entity_reference(mathml)) {
-      doctype = std::string("<!DOCTYPE ") + (settings_.MathMLExpFormat == 1 ? "m:math" : "math") + k_mathml_doctype_ids;
+      doctype = std::string("<!DOCTYPE ") + (settings_.MathMLExpFormat == 1 ? "m:math" : "math") +
+                k_mathml_doctype_ids + named_entity_subset(mathml) + ">\n";
     }
     out = doctype + comment + mathml;
     return true;
   }
-  std::string page = k_xhtml_doctype;
+  std::string page = std::string(k_xhtml_doctype_ids) + named_entity_subset(mathml) + ">\n";
   page += std::string(settings_.MathMLExpFormat == 1 ? "<html xmlns:m=\"" : "<html xmlns=\"") + k_mathml_namespace +
           "\" xml:lang=\"en\">\n";
   page += k_page_title;

@@ -103,7 +103,9 @@ bool vqf_reader::ReadContent(const std::string& text, CMlTemplate* parent) {
       i = j - 1;
       continue;
     }
-    std::string post;
+    // Scripts with nothing before them ("{}^{14}_{6}C") stand on an empty base.
+    const bool baseless = is_post_script(subtype);
+    std::string post = baseless ? command : std::string();
     size_t j = i + 1;
     for (; j < commands.size(); ++j) {
       int next = -1;
@@ -112,7 +114,7 @@ bool vqf_reader::ReadContent(const std::string& text, CMlTemplate* parent) {
       post += commands[j];
     }
     if (!post.empty()) {
-      if (!ReadMultiScript(command, "", "", post, parent)) return false;
+      if (!ReadMultiScript(baseless ? std::string() : command, "", "", post, parent)) return false;
       i = j - 1;
       continue;
     }

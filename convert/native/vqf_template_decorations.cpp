@@ -56,8 +56,9 @@ bool vqf_reader::ReadTempBox(const std::string& attributes, const std::string& b
   std::vector<std::string> c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
-  if (!glyph_items(*this, c, "\\V", 2, items, reported)) return reported ? false : Fail(3, "ReadTempBox");
-  CMlTempBox* node = new CMlTempBox(ReadInt(items[1]));
+  if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadTempBox");
+  // A frame glyph without its style (the editor reads one) is the plain box.
+  CMlTempBox* node = new CMlTempBox(items.size() >= 2 ? ReadInt(items[1]) : 0);
   StyleAndAppend(node, parent, attributes, c);
   return ReadSlotCommand(c, 0, node->GetBox());
 }

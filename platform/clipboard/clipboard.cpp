@@ -3,7 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/clipboard/clipboard_formats.h"
 #include "platform/clipboard/memory_clipboard.h"
+#include "platform/codepage.h"
 #include "platform/service_slot.h"
 
 namespace vq::platform {
@@ -23,6 +25,14 @@ bool get_text(const data_object& source, std::string_view format, std::string& o
   const void* zero = bytes.empty() ? nullptr : std::memchr(bytes.data(), 0, bytes.size());
   const size_t n = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - bytes.data()) : bytes.size();
   out.assign(reinterpret_cast<const char*>(bytes.data()), n);
+  return true;
+}
+
+bool get_unicode_text(const data_object& source, std::string& utf8) {
+  if (get_text(source, clipboard_format::unicode_text, utf8)) return true;
+  std::string bytes;
+  if (!get_text(source, clipboard_format::text, bytes)) return false;
+  utf8 = cp1252_to_utf8(bytes);
   return true;
 }
 

@@ -7,6 +7,8 @@
 namespace vq::platform::clipboard_format {
 
 inline constexpr std::string_view text = "CF_TEXT";  // 8-bit text, ends at the first zero byte
+// The same text with every character it has: UTF-8, ends at the first zero byte.
+inline constexpr std::string_view unicode_text = "CF_UNICODETEXT";
 inline constexpr std::string_view metafile_picture = "CF_METAFILEPICT";
 inline constexpr std::string_view enhanced_metafile = "CF_ENHMETAFILE";
 inline constexpr std::string_view bitmap = "CF_BITMAP";

@@ -23,4 +23,9 @@ class data_object {
 // the format is not offered.
 bool get_text(const data_object& source, std::string_view format, std::string& out);
 
+// The text of a source as UTF-8, with every character it has: the Unicode text
+// format when it is offered, else the 8-bit text read as Windows-1252. False
+// when the source offers neither.
+bool get_unicode_text(const data_object& source, std::string& utf8);
+
 }  // namespace vq::platform

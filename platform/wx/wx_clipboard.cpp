@@ -12,7 +12,9 @@
 namespace vq::platform {
 namespace {
 
-bool is_text(std::string_view format) { return format == clipboard_format::text; }
+bool is_text(std::string_view format) {
+  return format == clipboard_format::text || format == clipboard_format::unicode_text;
+}
 
 // The toolkit takes it for a program fault (a blocking dialog) when the clipboard's
 // owner offers a format and then hands over nothing; here that is only no data.
@@ -39,23 +41,28 @@ wxDataFormat toolkit_format(std::string_view format) {
 }
 
 // The names a reader may ask for, to answer formats().
-constexpr std::array<std::string_view, 10> k_known{
+constexpr std::array<std::string_view, 11> k_known{
     clipboard_format::object_descriptor, clipboard_format::embed_source, clipboard_format::embedded_object,
     clipboard_format::native,            clipboard_format::palette_item, clipboard_format::png,
     clipboard_format::mime_png,          clipboard_format::bitmap,       clipboard_format::enhanced_metafile,
-    clipboard_format::text};
+    clipboard_format::text,              clipboard_format::unicode_text};
 
 }  // namespace
 
 wxDataObjectComposite* make_wx_data_object(const format_list& formats, std::string_view preferred) {
   auto* all = new wxDataObjectComposite;
   bool png_added = false;
+  bool text_added = false;
   const auto add = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
     const bool first = name == preferred;
     if (is_text(name)) {
+      // The toolkit has one text: the Unicode one when both are placed.
+      if (text_added) return;
+      text_added = true;
       const std::string_view text(reinterpret_cast<const char*>(bytes.data()),
                                   std::find(bytes.begin(), bytes.end(), 0) - bytes.begin());
-      all->Add(new wxTextDataObject(wxString::FromUTF8(cp1252_to_utf8(text))), first);
+      const std::string utf8 = name == clipboard_format::unicode_text ? std::string(text) : cp1252_to_utf8(text);
+      all->Add(new wxTextDataObject(wxString::FromUTF8(utf8)), first);
       return;
     }
     // "PNG" and "image/png" are one toolkit format, offered once.
@@ -68,9 +75,12 @@ wxDataObjectComposite* make_wx_data_object(const format_list& formats, std::stri
     custom->SetData(bytes.size(), bytes.data());
     all->Add(custom, first);
   };
-  // A drop takes the first format of the drag that it reads: the preferred one leads.
+  // A drop takes the first format of the drag that it reads: the preferred one
+  // leads, and the Unicode text before the 8-bit one.
   for (const auto& [name, bytes] : formats)
     if (name == preferred) add(name, bytes);
+  for (const auto& [name, bytes] : formats)
+    if (name != preferred && name == clipboard_format::unicode_text) add(name, bytes);
   for (const auto& [name, bytes] : formats)
     if (name != preferred) add(name, bytes);
   return all;
@@ -127,7 +137,9 @@ bool wx_clipboard::get_data(std::string_view format, std::vector<uint8_t>& out) 
   if (is_text(format)) {
     wxTextDataObject text;
     if (!read_clipboard(text)) return false;
-    const std::string bytes = utf8_to_cp1252(text.GetText().utf8_string());
+    // The 8-bit form has only the characters of Windows-1252; the Unicode one all.
+    const std::string utf8 = text.GetText().utf8_string();
+    const std::string bytes = format == clipboard_format::unicode_text ? utf8 : utf8_to_cp1252(utf8);
     out.assign(bytes.begin(), bytes.end());
     out.push_back(0);
     return true;

@@ -7,6 +7,7 @@
 
 #include "app/core/io/document_formats.h"
 #include "app/core/io/open_dispatch.h"
+#include "convert/tree/report/conversion_report.h"
 #include "core/services/import_export_options.h"
 #include "core/services/message_texts.h"
 #include "core/services/run_state.h"
@@ -143,6 +144,27 @@ TEST_F(OpenDispatch, AFileOfManyEquationsOpensItsFirstAndSaysHowManyMore) {
   EXPECT_EQ(notes->entries()[0].text,
             "This file holds 2000 equations. The first one is open; the other 1999 were not opened: one file "
             "opens into at most 10 windows.");
+}
+
+TEST_F(OpenDispatch, WhatTheMarkupReadersLeaveOutIsSaidOnce) {
+  // The reader of each equation reports a left-out element and a character.
+  document_formats& formats = get_document_formats();
+  formats.set_reader(import_kind::mathml, [this](const fs::path&, std::int32_t n, std::string& text) {
+    calls.push_back("mathml" + std::to_string(n));
+    report_warning("mlabeledtr", "The Tag is not supported. Ignored.");
+    report_warning_number("The Unicode is not supported. Converted to '?'", 0x1F600);
+    text = sample_native("mat");
+    return io_result::ok();
+  });
+  equation_count = 2;
+  EXPECT_EQ(open("two.xml"), (list{"mathml1", "mathml2"}));
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "The MathML was imported with changes:\nLeft out: <mlabeledtr>\nShown as \"?\": U+1F600");
+  // A native file says nothing, even after an import that lost something.
+  loads[import_kind::native] = 1;
+  open("plain.vqf");
+  EXPECT_EQ(notes->entries().size(), 1u);
 }
 
 TEST_F(OpenDispatch, CountsOfNothingAndFailedCounts) {

@@ -13,6 +13,7 @@
 #include "core/model/ceq.h"
 #include "core/services/import_export_options.h"
 #include "import/import_hooks.h"
+#include "platform/clipboard/clipboard_formats.h"
 #include "tests/clipboard/clipboard_fixture.h"
 
 namespace {
@@ -189,6 +190,48 @@ TEST_F(PasteRecognition, SpokenMathIsReadByTheSpeechReader) {
   clipboard_text("x squared + 1 plus y");
   ASSERT_TRUE(ed->paste_clipboard());
   EXPECT_EQ(content().find("\\T(17)"), std::string::npos) << content();
+}
+
+TEST_F(PasteRecognition, PastedTextKeepsEveryCharacter) {
+  install_editor_conversion_hooks();
+  // MathML with characters beyond Windows-1252 (fraktur g, the dot operator,
+  // alpha) reaches the reader as they are.
+  load("\\B{}");
+  board->clear();
+  board->set_text(vq::platform::clipboard_format::unicode_text,
+                  "<math><mi>\xF0\x9D\x94\xA4</mi><mo>\xE2\x8B\x85</mo><mi>\xCE\xB1</mi></math>");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C[,,,35,,,,1,,](g)\\S(129)\\S(57)}");
+  EXPECT_TRUE(notes->entries().empty());
+  // 8-bit text alone is read as Windows-1252: the e acute survives.
+  load("\\B{}");
+  clipboard_text("<math><mtext>caf\xE9</mtext></math>");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C[,,,,,,,1,,](caf)\\u[,,,,,,,1,,](233)}");
+  // One character that the keyboard types is typed; one it cannot is read.
+  load("\\B{}");
+  board->clear();
+  board->set_text(vq::platform::clipboard_format::unicode_text, "\xC3\xA9");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\u(233)}");
+}
+
+TEST_F(PasteRecognition, WhatAConversionLeavesOutIsSaidOnce) {
+  install_editor_conversion_hooks();
+  load("\\B{}");
+  board->clear();
+  board->set_text(vq::platform::clipboard_format::unicode_text,
+                  "<math><mi>x</mi><foo/><mi>\xF0\x9F\x98\x80</mi><foo/><mi>\xF0\x9F\x98\x80</mi></math>");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(x)\\C(?\?)}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "The MathML was imported with changes:\nLeft out: <foo>\nShown as \"?\": U+1F600");
+  // Nothing lost, nothing said.
+  load("\\B{}");
+  clipboard_text("<math><mi>y</mi></math>");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(notes->entries().size(), 1u);
 }
 
 TEST_F(PasteRecognition, TextNoReaderTakesIsReportedAndTypedInAsOneStep) {

@@ -124,6 +124,25 @@ TEST(Clipboard, APastedEmbeddedObjectGoesThroughTheTranslator) {
   close_all_documents();
 }
 
+TEST(Clipboard, PastedTextKeepsItsCharacters) {
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  {
+    // MathML from a web page: fraktur g, the dot operator, a thin space.
+    wxClipboardLocker lock;
+    ASSERT_FALSE(!lock);
+    ASSERT_TRUE(wxTheClipboard->SetData(new wxTextDataObject(
+        wxString::FromUTF8("<math><mi>\xF0\x9D\x94\xA4</mi><mo>\xE2\x8B\x85</mo><mi>x</mi></math>"))));
+  }
+  ASSERT_TRUE(send_command(&frame(), cmd::edit_paste));
+  pump();
+  const std::string c = document_content(view->document());
+  EXPECT_NE(c.find("](g)\\S(129)"), std::string::npos) << c;
+  EXPECT_EQ(c.find("(?)"), std::string::npos) << c;
+  close_all_documents();
+}
+
 TEST(Clipboard, DropsReadEmbeddedObjectsThroughTheTranslator) {
   vq::platform::memory_data_object dropped;
   dropped.put("Object Descriptor", own_descriptor());

@@ -15,6 +15,8 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       // One letter italic in the letter style; longer names and numbers as they are.
       {"<mi>x</mi>", "\\B{\\C(x)}"},
       {"<mi>sin</mi>", "\\B{\\C(sin)}"},
+      // Any other name of several letters is upright.
+      {"<mi>tr</mi><mi>x1</mi>", "\\B{\\C[,,,,,,,0,,](tr)\\C(x1)}"},
       {"<mn>12</mn>", "\\B{\\C(12)}"},
       {"<mi mathvariant=\"normal\">x</mi>", "\\B{\\C[,,,,,,,0,,](x)}"},
       {"<mo>=</mo><mo>+</mo><mo>-</mo>", "\\B{\\S(187)\\S(378)\\S(291)}"},
@@ -28,20 +30,64 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       // Characters of the platform's 8-bit set are text characters.
       {"<mi>&#xE9;</mi>", "\\B{\\u[,,,,,,,0,,](233)}"},
       {"<mo>&#x2062;</mo><mi>&#x2146;</mi>", "\\B{\\C(d)}"},
-      {"<mtext>  a b  </mtext>", "\\B{\\C(a b)}"},
-      // A blank between characters stays.
-      {"<mtext>a &#xE9;</mtext>", "\\B{\\C(a)\\C( )\\u[,,,,,,,0,,](233)}"},
+      // Text is upright and keeps its blanks ("n terms"), a bar outside an
+      // operator is the ordinary vertical line.
+      {"<mtext>  a b  </mtext><mtext> </mtext>", "\\B{\\C(  a b  )}"},
+      {"<mtext>a &#xE9;</mtext>", "\\B{\\C[,,,,,,,0,,](a )\\u[,,,,,,,0,,](233)}"},
+      // Characters beside a wide one stay one run; a no-break space is a space.
+      {"<mtext>if&#xA0;x&#x2264;y</mtext>", "\\B{\\C[,,,,,,,0,,](if)\\SP(4)\\C[,,,,,,,0,,](x)\\S(257)\\C[,,,,,,,0,,](y)}"},
+      {"<mi>|</mi><mi>x</mi><mo>|</mo><mi>&#x2223;</mi><mo>&#x2223;</mo><mi>&#x2225;</mi><mo>&#x2225;</mo>",
+       "\\B{\\S(521)\\C(x)\\C(|)\\S(521)\\S(289)\\S(50)\\S(366)}"},
       // Characters of the East Asian double-byte code page (ideographs,
       // kana, Cyrillic) are double-byte characters, escaped byte by byte.
       {"<mi>&#x4E00;</mi>", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
       {"<mi>&#x30BD;&#x414;</mi>", "\\B{\\W[,,,,,,,0,,](\x83\\\\)\\W[,,,,,,,0,,](\x84" "D)}"},
       // Any other character is the "?" it was, now with a warning.
       {"<mi>&#x0E01;</mi>", "\\B{\\C(?)}"},
-      {"<ms>x</ms><ms lquote=\"&lt;\" rquote=\"&gt;\">y</ms>", "\\B{\\C(\")\\C(x)\\C(\")\\C(<)\\C(y)\\C(>)}"},
-      {"<mspace width=\"0.17em\"/><mspace width=\"2pt\"/><mspace/>", "\\B{\\SP(2)}"},
+      {"<ms>x</ms><ms lquote=\"&lt;\" rquote=\"&gt;\">y</ms>", "\\B{\\C(\")\\C[,,,,,,,0,,](x)\\C(\")\\C(<)\\C[,,,,,,,0,,](y)\\C(>)}"},
+      // A space of any width is the spaces nearest to it; none for none or less.
+      {"<mspace width=\"0.17em\"/><mspace width=\"2pt\"/><mspace/>", "\\B{\\SP(2)\\SP(2)}"},
+      {"<mspace width=\"0.2778em\"/><mspace width=\"2em\"/><mspace width=\"+10px\"/>",
+       "\\B{\\SP(8)\\SP(6)\\SP(6)\\SP(4)}"},
+      {"<mspace width=\"thinmathspace\"/><mspace width=\"-0.167em\"/><mspace width=\"0\"/><mspace width=\"wide\"/>",
+       "\\B{\\SP(2)\\SP(0)}"},
       {"<mtext>&#x2009;</mtext>", "\\B{\\SP(2)}"},
       {"<csymbol>abc</csymbol><csymbol/><csymbol><mi>q</mi></csymbol>", "\\B{\\C(abc)\\C(q)}"},
   });
+}
+
+TEST_F(ReaderTest, EveryCharacterTheEditorShowsIsRead) {
+  expect_mathml({
+      // The dot operator, both epsilons, dotless j and h-bar are their symbols;
+      // an operator is the symbol it names, the same character elsewhere text.
+      {"<mo>&#x22C5;</mo><mi>&#x3B5;</mi><mi>&#x3F5;</mi><mi>&#x237;</mi><mi>&#x210F;</mi><mo>&#x22C6;</mo>",
+       "\\B{\\S(129)\\S(501)\\S(183)\\S(238)\\S(218)\\S(436)}"},
+      {"<mo>&#xB1;</mo><mi>&#xB1;</mi>", "\\B{\\S(379)\\u[,,,,,,,0,,](177)}"},
+      // Accents as producers write them: the spacing forms of macron, acute,
+      // grave and ring; an overline and a plain circumflex over a base.
+      {"<mover><mi>z</mi><mo>&#x2C9;</mo></mover><mover><mi>a</mi><mo>&#x2CA;</mo></mover>"
+       "<mover><mi>a</mi><mo>&#x2CB;</mo></mover><mover><mi>A</mi><mo>&#x2DA;</mo></mover>",
+       "\\B{\\A(2,2){\\C(z)}\\A(2,14){\\C(a)}\\A(2,16){\\C(a)}\\A(2,20){\\C(A)}}"},
+      {"<mover><mrow><mi>a</mi><mo>+</mo><mi>b</mi></mrow><mo>&#x203E;</mo></mover><mover><mi>x</mi><mo>^</mo></mover>",
+       "\\B{\\T(46){\\B{\\C(a)\\S(378)\\C(b)}\\V(23)}\\T(46){\\B{\\C(x)}\\V(42)}}"},
+      // Styled letters of every alphabet: fraktur, sans-serif, monospace,
+      // bold italic Greek, double-struck digits, the italic h.
+      {"<mi>&#x1D524;</mi><mi>&#x1D5B3;</mi><mi mathvariant=\"monospace\">x</mi><mi>&#x1D741;</mi><mi>&#x1D7D9;</mi>"
+       "<mi>&#x210E;</mi>",
+       "\\B{\\C[,,,35,,,,0,,](g)\\C[,,,36,,,,0,,](T)\\C[,,,37,,,,0,,](x)\\S[,,,,,,,2,0,](294)"
+       "\\C[,,,33,,,,0,,](1)\\C(h)}"},
+      // An mstyle's alphabet reaches its letters, not its operators.
+      {"<mstyle mathvariant=\"double-struck\"><mi>R</mi><mo>+</mo><mi>k</mi></mstyle>",
+       "\\B{\\C[,,,33,,,,0,,](R)\\S(378)\\C[,,,33,,,,0,,](k)}"},
+      // Invisible separators and variation selectors show nothing; the n-ary
+      // circled plus is the large operator.
+      {"<mtext>a&#x2063;b&#xFE0E;</mtext><mo>&#x2A01;</mo><mi>x</mi>",
+       "\\B{\\C[,,,,,,,0,,](a)\\C[,,,,,,,0,,](b)\\T(35){\\B{\\C(x)}\\L(88,1)}}"},
+  });
+  EXPECT_EQ(warnings(), "");
+  // A character beyond every table is the "?" it was, with its own code point.
+  EXPECT_EQ(mathml("<mi>&#x1F600;</mi>"), "\\B{\\C(?)}");
+  EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 128512\n");
 }
 
 TEST_F(ReaderTest, DoubleByteTextTakesTheDefaultFontOfAJapaneseLocale) {
@@ -120,9 +166,13 @@ TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
     EXPECT_EQ(a.size, c.size) << c.text;
     EXPECT_EQ(a.size_unit, c.unit) << c.text;
   }
-  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x03F5), 0x025B);
-  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x2A01), 0x2295);
-  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x0041), 0x0041);
+  // Only other forms of a character the tables hold are mapped: the two
+  // epsilons, the star and the n-ary circled plus are characters of their own.
+  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x22C5), 0x00B7);
+  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x025B), 0x03B5);
+  for (int32_t kept : {0x03F5, 0x03B5, 0x22C6, 0x2A01, 0x2127, 0x0041}) {
+    EXPECT_EQ(CMlMathML::NormalizeCodePoint(kept), kept) << kept;
+  }
   EXPECT_EQ(CMlMathML::TrimBlanks(" \r\n a b \n"), "a b");
 }
 

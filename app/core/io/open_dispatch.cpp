@@ -12,6 +12,8 @@
 #include "app/core/io/file_bytes.h"
 #include "app/core/io/native_formats.h"
 #include "app/core/io/save_types.h"
+#include "convert/tree/report/conversion_losses.h"
+#include "convert/tree/report/conversion_report.h"
 #include "core/base/input_refusal.h"
 #include "core/services/import_export_options.h"
 #include "core/services/message_texts.h"
@@ -94,6 +96,17 @@ constexpr const char* k_many_equations =
     "This file holds %d equations. The first one is open; the other %d were not opened: one file opens into at "
     "most %d windows.";
 
+// The name of a markup a reader converts, for the user; empty for the others.
+std::string markup_name(import_kind kind) {
+  switch (kind) {
+    case import_kind::mathml: return "MathML";
+    case import_kind::latex: return "LaTeX";
+    case import_kind::asciimath: return "AsciiMath";
+    case import_kind::speech: return "spoken math";
+    default: return {};
+  }
+}
+
 void show(const std::string& text) {
   if (!text.empty()) {
     vq::platform::get_notifier().show_ok(text, vq::platform::message_style::warning);
@@ -108,13 +121,29 @@ io_result import_equation(CVelmorantDoc& doc, import_kind kind, const std::strin
     if (app_frame* frame = core_main_frame()) frame->set_zoom_combo(doc.zoom);
   }
   std::string text;
+  // Only what this read reports counts: nothing left over from an earlier one.
+  clear_conversion_reports();
   io_result r = get_document_formats().read(kind, path, n, text);
   if (!r.succeeded()) return r;
   if (!doc.LoadFromNativeText(text)) return io_result::failed();
   const std::string title = equation_title(path, n);
   doc.RefreshViews(&title, true, true, true, false);
+  // What a markup reader left out or changed goes to the user with the equation.
+  if (r.message.empty()) r.message = describe_conversion_losses(conversion_losses(), markup_name(kind));
   return r;
 }
+
+// What the equations of one file lost, said in one message.
+struct loss_notes {
+  std::string text;
+  void add(const std::string& message) {
+    if (!message.empty() && text.find(message) == std::string::npos) text += (text.empty() ? "" : "\n\n") + message;
+  }
+  void show_once() {
+    show(text);
+    text.clear();
+  }
+};
 
 class chain_runner {
  public:
@@ -136,7 +165,7 @@ class chain_runner {
       return false;
     }
     outcome.all_unavailable = false;
-    if (!r.succeeded()) show(r.message);
+    show(r.message);  // the failure, or what the import left out
     return r.succeeded();
   }
 
@@ -172,6 +201,11 @@ class chain_runner {
     outcome.all_unavailable = false;
     const std::optional<std::int32_t> n = count(kind);
     if (!n) return false;
+    // However the loop ends, what the equations lost is said once.
+    struct at_end {
+      loss_notes& notes;
+      ~at_end() { notes.show_once(); }
+    } say_losses{notes};
     // A file of more equations than windows anyone could work with opens its first
     // one, and says so: a window each would take minutes and bury the others.
     if (*n > k_max_equation_windows) {
@@ -180,6 +214,7 @@ class chain_runner {
         show(r.message);
         return false;
       }
+      notes.add(r.message);
       vq::platform::get_notifier().show_ok(
           vq::platform::format_printf(k_many_equations, *n, *n - 1, k_max_equation_windows),
           vq::platform::message_style::information);
@@ -197,10 +232,13 @@ class chain_runner {
         show(r.message);
         return i > 1;
       }
+      notes.add(r.message);
     }
     return true;  // also for a file of no equation: the document stays empty
   }
 
+
+  loss_notes notes;
   CVelmorantDoc& doc_;
   const std::string& path_;
 };

@@ -60,8 +60,9 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     CMlAttribute attribute = StyleAttribute(2);
     attribute.style = -1;
     depth_ = 0;
-    bool read = ReadNodeList(child_nodes_of(math), attribute, GetRoot(), 0, false);
+    bool read = ReadRow(child_nodes_of(math), attribute, GetRoot(), false);
     math_element_ = CMlXMLNode();  // the document goes with this call
+    small_fraction_ = CMlXMLNode();
     if (!read) return false;
     // Nesting the editor could not read back is refused here, not there.
     if (!WithinDepthLimit(5, "CMlMathML::ReadMathML")) return false;

@@ -16,6 +16,7 @@
 class CMlFence;
 class CMlTemplate;
 class CMlXMLDocument;
+struct math_alphanumeric;
 
 // The child nodes of an element, every node type, in document order.
 using xml_node_list = std::vector<CMlXMLNode>;
@@ -76,7 +77,7 @@ class CMlMathML : public foreign_reader {
                     bool right_to_left);
   bool ReadChildNode(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent, int n,
                      int start);
-  // The element's own children with the same style into the parent.
+  // The element's own children with the same style into the parent, as a row.
   bool ReadChildren(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadSemantics(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadCsymbol(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
@@ -84,19 +85,48 @@ class CMlMathML : public foreign_reader {
   // --- Style ------------------------------------------------------------------
   void ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& attribute);
   bool ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  // An mstyle's scriptlevel 1 or 2 as the script or sub-script size, where the
+  // element does not stand in a script already.
+  void ApplyScriptLevel(const std::string& level, CMlAttribute& attribute) const;
+  // Marks the reading of a script, limit or index for as long as it lives.
+  struct script_position {
+    explicit script_position(CMlMathML& reader) : reader_(reader) { ++reader_.script_positions_; }
+    ~script_position() { --reader_.script_positions_; }
+    script_position(const script_position&) = delete;
+    script_position& operator=(const script_position&) = delete;
+
+   private:
+    CMlMathML& reader_;
+  };
   bool ReadMError(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadMPhantom(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
 
   // --- Tokens -----------------------------------------------------------------
+  // What a token says about its characters: the letter alphabet of its
+  // mathvariant (its own or an mstyle's), and whether it is an operator.
+  struct token_form {
+    int32_t variant = -1;
+    bool is_operator = false;
+    bool is_text = false;  // mtext, ms: upright, its blanks kept
+    bool is_identifier = false;  // mi: a name of several letters is upright
+  };
+  token_form TokenForm(const CMlXMLNode& element) const;
+  // Upright unless the markup gave a style: text.
+  static CMlAttribute Upright(const CMlAttribute& attribute);
+  // The attribute of a text in a letter alphabet: letters and digits take it.
+  static CMlAttribute LetterStyle(const CMlAttribute& attribute, const std::string& text, int32_t variant);
   bool ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
                         const CMlXMLNode* next, bool* consumed);
   // A text or entity-reference child of a content token, every character of it.
   bool ReadTokenText(const CMlXMLNode& node, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribute, CMlTemplate* parent,
-                    const CMlXMLNode* next, bool* consumed, const std::string& variant);
-  bool ReadWideCharacter(uint16_t unit, const CMlXMLNode& text, int& position, const std::string& local,
-                         const CMlAttribute& attribute, CMlTemplate* parent, const CMlXMLNode* next,
-                         bool* consumed);
+                    const CMlXMLNode* next, bool* consumed, const token_form& form);
+  // One character above U+007E (`local` its 8-bit text, "?" when it has none).
+  bool ReadWideCharacter(int32_t code_point, const std::string& local, const CMlAttribute& attribute,
+                         CMlTemplate* parent, const CMlXMLNode* next, bool* consumed, const token_form& form);
+  // A letter or digit of a styled alphabet as that letter in that style.
+  bool ReadStyledAlphanumeric(const math_alphanumeric& letter, const CMlAttribute& attribute,
+                              CMlTemplate* parent);
   bool CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent);
   bool CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadMSpace(const CMlXMLNode& element, CMlTemplate* parent);
@@ -125,14 +155,22 @@ class CMlMathML : public foreign_reader {
   bool ReadMUnderOverBoth(const CMlXMLNode& element, const xml_node_list& list, const CMlAttribute& attribute,
                           CMlTemplate* parent, const CMlXMLNode* next, bool* consumed);
   bool ReadMMultiScript(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  // The n-th element of the list (a script or limit) in its script position.
+  bool ReadScriptChild(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* box, int n);
+  // A script element with more children than places: the last one or two are
+  // its scripts, those before them its base; limits (munder family) or scripts.
+  bool ReadSurplusScripts(const xml_node_list& list, const CMlAttribute& styled, CMlTemplate* parent, bool lower,
+                          bool upper, bool limits);
 
   // --- Rows, fences, tables ---------------------------------------------------
   bool ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  // The elements of a list as one row: delimiters paired into fences, a large
+  // operator taking the element after it as its operand.
+  bool ReadRow(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent, bool right_to_left);
   bool ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   CMlFence* CreateFence(const std::string& open, const std::string& close, int32_t open_code, int32_t close_code,
                         const CMlAttribute& attribute, CMlTemplate* parent);
   static int GetNumOfFenceCharacter(const xml_node_list& list, int start);
-  static int GetFenceCharacterPosition(const xml_node_list& list, int start, int n, std::string& text);
   bool ReadMTable(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool IsLoneTable(const CMlXMLNode& table) const;
 
@@ -213,4 +251,7 @@ class CMlMathML : public foreign_reader {
 
   int depth_ = 0;           // nesting of ReadPresentation
   CMlXMLNode math_element_;  // of the read in progress
+  std::string inherited_variant_;  // the mathvariant of the mstyle elements around the element read
+  CMlXMLNode small_fraction_;      // the fraction an mstyle sets alone in text style
+  int script_positions_ = 0;       // scripts, limits and indexes the element stands in
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_document.h"
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/nodes/CMlIntegral.h"
@@ -24,47 +25,28 @@ std::string first_character(const CMlXMLNode& element) {
   return text;
 }
 
+// Every character below an element, in document order (blanks left out).
+struct character_text : markup_visitor {
+  std::string text;
+  int count = 0;
+  bool character(uint16_t, const std::string& local) override {
+    text += local;
+    ++count;
+    return true;
+  }
+};
+
 // Whether the text below an element, blanks left out, is one character.
 bool holds_one_character(const CMlXMLNode& element) {
-  std::vector<XERCES_CPP_NAMESPACE::DOMNode*> stack;
-  if (element.GetDOMNode() != nullptr) stack.push_back(element.GetDOMNode());
-  int characters = 0;
-  while (!stack.empty()) {
-    CMlXMLNode node(stack.back());
-    stack.pop_back();
-    if (node.GetNodeType() == 3) {
-      int position = 0;
-      bool non_ascii = false;
-      uint16_t unit = 0;
-      std::string local;
-      while (!node.ReadValueChar(non_ascii, unit, local, position)) {
-        if (++characters > 1) return false;
-      }
-      continue;
-    }
-    for (auto* child = node.GetDOMNode()->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-      stack.push_back(child);
-    }
-  }
-  return characters == 1;
+  character_text below;
+  visit_below(element, below);
+  return below.count == 1;
 }
 
-// Every character below an element, in document order (blanks left out).
 std::string all_characters(const CMlXMLNode& element) {
-  std::string text;
-  if (element.IsNull()) return text;
-  if (element.GetNodeType() == 3) {
-    int position = 0;
-    bool non_ascii = false;
-    uint16_t unit = 0;
-    std::string local;
-    while (!element.ReadValueChar(non_ascii, unit, local, position)) text += local;
-    return text;
-  }
-  for (auto* child = element.GetDOMNode()->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-    text += all_characters(CMlXMLNode(child));
-  }
-  return text;
+  character_text below;
+  visit_below(element, below);
+  return below.text;
 }
 
 bool is_number(const std::string& text) {

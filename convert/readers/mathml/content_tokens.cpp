@@ -60,7 +60,7 @@ bool is_set_operator(const std::string& name) {
 
 bool CMlMathML::ReadTokenText(const CMlXMLNode& node, const CMlAttribute& attribute, CMlTemplate* parent) {
   if (node.GetNodeType() == 5) return CreateSymbol(find_symbol_by_entity(node.GetNodeName()), attribute, parent);
-  if (node.HasNonAsciiValue()) return ReadTextNode(node, attribute, parent, nullptr, nullptr, "");
+  if (node.HasNonAsciiValue()) return ReadTextNode(node, attribute, parent, nullptr, nullptr, {});
   std::string text = TrimBlanks(node.GetNodeValue());
   return text.empty() || CreateCharacter(text, attribute, parent);
 }

@@ -194,7 +194,7 @@ bool CMlMathML::ReadChildNode(const xml_node_list& list, const CMlAttribute& att
 }
 
 bool CMlMathML::ReadChildren(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
-  return ReadNodeList(child_nodes_of(element), attribute, parent, 0, false);
+  return ReadRow(child_nodes_of(element), attribute, parent, false);
 }
 
 bool CMlMathML::ReadSemantics(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -204,7 +204,7 @@ bool CMlMathML::ReadSemantics(const CMlXMLNode& element, const CMlAttribute& att
       annotation.GetAttribute("encoding") == "MathML-Presentation") {
     return ReadChildren(annotation, attribute, parent);
   }
-  return ReadNodeList(list, attribute, parent, 0, false);
+  return ReadRow(list, attribute, parent, false);
 }
 
 bool CMlMathML::ReadCsymbol(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {

@@ -21,6 +21,16 @@ bool is_math_name(const std::string& name) {
 
 std::string raw_name(const DOMNode* node) { return xml_local_text(node->getNodeName()); }
 
+// The '>' that ends the DOCTYPE declaration at `start`: after its internal
+// subset when it has one (whose declarations hold '>' of their own).
+size_t doctype_end(const std::string& text, size_t start) {
+  const size_t close = text.find('>', start);
+  const size_t subset = text.find('[', start);
+  if (subset == std::string::npos || close == std::string::npos || subset > close) return close;
+  const size_t subset_end = text.find(']', subset);
+  return subset_end == std::string::npos ? std::string::npos : text.find('>', subset_end);
+}
+
 // Children of a node pushed so that the first is visited first.
 void push_children(std::vector<DOMNode*>& stack, DOMNode* node) {
   size_t mark = stack.size();
@@ -64,7 +74,7 @@ bool prepare_mathml_text(const std::string& text, const ImportSettings& settings
   if (settings.IgnoreDTDPath != 0) {
     size_t doctype = prepared.find(k_doctype);
     if (doctype != std::string::npos) {
-      size_t close = prepared.find('>', doctype);
+      size_t close = doctype_end(prepared, doctype);
       if (close == std::string::npos) return false;
       prepared.replace(doctype, close - doctype + 1, declaration);
     }
@@ -85,6 +95,31 @@ bool prepare_mathml_text(const std::string& text, const ImportSettings& settings
     if (close == std::string::npos) break;
     prepared.replace(instruction, close - instruction + 1, k_xml_removed);
     from = instruction;
+  }
+  return true;
+}
+
+bool visit_below(const CMlXMLNode& node, markup_visitor& visitor) {
+  std::vector<DOMNode*> stack;
+  if (node.GetDOMNode() != nullptr) stack.push_back(node.GetDOMNode());
+  bool top = true;
+  while (!stack.empty()) {
+    CMlXMLNode current(stack.back());
+    stack.pop_back();
+    const int type = current.GetNodeType();
+    if (type == 3) {
+      int position = 0;
+      bool non_ascii = false;
+      uint16_t unit = 0;
+      std::string local;
+      while (!current.ReadValueChar(non_ascii, unit, local, position)) {
+        if (!visitor.character(unit, local)) return false;
+      }
+    } else if (type == 1 || top) {
+      if (type == 1 && !visitor.element(current.GetNodeName())) return false;
+      push_children(stack, current.GetDOMNode());
+    }
+    top = false;
   }
   return true;
 }

@@ -21,6 +21,17 @@ CMlXMLNode find_math_element(const CMlXMLNode& root, int index, std::string& nam
 // How many such math elements the document holds.
 int count_math_elements(const CMlXMLNode& root);
 
+// Visits what lies below a node in document order, without recursion: every
+// element (its name, prefix removed) and every character of the texts,
+// blanks and controls left out, as UTF-16 units with their 8-bit text. A
+// visitor answers false to stop the walk, which then answers false too.
+struct markup_visitor {
+  virtual ~markup_visitor() = default;
+  virtual bool element(const std::string& /*name*/) { return true; }
+  virtual bool character(uint16_t unit, const std::string& local) = 0;
+};
+bool visit_below(const CMlXMLNode& node, markup_visitor& visitor);
+
 // The first text of an "annotation" element with exactly that encoding,
 // searched in document order; empty when none.
 std::string find_annotation(const CMlXMLNode& node, const std::string& encoding);

@@ -1,37 +1,57 @@
 // Fractions, radicals and enclosures.
+#include <algorithm>
+#include <vector>
+
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/nodes/CMlRoot.h"
+#include "convert/tree/nodes/CMlUnderOver.h"
+#include "convert/tree/report/conversion_report.h"
 
 namespace {
 
-enum class enclosure { frame, strike };
+enum class enclosure { frame, strike, over_bar, under_bar, radical };
 
 struct notation_row {
-  const char* notation;
+  const char* words;  // the notation's words in alphabetical order
   enclosure node;
   int32_t kind;  // frame style, or strike glyph
 };
 
+// The notations by their sets of words: "top left" and "left top" alike.
 // clang-format off
 constexpr notation_row k_notations[] = {
-    {"box", enclosure::frame, 0},
-    {"left top", enclosure::frame, 1},     {"top left", enclosure::frame, 1},
-    {"actuarial", enclosure::frame, 2},    {"top right", enclosure::frame, 2},   {"right top", enclosure::frame, 2},
-    {"left bottom", enclosure::frame, 3},  {"bottom left", enclosure::frame, 3},
-    {"right bottom", enclosure::frame, 4}, {"bottom right", enclosure::frame, 4},
-    {"top bottom", enclosure::frame, 5},   {"bottom top", enclosure::frame, 5},
-    {"circle", enclosure::frame, 7},
-    {"roundedbox", enclosure::frame, 10},
-    {"updiagonalstrike downdiagonalstrike", enclosure::strike, 37},
+    {"box", enclosure::frame, 0},                  {"bottom left right top", enclosure::frame, 0},
+    {"left top", enclosure::frame, 1},
+    {"actuarial", enclosure::frame, 2},            {"right top", enclosure::frame, 2},
+    {"bottom left", enclosure::frame, 3},          {"bottom right", enclosure::frame, 4},
+    {"bottom top", enclosure::frame, 5},           {"left right", enclosure::frame, 6},
+    {"circle", enclosure::frame, 7},               {"roundedbox", enclosure::frame, 10},
     {"downdiagonalstrike updiagonalstrike", enclosure::strike, 37},
-    {"updiagonalstrike", enclosure::strike, 21},
-    {"downdiagonalstrike", enclosure::strike, 36},
-    {"horizontalstrike", enclosure::strike, 23},
-    {"verticalstrike", enclosure::strike, 22},
+    {"updiagonalstrike", enclosure::strike, 21},   {"downdiagonalstrike", enclosure::strike, 36},
+    {"horizontalstrike", enclosure::strike, 23},   {"verticalstrike", enclosure::strike, 22},
+    {"top", enclosure::over_bar, 23},              {"bottom", enclosure::under_bar, 23},
+    {"radical", enclosure::radical, 11},
 };
 // clang-format on
+
+// The distinct words of a notation, sorted and joined by single blanks.
+std::string notation_words(const std::string& notation) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  while (start < notation.size()) {
+    size_t end = notation.find_first_of(" \t\r\n", start);
+    if (end == std::string::npos) end = notation.size();
+    if (end > start) words.push_back(notation.substr(start, end - start));
+    start = end + 1;
+  }
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  std::string joined;
+  for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
+  return joined;
+}
 
 }  // namespace
 
@@ -41,6 +61,8 @@ bool CMlMathML::ReadMFrac(const CMlXMLNode& element, const CMlAttribute& attribu
     kind = 10;
   } else if (element.HasAttribute("linethickness") && element.GetAttribute("linethickness") == "0") {
     kind = 52;
+  } else if (!small_fraction_.IsNull() && element.GetDOMNode() == small_fraction_.GetDOMNode()) {
+    kind = 7;  // set in text style, as TeX's tfrac
   }
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
@@ -60,8 +82,11 @@ bool CMlMathML::ReadMRoot(const CMlXMLNode& element, const CMlAttribute& attribu
   auto* root = parent->AddChild(new CMlRoot(kind));
   root->SetAttribute(styled);
   xml_node_list list = child_nodes_of(element);
+  // A square root holds a row of any number of elements.
+  if (square) return ReadRow(list, styled, root->GetRadicand(), false);
   if (!ReadChildNode(list, styled, root->GetRadicand(), 1, 0)) return false;
-  return square || ReadChildNode(list, styled, root->GetIndex(), 2, 0);
+  script_position scripts(*this);
+  return ReadChildNode(list, styled, root->GetIndex(), 2, 0);
 }
 
 bool CMlMathML::ReadMEnclose(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -75,20 +100,40 @@ bool CMlMathML::ReadMEnclose(const CMlXMLNode& element, const CMlAttribute& attr
     node = division;
     box = division->GetNumerator();
   } else {
+    const std::string words = notation_words(notation);
     for (const notation_row& row : k_notations) {
-      if (notation != row.notation) continue;
-      if (row.node == enclosure::frame) {
-        auto* frame = parent->AddChild(new CMlTempBox(row.kind));
-        node = frame;
-        box = frame->GetBox();
-      } else {
-        auto* strike = parent->AddChild(new CMlThrough(row.kind, -1));
-        node = strike;
-        box = strike->GetBox();
+      if (words != row.words) continue;
+      switch (row.node) {
+        case enclosure::frame: {
+          auto* frame = parent->AddChild(new CMlTempBox(row.kind));
+          node = frame;
+          box = frame->GetBox();
+          break;
+        }
+        case enclosure::strike: {
+          auto* strike = parent->AddChild(new CMlThrough(row.kind, -1));
+          node = strike;
+          box = strike->GetBox();
+          break;
+        }
+        case enclosure::over_bar:
+        case enclosure::under_bar: {
+          auto* bar = parent->AddChild(new CMlUnderOver(row.node == enclosure::over_bar ? 46 : 45, row.kind));
+          node = bar;
+          box = bar->GetBox();
+          break;
+        }
+        case enclosure::radical: {
+          auto* root = parent->AddChild(new CMlRoot(row.kind));
+          node = root;
+          box = root->GetRadicand();
+          break;
+        }
       }
       break;
     }
+    if (node == nullptr && !words.empty()) report_warning(notation, "The enclosure is not supported. Ignored.");
   }
   if (node != nullptr) node->SetAttribute(styled);
-  return ReadNodeList(child_nodes_of(element), styled, box, 0, false);
+  return ReadRow(child_nodes_of(element), styled, box, false);
 }

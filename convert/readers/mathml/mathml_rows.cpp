@@ -1,5 +1,6 @@
-// Rows and fences: bracket characters of a row paired into fence nodes, and
-// mfenced with its separators.
+// Rows and fences: the bracket characters of a row paired into fence nodes
+// (every element whose children form a row reads them so: mrow, msqrt, mstyle,
+// mtd, the math element, ...), and mfenced with its separators.
 #include <algorithm>
 #include <functional>
 
@@ -22,17 +23,85 @@ constexpr fence_text k_fence_codes[] = {
 };
 // clang-format on
 
-bool is_opener(const std::string& t) { return t == "(" || t == "[" || t == "{"; }
-bool is_closer(const std::string& t) { return t == ")" || t == "]" || t == "}"; }
+enum class side { none, open, close, either };
 
-// The bracket of an mo element, or empty.
-std::string fence_character(const CMlXMLNode& node) {
-  if (node.GetNodeType() != 1 || node.GetNodeName() != "mo") return {};
+struct bracket_row {
+  char16_t character;
+  side natural;
+};
+
+// Brackets that open or close a fence by their shape, and the bars that do
+// when the markup says they are delimiters.
+// clang-format off
+constexpr bracket_row k_brackets[] = {
+    {u'(', side::open},   {u')', side::close}, {u'[', side::open},   {u']', side::close},
+    {u'{', side::open},   {u'}', side::close},
+    {0x27E8, side::open}, {0x27E9, side::close},  // angle brackets
+    {0x2329, side::open}, {0x232A, side::close},
+    {0x230A, side::open}, {0x230B, side::close},  // floor
+    {0x2308, side::open}, {0x2309, side::close},  // ceiling
+    {0x27E6, side::open}, {0x27E7, side::close},  // white square brackets
+    {u'|', side::either}, {0x2016, side::either}, {0x2225, side::either}, {0x2223, side::either},
+};
+// clang-format on
+
+// A row element that may delimit a fence.
+struct fence_mark {
+  side where = side::none;
+  std::string text;         // the character as 8-bit text ("" for an invisible delimiter)
+  int32_t code_point = 0;
+};
+
+// The markup's own word on an operator being a delimiter, and on which side.
+side declared_side(const CMlXMLNode& node) {
+  const std::string form = node.GetAttribute("form");
+  if (form == "prefix") return side::open;
+  if (form == "postfix") return side::close;
+  const std::string tex_class = node.GetAttribute("data-mjx-texclass");
+  if (tex_class == "OPEN") return side::open;
+  if (tex_class == "CLOSE") return side::close;
+  if (node.GetAttribute("fence") == "true" || node.GetAttribute("stretchy") == "true") return side::either;
+  return side::none;
+}
+
+fence_mark mark_of(const CMlXMLNode& element) {
+  fence_mark mark;
+  if (element.GetNodeType() != 1) return mark;
+  // A delimiter alone in a row of its own (a producer's OPEN or CLOSE group)
+  // delimits the row around it.
+  CMlXMLNode node = element;
+  while (node.GetNodeName() == "mrow") {
+    xml_node_list children = child_nodes_of(node);
+    if (CMlMathML::CountElementNodes(children, 0) != 1) return mark;
+    CMlMathML::GetElementNode(children, 1, 0, node);
+  }
+  if (node.GetNodeName() != "mo") return mark;
   std::string text;
   uint16_t unit = 0;
-  int count = 0;
-  CMlMathML::GetFirstCharacter(node, text, unit, count);
-  return is_opener(text) || is_closer(text) ? text : std::string();
+  int pieces = 0;
+  CMlMathML::GetFirstCharacter(node, text, unit, pieces);
+  side declared = declared_side(node);
+  if (declared == side::none) declared = declared_side(element);
+  if (pieces == 0) {
+    // An empty delimiter ("\left." of TeX): a fence with that side open.
+    if (declared != side::none) mark.where = declared;
+    return mark;
+  }
+  if (pieces != 1) return mark;
+  for (const bracket_row& row : k_brackets) {
+    if (row.character != unit) continue;
+    if (row.natural == side::either) {
+      if (declared == side::none) return mark;  // a bar in the text: divides, such that
+      mark.where = declared;
+    } else {
+      mark.where = row.natural;
+    }
+    // The divides and parallel signs stand for the single and double bar.
+    mark.text = unit == 0x2223 ? "|" : text;
+    mark.code_point = unit == 0x2223 ? u'|' : unit == 0x2225 ? 0x2016 : CMlMathML::NormalizeCodePoint(unit);
+    return mark;
+  }
+  return mark;
 }
 
 }  // namespace
@@ -43,7 +112,7 @@ int32_t CMlMathML::GetFenceCode(const std::string& text, int32_t code_point) {
   }
   // A delimiter code names a stretchy glyph: a symbol number would give the
   // editor a glyph it does not have.
-  return find_glyph_by_unicode(code_point);
+  return find_glyph_by_unicode(NormalizeCodePoint(code_point));
 }
 
 std::vector<std::string> CMlMathML::SplitSeparators(const std::string& text) {
@@ -75,95 +144,124 @@ CMlFence* CMlMathML::CreateFence(const std::string& open, const std::string& clo
 int CMlMathML::GetNumOfFenceCharacter(const xml_node_list& list, int start) {
   int count = 0;
   for (size_t i = start < 0 ? 0 : static_cast<size_t>(start); i < list.size(); ++i) {
-    if (!fence_character(list[i]).empty()) ++count;
+    if (mark_of(list[i]).where != side::none) ++count;
   }
   return count;
 }
 
-int CMlMathML::GetFenceCharacterPosition(const xml_node_list& list, int start, int n, std::string& text) {
-  int position = 0;
-  int seen = 0;
-  for (size_t i = start < 0 ? 0 : static_cast<size_t>(start); i < list.size(); ++i) {
-    if (list[i].GetNodeType() != 1) continue;
-    ++position;
-    std::string bracket = fence_character(list[i]);
-    if (bracket.empty() || ++seen != n) continue;
-    text = bracket;
-    return position;
-  }
-  return -1;
+bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
+  return ReadRow(child_nodes_of(element), attribute, parent, element.GetAttribute("dir") == "rtl");
 }
 
-bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
-  bool right_to_left = element.GetAttribute("dir") == "rtl";
-  xml_node_list list = child_nodes_of(element);
-  int fences = GetNumOfFenceCharacter(list, 0);
-  if (fences == 0) return ReadNodeList(list, attribute, parent, 0, right_to_left);
+bool CMlMathML::ReadRow(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent,
+                        bool right_to_left) {
+  if (GetNumOfFenceCharacter(list, 0) == 0) return ReadNodeList(list, attribute, parent, 0, right_to_left);
 
-  // Positions among the row's elements, from 1; the fence character of each ("" for none).
+  // The row's elements by position from 1, with their delimiter marks.
   std::vector<const CMlXMLNode*> elements;
   for (const CMlXMLNode& node : list) {
     if (node.GetNodeType() == 1) elements.push_back(&node);
   }
-  std::vector<std::string> brackets(elements.size() + 1);
-  for (size_t p = 1; p <= elements.size(); ++p) brackets[p] = fence_character(*elements[p - 1]);
-  auto read_one = [&](int p, CMlTemplate* box) {
-    return ReadPresentation(*elements[static_cast<size_t>(p) - 1], attribute, box, nullptr, nullptr, false);
+  const int n = static_cast<int>(elements.size());
+  std::vector<fence_mark> marks(static_cast<size_t>(n) + 1);
+  std::vector<bool> bar(static_cast<size_t>(n) + 1, false);
+  for (int p = 1; p <= n; ++p) {
+    marks[static_cast<size_t>(p)] = mark_of(*elements[static_cast<size_t>(p) - 1]);
+    bar[static_cast<size_t>(p)] = marks[static_cast<size_t>(p)].where == side::either;
+  }
+
+  // Pair the delimiters: a closer closes the innermost open delimiter (shapes
+  // may differ: "[" with ")" is a half-open interval), a bar closes an open
+  // bar of its kind and opens one otherwise.
+  std::vector<int> partner(static_cast<size_t>(n) + 1, 0);
+  std::vector<int> open;
+  for (int p = 1; p <= n; ++p) {
+    fence_mark& m = marks[static_cast<size_t>(p)];
+    if (m.where == side::none) continue;
+    if (m.where == side::either) {
+      // An empty delimiter ("\left." of TeX) pairs with any other.
+      const fence_mark* top = open.empty() ? nullptr : &marks[static_cast<size_t>(open.back())];
+      const bool closes = top != nullptr && bar[static_cast<size_t>(open.back())] &&
+                          (top->code_point == m.code_point || top->text.empty() || m.text.empty());
+      m.where = closes ? side::close : side::open;
+    }
+    if (m.where == side::open) {
+      open.push_back(p);
+    } else if (!open.empty()) {
+      partner[static_cast<size_t>(open.back())] = p;
+      partner[static_cast<size_t>(p)] = open.back();
+      open.pop_back();
+    }
+  }
+  // A delimiter bar left open closes the row when it ends it ("\left." before
+  // it was written as nothing), opens it when it starts it, and is no
+  // delimiter anywhere else.
+  for (int p : open) {
+    if (!bar[static_cast<size_t>(p)]) continue;
+    side& where = marks[static_cast<size_t>(p)].where;
+    where = p == n ? side::close : p == 1 ? side::open : side::none;
+  }
+
+  auto read_plain = [&](const std::vector<int>& positions, CMlTemplate* box) {
+    // As in any row: a large operator takes the element after it as its operand.
+    for (size_t i = 0; i < positions.size(); ++i) {
+      const int p = positions[i];
+      const bool adjacent = i + 1 < positions.size() && positions[i + 1] == p + 1;
+      const CMlXMLNode* next = adjacent ? elements[static_cast<size_t>(p)] : nullptr;
+      bool consumed = false;
+      if (!ReadPresentation(*elements[static_cast<size_t>(p) - 1], attribute, box, next, &consumed,
+                            right_to_left)) {
+        return false;
+      }
+      if (consumed) ++i;
+    }
+    return true;
   };
-  // The elements from..to into a box, every opener paired with its own
-  // closer, nested pairs inside their fence. An opener without a closer
-  // fences the rest of the range; a closer without an opener fences the
-  // plain elements before it. A pair with nothing inside is two characters.
-  std::function<bool(int, int, CMlTemplate*, int)> read_range = [&](int from, int to, CMlTemplate* box, int depth) {
+  // A delimiter that makes no fence is read as the token it is.
+  auto character = [&](int p, CMlTemplate* box) {
+    if (p < 1 || marks[static_cast<size_t>(p)].text.empty()) return true;
+    return ReadTokenElement(*elements[static_cast<size_t>(p) - 1], attribute, box, nullptr, nullptr);
+  };
+
+  std::function<bool(int, int, CMlTemplate*, int)> read_range = [&](int from, int to, CMlTemplate* box,
+                                                                      int depth) {
     // Fences nest no deeper than a tree may.
     if (depth > k_max_tree_depth) return report_error(5, "CMlMathML::ReadMRow"), false;
     std::vector<int> pending;  // plain elements since the last fence
     auto flush = [&] {
-      for (int p : pending) {
-        if (!read_one(p, box)) return false;
-      }
+      bool ok = read_plain(pending, box);
       pending.clear();
-      return true;
+      return ok;
     };
     for (int p = from; p <= to; ++p) {
-      const std::string& t = brackets[static_cast<size_t>(p)];
-      if (t.empty()) {
+      const fence_mark& m = marks[static_cast<size_t>(p)];
+      if (m.where == side::none) {
         pending.push_back(p);
         continue;
       }
-      if (is_closer(t)) {
-        if (pending.empty()) {
-          if (!CreateCharacter(t, attribute, box)) return false;
+      if (m.where == side::close) {
+        // A closer without its opener fences the plain elements before it.
+        if (pending.empty() || m.text.empty()) {
+          if (!flush() || !character(p, box)) return false;
           continue;
         }
-        CMlFence* fence = CreateFence("", t, 0, 0, attribute, box);
-        if (fence == nullptr) return false;
-        for (int q : pending) {
-          if (!read_one(q, fence->GetContent())) return false;
-        }
+        CMlFence* fence = CreateFence("", m.text, 0, m.code_point, attribute, box);
+        if (fence == nullptr || !read_plain(pending, fence->GetContent())) return false;
         pending.clear();
         continue;
       }
       if (!flush()) return false;
-      int close = -1;
-      for (int q = p + 1, depth = 0; q <= to && close == -1; ++q) {
-        const std::string& u = brackets[static_cast<size_t>(q)];
-        if (u.empty()) continue;
-        if (is_opener(u)) {
-          ++depth;
-        } else if (depth == 0) {
-          close = q;
-        } else {
-          --depth;
-        }
-      }
+      const int close = partner[static_cast<size_t>(p)] > p ? partner[static_cast<size_t>(p)] : -1;
       const int end = close == -1 ? to : close;
-      const std::string closing = close == -1 ? std::string() : brackets[static_cast<size_t>(close)];
-      if (end == p || (close != -1 && close == p + 1)) {
-        if (!CreateCharacter(t, attribute, box)) return false;
-        if (!closing.empty() && !CreateCharacter(closing, attribute, box)) return false;
+      const fence_mark none;
+      const fence_mark& closing = close == -1 ? none : marks[static_cast<size_t>(close)];
+      if (end == p || close == p + 1 || (m.text.empty() && closing.text.empty())) {
+        // Nothing between, or no visible delimiter: the content stands in the row.
+        if (!character(p, box)) return false;
+        if (close != p + 1 && !read_range(p + 1, close == -1 ? to : close - 1, box, depth + 1)) return false;
+        if (close != -1 && !character(close, box)) return false;
       } else {
-        CMlFence* fence = CreateFence(t, closing, 0, 0, attribute, box);
+        CMlFence* fence = CreateFence(m.text, closing.text, m.code_point, closing.code_point, attribute, box);
         if (fence == nullptr || !read_range(p + 1, close == -1 ? to : close - 1, fence->GetContent(), depth + 1)) {
           return false;
         }
@@ -172,7 +270,7 @@ bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribut
     }
     return flush();
   };
-  return read_range(1, static_cast<int>(elements.size()), parent, 0);
+  return read_range(1, n, parent, 0);
 }
 
 bool CMlMathML::ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -207,18 +305,28 @@ bool CMlMathML::ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attri
              ReadChildNode(list, attribute, mid->GetSecond(), 2, 0);
     }
   }
-  CMlFence* fence = CreateFence(open, close, open_code, close_code, styled, parent);
-  if (fence == nullptr) return false;
+  // Without a delimiter the editor can draw, the delimiters are characters
+  // around the content, which stays in the row.
+  const bool drawable = !(open.empty() && close.empty()) && (open.empty() || GetFenceCode(open, open_code) != -1) &&
+                        (close.empty() || GetFenceCode(close, close_code) != -1);
+  CMlTemplate* content = parent;
+  if (drawable) {
+    CMlFence* fence = CreateFence(open, close, open_code, close_code, styled, parent);
+    if (fence == nullptr) return false;
+    content = fence->GetContent();
+  } else if (!open.empty() && !CreateCharacter(open, styled, parent)) {
+    return false;
+  }
   size_t i = 0;
   for (const CMlXMLNode& child : list) {
     if (child.GetNodeType() != 1) continue;
     if (i > 0) {
       std::string separator = ",";
       if (!separators.empty()) separator = separators[std::min(i - 1, separators.size() - 1)];
-      if (!CreateCharacter(separator, attribute, fence->GetContent())) return false;
+      if (!CreateCharacter(separator, attribute, content)) return false;
     }
     ++i;
-    if (!ReadPresentation(child, styled, fence->GetContent(), nullptr, nullptr, false)) return false;
+    if (!ReadPresentation(child, styled, content, nullptr, nullptr, false)) return false;
   }
-  return true;
+  return drawable || close.empty() || CreateCharacter(close, styled, parent);
 }

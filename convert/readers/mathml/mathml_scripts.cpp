@@ -2,6 +2,7 @@
 // characters of base and scripts tell integrals and sums with limits, primes,
 // accents, arrows with text, braces and bars apart from ordinary scripts.
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_document.h"
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
@@ -24,11 +25,38 @@ struct examined {
   bool single() const { return present && pieces == 1; }
 };
 
-// An accent is marked on the script element, or else on the operator under or
-// over the base (as MathML lets the operator decide).
-bool marked_accent(const CMlXMLNode& element, const examined& script) {
-  if (element.HasAttribute("accent")) return element.GetAttribute("accent") == "true";
-  return script.present && script.node.GetAttribute("accent") == "true";
+// The prime accent a script of primes stands for (5 one, 6 two, 7 three):
+// one character or several, in one token or a row of them ("f''"); -1.
+int32_t primes_of(const CMlXMLNode& script, int platform, int version) {
+  struct primes : markup_visitor {
+    int platform, version;
+    int32_t count = 0;
+    primes(int p, int v) : platform(p), version(v) {}
+    bool character(uint16_t unit, const std::string&) override {
+      const int32_t code = unit == '\'' ? 5 : find_prime_by_unicode(unit, platform, version);
+      if (code < 5 || code > 7) return false;  // the degree sign stands alone
+      count += code - 4;
+      return true;
+    }
+  } below(platform, version);
+  if (!visit_below(script, below)) return -1;
+  return below.count >= 1 && below.count <= 3 ? below.count + 4 : -1;
+}
+
+// Whether an element draws nothing: spaces and empty groups only (a
+// producer's padding under or over an arrow).
+bool draws_nothing(const CMlXMLNode& element) {
+  struct blank : markup_visitor {
+    bool element(const std::string& name) override {
+      static const char* const k_invisible[] = {"mspace", "mrow", "mstyle", "mpadded", "mphantom", "none"};
+      for (const char* n : k_invisible) {
+        if (name == n) return true;
+      }
+      return false;
+    }
+    bool character(uint16_t, const std::string&) override { return false; }
+  } below;
+  return visit_below(element, below);
 }
 
 examined examine(const xml_node_list& list, int n) {
@@ -48,35 +76,36 @@ bool CMlMathML::ReadMScript(const CMlXMLNode& element, const CMlAttribute& attri
   if (!base.present) return report_error(5, "CMlMathML::ReadChildNode"), false;
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
-  bool mac_late = Platform() == 1 && Version() >= 510;
-  bool simple = CountElementNodes(child_nodes_of(base.node), 0) == 1 || base.pieces <= 1 || mac_late;
+  const int scripts = lower && upper ? 2 : 1;
+  if (CountElementNodes(list, 0) > scripts + 1) return ReadSurplusScripts(list, styled, parent, lower, upper, false);
 
-  if (!simple) {
-    auto* script = parent->AddChild(new CMlScript(lower && upper ? 24 : lower ? 25 : 26));
-    script->SetAttribute(styled);
-    if (!ReadChildNode(list, styled, script->GetBase(), 1, 0)) return false;
-    if (lower && !ReadChildNode(list, styled, script->GetLower(), 2, 0)) return false;
-    return !upper || ReadChildNode(list, styled, script->GetUpper(), lower ? 3 : 2, 0);
-  }
+  // A large operator with limits at its side: an integral or sum whose operand
+  // is the element after it.
   if (base.pieces <= 1 && lower) {
     CMlTemplate *operand = nullptr, *low = nullptr, *high = nullptr;
     if (base.pieces == 1 && CreateLargeOperator(base.unit, upper ? 32 : 31, upper ? 37 : 36, styled, parent,
                                                 operand, low, high)) {
-      if (!ReadChildNode(list, styled, low, 2, 0)) return false;
-      if (upper && !ReadChildNode(list, styled, high, 3, 0)) return false;
+      {
+        script_position in_script(*this);
+        if (!ReadChildNode(list, styled, low, 2, 0)) return false;
+        if (upper && !ReadChildNode(list, styled, high, 3, 0)) return false;
+      }
       return ReadOperand(next, styled, operand, consumed);
     }
   }
   examined second = examine(list, 2);
-  int32_t prime = second.single() ? find_prime_by_unicode(second.unit, Platform(), Version()) : -1;
+  int32_t prime = second.present ? primes_of(second.node, Platform(), Version()) : -1;
+  if (prime == -1 && second.single()) prime = find_prime_by_unicode(second.unit, Platform(), Version());
   if (prime != -1) {
     auto* accent = parent->AddChild(new CMlAccent(1, prime, base.pieces <= 1 ? -1 : 50));
     accent->SetAttribute(attribute);
     return ReadChildNode(list, attribute, accent->GetBase(), 1, 0);
   }
+  // Any other base, one character or a whole group, takes plain scripts.
   auto* script = parent->AddChild(new CMlMultiScript(0, 1));
   script->SetAttribute(styled);
   if (!ReadChildNode(list, styled, script->GetBase(), 1, 0)) return false;
+  script_position in_script(*this);
   if (lower && upper) {
     script->SetPostScriptKind(0, 15);
     return ReadChildNode(list, styled, script->GetPostSubscript(0), 2, 0) &&
@@ -87,10 +116,60 @@ bool CMlMathML::ReadMScript(const CMlXMLNode& element, const CMlAttribute& attri
   return ReadChildNode(list, styled, box, 2, 0);
 }
 
+bool CMlMathML::ReadScriptChild(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* box, int n) {
+  script_position in_script(*this);
+  return ReadChildNode(list, attribute, box, n, 0);
+}
+
+bool CMlMathML::ReadSurplusScripts(const xml_node_list& list, const CMlAttribute& styled, CMlTemplate* parent,
+                                   bool lower, bool upper, bool limits) {
+  // More children than the element has places: the last ones are its scripts
+  // and all before them its base, read as a row.
+  std::vector<CMlXMLNode> elements;
+  for (const CMlXMLNode& node : list) {
+    if (node.GetNodeType() == 1) elements.push_back(node);
+  }
+  const size_t scripts = lower && upper ? 2 : 1;
+  const xml_node_list base(elements.begin(), elements.end() - static_cast<std::ptrdiff_t>(scripts));
+  const CMlXMLNode& first = elements[elements.size() - scripts];
+  const CMlXMLNode& last = elements.back();
+  CMlTemplate* base_box = nullptr;
+  CMlTemplate* low = nullptr;
+  CMlTemplate* high = nullptr;
+  if (limits) {
+    auto* script = parent->AddChild(new CMlScript(lower && upper ? 21 : lower ? 22 : 23));
+    script->SetAttribute(styled);
+    base_box = script->GetBase();
+    low = script->GetLower();
+    high = script->GetUpper();
+  } else {
+    auto* script = parent->AddChild(new CMlMultiScript(0, 1));
+    script->SetAttribute(styled);
+    script->SetPostScriptKind(0, lower && upper ? 15 : lower ? 16 : 17);
+    base_box = script->GetBase();
+    low = script->GetPostSubscript(0);
+    high = script->GetPostSuperscript(0);
+  }
+  if (!ReadRow(base, styled, base_box, false)) return false;
+  script_position in_script(*this);
+  if (lower && !ReadPresentation(first, styled, low, nullptr, nullptr, false)) return false;
+  return !upper || ReadPresentation(last, styled, high, nullptr, nullptr, false);
+}
+
 bool CMlMathML::ReadMUnderOver(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
                                bool lower, bool upper, const CMlXMLNode* next, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
   xml_node_list list = child_nodes_of(element);
+  if (CountElementNodes(list, 0) > (lower && upper ? 3 : 2)) {
+    CMlAttribute styled = attribute;
+    ReadStyleAttributes(element, styled);
+    return ReadSurplusScripts(list, styled, parent, lower, upper, true);
+  }
+  // A limit that draws nothing is padding: the base alone.
+  CMlXMLNode script;
+  if (!(lower && upper) && GetElementNode(list, 2, 0, script) && draws_nothing(script)) {
+    return ReadChildNode(list, attribute, parent, 1, 0);
+  }
   if (lower && upper) return ReadMUnderOverBoth(element, list, attribute, parent, next, consumed);
   if (lower) return ReadMUnder(element, list, attribute, parent, next, consumed);
   return ReadMOver(element, list, attribute, parent);
@@ -103,6 +182,7 @@ bool CMlMathML::ReadMOver(const CMlXMLNode& element, const xml_node_list& list, 
   int platform = Platform(), version = Version();
   examined base = examine(list, 1);
   examined over = examine(list, 2);
+  const bool base_is_arrow = base.single() && find_long_arrow_by_unicode(base.unit, platform, version) != -1;
   // A mark over the base: the base keeps the inherited style.
   auto mark = [&](CMlTemplate* node, CMlTemplate* box) {
     node->SetAttribute(styled);
@@ -114,7 +194,10 @@ bool CMlMathML::ReadMOver(const CMlXMLNode& element, const xml_node_list& list, 
       auto* node = parent->AddChild(new CMlUnderOver(46, value));
       return mark(node, node->GetBox());
     }
-    value = marked_accent(element, over) ? -1 : find_long_arrow_by_unicode(over.unit, platform, version);
+    // An arrow over an arrow is one long arrow with the other over it; over
+    // any other base it is the arrow accent, marked as one or not (TeX's
+    // overrightarrow as most producers write it).
+    value = base_is_arrow ? find_long_arrow_by_unicode(over.unit, platform, version) : -1;
     if (value != -1) {
       auto* arrow = parent->AddChild(new CMlLongArrow(41, value));
       arrow->SetAttribute(styled);
@@ -135,7 +218,7 @@ bool CMlMathML::ReadMOver(const CMlXMLNode& element, const xml_node_list& list, 
   if (arrow_kind != -1) {
     auto* arrow = parent->AddChild(new CMlLongArrow(42, arrow_kind));
     arrow->SetAttribute(styled);
-    return ReadChildNode(list, styled, arrow->GetOver(), 2, 0);
+    return ReadScriptChild(list, styled, arrow->GetOver(), 2);
   }
   bool small_base = base.pieces <= 1 || (platform == 1 && version >= 510);
   int32_t accent_code = over.single() && small_base ? find_accent_by_unicode(over.unit, platform, version) : -1;
@@ -147,7 +230,7 @@ bool CMlMathML::ReadMOver(const CMlXMLNode& element, const xml_node_list& list, 
   auto* script = parent->AddChild(new CMlScript(23));
   script->SetAttribute(styled);
   return ReadChildNode(list, styled, script->GetBase(), 1, 0) &&
-         ReadChildNode(list, styled, script->GetUpper(), 2, 0);
+         ReadScriptChild(list, styled, script->GetUpper(), 2);
 }
 
 bool CMlMathML::ReadMUnder(const CMlXMLNode& element, const xml_node_list& list, const CMlAttribute& attribute,
@@ -157,6 +240,7 @@ bool CMlMathML::ReadMUnder(const CMlXMLNode& element, const xml_node_list& list,
   int platform = Platform(), version = Version();
   examined base = examine(list, 1);
   examined under = examine(list, 2);
+  const bool base_is_arrow = base.single() && find_long_arrow_by_unicode(base.unit, platform, version) != -1;
   if (under.single()) {
     int32_t value = find_under_template_by_unicode(under.unit, platform, version);
     if (value != -1) {
@@ -164,7 +248,7 @@ bool CMlMathML::ReadMUnder(const CMlXMLNode& element, const xml_node_list& list,
       node->SetAttribute(styled);
       return ReadChildNode(list, attribute, node->GetBox(), 1, 0);
     }
-    value = marked_accent(element, under) ? -1 : find_long_arrow_by_unicode(under.unit, platform, version);
+    value = base_is_arrow ? find_long_arrow_by_unicode(under.unit, platform, version) : -1;
     if (value != -1) {
       auto* arrow = parent->AddChild(new CMlLongArrow(42, value));
       arrow->SetAttribute(styled);
@@ -182,17 +266,17 @@ bool CMlMathML::ReadMUnder(const CMlXMLNode& element, const xml_node_list& list,
     if (arrow_kind != -1) {
       auto* arrow = parent->AddChild(new CMlLongArrow(41, arrow_kind));
       arrow->SetAttribute(styled);
-      return ReadChildNode(list, styled, arrow->GetUnder(), 2, 0);
+      return ReadScriptChild(list, styled, arrow->GetUnder(), 2);
     }
     CMlTemplate *operand = nullptr, *low = nullptr, *high = nullptr;
     if (CreateLargeOperator(base.unit, 33, 38, styled, parent, operand, low, high)) {
-      return ReadChildNode(list, styled, low, 2, 0) && ReadOperand(next, styled, operand, consumed);
+      return ReadScriptChild(list, styled, low, 2) && ReadOperand(next, styled, operand, consumed);
     }
   }
   auto* script = parent->AddChild(new CMlScript(22));
   script->SetAttribute(styled);
   return ReadChildNode(list, styled, script->GetBase(), 1, 0) &&
-         ReadChildNode(list, styled, script->GetLower(), 2, 0);
+         ReadScriptChild(list, styled, script->GetLower(), 2);
 }
 
 bool CMlMathML::ReadMUnderOverBoth(const CMlXMLNode& element, const xml_node_list& list,
@@ -206,26 +290,26 @@ bool CMlMathML::ReadMUnderOverBoth(const CMlXMLNode& element, const xml_node_lis
     if (arrow_kind != -1) {
       auto* arrow = parent->AddChild(new CMlLongArrow(40, arrow_kind));
       arrow->SetAttribute(styled);
-      return ReadChildNode(list, styled, arrow->GetUnder(), 2, 0) &&
-             ReadChildNode(list, styled, arrow->GetOver(), 3, 0);
+      return ReadScriptChild(list, styled, arrow->GetUnder(), 2) &&
+             ReadScriptChild(list, styled, arrow->GetOver(), 3);
     }
     CMlTemplate *operand = nullptr, *low = nullptr, *high = nullptr;
     if (CreateLargeOperator(base.unit, 34, 39, styled, parent, operand, low, high)) {
-      return ReadChildNode(list, styled, low, 2, 0) && ReadChildNode(list, styled, high, 3, 0) &&
+      return ReadScriptChild(list, styled, low, 2) && ReadScriptChild(list, styled, high, 3) &&
              ReadOperand(next, styled, operand, consumed);
     }
     if (base.text == "=" || base.unit == 0x2261) {
       auto* fraction = parent->AddChild(new CMlFraction(6, base.unit == 0x2261 ? 58 : 25));
       fraction->SetAttribute(styled);
-      return ReadChildNode(list, styled, fraction->GetNumerator(), 3, 0) &&
-             ReadChildNode(list, styled, fraction->GetDenominator(), 2, 0);
+      return ReadScriptChild(list, styled, fraction->GetNumerator(), 3) &&
+             ReadScriptChild(list, styled, fraction->GetDenominator(), 2);
     }
   }
   auto* script = parent->AddChild(new CMlScript(21));
   script->SetAttribute(styled);
   return ReadChildNode(list, styled, script->GetBase(), 1, 0) &&
-         ReadChildNode(list, styled, script->GetLower(), 2, 0) &&
-         ReadChildNode(list, styled, script->GetUpper(), 3, 0);
+         ReadScriptChild(list, styled, script->GetLower(), 2) &&
+         ReadScriptChild(list, styled, script->GetUpper(), 3);
 }
 
 bool CMlMathML::ReadMMultiScript(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -269,6 +353,7 @@ bool CMlMathML::ReadMMultiScript(const CMlXMLNode& element, const CMlAttribute& 
   auto* script = parent->AddChild(new CMlMultiScript(pairs(pre.size()), pairs(post.size())));
   script->SetAttribute(styled);
   if (!ReadPresentation(base, styled, script->GetBase(), nullptr, nullptr, false)) return false;
+  script_position in_script(*this);
   auto read_pairs = [&](const std::vector<CMlXMLNode>& scripts, bool post_side) {
     for (size_t first = 0; first < scripts.size(); first += 2) {
       int32_t index = static_cast<int32_t>(first / 2);

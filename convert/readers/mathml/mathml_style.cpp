@@ -109,7 +109,48 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
 bool CMlMathML::ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
+  // What the mstyle sets holds for what is inside it, and no further.
+  struct restore {
+    CMlMathML& reader;
+    std::string variant;
+    ~restore() { reader.inherited_variant_ = variant; }
+  } saved{*this, inherited_variant_};
+  const std::string variant = element.GetAttribute("mathvariant");
+  if (!variant.empty()) inherited_variant_ = variant;
+  // A fraction that an mstyle sets alone in text style ("\tfrac") is the small
+  // fraction. Producers wrap every table cell and the parts of a continued
+  // fraction in such an mstyle as well; those keep their fractions.
+  if (element.GetAttribute("displaystyle") == "false" && element.GetParentNode().GetNodeName() != "mtd") {
+    CMlXMLNode only = element;
+    for (;;) {
+      xml_node_list children = child_nodes_of(only);
+      if (CountElementNodes(children, 0) != 1 || !GetElementNode(children, 1, 0, only)) break;
+      const std::string name = only.GetNodeName();
+      if (name == "mfrac") {
+        small_fraction_ = only;
+        break;
+      }
+      if (name != "mrow") break;
+    }
+  }
+  ApplyScriptLevel(element.GetAttribute("scriptlevel"), styled);
   return ReadChildren(element, styled, parent);
+}
+
+void CMlMathML::ApplyScriptLevel(const std::string& level, CMlAttribute& attribute) const {
+  // Inside scripts and limits the editor sizes the boxes itself.
+  if (script_positions_ > 0 || level.empty()) return;
+  // Absolute levels only: a relative one ("+1") steps within a construct.
+  int32_t index = 0;
+  if (level == "1") index = 1;
+  if (level == "2") index = 2;
+  if (index == 0) return;
+  double full = 0, scaled = 0;
+  std::string full_unit, unit;
+  if (!GetPreference()->GetFontSize(0, full, full_unit) || !GetPreference()->GetFontSize(index, scaled, unit)) return;
+  attribute.mode = 1;
+  attribute.size = unit == "%" ? full * scaled / 100.0 : scaled;
+  attribute.size_unit = full_unit;
 }
 
 bool CMlMathML::ReadMError(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {

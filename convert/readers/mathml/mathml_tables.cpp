@@ -1,10 +1,14 @@
 // Tables: a lone one-column table becomes a stack of lines, every other table
 // a matrix with per-cell alignment and rules, labels in a matrix of their own.
+#include <algorithm>
+
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -30,6 +34,35 @@ int32_t row_alignment(const std::string& word) { return word == "top" ? 1 : word
 int32_t column_alignment(const std::string& word) { return word == "left" ? 0 : word == "right" ? 2 : 1; }
 uint8_t rule_flag(const std::vector<std::string>& list, size_t k) {
   return !list.empty() && entry(list, k) != "none" ? 1 : 0;
+}
+
+// The rules a producer draws with CSS borders on the cells (Temml does).
+struct cell_borders {
+  bool left = false, right = false, top = false, bottom = false;
+};
+
+bool has_border(const std::string& style, const char* side) {
+  const std::string key = std::string("border-") + side + ":";
+  const size_t at = style.find(key);
+  if (at == std::string::npos) return false;
+  const size_t start = style.find_first_not_of(' ', at + key.size());
+  if (start == std::string::npos) return false;
+  const std::string value = style.substr(start, style.find(';', start) - start);
+  // A width of zero draws nothing ("0", "0px"); "0.06em" does.
+  double width = 1;
+  if (vq::platform::parse_double_prefix(value, width) == 0) width = 1;
+  return value.find("none") == std::string::npos && value.find("hidden") == std::string::npos && width > 0;
+}
+
+cell_borders borders_of(const CMlXMLNode& cell) {
+  const std::string style = cell.GetAttribute("style");
+  cell_borders b;
+  if (style.empty()) return b;
+  b.left = has_border(style, "left");
+  b.right = has_border(style, "right");
+  b.top = has_border(style, "top");
+  b.bottom = has_border(style, "bottom");
+  return b;
 }
 
 std::vector<CMlXMLNode> element_children(const CMlXMLNode& node) {
@@ -65,12 +98,19 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   const CMlXMLNode& first_row = rows.front();
   bool labelled = first_row.GetNodeName() == "mlabeledtr";
   std::vector<CMlXMLNode> first_cells = element_children(first_row);
-  if (first_cells.empty()) return true;
   int32_t row_count = static_cast<int32_t>(rows.size());
-  int32_t columns = static_cast<int32_t>(first_cells.size()) - (labelled ? 1 : 0);
+  // As wide as its widest row: a short first row loses no cell of a later one.
+  int32_t columns = 0;
+  for (const CMlXMLNode& row : rows) {
+    const std::string name = row.GetNodeName();
+    if (name != "mtr" && name != "mlabeledtr") continue;
+    const int32_t cells = static_cast<int32_t>(element_children(row).size()) - (labelled ? 1 : 0);
+    columns = std::max(columns, cells);
+  }
+  if (columns <= 0) return true;
 
   auto first_list = [&](const char* name, const std::vector<std::string>& table_list) {
-    std::string value = first_cells.front().GetAttribute(name);
+    std::string value = first_cells.empty() ? std::string() : first_cells.front().GetAttribute(name);
     if (value.empty()) value = first_row.GetAttribute(name);
     return value.empty() ? table_list : split_blank_separated(value);
   };
@@ -96,6 +136,19 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   }
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
+  if (element.GetAttribute("data-mjx-smallmatrix") == "true") ApplyScriptLevel("1", styled);
+  // Rules drawn as cell borders count when the table names none of its own;
+  // a frame is the table's attribute or the first cell's left and top border.
+  const bool css_rules = !element.HasAttribute("rowlines") && !element.HasAttribute("columnlines");
+  const std::string frame_value = element.GetAttribute("frame");
+  cell_borders first_borders;
+  if (css_rules && !first_cells.empty()) first_borders = borders_of(first_cells.front());
+  const bool framed = frame_value == "solid" || frame_value == "dashed" || (first_borders.left && first_borders.top);
+  if (framed) {
+    auto* frame = parent->AddChild(new CMlTempBox(0));
+    frame->SetAttribute(styled);
+    parent = frame->GetBox();
+  }
   CMlMatrix* label_matrix = nullptr;
   auto add_labels = [&] {
     label_matrix = parent->AddChild(new CMlMatrix(row_count, 1, 0, 0));
@@ -124,7 +177,7 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
     std::vector<std::string> row_list = own_rows.empty() ? table_rows : split_blank_separated(own_rows);
     std::vector<std::string> column_list = own_columns.empty() ? table_columns : split_blank_separated(own_columns);
     int32_t alignment = row_alignment(entry(row_list, static_cast<size_t>(r)));
-    uint8_t row_rule = rule_flag(row_lines, static_cast<size_t>(r));
+    const uint8_t row_rule = rule_flag(row_lines, static_cast<size_t>(r));
     int32_t c = 0;
     bool label_pending = labelled;
     for (const CMlXMLNode& cell : element_children(row)) {
@@ -136,8 +189,16 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
       }
       if (c >= columns) break;
       if (!ReadPresentation(cell, styled, matrix->GetCell(r, c), nullptr, nullptr, false)) return false;
-      matrix->SetCellFormat(r, c, column_alignment(entry(column_list, static_cast<size_t>(c))), alignment, row_rule,
-                            rule_flag(column_lines, static_cast<size_t>(c)));
+      uint8_t below = row_rule;
+      uint8_t after = rule_flag(column_lines, static_cast<size_t>(c));
+      if (css_rules) {
+        // The outer borders are the frame's.
+        const cell_borders b = borders_of(cell);
+        below = b.bottom && r + 1 < row_count ? 1 : below;
+        after = b.right && c + 1 < columns ? 1 : after;
+      }
+      matrix->SetCellFormat(r, c, column_alignment(entry(column_list, static_cast<size_t>(c))), alignment, below,
+                            after);
       ++c;
     }
     ++r;

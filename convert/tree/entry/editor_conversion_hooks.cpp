@@ -7,6 +7,7 @@
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
+#include "convert/tree/report/conversion_losses.h"
 #include "editor/conversion_hooks.h"
 
 namespace {
@@ -57,6 +58,9 @@ class entry_point_hooks final : public conversion_hooks {
   bool mathml_dtd_path(std::string& out) override {
     out.clear();
     return dtd_path_ && dtd_path_(out);
+  }
+  std::string last_losses(std::string_view source) override {
+    return describe_conversion_losses(conversion_losses(), std::string(source));
   }
 
  private:

@@ -3,10 +3,13 @@
 #include "convert/tree/nodes/node_warnings.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
+#include "convert/tree/tables/symbol_lookup.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
 #include "platform/number_format.h"
 
 namespace {
+
+constexpr int32_t k_reversed_prime_symbol = 110;  // U+2035
 
 // What a format writes for an accent: text pieces around the base, or a
 // warning word. An empty row ("", "", nullptr) writes nothing.
@@ -99,7 +102,10 @@ CMlAccent::CMlAccent(int32_t accent_kind, int32_t accent_code, int32_t template_
 
 bool CMlAccent::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
                                const MathMLExportSettings& options) {
-  std::string text = get_accent_entity(accent_code_, options.MathMLExpEntity);
+  // Code 16 is the grave accent above a base and the reversed prime before it.
+  std::string text = accent_kind_ == 0 && accent_code_ == 16
+                         ? get_symbol_entity(k_reversed_prime_symbol, options.MathMLExpEntity)
+                         : get_accent_entity(accent_code_, options.MathMLExpEntity);
   if (text == "?") {
     const char* message = "The Accent is not supported. Converted to '?'";
     text = "#x003F";

@@ -13,5 +13,5 @@ bool CMlAttribute::IsSameStyle(const CMlAttribute& other) const {
 
 bool CMlAttribute::MatchesStyle(const CMlAttribute& other) const {
   return color == other.color && (size == other.size || size == -1) && (style == other.style || style == -1) &&
-         variant != 33 && variant != 34 && variant != 35;
+         !is_letter_alphabet(variant);
 }

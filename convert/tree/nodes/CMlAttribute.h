@@ -15,7 +15,8 @@ class CMlAttribute {
   // not compared.
   bool IsSameStyle(const CMlAttribute& other) const;
   // Colours equal, this size equal to the other's or -1, this style equal to
-  // the other's or -1, and this variant none of 33, 34, 35.
+  // the other's or -1, and no letter alphabet (33 to 37): a character style
+  // never stands for a double-struck, sans-serif or monospace letter.
   bool MatchesStyle(const CMlAttribute& other) const;
 
   uint8_t mode = 0;         // 0 inherits from its character style, 1 carries its own
@@ -30,3 +31,6 @@ class CMlAttribute {
   int32_t font_index = -1;  // -1 unset
   int32_t variant = -1;     // 2 upright; 33 double-struck, 34 script, 35 fraktur, 36 sans-serif, 37 monospace
 };
+
+// The letter alphabets of the variant field (33 to 37: bit value 32 set).
+inline bool is_letter_alphabet(int32_t variant) { return variant >= 33 && variant <= 37; }

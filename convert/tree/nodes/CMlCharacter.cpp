@@ -5,6 +5,8 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
+#include "platform/codepage.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -33,6 +35,39 @@ std::string replace_ampersands(const std::string& text) {
   std::string result;
   for (char c : text) result += (c == '&') ? std::string("&amp;") : std::string(1, c);
   return result;
+}
+
+// The mathvariant of a letter alphabet (33 to 37) in a style (2 bold, 4 italic).
+std::string alphabet_variant_name(int32_t variant, int32_t style) {
+  const bool bold = style > 0 && (style & 2) != 0;
+  const bool italic = style > 0 && (style & 4) != 0;
+  switch (variant) {
+    case 33: return "double-struck";
+    case 34: return bold ? "bold-script" : "script";
+    case 35: return bold ? "bold-fraktur" : "fraktur";
+    case 36:
+      if (bold && italic) return "sans-serif-bold-italic";
+      return bold ? "bold-sans-serif" : italic ? "sans-serif-italic" : "sans-serif";
+    default: return "monospace";
+  }
+}
+
+// A double-byte run (the East Asian code page, two bytes a character) as
+// character references, which the document writer keeps as they are.
+std::string double_byte_references(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    char16_t c = 0;
+    if (vq::platform::is_dbcs_lead_byte(lead) && i + 1 < text.size()) {
+      c = vq::platform::dbcs_to_unicode(static_cast<uint16_t>(lead << 8 | static_cast<uint8_t>(text[++i])));
+    } else {
+      c = vq::platform::dbcs_to_unicode(lead);
+    }
+    if (c == 0) c = u'?';
+    out += c == u'&' ? std::string("&amp;") : vq::platform::format_printf("&#x%x;", static_cast<unsigned>(c));
+  }
+  return out;
 }
 
 std::string join_words(const std::vector<std::string>& words) {
@@ -93,8 +128,7 @@ bool CMlCharacter::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
   };
 
   if (IsSpecialAlphabet()) {
-    int32_t variant = Attribute().variant;
-    if (variant == 36 || variant == 37) Attribute().style = 1;  // no mathvariant for these
+    const int32_t variant = Attribute().variant;
     for (char c : text_) {
       std::string entity = "?";
       if (variant == 33) entity = get_letter_entity(letter_alphabet::double_struck, c, options.MathMLExpEntity);
@@ -108,10 +142,13 @@ bool CMlCharacter::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
         holder = doc.CreateElement("mi");
         token.AppendChild(holder);
       }
-      set_style(holder, !found || style);
       if (found) {
+        set_style(holder, style);
         AppendEntity(entity, doc, holder);
       } else {
+        // A letter the entity tables lack keeps its alphabet by name.
+        set_style(holder, false);
+        holder.SetAttribute("mathvariant", alphabet_variant_name(variant, Attribute().style));
         holder.AppendChild(doc.CreateTextNode(std::string(1, c)));
       }
     }
@@ -137,7 +174,7 @@ bool CMlCharacter::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
     token.AppendChild(holder);
   }
   set_style(holder, style);
-  holder.AppendChild(doc.CreateTextNode(replace_ampersands(text_)));
+  holder.AppendChild(doc.CreateTextNode(word_flag_ == 1 ? double_byte_references(text_) : replace_ampersands(text_)));
   return true;
 }
 

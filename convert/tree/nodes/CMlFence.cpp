@@ -12,9 +12,12 @@ std::string mathml_delimiter(int32_t code, int entity_mode) {
   static const char* const k_plain[] = {"(", ")", "[", "]", "{", "}"};
   if (code >= 3 && code <= 8) return k_plain[code - 3];
   if (code == 22 || code == 57) return "|";
-  // A glyph without a character has no delimiter text: "&;" (refused below).
+  // A glyph without a character is left out, with a warning: the rest of the
+  // equation is still written.
   std::string entity = get_glyph_entity(code, entity_mode);
-  return entity == "?" ? "&;" : "&" + entity + ";";
+  if (entity != "?") return "&" + entity + ";";
+  report_warning_number("The fence delimiter is not supported. Left out", code);
+  return {};
 }
 
 }  // namespace
@@ -38,7 +41,6 @@ bool CMlFence::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_
                               const MathMLExportSettings& options) {
   std::string left = HasLeft() ? mathml_delimiter(left_code_, options.MathMLExpEntity) : std::string();
   std::string right = HasRight() ? mathml_delimiter(right_code_, options.MathMLExpEntity) : std::string();
-  if (left == "&;" || right == "&;") return report_error(3, "CMlFence::GenerateMathML"), false;
   CMlXMLElement target = OpenStyle(parent, content, doc);
   CMlXMLElement fenced = doc.CreateElement("mfenced");
   target.AppendChild(fenced);

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The MathML character of a stretchy glyph; a glyph without one leaves its
+// operator empty, with a warning, and the rest of the equation is written.
+std::string glyph_character(int32_t glyph, int entity_mode) {
+  std::string entity = get_glyph_entity(glyph, entity_mode);
+  if (entity != "?") return entity;
+  report_warning_number("The stretchy glyph is not supported. Left out", glyph);
+  return {};
+}
+
 enum package_rule { no_rule, ams_rule, mnsymbol_rule };
 
 // What each format writes for a (kind, glyph): a LaTeX command before {X}
@@ -78,8 +87,7 @@ CMlUnderOver::CMlUnderOver(int32_t kind, int32_t glyph) : CMlTemplate(cml_under_
 
 bool CMlUnderOver::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
                                   const MathMLExportSettings& options) {
-  std::string entity = get_glyph_entity(glyph_, options.MathMLExpEntity);
-  if (entity == "?") return report_error(3, "CMlUnderOver::GenerateMathML"), false;
+  const std::string entity = glyph_character(glyph_, options.MathMLExpEntity);
   if (!known_kind(kind_)) return true;
   CMlXMLElement target = OpenStyle(parent, content, doc);
   CMlXMLElement element = doc.CreateElement(kind_ == 43 || kind_ == 45 ? "munder" : "mover");
@@ -88,7 +96,7 @@ bool CMlUnderOver::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
   if (!WriteBox(box_, doc, element, options)) return false;
   CMlXMLElement mo = doc.CreateElement("mo");
   element.AppendChild(mo);
-  AppendEntity(entity, doc, mo);
+  if (!entity.empty()) AppendEntity(entity, doc, mo);
   return true;
 }
 
@@ -165,8 +173,7 @@ std::string CMlUpperLowerHorizontal::Message() const {
 
 bool CMlUpperLowerHorizontal::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
                                              const MathMLExportSettings& options) {
-  std::string entity = get_glyph_entity(glyph_, options.MathMLExpEntity);
-  if (entity == "?") return report_error(3, "CMlUpperLowerHorizontal::GenerateMathML"), false;
+  const std::string entity = glyph_character(glyph_, options.MathMLExpEntity);
   const char* name = kind_ == 3 ? "mover" : "munder";
   CMlXMLElement target = OpenStyle(parent, content, doc);
   CMlXMLElement outer = doc.CreateElement(name);
@@ -176,7 +183,7 @@ bool CMlUpperLowerHorizontal::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement&
   if (!WriteBox(main_, doc, inner, options)) return false;
   CMlXMLElement mo = doc.CreateElement("mo");
   inner.AppendChild(mo);
-  AppendEntity(entity, doc, mo);
+  if (!entity.empty()) AppendEntity(entity, doc, mo);
   return WriteBox(label_, doc, outer, options);
 }
 

@@ -2,6 +2,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLGrammarPool.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -16,6 +17,16 @@
 using namespace XERCES_CPP_NAMESPACE;
 
 namespace {
+
+unsigned cached_grammar_count(XMLGrammarPool& pool) {
+  unsigned count = 0;
+  RefHashTableOfEnumerator<Grammar> grammars = pool.getGrammarEnumerator();
+  while (grammars.hasMoreElements()) {
+    grammars.nextElement();
+    ++count;
+  }
+  return count;
+}
 
 DOMImplementation* ls_implementation() { return DOMImplementationRegistry::getDOMImplementation(u"LS"); }
 
@@ -74,8 +85,17 @@ bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   SecurityManager security;
   security.setEntityExpansionLimit(k_xml_entity_expansion_limit);
   DOMDocument* parsed = nullptr;
+  // The DTD a document names is parsed once and kept (the MathML entity DTD
+  // costs far more than a formula); a document with an internal subset of
+  // its own is parsed on its own.
+  XMLGrammarPool* grammars = declares_internal_subset(xml) ? nullptr : platform_->grammar_pool();
+  if (grammars != nullptr && cached_grammar_count(*grammars) > k_max_cached_grammars) grammars->clear();
   try {
-    XercesDOMParser parser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr);
+    XercesDOMParser parser(nullptr, XMLPlatformUtils::fgMemoryManager, grammars);
+    if (grammars != nullptr) {
+      parser.cacheGrammarFromParse(true);
+      parser.useCachedGrammarInParse(true);
+    }
     parser.setValidationScheme(XercesDOMParser::Val_Always);
     parser.setDoNamespaces(true);
     parser.setCreateEntityReferenceNodes(false);
@@ -126,7 +146,11 @@ CMlXMLElement CMlXMLDocument::GetRootElement() {
   return CMlXMLElement(root);
 }
 
-std::string CMlXMLDocument::GetXML(int pretty_print) {
+std::string CMlXMLDocument::GetXML(int pretty_print) { return Serialize(pretty_print, false); }
+
+std::string CMlXMLDocument::GetXMLAscii(int pretty_print) { return Serialize(pretty_print, true); }
+
+std::string CMlXMLDocument::Serialize(int pretty_print, bool ascii) {
   DOMImplementation* impl = platform_->ok() ? ls_implementation() : nullptr;
   if (impl == nullptr) return report_error(2, "CMlXMLDocument::GetXML"), std::string();
   DOMElement* root = document_ == nullptr ? nullptr : document_->getDocumentElement();
@@ -137,7 +161,8 @@ std::string CMlXMLDocument::GetXML(int pretty_print) {
     DOMLSSerializer* writer = serializer(impl);
     writer->getDomConfig()->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, pretty_print != 0);
     text = writer->writeToString(root);
-    result = xml_local_text(text);
+    result = ascii ? xml_ascii_text(text == nullptr ? std::u16string_view() : std::u16string_view(text))
+                   : xml_local_text(text);
     // The pretty printer starts with a line break: the text starts at the tag.
     result.erase(0, result.find_first_not_of("\r\n"));
   } catch (...) {

@@ -34,6 +34,9 @@ class CMlXMLDocument {
   // The document element serialised (no XML declaration), pretty-printed when
   // the flag is non-zero.
   std::string GetXML(int pretty_print);
+  // The same, with every character above U+007E as a character reference:
+  // well-formed in UTF-8 whatever the characters.
+  std::string GetXMLAscii(int pretty_print);
 
   // A new element named prefix + name, not yet attached.
   CMlXMLElement CreateElement(const std::string& name);
@@ -50,6 +53,7 @@ class CMlXMLDocument {
 
  private:
   void ReplaceDocument(XERCES_CPP_NAMESPACE::DOMDocument* document);
+  std::string Serialize(int pretty_print, bool ascii);
 
   std::unique_ptr<xml_platform_scope> platform_;
   XERCES_CPP_NAMESPACE::DOMDocument* document_ = nullptr;

@@ -73,6 +73,13 @@ std::size_t xml_element_depth(std::string_view text, std::size_t limit) {
   return deepest;
 }
 
+bool declares_internal_subset(const std::string& xml) {
+  const size_t doctype = xml.find("<!DOCTYPE");
+  if (doctype == std::string::npos) return false;
+  const size_t subset = xml.find('[', doctype);
+  return subset != std::string::npos && subset < xml.find('>', doctype);
+}
+
 InputSource* xml_local_resolver::resolveEntity(XMLResourceIdentifier* resource) {
   static const XMLByte k_empty[1] = {0};
   std::string name = resource == nullptr ? std::string() : file_name_of(resource->getSystemId());

@@ -4,6 +4,7 @@
 #include <xercesc/util/XMLEntityResolver.hpp>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/base/equation_limits.h"
@@ -36,6 +37,14 @@ class xml_fatal_error_flag : public XERCES_CPP_NAMESPACE::ErrorHandler {
  private:
   bool failed_ = false;
 };
+
+// Whether the document type declaration of an XML text has an internal subset
+// ("<!DOCTYPE math [ ... ]>"): such a document cannot take a cached DTD.
+bool declares_internal_subset(const std::string& xml);
+
+// Parsed DTDs the grammar cache keeps at most; a text naming ever new DTDs
+// empties it rather than growing it without end.
+inline constexpr unsigned k_max_cached_grammars = 16;
 
 // Resolves every external DTD, entity and schema without the network: the
 // MathML entity DTD by its file name from the program's resources, anything

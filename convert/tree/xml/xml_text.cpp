@@ -7,6 +7,7 @@
 
 #include "convert/tree/xml/xml_platform.h"
 #include "platform/codepage.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -60,6 +61,25 @@ std::string xml_local_text(std::u16string_view text) {
     }
   }
   return local;
+}
+
+std::string xml_ascii_text(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c <= 0x7E) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;  // a lone half is no character
+    }
+    out += vq::platform::format_printf("&#x%X;", static_cast<unsigned>(c));
+  }
+  return out;
 }
 
 std::string xml_local_text(const char16_t* text) {

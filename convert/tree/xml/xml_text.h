@@ -16,6 +16,12 @@ std::u16string xml_wide_text(std::string_view text);
 std::string xml_local_text(const char16_t* text);
 std::string xml_local_text(std::u16string_view text);
 
+// UTF-16 as ASCII text: every character above U+007E becomes a numeric
+// character reference ("&#x2211;"), so the text is the same in UTF-8 and in
+// any 8-bit code page. For serialised XML (no reference inside a comment is
+// read as one, and a serialiser writes none in a name).
+std::string xml_ascii_text(std::u16string_view text);
+
 // One UTF-16 unit as 8-bit text by the rules above (U+2062 gives "").
 std::string xml_local_char(char16_t unit);
 

@@ -112,9 +112,12 @@ TEST_F(ConvertTest, ScriptTemplatesGatherAroundTheirBase) {
        "Box[MultiScript(pre20;pre20;)[Box[C(Z)],Box[],Box[Box[C(p)]],Box[],Box[Box[C(q)]]]]"},
       {"\\B{\\T(18){\\B{\\C(a)}\\B{\\C(b)}}\\T(16){\\B{\\C(i)}}}",
        "Box[MultiScript(pre18;post16;)[Box[],Box[Box[C(a)]],Box[Box[C(b)]],Box[Box[C(i)]],Box[]]]"},
-      {"\\B{\\T(17){\\B{\\C(n)}}}", "Box[]"},  // one post-script alone: an unsupported template
+      // Scripts with nothing before them stand on an empty base ("{}^{14}_{6}C").
+      {"\\B{\\T(17){\\B{\\C(n)}}}", "Box[MultiScript(post17;)[Box[],Box[],Box[Box[C(n)]]]]"},
       {"\\B{\\T(17){\\B{\\C(n)}}\\T(16){\\B{\\C(i)}}}",
-       "Box[MultiScript(post16;)[Box[],Box[Box[C(i)]],Box[]]]"},  // the lone post-script base reads to nothing
+       "Box[MultiScript(post17;post16;)[Box[],Box[],Box[Box[C(n)]],Box[Box[C(i)]],Box[]]]"},
+      {"\\B{\\T(15){\\B{\\C(6)}\\B{\\C(14)}}\\C(C)}",
+       "Box[MultiScript(post15;)[Box[],Box[Box[C(6)]],Box[Box[C(14)]]],C(C)]"},
       {"\\B{\\C(x)\\T(15){\\B{\\C(1)}}}", "Box[MultiScript(post15;)[Box[C(x)],Box[Box[C(1)]],Box[]]]"},
   };
   for (const auto& c : cases) EXPECT_EQ(mathml_tree(c.content), c.tree) << c.content;

@@ -71,11 +71,13 @@ TEST_F(ConvertTest, MathMLAnnotationsAndComment) {
 }
 
 TEST_F(ConvertTest, MathMLNamedEntitiesAreDeclared) {
-  // Named references need the MathML DTD named at the top of the document;
-  // numeric ones and the five of XML need nothing.
+  // Named references are declared in the document itself, under the MathML
+  // DTD's name: no reader needs the DTD; numeric ones and the five of XML
+  // need nothing.
   const std::string equals = native_of("\\B{\\S(187)}");
   const std::string doctype = "<!DOCTYPE math PUBLIC \"-//W3C//DTD MathML 2.0//EN\" "
-                              "\"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\">\n";
+                              "\"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\" [\n"
+                              "<!ENTITY equals \"&#x3D;\">\n]>\n";
   MathMLExportSettings options;
   options.MathMLExpEntity = 1;
   std::string named = mathml_of(equals, options, "tr");
@@ -88,10 +90,15 @@ TEST_F(ConvertTest, MathMLNamedEntitiesAreDeclared) {
   EXPECT_TRUE(starts_with(mathml_of(equals, options), "<math>"));
   options.MathMLExpEntity = 1;
   EXPECT_TRUE(starts_with(mathml_of(native_of("\\B{\\C(a\\&b<c)}"), options), "<math>"));
-  // Our own reader takes the declared document back.
-  std::string back;
-  ASSERT_TRUE(convert_mathml_to_vqf(named, back, ImportSettings{}));
-  EXPECT_NE(back.find("\\S(187)"), std::string::npos) << back;
+  // Our own reader takes the declared document back, also when it replaces
+  // the document's DOCTYPE with its own.
+  for (int16_t ignore_dtd : {0, 1}) {
+    ImportSettings settings;
+    settings.IgnoreDTDPath = ignore_dtd;
+    std::string back;
+    ASSERT_TRUE(convert_mathml_to_vqf(named, back, settings)) << ignore_dtd;
+    EXPECT_NE(back.find("\\S(187)"), std::string::npos) << back;
+  }
 }
 
 TEST_F(ConvertTest, MathMLWholePage) {

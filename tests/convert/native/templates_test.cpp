@@ -63,10 +63,10 @@ TEST_F(ConvertTest, EveryTemplateSubtype) {
       {"\\T(13,0){\\B{\\C(q)}\\V(32)}", "Box[Fraction(13,0)[Box[Box[C(q)]]]]", "Box[Fraction(13,-1)[Box[Box[C(q)]]]]"},
       {"\\T(14,0){\\B{\\C(1)}\\B{\\C(2)}\\V(32)}", "Box[Fraction(14,0)[Box[Box[C(2)]],Box[Box[C(1)]]]]",
        "Box[Fraction(14,-1)[Box[Box[C(2)]],Box[Box[C(1)]]]]"},
-      // a lone post-script template is no group: the unsupported template
-      {"\\T(15){\\B{\\C(1)}\\B{\\C(2)}}", "Box[]", ""},
-      {"\\T(16){\\B{\\C(1)}}", "Box[]", ""},
-      {"\\T(17){\\B{\\C(1)}}", "Box[]", ""},
+      // a lone post-script template stands on an empty base
+      {"\\T(15){\\B{\\C(1)}\\B{\\C(2)}}", "Box[MultiScript(post15;)[Box[],Box[Box[C(1)]],Box[Box[C(2)]]]]", ""},
+      {"\\T(16){\\B{\\C(1)}}", "Box[MultiScript(post16;)[Box[],Box[Box[C(1)]],Box[]]]", ""},
+      {"\\T(17){\\B{\\C(1)}}", "Box[MultiScript(post17;)[Box[],Box[],Box[Box[C(1)]]]]", ""},
       // a pre-script template always starts a group, here with an empty base
       {"\\T(18){\\B{\\C(1)}\\B{\\C(2)}}", "Box[MultiScript(pre18;)[Box[],Box[Box[C(1)]],Box[Box[C(2)]]]]", ""},
       {"\\T(19){\\B{\\C(1)}}", "Box[MultiScript(pre19;)[Box[],Box[Box[C(1)]],Box[]]]", ""},
@@ -136,7 +136,7 @@ TEST_F(ConvertTest, EveryTemplateSubtype) {
 }
 
 TEST_F(ConvertTest, UnsupportedTemplatesWarn) {
-  for (const char* content : {"\\T(17){\\B{\\C(1)}}", "\\T(51){\\B{\\C(x)}}", "\\T(64)", "\\T(-1)"}) {
+  for (const char* content : {"\\T(51){\\B{\\C(x)}}", "\\T(64)", "\\T(-1)"}) {
     EXPECT_EQ(mathml_read(content), "Box[]") << content;
     EXPECT_EQ(warnings(), kUnknown) << content;
   }
@@ -173,7 +173,9 @@ TEST_F(ConvertTest, TemplateErrors) {
       {"\\T(56){\\B{\\C(x)}}", "error 3 CMlVqf::ReadNegate", ""},
       {"\\T(53){\\B{\\C(x)}\\V(3)}", "error 3 CMlVqf::ReadWide", ""},
       {"\\T(45){\\B{\\C(x)}\\VS(16)}", "error 3 CMlVqf::ReadUnderOver", ""},
-      {"\\T(57){\\B{\\C(x)}\\V(38)}", "error 3 CMlVqf::ReadTempBox", ""},
+      // A frame glyph without its style is the plain frame, as the editor reads it.
+      {"\\T(57){\\B{\\C(x)}\\V(38)}", "Box[Frame(0)[Box[Box[C(x)]]]]", "Box[Frame(0)[Box[Box[C(x)]]]]"},
+      {"\\T(57){\\B{\\C(x)}\\S(38)}", "error 3 CMlVqf::ReadTempBox", ""},
       {"\\T(49){\\B{\\C(x)}\\A(2)}", "error 3 CMlVqf::ReadAccent2", ""},
       {"\\T(58){}", "error 3 CMlVqf::ReadSlot", ""},
       {"\\T(47,2,3,0){}", "error 3 CMlVqf::ReadTemplate - Matrix size", "error 3 CMlVqfLtx::ReadTemplate"},

@@ -59,13 +59,13 @@ TEST_F(ConvertTest, UnderOverMathMLAndNative) {
             "<mo>&#x2192;</mo></munder>");
   EXPECT_EQ(t.box->GenerateVqf(windows_842()), "\\B{\\T(46){\\B{\\C(x)}\\V(15)}\\T(43){\\B{\\C(y)}\\V(30)}}");
   EXPECT_EQ(editor_content(t.root), "\\B{\\T(46){\\B{\\C(x)}\\V(15)}\\T(43){\\B{\\C(y)}\\V(30)}}");
+  // A glyph without a character leaves its operator empty, with a warning;
+  // the rest is written.
   tree bad;
-  chars(bad.add(new CMlUnderOver(46, 21))->GetBox(), "x");
-  CMlXMLDocument doc;
-  ASSERT_TRUE(doc.CreateByRoot("math", ""));
-  CMlXMLElement math = doc.GetRootElement();
-  EXPECT_FALSE(bad.root.GenerateMathML(doc, math, 0, 0, mathml_settings()));
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlUnderOver::GenerateMathML");
+  chars(bad.add(new CMlUnderOver(46, 38))->GetBox(), "x");
+  EXPECT_EQ(mathml_body(bad.root, mathml_settings()), "<mover accent=\"true\"><mi>x</mi><mo/></mover>");
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
+  EXPECT_EQ(warnings(), "The stretchy glyph is not supported. Left out : 38\n");
 }
 
 TEST_F(ConvertTest, LabelledBracesAndWideAccents) {

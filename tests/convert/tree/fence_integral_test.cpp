@@ -56,15 +56,16 @@ TEST_F(ConvertTest, FenceFormsByDelimiter) {
   EXPECT_EQ(wiki.root.GenerateLatex(latex_settings(2)), "\\left[\\!\\left[{x}\\right]\\!\\right]");
 }
 
-TEST_F(ConvertTest, FenceWithoutACharacterIsRefused) {
+TEST_F(ConvertTest, FenceDelimiterWithoutACharacterIsLeftOutWithAWarning) {
   tree t;
-  fence(t, 0, 3, 21);  // the slash has no MathML character
-  CMlXMLDocument doc;
-  ASSERT_TRUE(doc.CreateByRoot("math", ""));
-  CMlXMLElement math = doc.GetRootElement();
-  EXPECT_FALSE(t.root.GenerateMathML(doc, math, 0, 0, mathml_settings(1)));
-  EXPECT_EQ(CMlError::GetInstance().GetCode(), 3);
-  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlFence::GenerateMathML");
+  fence(t, 0, 3, 38);  // the frame glyph has no MathML character
+  EXPECT_EQ(mathml_body(t.root, mathml_settings(1)), "<mfenced close=\"\" open=\"(\"><mi>x</mi></mfenced>");
+  EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
+  EXPECT_EQ(warnings(), "The fence delimiter is not supported. Left out : 38\n");
+  // The slash is the solidus.
+  tree slash;
+  fence(slash, 0, 21, 21);
+  EXPECT_EQ(mathml_body(slash.root, mathml_settings(1)), "<mfenced close=\"&sol;\" open=\"&sol;\"><mi>x</mi></mfenced>");
   LatexExportSettings comments = latex_settings();
   comments.LaTeXExpWarningComment = 1;
   EXPECT_EQ(latex_of(t.root, comments), "%The Equation was not converted:fence\n");

@@ -44,6 +44,10 @@ TEST_F(ConvertTest, CharacterMathMLTokens) {
     chars(t.box, c.text);
     EXPECT_EQ(mathml_body(t.root, mathml_settings()), c.mathml) << c.text;
   }
+  // A double-byte run is written as its characters, two bytes each.
+  tree wide;
+  wide.add(new CMlCharacter("\x88\xEA\x83\x5C&", 1, 0));
+  EXPECT_EQ(mathml_body(wide.root, mathml_settings()), "<mi>&#x4e00;&#x30bd;&amp;</mi>");
 }
 
 TEST_F(ConvertTest, CharacterMathMLStylesSpacingAndContent) {
@@ -75,7 +79,10 @@ TEST_F(ConvertTest, CharacterSpecialAlphabets) {
   tree t;
   styled_run(t, "Rz", 0, 33);
   styled_run(t, "xy", 0, 36);
-  EXPECT_EQ(mathml_body(t.root, mathml_settings(1)), "<mo>&Ropf;</mo><mi>z</mi><mi>x</mi><mi>y</mi>");
+  // A letter without an entity of its own keeps its alphabet by name.
+  EXPECT_EQ(mathml_body(t.root, mathml_settings(1)),
+            "<mo>&Ropf;</mo><mi mathvariant=\"double-struck\">z</mi><mi mathvariant=\"sans-serif\">x</mi>"
+            "<mi mathvariant=\"sans-serif\">y</mi>");
   EXPECT_EQ(t.root.GenerateAsciiMath(ascii_settings()), " bbbRbbbz  sfxsfy ");
   EXPECT_EQ(t.root.GenerateQuery(ascii_settings()), " \\[DoubleStruckCapitalR]\\[DoubleStruckz]  xy ");
   tree fraktur;

@@ -140,7 +140,7 @@ TEST_F(ConvertTest, AccentMathMLAndNative) {
   accent(t, 1, 6);
   accent(t, 0, 5);
   EXPECT_EQ(mathml_body(t.root, mathml_settings(1)),
-            "<mover><mi>x</mi><mo accent=\"true\">&#x302;</mo></mover><msup><mi>x</mi><mo accent=\"true\">&Prime;</mo>"
+            "<mover><mi>x</mi><mo accent=\"true\">&#x5e;</mo></mover><msup><mi>x</mi><mo accent=\"true\">&Prime;</mo>"
             "</msup><mmultiscripts><mi>x</mi><mprescripts/><none/><mo accent=\"true\">&prime;</mo></mmultiscripts>");
   EXPECT_EQ(t.box->GenerateVqf(windows_842()), "\\B{\\A(2,12){\\C(x)}\\A(1,6){\\C(x)}\\A(0,5){\\C(x)}}");
   EXPECT_EQ(editor_content(t.root), "\\B{\\A(2,12){\\C(x)}\\A(1,6){\\C(x)}\\A(0,5){\\C(x)}}");
@@ -178,9 +178,9 @@ TEST_F(ConvertTest, LongArrowMathMLAndNative) {
             "<mi>f</mi></mstyle></munderover>");
   EXPECT_EQ(editor_content(stacked.root), "\\B{\\T(40){\\B{\\C(u)}\\B{\\C(f)}\\V(45)}}");
   tree unknown;
-  long_arrow(unknown, 42, 21);
+  long_arrow(unknown, 42, 38);
   EXPECT_EQ(mathml_body(unknown.root, mathml_settings(1)), "");
-  EXPECT_EQ(warnings(), "The Variable is not supported. Ignored. : 21\n");
+  EXPECT_EQ(warnings(), "The Variable is not supported. Ignored. : 38\n");
 }
 
 TEST_F(ConvertTest, LongArrowLatexByModeAndPackages) {

@@ -322,7 +322,8 @@ TEST_F(ConvertTest, BigOperatorKindsAndOperators) {
   // Content markup names the sum and the product only: others stay presentation.
   tree union_markup;
   sum(union_markup, 35, 86);
-  EXPECT_EQ(mathml_body(union_markup.root, markup), "<mrow><mo>&#x222a;</mo><mi>x</mi></mrow>");
+  // The n-ary union, not the binary one.
+  EXPECT_EQ(mathml_body(union_markup.root, markup), "<mrow><mo>&#x22c3;</mo><mi>x</mi></mrow>");
   tree or_markup;
   sum(or_markup, 35, 95);
   EXPECT_EQ(mathml_body(or_markup.root, markup), "<mrow><mo>&#x22c1;</mo><mi>x</mi></mrow>");

@@ -87,9 +87,17 @@ TEST(SymbolTable, TellingRows) {
 }
 
 TEST(SymbolLookup, ReverseLookupsPreferPrimaryRows) {
-  EXPECT_EQ(find_symbol_by_unicode(0x2299), 343);  // odot, not the bigodot row that comes first
-  EXPECT_EQ(find_symbol_row_by_unicode(0x2299), 87);
-  EXPECT_EQ(find_symbol_by_entity("cap"), 84);  // only a secondary row has it
+  EXPECT_EQ(find_symbol_by_unicode(0x2299), 343);  // odot, not the circled-dot row that comes first
+  EXPECT_EQ(find_symbol_row_by_unicode(0x2299), 543);
+  // The binary and the n-ary operators each have their own character.
+  EXPECT_EQ(find_symbol_by_unicode(0x2229), 128);
+  EXPECT_EQ(find_symbol_by_unicode(0x222A), 147);
+  EXPECT_EQ(find_symbol_row_by_unicode(0x22C3), 86);
+  EXPECT_EQ(find_symbol_row_by_unicode(0x2A01), 88);
+  EXPECT_EQ(find_symbol_by_unicode(0x210F), 218);  // hbar, not hslash
+  EXPECT_EQ(find_symbol_by_unicode(0x2205), 182);  // emptyset, not varnothing
+  EXPECT_EQ(find_symbol_by_unicode(0x0237), 238);
+  EXPECT_EQ(find_symbol_by_entity("xcap"), 84);  // only a secondary row has it
   EXPECT_EQ(find_symbol_by_entity("Cap"), 4);
   EXPECT_EQ(find_symbol_by_entity("nonesuch"), -1);
   EXPECT_EQ(find_symbol_by_unicode(0x1F600), -1);
@@ -195,11 +203,12 @@ TEST(GlyphLookup, LastRowOfASubtypeDecides) {
   EXPECT_EQ(get_glyph_entity(33, 0), "#x27e6");
   EXPECT_EQ(get_glyph_entity(3, 1), "lpar");
   EXPECT_EQ(get_glyph_entity(0, 1), "?");
-  EXPECT_EQ(get_glyph_entity(21, 0), "?");
+  EXPECT_EQ(get_glyph_entity(21, 0), "#x2f");
+  EXPECT_EQ(get_glyph_entity(38, 0), "?");
   EXPECT_EQ(get_glyph_entity(99, 1), "?");
   EXPECT_EQ(find_glyph_by_unicode(0x2329), 9);
   EXPECT_EQ(find_glyph_by_unicode(0), -1);
-  EXPECT_EQ(get_accent_entity(12, 1), "#x302");
+  EXPECT_EQ(get_accent_entity(12, 1), "#x5e");  // the spacing hat, not the combining one
   EXPECT_EQ(get_accent_entity(6, 1), "Prime");
   EXPECT_EQ(get_accent_entity(21, 1), "deg");
   EXPECT_EQ(get_accent_entity(15, 1), "?");

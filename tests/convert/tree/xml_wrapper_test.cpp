@@ -76,6 +76,41 @@ TEST_F(XmlWrapper, ParsesMathMLWithNamedEntitiesFromTheLocalDtd) {
   EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
 }
 
+// The first character of the first child of the document element, as UTF-16.
+char16_t first_text_unit(CMlXMLDocument& doc) {
+  CMlXMLNode text = doc.GetRootElement().GetChildNodes().Item(0).GetChildNodes().Item(0);
+  int position = 0;
+  bool non_ascii = false;
+  uint16_t unit = 0;
+  std::string local;
+  text.ReadValueChar(non_ascii, unit, local, position);
+  return unit;
+}
+
+TEST_F(XmlWrapper, ParsedDtdsAreKeptButNeverAnotherDocumentsDeclarations) {
+  const std::string named = "<!DOCTYPE math SYSTEM \"mathml.dtd\">\n<math><mo>&sum;</mo></math>";
+  for (int round = 0; round < 2; ++round) {
+    // A document that declares the name for itself reads it so...
+    CMlXMLDocument own;
+    ASSERT_TRUE(own.CreateByXML("<!DOCTYPE math SYSTEM \"mathml.dtd\" [<!ENTITY sum \"&#x41;\">]>\n"
+                                "<math><mo>&sum;</mo></math>"));
+    EXPECT_EQ(first_text_unit(own), u'A');
+    // ... and the next one that names the DTD alone still reads the DTD's.
+    CMlXMLDocument next;
+    ASSERT_TRUE(next.CreateByXML(named)) << round;
+    EXPECT_EQ(first_text_unit(next), u'\u2211') << round;
+  }
+  // Documents naming ever new DTDs do not fill the cache without end, and
+  // the MathML entities still resolve after them.
+  for (int i = 0; i < 40; ++i) {
+    CMlXMLDocument other;
+    EXPECT_TRUE(other.CreateByXML("<!DOCTYPE math SYSTEM \"other" + std::to_string(i) + ".dtd\">\n<math/>"));
+  }
+  CMlXMLDocument last;
+  ASSERT_TRUE(last.CreateByXML(named));
+  EXPECT_EQ(first_text_unit(last), u'\u2211');
+}
+
 TEST_F(XmlWrapper, DocumentWithoutDtdParses) {
   CMlXMLDocument doc;
   EXPECT_TRUE(doc.CreateByXML("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi>x</mi></math>"));

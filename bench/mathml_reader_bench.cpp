@@ -1,0 +1,95 @@
+// The MathML reader against the LaTeX reader on the same real-world
+// equations: each equation's MathML as KaTeX, Temml and MathJax wrote it, and
+// its LaTeX source, into native text as a paste runs them. Items are
+// equations: the time per equation is one over the items rate, and the MathML
+// reader should cost at most three times the LaTeX reader.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "platform/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// tests/data/realworld of the source tree (beside $VQ_BENCH_DATA when set).
+fs::path realworld_dir() {
+  if (const char* env = std::getenv("VQ_BENCH_DATA"); env && *env) return fs::path(env).parent_path() / "realworld";
+  return vq::platform::program_dir().parent_path().parent_path() / "tests" / "data" / "realworld";
+}
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct realworld_equation {
+  std::string latex;  // between dollar signs, as pasted
+  std::vector<std::string> mathml;  // KaTeX, Temml, MathJax
+};
+
+// The equations that both readers take.
+const std::vector<realworld_equation>& corpus() {
+  static const std::vector<realworld_equation> equations = [] {
+    std::vector<realworld_equation> out;
+    std::istringstream lines(read_text(realworld_dir() / "equations.tsv"));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> fields;
+      std::istringstream cells(line);
+      for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+      if (fields.size() < 4) continue;
+      realworld_equation e;
+      e.latex = "$" + fields[3] + "$";
+      for (const char* producer : {"katex", "temml", "mathjax"}) {
+        e.mathml.push_back(read_text(realworld_dir() / producer / (fields[0] + ".mml")));
+      }
+      std::string native, tex;
+      uint8_t flag = 0;
+      bool read = convert_latex_to_vqf(e.latex, native, ImportSettings{}, flag, tex);
+      for (const std::string& m : e.mathml) read = read && convert_mathml_to_vqf(m, native, ImportSettings{});
+      if (read) out.push_back(std::move(e));
+    }
+    return out;
+  }();
+  return equations;
+}
+
+void BM_RealWorldLatexToNative(benchmark::State& state) {
+  const auto& equations = corpus();
+  std::string native, tex;
+  uint8_t flag = 0;
+  for (auto _ : state) {
+    for (const realworld_equation& e : equations) {
+      benchmark::DoNotOptimize(convert_latex_to_vqf(e.latex, native, ImportSettings{}, flag, tex));
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * equations.size()));
+  state.counters["equations"] = static_cast<double>(equations.size());
+}
+BENCHMARK(BM_RealWorldLatexToNative);
+
+// Argument: 0 KaTeX, 1 Temml, 2 MathJax.
+void BM_RealWorldMathMLToNative(benchmark::State& state) {
+  const auto& equations = corpus();
+  const auto producer = static_cast<size_t>(state.range(0));
+  std::string native;
+  for (auto _ : state) {
+    for (const realworld_equation& e : equations) {
+      benchmark::DoNotOptimize(convert_mathml_to_vqf(e.mathml[producer], native, ImportSettings{}));
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * equations.size()));
+  state.counters["equations"] = static_cast<double>(equations.size());
+}
+BENCHMARK(BM_RealWorldMathMLToNative)->Arg(0)->Arg(1)->Arg(2);
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Widths of MathML spaces as the space kinds the editor has: an mspace's
+// width (any unit, named spaces included) becomes the run of spaces that comes
+// nearest to it, and the Unicode space characters their kind.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The space kinds whose widths add up nearest to the width; empty for a width
+// of zero or less (the editor has no negative space) or one that does not parse.
+// `em_points` is the size of an em in points (the equation's full size).
+std::vector<int32_t> space_kinds_for_width(const std::string& width, double em_points, int platform, int version);
+
+// The kind of a Unicode space character beyond those of the space table
+// (en, em, third, sixth, figure, punctuation and medium mathematical spaces); -1.
+int32_t space_kind_of_character(int32_t code_point, int platform, int version);

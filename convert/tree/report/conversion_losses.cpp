@@ -1,0 +1,66 @@
+#include "convert/tree/report/conversion_losses.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "convert/tree/report/CMlWarning.h"
+#include "platform/number_format.h"
+
+namespace {
+
+// The readers' warning texts: the item or the message says what happened.
+constexpr const char* k_unicode_item = "The Unicode is not supported. Converted to '?'";
+constexpr const char* k_tag_message = "The Tag is not supported. Ignored.";
+constexpr const char* k_command_message = "The Command was ignored";
+constexpr const char* k_enclosure_message = "The enclosure is not supported. Ignored.";
+constexpr const char* k_operands_message = "The operands after the first were ignored";
+
+conversion_loss loss_of(const CMlWarning::Entry& e) {
+  using k = conversion_loss::kind;
+  if (e.item == k_unicode_item) {
+    const long code = std::strtol(e.message.c_str(), nullptr, 10);
+    return {k::replaced, vq::platform::format_printf("U+%04lX", static_cast<unsigned long>(code))};
+  }
+  if (e.message == k_tag_message) return {k::ignored, "<" + e.item + ">"};
+  if (e.message == k_command_message) return {k::ignored, e.item};
+  if (e.message == k_enclosure_message) return {k::ignored, "enclosure \"" + e.item + "\""};
+  if (e.message == k_operands_message) return {k::ignored, "operands of <" + e.item + ">"};
+  return {k::other, e.message.empty() ? e.item : e.item + " : " + e.message};
+}
+
+std::string joined(const std::vector<conversion_loss>& losses, conversion_loss::kind what) {
+  std::string text;
+  for (const conversion_loss& l : losses) {
+    if (l.what != what) continue;
+    if (!text.empty()) text += ", ";
+    text += l.name;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<conversion_loss> conversion_losses() {
+  std::vector<conversion_loss> losses;
+  for (const CMlWarning::Entry& e : CMlWarning::GetInstance().GetEntries()) {
+    conversion_loss l = loss_of(e);
+    const bool known = std::any_of(losses.begin(), losses.end(), [&](const conversion_loss& seen) {
+      return seen.what == l.what && seen.name == l.name;
+    });
+    if (!known) losses.push_back(std::move(l));
+  }
+  return losses;
+}
+
+std::string describe_conversion_losses(const std::vector<conversion_loss>& losses, const std::string& source) {
+  if (losses.empty()) return {};
+  using k = conversion_loss::kind;
+  std::string text = "The " + source + " was imported with changes:";
+  const std::string ignored = joined(losses, k::ignored);
+  const std::string replaced = joined(losses, k::replaced);
+  const std::string other = joined(losses, k::other);
+  if (!ignored.empty()) text += "\nLeft out: " + ignored;
+  if (!replaced.empty()) text += "\nShown as \"?\": " + replaced;
+  if (!other.empty()) text += "\nAlso: " + other;
+  return text;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What an import left out or changed, from the warnings of the conversion
+// that just ran: the commands and elements a reader ignored and the
+// characters it could not show. A caller counts them, names them (a batch
+// log), or shows the one message that says them all (paste, open).
+#include <string>
+#include <vector>
+
+struct conversion_loss {
+  enum class kind { ignored, replaced, other };
+  kind what = kind::other;
+  std::string name;  // "\colorbox", "<mlabeledtr>", "U+1F600", ...
+};
+
+// The losses of the last conversion, each named once, in the order met.
+std::vector<conversion_loss> conversion_losses();
+
+// The user's message about the losses of an import from `source` ("MathML",
+// "LaTeX"); empty when nothing was lost.
+std::string describe_conversion_losses(const std::vector<conversion_loss>& losses, const std::string& source);
