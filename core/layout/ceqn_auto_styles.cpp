@@ -268,14 +268,82 @@ ceq* apply_auto_styles(ceq* box) {
   return box->child;
 }
 
+namespace {
+
+// How far the typing pass walks back over letters before it looks for the
+// nearest place where a name or a single letter of the row begins. Names are
+// at most 10 letters long, so what lies further back than that keeps its
+// styles: the walk stays short however long the run (a pasted text is typed
+// in letter by letter, before any layout).
+constexpr int32_t k_walk_back_limit = 24;
+
+// Whether a name or a single letter of the row's present styles begins at the
+// plain letter n.
+bool starts_token(const ceq* n) {
+  const int32_t index = function_index_of(n);
+  if (index == -1 || n->style != style_function) return true;
+  const ceq* p = n->prev;
+  if (!is_plain_letter(p) || p->style != style_function || function_index_of(p) != index) return true;
+  // Inside a row of one name written again and again: no name repeats a
+  // shorter word, so the name is spelled from n only where a copy begins.
+  const ceq* q = n;
+  for (const char ch : ceqn_table::function_name(index)) {
+    if (!is_plain_letter(q) || static_cast<char>(q->value & 0xFF) != ch) return false;
+    q = q->next;
+  }
+  return true;
+}
+
+// Back from the plain letter n to the nearest token start, marking the letters passed.
+ceq* back_to_token_start(ceq* n) {
+  while (!starts_token(n) && is_plain_letter(n->prev)) {
+    n = n->prev;
+    mark_for_layout(n);
+  }
+  return n;
+}
+
+bool continues_name(const ceq* n, int32_t index) {
+  return is_plain_letter(n) && n->style == style_function && function_index_of(n) == index;
+}
+
+// Back from n over the letters before it that carry the same name, marking
+// each; a long row of one name repeated is left at the start of a copy.
+ceq* back_over_name(ceq* n) {
+  const int32_t index = function_index_of(n);
+  for (int32_t steps = 0; continues_name(n->prev, index); ++steps) {
+    if (steps == k_walk_back_limit) return back_to_token_start(n);
+    n = n->prev;
+    mark_for_layout(n);
+  }
+  return n;
+}
+
+// A letter after the changed one whose styles the pass would give it again,
+// untouched since the last layout: the row from here on keeps its styles.
+bool keeps_its_style(const ceq* n, const switches& sw) {
+  if (is_marked(n) || (n->flags & ceq_flag_new) || function_index_of(n) != -1) return false;
+  if (n->style != (sw.variable ? style_variable : style_math)) return false;
+  if (under_over_arrow(n) && is_upper(n->value)) return false;
+  return !(sw.function && may_start_function_run(n) && match_function_name(n).found);
+}
+
+}  // namespace
+
 ceq* restyle_run(ceq* box, ceq* node) {
   if (!node) node = box ? box->child : nullptr;
   if (!node) return nullptr;
   const switches sw = current_switches();
   const auto max_back = ceqn_table::function_max_length();
+  const ceq* const changed = node;
 
+  bool walked_far = false;
   if (node->flags & ceq_flag_new) {
-    while (is_plain_letter(node->prev) && (node->prev->flags & ceq_flag_new)) {
+    for (int32_t steps = 0; is_plain_letter(node->prev) && (node->prev->flags & ceq_flag_new); ++steps) {
+      if (steps == k_walk_back_limit) {
+        walked_far = true;
+        break;
+      }
       node = node->prev;
       mark_for_layout(node);
     }
@@ -285,13 +353,12 @@ ceq* restyle_run(ceq* box, ceq* node) {
   if (node->kind != ceq_kind_char) return nullptr;
 
   ceq* start = node;
-  if (!has_format(node) && node->style == style_function) {
-    const int32_t index = function_index_of(node);
-    while (is_plain_letter(start->prev) && start->prev->style == style_function &&
-           function_index_of(start->prev) == index) {
-      start = start->prev;
-      mark_for_layout(start);
-    }
+  if (walked_far) {
+    // Far inside a run of new letters, each styled as it came: the styles
+    // before the nearest token start stand.
+    start = back_to_token_start(node);
+  } else if (!has_format(node) && node->style == style_function) {
+    start = back_over_name(node);
   } else {
     for (int32_t i = 0; i < max_back && is_plain_letter(start->prev) &&
                         start->prev->style != style_function;
@@ -300,25 +367,27 @@ ceq* restyle_run(ceq* box, ceq* node) {
       mark_for_layout(start);
     }
     if (is_plain_letter(start->prev) && start->prev->style == style_function) {
-      const int32_t index = function_index_of(start->prev);
-      while (is_plain_letter(start->prev) && start->prev->style == style_function &&
-             function_index_of(start->prev) == index) {
-        start = start->prev;
-        mark_for_layout(start);
-      }
+      start = start->prev;
+      mark_for_layout(start);
+      start = back_over_name(start);
     }
   }
 
   ceq* n = start;
+  bool past_changed = false;
   while (is_plain_letter(n)) {
+    if (past_changed && keeps_its_style(n, sw)) break;
     if (sw.function && may_start_function_run(n)) {
       const function_match m = match_function_name(n);
       if (m.found) {
         if (function_index_of(n) == m.index && !is_marked(n)) break;
-        n = style_function_run(n, m);
+        ceq* const after = style_function_run(n, m);
+        for (const ceq* k = n; k != after; k = k->next) past_changed = past_changed || k == changed;
+        n = after;
         continue;
       }
     }
+    past_changed = past_changed || n == changed;
     style_letter(n, sw);
     n = n->next;
   }

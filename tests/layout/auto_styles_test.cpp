@@ -1,6 +1,9 @@
 // Automatic styles and function-name recognition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "core/layout/auto_styles.h"
@@ -125,6 +128,78 @@ TEST_F(auto_styles, TypingCompletesAName) {
   EXPECT_EQ(static_cast<cinfo_box*>(box->info)->relayout_from, box->child);
   doc.relayout(box);
   EXPECT_EQ(lefts(box), (std::vector<int32_t>{0, 50, 100}));
+}
+
+// Style letters and function indexes of a row, for comparing two rows.
+std::string styles_and_names(const ceq* box) {
+  std::string out = style_letters(box);
+  for (const ceq* c = box->child; c; c = c->next) {
+    out += ' ' + std::to_string(static_cast<const cinfo_char*>(c->info)->function_index);
+  }
+  return out;
+}
+
+// Letters with function names among them, runs of one name written again and
+// again, and names that hold shorter ones ("varlimsup", "liminf").
+std::string letters_with_names(size_t size) {
+  static const char* const pieces[] = {"sin", "x", "lim", "sup", "varlimsup", "sinsinsin", "Imz", "ln", "cosh",
+                                       "inf", "liminf", "q", "Re", "csccsc", "h", "s"};
+  std::string out;
+  uint32_t state = 7;
+  while (out.size() < size) {
+    state = state * 1103515245u + 12345u;
+    out += pieces[(state >> 16) % std::size(pieces)];
+  }
+  return out.substr(0, size);
+}
+
+// A letter typed at the end of the box's row, as paste types a text in: no
+// layout comes between the letters.
+ceq* type_letter(ceq* box, char letter) {
+  ceq* c = celem_char::make_node(celem_char::plain, static_cast<uint8_t>(letter));
+  if (box->child) {
+    append_siblings(box->child, c);
+  } else {
+    set_children(box, c);
+  }
+  invalidate_upwards(c);
+  return c;
+}
+
+// A pasted text typed in letter by letter ends with the styles of the whole run,
+// and each letter restyles only the letters near it.
+TEST_F(auto_styles, LettersTypedInOneByOneGetTheStylesOfTheWholeRun) {
+  for (const size_t size : {size_t{40}, size_t{700}}) {
+    const std::string text = letters_with_names(size);
+    SCOPED_TRACE(text);
+    ceq* box = make_row("");
+    size_t furthest = 0;
+    for (const char letter : text) {
+      ceq* typed = type_letter(box, letter);
+      size_t back = 0;
+      for (const ceq* c = static_cast<cinfo_box*>(box->info)->relayout_from; c && c != typed; c = c->next) ++back;
+      furthest = std::max(furthest, back);
+    }
+    const std::string typed = styles_and_names(box);
+    EXPECT_EQ(typed, styles_and_names(make_row(text)));
+    EXPECT_LE(furthest, 40u);
+  }
+}
+
+// A letter typed into the middle of a long laid-out run: the name it completes
+// is found, and the pass stops soon after it.
+TEST_F(auto_styles, ALetterTypedIntoALongRunRestylesOnlyNearIt) {
+  const std::string head(500, 'x'), tail = "y" + std::string(1500, 'x');
+  const std::string expected = styles_and_names(make_row(head + "sin" + tail));
+  ceq* box = make_row(head + "si" + tail);
+  doc.relayout(box);
+  ceq* n = celem_char::make_node(celem_char::plain, 'n');
+  insert_after(children(box)[head.size() + 1], n);
+  invalidate_upwards(n);
+  EXPECT_EQ(styles_and_names(box), expected);
+  size_t marked = 0;
+  for (const ceq* c = box->child; c; c = c->next) marked += (c->flags & ceq_flag_needs_layout) != 0;
+  EXPECT_LE(marked, 40u);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// Typing a long run of letters without blanks. A pasted text that no reader
+// takes is typed in letter by letter before one layout: its time per KB
+// ("per_KB") must stay flat from 1 KB to 100 KB. One key typed at the end of a
+// run of n letters, with its partial layout: the time per key must not grow
+// with n.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "editor/ceqn_editor.h"
+#include "editor/first_editor_setup.h"
+#include "editor/layout_check.h"
+
+namespace {
+
+// Letters as a careless paste brings them, with function names among them
+// ("sin", "lim", "ln" ...) so that the recognition has names to find.
+std::string letter_run(int64_t size) {
+  static const char* const pieces[] = {"sin", "x", "lim", "q", "ab", "ln", "z", "limsup", "y", "cosh", "w", "Im"};
+  std::string out;
+  uint32_t state = 12345;
+  while (static_cast<int64_t>(out.size()) < size) {
+    state = state * 1103515245u + 12345u;
+    out += pieces[(state >> 16) % (sizeof pieces / sizeof pieces[0])];
+  }
+  out.resize(static_cast<size_t>(size));
+  return out;
+}
+
+std::unique_ptr<ceqn_editor> new_editor() {
+  first_editor_setup().done = true;
+  layout_check().enabled = false;
+  return std::make_unique<ceqn_editor>();
+}
+
+void type_in(ceqn_editor& ed, const std::string& text) {
+  ed.layout_deferred = 1;
+  for (const char c : text) ed.type_character(static_cast<uint8_t>(c), ceqn_editor::typed_in_flags);
+  ed.layout_deferred = 0;
+  ed.refresh_after_change(ceqn_editor::refresh_mark::nothing);
+}
+
+// Arg: KB of letters typed in as paste types a text, with the one layout after.
+void pasted_letters_typed_in(benchmark::State& state) {
+  const std::string text = letter_run(state.range(0) * 1024);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto ed = new_editor();
+    state.ResumeTiming();
+    type_in(*ed, text);
+    state.PauseTiming();
+    ed.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.counters["per_KB"] = benchmark::Counter(static_cast<double>(text.size()) / 1024.0,
+                                                benchmark::Counter::kIsIterationInvariantRate |
+                                                    benchmark::Counter::kInvert);
+}
+BENCHMARK(pasted_letters_typed_in)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Arg: letters in the run; each iteration types a letter at its end and takes
+// it back, each with the editor's partial layout.
+void key_at_the_end_of_a_run(benchmark::State& state) {
+  auto ed = new_editor();
+  type_in(*ed, letter_run(state.range(0)));
+  for (auto _ : state) {
+    ed->type_character('s');
+    ed->delete_backward();
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  state.counters["per_key"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(key_at_the_end_of_a_run)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
