@@ -3,6 +3,8 @@
 #include <wx/sizer.h>
 
 #include "app/CChildFrameInDesign.h"
+#include "app/CMainFrame.h"
+#include "app/window_accessors.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewCanvas.h"
@@ -22,6 +24,11 @@ bool CChildFrame::Close() {
     // A host document answers the host instead of asking to save a file.
     const host_close host = close_host_link(*doc);
     if (host == host_close::kept_open) return false;
+    if (host == host_close::sending) {
+      // Gone for the user; the document stays until the host has its equation.
+      if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->HideDocumentWindow(this);
+      return true;
+    }
     if (host == host_close::no_link && !doc->OnSaveModified()) return false;
     doc->editor().modified = 0;
     doc->editor().autosave_pending = 0;

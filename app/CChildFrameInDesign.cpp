@@ -45,15 +45,16 @@ void reset_host_titles() { titles().clear(); }
 CChildFrameInDesign::CChildFrameInDesign(CVelmorantDocument& doc)
     : doc_(doc),
       listen_watch_([this] { OnHostSocketEvent(); }),
-      read_watch_([this] { on_connection_readable(); }) {
+      read_watch_([this] { on_connection_readable(); }, [this] { on_connection_writable(); }) {
   timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { on_timer(); });
 }
 
 CChildFrameInDesign::~CChildFrameInDesign() {
   timer_.Stop();
   watch_sockets(false);
-  // The exchange refers to the connection: it goes first.
+  // The exchange and the result refer to the connection: they go first.
   exchange_.reset();
+  result_.reset();
   // The colour bar must not keep pointing at the swatches of a job that ended.
   if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->DropHostSwatches(&swatch_table_);
 }
@@ -77,6 +78,9 @@ void CChildFrameInDesign::watch_sockets(bool watch) {
   }
   if (in_exchange()) {
     read_source_.reset(wxEventLoopBase::AddSourceForFD(connection_.fd(), &read_watch_, wxEVENT_SOURCE_INPUT));
+  } else if (sending()) {
+    const int events = wxEVENT_SOURCE_INPUT | (result_->wants_to_write() ? wxEVENT_SOURCE_OUTPUT : 0);
+    read_source_.reset(wxEventLoopBase::AddSourceForFD(connection_.fd(), &read_watch_, events));
   }
 }
 
@@ -105,19 +109,40 @@ void CChildFrameInDesign::OnHostSocketEvent() {
 }
 
 void CChildFrameInDesign::on_connection_readable() {
-  if (hold_while_modal() || !in_exchange()) return;
+  if (hold_while_modal()) return;
+  if (sending()) {
+    result_->on_readable();
+    return after_result_step();
+  }
+  if (!in_exchange()) return;
   exchange_->on_readable();
   after_step();
+}
+
+void CChildFrameInDesign::on_connection_writable() {
+  if (hold_while_modal() || !sending()) return;
+  result_->on_writable();
+  after_result_step();
+}
+
+std::chrono::steady_clock::time_point CChildFrameInDesign::deadline() const {
+  return sending() ? result_->deadline() : exchange_->deadline();
 }
 
 void CChildFrameInDesign::on_timer() {
   if (hold_while_modal()) return;
   if (held_) {
     held_ = false;
-    if (exchange_) exchange_->pause_clock(std::chrono::steady_clock::now() - held_since_);
+    const auto paused = std::chrono::steady_clock::now() - held_since_;
+    if (exchange_) exchange_->pause_clock(paused);
+    if (result_) result_->pause_clock(paused);
     watch_sockets(true);
   }
-  if (in_exchange() && std::chrono::steady_clock::now() >= exchange_->deadline()) {
+  if (waiting() && std::chrono::steady_clock::now() >= deadline()) {
+    if (sending()) {
+      result_->on_timeout();
+      return after_result_step();
+    }
     exchange_->on_timeout();
     after_step();
     return;
@@ -132,9 +157,48 @@ void CChildFrameInDesign::after_step() {
   read_source_.reset();
 }
 
+void CChildFrameInDesign::after_result_step() {
+  if (sending()) {
+    // Bytes waiting for room, or not: the connection is watched for what comes next.
+    if (!held_) watch_sockets(true);
+    return arm_timer();
+  }
+  timer_.Stop();
+  read_source_.reset();
+  result_ended();
+}
+
+void CChildFrameInDesign::result_ended() {
+  if (!result_) return;
+  const bool delivered = result_->delivered();
+  result_.reset();
+  answered_ = delivered;
+  CVelmorantDocument* doc = &doc_;
+  // From the event loop: closing the document takes this link away.
+  post([doc, delivered] {
+    if (delivered) {
+      close_document_window(*doc);
+    } else {
+      // The plug-in is gone or did not answer: the edit comes back, with its marks.
+      if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->ShowDocumentWindow(*doc);
+      vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
+    }
+    if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->HostResultEnded(delivered);
+  });
+}
+
+void CChildFrameInDesign::FinishResultNow() {
+  if (!sending()) return;
+  timer_.Stop();
+  read_source_.reset();
+  run_host_link_result(connection_, *result_);
+  answered_ = result_->delivered();
+  result_.reset();
+}
+
 void CChildFrameInDesign::arm_timer() {
-  if (!in_exchange()) return;
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(exchange_->deadline() -
+  if (!waiting()) return;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline() -
                                                                           std::chrono::steady_clock::now());
   timer_.StartOnce(static_cast<int>(std::clamp<std::int64_t>(left.count() + 1, 1, 60000)));
 }
@@ -146,16 +210,32 @@ void CChildFrameInDesign::post(std::function<void()> call) {
 }
 
 host_close CChildFrameInDesign::CloseHostLink() {
+  if (sending()) return host_close::sending;
+  if (answered_) return host_close::answered;
   if (!connection_.is_open() || in_exchange()) return host_close::no_link;
   ceqn_editor& ed = doc_.editor();
   const bool save = host_link_keeps_change(ed.modified != 0, no_prompt_, [] {
     return vq::platform::get_notifier().ask_yes_no(host_link::save_prompt, vq::platform::message_style::question);
   });
   no_prompt_ = false;
-  if (send_host_link_result(connection_, save, true, [&](std::string& out) { return write_host_link_eps(ed, out); })) {
-    return host_close::answered;
+  std::string eps;
+  if (save && !write_host_link_eps(ed, eps)) eps.clear();
+  if (save && eps.empty()) {
+    // Nothing was said to the plug-in: the job goes on waiting, the edit stays here.
+    vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
+    return host_close::kept_open;
   }
-  // The plug-in is gone or did not answer: the edit stays here, with its marks.
+  // The equation as it stands now goes back; the window leaves the user's sight
+  // at once, and the document stays until the plug-in has it.
+  result_ = std::make_unique<host_link_result>(connection_, save, true, std::move(eps));
+  if (sending()) {
+    watch_sockets(true);
+    arm_timer();
+    return host_close::sending;
+  }
+  const bool delivered = result_->delivered();
+  result_.reset();
+  if (delivered) return host_close::answered;
   vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
   return host_close::kept_open;
 }
@@ -246,8 +326,25 @@ host_close close_host_link(CVelmorantDocument& doc) {
   CChildFrameInDesign* link = doc.host_link();
   if (link == nullptr) return host_close::no_link;
   const host_close result = link->CloseHostLink();
-  if (result != host_close::kept_open) doc.set_host_link(nullptr);
+  if (result == host_close::answered || result == host_close::no_link) doc.set_host_link(nullptr);
   return result;
+}
+
+bool host_results_pending() {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (manager == nullptr) return false;
+  for (wxDocument* d : manager->GetDocumentsVector()) {
+    if (const CChildFrameInDesign* link = host_link_of(d); link && link->sending()) return true;
+  }
+  return false;
+}
+
+void finish_host_results_now() {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (manager == nullptr) return;
+  for (wxDocument* d : manager->GetDocumentsVector()) {
+    if (CChildFrameInDesign* link = host_link_of(d)) link->FinishResultNow();
+  }
 }
 
 void host_link_update(CVelmorantDocument& doc) {

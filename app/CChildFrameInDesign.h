@@ -20,6 +20,7 @@
 
 #include "app/core/hostlink/host_link_document.h"
 #include "app/core/hostlink/host_link_exchange.h"
+#include "app/core/hostlink/host_link_result.h"
 #include "app/core/hostlink/host_link_server.h"
 #include "core/model/ceqn_color_table.h"
 
@@ -30,6 +31,7 @@ class wxDocument;
 enum class host_close {
   no_link,    // no job is open: the window closes as any other
   answered,   // the job has its result
+  sending,    // the result is on its way: the window is out of sight, the document stays until it is through
   kept_open,  // the result did not reach the host: the window stays, the user was told
 };
 
@@ -43,8 +45,13 @@ class CChildFrameInDesign : public host_link_document {
   bool StartHostLinkServer(std::int32_t port);
   // A connection waits on the port: a job's exchange starts (one per window).
   void OnHostSocketEvent();
-  // At the window's close: asks whether to keep a change and sends the result.
+  // At the window's close: asks whether to keep a change and starts sending the
+  // result, which goes on from the event loop; the document closes once it is through.
   host_close CloseHostLink();
+  // The result is still on its way.
+  bool sending() const { return result_ && result_->running(); }
+  // Sends the rest of the result at once, waiting on the connection (a quit that cannot wait).
+  void FinishResultNow();
   void SetNoPrompt() { no_prompt_ = true; }
   bool connected() const { return connection_.is_open(); }
   bool listening() const { return server_.is_listening(); }
@@ -71,16 +78,29 @@ class CChildFrameInDesign : public host_link_document {
   class socket_watch : public wxEventLoopSourceHandler {
    public:
     explicit socket_watch(std::function<void()> on_read) : on_read_(std::move(on_read)) {}
+    socket_watch(std::function<void()> on_read, std::function<void()> on_write)
+        : on_read_(std::move(on_read)), on_write_(std::move(on_write)) {}
     void OnReadWaiting() override { on_read_(); }
-    void OnWriteWaiting() override {}
+    void OnWriteWaiting() override {
+      if (on_write_) on_write_();
+    }
     void OnExceptionWaiting() override {}
 
    private:
-    std::function<void()> on_read_;
+    std::function<void()> on_read_, on_write_;
   };
 
   void on_connection_readable();
+  void on_connection_writable();
   void on_timer();
+  // The result moved on (or ended): the sockets and the timer follow it.
+  void after_result_step();
+  // The result is through: the document closes, or, when the equation did not
+  // reach the host, its window comes back with the news.
+  void result_ended();
+  // The deadline the timer waits for: the exchange's or the result's.
+  bool waiting() const { return in_exchange() || sending(); }
+  std::chrono::steady_clock::time_point deadline() const;
   // The exchange moved on (or ended): the timer follows its deadline.
   void after_step();
   // A modal box's loop is running: the sockets wait until it ends.
@@ -94,6 +114,8 @@ class CChildFrameInDesign : public host_link_document {
   host_link_server server_;
   host_link_connection connection_;
   std::unique_ptr<host_link_exchange> exchange_;
+  std::unique_ptr<host_link_result> result_;
+  bool answered_ = false;
   socket_watch listen_watch_, read_watch_;
   std::unique_ptr<wxEventLoopSource> listen_source_, read_source_;
   wxTimer timer_;
@@ -114,6 +136,10 @@ bool start_host_link(wxDocument* doc, std::int32_t port);
 // The window of a host document closes: prompt and result. A job that did not get
 // its result keeps its window (and link) open.
 host_close close_host_link(CVelmorantDocument& doc);
+// Whether a closed host window is still sending its result.
+bool host_results_pending();
+// Sends what is left of every result at once (a quit that cannot wait).
+void finish_host_results_now();
 // The Update command of host mode: the window closes and keeps its change.
 void host_link_update(CVelmorantDocument& doc);
 // The numbers of host document names (1 for a name's first use, then 2, 3, ...).

@@ -274,6 +274,43 @@ void CMainFrame::destroy_child_frame(CChildFrame* child) {
   }
 }
 
+void CMainFrame::HideDocumentWindow(CChildFrame* child) {
+  const int index = notebook_->GetPageIndex(child);
+  if (index == wxNOT_FOUND) return;
+  if (child->view()) child->view()->Activate(false);
+  notebook_->RemovePage(static_cast<size_t>(index));
+  child->Hide();
+  if (CChildFrame* now = active_child(); now && now->view()) {
+    now->view()->Activate(true);
+    now->canvas()->SetFocus();
+  }
+  aui_.Update();
+}
+
+void CMainFrame::ShowDocumentWindow(CVelmorantDocument& doc) {
+  CVelmorantView* view = doc.first_view();
+  CChildFrame* child = view ? view->child_frame() : nullptr;
+  if (!child || notebook_->GetPageIndex(child) != wxNOT_FOUND) return;
+  notebook_->AddPage(child, doc.GetUserReadableName(), true);
+  child->Show();
+  view->Activate(true);
+  child->canvas()->SetFocus();
+  aui_.Update();
+}
+
+void CMainFrame::HostResultEnded(bool delivered) {
+  if (!close_after_host_results_) return;
+  // A result that did not get through brings its window back: the quit stops there.
+  if (!delivered) {
+    close_after_host_results_ = false;
+    return;
+  }
+  if (!host_results_pending()) {
+    close_after_host_results_ = false;
+    Close();
+  }
+}
+
 void CMainFrame::OnPageChanged(wxAuiNotebookEvent& e) {
   e.Skip();
   auto* child = dynamic_cast<CChildFrame*>(notebook_->GetPage(static_cast<size_t>(e.GetSelection())));
@@ -298,6 +335,16 @@ void CMainFrame::OnClose(wxCloseEvent& e) {
   if (wxGetApp().launch().host_mode && !close_all_documents() && e.CanVeto()) {
     e.Veto();
     return;
+  }
+  // Closed host windows may still be sending their results: their documents
+  // stay until the host has them.
+  if (host_results_pending()) {
+    if (e.CanVeto()) {
+      close_after_host_results_ = true;
+      e.Veto();
+      return;
+    }
+    finish_host_results_now();
   }
   if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!e.CanVeto())) {
     e.Veto();

@@ -20,6 +20,7 @@
 #include "app/main_frame_interface.h"
 
 class CChildFrame;
+class CVelmorantDocument;
 class CEditBar;
 class CNudgeDialogBar;
 class CMacroItemDialogBar;
@@ -40,6 +41,12 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // A document window for a view, as a page of the notebook.
   CChildFrame* create_child_frame(CVelmorantView* view);
   void destroy_child_frame(CChildFrame* child);
+  // A host window whose result is on its way leaves the notebook; it comes back
+  // when the result did not reach the host.
+  void HideDocumentWindow(CChildFrame* child);
+  void ShowDocumentWindow(CVelmorantDocument& doc);
+  // A host window's result is through: a quit that waited for it goes on.
+  void HostResultEnded(bool delivered);
   wxAuiNotebook* notebook() const { return notebook_; }
   wxAuiManager& aui() { return aui_; }
   const std::vector<accelerator>& accelerators() const { return accelerators_; }
@@ -194,6 +201,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   class CTabDialogBar* tab_bar_ = nullptr;
   bool palettes_hidden_ = false;  // "Hide all Detached Palettes"
   bool torn_off_ = false;         // some group was torn off since the last "Close all"
+  bool close_after_host_results_ = false;  // a quit waits for the results on their way
   std::vector<accelerator> accelerators_;
   normal_rect_tracker normal_rect_;
   wxPageSetupDialogData print_data_;

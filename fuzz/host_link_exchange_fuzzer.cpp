@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/hostlink/host_link_exchange.h"
+#include "app/core/hostlink/host_link_result.h"
 #include "fuzz/fuzz_services.h"
 #include "fuzz/host_link_fuzz.h"
 #include "tests/support/fake_host_link_document.h"

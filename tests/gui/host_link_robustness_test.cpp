@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -143,6 +144,72 @@ TEST(HostLinkRobustness, KeysTypedWhileAPeerTakesItsTimeReachTheEquation) {
   EXPECT_TRUE(pump_until([&] { return !is_open(doc); }));
   job.join();
   EXPECT_EQ(result, "VQ_R_CLOSE");
+}
+
+TEST(HostLinkRobustness, KeysTypedIntoAnotherWindowWhileAResultWaitsOnASlowPeerReachIt) {
+  close_all_documents();
+  // Another host window, open for its user.
+  const int other_port = free_loopback_port();
+  auto* other = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(other_port));
+  ASSERT_NE(other, nullptr);
+  new_equation_job other_job(other_port, "Other.indd");
+  ASSERT_TRUE(pump_until([&] { return other_job.asked(); }, std::chrono::seconds(30)));
+
+  // A window whose job's peer takes its time over the result.
+  const int port = free_loopback_port();
+  auto* doc = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(port));
+  ASSERT_NE(doc, nullptr);
+  std::atomic<bool> asked{false}, noticed{false}, typed{false}, kept_waiting{false};
+  std::string notice, eps;
+  std::thread job([&] {
+    host_link_peer peer(port);
+    peer.ask("VQ_Q_IdCc2018");
+    peer.ask("VQ_I_DOCNAME");
+    peer.ask("Slow.indd");
+    peer.send("VQ_R_NEW_EQUATION");
+    asked = true;
+    notice = peer.receive(60000);
+    noticed = true;
+    // Each answer well within the editor's wait, but the first comes only once
+    // the user's keys are in (or after four seconds).
+    for (int i = 0; i < 400 && !typed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kept_waiting = !typed;
+    if (peer.ask("OK") == "VQ_R_EPS") {
+      const std::string length = peer.ask("OK");
+      peer.send("OK");
+      eps = peer.receive_all(static_cast<std::size_t>(std::atol(length.c_str())));
+      peer.send("OK");
+    }
+    peer.send("VQ_R_DISCONNECT");
+  });
+  ASSERT_TRUE(pump_until([&] { return asked.load(); }, std::chrono::seconds(30)));
+  pump();
+  ASSERT_TRUE(focus_view(doc->first_view()));
+  type_text("ab");
+  // Update: the window leaves at once; its document waits for the host.
+  host_link_update(*doc);
+  ASSERT_TRUE(pump_until([&] { return noticed.load(); }, std::chrono::seconds(10)));
+  EXPECT_TRUE(is_open(doc));
+  EXPECT_EQ(frame().notebook()->GetPageIndex(doc->first_view()->child_frame()), wxNOT_FOUND);
+
+  // Meanwhile the user types into the other window.
+  ASSERT_TRUE(focus_view(other->first_view()));
+  type_text("xy");
+  EXPECT_TRUE(pump_until([&] { return document_content(other).find("\\C(xy)") != std::string::npos; },
+                         std::chrono::seconds(3)))
+      << document_content(other);
+  typed = true;
+  EXPECT_TRUE(pump_until([&] { return !is_open(doc); }, std::chrono::seconds(30)));
+  job.join();
+  EXPECT_FALSE(kept_waiting.load());  // the keys were in while the peer was still silent
+  EXPECT_EQ(notice, "VQ_R_SAVE_AND_CLOSE");
+  EXPECT_NE(native_of_eps(eps).find("\\C(ab)"), std::string::npos);
+
+  // The other window's job gets its own equation back.
+  host_link_update(*other);
+  EXPECT_TRUE(pump_until([&] { return !is_open(other); }));
+  EXPECT_EQ(other_job.result(), "VQ_R_SAVE_AND_CLOSE");
+  EXPECT_NE(native_of_eps(other_job.eps()).find("\\C(xy)"), std::string::npos);
 }
 
 }  // namespace

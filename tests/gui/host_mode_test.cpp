@@ -18,6 +18,7 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/CChildFrame.h"
+#include "app/window_accessors.h"
 #include "app/wx_commands.h"
 #include "editor/ceqn_editor.h"
 #include "ui/colors/CColorList.h"
@@ -60,7 +61,8 @@ TEST(HostMode, HandedOverPortsGetListeningDocumentsThatAnswerTheirJobsAtTheClose
   EXPECT_TRUE(frame().close_all_documents());
   EXPECT_EQ(first_job.result(), "VQ_R_CLOSE");
   EXPECT_EQ(second_job.result(), "VQ_R_CLOSE");
-  EXPECT_TRUE(wxDocManager::GetDocumentManager()->GetDocumentsVector().empty());
+  // Each document goes once its job has disconnected.
+  EXPECT_TRUE(pump_until([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
 }
 
 TEST(HostMode, TheFileMenuUpdatesTheHostInsteadOfSaving) {
@@ -133,6 +135,7 @@ TEST(HostMode, TheJobsSwatchesShowInTheColourBarWhileItsWindowIsActive) {
   ASSERT_TRUE(other->child_frame()->Close());
   EXPECT_TRUE(frame().close_all_documents());
   job.join();
+  EXPECT_TRUE(pump_until([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
   EXPECT_EQ(list->GetSecondaryTable(), nullptr);  // the job's swatches went with it
 }
 
@@ -162,9 +165,12 @@ TEST(HostMode, AResultTheHostDidNotGetKeepsTheWindowOpen) {
   ASSERT_TRUE(velmorant->IsModified());
   notes().clear();
   notes().script_answers({true});  // "Do you want to save this change?" Yes
-  EXPECT_FALSE(view->child_frame()->Close());
-  ASSERT_EQ(notes().count(vq::platform::recording_notifier::kind::ok), 1u);
+  // The window goes at once; it comes back when the result did not get through.
+  EXPECT_TRUE(view->child_frame()->Close());
+  ASSERT_TRUE(pump_until([] { return notes().count(vq::platform::recording_notifier::kind::ok) == 1; }));
   EXPECT_NE(notes().entries().back().text.find("could not be sent back"), std::string::npos);
+  EXPECT_NE(frame().notebook()->GetPageIndex(view->child_frame()), wxNOT_FOUND);
+  EXPECT_EQ(get_active_document(), velmorant);
   EXPECT_TRUE(velmorant->IsModified());
   EXPECT_EQ(velmorant->editor().modified, 1);
   // Closed again, the window asks as any window with a change does.

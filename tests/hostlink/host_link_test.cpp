@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "app/core/hostlink/host_link_exchange.h"
+#include "app/core/hostlink/host_link_result.h"
 #include "app/core/hostlink/host_link_server.h"
 #include "core/armour/armoured_text.h"
 #include "core/model/ceq_tree.h"
@@ -394,6 +395,53 @@ TEST_F(HostLinkTest, LengthsAtTheLimitsAreAccepted) {
         300);
     EXPECT_EQ(answer, "OK") << length;
   }
+}
+
+// Waits until the editor's side of the connection has something to read.
+bool readable(const host_link_connection& c) {
+  pollfd p{c.fd(), POLLIN, 0};
+  return ::poll(&p, 1, 3000) == 1;
+}
+
+TEST_F(HostLinkTest, AResultGoesOnAStepAtATimeAndNeverWaits) {
+  // Both sides in one thread: the result must return at every step.
+  plugin_peer p(server.port(), 4096);
+  pollfd pf{server.fd(), POLLIN, 0};
+  ::poll(&pf, 1, 3000);
+  connection = server.accept(3000);
+  const std::string eps(std::size_t{1} << 20, '%');  // far more than the connection holds
+  host_link_result result(connection, true, true, eps);
+  EXPECT_EQ(p.receive(), "VQ_R_SAVE_AND_CLOSE");
+  const std::pair<const char*, std::string> steps[] = {{"OK", "VQ_R_EPS"}, {"OK", std::to_string(eps.size())}};
+  for (const auto& [answer, next] : steps) {
+    EXPECT_TRUE(result.running());
+    p.send(answer);
+    ASSERT_TRUE(readable(connection));
+    result.on_readable();
+    EXPECT_EQ(p.receive(), next);
+  }
+  p.send("OK");
+  ASSERT_TRUE(readable(connection));
+  result.on_readable();
+  // The EPS fills the connection: the result waits for room instead of the peer.
+  EXPECT_TRUE(result.wants_to_write());
+  EXPECT_FALSE(result.delivered());
+  std::string got;
+  for (int i = 0; i < 100000 && got.size() < eps.size(); ++i) {
+    result.on_writable();
+    const std::string piece = p.receive();
+    if (piece.front() == '<') break;
+    got += piece;
+  }
+  EXPECT_EQ(got.size(), eps.size());
+  EXPECT_TRUE(result.delivered());
+  // Then the plug-in's acknowledgement and disconnect end it.
+  EXPECT_TRUE(result.running());
+  p.send("OKVQ_R_DISCONNECT");
+  ASSERT_TRUE(readable(connection));
+  result.on_readable();
+  EXPECT_FALSE(result.running());
+  EXPECT_FALSE(connection.is_open());
 }
 
 TEST_F(HostLinkTest, AKeptChangeGoesBackAsEpsAndAnotherAsACloseNotice) {

@@ -26,6 +26,12 @@ class scripted_host_link_connection : public host_link_connection {
     sent.emplace_back(bytes);
     return true;
   }
+  // The peer takes every message whole.
+  std::int64_t send_some(std::string_view bytes) override {
+    if (!send(bytes)) return -1;
+    return static_cast<std::int64_t>(bytes.size());
+  }
+  bool wait_writable() override { return open_; }
   bool wait_readable() override {
     if (!open_) return false;
     ++waits;

@@ -38,21 +38,12 @@ void host_link_connection::close() {
 }
 
 bool host_link_connection::send(std::string_view bytes) {
-  if (fd_ < 0) return false;
   while (!bytes.empty()) {
-    const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(wait_end() - std::chrono::steady_clock::now());
-      pollfd p{fd_, POLLOUT, 0};
-      if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
-      continue;
-    }
-    if (n <= 0) return false;
+    const std::int64_t n = send_some(bytes);
+    if (n < 0 || (n == 0 && !wait_writable())) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return true;
+  return fd_ >= 0;
 }
 
 std::chrono::steady_clock::time_point host_link_connection::wait_end() const {
@@ -60,16 +51,30 @@ std::chrono::steady_clock::time_point host_link_connection::wait_end() const {
   return deadline_ && *deadline_ < end ? *deadline_ : end;
 }
 
-bool host_link_connection::wait_readable() {
+bool host_link_connection::wait_for(short events) {
   if (fd_ < 0) return false;
   const auto deadline = wait_end();
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() < 0) return false;
-    pollfd p{fd_, POLLIN, 0};
+    pollfd p{fd_, events, 0};
     const int n = ::poll(&p, 1, static_cast<int>(left.count()));
     if (n > 0) return (p.revents & POLLNVAL) == 0;
     if (n < 0 && errno != EINTR) return false;
+  }
+}
+
+bool host_link_connection::wait_readable() { return wait_for(POLLIN); }
+
+bool host_link_connection::wait_writable() { return wait_for(POLLOUT); }
+
+std::int64_t host_link_connection::send_some(std::string_view bytes) {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n >= 0) return n;
+    if (errno == EINTR) continue;
+    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
   }
 }
 

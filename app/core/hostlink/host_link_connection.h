@@ -25,8 +25,13 @@ class host_link_connection {
   virtual void close();
   // Sends all the bytes; false on failure.
   virtual bool send(std::string_view bytes);
+  // Sends what the connection takes now without waiting: the bytes taken (0 when
+  // it is full), -1 on failure.
+  virtual std::int64_t send_some(std::string_view bytes);
   // True when a message can be read within the wait (or the peer closed).
   virtual bool wait_readable();
+  // True when the connection takes bytes again within the wait.
+  virtual bool wait_writable();
   // No wait (nor send) goes past this point in time until it is cleared.
   void set_deadline(std::chrono::steady_clock::time_point when) { deadline_ = when; }
   void clear_deadline() { deadline_.reset(); }
@@ -41,8 +46,23 @@ class host_link_connection {
  private:
   // The end of the next wait: the usual wait, cut at the deadline.
   std::chrono::steady_clock::time_point wait_end() const;
+  bool wait_for(short events);
 
   int fd_;
   std::int32_t wait_ms_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;
+};
+
+// Sets a connection's deadline for a run of waits and lifts it afterwards.
+class host_link_deadline {
+ public:
+  host_link_deadline(host_link_connection& c, std::chrono::milliseconds total) : c_(c) {
+    c_.set_deadline(std::chrono::steady_clock::now() + total);
+  }
+  ~host_link_deadline() { c_.clear_deadline(); }
+  host_link_deadline(const host_link_deadline&) = delete;
+  host_link_deadline& operator=(const host_link_deadline&) = delete;
+
+ private:
+  host_link_connection& c_;
 };

@@ -59,21 +59,6 @@ void apply_style_set(host_link_document& doc, const std::string& path) {
   doc.refresh();
 }
 
-// Sets the connection's deadline for the exchange and lifts it afterwards (the
-// result at the window's close has its own waits).
-class deadline_scope {
- public:
-  deadline_scope(host_link_connection& c, std::chrono::milliseconds total) : c_(c) {
-    c_.set_deadline(std::chrono::steady_clock::now() + total);
-  }
-  ~deadline_scope() { c_.clear_deadline(); }
-  deadline_scope(const deadline_scope&) = delete;
-  deadline_scope& operator=(const deadline_scope&) = delete;
-
- private:
-  host_link_connection& c_;
-};
-
 }  // namespace
 
 std::string host_style_set_path(const std::string& name) {
@@ -250,7 +235,7 @@ exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_docum
                                         const exchange_limits& limits) {
   host_link_exchange exchange(c, doc, limits);
   // The connection's own waits, cut at the exchange's total time.
-  const deadline_scope deadline(c, limits.total_time);
+  const host_link_deadline deadline(c, limits.total_time);
   while (exchange.running()) {
     if (c.wait_readable()) {
       exchange.on_readable();
@@ -259,28 +244,6 @@ exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_docum
     }
   }
   return exchange.outcome();
-}
-
-bool send_host_link_result(host_link_connection& c, bool save, bool close,
-                           const std::function<bool(std::string&)>& write_eps, const exchange_limits& limits) {
-  // The window waits on its own event loop here too: a peer that answers or drains
-  // the EPS slowly, each step within the wait, may not keep it for long either.
-  const deadline_scope deadline(c, limits.total_time);
-  bool delivered = !save;
-  std::string message;
-  const std::string_view notice = save ? (close ? hl::save_and_close : hl::save) : hl::close;
-  if ((save || close) && c.send(notice)) {
-    if (save) {
-      std::string eps;
-      delivered = c.next(message) && message == hl::ok && c.send(hl::eps) && c.next(message) && message == hl::ok &&
-                  write_eps && write_eps(eps) && c.send(std::to_string(eps.size())) && c.next(message) &&
-                  message == hl::ok && c.send(eps);
-    }
-    // The plug-in acknowledges the EPS and then disconnects; both may come in one read.
-    if (close && c.next(message) && message == hl::ok) c.next(message);
-  }
-  if (close) c.close();
-  return delivered;
 }
 
 bool host_link_keeps_change(bool modified, bool no_prompt, const std::function<bool()>& ask) {

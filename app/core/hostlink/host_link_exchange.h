@@ -92,12 +92,6 @@ class host_link_exchange {
 exchange_outcome run_host_link_exchange(host_link_connection& connection, host_link_document& doc,
                                         const exchange_limits& limits = {});
 
-// Sends the result of a closing window. Saving sends the EPS that `write_eps` makes.
-// When closing, waits for the plug-in's disconnect; the connection is closed in the
-// end. False when the EPS did not reach the plug-in. It takes at most the limits' total time.
-bool send_host_link_result(host_link_connection& connection, bool save, bool close,
-                           const std::function<bool(std::string&)>& write_eps, const exchange_limits& limits = {});
-
 // Whether a closing window sends its equation: changed, and kept without asking
 // (the Update command) or by the user's Yes.
 bool host_link_keeps_change(bool modified, bool no_prompt, const std::function<bool()>& ask);
