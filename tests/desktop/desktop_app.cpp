@@ -23,7 +23,6 @@
 #include "tests/desktop/desktop_session.h"
 #include "tests/support/test_env.h"
 
-
 namespace vq::test {
 namespace {
 
@@ -136,14 +135,5 @@ CMainFrame& frame() { return *wxGetApp().main_frame(); }
 const std::vector<std::string>& toolkit_warnings() { return g_warnings; }
 const std::vector<screen_window>& startup_dialogs() { return g_dialogs; }
 std::string missing_startup_file() { return (sandbox_dir() / "home" / "not an equation.vqf").string(); }
-
-void pump(std::chrono::milliseconds time) {
-  const auto end = std::chrono::steady_clock::now() + time;
-  do {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->Yield(true);
-    wxMilliSleep(2);
-  } while (std::chrono::steady_clock::now() < end);
-}
 
 }  // namespace vq::test

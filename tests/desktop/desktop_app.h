@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/desktop/x_windows.h"
+#include "tests/support/event_pump.h"
 
 class CMainFrame;
 
@@ -20,16 +21,5 @@ const std::vector<std::string>& toolkit_warnings();
 const std::vector<screen_window>& startup_dialogs();
 // The file on the command line that holds no equation (its open fails with a message).
 std::string missing_startup_file();
-
-void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50));
-template <class F>
-bool pump_until(F&& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    pump(std::chrono::milliseconds(10));
-  }
-  return true;
-}
 
 }  // namespace vq::test

@@ -94,15 +94,6 @@ scoped_notes::~scoped_notes() {
 }
 std::filesystem::path startup_file() { return data_dir() / "render" / "quadratic_formula.vqf"; }
 
-void pump(std::chrono::milliseconds time) {
-  const auto end = std::chrono::steady_clock::now() + time;
-  do {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->Yield(true);
-    wxMilliSleep(2);
-  } while (std::chrono::steady_clock::now() < end);
-}
-
 CVelmorantDocument* active_document() { return get_active_document(); }
 CVelmorantView* active_view() { return get_active_view(); }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/recording_notifier.h"
+#include "tests/support/event_pump.h"
 
 class CMainFrame;
 class CVelmorantApp;
@@ -40,19 +41,6 @@ struct startup_document {
 const startup_document& startup_state();
 // How often the program showed the tip of the day since it started.
 int startup_tips_shown();
-
-// Runs the event loop for a while (timers, posted calls, repaints).
-void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50));
-// Runs the event loop until the condition holds or the time is up; its result.
-template <class F>
-bool pump_until(F&& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    pump(std::chrono::milliseconds(10));
-  }
-  return true;
-}
 
 CVelmorantDocument* active_document();
 CVelmorantView* active_view();
