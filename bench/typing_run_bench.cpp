@@ -61,17 +61,14 @@ void pasted_letters_typed_in(benchmark::State& state) {
 }
 BENCHMARK(pasted_letters_typed_in)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// Arg: letters in the run; each iteration types a letter at its end and takes
-// it back, each with the editor's partial layout.
+// Arg: letters in the run; each iteration types one more letter at its end,
+// into the same typing step, with the editor's partial layout.
 void key_at_the_end_of_a_run(benchmark::State& state) {
   auto ed = new_editor();
   type_in(*ed, letter_run(state.range(0)));
-  for (auto _ : state) {
-    ed->type_character('s');
-    ed->delete_backward();
-  }
-  state.SetItemsProcessed(state.iterations() * 2);
-  state.counters["per_key"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
+  for (auto _ : state) ed->type_character('x');
+  state.SetItemsProcessed(state.iterations());
+  state.counters["per_key"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);
 }
 BENCHMARK(key_at_the_end_of_a_run)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

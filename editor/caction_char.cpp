@@ -65,6 +65,7 @@ bool caction_char::do_action(int32_t character, bool shift) {
   ed.extending = 0;
   std::unique_ptr<ceqn_action> replaced;
   ceq* node = take_insertion(result, replaced);
+  replaced_on_last_step_ = replaced != nullptr;
   if (node) {
     if (state == action_new) {
       first_ = last_ = node;

@@ -27,6 +27,9 @@ class caction_char : public ceqn_action {
   ceq* run_box() const { return box_; }
   ceq* first() const { return first_; }
   ceq* last() const { return last_; }
+  // Whether the last character typed replaced something (a selection), which
+  // then left the tree.
+  bool replaced_on_last_step() const { return replaced_on_last_step_; }
 
  private:
   ceq* box_ = nullptr;
@@ -37,4 +40,5 @@ class caction_char : public ceqn_action {
   std::unique_ptr<ceqn_action> replaced_;
   // The deletion of the run that undo built (owned).
   std::unique_ptr<caction_blockdelete> removal_;
+  bool replaced_on_last_step_ = false;
 };

@@ -111,6 +111,10 @@ class ceqn_editor : public ceqn {
   // the selection the edit left, or nothing without one, and the nudge list
   // follows the tree (before any step that owns removed nodes is dropped).
   void settle_after_edit();
+  // The anchor's half of it alone, after a step that took no node out of the
+  // tree and brought in none that is nudged (a character typed into a run):
+  // the nudge list stands, and no walk over the whole tree is needed.
+  void settle_anchor();
   // The last undo step when the merge flag is set and it has this kind code:
   // the next typed character, Return or single deletion goes into it.
   ceqn_action* merge_target(int32_t kind) const;

@@ -81,6 +81,10 @@ bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, 
 void ceqn_editor::settle_after_edit() {
   // Nodes the step took out belong to it and die with it: none stays listed.
   nudges.follow_tree(root);
+  settle_anchor();
+}
+
+void ceqn_editor::settle_anchor() {
   // An edit may have taken the anchor's node out of the tree (and an undo
   // step may delete it later): a selection left by the edit extends from its
   // start, and without one the next extension sets a new anchor.

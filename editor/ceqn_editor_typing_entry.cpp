@@ -17,8 +17,13 @@ bool ceqn_editor::type_character(int32_t character, int32_t key_flags) {
   const bool shift = key_flags != typed_in_flags &&
                      vq::platform::get_key_state().is_down(vq::platform::modifier_key::shift);
   if (auto* last = static_cast<caction_char*>(merge_target(action_kind_char))) {
-    last->do_action(character, shift);
-    settle_after_edit();
+    // A character added to the run moves no other node: a long run costs no
+    // walk over the whole tree for each letter (paste types a text in this way).
+    if (last->do_action(character, shift) && !last->replaced_on_last_step()) {
+      settle_anchor();
+    } else {
+      settle_after_edit();
+    }
     return false;
   }
   auto action = make_action<caction_char>(this);
