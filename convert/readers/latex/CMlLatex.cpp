@@ -18,6 +18,21 @@ bool brace_counts(const std::string& text, size_t begin, size_t i) {
   return i >= begin + 2 && text[i - 2] == '\\';
 }
 
+// Whether braces nest deeper than `limit`, found in one pass: the reader would
+// refuse such a text only after reading `limit` levels of it, each level going
+// over (and copying) all it holds.
+bool groups_nest_deeper_than(const std::string& text, int limit) {
+  int depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' && brace_counts(text, 0, i)) {
+      if (++depth > limit) return true;
+    } else if (text[i] == '}' && depth > 0 && brace_counts(text, 0, i)) {
+      --depth;
+    }
+  }
+  return false;
+}
+
 // The candidate without comments, each line end a blank as in TeX ("\\cdot"
 // at the end of a line does not run into the next line's first letters). A
 // comment takes its line end with it.
@@ -147,6 +162,10 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     attribute.style = 0;
     GetRoot()->SetAttribute(attribute);
     depth_ = 0;
+    if (groups_nest_deeper_than(math, k_max_tree_depth)) {
+      report_error(8, "CMlLatex::ReadElements");
+      return false;
+    }
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
     if (!WithinDepthLimit(8, "CMlLatex::ReadLatex")) return false;
     int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
