@@ -189,7 +189,7 @@ TEST(HostLinkRobustness, KeysTypedIntoAnotherWindowWhileAResultWaitsOnASlowPeerR
   // Update: the window leaves at once; its document waits for the host.
   host_link_update(*doc);
   ASSERT_TRUE(pump_until([&] { return noticed.load(); }, std::chrono::seconds(10)));
-  EXPECT_TRUE(is_open(doc));
+  ASSERT_TRUE(is_open(doc));
   EXPECT_EQ(frame().notebook()->GetPageIndex(doc->first_view()->child_frame()), wxNOT_FOUND);
 
   // Meanwhile the user types into the other window.
