@@ -32,7 +32,7 @@ class PasteInsert : public ClipboardTest {
 class fixed_translator : public object_translator {
  public:
   explicit fixed_translator(std::string text) : text_(std::move(text)) {}
-  bool translate(const vq::platform::data_object& data, std::string& out) override {
+  bool translate(const vq::platform::data_object& data, std::string& out, std::string&) override {
     if (!data.has_format(fmt::object_descriptor)) return false;
     out = text_;
     return true;
