@@ -104,6 +104,31 @@ TEST_F(PasteInsert, EmbeddedObjectsGoThroughTheTranslator) {
   EXPECT_EQ(content(), "\\B{\\C(o)}");
 }
 
+// An equation object whose data cannot be read, and why.
+class refusing_translator : public object_translator {
+ public:
+  bool translate(const vq::platform::data_object&, std::string&, std::string& refusal) override {
+    refusal = "Unreadable MathType data: record type 15 at byte 6";
+    return false;
+  }
+};
+
+TEST_F(PasteInsert, AnObjectThatCannotBeReadSaysWhy) {
+  set_object_translator(std::make_unique<refusing_translator>());
+  load("\\B{}");
+  board->clear();
+  put(fmt::embed_source, "object bytes");
+  put(fmt::object_descriptor, "descriptor");
+  EXPECT_FALSE(ed->paste_clipboard());
+  ASSERT_EQ(messages(), 1u);
+  EXPECT_EQ(notes->entries().back().text, "Unreadable MathType data: record type 15 at byte 6");
+  // Another form that reads wins, and nothing is said.
+  notes->clear();
+  put(fmt::native, native_of("\\B{\\C(n)}"));
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(messages(), 0u);
+}
+
 TEST_F(PasteInsert, MetafileAndPngCarryTheEquation) {
   // A metafile picture with native text up to a zero byte, then other records.
   std::string picture(5000, 'm');
