@@ -88,6 +88,8 @@ class CBatchConverter {
   void open_log();
   void log(const std::string& text);
   void LogError();
+  // A reader's reason for refusing an equation becomes the file's error text.
+  void refused(const std::string& reason);
   // The converter's warnings of the current equation, reader's and writer's.
   void note_warnings();
   // Logs the current equation's warnings and counts it when they replaced

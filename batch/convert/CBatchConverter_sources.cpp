@@ -92,7 +92,9 @@ bool CBatchConverter::FromEps(const std::string& source, const std::string& outp
     return ConvertNativeText(std::move(text), output);
   // The text form of the MTEF data through the direct reader, as File Open reads it.
   text.clear();
-  if (import_mathtype_eps_text(bytes, text)) return ConvertNativeText(std::move(text), output);
+  std::string refusal;
+  if (import_mathtype_eps_text(bytes, text, &refusal)) return ConvertNativeText(std::move(text), output);
+  refused(refusal);
   return false;
 }
 
@@ -115,8 +117,12 @@ bool CBatchConverter::FromMetafile(const std::string& source, const std::string&
     return false;
   }
   const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
-  std::string text;
-  if (!comment || !native_text_of_metafile_comment(*comment, text)) return false;  // no carrier: no code
+  std::string text, refusal;
+  if (!comment) return false;  // no carrier: no code
+  if (!native_text_of_metafile_comment(*comment, text, &refusal)) {
+    refused(refusal);
+    return false;
+  }
   return ConvertNativeText(std::move(text), output);
 }
 
@@ -217,4 +223,10 @@ bool CBatchConverter::FromMathSpeech(const std::string& source, const std::strin
     return false;
   }
   return ConvertNativeText(std::move(text), output);
+}
+
+void CBatchConverter::refused(const std::string& reason) {
+  if (reason.empty()) return;
+  error_ = 7;
+  custom_error_ = reason;
 }

@@ -109,6 +109,18 @@ TEST_F(batch_converter, MathTypeEpsReadsItsMathMLOrItsMtef) {
   CBatchConverter mtef(settings_for(dir_ / "off", target_native));
   ASSERT_TRUE(mtef.ConvertFile((dir_ / "v3.eps").string())) << mtef.ErrorText();
   EXPECT_NE(read_text(dir_ / "off" / "v3.vqf").find("(x)"), std::string::npos) << read_text(dir_ / "off" / "v3.vqf");
+
+  // MTEF neither reader takes (a record of type 15 in its line): the file's error says why.
+  const uint8_t refused[] = {3, 0, 0, 0, 0, 0x01, 0x0F, 0x00};
+  std::string bad;
+  for (size_t i = 0; i < sizeof refused; i += 3) {
+    const uint32_t group = refused[i] | (i + 1 < sizeof refused ? refused[i + 1] : 0) << 8 |
+                           (i + 2 < sizeof refused ? refused[i + 2] : 0) << 16;
+    for (int k = 0; k < 4; ++k) bad += alphabet[group >> (6 * k) & 63];
+  }
+  write_text(dir_ / "bad3.eps", "%!PS-Adobe-3.0 EPSF-3.0\r\n%MathType!MTEF!2!1!+-\r\n%" + bad + "!\r\nshowpage\r\n");
+  EXPECT_FALSE(mtef.ConvertFile((dir_ / "bad3.eps").string()));
+  EXPECT_NE(mtef.ErrorText().find("record type 15"), std::string::npos) << mtef.ErrorText();
 }
 
 TEST_F(batch_converter, ClipsLoseTheirHeaderAndSameFormatKeepsTheSource) {

@@ -79,6 +79,21 @@ bool decode_math_alphanumeric(int32_t cp, math_alphanumeric& out) {
   return false;
 }
 
+int32_t private_use_character(int32_t code_point) {
+  struct meaning {
+    int32_t code, character;
+  };
+  static constexpr meaning k_private_use[] = {
+      {0xE083, 0x002B},                                       // plus
+      {0xE091, 0x005E}, {0xE096, 0x02DC}, {0xE098, 0x2192},   // wide hat, tilde, vector arrow
+      {0xE421, 0x2A7E}, {0xE425, 0x2A7D},                     // slanted greater and less or equal
+      {0xEC09, 0x2016},                                       // double vertical bar
+  };
+  for (const meaning& m : k_private_use)
+    if (m.code == code_point) return m.character;
+  return code_point;
+}
+
 int32_t symbol_spelling(int32_t code_point) {
   struct spelling {
     int32_t from, to;
