@@ -158,6 +158,8 @@ class CBatchConverter {
   std::string custom_error_;
   // Outputs written in this run: such a file is no longer the source the user chose.
   std::set<std::filesystem::path> written_;
+  // Output folders whose stale temporary files were swept in this run.
+  std::set<std::filesystem::path> swept_folders_;
   std::string style_set_content_;
   int32_t style_set_error_ = 0;  // the read error of the style set, for every file
 };

@@ -57,6 +57,30 @@ TEST_F(batch_converter, RoundTripsThroughOwnFormats) {
   }
 }
 
+// Temporary files a killed save left in the output folder go before the run's
+// first output there; the folder is not read again for every later output.
+TEST_F(batch_converter, StaleTemporaryFilesAreSweptOncePerRunAndFolder) {
+  const std::string native = corpus_text("quadratic_formula.vqf");
+  write_text(dir_ / "a.vqf", native);
+  write_text(dir_ / "b.vqf", native);
+  const fs::path out = dir_ / "out";
+  write_text(out / ".old.vqf.AbC123.tmp", "half an equation");
+  {
+    CBatchConverter run(settings_for(out, target_native));
+    ASSERT_TRUE(run.ConvertFile((dir_ / "a.vqf").string())) << run.ErrorText();
+    EXPECT_FALSE(fs::exists(out / ".old.vqf.AbC123.tmp"));
+    write_text(out / ".new.vqf.Zz9999.tmp", "half an equation");
+    ASSERT_TRUE(run.ConvertFile((dir_ / "b.vqf").string())) << run.ErrorText();
+    EXPECT_TRUE(fs::exists(out / ".new.vqf.Zz9999.tmp"));
+    EXPECT_EQ(read_text(out / "b.vqf"), native);
+  }
+  CBatchConverter next(settings_for(out, target_native));
+  EXPECT_FALSE(next.ConvertFile((dir_ / "a.vqf").string()));  // the output exists already
+  write_text(dir_ / "c.vqf", native);
+  ASSERT_TRUE(next.ConvertFile((dir_ / "c.vqf").string())) << next.ErrorText();
+  EXPECT_FALSE(fs::exists(out / ".new.vqf.Zz9999.tmp"));
+}
+
 TEST_F(batch_converter, PicturesKeepTheirKindUnderSameFormat) {
   const std::string native = corpus_text("quadratic_formula.vqf");
   write_text(dir_ / "eq.vqf", native);
