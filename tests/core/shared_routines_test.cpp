@@ -162,7 +162,8 @@ TEST(TextHelpers, DisplayDollarsBecomeBrackets) {
       {"$$x$$", "\\[x\\]"},
       {"$$a$$ and $$b^2$$", "\\[a\\] and \\[b^2\\]"},  // every pair, not the first only
       {"$a$ then $$b$$", "$a$ then \\[b\\]"},               // inline math stays
-      {"\\$$x$$", "\\$\\[x$"},  // an escaped dollar: the pair is the next two signs, the last alone stays
+      {"\\$$$x$$", "\\$\\[x\\]"},  // an escaped dollar sign, then the pair
+      {"\\$$x$$", "\\$$x$$"},        // the escaped sign does not open a pair: one "$$" alone
       {"$$x", "$$x"},                    // no pair
       {"no math", "no math"},
   };
