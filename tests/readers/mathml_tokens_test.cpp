@@ -69,7 +69,7 @@ TEST_F(ReaderTest, EveryCharacterTheEditorShowsIsRead) {
        "<mover><mi>a</mi><mo>&#x2CB;</mo></mover><mover><mi>A</mi><mo>&#x2DA;</mo></mover>",
        "\\B{\\A(2,2){\\C(z)}\\A(2,14){\\C(a)}\\A(2,16){\\C(a)}\\A(2,21){\\C(A)}}"},  // the ring: the degree sign above
       {"<mover><mrow><mi>a</mi><mo>+</mo><mi>b</mi></mrow><mo>&#x203E;</mo></mover><mover><mi>x</mi><mo>^</mo></mover>",
-       "\\B{\\T(46){\\B{\\C(a)\\S(378)\\C(b)}\\V(23)}\\T(46){\\B{\\C(x)}\\V(42)}}"},
+       "\\B{\\T(46){\\B{\\C(a)\\S(378)\\C(b)}\\V(23)}\\A(2,12){\\C(x)}}"},
       // Styled letters of every alphabet: fraktur, sans-serif, monospace,
       // bold italic Greek, double-struck digits, the italic h.
       {"<mi>&#x1D524;</mi><mi>&#x1D5B3;</mi><mi mathvariant=\"monospace\">x</mi><mi>&#x1D741;</mi><mi>&#x1D7D9;</mi>"
