@@ -168,14 +168,20 @@ TEST_F(MathTypeData, MtefNeitherReaderTakesSaysWhy) {
   EXPECT_EQ(native, "kept");
 }
 
-TEST_F(MathTypeData, DisplayMathGoesToTheDirectTexReader) {
-  // The first two "$$" of a file are read as "$"; a later pair is display math.
-  std::string expected;
-  ASSERT_TRUE(tex_import_document("$$x^2$$", expected));
-  write_text(file("d.tex"), "$$a$$ and $$x^2$$");
+TEST_F(MathTypeData, DisplayMathOfAFileIsReadAsDisplayMath) {
+  // Every "$$" pair of a file is display math: the LaTeX reader reads it as
+  // between "\\[" and "\\]", limits of a sum below and above its sign.
+  write_text(file("d.tex"), "$$a$$ and $$\\sum_{i=1}^n i$$");
   std::string native;
   ASSERT_TRUE(read_latex_file(file("d.tex"), 2, native).succeeded());
-  EXPECT_EQ(native, expected);
+  std::string display;
+  std::uint8_t direct = 0;
+  std::string tex;
+  ASSERT_TRUE(convert_latex_to_vqf("\\[\\sum_{i=1}^n i\\]", display, markup_import_settings(1, false), direct, tex));
+  EXPECT_EQ(native, display);
+  EXPECT_NE(native.find("\\T(39)"), std::string::npos) << native;  // the sum with limits below and above
+  ASSERT_TRUE(read_latex_file(file("d.tex"), 1, native).succeeded());
+  EXPECT_NE(native.find("\\C(a)"), std::string::npos) << native;
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ int32_t symbol_spelling(int32_t code_point) {
     int32_t from, to;
   };
   static constexpr spelling k_spellings[] = {
-      {0x22C5, 0x00B7}, {0x2219, 0x00B7},                     // dot operators: the centred dot
+      {0x2219, 0x22C5},                                       // bullet operator: the dot operator
       {0x2A00, 0x2299}, {0x2A01, 0x2295}, {0x2A02, 0x2297},   // n-ary circled operators
       // Combining accents written as characters of their own: the spacing marks.
       {0x0300, 0x0060}, {0x0301, 0x00B4}, {0x0302, 0x005E}, {0x0303, 0x02DC}, {0x0304, 0x00AF},
