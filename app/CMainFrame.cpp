@@ -58,6 +58,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  Bind(wxEVT_SHOW, &CMainFrame::OnFirstShown, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     follow_normal_rect();
     e.Skip();
