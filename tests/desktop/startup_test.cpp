@@ -15,16 +15,11 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// No widget is given a size the toolkit refuses (the status bar's zoom box was given
-// a negative height before the bar had its size).
-// Known and still open: "extra_space >= 0" from a box allocated below its minimum
-// while the window manager reports a window's decoration size.
+// No widget is given a size the toolkit refuses: the status bar's zoom box before the
+// bar had its size, and the main window laid out at its placeholder size while the
+// desktop measured it, both did.
 TEST(Startup, NoWidgetIsGivenASizeTheToolkitRefuses) {
-  std::vector<std::string> refused;
-  for (const std::string& w : toolkit_warnings()) {
-    if (w.find("extra_space >= 0") == std::string::npos) refused.push_back(w);
-  }
-  EXPECT_TRUE(refused.empty()) << joined(refused);
+  EXPECT_TRUE(toolkit_warnings().empty()) << joined(toolkit_warnings());
 }
 
 // The failed open's message stands over the middle of the main window, not in a
