@@ -22,23 +22,25 @@ TEST(Startup, NoWidgetIsGivenASizeTheToolkitRefuses) {
   EXPECT_TRUE(toolkit_warnings().empty()) << joined(toolkit_warnings());
 }
 
-// The failed open's message stands over the middle of the main window, not in a
-// corner of the screen.
-TEST(Startup, ItsMessageBoxesAreCentredOnTheMainWindow) {
+// The failed open's message and the tip of the day after it stand over the middle
+// of the main window, not in a corner of the screen.
+TEST(Startup, ItsDialogsAreCentredOnTheMainWindow) {
   // The main window as it stands (while the program starts the desktop may not have
   // given it its final size yet).
   const screen_window main = find_window("VelmorantPro v8.4 for InDesign");
   ASSERT_GT(main.width, 0);
-  int boxes = 0;
+  int boxes = 0, tips = 0;
   for (const screen_window& d : startup_dialogs()) {
-    if (d.title != "VelmorantPro") continue;  // a message box carries the program's name
-    ++boxes;
+    SCOPED_TRACE(d.title);
+    boxes += d.title == "VelmorantPro";  // a message box carries the program's name
+    tips += d.title == "Tip of the Day";
     const int dx = (d.x + d.width / 2) - (main.x + main.width / 2);
     const int dy = (d.y + d.height / 2) - (main.y + main.height / 2);
     EXPECT_LE(std::abs(dx), main.width / 10) << d.x << "," << d.y;
     EXPECT_LE(std::abs(dy), main.height / 10) << d.x << "," << d.y;
   }
   EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(tips, 1);
 }
 
 }  // namespace
