@@ -37,6 +37,7 @@
 #include "ui/bars/CSizeInfoDialogBar.h"
 #include "ui/bars/CStatusCombo.h"
 #include "ui/palettes/palette_setup.h"
+#include "platform/wx/held_back_window.h"
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, caption, wxPoint(1, 1), wxSize(999, 699)) {
@@ -58,6 +59,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  Bind(wxEVT_SHOW, &CMainFrame::OnFirstShown, this);
+  vq::platform::ignore_size_notices_until_shown(*this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     follow_normal_rect();
     e.Skip();

@@ -126,9 +126,6 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // The tear-off bars that floated at the last close, each at its saved place
   // pulled into the floating area (start-up).
   void restore_tear_offs();
-  // The first showing also shows the floating bars and tear-offs of the saved layout:
-  // made after the window is on screen, they belong to it and stay above it.
-  bool Show(bool show = true) override;
 
  protected:
   static constexpr int k_autosave_timer = 5;
@@ -166,6 +163,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // Moves every shown floating bar wholly into the visible area of the screen that
   // shows the main window.
   void keep_floating_bars_on_screen();
+  // The window's first appearance on screen shows the floating bars and tear-offs of
+  // the saved layout: mapped after it, they belong to it and stay above it.
+  void OnFirstShown(wxShowEvent& e);
   void toggle_pane(const char* name);
   bool pane_shown(const char* name);
   // Without a document nobody answers for its commands, and the toolkit would leave
@@ -183,7 +183,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   static void size_tear_off_pane(wxAuiPaneInfo& pane, const class CFloatDialogBar& bar);
 
   bar_manager aui_;
-  // The floating bars the saved layout shows, until the window is first shown.
+  // The floating bars the saved layout shows, until the window is first on screen.
   std::vector<std::string> floating_to_show_;
   bool shown_once_ = false;
   wxAuiNotebook* notebook_ = nullptr;

@@ -111,13 +111,13 @@ void CMainFrame::restore_layout() {
   if (w.iconic) Iconize();
 }
 
-bool CMainFrame::Show(bool show) {
-  const bool first = show && !shown_once_;
-  const bool changed = wxDocParentFrame::Show(show);
-  if (!first) return changed;
+void CMainFrame::OnFirstShown(wxShowEvent& e) {
+  e.Skip();
+  if (!e.IsShown() || shown_once_) return;
   shown_once_ = true;
-  // A floating window made before its main window is on screen is not known as the
-  // main window's own: the desktop may stack it underneath.
+  // Only now is the window mapped: the toolkit holds a main window back until the
+  // desktop has told it the size of its decorations. A bar mapped before it is not
+  // known to the desktop as the main window's own, and the desktop stacks it below.
   for (const std::string& name : floating_to_show_) {
     if (wxAuiPaneInfo& pane = aui_.GetPane(name); pane.IsOk()) pane.Show();
   }
@@ -125,7 +125,6 @@ bool CMainFrame::Show(bool show) {
   restore_tear_offs();
   aui_.Update();
   keep_floating_bars_on_screen();
-  return changed;
 }
 
 void CMainFrame::keep_floating_bars_on_screen() {

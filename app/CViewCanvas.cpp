@@ -29,6 +29,7 @@
 #include "editor/ceqn_editor.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/notifier.h"
+#include "platform/wx/scroll_bar_room.h"
 #include "platform/wx/wx_key_state.h"
 
 namespace {
@@ -148,6 +149,7 @@ void CViewCanvas::OnPaint(wxPaintEvent&) {
 
 void CViewCanvas::OnSize(wxSizeEvent& e) {
   e.Skip();
+  vq::platform::show_scroll_bars_that_fit(*this);
   ceqn_editor* ed = view_->editor();
   const wxSize size = GetClientSize();
   if (!ed || size.x <= 0 || size.y <= 0) return;

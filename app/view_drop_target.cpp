@@ -11,6 +11,7 @@
 #include "platform/clipboard/clipboard_formats.h"
 #include "platform/clipboard/memory_clipboard.h"
 #include "platform/codepage.h"
+#include "platform/notifier.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ view_drop read_view_drop(const vq::platform::data_object& dropped) {
   namespace f = vq::platform::clipboard_format;
   view_drop drop;
   if (dropped.has_format(f::embed_source) || dropped.has_format(f::embedded_object)) {
-    if (get_object_translator().translate(dropped, drop.text) && !drop.text.empty()) {
+    if (get_object_translator().translate(dropped, drop.text, drop.refusal) && !drop.text.empty()) {
       drop.what = view_drop::kind::equation;
       return drop;
     }
@@ -34,10 +35,12 @@ view_drop read_view_drop(const vq::platform::data_object& dropped) {
   }
   if (vq::platform::get_unicode_text(dropped, drop.text)) {
     drop.what = view_drop::kind::text;
+    drop.refusal.clear();  // the drop's text serves instead
     return drop;
   }
   if (vq::platform::get_text(dropped, f::native, drop.text) && !drop.text.empty()) {
     drop.what = view_drop::kind::equation;
+    drop.refusal.clear();
     return drop;
   }
   drop.text.clear();
@@ -46,6 +49,7 @@ view_drop read_view_drop(const vq::platform::data_object& dropped) {
     if (const auto record = decode_item_record(bytes)) {
       drop.what = view_drop::kind::item;
       drop.item = *record;
+      drop.refusal.clear();
     }
   }
   return drop;
@@ -54,7 +58,11 @@ view_drop read_view_drop(const vq::platform::data_object& dropped) {
 bool drop_on_view(CVelmorantView& view, const view_drop& drop) {
   CVelmorantDocument* doc = view.document();
   ceqn_editor* ed = view.editor();
-  if (!doc || !ed || drop.what == view_drop::kind::none) return false;
+  if (!doc || !ed) return false;
+  if (drop.what == view_drop::kind::none) {
+    if (!drop.refusal.empty()) vq::platform::get_notifier().show_ok(drop.refusal, vq::platform::message_style::error);
+    return false;
+  }
   vq::platform::dc* dc = view.GetViewDC();
   if (dc) view.renderer().hide_cursor(dc);
   switch (drop.what) {

@@ -24,6 +24,7 @@ struct view_drop {
   enum class kind { none, text, equation, item } what = kind::none;
   std::string text;       // text (cut to 20,480 bytes) or native text
   palette_item item;      // a palette item record
+  std::string refusal;    // why an equation object in the drop could not be read
 };
 
 // Dropped text is read up to this many bytes.

@@ -15,8 +15,9 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft cairo-png)
 add_library(vq_cairo INTERFACE)
 target_link_libraries(vq_cairo INTERFACE PkgConfig::CAIRO)
 
-# The toolkit's main loop (GLib under GTK): the window asks how deeply loops nest.
-pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+# The toolkit's main loop (GLib under GTK): the window asks how deeply loops nest,
+# and listens to a signal of the main window (GObject).
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0 gobject-2.0)
 add_library(vq_glib INTERFACE)
 target_link_libraries(vq_glib INTERFACE PkgConfig::GLIB)
 

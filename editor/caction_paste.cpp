@@ -109,11 +109,19 @@ paste_outcome caction_paste::from_clipboard() {
     std::string own;
     if (vq::platform::get_text(board, fmt::native, own) && !own.empty()) return native(own, true);
   }
+  // An equation object that cannot be read gives way to the other forms; when
+  // none of them serves either, the user is told why the object did not read.
+  std::string refusal;
   if ((board.has_format(fmt::embedded_object) || board.has_format(fmt::embed_source)) &&
       board.has_format(fmt::object_descriptor)) {
     std::string own;
-    if (get_object_translator().translate(board, own)) return native(own, false);
+    if (get_object_translator().translate(board, own, refusal)) return native(own, false);
   }
+  const auto refused = [&refusal] {
+    paste_outcome none;
+    none.refusal = refusal;
+    return none;
+  };
   std::vector<uint8_t> bytes;
   if (board.get_data(fmt::metafile_picture, bytes)) {
     if (auto found = paste_scan::metafile_native_text(bytes)) return native(*found, true);
@@ -127,10 +135,12 @@ paste_outcome caction_paste::from_clipboard() {
   if (req.dropped_text) {
     text = *req.dropped_text;
   } else if (!has_text) {
-    return {};
+    return refused();
   }
   paste_text_recognizer recognizer(ed, get_import_export_options());
-  return recognizer.recognize(std::move(text));
+  paste_outcome got = recognizer.recognize(std::move(text));
+  if (got.result == what::fail && got.refusal.empty()) got.refusal = refusal;
+  return got;
 }
 
 void caction_paste::type_in(const std::string& text) {
@@ -159,7 +169,9 @@ bool caction_paste::execute() {
     }
   };
   switch (got.result) {
-    case what::fail: return false;
+    case what::fail:
+      if (!got.refusal.empty()) vq::platform::get_notifier().show_ok(got.refusal, vq::platform::message_style::error);
+      return false;
     case what::type_in:
       if (editor->paste_req.as_text && !fits_paste_as_text(got.text)) return false;
       // The typing commands record themselves; the paste records nothing.

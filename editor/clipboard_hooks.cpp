@@ -16,7 +16,7 @@ constexpr uint32_t k_needs_application = ~(clip_native | clip_native_text);
 
 class no_object_translator final : public object_translator {
  public:
-  bool translate(const vq::platform::data_object&, std::string& out) override {
+  bool translate(const vq::platform::data_object&, std::string& out, std::string&) override {
     out.clear();
     return false;
   }

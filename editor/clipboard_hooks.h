@@ -59,8 +59,9 @@ class object_translator {
  public:
   virtual ~object_translator() = default;
   // True when the data holds an embedded equation object whose native text
-  // was extracted into `out`.
-  virtual bool translate(const vq::platform::data_object& data, std::string& out) = 0;
+  // was extracted into `out`. When the object is an equation that cannot be
+  // read, `refusal` says why, for the user.
+  virtual bool translate(const vq::platform::data_object& data, std::string& out, std::string& refusal) = 0;
 };
 
 object_translator& get_object_translator();

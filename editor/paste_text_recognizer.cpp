@@ -7,6 +7,7 @@
 #include "core/base/mystring.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/services/message_box.h"
+#include "core/services/text_helpers.h"
 #include "editor/paste_scan.h"
 #include "platform/codepage.h"
 #include "platform/notifier.h"
@@ -116,9 +117,8 @@ bool paste_text_recognizer::latex_with_retry(std::string_view text, const conver
   }
   // Display math between "$$" signs, which the converter leaves to the TeX
   // reader: read it again between "\[" and "\]", display math still.
-  const size_t first = replace_next(wrapped_text, "$$", "\\[", 0);
-  if (first == npos) return false;
-  replace_next(wrapped_text, "$$", "\\]", first + 2);
+  wrapped_text = display_dollars_as_brackets(std::move(wrapped_text));
+  if (wrapped_text.find("\\[") == npos) return false;
   native.clear();
   wrapped = false;
   if (!conv.latex_to_vqf(wrapped_text, native, s, wrapped, wrapped_text)) {

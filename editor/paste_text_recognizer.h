@@ -23,6 +23,7 @@ struct paste_outcome {
   std::string text;            // native text, or the text to type in
   bool marked_native = false;  // keeps its own styles
   std::string losses;          // what the conversion left out or changed, for the user
+  std::string refusal;         // why nothing could be pasted, for the user
 };
 
 class paste_text_recognizer {

@@ -36,6 +36,9 @@ SOURCES = {
     "termes": _gyre("termes"),
     "bonum": _gyre("bonum"),
     "lm": [TEXMF + "lm/lmroman10-%s.otf" % c for c in CUTS],
+    # The typewriter face of TeX's \mathtt: Latin Modern Mono, its bold cuts from the light-condensed family.
+    "lmmono": [TEXMF + "lm/" + f for f in ("lmmono10-regular.otf", "lmmonolt10-bold.otf",
+                                           "lmmono10-italic.otf", "lmmonolt10-boldoblique.otf")],
     "schola-math": [TEXMF + "tex-gyre-math/texgyreschola-math.otf"] * 4,
     "termes-math": [TEXMF + "tex-gyre-math/texgyretermes-math.otf"] * 4,
     "stix-math": ["/usr/share/fonts/opentype/stix-word/STIXMath-Regular.otf"] * 4,

@@ -147,8 +147,8 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
 }
 
 bool replace_file_atomically(const std::filesystem::path& target,
-                             const std::function<bool(const std::filesystem::path&)>& fill) {
-  remove_stale_temp_files(folder_of(target));
+                             const std::function<bool(const std::filesystem::path&)>& fill, bool sweep_stale) {
+  if (sweep_stale) remove_stale_temp_files(folder_of(target));
   std::filesystem::path temp;
   // Held (and locked) until the file is renamed or removed: a save in another window or
   // program never takes it for a stale one.

@@ -38,10 +38,13 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
 
 // Runs `fill` on a temporary file beside `target`; when it returns true, the temporary
 // file replaces the target, otherwise it is removed and the target keeps its bytes.
-// The temporary file stays locked until then; stale ones in the folder go first.
-// False when the temporary file cannot be made, `fill` fails or the rename fails.
+// The temporary file stays locked until then; stale ones in the folder go first,
+// unless `sweep_stale` is false (a caller writing many files into one folder sweeps
+// it once, not once per file). False when the temporary file cannot be made, `fill`
+// fails or the rename fails.
 bool replace_file_atomically(const std::filesystem::path& target,
-                             const std::function<bool(const std::filesystem::path&)>& fill);
+                             const std::function<bool(const std::filesystem::path&)>& fill,
+                             bool sweep_stale = true);
 bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace vq::platform

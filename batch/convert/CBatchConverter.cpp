@@ -293,11 +293,17 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
   if (kind == target_native && SourceExtension(output) == ".vqc") text = clip_file_bytes(text);
   // The writer fills a new file beside the output, which replaces the output only
   // when it is whole: a failed write leaves no half file and keeps an old one.
+  // Stale temporary files of the output folder are swept before the run's first
+  // output there: sweeping before every output would read the folder once per equation.
   bool filled = false, written = false;
-  const bool replaced = vq::platform::replace_file_atomically(output, [&](const fs::path& temp) {
-    filled = true;
-    return written = write_target(kind, text, temp.string());
-  });
+  const bool first_in_folder = swept_folders_.insert(fs::path(output).parent_path()).second;
+  const bool replaced = vq::platform::replace_file_atomically(
+      output,
+      [&](const fs::path& temp) {
+        filled = true;
+        return written = write_target(kind, text, temp.string());
+      },
+      first_in_folder);
   if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
   std::error_code ec;
   const fs::path where = replaced ? fs::weakly_canonical(output, ec) : fs::path();

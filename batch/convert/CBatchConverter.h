@@ -88,6 +88,8 @@ class CBatchConverter {
   void open_log();
   void log(const std::string& text);
   void LogError();
+  // A reader's reason for refusing an equation becomes the file's error text.
+  void refused(const std::string& reason);
   // The converter's warnings of the current equation, reader's and writer's.
   void note_warnings();
   // Logs the current equation's warnings and counts it when they replaced
@@ -156,6 +158,8 @@ class CBatchConverter {
   std::string custom_error_;
   // Outputs written in this run: such a file is no longer the source the user chose.
   std::set<std::filesystem::path> written_;
+  // Output folders whose stale temporary files were swept in this run.
+  std::set<std::filesystem::path> swept_folders_;
   std::string style_set_content_;
   int32_t style_set_error_ = 0;  // the read error of the style set, for every file
 };

@@ -13,6 +13,7 @@
 #include "core/armour/eps_data_block.h"
 #include "core/native/native_clip_file.h"
 #include "core/services/import_export_options.h"
+#include "core/services/text_helpers.h"
 #include "core/services/user_data_folders.h"
 #include "export/svg/svg_writer.h"
 #include "import/mtef/mathtype_eps.h"
@@ -92,7 +93,9 @@ bool CBatchConverter::FromEps(const std::string& source, const std::string& outp
     return ConvertNativeText(std::move(text), output);
   // The text form of the MTEF data through the direct reader, as File Open reads it.
   text.clear();
-  if (import_mathtype_eps_text(bytes, text)) return ConvertNativeText(std::move(text), output);
+  std::string refusal;
+  if (import_mathtype_eps_text(bytes, text, &refusal)) return ConvertNativeText(std::move(text), output);
+  refused(refusal);
   return false;
 }
 
@@ -115,8 +118,12 @@ bool CBatchConverter::FromMetafile(const std::string& source, const std::string&
     return false;
   }
   const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
-  std::string text;
-  if (!comment || !native_text_of_metafile_comment(*comment, text)) return false;  // no carrier: no code
+  std::string text, refusal;
+  if (!comment) return false;  // no carrier: no code
+  if (!native_text_of_metafile_comment(*comment, text, &refusal)) {
+    refused(refusal);
+    return false;
+  }
   return ConvertNativeText(std::move(text), output);
 }
 
@@ -178,13 +185,8 @@ bool CBatchConverter::FromLatex(const std::string& source, const std::string& ou
       convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(file.data()), static_cast<int32_t>(file.size()), text,
                           settings))
     return ConvertNativeText(std::move(text), output);
-  // Display math "$$...$$": the first pair becomes single dollars.
-  const size_t first = file.find("$$");
-  if (first != std::string::npos) {
-    file.replace(first, 2, "$");
-    const size_t second = file.find("$$", first + 1);
-    if (second != std::string::npos) file.replace(second, 2, "$");
-  }
+  // Display math "$$...$$" is read as display math, between "\[" and "\]".
+  file = display_dollars_as_brackets(std::move(file));
   uint8_t tex_flag = 0;
   std::string tex_text;
   if (!convert_latex_to_vqf(file, text, settings, tex_flag, tex_text)) {
@@ -217,4 +219,10 @@ bool CBatchConverter::FromMathSpeech(const std::string& source, const std::strin
     return false;
   }
   return ConvertNativeText(std::move(text), output);
+}
+
+void CBatchConverter::refused(const std::string& reason) {
+  if (reason.empty()) return;
+  error_ = 7;
+  custom_error_ = reason;
 }

@@ -69,7 +69,8 @@ io_result write_metafile_file(ceqn_editor& doc, const std::filesystem::path& fil
   return io_result::ok();
 }
 
-bool native_text_of_metafile_comment(std::span<const uint8_t> comment, std::string& native_text) {
+bool native_text_of_metafile_comment(std::span<const uint8_t> comment, std::string& native_text,
+                                     std::string* refusal) {
   if (native_text_of_equation_comment(comment, native_text)) return true;
   // MathType leaves its MTEF in the comment: the converter first, then the direct reader.
   ImportSettings settings;
@@ -80,10 +81,13 @@ bool native_text_of_metafile_comment(std::span<const uint8_t> comment, std::stri
     return true;
   }
   text.clear();
-  if (import_mtef(comment.data(), int64_t(comment.size()), 0, text) && !text.empty()) {
+  const bool read = import_mtef(comment.data(), int64_t(comment.size()), 0, text);
+  if (read && !text.empty()) {
     native_text = std::move(text);
     return true;
   }
+  // A comment that is no MathType data at all is no equation to explain.
+  if (refusal && !read) *refusal = mtef_refusal_text();
   return false;
 }
 
@@ -91,6 +95,8 @@ io_result read_metafile_file(const std::filesystem::path& file, int32_t, std::st
   const std::optional<vq::platform::enhanced_metafile> metafile = open_metafile_as_emf(file);
   if (!metafile) return io_result::failed();
   const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
-  if (!comment || !native_text_of_metafile_comment(*comment, native_text)) return io_result::failed();
+  if (!comment) return io_result::failed();
+  std::string refusal;
+  if (!native_text_of_metafile_comment(*comment, native_text, &refusal)) return io_result::failed(refusal);
   return io_result::ok();
 }

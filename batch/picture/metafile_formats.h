@@ -23,6 +23,8 @@ std::optional<std::vector<uint8_t>> render_equation_metafile(ceqn_editor& doc, i
 // The metafile at the "ExportRate" zoom.
 io_result write_metafile_file(ceqn_editor& doc, const std::filesystem::path& file);
 // The native text of a metafile's equation comment: its own compressed block,
-// else the comment read as MathType's MTEF data.
-bool native_text_of_metafile_comment(std::span<const uint8_t> comment, std::string& native_text);
+// else the comment read as MathType's MTEF data. When that data cannot be
+// read, `refusal` (when given) says why, for the user.
+bool native_text_of_metafile_comment(std::span<const uint8_t> comment, std::string& native_text,
+                                     std::string* refusal = nullptr);
 io_result read_metafile_file(const std::filesystem::path& file, int32_t equation, std::string& native_text);

@@ -31,14 +31,16 @@ bool own_face(const ceq* node) {
   return (node->flags & ceq_flag_face) && !node->font.face.empty();
 }
 
-// Faces fixed by styles 33..37.
+// Faces fixed by styles 33..37. The monospace style takes the typewriter face
+// of the program's own set: "Courier New" resolves to Liberation Mono here,
+// whose letters have no serifs and read as the sans-serif style.
 // clang-format off
 constexpr const char* k_fixed_faces[] = {
     "VAd Idiviv",   // 33
     "ZUv Izuziv",   // 34
     "ROr Ezaravu",  // 35
     "Arial",        // 36
-    "Courier New",  // 37
+    "VQMono",       // 37
 };
 // clang-format on
 constexpr int32_t k_first_fixed_style = 33;

@@ -1,6 +1,7 @@
 #include "core/services/text_helpers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/clock_source.h"
 #include "platform/number_format.h"
@@ -74,6 +75,21 @@ std::uint8_t unicode_to_mac_roman(std::uint32_t code) {
 }
 
 std::uint32_t mac_roman_to_unicode(std::uint8_t byte) { return byte < 128 ? byte : k_mac_roman[byte - 128]; }
+
+std::string display_dollars_as_brackets(std::string tex) {
+  std::vector<size_t> delimiters;
+  for (size_t at = tex.find("$$"); at != std::string::npos; at = tex.find("$$", at + 2)) {
+    if (at > 0 && tex[at - 1] == '\\') {
+      at -= 1;  // "\$" is a dollar sign: the second "$" may open a pair
+      continue;
+    }
+    delimiters.push_back(at);
+  }
+  if (delimiters.size() % 2 != 0) delimiters.pop_back();
+  // Both replacements keep the length: positions found before stay valid.
+  for (size_t k = 0; k < delimiters.size(); ++k) tex.replace(delimiters[k], 2, k % 2 == 0 ? "\\[" : "\\]");
+  return tex;
+}
 
 std::string format_stamp_date() {
   const vq::platform::local_time t = vq::platform::get_clock().now_local();

@@ -7,6 +7,10 @@
 // The text with every control byte (below 0x20, and 0x7F) as '?': a file name
 // that holds a line feed stays on its line of a log.
 std::string on_one_line(std::string_view text);
+// TeX display math: every pair of "$$" delimiters becomes "\[" and "\]", so that
+// the LaTeX reader reads what stands between them as one display equation. An
+// escaped "\$$" is no delimiter; a last "$$" without its pair stays.
+std::string display_dollars_as_brackets(std::string tex);
 // Removes leading and trailing blanks (spaces only; tabs stay).
 void trim_blanks(std::string& text);
 // Compares with ASCII capitals lowered: -1, 0 or 1 by the first differing byte (unsigned).

@@ -12,7 +12,7 @@ namespace {
 
 // The faces whose SVG fonts may be embedded; any other face is left to the
 // viewer's own fonts.
-constexpr std::array<std::string_view, 202> k_svg_font_keys = {
+constexpr std::array<std::string_view, 206> k_svg_font_keys = {
     "VAd Idiviv", "VAd Idiviv-bold", "ROr Ezaravu", "ROr Ezaravu-bold", "ZUv Izuziv", "ZUv Izuziv-bold",
     "VQArrow", "VQArrow-bold", "VQArrow-bold-italic", "VQArrow-italic",
     "VQBinary", "VQBinary-bold", "VQBinary-bold-italic", "VQBinary-italic",
@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 202> k_svg_font_keys = {
     "VQEtc", "VQEtc-bold", "VQEtc-bold-italic", "VQEtc-italic",
     "VQExtra", "VQExtra-bold", "VQExtra-bold-italic", "VQExtra-italic",
     "VQGreek", "VQGreek-bold", "VQGreek-bold-italic", "VQGreek-italic",
+    "VQMono", "VQMono-bold", "VQMono-bold-italic", "VQMono-italic",
     "VQNegate", "VQNegate-bold", "VQNegate-bold-italic", "VQNegate-italic",
     "VQRelation", "VQRelation-bold", "VQRelation-bold-italic", "VQRelation-italic",
     "VQTextBook", "VQTextBook-bold", "VQTextBook-bold-italic", "VQTextBook-italic",

@@ -61,13 +61,14 @@ bool extract_mathtype_mathml(std::string_view bytes, std::string& mathml) {
   return true;
 }
 
-bool import_mathtype_eps_text(std::string_view postscript, std::string& native_text) {
+bool import_mathtype_eps_text(std::string_view postscript, std::string& native_text, std::string* refusal) {
   mybufferinputstream stream(postscript.data(), std::int32_t(postscript.size()));
   std::string text;
   if (!find_mtef_text(stream, text)) return false;
   std::string out;
   if (!import_mtef(reinterpret_cast<const std::uint8_t*>(text.data()), std::int64_t(text.size()), 1, out) ||
       out.empty()) {
+    if (refusal) *refusal = mtef_refusal_text();
     return false;
   }
   native_text = std::move(out);

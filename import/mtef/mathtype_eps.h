@@ -14,5 +14,5 @@ bool extract_mathtype_mathml(std::string_view bytes, std::string& mathml);
 
 // The native text of the MTEF text form in the "%" comment lines, through the
 // direct MTEF reader; false (and `native_text` untouched) when there is none
-// or it does not read.
-bool import_mathtype_eps_text(std::string_view postscript, std::string& native_text);
+// or it does not read (then `refusal`, when given, says why).
+bool import_mathtype_eps_text(std::string_view postscript, std::string& native_text, std::string* refusal = nullptr);

@@ -73,6 +73,7 @@ void code_point_text(mtef_reader_state& s, int32_t code, int32_t style, bool aut
     if (high == 0) return;  // half a pair draws nothing
     code = 0x10000 + ((high - 0xD800) << 10) + (code - 0xDC00);
   }
+  code = private_use_character(code);
   if (code == 0 || is_format_control(code)) return;
   if (code < 0x80) {
     plain(s, static_cast<uint8_t>(code), style, automatic, out);
@@ -119,7 +120,7 @@ bool mtef3_char_text(mtef_reader_state& s, int32_t face, uint16_t code, bool aut
   if (code >= 0x80 && symbol_face) {
     // Unicode first; a code of one byte that names no symbol is a position of
     // the Symbol font.
-    int32_t number = find_symbol_by_unicode(symbol_spelling(code));
+    int32_t number = find_symbol_by_unicode(symbol_spelling(private_use_character(code)));
     if (number < 0 && code <= 0xFF)
       number = face == fn_lcgreek || face == fn_ucgreek ? mtef_greek_symbol(code) : mtef3_symbol(code);
     if (number >= 0 || code <= 0xFF) {

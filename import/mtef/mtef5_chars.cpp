@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "convert/tree/tables/alphanumeric_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "core/services/code_page.h"
 #include "import/mtef/mtef5_reader.h"
@@ -92,6 +93,7 @@ void symbol(std::string& out, const mtef_attributes& a, int32_t number) {
 // plain character with the style; beyond one byte the symbol of that code
 // point, else the code point itself (the native reader maps what it can).
 void coded(std::string& out, const mtef_attributes& styled, const mtef_attributes& bare, int32_t code) {
+  code = private_use_character(code);
   if (code <= 0xFF) {
     plain(out, styled, static_cast<uint8_t>(code));
     return;

@@ -16,6 +16,11 @@ void load_defaults(mtef_reader_state& s) {
 
 }  // namespace
 
+std::string mtef_refusal_text() {
+  const std::string& why = mtef_import_error();
+  return why.empty() ? std::string("The MathType data holds no equation") : why;
+}
+
 bool import_mtef(const uint8_t* data, int64_t length, int32_t text_form, std::string& out) {
   mtef_reader_state& s = get_mtef_reader();
   s.position = 0;

@@ -9,3 +9,6 @@
 // be read, and `out` is cleared. `length` counts bytes, or characters of
 // the text form when `text_form` is non-zero.
 bool import_mtef(const uint8_t* data, int64_t length, int32_t text_form, std::string& out);
+
+// Why the last import_mtef refused its data, as a message for the user.
+std::string mtef_refusal_text();

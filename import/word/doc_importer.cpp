@@ -165,11 +165,11 @@ void doc_importer::walk_piece(size_t piece) {
     if (!props.special) continue;
     text_->seek(static_cast<int64_t>(offset), 0);
     const uint16_t character = start.step == 1 ? text_->read_u8() : text_->read_u16();
-    if (!special_character(character, props)) return;
+    if (!special_character(character, props, cp)) return;
   }
 }
 
-bool doc_importer::special_character(uint16_t character, const doc_char_properties& props) {
+bool doc_importer::special_character(uint16_t character, const doc_char_properties& props, uint32_t cp) {
   if (character == 0x01) {
     if (!pending_) return true;
     if (req_.extract_images && !save_picture(props.location)) return false;
@@ -179,9 +179,27 @@ bool doc_importer::special_character(uint16_t character, const doc_char_properti
   }
   if (character == 0x14 && props.ole2 == 1) {
     if (pending_) ++n_;  // the previous object's picture never came
-    return read_object(props.location);
+    return read_object(props.location, cp);
   }
   return true;
+}
+
+const char* doc_importer::story_of(uint32_t cp) const {
+  // The stories follow one another in character positions, each as long as
+  // its count in the FIB says: main text, footnotes, headers and footers,
+  // comments, endnotes, text boxes, text boxes of headers and footers.
+  static constexpr struct {
+    size_t ccp;
+    const char* where;
+  } k_stories[] = {{0x04C, nullptr},     {0x050, "a footnote"}, {0x054, "a header or footer"},
+                   {0x05C, "a comment"}, {0x060, "an endnote"}, {0x064, nullptr},
+                   {0x068, "a text box of a header or footer"}};
+  uint64_t end = 0;
+  for (const auto& story : k_stories) {
+    end += fib32(story.ccp);
+    if (cp < end) return story.where;
+  }
+  return nullptr;
 }
 
 bool doc_importer::find_equation_entry(const compound_file::entry_bytes& storage, uint32_t& number) {
@@ -201,7 +219,7 @@ bool doc_importer::find_equation_entry(const compound_file::entry_bytes& storage
   return true;
 }
 
-bool doc_importer::read_object(uint32_t location) {
+bool doc_importer::read_object(uint32_t location, uint32_t cp) {
   pending_ = false;
   char name[16];
   std::snprintf(name, sizeof name, "_%d", static_cast<int32_t>(location));
@@ -215,6 +233,7 @@ bool doc_importer::read_object(uint32_t location) {
   const int kind = equation_object_kind(&storage[80]);
   if (kind == 0) return true;
   pending_ = true;
+  if (const char* where = story_of(cp)) log_.message("Equation " + std::to_string(n_) + " is in " + where);
 
   uint32_t number = 0;
   if (!find_equation_entry(storage, number)) {

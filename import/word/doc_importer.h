@@ -24,8 +24,11 @@ class doc_importer {
   void read_stylesheet(uint32_t fc);
   void walk_text();
   void walk_piece(size_t piece);
-  bool special_character(uint16_t character, const doc_char_properties& props);
-  bool read_object(uint32_t location);
+  bool special_character(uint16_t character, const doc_char_properties& props, uint32_t cp);
+  bool read_object(uint32_t location, uint32_t cp);
+  // Where a character of the text stands, for the log ("a footnote"); null in
+  // the main text and its text boxes.
+  const char* story_of(uint32_t cp) const;
   bool find_equation_entry(const compound_file::entry_bytes& storage, uint32_t& number);
   bool save_picture(uint32_t location);
   uint32_t fib32(size_t at) const;

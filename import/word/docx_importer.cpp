@@ -36,19 +36,22 @@ docx_importer::docx_importer(word_import_request request) : req_(std::move(reque
   if (req_.mathml_dtd_path.size() > k_dtd_path_limit) req_.mathml_dtd_path.resize(k_dtd_path_limit);
 }
 
+docx_importer::~docx_importer() = default;
+
 bool docx_importer::run() {
   if (!make_directory_path(req_.output_folder) || (req_.extract_images && !make_directory_path(req_.image_folder))) {
     log_.code = 7;
     return false;
   }
+  package_ = std::make_unique<zip_package>(req_.source_path);
   std::string document_xml, rels_xml;
-  if (!read_zip_member(req_.source_path, "word/document.xml", document_xml)) {
+  if (!package_->read("word/document.xml", document_xml)) {
     log_.code = 8;
     return false;
   }
   std::vector<docx_record> records;
   if (!scan_docx_document(document_xml, log_, records)) return false;
-  if (!read_zip_member(req_.source_path, "word/_rels/document.xml.rels", rels_xml)) {
+  if (!package_->read("word/_rels/document.xml.rels", rels_xml)) {
     log_.code = 8;
     return false;
   }
@@ -104,7 +107,7 @@ bool docx_importer::import_records(const std::vector<docx_record>& records, cons
 
 bool docx_importer::import_part(const std::string& member, const std::string& where) {
   std::string xml;
-  if (!read_zip_member(req_.source_path, member, xml)) return true;
+  if (!package_->read(member, xml)) return true;
   std::vector<docx_record> records;
   if (!scan_docx_document(xml, log_, records)) return false;
   if (records.empty()) return true;
@@ -113,7 +116,7 @@ bool docx_importer::import_part(const std::string& member, const std::string& wh
   const std::string rels_member = member.substr(0, slash + 1) + "_rels/" + member.substr(slash + 1) + ".rels";
   std::string rels_xml;
   relationship_table relationships;
-  if (read_zip_member(req_.source_path, rels_member, rels_xml) && !relationships.parse(rels_xml, log_)) return false;
+  if (package_->read(rels_member, rels_xml) && !relationships.parse(rels_xml, log_)) return false;
   return import_records(records, relationships, where);
 }
 
@@ -140,7 +143,7 @@ bool docx_importer::write_equation(const std::string& text, bool converted) {
 
 bool docx_importer::read_ole_equation(const std::string& member) {
   std::string part;
-  if (!read_zip_member(req_.source_path, member, part)) {
+  if (!package_->read(member, part)) {
     log_.code = 8;
     return false;
   }
@@ -185,7 +188,7 @@ bool docx_importer::read_ole_equation(const std::string& member) {
 
 bool docx_importer::save_picture(const std::string& member) {
   std::string part;
-  if (!read_zip_member(req_.source_path, member, part)) {
+  if (!package_->read(member, part)) {
     log_.code = 8;
     return false;
   }

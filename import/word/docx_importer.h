@@ -4,14 +4,18 @@
 // elements, numbered by their place among the document's equations and
 // pictures; with images on, each equation's picture and every other picture
 // is copied to the image folder under the same number.
+#include <memory>
 #include <string>
 
 #include "import/word/docx_scanner.h"
 #include "import/word/word_import_request.h"
 
+class zip_package;
+
 class docx_importer {
  public:
   explicit docx_importer(word_import_request request);
+  ~docx_importer();
   bool run();
 
  private:
@@ -30,5 +34,7 @@ class docx_importer {
 
   word_import_request req_;
   word_import_log& log_;
+  // The package, opened once for every part read from it.
+  std::unique_ptr<zip_package> package_;
   int32_t n_ = 1;
 };

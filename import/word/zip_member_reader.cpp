@@ -2,43 +2,53 @@
 
 #include <unzip.h>
 
-#include <memory>
-
 namespace {
-
-struct unz_closer {
-  void operator()(void* f) const { unzClose(f); }
-};
-using unz_package = std::unique_ptr<void, unz_closer>;
 
 // A member that inflates beyond this is refused.
 constexpr uint64_t k_member_limit = 256u << 20;
 
 }  // namespace
 
-bool read_zip_member(const std::string& package_path, const std::string& member, std::string& out) {
-  out.clear();
-  unz_package package(unzOpen(package_path.c_str()));
-  if (!package) return false;
-  for (int rc = unzGoToFirstFile(package.get()); rc == UNZ_OK; rc = unzGoToNextFile(package.get())) {
+zip_package::zip_package(const std::string& path) : file_(unzOpen(path.c_str())) {
+  if (!file_) return;
+  for (int rc = unzGoToFirstFile(file_); rc == UNZ_OK; rc = unzGoToNextFile(file_)) {
     char name[261] = {};
     unz_file_info info{};
-    if (unzGetCurrentFileInfo(package.get(), &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
-      return false;
-    if (member != name) continue;
-    if (info.uncompressed_size > k_member_limit || unzOpenCurrentFile(package.get()) != UNZ_OK) return false;
-    char block[2048];
-    int n = 0;
-    while ((n = unzReadCurrentFile(package.get(), block, sizeof block)) > 0) {
-      out.append(block, static_cast<size_t>(n));
-      if (out.size() > k_member_limit) break;
-    }
-    const bool crc_ok = unzCloseCurrentFile(package.get()) == UNZ_OK;
-    if (n < 0 || !crc_ok || out.size() > k_member_limit) {
-      out.clear();
-      return false;
-    }
-    return unzClose(package.release()) == UNZ_OK;
+    if (unzGetCurrentFileInfo(file_, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+    unz64_file_pos where{};
+    if (unzGetFilePos64(file_, &where) != UNZ_OK) break;
+    members_.try_emplace(name, entry{where.pos_in_zip_directory, where.num_of_file});  // the first of a name
   }
-  return false;
+}
+
+zip_package::~zip_package() {
+  if (file_) unzClose(file_);
+}
+
+bool zip_package::read(const std::string& member, std::string& out) {
+  out.clear();
+  const auto it = members_.find(member);
+  if (!file_ || it == members_.end()) return false;
+  const unz64_file_pos where{it->second.directory_offset, it->second.index};
+  if (unzGoToFilePos64(file_, &where) != UNZ_OK) return false;
+  unz_file_info info{};
+  if (unzGetCurrentFileInfo(file_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+  if (info.uncompressed_size > k_member_limit || unzOpenCurrentFile(file_) != UNZ_OK) return false;
+  char block[16384];
+  int n = 0;
+  while ((n = unzReadCurrentFile(file_, block, sizeof block)) > 0) {
+    out.append(block, static_cast<size_t>(n));
+    if (out.size() > k_member_limit) break;
+  }
+  const bool crc_ok = unzCloseCurrentFile(file_) == UNZ_OK;
+  if (n < 0 || !crc_ok || out.size() > k_member_limit) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+bool read_zip_member(const std::string& package_path, const std::string& member, std::string& out) {
+  zip_package package(package_path);
+  return package.read(member, out);
 }

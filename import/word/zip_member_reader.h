@@ -1,8 +1,36 @@
 #pragma once
-// Reads one member of a zip package whole. The name is compared exactly
-// (case-sensitive, the whole name).
+// Reads members of a zip package whole. Names are compared exactly
+// (case-sensitive, the whole name); of two members with one name, the first
+// in the package is read.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
-// False when the package cannot be opened, holds no such member, or the
-// member cannot be read whole.
+// A package opened once for all the members read from it.
+class zip_package {
+ public:
+  explicit zip_package(const std::string& path);
+  ~zip_package();
+  zip_package(const zip_package&) = delete;
+  zip_package& operator=(const zip_package&) = delete;
+
+  bool is_open() const { return file_ != nullptr; }
+  // False when the package did not open, holds no such member, or the member
+  // cannot be read whole.
+  bool read(const std::string& member, std::string& out);
+
+ private:
+  // Where a member's entry stands in the package's directory.
+  struct entry {
+    uint64_t directory_offset;
+    uint64_t index;
+  };
+  void* file_ = nullptr;  // the unzip handle
+  // Each member's name -> its entry, read once at opening. A directory that
+  // cannot be walked to its end names no member after the damage, as a walk
+  // from the first member would find none.
+  std::unordered_map<std::string, entry> members_;
+};
+
+// One member read from a package opened for it alone.
 bool read_zip_member(const std::string& package_path, const std::string& member, std::string& out);

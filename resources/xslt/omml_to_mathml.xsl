@@ -374,6 +374,15 @@
     </mml:mrow>
   </xsl:template>
 
+  <!-- A lower limit around an upper limit (how LibreOffice and pandoc write an
+       operator with both): one element with both limits, the lower first. -->
+  <xsl:template match="m:limLow[count(m:e/*[not(self::m:argPr or self::m:ctrlPr)]) = 1 and m:e/m:limUpp]">
+    <mml:munderover>
+      <xsl:call-template name="arg"><xsl:with-param name="node" select="m:e/m:limUpp/m:e"/></xsl:call-template>
+      <xsl:call-template name="arg"><xsl:with-param name="node" select="m:lim"/></xsl:call-template>
+      <xsl:call-template name="arg"><xsl:with-param name="node" select="m:e/m:limUpp/m:lim"/></xsl:call-template>
+    </mml:munderover>
+  </xsl:template>
   <xsl:template match="m:limLow">
     <mml:munder>
       <xsl:call-template name="arg"><xsl:with-param name="node" select="m:e"/></xsl:call-template>

@@ -30,13 +30,12 @@ const std::string k_mathml_lines =
 
 // A version-3 MTEF equation "x" in MathType's text form: three bytes to four
 // characters, low bits first, and "!" at the end.
-std::string mtef_text() {
-  const std::uint8_t raw[] = {3, 0, 0, 0, 0, 0x01, 0x02, 128 + 3, 'x', 0x00, 0x00};
+std::string mtef_text(const std::vector<std::uint8_t>& raw = {3, 0, 0, 0, 0, 0x01, 0x02, 128 + 3, 'x', 0x00, 0x00}) {
   const char* alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-";
   std::string text;
-  for (std::size_t i = 0; i < sizeof raw; i += 3) {
-    const std::uint32_t group = raw[i] | (i + 1 < sizeof raw ? raw[i + 1] : 0) << 8 |
-                                (i + 2 < sizeof raw ? raw[i + 2] : 0) << 16;
+  for (std::size_t i = 0; i < raw.size(); i += 3) {
+    const std::uint32_t group = raw[i] | (i + 1 < raw.size() ? raw[i + 1] : 0) << 8 |
+                                (i + 2 < raw.size() ? raw[i + 2] : 0) << 16;
     for (int k = 0; k < 4; ++k) text += alphabet[group >> (6 * k) & 63];
   }
   return text + "!";
@@ -159,14 +158,30 @@ TEST_F(MathTypeData, EpsWithNeitherFormFailsAndLeavesTheTextAlone) {
   EXPECT_EQ(native, "kept");
 }
 
-TEST_F(MathTypeData, DisplayMathGoesToTheDirectTexReader) {
-  // The first two "$$" of a file are read as "$"; a later pair is display math.
-  std::string expected;
-  ASSERT_TRUE(tex_import_document("$$x^2$$", expected));
-  write_text(file("d.tex"), "$$a$$ and $$x^2$$");
+TEST_F(MathTypeData, MtefNeitherReaderTakesSaysWhy) {
+  // A version-3 line holding a record of type 15, which no version-3 record is.
+  write_text(file("bad.eps"), eps_with(mtef_lines(mtef_text({3, 0, 0, 0, 0, 0x01, 0x0F, 0x00}))));
+  std::string native = "kept";
+  const io_result r = read_eps_native_data(file("bad.eps"), 1, native);
+  EXPECT_FALSE(r.succeeded());
+  EXPECT_NE(r.message.find("record type 15"), std::string::npos) << r.message;
+  EXPECT_EQ(native, "kept");
+}
+
+TEST_F(MathTypeData, DisplayMathOfAFileIsReadAsDisplayMath) {
+  // Every "$$" pair of a file is display math: the LaTeX reader reads it as
+  // between "\\[" and "\\]", limits of a sum below and above its sign.
+  write_text(file("d.tex"), "$$a$$ and $$\\sum_{i=1}^n i$$");
   std::string native;
   ASSERT_TRUE(read_latex_file(file("d.tex"), 2, native).succeeded());
-  EXPECT_EQ(native, expected);
+  std::string display;
+  std::uint8_t direct = 0;
+  std::string tex;
+  ASSERT_TRUE(convert_latex_to_vqf("\\[\\sum_{i=1}^n i\\]", display, markup_import_settings(1, false), direct, tex));
+  EXPECT_EQ(native, display);
+  EXPECT_NE(native.find("\\T(39)"), std::string::npos) << native;  // the sum with limits below and above
+  ASSERT_TRUE(read_latex_file(file("d.tex"), 1, native).succeeded());
+  EXPECT_NE(native.find("\\C(a)"), std::string::npos) << native;
 }
 
 }  // namespace

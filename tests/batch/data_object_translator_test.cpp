@@ -125,6 +125,11 @@ TEST_F(Translator, MathTypeObjectsConvertTheirMtef) {
   EXPECT_FALSE(CDataObjectTranslator::ConvertMtef(bytes_of("nothing of the kind"), &out));
   EXPECT_FALSE(CDataObjectTranslator::ConvertMtef(std::vector<uint8_t>{5, 1, 0, 6, 0xFF, 0xFF}, &out));
   EXPECT_EQ(out, "untouched");
+  // Version-3 data neither reader takes (a record of type 15 in its line): the direct reader says why.
+  std::string why;
+  EXPECT_FALSE(
+      CDataObjectTranslator::ConvertMtef(std::vector<uint8_t>{3, 1, 1, 3, 0, 0x01, 0x0F, 0x00}, &out, &why));
+  EXPECT_NE(why.find("record type 15"), std::string::npos) << why;
 }
 
 }  // namespace

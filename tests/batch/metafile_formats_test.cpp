@@ -151,6 +151,19 @@ std::vector<uint8_t> wmf_with(const std::vector<uint8_t>& comment, bool placeabl
   return out;
 }
 
+TEST_F(MetafileFormats, MathTypeDataThatDoesNotReadSaysWhy) {
+  // Version-3 MTEF whose line holds a record of type 15, which no version-3 record is.
+  const std::vector<uint8_t> refused = {3, 0, 0, 0, 0, 0x01, 0x0F, 0x00};
+  std::string text = "untouched", why;
+  EXPECT_FALSE(native_text_of_metafile_comment(refused, text, &why));
+  EXPECT_NE(why.find("record type 15"), std::string::npos) << why;
+  EXPECT_EQ(text, "untouched");
+  // A comment that is no MathType data at all has nothing to explain.
+  why.clear();
+  EXPECT_FALSE(native_text_of_metafile_comment(std::vector<uint8_t>{9, 9, 9, 9}, text, &why));
+  EXPECT_EQ(why, "");
+}
+
 TEST_F(MetafileFormats, WindowsMetafilesOpenThroughTheirComment) {
   for (bool placeable : {false, true}) {
     const fs::path path = temp_path("eq.wmf");

@@ -57,6 +57,30 @@ TEST_F(batch_converter, RoundTripsThroughOwnFormats) {
   }
 }
 
+// Temporary files a killed save left in the output folder go before the run's
+// first output there; the folder is not read again for every later output.
+TEST_F(batch_converter, StaleTemporaryFilesAreSweptOncePerRunAndFolder) {
+  const std::string native = corpus_text("quadratic_formula.vqf");
+  write_text(dir_ / "a.vqf", native);
+  write_text(dir_ / "b.vqf", native);
+  const fs::path out = dir_ / "out";
+  write_text(out / ".old.vqf.AbC123.tmp", "half an equation");
+  {
+    CBatchConverter run(settings_for(out, target_native));
+    ASSERT_TRUE(run.ConvertFile((dir_ / "a.vqf").string())) << run.ErrorText();
+    EXPECT_FALSE(fs::exists(out / ".old.vqf.AbC123.tmp"));
+    write_text(out / ".new.vqf.Zz9999.tmp", "half an equation");
+    ASSERT_TRUE(run.ConvertFile((dir_ / "b.vqf").string())) << run.ErrorText();
+    EXPECT_TRUE(fs::exists(out / ".new.vqf.Zz9999.tmp"));
+    EXPECT_EQ(read_text(out / "b.vqf"), native);
+  }
+  CBatchConverter next(settings_for(out, target_native));
+  EXPECT_FALSE(next.ConvertFile((dir_ / "a.vqf").string()));  // the output exists already
+  write_text(dir_ / "c.vqf", native);
+  ASSERT_TRUE(next.ConvertFile((dir_ / "c.vqf").string())) << next.ErrorText();
+  EXPECT_FALSE(fs::exists(out / ".new.vqf.Zz9999.tmp"));
+}
+
 TEST_F(batch_converter, PicturesKeepTheirKindUnderSameFormat) {
   const std::string native = corpus_text("quadratic_formula.vqf");
   write_text(dir_ / "eq.vqf", native);
@@ -109,6 +133,18 @@ TEST_F(batch_converter, MathTypeEpsReadsItsMathMLOrItsMtef) {
   CBatchConverter mtef(settings_for(dir_ / "off", target_native));
   ASSERT_TRUE(mtef.ConvertFile((dir_ / "v3.eps").string())) << mtef.ErrorText();
   EXPECT_NE(read_text(dir_ / "off" / "v3.vqf").find("(x)"), std::string::npos) << read_text(dir_ / "off" / "v3.vqf");
+
+  // MTEF neither reader takes (a record of type 15 in its line): the file's error says why.
+  const uint8_t refused[] = {3, 0, 0, 0, 0, 0x01, 0x0F, 0x00};
+  std::string bad;
+  for (size_t i = 0; i < sizeof refused; i += 3) {
+    const uint32_t group = refused[i] | (i + 1 < sizeof refused ? refused[i + 1] : 0) << 8 |
+                           (i + 2 < sizeof refused ? refused[i + 2] : 0) << 16;
+    for (int k = 0; k < 4; ++k) bad += alphabet[group >> (6 * k) & 63];
+  }
+  write_text(dir_ / "bad3.eps", "%!PS-Adobe-3.0 EPSF-3.0\r\n%MathType!MTEF!2!1!+-\r\n%" + bad + "!\r\nshowpage\r\n");
+  EXPECT_FALSE(mtef.ConvertFile((dir_ / "bad3.eps").string()));
+  EXPECT_NE(mtef.ErrorText().find("record type 15"), std::string::npos) << mtef.ErrorText();
 }
 
 TEST_F(batch_converter, ClipsLoseTheirHeaderAndSameFormatKeepsTheSource) {

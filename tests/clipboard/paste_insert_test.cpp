@@ -32,7 +32,7 @@ class PasteInsert : public ClipboardTest {
 class fixed_translator : public object_translator {
  public:
   explicit fixed_translator(std::string text) : text_(std::move(text)) {}
-  bool translate(const vq::platform::data_object& data, std::string& out) override {
+  bool translate(const vq::platform::data_object& data, std::string& out, std::string&) override {
     if (!data.has_format(fmt::object_descriptor)) return false;
     out = text_;
     return true;
@@ -102,6 +102,31 @@ TEST_F(PasteInsert, EmbeddedObjectsGoThroughTheTranslator) {
   put(fmt::object_descriptor, "descriptor");
   ASSERT_TRUE(ed->paste_clipboard());
   EXPECT_EQ(content(), "\\B{\\C(o)}");
+}
+
+// An equation object whose data cannot be read, and why.
+class refusing_translator : public object_translator {
+ public:
+  bool translate(const vq::platform::data_object&, std::string&, std::string& refusal) override {
+    refusal = "Unreadable MathType data: record type 15 at byte 6";
+    return false;
+  }
+};
+
+TEST_F(PasteInsert, AnObjectThatCannotBeReadSaysWhy) {
+  set_object_translator(std::make_unique<refusing_translator>());
+  load("\\B{}");
+  board->clear();
+  put(fmt::embed_source, "object bytes");
+  put(fmt::object_descriptor, "descriptor");
+  EXPECT_FALSE(ed->paste_clipboard());
+  ASSERT_EQ(messages(), 1u);
+  EXPECT_EQ(notes->entries().back().text, "Unreadable MathType data: record type 15 at byte 6");
+  // Another form that reads wins, and nothing is said.
+  notes->clear();
+  put(fmt::native, native_of("\\B{\\C(n)}"));
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(messages(), 0u);
 }
 
 TEST_F(PasteInsert, MetafileAndPngCarryTheEquation) {

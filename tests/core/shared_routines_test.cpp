@@ -157,6 +157,19 @@ TEST(TextHelpers, Table) {
   EXPECT_EQ(toggle_color_flag(0xFF123456u), 0x123456u);
 }
 
+TEST(TextHelpers, DisplayDollarsBecomeBrackets) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"$$x$$", "\\[x\\]"},
+      {"$$a$$ and $$b^2$$", "\\[a\\] and \\[b^2\\]"},  // every pair, not the first only
+      {"$a$ then $$b$$", "$a$ then \\[b\\]"},               // inline math stays
+      {"\\$$$x$$", "\\$\\[x\\]"},  // an escaped dollar sign, then the pair
+      {"\\$$x$$", "\\$$x$$"},        // the escaped sign does not open a pair: one "$$" alone
+      {"$$x", "$$x"},                    // no pair
+      {"no math", "no math"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(display_dollars_as_brackets(in), out) << in;
+}
+
 TEST(TextHelpers, StampDateFromTheProcessClock) {
   vq::test::install_fake_services();  // 2026-12-12 04:05:06
   EXPECT_EQ(format_stamp_date(), "2026.12.12 04:05");

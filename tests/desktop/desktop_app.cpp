@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <glib.h>
 
 #include <fstream>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "app/CVelmorantApp.h"
 #include "tests/desktop/desktop_session.h"
 #include "tests/support/test_env.h"
+#include "tests/support/toolkit_messages.h"
 
 namespace vq::test {
 namespace {
@@ -30,12 +30,6 @@ constexpr int k_gtk_response_ok = -5;
 
 std::vector<std::string> g_warnings;
 std::vector<screen_window> g_dialogs;
-
-void note_toolkit_message(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
-  const std::string text = std::string(domain ? domain : "") + ": " + (message ? message : "");
-  g_warnings.push_back(text);
-  g_log_default_handler(domain, level, message, nullptr);
-}
 
 // Keeps the modal dialogs that are up, newest last; lets each of them show.
 class open_dialogs : public wxModalDialogHook {
@@ -86,10 +80,7 @@ class desktop_environment : public ::testing::Environment {
   void SetUp() override {
     desktop_ = std::make_unique<desktop_session>(1280, 1024);
     ASSERT_TRUE(desktop_->ready()) << "no X server with a window manager (Xvfb, openbox)";
-    for (const char* domain : {"Gtk", "Gdk", "GLib-GObject", "GLib", "Pango"}) {
-      g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
-                        note_toolkit_message, nullptr);
-    }
+    const toolkit_messages startup_warnings;
     std::ofstream(missing_startup_file(), std::ios::binary) << "not an equation";
     args_ = {"test_desktop", (data_dir() / "render" / "quadratic_formula.vqf").string(), missing_startup_file()};
     for (std::string& a : args_) argv_.push_back(a.data());
@@ -104,6 +95,7 @@ class desktop_environment : public ::testing::Environment {
     // The failed open's message, then the tip of the day.
     pump_until([] { return g_dialogs.size() >= 2; }, std::chrono::seconds(30));
     pump(std::chrono::milliseconds(300));
+    g_warnings = startup_warnings.lines();
   }
   void TearDown() override {
     watch_.reset();

@@ -15,7 +15,7 @@ class CMainFrame;
 namespace vq::test {
 
 CMainFrame& frame();
-// The toolkit's critical messages and warnings since the program started.
+// The toolkit's critical messages and warnings while the program started.
 const std::vector<std::string>& toolkit_warnings();
 // The dialogs shown during start-up, where each stood once the desktop had placed it.
 const std::vector<screen_window>& startup_dialogs();

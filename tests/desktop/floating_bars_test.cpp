@@ -41,9 +41,11 @@ void expect_bars_seen() {
   }
 }
 
-// Open: under openbox the bars (the main window's transient tool windows) still end
-// below the main window; raising them without taking the focus has not been found yet.
-TEST(FloatingBars, DISABLED_OpenOnTheScreenAndAboveTheMainWindow) {
+// The bars are the main window's tool windows, mapped after it: the desktop keeps
+// them above it, and the main window keeps the focus.
+TEST(FloatingBars, OpenOnTheScreenAndAboveTheMainWindow) {
+  expect_bars_seen();
+  EXPECT_EQ(active_window_title(), "VelmorantPro v8.4 for InDesign");
   // The main window brought to the front does not cover them.
   frame().Raise();
   pump(std::chrono::milliseconds(300));

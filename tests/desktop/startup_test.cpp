@@ -15,35 +15,32 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// No widget is given a size the toolkit refuses (the status bar's zoom box was given
-// a negative height before the bar had its size).
-// Known and still open: "extra_space >= 0" from a box allocated below its minimum
-// while the window manager reports a window's decoration size.
+// No widget is given a size the toolkit refuses: the status bar's zoom box before the
+// bar had its size, and the main window laid out at its placeholder size while the
+// desktop measured it, both did.
 TEST(Startup, NoWidgetIsGivenASizeTheToolkitRefuses) {
-  std::vector<std::string> refused;
-  for (const std::string& w : toolkit_warnings()) {
-    if (w.find("extra_space >= 0") == std::string::npos) refused.push_back(w);
-  }
-  EXPECT_TRUE(refused.empty()) << joined(refused);
+  EXPECT_TRUE(toolkit_warnings().empty()) << joined(toolkit_warnings());
 }
 
-// The failed open's message stands over the middle of the main window, not in a
-// corner of the screen.
-TEST(Startup, ItsMessageBoxesAreCentredOnTheMainWindow) {
+// The failed open's message and the tip of the day after it stand over the middle
+// of the main window, not in a corner of the screen.
+TEST(Startup, ItsDialogsAreCentredOnTheMainWindow) {
   // The main window as it stands (while the program starts the desktop may not have
   // given it its final size yet).
   const screen_window main = find_window("VelmorantPro v8.4 for InDesign");
   ASSERT_GT(main.width, 0);
-  int boxes = 0;
+  int boxes = 0, tips = 0;
   for (const screen_window& d : startup_dialogs()) {
-    if (d.title != "VelmorantPro") continue;  // a message box carries the program's name
-    ++boxes;
+    SCOPED_TRACE(d.title);
+    boxes += d.title == "VelmorantPro";  // a message box carries the program's name
+    tips += d.title == "Tip of the Day";
     const int dx = (d.x + d.width / 2) - (main.x + main.width / 2);
     const int dy = (d.y + d.height / 2) - (main.y + main.height / 2);
     EXPECT_LE(std::abs(dx), main.width / 10) << d.x << "," << d.y;
     EXPECT_LE(std::abs(dy), main.height / 10) << d.x << "," << d.y;
   }
   EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(tips, 1);
 }
 
 }  // namespace

@@ -82,6 +82,13 @@ screen_window find_window(const std::string& title) {
   return {};
 }
 
+std::string active_window_title() {
+  display_ptr d(XOpenDisplay(nullptr));
+  if (!d) return {};
+  const std::vector<Window> active = window_list(d.get(), DefaultRootWindow(d.get()), "_NET_ACTIVE_WINDOW");
+  return active.empty() || active[0] == None ? std::string() : title_of(d.get(), active[0]);
+}
+
 bool window_manager_running() {
   display_ptr d(XOpenDisplay(nullptr));
   return d && !window_list(d.get(), DefaultRootWindow(d.get()), "_NET_SUPPORTING_WM_CHECK").empty();

@@ -16,6 +16,8 @@ struct screen_window {
 std::vector<screen_window> managed_windows();
 // The first managed window whose title is `title`; a default one (width 0) when none.
 screen_window find_window(const std::string& title);
+// The title of the window the window manager made active (it has the keyboard focus).
+std::string active_window_title();
 // True while a window manager announces itself on the root window.
 bool window_manager_running();
 

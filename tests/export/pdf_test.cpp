@@ -248,6 +248,17 @@ TEST_F(pdf_writer, GlyphsThatDoNotAdvanceAreDrawn) {
   EXPECT_EQ(vq::test::read_file(out).find(" Tc"), std::string::npos);
 }
 
+TEST_F(pdf_writer, MonospaceStyleFaceIsEmbedded) {
+  // The monospace style's typewriter face is one of the program's own, found and embedded.
+  const fs::path out = dir() / "mono.pdf";
+  int32_t error = -1;
+  ASSERT_TRUE(replay("%!PS-Adobe-3.0 EPSF-3.0\r%%DocumentFonts: VQMono\r%%Dimensions: H=0.5000in, W=1.0000in\r",
+                     "12.000 /VQMono BUZ0sf\r(tt) 20.000 20.000 BUZ0sh\r", out, error))
+      << error;
+  EXPECT_NE(text_of(out).find("tt"), std::string::npos);
+  EXPECT_NE(vq::test::read_file(out).find("VQMono"), std::string::npos);
+}
+
 TEST(pdf_to_unicode, MapsEachCodeToItselfInBlocksOfAHundred) {
   std::set<uint32_t> codes = {0xD800, 0x1F600};  // a surrogate and a code beyond two bytes: no entry
   for (uint32_t c = 0x0391; c < 0x0391 + 250; ++c) codes.insert(c);

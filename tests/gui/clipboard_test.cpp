@@ -16,11 +16,13 @@
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
 #include "app/command_ids.h"
+#include "app/core/io/CDataObjectTranslator.h"
 #include "app/equation_drag.h"
 #include "app/view_drop_target.h"
 #include "app/wx_commands.h"
 #include "core/services/import_export_options.h"
 #include "editor/ceqn_editor.h"
+#include "editor/clipboard_hooks.h"
 #include "platform/clipboard/memory_clipboard.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
@@ -166,6 +168,41 @@ TEST(Clipboard, DropsReadEmbeddedObjectsThroughTheTranslator) {
   const view_drop text = read_view_drop(other);
   EXPECT_EQ(text.what, view_drop::kind::text);
   EXPECT_EQ(text.text, "plain");
+  close_all_documents();
+}
+
+// An equation object whose data cannot be read, and why; the program's own
+// translator comes back when the test ends.
+class refusing_translator : public object_translator {
+ public:
+  bool translate(const vq::platform::data_object&, std::string&, std::string& refusal) override {
+    refusal = "Unreadable MathType data: record type 15 at byte 6";
+    return false;
+  }
+};
+struct refusing_translator_scope {
+  refusing_translator_scope() { set_object_translator(std::make_unique<refusing_translator>()); }
+  ~refusing_translator_scope() { set_object_translator(std::make_unique<CDataObjectTranslator>()); }
+};
+
+TEST(Clipboard, ADroppedObjectThatCannotBeReadSaysWhy) {
+  refusing_translator_scope refusing;
+  vq::platform::memory_data_object dropped;
+  dropped.put("Embed Source", std::vector<std::uint8_t>{1, 2, 3});
+  const view_drop drop = read_view_drop(dropped);
+  EXPECT_EQ(drop.what, view_drop::kind::none);
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  const std::size_t before = notes().entries().size();
+  EXPECT_FALSE(drop_on_view(*view, drop));
+  ASSERT_EQ(notes().entries().size(), before + 1);
+  EXPECT_EQ(notes().entries().back().text, "Unreadable MathType data: record type 15 at byte 6");
+
+  // A text in the same drop serves instead, and nothing is said.
+  dropped.put_text("CF_TEXT", "plain");
+  const view_drop text = read_view_drop(dropped);
+  EXPECT_EQ(text.what, view_drop::kind::text);
+  EXPECT_TRUE(text.refusal.empty());
   close_all_documents();
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -29,7 +27,7 @@ wxImage grab(wxWindow* window) {
   return bitmap.ConvertToImage();
 }
 
-// Writes the README's picture of the window when VQ_SCREENSHOT_DIR names a folder.
+// The window as the screen shows it, with an equation in it.
 TEST(Screenshot, MainWindowWithAnEquation) {
   CVelmorantView* view = open_in_editor(data_dir() / "render" / "quadratic_formula.vqf");
   ASSERT_NE(view, nullptr);
@@ -46,12 +44,9 @@ TEST(Screenshot, MainWindowWithAnEquation) {
     }
   }
   EXPECT_TRUE(varied);
-  if (const char* dir = std::getenv("VQ_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(picture.SaveFile(std::string(dir) + "/editor-window.png", wxBITMAP_TYPE_PNG));
-  }
 }
 
-// The README's picture of both palettes with a pop-up open over the equation.
+// Both palettes with a pop-up open over the equation, as the screen shows them.
 TEST(Screenshot, PalettesWithAnOpenPopup) {
   CVelmorantView* view = open_in_editor(data_dir() / "render" / "quadratic_formula.vqf");
   ASSERT_NE(view, nullptr);
@@ -79,9 +74,6 @@ TEST(Screenshot, PalettesWithAnOpenPopup) {
   ASSERT_TRUE(wxRect(picture.GetSize()).Contains(inside));
   EXPECT_FALSE(picture.GetRed(inside.x, inside.y) == 255 && picture.GetGreen(inside.x, inside.y) == 255 &&
                picture.GetBlue(inside.x, inside.y) == 255);
-  if (const char* dir = std::getenv("VQ_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(picture.SaveFile(std::string(dir) + "/palettes-window.png", wxBITMAP_TYPE_PNG));
-  }
   strip->ClosePopup();
   close_test_documents();
 }

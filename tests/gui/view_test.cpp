@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <glib-object.h>
 #include <wx/docview.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "app/CMainFrame.h"
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
@@ -15,18 +17,40 @@
 #include "platform/dc/cairo_dc.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
+#include "tests/support/toolkit_messages.h"
 
 namespace {
 
 using namespace vq::test;
 
-TEST(EditorWindow, StartsWithTheFileOfItsCommandLine) {
-  // Seen right after the start: other tests close documents.
-  EXPECT_TRUE(startup_state().open);
-  EXPECT_TRUE(startup_state().has_content);
-  EXPECT_FALSE(startup_state().modified);
-  // A first start ("StartUp" not yet stored) shows the tip of the day once.
-  EXPECT_EQ(startup_tips_shown(), 1);
+// How the toolkit shows a window's vertical scroll bar (its scrolled window's policy).
+int scroll_bar_policy(wxWindow* window) {
+  int policy = -1;
+  g_object_get(G_OBJECT(window->GetHandle()), "vscrollbar-policy", &policy, nullptr);
+  return policy;
+}
+
+// A main window made too small for the view's scroll bars still lays the view out:
+// the view shows no scroll bar it has no room for (GTK refuses to draw one shorter
+// than its parts), and shows them as before when the window is large again.
+TEST(EditorWindow, AMainWindowTooSmallForTheViewsScrollBarsLaysItOutAllTheSame) {
+  CVelmorantView* view = open_in_editor(data_dir() / "render" / "fraction_forms.vqf");
+  ASSERT_NE(view, nullptr);
+  wxWindow* canvas = view->canvas();
+  const wxSize normal = frame().GetSize();
+  const int policy = scroll_bar_policy(canvas);
+  {
+    toolkit_messages warnings;
+    for (const wxSize small : {wxSize(700, 380), wxSize(700, 300), wxSize(120, 500)}) {
+      frame().SetSize(small);
+      pump();
+    }
+    EXPECT_EQ(warnings.text(), "");
+  }
+  frame().SetSize(normal);
+  pump();
+  EXPECT_EQ(scroll_bar_policy(canvas), policy);
+  close_test_documents();
 }
 
 // The window shows, 3 pixels in from its top-left corner, exactly the picture

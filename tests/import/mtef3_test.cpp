@@ -199,6 +199,9 @@ TEST_F(Mtef3Codes, CharactersAreSixteenBitCodePoints) {
       {"half a pair draws nothing", cat({ch16(3, 0xDC31), ch(3, 'x')}), "\\C[,,0,2,,,,,](x)"},
       {"letter-like double-struck R", ch16(3, 0x211D), "\\C[,,0,2,,,,,](R)"},
       {"accented letter by its code", ch16(1, 0x00E9), "\\u[,,0,7,,,,,](233)"},
+      // LibreOffice writes the double bar as a private-use code of the symbol fonts.
+      {"private-use double bar", ch16(6, 0xEC09), "\\S[,,0,,,,,,](50)"},
+      {"private-use double bar in a text face", ch16(1, 0xEC09), "\\S[,,0,,,,,,](50)"},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(content(cat({header(), line({r.chars}), end})), "\\B[,,0,,,,,,]{" + std::string(r.text) + "}") << r.name;

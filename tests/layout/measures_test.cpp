@@ -108,6 +108,8 @@ TEST_F(measures, NodeFontNames) {
   a->value = 'a';
   a->style = 36;
   EXPECT_EQ(font_of(doc, a), "Arial");
+  a->style = 37;  // monospace: the typewriter face of the program's set
+  EXPECT_EQ(font_of(doc, a), "VQMono");
   EXPECT_EQ(font_of(doc, nullptr), "VQCenturyNew");  // font name 3
 }
 

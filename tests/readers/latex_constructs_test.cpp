@@ -50,6 +50,9 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       // Other names of symbols.
       {R"($a\land b\lor\lnot c$)", R"(\B{\C(a)\S(522)\C(b)\S(519)\S(306)\C(c)})"},
       {R"($\|v\|$)", R"(\B{\S(50)\C(v)\S(50)})"},
+      // A bar in math is the ordinary vertical line symbol; in text a character.
+      {R"($|x|$)", R"(\B{\S(521)\C(x)\S(521)})"},
+      {R"($\text{a|b}$)", R"(\B{\C)" TX R"((a|b)})"},
       // "\mathrm{H}" is the Latin letter, not the Greek capital the symbol table spells so.
       {R"($\mathrm{H}$)", R"(\B{\C)" UP R"((H)})"},
       {R"($\verb|a b|$)", R"(\B{\C)" UP R"((a b)})"},

@@ -14,7 +14,11 @@ TEST_F(ReaderTest, FractionsRadicalsAndEnclosures) {
       {"<mfrac bevelled=\"true\" linethickness=\"0\"><mi>a</mi><mi>b</mi></mfrac>",
        "\\B{\\T(10){\\B{\\C(a)}\\B{\\C(b)}\\V(21)}}"},
       {"<mfrac linethickness=\"0\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(52){\\B{\\C(a)}\\B{\\C(b)}}}"},
-      {"<mfrac linethickness=\"0pt\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}"},
+      // Zero with a unit is no bar either (KaTeX's and Temml's binomials); any other thickness is a bar.
+      {"<mfrac linethickness=\"0px\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(52){\\B{\\C(a)}\\B{\\C(b)}}}"},
+      {"<mfrac linethickness=\"0.0em\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(52){\\B{\\C(a)}\\B{\\C(b)}}}"},
+      {"<mfrac linethickness=\"0.5pt\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}"},
+      {"<mfrac linethickness=\"thick\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}"},
       // A square root holds every child, as a row.
       {"<msqrt><mi>a</mi><mi>b</mi></msqrt>", "\\B{\\T(11, 0){\\B{\\C(a)\\C(b)}\\V(0)}}"},
       // Right to left only for the direct children of the rtl row.
@@ -34,6 +38,9 @@ TEST_F(ReaderTest, FractionsRadicalsAndEnclosures) {
        "\\B{\\T(56){\\B{\\C(x)}\\V(37)}\\T(56){\\B{\\C(y)}\\V(36)}\\T(56){\\B{\\C(z)}\\V(23)}}"},
       {"<menclose notation=\"longdiv\"><mn>12</mn></menclose><menclose notation=\"box\"/>",
        "\\B{\\T(13){\\B{\\C(12)}\\V(32)}\\T(57){\\B{}\\V(38,0)}}"},
+      // A row its style frames with a border is a boxed row (Temml's \boxed); other styles frame nothing.
+      {"<mrow style=\"padding:3pt;border:1px solid;\"><mi>E</mi></mrow><mrow style=\"padding:3pt\"><mi>F</mi></mrow>",
+       "\\B{\\T(57){\\B{\\C(E)}\\V(38,0)}\\C(F)}"},
   });
 }
 
@@ -58,7 +65,12 @@ TEST_F(ReaderTest, ScriptsLimitsAndMultiscripts) {
       {"<mover><mrow><mi>A</mi><mi>B</mi></mrow><mo>&#x2192;</mo></mover>", "\\B{\\T(44){\\B{\\C(A)\\C(B)}\\V(30)}}"},
       {"<mover accent=\"true\"><mi>x</mi><mo>&#x2192;</mo></mover>", "\\B{\\T(44){\\B{\\C(x)}\\V(30)}}"},
       {"<mover><mi>x</mi><mo accent=\"true\">&#x2192;</mo></mover>", "\\B{\\T(44){\\B{\\C(x)}\\V(30)}}"},
-      {"<mover><mi>x</mi><mo>&#x2DC;</mo></mover>", "\\B{\\T(46){\\B{\\C(x)}\\V(41)}}"},
+      // A tilde or hat over one character is its accent unless the producer
+      // stretches it; over more it is the wide template.
+      {"<mover><mi>x</mi><mo>&#x2DC;</mo></mover>", "\\B{\\A(2,4){\\C(x)}}"},
+      {"<mover><mi>x</mi><mo stretchy=\"false\">^</mo></mover>", "\\B{\\A(2,12){\\C(x)}}"},
+      {"<mover><mi>x</mi><mo stretchy=\"true\">&#x2DC;</mo></mover>", "\\B{\\T(46){\\B{\\C(x)}\\V(41)}}"},
+      {"<mover><mrow><mi>x</mi><mi>y</mi></mrow><mo>^</mo></mover>", "\\B{\\T(46){\\B{\\C(x)\\C(y)}\\V(42)}}"},
       {"<mover><mo>&#x2192;</mo><mi>f</mi></mover>", "\\B{\\T(42){\\B{\\C(f)}\\V(30)}}"},
       {"<mover><mi>x</mi><mo>&#x2D9;</mo></mover>", "\\B{\\A(2,8){\\C(x)}}"},
       {"<mover><mi>x</mi><mi>y</mi></mover>", "\\B{\\T(23){\\B{\\C(x)}\\B{\\C(y)}}}"},

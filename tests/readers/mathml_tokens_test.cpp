@@ -67,9 +67,9 @@ TEST_F(ReaderTest, EveryCharacterTheEditorShowsIsRead) {
       // grave and ring; an overline and a plain circumflex over a base.
       {"<mover><mi>z</mi><mo>&#x2C9;</mo></mover><mover><mi>a</mi><mo>&#x2CA;</mo></mover>"
        "<mover><mi>a</mi><mo>&#x2CB;</mo></mover><mover><mi>A</mi><mo>&#x2DA;</mo></mover>",
-       "\\B{\\A(2,2){\\C(z)}\\A(2,14){\\C(a)}\\A(2,16){\\C(a)}\\A(2,20){\\C(A)}}"},
+       "\\B{\\A(2,2){\\C(z)}\\A(2,14){\\C(a)}\\A(2,16){\\C(a)}\\A(2,21){\\C(A)}}"},  // the ring: the degree sign above
       {"<mover><mrow><mi>a</mi><mo>+</mo><mi>b</mi></mrow><mo>&#x203E;</mo></mover><mover><mi>x</mi><mo>^</mo></mover>",
-       "\\B{\\T(46){\\B{\\C(a)\\S(378)\\C(b)}\\V(23)}\\T(46){\\B{\\C(x)}\\V(42)}}"},
+       "\\B{\\T(46){\\B{\\C(a)\\S(378)\\C(b)}\\V(23)}\\A(2,12){\\C(x)}}"},
       // Styled letters of every alphabet: fraktur, sans-serif, monospace,
       // bold italic Greek, double-struck digits, the italic h.
       {"<mi>&#x1D524;</mi><mi>&#x1D5B3;</mi><mi mathvariant=\"monospace\">x</mi><mi>&#x1D741;</mi><mi>&#x1D7D9;</mi>"
@@ -168,9 +168,9 @@ TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
   }
   // Only other forms of a character the tables hold are mapped: the two
   // epsilons, the star and the n-ary circled plus are characters of their own.
-  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x22C5), 0x00B7);
+  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x2219), 0x22C5);
   EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x025B), 0x03B5);
-  for (int32_t kept : {0x03F5, 0x03B5, 0x22C6, 0x2A01, 0x2127, 0x0041}) {
+  for (int32_t kept : {0x03F5, 0x03B5, 0x22C6, 0x2A01, 0x2127, 0x0041, 0x22C5, 0x00B7}) {
     EXPECT_EQ(CMlMathML::NormalizeCodePoint(kept), kept) << kept;
   }
   EXPECT_EQ(CMlMathML::TrimBlanks(" \r\n a b \n"), "a b");

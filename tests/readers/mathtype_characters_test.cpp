@@ -179,6 +179,9 @@ TEST_F(ReaderTest, MathTypeVersion3CharactersAreSixteenBitCodePoints) {
        R"(\C[,,,1,,,,0,,](s)\C[,,,,,,,4,0,](x))"},
       {"surrogate pair: a bold letter", cat({v3::ch16(3, 0xD835), v3::ch16(3, 0xDC31)}), R"(\C[,,,,,,,2,0,](x))"},
       {"half a pair draws nothing", cat({v3::ch16(3, 0xDC31), v3::ch16(3, 'x')}), R"(\C[,,,,,,,4,0,](x))"},
+      // LibreOffice writes the double bar as a private-use code of the symbol fonts.
+      {"private-use double bar", v3::ch16(6, 0xEC09), R"(\S(50))"},
+      {"private-use double bar in the variable face", v3::ch16(3, 0xEC09), R"(\S[,,,,,,,4,0,](50))"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(line3({c.record}), c.content) << c.name;

@@ -268,3 +268,26 @@ TEST(doc_importer, EmptyWordDocumentStreamIsAnOldDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// LibreOffice's .doc (tests/data/word/equations_in_notes.doc, saved from
+// equations_in_notes.fodt) holds an equation in the body, one in a footnote
+// and one in the page header: the two outside the main text are named.
+TEST(doc_importer, EquationsOutsideTheMainTextAreNamed) {
+  const fs::path dir = fresh_folder("doc_notes");
+  word_import_log log(true);
+  std::vector<std::string> files;
+  ASSERT_TRUE(word_equation_import((vq::test::data_dir() / "word" / "equations_in_notes.doc").string(),
+                                   (dir / "out").string(), (dir / "img").string(), "notes", false, true, 1, 0, "",
+                                   &log, &files))
+      << log.code;
+  EXPECT_EQ(files.size(), 3u);
+  std::vector<std::string> named;
+  for (const std::string& line : log.lines())
+    if (line.find(" is in ") != std::string::npos) named.push_back(line);
+  EXPECT_EQ(named, (std::vector<std::string>{"      Equation 2 is in a footnote",
+                                             "      Equation 3 is in a header or footer"}));
+}
+
+}  // namespace

@@ -121,7 +121,8 @@ char32_t folded(char32_t c) {
 }
 
 bool dropped(char32_t c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x00A0 || (c >= 0x2000 && c <= 0x200B) ||
+  // U+2751 is the box LibreOffice shows for an empty slot.
+  return c == 0x2751 || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x00A0 || (c >= 0x2000 && c <= 0x200B) ||
          (c >= 0x2061 && c <= 0x2064) || c == 0xFEFF || c == 0x205F || c == 0x3000;
 }
 
@@ -138,8 +139,16 @@ std::string attribute(std::string_view tag, std::string_view name) {
 
 std::u32string mathml_characters(const std::string& mathml) {
   std::u32string raw;
-  int token_depth = 0, annotation_depth = 0;
+  int token_depth = 0, annotation_depth = 0, depth = 0;
   std::vector<std::string> fence_closes;
+  // Marks shown between the children of an element: the slash of a bevelled
+  // fraction, the separator of mfenced (its first one for all).
+  struct separated {
+    int depth;
+    std::string mark;
+    int children = 0;
+  };
+  std::vector<separated> marked;
   for (size_t i = 0; i < mathml.size();) {
     if (mathml[i] != '<') {
       const size_t next = mathml.find('<', i);
@@ -159,6 +168,22 @@ std::u32string mathml_characters(const std::string& mathml) {
     const size_t name_end = body.find_first_of(" \t\r\n/");
     const std::string_view name = local_name(body.substr(0, name_end));
     const bool annotation = name == "annotation" || name == "annotation-xml";
+    // A child of a marked element starts: the mark goes before all but the first.
+    if (!ending && !marked.empty() && depth == marked.back().depth && marked.back().children++ > 0 &&
+        annotation_depth == 0) {
+      std::u32string mark;
+      append_text(marked.back().mark, mark);
+      if (!mark.empty()) raw += mark[0];
+    }
+    if (ending) {
+      if (!marked.empty() && depth == marked.back().depth) marked.pop_back();
+      --depth;
+    } else if (!empty) {
+      ++depth;
+      if (name == "mfrac" && attribute(tag, "bevelled") == "true") marked.push_back({depth, "/"});
+      const std::string separators = attribute(tag, "separators");
+      if (name == "mfenced" && !separators.empty()) marked.push_back({depth, separators});
+    }
     if (ending) {
       if (annotation && annotation_depth > 0) --annotation_depth;
       if (is_token(name) && token_depth > 0) --token_depth;
@@ -182,8 +207,12 @@ std::u32string mathml_characters(const std::string& mathml) {
     if (is_token(name) && !empty) ++token_depth;
   }
   std::u32string out;
-  for (char32_t c : raw)
-    if (!dropped(c)) out += folded(c);
+  for (char32_t c : raw) {
+    if (dropped(c)) continue;
+    // The double and triple primes are as many primes.
+    if (c == 0x2033 || c == 0x2034) out.append(c == 0x2033 ? 2 : 3, U'\'');
+    else out += folded(c);
+  }
   return out;
 }
 

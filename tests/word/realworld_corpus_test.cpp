@@ -2,10 +2,16 @@
 // and LibreOffice (Office Math, and "Equation.3" objects in .doc files) from
 // the corpus's LaTeX: every equation is imported, written back as MathML, and
 // its characters are compared with the MathML KaTeX makes of the same LaTeX.
-// The equations that differ today are listed in word/failing.tsv; the list may
-// only shrink (an equation on it that now matches fails the test too, so that
-// it is taken off). An id for which the producer wrote no equation (number 0
-// in the manifest) is not counted. VQ_UPDATE_GOLDENS=1 rewrites the list.
+// Where LibreOffice itself lost part of an equation before it wrote the file
+// (word/libreoffice-loss.tsv names the equation, the reason, and which of
+// LibreOffice's own readings holds what the file really carries), the
+// equation is compared with that reading instead (word/libreoffice/, made by
+// tools/realworld/make-word-libreoffice-reference), so that our damage still
+// shows. The equations that differ today are listed in word/failing.tsv; the
+// list may only shrink (an equation on it that now matches fails the test too,
+// so that it is taken off). An id for which the producer wrote no equation
+// (number 0 in the manifest) is not counted. VQ_UPDATE_GOLDENS=1 rewrites the
+// failing list.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -71,9 +77,16 @@ TEST(word_realworld_corpus, EquationsShowKatexCharacters) {
   }
   ASSERT_FALSE(ids.empty());
 
+  // route<TAB>id -> the folder of word/libreoffice/ whose MathML is the reference.
+  std::map<std::string, std::string> libreoffice_reference;
+  for (const auto& row : read_rows(folder / "libreoffice-loss.tsv")) {
+    ASSERT_EQ(row.size(), 4u) << "libreoffice-loss.tsv: route, id, reference, why";
+    libreoffice_reference[row[0] + "\t" + row[1]] = row[2];
+  }
+
   std::set<std::string> failing, listed;
   std::map<std::string, std::string> why;
-  size_t total = 0;
+  size_t total = 0, libreoffice_losses = 0;
   for (const auto& [document, numbers] : ids) {
     const fs::path out = fresh_folder("corpus_" + document);
     word_import_log log(false);
@@ -88,29 +101,48 @@ TEST(word_realworld_corpus, EquationsShowKatexCharacters) {
     for (const auto& [number, id] : numbers) {
       ++total;
       const std::string key = route_of(document) + "\t" + id;
-      const std::u32string expected =
-          mathml_characters(vq::test::read_file(corpus() / "katex" / (id + ".mml")));
+      const std::u32string katex = mathml_characters(vq::test::read_file(corpus() / "katex" / (id + ".mml")));
+      std::u32string expected = katex;
+      const auto lost = libreoffice_reference.find(key);
+      if (lost != libreoffice_reference.end()) {
+        const fs::path reference = folder / "libreoffice" / lost->second / (id + ".mml");
+        ASSERT_TRUE(fs::exists(reference)) << reference;
+        expected = mathml_characters(vq::test::read_file(reference));
+        EXPECT_NE(expected, katex) << "LibreOffice keeps " << key << ": take it off libreoffice-loss.tsv";
+        ++libreoffice_losses;
+      }
       const auto file = by_number.find(number);
       const std::string ours = file == by_number.end() ? std::string() : mathml_of(file->second);
       const std::u32string got = mathml_characters(ours);
       if (!ours.empty() && got == expected) continue;
       failing.insert(key);
-      why[key] = ours.empty() ? "not imported" : utf8_text(got) + "  (KaTeX: " + utf8_text(expected) + ")";
+      why[key] = ours.empty() ? "not imported"
+                              : utf8_text(got) + "  (" + (lost == libreoffice_reference.end() ? "KaTeX" : "LibreOffice") +
+                                    ": " + utf8_text(expected) + ")";
     }
   }
   for (const auto& row : read_rows(folder / "failing.tsv")) listed.insert(row[0] + "\t" + row[1]);
 
   if (std::getenv("VQ_UPDATE_GOLDENS")) {
     std::ofstream list(folder / "failing.tsv");
-    list << "# route\tid: equations whose MathML differs from KaTeX's today (this list may only shrink)\n";
+    list << "# route\tid: equations whose MathML differs from KaTeX's (or LibreOffice's own, where LibreOffice lost\n"
+            "# part of the equation before it wrote the file) today; this list may only shrink\n";
     for (const std::string& key : failing) list << key << "\n";
   }
   for (const std::string& key : failing)
     EXPECT_TRUE(listed.contains(key)) << "now differs: " << key << ": " << why[key];
   for (const std::string& key : listed)
     EXPECT_TRUE(failing.contains(key)) << "now matches, take it off word/failing.tsv: " << key;
-  std::cout << failing.size() << " of " << total << " equations differ from KaTeX (" << not_written
+  std::map<std::string, std::pair<size_t, size_t>> per_route;  // route -> failing, total
+  for (const auto& [document, numbers] : ids) per_route[route_of(document)].second += numbers.size();
+  for (const std::string& key : failing) ++per_route[key.substr(0, key.find('\t'))].first;
+  for (const auto& [route, counts] : per_route)
+    std::cout << route << ": " << counts.first << " of " << counts.second << " differ\n";
+  std::cout << failing.size() << " of " << total << " equations differ from KaTeX or from LibreOffice's own reading ("
+            << libreoffice_losses << " compared with LibreOffice's, " << not_written
             << " the producers did not write)\n";
+  // Our own faults stay at 5 % of the corpus at most.
+  EXPECT_LE(failing.size() * 20, total) << failing.size() << " of " << total;
 }
 
 }  // namespace

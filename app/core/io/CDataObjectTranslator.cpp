@@ -52,7 +52,7 @@ bool matches(std::span<const uint8_t> bytes, size_t at, const std::array<uint8_t
 
 }  // namespace
 
-bool CDataObjectTranslator::Translate(const vq::platform::data_object* data, std::string* out) {
+bool CDataObjectTranslator::Translate(const vq::platform::data_object* data, std::string* out, std::string* refusal) {
   if (data == nullptr || out == nullptr) return false;
   std::vector<uint8_t> descriptor;
   if (!data->get_data(fmt::object_descriptor, descriptor)) return false;
@@ -62,7 +62,7 @@ bool CDataObjectTranslator::Translate(const vq::platform::data_object* data, std
   }
   if (names(descriptor, k_mathtype_object) || names(descriptor, k_equation3_object)) {
     if (!data->get_data(fmt::embedded_object, embedded) && !data->get_data(fmt::embed_source, embedded)) return false;
-    return ConvertMtef(embedded, out) || FindNativeText(embedded, out);
+    return ConvertMtef(embedded, out, refusal) || FindNativeText(embedded, out);
   }
   return false;
 }
@@ -90,7 +90,7 @@ bool CDataObjectTranslator::FindNativeText(std::span<const uint8_t> bytes, std::
   return false;
 }
 
-bool CDataObjectTranslator::ConvertMtef(std::span<const uint8_t> bytes, std::string* out) {
+bool CDataObjectTranslator::ConvertMtef(std::span<const uint8_t> bytes, std::string* out, std::string* refusal) {
   if (bytes.size() < 4) return false;
   size_t start = std::string_view::npos;
   for (const auto& sig : k_mtef_signatures) {
@@ -125,7 +125,10 @@ bool CDataObjectTranslator::ConvertMtef(std::span<const uint8_t> bytes, std::str
   if (!convert_mtef_to_vqf(mtef.data(), int32_t(mtef.size()), text, settings) || text.empty()) {
     // The converter's MathType reader may be missing: the direct reader then.
     text.clear();
-    if (!import_mtef(mtef.data(), int64_t(mtef.size()), 0, text) || text.empty()) return false;
+    if (!import_mtef(mtef.data(), int64_t(mtef.size()), 0, text) || text.empty()) {
+      if (refusal) *refusal = mtef_refusal_text();
+      return false;
+    }
   }
   *out = std::move(text);
   return true;

@@ -11,15 +11,19 @@
 
 class CDataObjectTranslator final : public object_translator {
  public:
-  bool translate(const vq::platform::data_object& data, std::string& out) override { return Translate(&data, &out); }
+  bool translate(const vq::platform::data_object& data, std::string& out, std::string& refusal) override {
+    return Translate(&data, &out, &refusal);
+  }
 
-  // True when `out` was given an equation.
-  static bool Translate(const vq::platform::data_object* data, std::string* out);
+  // True when `out` was given an equation; when a MathType object's data
+  // cannot be read, `refusal` (when given) says why.
+  static bool Translate(const vq::platform::data_object* data, std::string* out, std::string* refusal = nullptr);
   // The native text from "\INFORMATION" through the group that follows
   // "\CONTENT"; false when either is missing or the group never closes.
   static bool FindNativeText(std::span<const uint8_t> bytes, std::string* out);
   // Finds MTEF data by its header signature and converts it (the converter,
   // else the direct MTEF reader); false when none is found or it does not
-  // convert (`out` unchanged).
-  static bool ConvertMtef(std::span<const uint8_t> bytes, std::string* out);
+  // convert (`out` unchanged; `refusal`, when given, then holds the direct
+  // reader's reason).
+  static bool ConvertMtef(std::span<const uint8_t> bytes, std::string* out, std::string* refusal = nullptr);
 };

@@ -56,16 +56,6 @@ std::optional<std::string> whole_text(const std::filesystem::path& file) {
   return read_file_bytes(file, k_max_native_file);
 }
 
-// "$$x$$" read as "$x$": the first two display delimiters become inline ones.
-std::string single_dollars(std::string tex) {
-  const std::size_t first = tex.find("$$");
-  if (first == std::string::npos) return tex;
-  tex.replace(first, 2, "$");
-  const std::size_t second = tex.find("$$", first + 1);
-  if (second != std::string::npos) tex.replace(second, 2, "$");
-  return tex;
-}
-
 io_result native_from_annotation(const std::string& armoured, std::string& native_text) {
   return unarmour_native_text(armoured, native_text) ? io_result::ok() : io_result::failed();
 }
@@ -75,10 +65,10 @@ io_result native_from_tex(const std::string& tex, const ImportSettings& settings
   std::uint8_t direct = 0;
   std::string direct_text;
   std::string converted;
-  if (!convert_latex_to_vqf(single_dollars(tex), converted, settings, direct, direct_text)) {
+  if (!convert_latex_to_vqf(display_dollars_as_brackets(tex), converted, settings, direct, direct_text)) {
     return io_result::failed();
   }
-  // Display math ("$$" pairs) is the direct TeX reader's: the converter hands it over.
+  // A "$$" left without its pair is the direct TeX reader's: the converter hands it over.
   if (direct == 1) {
     std::string document;
     if (!tex_import_document(direct_text, document) || document.empty()) return io_result::failed();

@@ -30,5 +30,6 @@ io_result read_mathtype_eps(std::string_view postscript, std::string& native_tex
   if (native_from_mtef(postscript, markup_import_settings(1, false), native_text).succeeded()) {
     return io_result::ok();
   }
-  return import_mathtype_eps_text(postscript, native_text) ? io_result::ok() : io_result::failed();
+  std::string refusal;
+  return import_mathtype_eps_text(postscript, native_text, &refusal) ? io_result::ok() : io_result::failed(refusal);
 }

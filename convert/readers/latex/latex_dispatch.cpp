@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr int32_t k_vertical_line = 521;  // "\vert": an ordinary bar
+constexpr int k_text_level = 1;           // "\text" and "\mbox" read their content at level 1
+
 const std::string& argument(const LatexCommand& command, size_t index) {
   static const std::string k_none;
   return index < command.arguments.size() ? command.arguments[index] : k_none;
@@ -49,7 +52,11 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
     case 20: clear_top(); return ReadArray(command, attribute, parent, level, top);
     case 21: return ReadVerbatim(command, attribute, parent);
     case 23: return ReadSymbol(command, attribute, parent, level, following, consumed);
-    case 24: return ReadText(command.name, attribute, parent);
+    case 24:
+      // A bar in math is TeX's ordinary "|" (|x|), drawn narrow and without the
+      // space of a relation; in text it stays a character.
+      if (command.name == "|" && level != k_text_level) return CreateSymbol(k_vertical_line, 0, attribute, parent);
+      return ReadText(command.name, attribute, parent);
     case 26: return ReadMBox(command, attribute, parent);
     case 27: return ReadElements(command.name, attribute, parent, 2, 0, 0);
     case 28: return ReadFont(command, attribute, parent, level);

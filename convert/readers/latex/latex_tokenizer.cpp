@@ -5,6 +5,7 @@
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/text_prefix_index.h"
 #include "convert/tree/tables/symbol_lookup.h"
 
 namespace {
@@ -21,6 +22,16 @@ bool stands_at(const std::string& text, size_t position, const std::string& word
   if (word.empty() || !is_ascii_letter(word.back())) return true;
   size_t after = position + word.size();
   return after >= text.size() || !is_ascii_letter(text[after]);
+}
+
+// The command table's names, looked up by the text at a position.
+const text_prefix_index& command_index() {
+  static const text_prefix_index index = [] {
+    std::vector<std::string_view> names;
+    for (const latex_command_row& row : latex_command_table()) names.emplace_back(row.name);
+    return text_prefix_index(names);
+  }();
+  return index;
 }
 
 // Options and arguments of a command; false when an argument does not parse.
@@ -165,12 +176,13 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
     command.options = {number, unit};
     return read_arguments(text, position, row.options, row.arguments, command);
   }
-  for (const latex_command_row& row : latex_command_table()) {
-    if (!starts_at(text, position, row.name)) continue;
-    // A command ends its name where TeX does: a letter after it makes another
-    // command ("\fracab"; "\lnot" is not "\ln"), while "\frac12" takes the
-    // arguments 1 and 2.
-    if (!stands_at(text, position, row.name)) continue;
+  // A command ends its name where TeX does: a letter after it makes another
+  // command ("\fracab"; "\lnot" is not "\ln"), while "\frac12" takes the
+  // arguments 1 and 2.
+  const size_t found = command_index().first_at(
+      text, position, [&](size_t r) { return stands_at(text, position, latex_command_table()[r].name); });
+  if (found != text_prefix_index::npos) {
+    const latex_command_row& row = latex_command_table()[found];
     LatexCommand candidate;
     candidate.code = row.code;
     candidate.name = row.name;

@@ -28,7 +28,7 @@ struct code_point_map {
 // clang-format off
 constexpr code_point_map k_normalized_code_points[] = {
     {0x025B, 0x03B5},                    // open e: the epsilon it stands for
-    {0x2219, 0x00B7}, {0x22C5, 0x00B7},  // bullet and dot operators: the centred dot
+    {0x2219, 0x22C5},                    // bullet operator: the dot operator
     {0x220E, 0x25A0},                    // end of proof: black square
     {0x2329, 0x27E8}, {0x232A, 0x27E9},  // angle brackets
     {0x2044, 0x002F},                    // fraction slash

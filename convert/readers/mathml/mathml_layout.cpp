@@ -53,13 +53,29 @@ std::string notation_words(const std::string& notation) {
   return joined;
 }
 
+// A line thickness of zero, with or without a unit ("0", "0px", "0.0em"):
+// the fraction has no bar (KaTeX and Temml write binomials so).
+bool is_zero_thickness(const std::string& value) {
+  size_t k = 0;
+  bool digit = false;
+  for (; k < value.size() && ((value[k] >= '0' && value[k] <= '9') || value[k] == '.'); ++k) {
+    if (value[k] != '0' && value[k] != '.') return false;
+    digit = digit || value[k] == '0';
+  }
+  if (!digit) return false;
+  for (; k < value.size(); ++k) {
+    if (!((value[k] >= 'a' && value[k] <= 'z') || (value[k] >= 'A' && value[k] <= 'Z'))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CMlMathML::ReadMFrac(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
   int32_t kind = 6;
   if (element.HasAttribute("bevelled") && element.GetAttribute("bevelled") == "true") {
     kind = 10;
-  } else if (element.HasAttribute("linethickness") && element.GetAttribute("linethickness") == "0") {
+  } else if (element.HasAttribute("linethickness") && is_zero_thickness(element.GetAttribute("linethickness"))) {
     kind = 52;
   } else if (!small_fraction_.IsNull() && element.GetDOMNode() == small_fraction_.GetDOMNode()) {
     kind = 7;  // set in text style, as TeX's tfrac

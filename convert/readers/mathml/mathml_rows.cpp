@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
 #include "convert/tree/report/conversion_report.h"
@@ -150,6 +151,12 @@ int CMlMathML::GetNumOfFenceCharacter(const xml_node_list& list, int start) {
 }
 
 bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
+  // A row framed by its style's border (Temml's \boxed) is a boxed row.
+  if (element.GetAttribute("style").find("border:") != std::string::npos) {
+    auto* frame = parent->AddChild(new CMlTempBox(0));
+    frame->SetAttribute(attribute);
+    parent = frame->GetBox();
+  }
   return ReadRow(child_nodes_of(element), attribute, parent, element.GetAttribute("dir") == "rtl");
 }
 

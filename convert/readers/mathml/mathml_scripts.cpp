@@ -16,6 +16,9 @@ namespace {
 
 // What a script reader needs to know of one element: whether it is there, its
 // first character and how many text pieces it holds.
+constexpr int32_t k_wide_tilde = 41;  // over templates drawn across the whole base
+constexpr int32_t k_wide_hat = 42;
+
 struct examined {
   bool present = false;
   CMlXMLNode node;
@@ -57,6 +60,21 @@ bool draws_nothing(const CMlXMLNode& element) {
     bool character(uint16_t, const std::string&) override { return false; }
   } below;
   return visit_below(element, below);
+}
+
+// The element holds one character: one text child of one character (a
+// surrogate pair counts once), as a letter under TeX's \hat.
+bool holds_one_character(const CMlXMLNode& element) {
+  const CMlXMLNode text = element.GetFirstChild();
+  if (text.IsNull() || text.GetNodeType() != 3 || !text.GetNextSibling().IsNull()) return false;
+  int characters = 0, position = 0;
+  bool non_ascii = false;
+  uint16_t unit = 0;
+  std::string one;
+  while (!text.ReadValueChar(non_ascii, unit, one, position)) {
+    if (unit < 0xDC00 || unit > 0xDFFF) ++characters;  // a low surrogate ends its pair
+  }
+  return characters == 1;
 }
 
 examined examine(const xml_node_list& list, int n) {
@@ -190,6 +208,10 @@ bool CMlMathML::ReadMOver(const CMlXMLNode& element, const xml_node_list& list, 
   };
   if (over.single()) {
     int32_t value = find_over_template_by_unicode(over.unit, platform, version);
+    // A hat or tilde over one character that the producer does not stretch is
+    // the accent (TeX's \hat, \tilde); stretched, or over more, the wide one.
+    const bool wide_mark = value == k_wide_tilde || value == k_wide_hat;
+    if (wide_mark && holds_one_character(base.node) && over.node.GetAttribute("stretchy") != "true") value = -1;
     if (value != -1) {
       auto* node = parent->AddChild(new CMlUnderOver(46, value));
       return mark(node, node->GetBox());

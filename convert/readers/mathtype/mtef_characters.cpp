@@ -148,6 +148,7 @@ bool CMlMathType::CreateCodePoint(int32_t code, const CMlAttribute& attribute, C
     if (high == 0) return true;
     code = 0x10000 + ((high - 0xD800) << 10) + (code - 0xDC00);
   }
+  code = private_use_character(code);
   if (code == 0 || is_format_control(code)) return true;
   if (code < 0x80) return CreateCharacter(code, attribute, parent);
   CMlAttribute copy = attribute;
@@ -194,7 +195,7 @@ int32_t CMlMathType::FindV5FaceSymbol(int32_t typeface, int32_t font_position, b
     if (number < 0 && typeface == k_lower_greek) number = find_symbol_by_mtef_v3(k_upper_greek, font_position);
   }
   // The MTEF code is Unicode: it names the symbol when the font position does not.
-  if (number < 0 && code > 0) number = find_symbol_by_unicode(code);
+  if (number < 0 && code > 0) number = find_symbol_by_unicode(symbol_spelling(private_use_character(code)));
   return number;
 }
 
@@ -214,7 +215,7 @@ bool CMlMathType::CreateV3FaceCharacter(int32_t typeface, int32_t code, const CM
   if (code < 0x80) return CreateFaceSymbol(FindV3FaceSymbol(typeface, code, 0), attribute, parent);
   // The code is Unicode; one of a single byte that names no symbol is a
   // position of the Symbol font.
-  int32_t number = find_symbol_by_unicode(symbol_spelling(code));
+  int32_t number = find_symbol_by_unicode(symbol_spelling(private_use_character(code)));
   if (number < 0 && code <= 0xFF) number = FindV3FaceSymbol(typeface, code, 0);
   if (number >= 0 || code <= 0xFF) return CreateFaceSymbol(number, attribute, parent);
   return CreateCodePoint(code, attribute, parent);

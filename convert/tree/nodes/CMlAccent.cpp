@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int32_t k_reversed_prime_symbol = 110;  // U+2035
+constexpr int32_t k_ring_code = 20;                // U+02DA
+constexpr int32_t k_degree_code = 21;              // U+00B0
 
 // What a format writes for an accent: text pieces around the base, or a
 // warning word. An empty row ("", "", nullptr) writes nothing.
@@ -102,9 +104,12 @@ CMlAccent::CMlAccent(int32_t accent_kind, int32_t accent_code, int32_t template_
 
 bool CMlAccent::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
                                const MathMLExportSettings& options) {
-  // Code 16 is the grave accent above a base and the reversed prime before it.
+  // Code 16 is the grave accent above a base and the reversed prime before it;
+  // code 21, the degree sign after a base, is the ring above one.
   std::string text = accent_kind_ == 0 && accent_code_ == 16
                          ? get_symbol_entity(k_reversed_prime_symbol, options.MathMLExpEntity)
+                     : accent_kind_ == 2 && accent_code_ == k_degree_code
+                         ? get_accent_entity(k_ring_code, options.MathMLExpEntity)
                          : get_accent_entity(accent_code_, options.MathMLExpEntity);
   if (text == "?") {
     const char* message = "The Accent is not supported. Converted to '?'";

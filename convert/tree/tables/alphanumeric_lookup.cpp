@@ -79,12 +79,27 @@ bool decode_math_alphanumeric(int32_t cp, math_alphanumeric& out) {
   return false;
 }
 
+int32_t private_use_character(int32_t code_point) {
+  struct meaning {
+    int32_t code, character;
+  };
+  static constexpr meaning k_private_use[] = {
+      {0xE083, 0x002B},                                       // plus
+      {0xE091, 0x005E}, {0xE096, 0x02DC}, {0xE098, 0x2192},   // wide hat, tilde, vector arrow
+      {0xE421, 0x2A7E}, {0xE425, 0x2A7D},                     // slanted greater and less or equal
+      {0xEC09, 0x2016},                                       // double vertical bar
+  };
+  for (const meaning& m : k_private_use)
+    if (m.code == code_point) return m.character;
+  return code_point;
+}
+
 int32_t symbol_spelling(int32_t code_point) {
   struct spelling {
     int32_t from, to;
   };
   static constexpr spelling k_spellings[] = {
-      {0x22C5, 0x00B7}, {0x2219, 0x00B7},                     // dot operators: the centred dot
+      {0x2219, 0x22C5},                                       // bullet operator: the dot operator
       {0x2A00, 0x2299}, {0x2A01, 0x2295}, {0x2A02, 0x2297},   // n-ary circled operators
       // Combining accents written as characters of their own: the spacing marks.
       {0x0300, 0x0060}, {0x0301, 0x00B4}, {0x0302, 0x005E}, {0x0303, 0x02DC}, {0x0304, 0x00AF},

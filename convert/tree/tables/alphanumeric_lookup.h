@@ -32,3 +32,8 @@ bool decode_math_alphanumeric(int32_t code_point, math_alphanumeric& out);
 // another spelling too (the dot operator is the centred dot); the code point
 // itself otherwise.
 int32_t symbol_spelling(int32_t code_point);
+
+// The character that a private-use code of the symbol fonts stands for, as
+// LibreOffice (OpenSymbol) and MathType write them: U+EC09 is the double bar,
+// U+E083 the plus sign; the code point itself for any other code.
+int32_t private_use_character(int32_t code_point);

@@ -166,6 +166,8 @@ inline constexpr conversion_symbol_record k_conversion_symbol_table[] = {
     {127, "bumpeq", 0x224F, 1, 1, "bumpeq", "\\bumpeq", 0x1, 255, 255, 255, 0xFF, "?", "?", "\\[HumpEqual]"},
     {128, "cap", 0x2229, 1, 1, "cap", "\\cap", 0x0, 6, 199, 6, 0x22C2, "nn", "intersection", "intersection"},
     {659, "capsmall", 0x2229, 0, 1, "#x2229", "?", 0x0, 255, 255, 255, 0xFF, "?", "?", "?"},
+    {129, "cdot", 0x22C5, 1, 1, "sdot", "\\cdot", 0x0, 6, 215, 6, 0xB7, "*", "dot", "*"},
+    // The middle dot that producers also write for the dot operator (read only).
     {129, "cdot", 0x00B7, 1, 1, "middot", "\\cdot", 0x0, 6, 215, 6, 0xB7, "*", "dot", "*"},
     {130, "cdots", 0x22EF, 1, 1, "ctdot", "\\cdots", 0x0, 255, 255, 255, 0xFF, "cdots", "ellipsis", "\\[CenterEllipsis]"},
     {130, "cdots", 0x22EF, 0, 1, "ctdot", "\\dotsc", 0x1, 255, 255, 255, 0xFF, "cdots", "?", "\\[CenterEllipsis]"},
@@ -1011,12 +1013,12 @@ inline constexpr entity_record k_glyph_entity_table[] = {
     {12, 0x230B, 1, 1, "rfloor"},
     {13, 0x2308, 1, 1, "lceil"},
     {14, 0x2309, 1, 1, "rceil"},
-    {15, 0xFE37, 1, 2, "OverBrace"},
-    {16, 0xFE38, 1, 2, "UnderBrace"},
+    {15, 0x23DE, 1, 2, "OverBrace"},
+    {16, 0x23DF, 1, 2, "UnderBrace"},
     {17, 0x23B4, 1, 1, "tbrk"},
     {18, 0x23B5, 1, 1, "bbrk"},
-    {19, 0xFE35, 1, 2, "OverParenthesis"},
-    {20, 0xFE36, 1, 2, "UnderParenthesis"},
+    {19, 0x23DC, 1, 2, "OverParenthesis"},
+    {20, 0x23DD, 1, 2, "UnderParenthesis"},
     {21, 0x002F, 1, 1, "sol"},
     {22, 0x007C, 1, 2, "VerticalLine"},
     {23, 0x203E, 1, 1, "oline"},
@@ -1097,14 +1099,14 @@ inline constexpr entity_record k_operator_entity_table[] = {
 // Code points of the native template kinds, accents, symbols and spaces.
 inline constexpr code_point_record k_under_template_table[] = {
     {23, 0x2500, 200, 440}, {23, 0x00AF, 200, 440}, {25, 0x003D, 200, 440}, {16, 0xFE38, 200, 440},
-    {16, 0x23DF, 200, 440}, {18, 0x23B5, 200, 440}, {20, 0xFE36, 200, 440},
+    {16, 0x23DF, 200, 440}, {18, 0x23B5, 200, 440}, {20, 0xFE36, 200, 440}, {20, 0x23DD, 200, 440},
     // Lines as producers write them: overline, horizontal bar, low line.
     {23, 0x203E, 200, 440}, {23, 0x2015, 200, 440}, {23, 0x0332, 200, 440}, {23, 0x005F, 200, 440},
 };
 inline constexpr code_point_record k_over_template_table[] = {
     {23, 0x2500, 200, 440}, {23, 0x00AF, 200, 440}, {23, 0x0305, 200, 440}, {25, 0x003D, 200, 440},
     {25, 0x033F, 200, 440}, {15, 0xFE37, 200, 440}, {15, 0x23DE, 200, 440}, {17, 0x23B4, 200, 440},
-    {19, 0xFE35, 200, 440}, {41, 0x02DC, 372, 554}, {41, 0x0303, 372, 554}, {42, 0x0302, 372, 554},
+    {19, 0xFE35, 200, 440}, {19, 0x23DC, 200, 440}, {41, 0x02DC, 372, 554}, {41, 0x0303, 372, 554}, {42, 0x0302, 372, 554},
     // Lines, tilde and hat as producers write them.
     {23, 0x203E, 200, 440}, {23, 0x2015, 200, 440}, {41, 0x007E, 372, 554}, {42, 0x005E, 372, 554},
     {42, 0x02C6, 372, 554},
@@ -1135,11 +1137,13 @@ inline constexpr code_point_record k_accent_code_table[] = {
     {8, 0x0307, 200, 440},  {9, 0x00A8, 200, 440},  {9, 0x0308, 200, 440},  {10, 0x20DB, 200, 440},
     {11, 0x2713, 200, 440}, {11, 0x030C, 200, 440}, {12, 0x0302, 200, 440}, {13, 0x02D8, 200, 440},
     {13, 0x0306, 200, 440}, {14, 0x00B4, 200, 440}, {14, 0x0301, 200, 440}, {16, 0x2035, 200, 440},
-    {16, 0x0300, 200, 440}, {19, 0x02DD, 200, 440}, {20, 0x00B0, 200, 440},
+    {16, 0x0300, 200, 440}, {19, 0x02DD, 200, 440},
+    // The ring above: the degree sign over the base (code 20 draws a circled dot).
+    {21, 0x00B0, 200, 440},
     // The spacing forms of the accents.
     {2, 0x02C9, 200, 440},  {4, 0x007E, 200, 440},  {11, 0x02C7, 200, 440}, {12, 0x005E, 200, 440},
     {12, 0x02C6, 200, 440}, {14, 0x02CA, 200, 440}, {16, 0x0060, 200, 440}, {16, 0x02CB, 200, 440},
-    {20, 0x02DA, 200, 440}, {20, 0x030A, 200, 440},
+    {21, 0x02DA, 200, 440}, {21, 0x030A, 200, 440},
 };
 inline constexpr code_point_record k_prime_table[] = {
     {5, 0x2032, 200, 440}, {6, 0x2033, 200, 440}, {7, 0x2034, 200, 440}, {21, 0x00B0, 200, 440},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "convert/tree/tables/conversion_tables.h"
+#include "convert/tree/tables/text_prefix_index.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -35,6 +36,16 @@ int32_t longest_prefix(const std::string& text, Field field, std::string& matche
     matched = value;
   }
   return found;
+}
+
+// The rows' LaTeX texts; a row without one ("?") is never found.
+const text_prefix_index& latex_index() {
+  static const text_prefix_index index = [] {
+    std::vector<std::string_view> texts;
+    for (const auto& row : conversion_symbol_table()) texts.emplace_back(is_unset(row.latex) ? "" : row.latex);
+    return text_prefix_index(texts);
+  }();
+  return index;
 }
 
 }  // namespace
@@ -87,21 +98,19 @@ std::string get_symbol_latex(int32_t number, uint32_t packages, uint32_t& needed
 }
 
 int32_t find_symbol_by_latex(const std::string& command) {
-  for (const auto& row : conversion_symbol_table()) {
-    if (!is_unset(row.latex) && command == row.latex) return row.number;
-  }
-  return -1;
+  const size_t row = latex_index().find(command);
+  return row == text_prefix_index::npos ? -1 : conversion_symbol_table()[row].number;
 }
 
 std::string match_symbol_latex_at(const std::string& text, size_t& position) {
-  for (const auto& row : conversion_symbol_table()) {
-    if (is_unset(row.latex) || !starts_with_at(text, position, row.latex)) continue;
-    size_t end = position + std::strlen(row.latex);
-    if (end < text.size() && is_ascii_letter(text[end])) continue;
-    position = end;
-    return row.latex;
-  }
-  return {};
+  const size_t row = latex_index().first_at(text, position, [&](size_t r) {
+    const size_t end = position + std::strlen(conversion_symbol_table()[r].latex);
+    return end >= text.size() || !is_ascii_letter(text[end]);
+  });
+  if (row == text_prefix_index::npos) return {};
+  const char* latex = conversion_symbol_table()[row].latex;
+  position += std::strlen(latex);
+  return latex;
 }
 
 std::string get_symbol_asciimath(int32_t number) {

@@ -52,21 +52,59 @@ xslt_processor::xslt_processor() : platform_(std::make_unique<xml_platform_scope
 
 xslt_processor::~xslt_processor() = default;
 
+namespace {
+
+// The stylesheet last used on this thread, compiled once: compiling it costs
+// more than a transformation of one equation. The transformer owns what it
+// compiled, and runs on one thread at a time.
+class compiled_stylesheet {
+ public:
+  compiled_stylesheet() { transformer_.setXMLEntityResolver(&resolver_); }
+  ~compiled_stylesheet() { forget(); }
+
+  // The compiled form of `text`; null when it does not compile.
+  const xalanc::XalanCompiledStylesheet* of(const std::string& text) {
+    if (compiled_ != nullptr && text == text_) return compiled_;
+    forget();
+    std::istringstream style_stream(text);
+    XSLTInputSource style_source(style_stream);
+    const xalanc::XalanCompiledStylesheet* compiled = nullptr;
+    if (transformer_.compileStylesheet(style_source, compiled) != 0 || compiled == nullptr) return nullptr;
+    compiled_ = compiled;
+    text_ = text;
+    return compiled_;
+  }
+
+  XalanTransformer& transformer() { return transformer_; }
+
+ private:
+  void forget() {
+    if (compiled_ != nullptr) transformer_.destroyStylesheet(compiled_);
+    compiled_ = nullptr;
+    text_.clear();
+  }
+
+  xml_local_resolver resolver_;
+  XalanTransformer transformer_;
+  const xalanc::XalanCompiledStylesheet* compiled_ = nullptr;
+  std::string text_;
+};
+
+}  // namespace
+
 bool xslt_processor::xslt_transform(const std::string& xml, const std::string& stylesheet,
                                     std::string& result) {
   if (!initialised()) return false;
   try {
+    thread_local compiled_stylesheet cache;
+    const xalanc::XalanCompiledStylesheet* compiled = cache.of(stylesheet);
+    if (compiled == nullptr) return false;
     std::istringstream xml_stream(xml);
-    std::istringstream style_stream(stylesheet);
     XSLTInputSource xml_source(xml_stream);
-    XSLTInputSource style_source(style_stream);
     std::stringstream output;
     XSLTResultTarget target(output);
     target.setEncoding(xalanc::XalanDOMString("UTF-8"));
-    xml_local_resolver resolver;
-    XalanTransformer transformer;
-    transformer.setXMLEntityResolver(&resolver);
-    if (transformer.transform(xml_source, style_source, target) != 0) return false;
+    if (cache.transformer().transform(xml_source, compiled, target) != 0) return false;
     result = output.str();
     return true;
   } catch (...) {

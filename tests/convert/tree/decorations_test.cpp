@@ -55,7 +55,7 @@ TEST_F(ConvertTest, UnderOverMathMLAndNative) {
   chars(t.add(new CMlUnderOver(46, 15))->GetBox(), "x");
   chars(t.add(new CMlUnderOver(43, 30))->GetBox(), "y");
   EXPECT_EQ(mathml_body(t.root, mathml_settings(0)),
-            "<mover accent=\"true\"><mi>x</mi><mo>&#xfe37;</mo></mover><munder accent=\"true\"><mi>y</mi>"
+            "<mover accent=\"true\"><mi>x</mi><mo>&#x23de;</mo></mover><munder accent=\"true\"><mi>y</mi>"
             "<mo>&#x2192;</mo></munder>");
   EXPECT_EQ(t.box->GenerateVqf(windows_842()), "\\B{\\T(46){\\B{\\C(x)}\\V(15)}\\T(43){\\B{\\C(y)}\\V(30)}}");
   EXPECT_EQ(editor_content(t.root), "\\B{\\T(46){\\B{\\C(x)}\\V(15)}\\T(43){\\B{\\C(y)}\\V(30)}}");
@@ -74,7 +74,7 @@ TEST_F(ConvertTest, LabelledBracesAndWideAccents) {
   chars(brace->GetMain(), "a");
   chars(brace->GetLabel(), "n");
   EXPECT_EQ(mathml_body(t.root, mathml_settings(1)),
-            "<mover><mover><mi>a</mi><mo>&#xfe37;</mo></mover><mi>n</mi></mover>");
+            "<mover><mover><mi>a</mi><mo>&#x23de;</mo></mover><mi>n</mi></mover>");
   EXPECT_EQ(latex_of(t.root, latex_settings()), "\\mathop{\\overbrace{a}}\\limits^{n}");
   EXPECT_EQ(t.root.GenerateLatex(latex_settings(2)), "\\overset{n}{\\overbrace{a}}");
   EXPECT_EQ(t.root.GenerateAsciiMath(ascii_settings()), "");

@@ -17,7 +17,7 @@ namespace {
 
 TEST(SymbolTable, ShapeRowsAndOrder) {
   auto table = conversion_symbol_table();
-  ASSERT_EQ(table.size(), 741u);
+  ASSERT_EQ(table.size(), 742u);
   std::map<int32_t, int> rows_per_number;
   for (const auto& r : table) ++rows_per_number[r.number];
   EXPECT_EQ(rows_per_number.size(), 714u);
@@ -28,22 +28,22 @@ TEST(SymbolTable, ShapeRowsAndOrder) {
   }
   const std::map<int32_t, int> multi = {{0, 2},   {2, 2},   {5, 2},   {10, 2},  {11, 2},  {16, 2},
                                         {18, 2},  {27, 2},  {28, 2},  {44, 2},  {53, 2},  {36, 2},
-                                        {130, 5}, {182, 2}, {198, 2}, {238, 2}, {257, 2}, {304, 2},
+                                        {129, 2}, {130, 5}, {182, 2}, {198, 2}, {238, 2}, {257, 2}, {304, 2},
                                         {401, 2}, {574, 3}, {575, 3}, {635, 2}};
   for (const auto& [number, count] : rows_per_number) {
     auto it = multi.find(number);
     EXPECT_EQ(count, it == multi.end() ? 1 : it->second) << number;
   }
-  // The first 709 rows run in glyph-name byte order; the last 32 are 682-715 by number.
-  for (size_t i = 1; i < 709; ++i) {
+  // The first 710 rows run in glyph-name byte order; the last 32 are 682-715 by number.
+  for (size_t i = 1; i < 710; ++i) {
     EXPECT_LE(std::strcmp(table[i - 1].glyph, table[i].glyph), 0) << table[i].glyph;
   }
   int32_t previous = 681;
-  for (size_t i = 709; i < table.size(); ++i) {
+  for (size_t i = 710; i < table.size(); ++i) {
     EXPECT_GT(table[i].number, previous);
     previous = table[i].number;
   }
-  EXPECT_EQ(table[709].number, 682);
+  EXPECT_EQ(table[710].number, 682);
   EXPECT_EQ(table.back().number, 715);
 }
 

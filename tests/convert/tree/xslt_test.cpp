@@ -35,4 +35,24 @@ TEST(Xslt, FailedStylesheetIsReportedNotThrown) {
   EXPECT_EQ(result, "kept");
 }
 
+// The compiled stylesheet is kept between transformations: each call still
+// uses the stylesheet it is given, also after one that did not compile.
+TEST(Xslt, EachCallUsesItsOwnStylesheet) {
+  const std::string rename =
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+      "<xsl:output method=\"xml\" omit-xml-declaration=\"yes\"/>"
+      "<xsl:template match=\"/\"><renamed/></xsl:template></xsl:stylesheet>";
+  xslt_processor processor;
+  std::string result;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(processor.xslt_transform("<a/>", k_identity, result));
+    EXPECT_NE(result.find("<a/>"), std::string::npos) << result;
+    ASSERT_TRUE(processor.xslt_transform("<a/>", rename, result));
+    EXPECT_NE(result.find("<renamed/>"), std::string::npos) << result;
+    EXPECT_FALSE(processor.xslt_transform("<a/>", "<xsl:stylesheet", result));
+    ASSERT_TRUE(processor.xslt_transform("<a/>", rename, result));
+    EXPECT_NE(result.find("<renamed/>"), std::string::npos) << result;
+  }
+}
+
 }  // namespace

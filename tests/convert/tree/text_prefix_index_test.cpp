@@ -1,0 +1,70 @@
+// The prefix index answers as a walk over the rows in table order would: the
+// first row whose text stands at the position and that the caller accepts.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "convert/tree/tables/conversion_tables.h"
+#include "convert/tree/tables/symbol_lookup.h"
+#include "convert/tree/tables/text_prefix_index.h"
+
+namespace {
+
+const auto k_any = [](size_t) { return true; };
+
+TEST(TextPrefixIndex, FirstRowInTableOrderNotLongestText) {
+  const text_prefix_index index({"\\le", "\\left", "", "\\l", "\\left"});
+  EXPECT_EQ(index.first_at("x\\left(", 1, k_any), 0u);  // "\le" comes first in the table
+  EXPECT_EQ(index.first_at("\\lx", 0, k_any), 3u);
+  EXPECT_EQ(index.first_at("\\left", 0, [](size_t r) { return r != 0; }), 1u);
+  EXPECT_EQ(index.first_at("\\left", 0, [](size_t r) { return r > 3; }), 4u);  // a later row of the same text
+  EXPECT_EQ(index.first_at("\\left", 0, [](size_t) { return false; }), text_prefix_index::npos);
+}
+
+TEST(TextPrefixIndex, EmptyTextsAndPositionsPastTheEnd) {
+  const text_prefix_index index({"", "ab"});
+  EXPECT_EQ(index.find(""), text_prefix_index::npos);
+  EXPECT_EQ(index.find("ab"), 1u);
+  EXPECT_EQ(index.find("a"), text_prefix_index::npos);
+  EXPECT_EQ(index.first_at("xab", 1, k_any), 1u);
+  EXPECT_EQ(index.first_at("xa", 1, k_any), text_prefix_index::npos);  // text shorter than the row's
+  EXPECT_EQ(index.first_at("ab", 2, k_any), text_prefix_index::npos);
+  EXPECT_EQ(index.first_at("ab", 7, k_any), text_prefix_index::npos);
+}
+
+// The symbol table's LaTeX look-ups, by index, against a walk over its rows.
+TEST(TextPrefixIndex, SymbolLatexLookupsAgreeWithTheRowWalk) {
+  const auto table = conversion_symbol_table();
+  const auto walk_find = [&](const std::string& command) {
+    for (const auto& row : table)
+      if (std::strcmp(row.latex, "?") != 0 && command == row.latex) return row.number;
+    return -1;
+  };
+  const auto walk_match = [&](const std::string& text) -> std::string {
+    for (const auto& row : table) {
+      const size_t n = std::strlen(row.latex);
+      if (std::strcmp(row.latex, "?") == 0 || text.compare(0, n, row.latex) != 0) continue;
+      if (n < text.size() && std::isalpha(static_cast<unsigned char>(text[n]))) continue;
+      return row.latex;
+    }
+    return {};
+  };
+  std::vector<std::string> texts = {"", "\\", "\\nosuch", "?"};
+  for (const auto& row : table) {
+    texts.emplace_back(row.latex);
+    texts.push_back(std::string(row.latex) + "x");  // a letter after it makes another command
+    texts.push_back(std::string(row.latex) + "{1}");
+  }
+  for (const std::string& text : texts) {
+    EXPECT_EQ(find_symbol_by_latex(text), walk_find(text)) << text;
+    size_t position = 0;
+    const std::string matched = match_symbol_latex_at(text, position);
+    EXPECT_EQ(matched, walk_match(text)) << text;
+    EXPECT_EQ(position, matched.size()) << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// A package opened once gives each member as a package opened for it alone
+// would: any order, again and again, the first of two members of one name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "import/word/zip_member_reader.h"
+#include "tests/support/test_env.h"
+#include "tests/word/zip_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(zip_package, MembersReadInAnyOrderFromOneOpening) {
+  const fs::path path = vq::test::sandbox_dir() / "members.zip";
+  const std::string big(100000, 'x');  // more than one read block
+  write_zip(path, {{"word/document.xml", "<doc/>"}, {"word/media/a.png", big}, {"twice", "first"}, {"twice", "second"}});
+  zip_package package(path.string());
+  ASSERT_TRUE(package.is_open());
+  std::string out = "stale";
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(package.read("word/media/a.png", out));
+    EXPECT_EQ(out, big);
+    ASSERT_TRUE(package.read("word/document.xml", out));
+    EXPECT_EQ(out, "<doc/>");
+    ASSERT_TRUE(package.read("twice", out));
+    EXPECT_EQ(out, "first");
+  }
+  EXPECT_FALSE(package.read("WORD/document.xml", out));  // names compare exactly
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(package.read("word/document", out));
+  EXPECT_TRUE(read_zip_member(path.string(), "twice", out));
+  EXPECT_EQ(out, "first");
+}
+
+TEST(zip_package, APackageThatDoesNotOpenHasNoMembers) {
+  const fs::path path = vq::test::sandbox_dir() / "not-a-zip.docx";
+  { std::ofstream(path) << "plain text"; }
+  zip_package package(path.string());
+  EXPECT_FALSE(package.is_open());
+  std::string out;
+  EXPECT_FALSE(package.read("word/document.xml", out));
+  zip_package missing((vq::test::sandbox_dir() / "none.docx").string());
+  EXPECT_FALSE(missing.read("word/document.xml", out));
+}
+
+}  // namespace
