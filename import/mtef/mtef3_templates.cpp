@@ -131,8 +131,8 @@ int32_t read_accent_script(mtef_reader_state& s, std::string& out, bool under) {
   for (int32_t i = 0; i < absent_before_limit; ++i) {
     if (read_mtef3_record(s, unused) != 1) return -1;
   }
-  const accent_mark mark =
-      accent_mark_of(mtef3_lone_character([&s](int32_t i) { return s.mtef_peek(size_t(i)); }), under);
+  const int32_t code = mtef3_lone_character([&s](int32_t i) { return s.mtef_peek(size_t(i)); });
+  const accent_mark mark = accent_mark_of(code, under);
   if (mark.kind == accent_mark_kind::none) {
     s.position = start;
     restore_size();
@@ -148,11 +148,12 @@ int32_t read_accent_script(mtef_reader_state& s, std::string& out, bool under) {
     if (s.at_end() || kind < 1 || kind > 6) break;  // the END, or attributes ahead of it
     if (read_mtef3_record(s, base) != 1) return -1;
   }
-  const std::string value = std::to_string(mark.value);
+  // Over several items: the line or arrow that stretches, or the wide accent's template.
+  const accent_mark drawn = items > 1 ? accent_mark_of(code, under, true) : mark;
+  const std::string value = std::to_string(drawn.value);
   const char* box = "\\B{";
-  switch (mark.kind) {
+  switch (drawn.kind) {
     case accent_mark_kind::accent:
-      // An accent over several items is the wide accent's template.
       out += items > 1 ? "\\T(49){" + (box + base) + "}\\A(2," + value + ")}" : "\\A(2," + value + "){" + base + "}";
       break;
     case accent_mark_kind::arrow:

@@ -151,12 +151,14 @@ TEST_F(Mtef3, AccentWrittenAsALoneLimitIsTheAccent) {
   const row rows[] = {
       {over(0x0302, {ch(3, 'x')}), "\\A(2,12){" + X + "}"},
       {over(0x02C6, {ch(3, 'x')}), "\\A(2,12){" + X + "}"},
-      {over(0x030A, {ch(3, 'x')}), "\\A(2,20){" + X + "}"},
+      {over(0x030A, {ch(3, 'x')}), "\\A(2,21){" + X + "}"},
       {over(0x0300, {ch(3, 'x')}), "\\A(2,15){" + X + "}"},
       {over(0x0307, {ch(3, 'x')}), "\\A(2,8){" + X + "}"},
       {over(0x20D7, {ch(3, 'x')}), "\\A(2,3){" + X + "}"},
-      // A base of several items is the whole base of a wide accent.
-      {over(0x0303, {ch(3, 'x'), ch(3, 'y')}), "\\T(49){\\B{" + X + Y + "}\\A(2,4)}"},
+      // Over several items: the line or arrow that stretches, else the wide accent's template.
+      {over(0x0303, {ch(3, 'x'), ch(3, 'y')}), "\\T(46){\\B{" + X + Y + "}\\V(41)}"},
+      {over(0x20D7, {ch(3, 'x'), ch(3, 'y')}), "\\T(44){\\B{" + X + Y + "}\\V(30)}"},
+      {over(0x0307, {ch(3, 'x'), ch(3, 'y')}), "\\T(49){\\B{" + X + Y + "}\\A(2,8)}"},
       {over(0x20D6, {ch(3, 'x'), ch(3, 'y')}), "\\T(44){\\B{" + X + Y + "}\\V(29)}"},
       {under(0x0332), "\\T(45){\\B{" + X + "}\\V(23)}"},
       {under(0x20EF), "\\T(43){\\B{" + X + "}\\V(30)}"},

@@ -251,9 +251,10 @@ TEST_F(ReaderTest, MathTypeVersion3AccentWrittenAsALoneLimitIsTheAccent) {
   };
   const std::string x = R"(\C[,,,,,,,4,0,](x))", y = R"(\C[,,,,,,,4,0,](y))", one = R"(\C[,,,6,,,,0,,](1))";
   EXPECT_EQ(over(0x0302, {v3::ch16(3, 'x')}), R"(\A(2,12){)" + x + "}" + one);
-  EXPECT_EQ(over(0x02DA, {v3::ch16(3, 'x')}), R"(\A(2,20){)" + x + "}" + one);
-  EXPECT_EQ(over(0x030A, {v3::ch16(3, 'x')}), R"(\A(2,20){)" + x + "}" + one);
+  EXPECT_EQ(over(0x02DA, {v3::ch16(3, 'x')}), R"(\A(2,21){)" + x + "}" + one);
+  EXPECT_EQ(over(0x030A, {v3::ch16(3, 'x')}), R"(\A(2,21){)" + x + "}" + one);
   EXPECT_EQ(over(0x0308, {v3::ch16(3, 'x'), v3::ch16(3, 'y')}), R"(\T(49){\B{)" + x + y + R"(}\A(2,9)})" + one);
+  EXPECT_EQ(over(0x0302, {v3::ch16(3, 'x'), v3::ch16(3, 'y')}), R"(\T(46){\B{)" + x + y + R"(}\V(42)})" + one);
   EXPECT_EQ(over(0x20D6, {v3::ch16(3, 'x')}), R"(\T(44){\B{)" + x + R"(}\V(29)})" + one);
   EXPECT_EQ(under(0x0332), R"(\T(45){\B{)" + x + R"(}\V(23)})" + one);
   // Anything else stays a script: a letter over the base, an accent below it.

@@ -290,23 +290,22 @@ int CMlMathType::Read_v3_accent_script(template_call& t, bool under) {
   }
   if (Slot(t, nullptr) < 0 || (under && Slot(t, nullptr) < 0)) return -1;  // the limit, the absent upper slot
   t.attribute = before;
-  CMlTemplate* base = nullptr;
-  if (mark.kind == accent_mark_kind::accent) {
-    base = AddNode(t, new CMlAccent(2, mark.value, -1))->GetBase();
-  } else {
-    const int32_t kind = mark.kind == accent_mark_kind::arrow ? (under ? 43 : 44) : (under ? 45 : 46);
-    base = AddNode(t, new CMlUnderOver(kind, mark.value))->GetBox();
-  }
+  auto add_mark = [&](const accent_mark& m, int32_t accent_template) -> CMlTemplate* {
+    if (m.kind == accent_mark_kind::accent) return AddNode(t, new CMlAccent(2, m.value, accent_template))->GetBase();
+    const int32_t kind = m.kind == accent_mark_kind::arrow ? (under ? 43 : 44) : (under ? 45 : 46);
+    return AddNode(t, new CMlUnderOver(kind, m.value))->GetBox();
+  };
+  CMlTemplate* base = add_mark(mark, -1);
   // The base is the operator slot and every item after it up to the END.
   if (Slot(t, base) < 0) return -1;
   while (!AtEnd() && !IsEndTag(PeekByte(0))) {
     if (Slot(t, base) < 0) return -1;
   }
   if (mark.kind == accent_mark_kind::accent && base->GetChildCount() > 1) {
-    // An accent over several items is the wide accent's template.
+    // Over several items: the line or arrow that stretches, or the wide accent's template.
     std::unique_ptr<CMlBase> narrow(t.parent->RemoveLastChild());
-    auto* wide = AddNode(t, new CMlAccent(2, mark.value, k_wide_accent_template));
-    for (int i = 0; i < base->GetChildCount(); ++i) wide->GetBase()->AddChild(base->GetChild(i));
+    CMlTemplate* wide = add_mark(accent_mark_of(code, under, true), k_wide_accent_template);
+    for (int i = 0; i < base->GetChildCount(); ++i) wide->AddChild(base->GetChild(i));
     base->ClearChildren();
   }
   return 1;

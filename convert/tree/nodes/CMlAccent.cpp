@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int32_t k_reversed_prime_symbol = 110;  // U+2035
+constexpr int32_t k_degree = 21;                  // the degree sign, a ring when set above
+constexpr int32_t k_ring = 20;                    // the ring's entity
 
 // What a format writes for an accent: text pieces around the base, or a
 // warning word. An empty row ("", "", nullptr) writes nothing.
@@ -103,10 +105,12 @@ CMlAccent::CMlAccent(int32_t accent_kind, int32_t accent_code, int32_t template_
 
 bool CMlAccent::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
                                const MathMLExportSettings& options) {
-  // Code 16 is the grave accent above a base and the reversed prime before it.
+  // Code 16 is the grave accent above a base and the reversed prime before it;
+  // the degree sign above a base is the ring.
   std::string text = accent_kind_ == 0 && accent_code_ == 16
                          ? get_symbol_entity(k_reversed_prime_symbol, options.MathMLExpEntity)
-                         : get_accent_entity(accent_code_, options.MathMLExpEntity);
+                         : get_accent_entity(accent_kind_ == 2 && accent_code_ == k_degree ? k_ring : accent_code_,
+                                             options.MathMLExpEntity);
   if (text == "?") {
     const char* message = "The Accent is not supported. Converted to '?'";
     text = "#x003F";

@@ -12,9 +12,10 @@ struct accent_mark {
   int32_t value = -1;
 };
 
-// The mark `code` makes in the slot over (or, `under`, below) its base; kind
-// none for any other character.
-accent_mark accent_mark_of(int32_t code, bool under);
+// The mark `code` makes in the slot over (or, `under`, below) its base, of one
+// item or of several (`wide_base`: a line or arrow that stretches where there is
+// one); kind none for any other character.
+accent_mark accent_mark_of(int32_t code, bool under, bool wide_base = false);
 
 // The code of the one character a version-3 slot holds (a LINE of one plain
 // CHAR, size records around them allowed), or -1. `peek(i)` is the byte i
