@@ -253,6 +253,7 @@ TEST_F(ReaderTest, MathTypeVersion3AccentWrittenAsALoneLimitIsTheAccent) {
   EXPECT_EQ(over(0x0302, {v3::ch16(3, 'x')}), R"(\A(2,12){)" + x + "}" + one);
   EXPECT_EQ(over(0x02DA, {v3::ch16(3, 'x')}), R"(\A(2,21){)" + x + "}" + one);
   EXPECT_EQ(over(0x030A, {v3::ch16(3, 'x')}), R"(\A(2,21){)" + x + "}" + one);
+  EXPECT_EQ(over(0x0300, {v3::ch16(3, 'x')}), R"(\A(2,16){)" + x + "}" + one);  // the tree's grave
   EXPECT_EQ(over(0x0308, {v3::ch16(3, 'x'), v3::ch16(3, 'y')}), R"(\T(49){\B{)" + x + y + R"(}\A(2,9)})" + one);
   EXPECT_EQ(over(0x0302, {v3::ch16(3, 'x'), v3::ch16(3, 'y')}), R"(\T(46){\B{)" + x + y + R"(}\V(42)})" + one);
   EXPECT_EQ(over(0x20D6, {v3::ch16(3, 'x')}), R"(\T(44){\B{)" + x + R"(}\V(29)})" + one);

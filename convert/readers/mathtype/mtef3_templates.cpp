@@ -38,6 +38,7 @@ constexpr big_operator_row k_v3_big_operators[] = {
 
 constexpr int32_t k_last_v3_selector = 48;
 constexpr int32_t k_wide_accent_template = 49;
+constexpr int32_t k_grave_accent = 15, k_tree_grave_accent = 16;
 constexpr int32_t k_last_v3_variation = 10;
 
 bool has(int32_t variation, int32_t bit) { return (variation & bit) != 0; }
@@ -291,7 +292,11 @@ int CMlMathType::Read_v3_accent_script(template_call& t, bool under) {
   if (Slot(t, nullptr) < 0 || (under && Slot(t, nullptr) < 0)) return -1;  // the limit, the absent upper slot
   t.attribute = before;
   auto add_mark = [&](const accent_mark& m, int32_t accent_template) -> CMlTemplate* {
-    if (m.kind == accent_mark_kind::accent) return AddNode(t, new CMlAccent(2, m.value, accent_template))->GetBase();
+    if (m.kind == accent_mark_kind::accent) {
+      // The tree's grave above a base is code 16.
+      const int32_t code = m.value == k_grave_accent ? k_tree_grave_accent : m.value;
+      return AddNode(t, new CMlAccent(2, code, accent_template))->GetBase();
+    }
     const int32_t kind = m.kind == accent_mark_kind::arrow ? (under ? 43 : 44) : (under ? 45 : 46);
     return AddNode(t, new CMlUnderOver(kind, m.value))->GetBox();
   };

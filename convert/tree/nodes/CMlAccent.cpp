@@ -42,7 +42,6 @@ constexpr upper_row k_upper[] = {
     {12, {"\\hat", "", nullptr}, {"hat", "", nullptr}, {"OverScript[", ",\\[Wedge]]", nullptr}, "hat", nullptr},
     {13, {"\\breve", "", nullptr}, warn("brave"), warn("special upper accent"), nullptr, "brave"},
     {14, {"\\acute", "", nullptr}, warn("acute"), {"OverScript[", ",']", nullptr}, nullptr, "acute"},
-    {15, {"\\grave", "", nullptr}, warn("grave"), warn("special upper accent"), nullptr, "grave"},
     {16, {"\\grave", "", nullptr}, warn("grave"), warn("special upper accent"), nullptr, "grave"},
     {19, warn("upper hacute accent"), warn("upper hacute accent"), {"OverScript[", ",\"]", nullptr}, nullptr,
      "upper hacute accent"},
