@@ -294,8 +294,8 @@ int CMlMathType::Read_v3_accent_script(template_call& t, bool under) {
   auto add_mark = [&](const accent_mark& m, int32_t accent_template) -> CMlTemplate* {
     if (m.kind == accent_mark_kind::accent) {
       // The tree's grave above a base is code 16.
-      const int32_t code = m.value == k_grave_accent ? k_tree_grave_accent : m.value;
-      return AddNode(t, new CMlAccent(2, code, accent_template))->GetBase();
+      const int32_t tree_code = m.value == k_grave_accent ? k_tree_grave_accent : m.value;
+      return AddNode(t, new CMlAccent(2, tree_code, accent_template))->GetBase();
     }
     const int32_t kind = m.kind == accent_mark_kind::arrow ? (under ? 43 : 44) : (under ? 45 : 46);
     return AddNode(t, new CMlUnderOver(kind, m.value))->GetBox();
