@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/tree/tables/accent_marks.h"
 #include "import/mtef/mtef3_reader.h"
 #include "import/mtef/mtef_output.h"
 #include "import/mtef/mtef_reader_state.h"
@@ -106,10 +107,73 @@ bool glyph_records_fit(std::string_view text, const std::array<std::string, k_ma
   return true;
 }
 
+constexpr int32_t k_sumop_selector = 43;
+
+// LibreOffice writes an accent as an over-script (under-script) whose limit is
+// the accent's character alone: that is the accent over (under) its base, the
+// operator slot and every item after it up to the END. 0 (nothing read) when
+// the limit is anything else.
+int32_t read_accent_script(mtef_reader_state& s, std::string& out, bool under) {
+  const size_t start = s.position;
+  // The limit's size records do not reach the base.
+  const auto level = s.level;
+  const auto size_set = s.size_set;
+  const auto lsize = s.lsize;
+  const auto dsize = s.dsize;
+  auto restore_size = [&] {
+    s.level = level;
+    s.size_set = size_set;
+    s.lsize = lsize;
+    s.dsize = dsize;
+  };
+  std::string unused;
+  const int32_t absent_before_limit = under ? 1 : 2;
+  for (int32_t i = 0; i < absent_before_limit; ++i) {
+    if (read_mtef3_record(s, unused) != 1) return -1;
+  }
+  const int32_t code = mtef3_lone_character([&s](int32_t i) { return s.mtef_peek(size_t(i)); });
+  const accent_mark mark = accent_mark_of(code, under);
+  if (mark.kind == accent_mark_kind::none) {
+    s.position = start;
+    restore_size();
+    return 0;
+  }
+  if (read_mtef3_record(s, unused) != 1 || (under && read_mtef3_record(s, unused) != 1)) return -1;
+  restore_size();
+  std::string base;
+  if (read_mtef3_record(s, base) != 1) return -1;
+  int32_t items = 1;
+  for (;; ++items) {
+    const int32_t kind = s.mtef_peek() & 0x0F;
+    if (s.at_end() || kind < 1 || kind > 6) break;  // the END, or attributes ahead of it
+    if (read_mtef3_record(s, base) != 1) return -1;
+  }
+  // Over several items: the line or arrow that stretches, or the wide accent's template.
+  const accent_mark drawn = items > 1 ? accent_mark_of(code, under, true) : mark;
+  const std::string value = std::to_string(drawn.value);
+  const char* box = "\\B{";
+  switch (drawn.kind) {
+    case accent_mark_kind::accent:
+      out += items > 1 ? "\\T(49){" + (box + base) + "}\\A(2," + value + ")}" : "\\A(2," + value + "){" + base + "}";
+      break;
+    case accent_mark_kind::arrow:
+      out += (under ? "\\T(43){" : "\\T(44){") + (box + base) + "}\\V(" + value + ")}";
+      break;
+    default:
+      out += (under ? "\\T(45){" : "\\T(46){") + (box + base) + "}\\V(" + value + ")}";
+      break;
+  }
+  return 1;
+}
+
 }  // namespace
 
 int32_t read_mtef3_template_body(mtef_reader_state& s, std::string& out, int32_t selector, int32_t variation,
                                  int32_t option) {
+  if (selector == k_sumop_selector && (variation & 3) <= 1) {
+    const int32_t accent = read_accent_script(s, out, (variation & 3) == 1);
+    if (accent != 0) return accent;
+  }
   const template_row* row = row_of(selector);
   const form* f = row ? form_of(*row, variation) : nullptr;
   if (!f) return -1;

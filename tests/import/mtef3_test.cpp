@@ -131,6 +131,51 @@ TEST_F(Mtef3, Templates) {
   }
 }
 
+TEST_F(Mtef3, AccentWrittenAsALoneLimitIsTheAccent) {
+  // LibreOffice's accents: an over-script (variation 0) or under-script (1)
+  // whose limit is one accent character; the SUB size before the limit does
+  // not reach the base.
+  const bytes sub = {0x0B};
+  auto over = [&](uint16_t accent, std::initializer_list<bytes> base) {
+    bytes slots = cat({null_line, sub, null_line, line({ch16(3, accent)})});
+    for (const bytes& b : base) slots = cat({slots, b});
+    return tmpl(43, 0, 0, {slots});
+  };
+  auto under = [&](uint16_t accent) {
+    return tmpl(43, 1, 0, {cat({null_line, sub, line({ch16(3, accent)}), null_line, ch(3, 'x')})});
+  };
+  struct row {
+    bytes record;
+    std::string text;
+  };
+  const row rows[] = {
+      {over(0x0302, {ch(3, 'x')}), "\\A(2,12){" + X + "}"},
+      {over(0x02C6, {ch(3, 'x')}), "\\A(2,12){" + X + "}"},
+      {over(0x030A, {ch(3, 'x')}), "\\A(2,21){" + X + "}"},
+      {over(0x0300, {ch(3, 'x')}), "\\A(2,15){" + X + "}"},
+      {over(0x0307, {ch(3, 'x')}), "\\A(2,8){" + X + "}"},
+      {over(0x20D7, {ch(3, 'x')}), "\\A(2,3){" + X + "}"},
+      // Over several items: the line or arrow that stretches, else the wide accent's template.
+      {over(0x0303, {ch(3, 'x'), ch(3, 'y')}), "\\T(46){\\B{" + X + Y + "}\\V(41)}"},
+      {over(0x20D7, {ch(3, 'x'), ch(3, 'y')}), "\\T(44){\\B{" + X + Y + "}\\V(30)}"},
+      {over(0x0307, {ch(3, 'x'), ch(3, 'y')}), "\\T(49){\\B{" + X + Y + "}\\A(2,8)}"},
+      {over(0x20D6, {ch(3, 'x'), ch(3, 'y')}), "\\T(44){\\B{" + X + Y + "}\\V(29)}"},
+      {under(0x0332), "\\T(45){\\B{" + X + "}\\V(23)}"},
+      {under(0x20EF), "\\T(43){\\B{" + X + "}\\V(30)}"},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(content(cat({header(), line({r.record, ch(3, 'y')}), end})), box(r.text + Y)) << r.text;
+  }
+  // Anything else over the base stays an over-script: a letter, an accent with
+  // a letter, an accent character below.
+  for (const bytes& limit : {line({ch(3, 'a')}), line({ch16(3, 0x0302), ch(3, 'a')})}) {
+    const std::string text = content(cat({header(), line({tmpl(43, 0, 0, {cat({null_line, null_line, limit, ch(3, 'x')})})}), end}));
+    EXPECT_NE(text.find("\\T(29)"), std::string::npos) << text;
+  }
+  const std::string below = content(cat({header(), line({tmpl(43, 1, 0, {cat({null_line, line({ch16(3, 0x0302)}), null_line, ch(3, 'x')})})}), end}));
+  EXPECT_NE(below.find("\\T(28)"), std::string::npos) << below;
+}
+
 TEST_F(Mtef3, TemplateRecordLimits) {
   // A selector outside 0..48 or a variation outside 0..10 fails the import.
   EXPECT_EQ(content(cat({header(), line({tmpl(49, 0, 0, {})}), end})), "<fails>");

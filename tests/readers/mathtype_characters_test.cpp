@@ -235,6 +235,34 @@ TEST_F(ReaderTest, MathTypeVersion3OperatorSlotOfSeveralCharactersIsARow) {
   EXPECT_NE(extra.find(R"(\C[,,,6,,,,0,,](3))"), std::string::npos) << extra;
 }
 
+TEST_F(ReaderTest, MathTypeVersion3AccentWrittenAsALoneLimitIsTheAccent) {
+  // LibreOffice's accents: an over-script (variation 0) or under-script (1)
+  // whose limit is one accent character, the base in the operator slot.
+  const bytes sub = {0x0B};
+  auto over = [&](uint16_t accent, std::initializer_list<bytes> base) {
+    bytes slots = cat({v3::null_line, sub, v3::null_line, v3::line({v3::ch16(6, accent)})});
+    for (const bytes& b : base) slots = cat({slots, b});
+    return line3({v3::tmpl(43, 0, 0, {slots}), v3::ch16(8, '1')});
+  };
+  auto under = [&](uint16_t accent) {
+    return line3({v3::tmpl(43, 1, 0, {cat({v3::null_line, sub, v3::line({v3::ch16(6, accent)}), v3::null_line,
+                                            v3::ch16(3, 'x')})}),
+                  v3::ch16(8, '1')});
+  };
+  const std::string x = R"(\C[,,,,,,,4,0,](x))", y = R"(\C[,,,,,,,4,0,](y))", one = R"(\C[,,,6,,,,0,,](1))";
+  EXPECT_EQ(over(0x0302, {v3::ch16(3, 'x')}), R"(\A(2,12){)" + x + "}" + one);
+  EXPECT_EQ(over(0x02DA, {v3::ch16(3, 'x')}), R"(\A(2,21){)" + x + "}" + one);
+  EXPECT_EQ(over(0x030A, {v3::ch16(3, 'x')}), R"(\A(2,21){)" + x + "}" + one);
+  EXPECT_EQ(over(0x0300, {v3::ch16(3, 'x')}), R"(\A(2,16){)" + x + "}" + one);  // the tree's grave
+  EXPECT_EQ(over(0x0308, {v3::ch16(3, 'x'), v3::ch16(3, 'y')}), R"(\T(49){\B{)" + x + y + R"(}\A(2,9)})" + one);
+  EXPECT_EQ(over(0x0302, {v3::ch16(3, 'x'), v3::ch16(3, 'y')}), R"(\T(46){\B{)" + x + y + R"(}\V(42)})" + one);
+  EXPECT_EQ(over(0x20D6, {v3::ch16(3, 'x')}), R"(\T(44){\B{)" + x + R"(}\V(29)})" + one);
+  EXPECT_EQ(under(0x0332), R"(\T(45){\B{)" + x + R"(}\V(23)})" + one);
+  // Anything else stays a script: a letter over the base, an accent below it.
+  EXPECT_EQ(over('a', {v3::ch16(3, 'x')}).find(R"(\A()"), std::string::npos);
+  EXPECT_EQ(under(0x0302).find(R"(\A()"), std::string::npos);
+}
+
 TEST_F(ReaderTest, MathTypeRefusalSaysWhatWasNotUnderstood) {
   EXPECT_EQ(mtef3({v3::line({{0x0F}})}), "error 15 at CMlMathType::Read_v3_element");
 }

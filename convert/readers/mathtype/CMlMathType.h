@@ -219,6 +219,8 @@ class CMlMathType : public foreign_reader {
   int Read_v3_templ_slfract(template_call& t);
   int Read_v3_templ_intop(template_call& t);
   int Read_v3_templ_sumop(template_call& t);
+  // 0 when the script's limit is not a lone accent character (nothing read).
+  int Read_v3_accent_script(template_call& t, bool under);
   int Read_v3_templ_lscript(template_call& t);
   int Read_v3_templ_dirac(template_call& t);
   int Read_v3_templ_uarrow(template_call& t);

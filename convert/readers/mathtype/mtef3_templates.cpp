@@ -1,8 +1,11 @@
 // Version-3 TMPL records (MTEF 1 to 4 and 101): their own selector numbering,
 // variations that are mostly small enumerations, and the same nodes as
 // version 5. Below, v & 3 is the variation's low two bits.
+#include <memory>
+
 #include "convert/readers/mathtype/CMlMathType.h"
 #include "convert/readers/mathtype/mtef_template_parts.h"
+#include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/nodes/CMlIntegral.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
@@ -11,6 +14,7 @@
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/accent_marks.h"
 #include "convert/tree/tables/code_point_lookup.h"
 
 namespace {
@@ -33,6 +37,8 @@ constexpr big_operator_row k_v3_big_operators[] = {
     {450, "sum"}, {389, "prod"}, {145, "coprod"}, {86, "union"}, {84, "inter"}};
 
 constexpr int32_t k_last_v3_selector = 48;
+constexpr int32_t k_wide_accent_template = 49;
+constexpr int32_t k_grave_accent = 15, k_tree_grave_accent = 16;
 constexpr int32_t k_last_v3_variation = 10;
 
 bool has(int32_t variation, int32_t bit) { return (variation & bit) != 0; }
@@ -260,7 +266,54 @@ int CMlMathType::Read_v3_templ_sumop(template_call& t) {
   if (!t.build) return SkipElements(4);
   const int32_t which = t.variation & 3;
   if (which == 3) return report_error(15, "CMlMathType::Read_v3_templ_sumop"), -1;
+  if (which <= 1) {
+    const int accent = Read_v3_accent_script(t, which == 1);
+    if (accent != 0) return accent;
+  }
   return ReadOperatorScript(t, 29 - which, which != 0, which != 1);
+}
+
+// LibreOffice writes an accent as an over-script (under-script) whose limit is
+// the accent's character alone: that is the accent over (under) its base.
+int CMlMathType::Read_v3_accent_script(template_call& t, bool under) {
+  const int64_t start = GetPosition();
+  const CMlAttribute before = t.attribute;  // the limit's size records do not reach the base
+  const int absent_before_limit = under ? 1 : 2;
+  for (int i = 0; i < absent_before_limit; ++i) {
+    if (Slot(t, nullptr) < 0) return -1;
+  }
+  const int32_t code = mtef3_lone_character([this](int32_t i) { return PeekByte(i); });
+  const accent_mark mark = accent_mark_of(code, under);
+  if (mark.kind == accent_mark_kind::none) {
+    SetPosition(start);
+    t.attribute = before;
+    return 0;
+  }
+  if (Slot(t, nullptr) < 0 || (under && Slot(t, nullptr) < 0)) return -1;  // the limit, the absent upper slot
+  t.attribute = before;
+  auto add_mark = [&](const accent_mark& m, int32_t accent_template) -> CMlTemplate* {
+    if (m.kind == accent_mark_kind::accent) {
+      // The tree's grave above a base is code 16.
+      const int32_t tree_code = m.value == k_grave_accent ? k_tree_grave_accent : m.value;
+      return AddNode(t, new CMlAccent(2, tree_code, accent_template))->GetBase();
+    }
+    const int32_t kind = m.kind == accent_mark_kind::arrow ? (under ? 43 : 44) : (under ? 45 : 46);
+    return AddNode(t, new CMlUnderOver(kind, m.value))->GetBox();
+  };
+  CMlTemplate* base = add_mark(mark, -1);
+  // The base is the operator slot and every item after it up to the END.
+  if (Slot(t, base) < 0) return -1;
+  while (!AtEnd() && !IsEndTag(PeekByte(0))) {
+    if (Slot(t, base) < 0) return -1;
+  }
+  if (mark.kind == accent_mark_kind::accent && base->GetChildCount() > 1) {
+    // Over several items: the line or arrow that stretches, or the wide accent's template.
+    std::unique_ptr<CMlBase> narrow(t.parent->RemoveLastChild());
+    CMlTemplate* wide = add_mark(accent_mark_of(code, under, true), k_wide_accent_template);
+    for (int i = 0; i < base->GetChildCount(); ++i) wide->AddChild(base->GetChild(i));
+    base->ClearChildren();
+  }
+  return 1;
 }
 
 int CMlMathType::Read_v3_templ_lscript(template_call& t) {
