@@ -23,6 +23,8 @@ std::uint16_t unicode_to_cp1252(std::uint16_t code_point);
 // UTF-8, lone surrogates in UTF-16) gives U+FFFD for each bad unit; nothing is dropped
 // silently and nothing throws.
 std::u16string utf8_to_utf16(std::string_view utf8);
+// One code point appended to a UTF-8 text.
+void append_utf8(std::string& out, char32_t code_point);
 std::string utf16_to_utf8(std::u16string_view utf16);
 
 // Windows-1252 bytes <-> UTF-8. Undefined bytes (129, 141, 143, 144, 157) become U+FFFD;
