@@ -1,13 +1,15 @@
 // Do two builds write the same bytes? Runs `vq_peer_jobs --write` of each on
 // the real-world corpus (native text, SVG with and without fonts, MathML of
-// the converter and of the export) and compares the files one by one. Run by
-// hand when making the program faster:
+// the converter and of the export, that MathML read back, and the MathML of
+// KaTeX, Temml and MathJax read as native text) and compares the files one by
+// one. Run by hand when making the program faster:
 //
 //   node compare-builds.mjs OLD/bench/vq_peer_jobs NEW/bench/vq_peer_jobs
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 import { readEquations } from '../../tools/realworld/make-markup.mjs';
 
@@ -17,9 +19,12 @@ if (!oldBin || !newBin) {
   process.exit(2);
 }
 const input = readEquations().map((eq) => `${eq.id}\t${eq.latex}`).join('\n') + '\n';
+const corpus = join(dirname(fileURLToPath(import.meta.url)), '../../tests/data/realworld');
+const producerFiles = ['katex', 'temml', 'mathjax'].flatMap((producer) =>
+  readdirSync(join(corpus, producer)).filter((name) => name.endsWith('.mml')).map((name) => join(corpus, producer, name)));
 const out = mkdtempSync(join(tmpdir(), 'vq-compare-'));
 for (const [bin, folder] of [[oldBin, 'old'], [newBin, 'new']]) {
-  const run = spawnSync(bin, ['--write', join(out, folder)], { input, encoding: 'utf8' });
+  const run = spawnSync(bin, ['--write', join(out, folder), ...producerFiles], { input, encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`${bin} failed: ${run.stderr || run.error}`);
 }
 const names = (folder) => readdirSync(join(out, folder)).sort();

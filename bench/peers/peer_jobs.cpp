@@ -8,10 +8,11 @@
 //   vq_peer_jobs REPEATS [JOB] < equations
 //
 // With a JOB name only that job runs (for a profiler).
-// With --write FOLDER it times nothing and writes each equation's outputs
-// (native text, SVG with and without fonts, the converter's MathML, the
-// export's MathML) into the folder, so that two builds' outputs can be
-// compared file by file; the native text's date is then a fixed one.
+// With --write FOLDER [MATHML_FILE...] it times nothing and writes each
+// equation's outputs (native text, SVG with and without fonts, the converter's
+// MathML, the export's MathML, that MathML read back) into the folder, and
+// each MathML file given read as native text, so that two builds' outputs can
+// be compared file by file; the native text's date is then a fixed one.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,19 @@ void write_outputs(const std::vector<equation>& corpus, const std::filesystem::p
     if (read_native_document(doc, e.native) && export_mathml_text(doc, text)) {
       write_file(base.string() + ".export.mml", text);
     }
+    text.clear();
+    if (convert_mathml_to_vqf(e.mathml, text, ImportSettings{})) write_file(base.string() + ".mml.vqf", text);
+  }
+}
+
+// Other producers' MathML files, read back as native text: "DIR-NAME.vqf".
+void write_read_back(const std::vector<std::filesystem::path>& files, const std::filesystem::path& folder) {
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string mathml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string native;
+    if (!convert_mathml_to_vqf(mathml, native, ImportSettings{})) native = "failed";
+    write_file(folder / (file.parent_path().filename().string() + "-" + file.stem().string() + ".vqf"), native);
   }
 }
 
@@ -175,6 +190,7 @@ int main(int argc, char** argv) {
   }
   if (write) {
     write_outputs(corpus, argv[2]);
+    write_read_back({argv + 3, argv + argc}, argv[2]);
     return 0;
   }
   const std::string only = argc > 2 ? argv[2] : "";

@@ -169,3 +169,16 @@ TEST_F(ReaderTest, ColoursFoundWhileReadingJoinTheSettingsBlock) {
 }
 
 }  // namespace
+
+// Parsed DTDs are kept between documents: one naming another DTD must not
+// leave a later document without the MathML entities, nor the other way round.
+TEST_F(ReaderTest, KeptDTDsDoNotLeakBetweenDocuments) {
+  const std::string other = "<!DOCTYPE math SYSTEM \"other.dtd\"><math><mi>&alpha;</mi></math>";
+  const std::string named = "<!DOCTYPE math SYSTEM \"mathml.dtd\"><math><mi>&alpha;</mi></math>";
+  const std::string greek = "\\B{\\S(57)}";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(mathml_document(named), greek) << round;
+    // The other DTD (read as empty) declares no alpha: the letter is dropped.
+    EXPECT_EQ(mathml_document(other), "error 0 at ") << round;
+  }
+}

@@ -1,5 +1,7 @@
 #include "convert/tree/xml/CMlXMLDocument.h"
 
+#include <memory>
+
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLGrammarPool.hpp>
@@ -10,6 +12,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/xml/xml_internal_entities.h"
 #include "convert/tree/xml/xml_parse_guards.h"
 #include "convert/tree/xml/xml_platform.h"
 #include "convert/tree/xml/xml_text.h"
@@ -57,6 +60,42 @@ std::string comment_safe(std::string text) {
   return text;
 }
 
+// A parser set up once per thread and kind (with the kept DTDs or without) and
+// used for every document: making one costs about as much as parsing a small
+// formula, and a parser starts afresh on each parse. Entities come from the
+// DTD without validating against it: the MathML DTD declares no elements, so
+// validation only reported every element as undeclared, at a cost.
+struct reusable_parser {
+  xml_platform_scope platform;  // outlives the parser
+  xml_fatal_error_flag errors;
+  xml_local_resolver resolver;
+  SecurityManager security;
+  std::unique_ptr<XercesDOMParser> parser;
+
+  XercesDOMParser& get(XMLGrammarPool* grammars) {
+    if (parser != nullptr) return *parser;
+    security.setEntityExpansionLimit(k_xml_entity_expansion_limit);
+    parser = std::make_unique<XercesDOMParser>(nullptr, XMLPlatformUtils::fgMemoryManager, grammars);
+    if (grammars != nullptr) {
+      parser->cacheGrammarFromParse(true);
+      parser->useCachedGrammarInParse(true);
+    }
+    parser->setValidationScheme(XercesDOMParser::Val_Never);
+    parser->setDoNamespaces(true);
+    parser->setCreateEntityReferenceNodes(false);
+    parser->setDoSchema(true);
+    parser->setLoadSchema(false);
+    parser->setIncludeIgnorableWhitespace(true);
+    parser->setErrorHandler(&errors);
+    parser->setXMLEntityResolver(&resolver);
+    parser->setDisableDefaultEntityResolution(true);
+    parser->setSecurityManager(&security);
+    return *parser;
+  }
+  // After a parse that threw, the next one gets a new parser.
+  void drop() { parser.reset(); }
+};
+
 }  // namespace
 
 CMlXMLDocument::CMlXMLDocument() : platform_(std::make_unique<xml_platform_scope>()) {
@@ -78,42 +117,36 @@ bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   if (xml_element_depth(xml, k_xml_nesting_limit) > k_xml_nesting_limit) {
     return report_error(2, "CMlXMLDocument::CreateByXML nested too deeply"), false;
   }
-  MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"memory_buffer",
+  // A document with entities of its own (our MathML writer declares them) can
+  // still use the kept DTD once they are put in place.
+  std::string inlined;
+  const bool has_subset = declares_internal_subset(xml);
+  const std::string& text =
+      has_subset && inline_internal_entities(xml, k_xml_entity_expansion_limit, inlined) ? inlined : xml;
+  MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), u"memory_buffer",
                            false, XMLPlatformUtils::fgMemoryManager);
-  xml_fatal_error_flag errors;
-  xml_local_resolver resolver;
-  SecurityManager security;
-  security.setEntityExpansionLimit(k_xml_entity_expansion_limit);
   DOMDocument* parsed = nullptr;
   // The DTD a document names is parsed once and kept (the MathML entity DTD
   // costs far more than a formula); a document with an internal subset of
   // its own is parsed on its own.
-  XMLGrammarPool* grammars = declares_internal_subset(xml) ? nullptr : platform_->grammar_pool();
+  XMLGrammarPool* grammars = has_subset && &text == &xml ? nullptr : platform_->grammar_pool();
   if (grammars != nullptr && cached_grammar_count(*grammars) > k_max_cached_grammars) grammars->clear();
+  thread_local reusable_parser parsers[2];
+  reusable_parser& slot = parsers[grammars != nullptr ? 1 : 0];
   try {
-    XercesDOMParser parser(nullptr, XMLPlatformUtils::fgMemoryManager, grammars);
-    if (grammars != nullptr) {
-      parser.cacheGrammarFromParse(true);
-      parser.useCachedGrammarInParse(true);
-    }
-    parser.setValidationScheme(XercesDOMParser::Val_Always);
-    parser.setDoNamespaces(true);
-    parser.setCreateEntityReferenceNodes(false);
-    parser.setDoSchema(true);
-    parser.setLoadSchema(false);
-    parser.setIncludeIgnorableWhitespace(true);
-    parser.setErrorHandler(&errors);
-    parser.setXMLEntityResolver(&resolver);
-    parser.setDisableDefaultEntityResolution(true);
-    parser.setSecurityManager(&security);
+    XercesDOMParser& parser = slot.get(grammars);
+    slot.errors.resetErrors();
     parser.parse(source);
-    if (errors.failed()) return report_error(2, location), false;
+    if (slot.errors.failed()) return report_error(2, location), false;
     parsed = parser.adoptDocument();
   } catch (const XMLException&) {
+    slot.drop();
     return report_error(2, "CMlXMLDocument::CreateByXML XML Exception"), false;
   } catch (const DOMException&) {
+    slot.drop();
     return report_error(2, "CMlXMLDocument::CreateByXML DOM Exception"), false;
   } catch (...) {
+    slot.drop();
     return report_error(2, location), false;
   }
   if (parsed == nullptr) return report_error(2, location), false;

@@ -70,19 +70,19 @@ bool CMlXMLNode::ReadValueChar(bool& non_ascii, uint16_t& unit, std::string& tex
 
 bool CMlXMLNode::HasAttribute(const std::string& name) const {
   const DOMElement* element = as_element(node_);
-  if (element == nullptr) return false;
+  if (element == nullptr || !element->hasAttributes()) return false;
   return element->hasAttribute(xml_wide_text(name).c_str());
 }
 
 std::string CMlXMLNode::GetAttribute(const std::string& name) const {
   const DOMElement* element = as_element(node_);
-  if (element == nullptr) return {};
+  if (element == nullptr || !element->hasAttributes()) return {};  // most have none: skip the name's conversion
   return xml_local_text(element->getAttribute(xml_wide_text(name).c_str()));
 }
 
 uint16_t CMlXMLNode::GetAttributeChar(const std::string& name) const {
   const DOMElement* element = as_element(node_);
-  if (element == nullptr) return 0;
+  if (element == nullptr || !element->hasAttributes()) return 0;
   const XMLCh* value = element->getAttribute(xml_wide_text(name).c_str());
   return value == nullptr ? 0 : static_cast<uint16_t>(value[0]);
 }

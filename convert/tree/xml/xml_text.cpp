@@ -21,6 +21,10 @@ std::u16string xml_wide_text(std::string_view text) {
   std::u16string wide;
   wide.reserve(text.size());
   for (unsigned char byte : text) {
+    if (byte >= 0x20 && byte < 0x80) {  // the common case: the code page is ASCII here
+      wide.push_back(byte);
+      continue;
+    }
     if (is_xml_control(byte)) {
       wide.push_back(u'?');
       continue;

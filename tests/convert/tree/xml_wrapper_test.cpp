@@ -111,6 +111,18 @@ TEST_F(XmlWrapper, ParsedDtdsAreKeptButNeverAnotherDocumentsDeclarations) {
   EXPECT_EQ(first_text_unit(last), u'\u2211');
 }
 
+// Declarations a document's own DTD makes still shape the tree: defaulted
+// attributes appear, declared entities expand, the first declaration binds.
+TEST_F(XmlWrapper, DocumentsOwnDeclarationsShapeTheTree) {
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByXML("<!DOCTYPE a [<!ATTLIST b t CDATA \"d\"><!ENTITY e \"x\"><!ENTITY e \"y\">]>"
+                              "<a><b>&e;</b><b t=\"own\"/></a>"));
+  CMlXMLNode first = doc.GetRootElement().GetFirstChild();
+  EXPECT_EQ(first.GetAttribute("t"), "d");
+  EXPECT_EQ(first.GetFirstChild().GetNodeValue(), "x");
+  EXPECT_EQ(first.GetNextSibling().GetAttribute("t"), "own");
+}
+
 TEST_F(XmlWrapper, DocumentWithoutDtdParses) {
   CMlXMLDocument doc;
   EXPECT_TRUE(doc.CreateByXML("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi>x</mi></math>"));
