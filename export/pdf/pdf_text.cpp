@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "export/eps/eps_glyph_names.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -13,24 +14,6 @@ int32_t mac_roman_index(const std::string& name) {
     if (name == mac_roman_glyph_names[c].name) return c;
   }
   return -1;
-}
-
-void append_utf8(std::string& out, uint32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (u >> 18));
-    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
 }
 
 // The face's second form with the UTF-8 encoder, made on first use.
@@ -105,7 +88,7 @@ bool pdf_parse_glyph_array(const std::string& line, pdf_show_text& out, pdf_toke
     if (code > 0 && code < 32) continue;
     const uint32_t u = glyph_name_code_point(name);
     if (u == 0) return false;
-    append_utf8(out.text, u);
+    vq::platform::append_utf8(out.text, u);
     out.code_points.push_back(u);
   }
   rest = pdf_split_tokens(line.substr(std::min(line.size(), close + 2)));
