@@ -82,6 +82,10 @@ void batch_word_to_native(benchmark::State& state, int32_t workers) {
     s.target = target_native;
     s.log_on = 1;
     s.log_file_path = out / "batch.log";
+    // A .doc and a .docx of one name would otherwise write the same outputs:
+    // the second one's would all fail as existing files.
+    s.naming_mode = 1;
+    s.name_template = "{DOCNAME}-{#}";
     {
       CBatchConverter engine(s);
       convert_batch_files(engine, word_documents(), true, workers);
