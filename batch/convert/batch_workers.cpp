@@ -68,6 +68,11 @@ class batch_workers {
  public:
   batch_workers(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry, int32_t workers)
       : engine_(engine), files_(files), word_entry_(word_entry), workers_(workers), jobs_(files.size()) {}
+  ~batch_workers() {
+    for (worker& w : workers_running_) stop(w);
+  }
+  batch_workers(const batch_workers&) = delete;
+  batch_workers& operator=(const batch_workers&) = delete;
 
   // Plans the run; false when its files must be converted one after another.
   bool plan() {
@@ -87,9 +92,14 @@ class batch_workers {
     // and no worker sweeps: a sweep never meets a file another worker is filling.
     const fs::path folder = fs::path(engine_.s_.output_folder + "x").parent_path();
     if (engine_.swept_folders_.insert(folder).second) vq::platform::remove_stale_temp_files(folder);
-    size_t next = 0;
+    // The first file converts here, before any worker starts: what it makes
+    // ready once per process (the compiled stylesheet, the parser, the fonts)
+    // every worker then starts with instead of making it again.
+    jobs_[0].in_process = true;
+    replay_head();
+    next_ = 1;
     while (head_ < jobs_.size()) {
-      while (running_ < workers_ && next < jobs_.size()) start(next++);
+      hand_out();
       if (replay_head()) continue;
       wait_for_workers();
     }
@@ -98,69 +108,100 @@ class batch_workers {
 
  private:
   struct job {
-    int32_t counter = 0;     // the counter's value when the file starts
-    pid_t pid = -1;
-    int fd = -1;             // the run's end of the worker's socket
-    bool in_process = false; // no worker could be started: converted here in its turn
-    bool ended = false;      // the worker closed its end
-    worker_message_reader messages;
+    int32_t counter = 0;      // the counter's value when the file starts
+    bool in_process = false;  // no worker could take it: converted here in its turn
+    bool ended = false;       // its result came, or its worker died
+    std::vector<std::pair<worker_message, std::string>> messages;
+    size_t replayed = 0;
     bool has_result = false;
     worker_result result;
   };
+  // A worker process converts one file after another, each when the run sends
+  // its index; it is started once, so what it makes ready serves every file.
+  struct worker {
+    pid_t pid = -1;
+    int fd = -1;  // the run's end of the worker's socket
+    size_t file = SIZE_MAX;  // the file it converts, SIZE_MAX when idle
+    worker_message_reader reader;
+  };
 
-  void start(size_t index) {
-    job& j = jobs_[index];
-    int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-      j.in_process = true;
+  // Gives every idle worker the next file, starting workers up to the limit.
+  void hand_out() {
+    for (worker& w : workers_running_)
+      if (w.file == SIZE_MAX && next_ < jobs_.size()) give(w, next_++);
+    while (static_cast<int32_t>(workers_running_.size()) < workers_ && next_ < jobs_.size()) {
+      worker w;
+      if (!start(w)) {
+        jobs_[next_++].in_process = true;
+        continue;
+      }
+      workers_running_.push_back(std::move(w));
+      give(workers_running_.back(), next_++);
+    }
+  }
+
+  void give(worker& w, size_t index) {
+    const uint32_t i = static_cast<uint32_t>(index);
+    if (::send(w.fd, &i, sizeof i, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof i)) {
+      jobs_[index].in_process = true;  // a worker that cannot be reached: the file converts here
       return;
     }
+    w.file = index;
+  }
+
+  bool start(worker& w) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
     const pid_t pid = ::fork();
     if (pid < 0) {
       ::close(ends[0]);
       ::close(ends[1]);
-      j.in_process = true;
-      return;
+      return false;
     }
     if (pid == 0) {
       ::close(ends[0]);
-      for (const job& other : jobs_)
-        if (other.fd >= 0) ::close(other.fd);
-      work(index, ends[1]);
+      for (const worker& other : workers_running_) ::close(other.fd);
+      work(ends[1]);
     }
     ::close(ends[1]);
-    j.pid = pid;
-    j.fd = ends[0];
-    ++running_;
+    w.pid = pid;
+    w.fd = ends[0];
+    return true;
   }
 
-  // In the worker: converts one file and reports to the run; never returns.
-  [[noreturn]] void work(size_t index, int fd) {
+  // In the worker: converts each file the run names and reports on it; never returns.
+  [[noreturn]] void work(int fd) {
     vq::platform::set_notifier(std::make_unique<worker_notifier>(fd));
-    if (batch_workers_test_hook()) batch_workers_test_hook()(index);
     CBatchConverter& e = engine_;
     e.log_sink_ = [fd](const std::string& text) { send_worker_message(fd, worker_message::log, text); };
-    e.s_.counter = jobs_[index].counter;
-    e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
-    const std::set<fs::path> written_before = e.written_;
     app_run_state& state = get_run_state();
-    state.missing_fonts.clear();
-    const bool ok = word_entry_ ? e.ConvertWordFile(files_[index]) : e.ConvertFile(files_[index]);
-    for (const fs::path& p : e.written_)
-      if (!written_before.contains(p)) send_worker_message(fd, worker_message::written, p.string());
-    worker_result r;
-    r.ok = ok;
-    r.total = e.total_;
-    r.converted = e.converted_;
-    r.unreadable = e.unreadable_;
-    r.replaced = e.replaced_;
-    r.counter = e.s_.counter;
-    r.error = e.error_;
-    r.alert_older_format = state.alert_older_format;
-    r.alert_newer_format = state.alert_newer_format;
-    r.missing_fonts = state.missing_fonts;
-    send_worker_message(fd, worker_message::result, encode_result(r));
-    ::_exit(0);  // nothing of the run's process is flushed or destroyed twice
+    for (;;) {
+      uint32_t index = 0;
+      ssize_t n;
+      while ((n = ::read(fd, &index, sizeof index)) < 0 && errno == EINTR) {
+      }
+      if (n != static_cast<ssize_t>(sizeof index) || index >= jobs_.size()) ::_exit(0);
+      if (batch_workers_test_hook()) batch_workers_test_hook()(index);
+      e.s_.counter = jobs_[index].counter;
+      e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
+      const std::set<fs::path> written_before = e.written_;
+      state.missing_fonts.clear();
+      const bool ok = word_entry_ ? e.ConvertWordFile(files_[index]) : e.ConvertFile(files_[index]);
+      for (const fs::path& p : e.written_)
+        if (!written_before.contains(p)) send_worker_message(fd, worker_message::written, p.string());
+      worker_result r;
+      r.ok = ok;
+      r.total = e.total_;
+      r.converted = e.converted_;
+      r.unreadable = e.unreadable_;
+      r.replaced = e.replaced_;
+      r.counter = e.s_.counter;
+      r.error = e.error_;
+      r.alert_older_format = state.alert_older_format;
+      r.alert_newer_format = state.alert_newer_format;
+      r.missing_fonts = state.missing_fonts;
+      if (!send_worker_message(fd, worker_message::result, encode_result(r))) ::_exit(0);
+    }
   }
 
   // Takes what the head file's worker has sent; true when the head moved on.
@@ -173,16 +214,15 @@ class batch_workers {
       ++head_;
       return true;
     }
-    worker_message kind;
-    std::string payload;
-    while (j.messages.next(kind, payload)) take(j, kind, payload);
+    for (; j.replayed < j.messages.size(); ++j.replayed) take(j.messages[j.replayed].first, j.messages[j.replayed].second);
     if (!j.ended) return false;
     finish(j);
+    j.messages.clear();
     ++head_;
     return true;
   }
 
-  void take(job& j, worker_message kind, const std::string& payload) {
+  void take(worker_message kind, const std::string& payload) {
     vq::platform::notifier& n = vq::platform::get_notifier();
     const auto style = [&] { return static_cast<vq::platform::message_style>(payload.empty() ? 0 : payload[0]); };
     const std::string_view text = payload.empty() ? std::string_view() : std::string_view(payload).substr(1);
@@ -202,15 +242,16 @@ class batch_workers {
         const bool yes = !declined && n.ask_yes_no(text, style());
         if (!yes) declined_.insert(std::string(question_kind(text)));
         const char answer = yes ? 'Y' : 'N';
-        ::send(j.fd, &answer, 1, MSG_NOSIGNAL);
+        for (const worker& w : workers_running_)
+          if (w.file == head_) ::send(w.fd, &answer, 1, MSG_NOSIGNAL);
         break;
       }
       case worker_message::written: engine_.written_.insert(fs::path(payload)); break;
-      case worker_message::result: j.has_result = decode_result(payload, j.result); break;
+      case worker_message::result: break;
     }
   }
 
-  // The head file's worker has ended: its counts join the run's.
+  // The head file's worker is done with it: its counts join the run's.
   void finish(job& j) {
     const size_t index = static_cast<size_t>(&j - jobs_.data());
     if (!j.has_result) {
@@ -237,35 +278,50 @@ class batch_workers {
   // Waits until a worker sends something or ends.
   void wait_for_workers() {
     std::vector<pollfd> fds;
-    std::vector<size_t> owners;
-    for (size_t i = head_; i < jobs_.size(); ++i) {
-      if (jobs_[i].fd < 0 || jobs_[i].ended) continue;
-      fds.push_back({jobs_[i].fd, POLLIN, 0});
-      owners.push_back(i);
-    }
+    for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
     if (fds.empty()) return;
     if (::poll(fds.data(), fds.size(), -1) < 0) return;  // EINTR: look again
-    for (size_t k = 0; k < fds.size(); ++k) {
+    for (size_t k = fds.size(); k-- > 0;) {
       if (fds[k].revents == 0) continue;
-      job& j = jobs_[owners[k]];
+      worker& w = workers_running_[k];
       char buffer[65536];
-      const ssize_t n = ::read(j.fd, buffer, sizeof buffer);
+      const ssize_t n = ::read(w.fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
       if (n > 0) {
-        j.messages.append(buffer, static_cast<size_t>(n));
-      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-        end(j);
+        w.reader.append(buffer, static_cast<size_t>(n));
+        sort_messages(w);
+        continue;
+      }
+      // The worker died (or could not go on): the file it had ends without a result.
+      if (w.file != SIZE_MAX) jobs_[w.file].ended = true;
+      stop(w);
+      workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+  }
+
+  // A worker's messages belong to the file it converts; its result frees it for the next.
+  void sort_messages(worker& w) {
+    worker_message kind;
+    std::string payload;
+    while (w.file != SIZE_MAX && w.reader.next(kind, payload)) {
+      job& j = jobs_[w.file];
+      if (kind == worker_message::result) {
+        j.has_result = decode_result(payload, j.result);
+        j.ended = true;
+        w.file = SIZE_MAX;
+      } else {
+        j.messages.emplace_back(kind, std::move(payload));
       }
     }
   }
 
-  void end(job& j) {
-    ::close(j.fd);
-    j.fd = -1;
-    j.ended = true;
+  void stop(worker& w) {
+    if (w.fd >= 0) ::close(w.fd);  // the worker reads the end of its orders and leaves
+    w.fd = -1;
     int status = 0;
-    while (::waitpid(j.pid, &status, 0) < 0 && errno == EINTR) {
+    while (w.pid > 0 && ::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    --running_;
+    w.pid = -1;
   }
 
   CBatchConverter& engine_;
@@ -273,8 +329,9 @@ class batch_workers {
   bool word_entry_;
   int32_t workers_;
   std::vector<job> jobs_;
+  std::vector<worker> workers_running_;
   size_t head_ = 0;
-  int32_t running_ = 0;
+  size_t next_ = 0;
   int32_t final_counter_ = 0;
   std::set<std::string> declined_;
 };
