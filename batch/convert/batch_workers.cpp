@@ -17,6 +17,7 @@
 #include "batch/convert/CBatchConverter.h"
 #include "batch/convert/batch_worker_channel.h"
 #include "core/services/run_state.h"
+#include "import/word/omml_converter.h"
 #include "platform/file_bytes.h"
 #include "platform/notifier.h"
 
@@ -97,6 +98,8 @@ class batch_workers {
     // every worker then starts with instead of making it again.
     jobs_[0].in_process = true;
     replay_head();
+    if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
+      prepare_omml_conversion();
     next_ = 1;
     while (head_ < jobs_.size()) {
       hand_out();
