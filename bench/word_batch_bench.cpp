@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_workers.h"
 #include "bench/export_corpus.h"
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
@@ -66,8 +67,9 @@ void BM_WordImport(benchmark::State& state) {
 }
 BENCHMARK(BM_WordImport)->Unit(benchmark::kMillisecond);
 
-// The batch converter over all the documents, log on, outputs replaced.
-void BM_BatchWordToNative(benchmark::State& state) {
+// The batch converter over all the documents, log on, outputs replaced;
+// `workers` worker processes (1: one file after another, as before).
+void batch_word_to_native(benchmark::State& state, int32_t workers) {
   const fs::path out = scratch_folder("batch");
   int64_t equations = 0;
   for (auto _ : state) {
@@ -80,9 +82,13 @@ void BM_BatchWordToNative(benchmark::State& state) {
     s.target = target_native;
     s.log_on = 1;
     s.log_file_path = out / "batch.log";
+    // A .doc and a .docx of one name would otherwise write the same outputs:
+    // the second one's would all fail as existing files.
+    s.naming_mode = 1;
+    s.name_template = "{DOCNAME}-{#}";
     {
       CBatchConverter engine(s);
-      for (const std::string& doc : word_documents()) engine.ConvertWordFile(doc);
+      convert_batch_files(engine, word_documents(), true, workers);
     }
     state.PauseTiming();
     for (fs::directory_iterator it(out), end; it != end; ++it) equations += it->path().extension() == ".vqf";
@@ -91,6 +97,15 @@ void BM_BatchWordToNative(benchmark::State& state) {
   state.SetItemsProcessed(equations);
   fs::remove_all(out.parent_path());
 }
+
+void BM_BatchWordToNative(benchmark::State& state) { batch_word_to_native(state, 1); }
 BENCHMARK(BM_BatchWordToNative)->Unit(benchmark::kMillisecond);
+
+// The same run on every core (VQ_BENCH_WORKERS workers when set).
+void BM_BatchWordToNativeAllCores(benchmark::State& state) {
+  const char* env = std::getenv("VQ_BENCH_WORKERS");
+  batch_word_to_native(state, env && *env ? std::atoi(env) : 0);
+}
+BENCHMARK(BM_BatchWordToNativeAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

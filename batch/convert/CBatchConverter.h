@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,7 +84,14 @@ class CBatchConverter {
   std::string ExpandNameTemplate(const std::string& document_name);
   bool PrepareOutputFile(const std::string& path);
 
+  // The name a file's outputs take, decided as its conversion decides it
+  // (raising the counter when the name takes it); empty when the file fails
+  // before it is named. Word documents number their outputs after it.
+  std::string PlannedName(const std::string& source, bool word_entry);
+
  private:
+  friend class batch_workers;
+
   // Log.
   void open_log();
   void log(const std::string& text);
@@ -147,6 +155,8 @@ class CBatchConverter {
 
   batch_settings s_;
   std::ofstream log_;
+  // A worker process sends its log text to the run instead of the file.
+  std::function<void(const std::string&)> log_sink_;
   int32_t source_kind_ = 0;
   int32_t total_ = 0;
   int32_t converted_ = 0;

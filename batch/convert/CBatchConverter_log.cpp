@@ -51,6 +51,7 @@ void CBatchConverter::log(const std::string& text) {
     if (c == '\n') crlf += '\r';
     crlf += c;
   }
+  if (log_sink_) return log_sink_(crlf);
   log_ << crlf;
   log_.flush();
 }

@@ -89,6 +89,21 @@ std::string CBatchConverter::OutputPath(const std::string& source, bool from_wor
   return s_.output_folder + name + ext;
 }
 
+std::string CBatchConverter::PlannedName(const std::string& source, bool word_entry) {
+  // The checks ConvertFile and ConvertWordFile make before they name a file, in their order.
+  std::string ext;
+  if (!word_entry) {
+    ext = SourceExtension(source);
+    if (ext.empty()) return {};
+  }
+  const std::string stem = fs::path(source).stem().string();
+  if (word_entry || ext == ".doc" || ext == ".docx") {
+    std::error_code ec;
+    if (stem.empty() || stem.size() > k_component_limit || !fs::is_regular_file(source, ec)) return {};
+  }
+  return s_.naming_mode == 1 ? ExpandNameTemplate(stem) : stem;
+}
+
 std::string CBatchConverter::ExpandNameTemplate(const std::string& document_name) {
   const vq::platform::local_time t = vq::platform::get_clock().now_local();
   const std::string docname = document_name.substr(0, 255);

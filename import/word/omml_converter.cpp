@@ -46,3 +46,10 @@ bool convert_omml_to_vqf(const std::string& omml, const ImportSettings& settings
   if (!omml_to_repaired_mathml(omml, settings.Platform, log, mathml)) return false;
   return convert_mathml_to_vqf(mathml, vqf, settings);
 }
+
+void prepare_omml_conversion() {
+  word_import_log quiet(false);
+  std::string mathml;
+  const ImportSettings settings;
+  omml_to_repaired_mathml("<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>", settings.Platform, quiet, mathml);
+}

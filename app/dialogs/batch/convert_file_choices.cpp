@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_workers.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_data_folders.h"
 #include "platform/notifier.h"
@@ -113,10 +114,7 @@ std::string convert_file_choices::run_conversion(const std::string& shown_folder
   std::string summary;
   {
     CBatchConverter engine(s);
-    for (const std::string& file : files) {
-      if (word_entry_chosen) engine.ConvertWordFile(file);
-      else engine.ConvertFile(file);
-    }
+    convert_batch_files(engine, files, word_entry_chosen);
     if (naming_mode == 1) counter = engine.counter();  // the next run continues the numbering
     summary = engine.SummaryText();
     vq::platform::get_notifier().show_ok(summary, vq::platform::message_style::information);

@@ -1,0 +1,71 @@
+#include "batch/convert/batch_worker_channel.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+void put32(std::string& out, uint32_t v) {
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+uint32_t get32(std::string_view in, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(in[at + static_cast<size_t>(i)]);
+  return v;
+}
+
+bool write_all(int fd, const char* data, size_t n) {
+  while (n > 0) {
+    const ssize_t done = ::write(fd, data, n);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return false;
+    data += done;
+    n -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+constexpr size_t k_result_ints = 9;
+
+}  // namespace
+
+std::string encode_result(const worker_result& r) {
+  std::string out;
+  for (int32_t v : {r.ok, r.total, r.converted, r.unreadable, r.replaced, r.counter, r.error, r.alert_older_format,
+                    r.alert_newer_format})
+    put32(out, static_cast<uint32_t>(v));
+  return out + r.missing_fonts;
+}
+
+bool decode_result(std::string_view bytes, worker_result& r) {
+  if (bytes.size() < k_result_ints * 4) return false;
+  int32_t* fields[k_result_ints] = {&r.ok,      &r.total, &r.converted,          &r.unreadable,         &r.replaced,
+                                    &r.counter, &r.error, &r.alert_older_format, &r.alert_newer_format};
+  for (size_t i = 0; i < k_result_ints; ++i) *fields[i] = static_cast<int32_t>(get32(bytes, i * 4));
+  r.missing_fonts = std::string(bytes.substr(k_result_ints * 4));
+  return true;
+}
+
+bool send_worker_message(int fd, worker_message kind, std::string_view payload) {
+  std::string frame;
+  frame.reserve(payload.size() + 5);
+  frame += static_cast<char>(kind);
+  put32(frame, static_cast<uint32_t>(payload.size()));
+  frame += payload;
+  return write_all(fd, frame.data(), frame.size());
+}
+
+bool worker_message_reader::next(worker_message& kind, std::string& payload) {
+  if (pending_.size() - at_ < 5) return false;
+  const size_t length = get32(pending_, at_ + 1);
+  if (pending_.size() - at_ - 5 < length) return false;
+  kind = static_cast<worker_message>(pending_[at_]);
+  payload.assign(pending_, at_ + 5, length);
+  at_ += 5 + length;
+  if (at_ == pending_.size()) {
+    pending_.clear();
+    at_ = 0;
+  }
+  return true;
+}

@@ -1,0 +1,389 @@
+#include "batch/convert/batch_workers.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_worker_channel.h"
+#include "core/services/run_state.h"
+#include "import/word/omml_converter.h"
+#include "platform/file_bytes.h"
+#include "platform/notifier.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_word(const std::string& file, bool word_entry) {
+  if (word_entry) return true;
+  const std::string ext = CBatchConverter::SourceExtension(file);
+  return ext == ".doc" || ext == ".docx";
+}
+
+// In a worker: message boxes and the beep go to the run, which shows them in
+// source order; a question waits for the answer the run gets from the user.
+class worker_notifier final : public vq::platform::notifier {
+ public:
+  explicit worker_notifier(int fd) : fd_(fd) {}
+  void show_ok(std::string_view text, vq::platform::message_style style) override {
+    send_worker_message(fd_, worker_message::box, styled(text, style));
+  }
+  bool ask_yes_no(std::string_view text, vq::platform::message_style style) override {
+    if (!send_worker_message(fd_, worker_message::question, styled(text, style))) return false;
+    char answer = 0;
+    for (;;) {
+      const ssize_t n = ::read(fd_, &answer, 1);
+      if (n == 1) return answer == 'Y';
+      if (n < 0 && errno == EINTR) continue;
+      return false;
+    }
+  }
+  void beep() override { send_worker_message(fd_, worker_message::beep, {}); }
+
+ private:
+  static std::string styled(std::string_view text, vq::platform::message_style style) {
+    return static_cast<char>(style) + std::string(text);
+  }
+  int fd_;
+};
+
+// The first line of a question: which question it is, whatever it names after.
+std::string_view question_kind(std::string_view text) { return text.substr(0, text.find('\n')); }
+
+}  // namespace
+
+// The run's side of the workers. A friend of the engine: a worker converts
+// with its copy of the engine, and the run takes its counts back.
+class batch_workers {
+ public:
+  batch_workers(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry, int32_t workers)
+      : engine_(engine), files_(files), word_entry_(word_entry), workers_(workers), jobs_(files.size()) {}
+  ~batch_workers() {
+    for (worker& w : workers_running_) stop(w);
+  }
+  batch_workers(const batch_workers&) = delete;
+  batch_workers& operator=(const batch_workers&) = delete;
+
+  // Plans the run; false when its files must be converted one after another.
+  bool plan() {
+    const int32_t first = engine_.s_.counter;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < files_.size(); ++i) {
+      jobs_[i].counter = engine_.s_.counter;
+      names.push_back(engine_.PlannedName(files_[i], word_entry_));
+    }
+    final_counter_ = engine_.s_.counter;
+    engine_.s_.counter = first;
+    return batch_files_independent(engine_.s_.output_folder, files_, names, word_entry_);
+  }
+
+  void run() {
+    // Stale temporary files are swept before any worker writes beside them,
+    // and no worker sweeps: a sweep never meets a file another worker is filling.
+    const fs::path folder = fs::path(engine_.s_.output_folder + "x").parent_path();
+    if (engine_.swept_folders_.insert(folder).second) vq::platform::remove_stale_temp_files(folder);
+    // The first file converts here, before any worker starts: what it makes
+    // ready once per process (the compiled stylesheet, the parser, the fonts)
+    // every worker then starts with instead of making it again.
+    jobs_[0].in_process = true;
+    replay_head();
+    if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
+      prepare_omml_conversion();
+    next_ = 1;
+    while (head_ < jobs_.size()) {
+      hand_out();
+      if (replay_head()) continue;
+      wait_for_workers();
+    }
+    engine_.s_.counter = final_counter_;
+  }
+
+ private:
+  struct job {
+    int32_t counter = 0;      // the counter's value when the file starts
+    bool in_process = false;  // no worker could take it: converted here in its turn
+    bool ended = false;       // its result came, or its worker died
+    std::vector<std::pair<worker_message, std::string>> messages;
+    size_t replayed = 0;
+    bool has_result = false;
+    worker_result result;
+  };
+  // A worker process converts one file after another, each when the run sends
+  // its index; it is started once, so what it makes ready serves every file.
+  struct worker {
+    pid_t pid = -1;
+    int fd = -1;  // the run's end of the worker's socket
+    size_t file = SIZE_MAX;  // the file it converts, SIZE_MAX when idle
+    worker_message_reader reader;
+  };
+
+  // Gives every idle worker the next file, starting workers up to the limit.
+  void hand_out() {
+    for (worker& w : workers_running_)
+      if (w.file == SIZE_MAX && next_ < jobs_.size()) give(w, next_++);
+    while (static_cast<int32_t>(workers_running_.size()) < workers_ && next_ < jobs_.size()) {
+      worker w;
+      if (!start(w)) {
+        jobs_[next_++].in_process = true;
+        continue;
+      }
+      workers_running_.push_back(std::move(w));
+      give(workers_running_.back(), next_++);
+    }
+  }
+
+  void give(worker& w, size_t index) {
+    const uint32_t i = static_cast<uint32_t>(index);
+    if (::send(w.fd, &i, sizeof i, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof i)) {
+      jobs_[index].in_process = true;  // a worker that cannot be reached: the file converts here
+      return;
+    }
+    w.file = index;
+  }
+
+  bool start(worker& w) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+      ::close(ends[0]);
+      ::close(ends[1]);
+      return false;
+    }
+    if (pid == 0) {
+      ::close(ends[0]);
+      for (const worker& other : workers_running_) ::close(other.fd);
+      work(ends[1]);
+    }
+    ::close(ends[1]);
+    w.pid = pid;
+    w.fd = ends[0];
+    return true;
+  }
+
+  // In the worker: converts each file the run names and reports on it; never returns.
+  [[noreturn]] void work(int fd) {
+    vq::platform::set_notifier(std::make_unique<worker_notifier>(fd));
+    CBatchConverter& e = engine_;
+    e.log_sink_ = [fd](const std::string& text) { send_worker_message(fd, worker_message::log, text); };
+    app_run_state& state = get_run_state();
+    for (;;) {
+      uint32_t index = 0;
+      ssize_t n;
+      while ((n = ::read(fd, &index, sizeof index)) < 0 && errno == EINTR) {
+      }
+      if (n != static_cast<ssize_t>(sizeof index) || index >= jobs_.size()) ::_exit(0);
+      if (batch_workers_test_hook()) batch_workers_test_hook()(index);
+      e.s_.counter = jobs_[index].counter;
+      e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
+      const std::set<fs::path> written_before = e.written_;
+      state.missing_fonts.clear();
+      const bool ok = word_entry_ ? e.ConvertWordFile(files_[index]) : e.ConvertFile(files_[index]);
+      for (const fs::path& p : e.written_)
+        if (!written_before.contains(p)) send_worker_message(fd, worker_message::written, p.string());
+      worker_result r;
+      r.ok = ok;
+      r.total = e.total_;
+      r.converted = e.converted_;
+      r.unreadable = e.unreadable_;
+      r.replaced = e.replaced_;
+      r.counter = e.s_.counter;
+      r.error = e.error_;
+      r.alert_older_format = state.alert_older_format;
+      r.alert_newer_format = state.alert_newer_format;
+      r.missing_fonts = state.missing_fonts;
+      if (!send_worker_message(fd, worker_message::result, encode_result(r))) ::_exit(0);
+    }
+  }
+
+  // Takes what the head file's worker has sent; true when the head moved on.
+  bool replay_head() {
+    job& j = jobs_[head_];
+    if (j.in_process) {
+      engine_.s_.counter = j.counter;
+      if (word_entry_) engine_.ConvertWordFile(files_[head_]);
+      else engine_.ConvertFile(files_[head_]);
+      ++head_;
+      return true;
+    }
+    for (; j.replayed < j.messages.size(); ++j.replayed) take(j.messages[j.replayed].first, j.messages[j.replayed].second);
+    if (!j.ended) return false;
+    finish(j);
+    j.messages.clear();
+    ++head_;
+    return true;
+  }
+
+  void take(worker_message kind, const std::string& payload) {
+    vq::platform::notifier& n = vq::platform::get_notifier();
+    const auto style = [&] { return static_cast<vq::platform::message_style>(payload.empty() ? 0 : payload[0]); };
+    const std::string_view text = payload.empty() ? std::string_view() : std::string_view(payload).substr(1);
+    switch (kind) {
+      case worker_message::log:
+        if (engine_.logging()) {
+          engine_.log_ << payload;
+          engine_.log_.flush();
+        }
+        break;
+      case worker_message::box: n.show_ok(text, style()); break;
+      case worker_message::beep: n.beep(); break;
+      case worker_message::question: {
+        // A question the user answered No in this run is not asked again: the
+        // worker asked it with the run state it started with.
+        const bool declined = declined_.contains(std::string(question_kind(text)));
+        const bool yes = !declined && n.ask_yes_no(text, style());
+        if (!yes) declined_.insert(std::string(question_kind(text)));
+        const char answer = yes ? 'Y' : 'N';
+        for (const worker& w : workers_running_)
+          if (w.file == head_) ::send(w.fd, &answer, 1, MSG_NOSIGNAL);
+        break;
+      }
+      case worker_message::written: engine_.written_.insert(fs::path(payload)); break;
+      case worker_message::result: break;
+    }
+  }
+
+  // The head file's worker is done with it: its counts join the run's.
+  void finish(job& j) {
+    const size_t index = static_cast<size_t>(&j - jobs_.data());
+    if (!j.has_result) {
+      // The worker died: its file is lost, logged as a convert error, and the run goes on.
+      ++engine_.total_;
+      engine_.error_ = 4;
+      if (engine_.logging()) engine_.LogError();
+      engine_.s_.counter = index + 1 < jobs_.size() ? jobs_[index + 1].counter : final_counter_;
+      return;
+    }
+    const worker_result& r = j.result;
+    engine_.total_ += r.total;
+    engine_.converted_ += r.converted;
+    engine_.unreadable_ += r.unreadable;
+    engine_.replaced_ += r.replaced;
+    engine_.error_ = r.error;
+    engine_.s_.counter = r.counter;
+    app_run_state& state = get_run_state();
+    state.alert_older_format = state.alert_older_format && r.alert_older_format;
+    state.alert_newer_format = state.alert_newer_format && r.alert_newer_format;
+    if (!r.missing_fonts.empty()) state.add_missing_font(r.missing_fonts);
+  }
+
+  // Waits until a worker sends something or ends.
+  void wait_for_workers() {
+    std::vector<pollfd> fds;
+    for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
+    if (fds.empty()) return;
+    if (::poll(fds.data(), fds.size(), -1) < 0) return;  // EINTR: look again
+    for (size_t k = fds.size(); k-- > 0;) {
+      if (fds[k].revents == 0) continue;
+      worker& w = workers_running_[k];
+      char buffer[65536];
+      const ssize_t n = ::read(w.fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n > 0) {
+        w.reader.append(buffer, static_cast<size_t>(n));
+        sort_messages(w);
+        continue;
+      }
+      // The worker died (or could not go on): the file it had ends without a result.
+      if (w.file != SIZE_MAX) jobs_[w.file].ended = true;
+      stop(w);
+      workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+  }
+
+  // A worker's messages belong to the file it converts; its result frees it for the next.
+  void sort_messages(worker& w) {
+    worker_message kind;
+    std::string payload;
+    while (w.file != SIZE_MAX && w.reader.next(kind, payload)) {
+      job& j = jobs_[w.file];
+      if (kind == worker_message::result) {
+        j.has_result = decode_result(payload, j.result);
+        j.ended = true;
+        w.file = SIZE_MAX;
+      } else {
+        j.messages.emplace_back(kind, std::move(payload));
+      }
+    }
+  }
+
+  void stop(worker& w) {
+    if (w.fd >= 0) ::close(w.fd);  // the worker reads the end of its orders and leaves
+    w.fd = -1;
+    int status = 0;
+    while (w.pid > 0 && ::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    w.pid = -1;
+  }
+
+  CBatchConverter& engine_;
+  const std::vector<std::string>& files_;
+  bool word_entry_;
+  int32_t workers_;
+  std::vector<job> jobs_;
+  std::vector<worker> workers_running_;
+  size_t head_ = 0;
+  size_t next_ = 0;
+  int32_t final_counter_ = 0;
+  std::set<std::string> declined_;
+};
+
+std::function<void(size_t)>& batch_workers_test_hook() {
+  static std::function<void(size_t)> hook;
+  return hook;
+}
+
+int32_t batch_worker_count(size_t files) {
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<int32_t>(std::min(cores, files));
+}
+
+bool batch_files_independent(const std::string& output_folder, const std::vector<std::string>& files,
+                             const std::vector<std::string>& names, bool word_entry) {
+  // Whether outputs of file `by` could be called `name`: its own name, or a
+  // Word document's name + "_" + the equation's number.
+  auto claimed_by = [&](const std::string& name, size_t by) {
+    if (names[by].empty()) return false;
+    return name == names[by] || (is_word(files[by], word_entry) && name.starts_with(names[by] + "_"));
+  };
+  auto claimed_by_another = [&](const std::string& name, size_t self) {
+    for (size_t k = 0; k < files.size(); ++k)
+      if (k != self && claimed_by(name, k)) return true;
+    return false;
+  };
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!names[i].empty() && claimed_by_another(names[i], i)) return false;
+  // A source among the outputs would be read before or after another file writes over it.
+  std::error_code ec;
+  const fs::path out = fs::weakly_canonical(fs::path(output_folder + "x").parent_path(), ec);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const fs::path source(files[i]);
+    if (fs::weakly_canonical(source.parent_path(), ec) == out && claimed_by_another(source.stem().string(), i))
+      return false;
+  }
+  return true;
+}
+
+void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
+                         int32_t workers) {
+  if (workers <= 0) workers = batch_worker_count(files.size());
+  if (files.size() > 1 && workers > 1) {
+    batch_workers run(engine, files, word_entry, workers);
+    if (run.plan()) return run.run();
+  }
+  for (const std::string& file : files) {
+    if (word_entry) engine.ConvertWordFile(file);
+    else engine.ConvertFile(file);
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Converts the files of a batch run side by side: worker processes, at most
+// one per core, each converting one file at a time. Each file's name and counter value
+// are decided before it starts, in source order, and the run takes every
+// file's log text, message boxes and counts in source order as they come:
+// the outputs, the log and the summary are those of a run that converts the
+// files one after another. A worker that dies loses only its own file, which
+// is logged as a convert error. Files that could touch each other's outputs
+// (the same output name, a Word document's numbered outputs, a source among
+// another file's outputs) and runs of one file convert one after another in
+// this process.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBatchConverter;
+
+// Workers for a run of `files` files: one per core, never more than files.
+int32_t batch_worker_count(size_t files);
+
+// Converts every file with `engine` (ConvertWordFile for each when the Word
+// entry is chosen, else ConvertFile), with at most `workers` worker processes
+// (0: batch_worker_count).
+void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
+                         int32_t workers = 0);
+
+// Whether the files of a run can be converted side by side (see above);
+// `names` are their planned names (CBatchConverter::PlannedName).
+bool batch_files_independent(const std::string& output_folder, const std::vector<std::string>& files,
+                             const std::vector<std::string>& names, bool word_entry);
+
+// Runs in each worker before it converts its file, with the file's index:
+// tests make a worker die with it. Empty outside tests.
+std::function<void(size_t)>& batch_workers_test_hook();

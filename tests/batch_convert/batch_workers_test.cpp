@@ -1,0 +1,210 @@
+// Batch runs on worker processes: the same outputs, log, message boxes and
+// summary as the run that converts the files one after another.
+#include <unistd.h>
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_workers.h"
+#include "core/services/run_state.h"
+#include "core/services/user_settings.h"
+#include "platform/clock_source.h"
+#include "tests/batch_convert/batch_test_support.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace batch_test;
+namespace fs = std::filesystem;
+using vq::platform::recording_notifier;
+
+// Everything a run leaves: each file of the output folder, the log, the
+// summary, the next counter value and the boxes shown.
+struct run_outcome {
+  std::map<std::string, std::string> outputs;
+  std::string log, summary;
+  int32_t counter = 0;
+  std::vector<recording_notifier::entry> boxes;
+};
+
+class batch_workers_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    notes_ = vq::test::install_fake_services();
+    install_fixed_clock();
+    dir_ = fresh_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_ / "src");
+  }
+  void TearDown() override {
+    vq::test::reset_fake_services();
+    vq::platform::reset_clock();
+  }
+
+  // The sources of a mixed run: native and MathML equations, two Word
+  // documents, a file no reader takes, a picture without equation data, a
+  // name outside the readable extensions, a missing file, a file that does not exist.
+  std::vector<std::string> mixed_sources() {
+    const fs::path src = dir_ / "src";
+    write_text(src / "a.vqf", corpus_text("quadratic_formula.vqf"));
+    write_text(src / "b.mml", "<math><mfrac><mi>x</mi><mn>2</mn></mfrac></math>");
+    write_text(src / "c.mml", "<math><mfrac><mi>x</mi>");  // cut short
+    write_text(src / "d.png", "not a picture");
+    write_text(src / "e.xyz", "?");
+    write_text(src / "g.vqf", corpus_text("accent_sum.vqf"));
+    fs::copy_file(vq::test::data_dir() / "realworld" / "word" / "pandoc-limits.docx", src / "w.docx");
+    fs::copy_file(vq::test::data_dir() / "realworld" / "word" / "lo-cases.doc", src / "v.doc");
+    std::vector<std::string> files;
+    for (const char* name : {"a.vqf", "w.docx", "b.mml", "c.mml", "missing.vqf", "d.png", "e.xyz", "v.doc", "g.vqf"})
+      files.push_back((src / name).string());
+    return files;
+  }
+
+  // Converts `files` into dir_/out with `workers` workers (1: one after another in this process).
+  run_outcome run(const std::vector<std::string>& files, batch_settings s, int32_t workers) {
+    const fs::path out = dir_ / "out";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    fs::remove(dir_ / "run.log");
+    notes_->clear();
+    reset_run_state();
+    s.output_folder = out.string();
+    s.log_on = 1;
+    s.log_file_path = dir_ / "run.log";
+    run_outcome o;
+    {
+      CBatchConverter engine(s);
+      convert_batch_files(engine, files, false, workers);
+      o.summary = engine.SummaryText();
+      o.counter = engine.counter();
+    }
+    for (const auto& entry : fs::directory_iterator(out)) o.outputs[entry.path().filename().string()] = read_text(entry.path());
+    o.log = read_text(dir_ / "run.log");
+    o.boxes = notes_->entries();
+    return o;
+  }
+
+  static void expect_same(const run_outcome& sequential, const run_outcome& parallel) {
+    EXPECT_EQ(sequential.log, parallel.log);
+    EXPECT_EQ(sequential.summary, parallel.summary);
+    EXPECT_EQ(sequential.counter, parallel.counter);
+    ASSERT_EQ(sequential.outputs.size(), parallel.outputs.size());
+    for (const auto& [name, bytes] : sequential.outputs) {
+      ASSERT_TRUE(parallel.outputs.contains(name)) << name;
+      EXPECT_EQ(bytes, parallel.outputs.at(name)) << name;
+    }
+    ASSERT_EQ(sequential.boxes.size(), parallel.boxes.size());
+    for (size_t i = 0; i < sequential.boxes.size(); ++i) {
+      EXPECT_EQ(sequential.boxes[i].what, parallel.boxes[i].what) << i;
+      EXPECT_EQ(sequential.boxes[i].text, parallel.boxes[i].text) << i;
+    }
+  }
+
+  recording_notifier* notes_ = nullptr;
+  fs::path dir_;
+};
+
+TEST_F(batch_workers_test, WorkersWriteWhatASequentialRunWrites) {
+  const std::vector<std::string> files = mixed_sources();
+  struct naming {
+    int32_t mode;
+    const char* name_template;
+  };
+  for (const naming& n : {naming{0, ""}, naming{1, "{DOCNAME}-{#3}"}}) {
+    batch_settings s;
+    s.target = target_native;
+    s.naming_mode = n.mode;
+    s.name_template = n.name_template;
+    s.counter = 7;
+    const run_outcome sequential = run(files, s, 1);
+    const run_outcome parallel = run(files, s, 4);
+    SCOPED_TRACE(n.name_template);
+    expect_same(sequential, parallel);
+    // The run did what it says: the good files converted, the failing ones logged.
+    EXPECT_NE(sequential.summary.find("5 of 9 files converted"), std::string::npos) << sequential.summary;
+    EXPECT_NE(sequential.log.find("  Error:Illegal file name\r\n"), std::string::npos);
+    EXPECT_GT(sequential.outputs.size(), 6u);
+    EXPECT_EQ(sequential.boxes.size(), 1u);  // the missing file's access box
+    if (n.mode == 1) EXPECT_EQ(sequential.counter, 7 + 8);  // every file named (all but e.xyz) took one value
+  }
+}
+
+TEST_F(batch_workers_test, TargetsThatDrawAndConvertMatchToo) {
+  const std::vector<std::string> files = mixed_sources();
+  for (int32_t target : {target_mathml, target_png}) {
+    batch_settings s;
+    s.target = target;
+    s.apply_style_set = 1;
+    s.style_set_name = "Factory Setting";
+    SCOPED_TRACE(target);
+    expect_same(run(files, s, 1), run(files, s, 3));
+  }
+}
+
+TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsOwnFile) {
+  const std::vector<std::string> files = mixed_sources();
+  batch_settings s;
+  s.target = target_native;
+  const run_outcome sequential = run(files, s, 1);
+  // The third file's worker ends before converting anything.
+  batch_workers_test_hook() = [](size_t index) {
+    if (index == 2) ::_exit(3);
+  };
+  const run_outcome parallel = run(files, s, 4);
+  batch_workers_test_hook() = nullptr;
+  EXPECT_EQ(parallel.summary, "4 of 9 files converted");
+  EXPECT_EQ(sequential.summary, "5 of 9 files converted");
+  // Its outputs are missing, every other file's are there.
+  std::map<std::string, std::string> expected = sequential.outputs;
+  expected.erase("b.vqf");
+  EXPECT_EQ(parallel.outputs, expected);
+  EXPECT_NE(parallel.log.find("  Error:Convert error\r\n"), std::string::npos) << parallel.log;
+}
+
+TEST_F(batch_workers_test, AQuestionDeclinedOnceIsNotAskedAgain) {
+  // Two equations of an older format: the reader asks whether to go on
+  // checking; No keeps it quiet for the rest of the run.
+  std::string old_text = corpus_text("accent_sum.vqf");
+  old_text.replace(old_text.find("\\VERSION(5, 7, 0)"), 17, "\\VERSION(5, 1, 0)");
+  std::vector<std::string> files;
+  for (const char* name : {"p.vqf", "q.vqf", "r.vqf"}) {
+    write_text(dir_ / "src" / name, old_text);
+    files.push_back((dir_ / "src" / name).string());
+  }
+  batch_settings s;
+  s.target = target_native;
+  s.apply_style_set = 1;
+  s.style_set_name = "Factory Setting";
+  for (int32_t workers : {1, 3}) {
+    get_user_settings().AlertDiffFormat = 1;
+    notes_->script_answers({true, false});
+    const run_outcome o = run(files, s, workers);
+    EXPECT_EQ(notes_->count(recording_notifier::kind::yes_no), 2u) << workers;
+    EXPECT_FALSE(get_run_state().alert_older_format) << workers;
+    EXPECT_EQ(o.summary, "3 of 3 files converted");
+  }
+}
+
+TEST(batch_workers, FilesThatShareOutputsRunOneAfterAnother) {
+  struct run_case {
+    std::vector<std::string> files;
+    std::vector<std::string> names;
+    bool independent;
+  };
+  const std::vector<run_case> cases = {
+      {{"/s/a.mml", "/s/b.tex"}, {"a", "b"}, true},
+      {{"/s/a.mml", "/s/a.tex"}, {"a", "a"}, false},                 // one output name
+      {{"/s/w.docx", "/s/w_2.mml"}, {"w", "w_2"}, false},            // a Word document's second equation
+      {{"/s/w_2.docx", "/s/w.mml"}, {"w_2", "w"}, true},             // only Word documents number their outputs
+      {{"/s/x.mml", "/o/a.vqf", "/s/a.tex"}, {"x", "a", "a"}, false},
+      {{"/s/x.mml", "/o/x.vqf"}, {"x", "x2"}, false},                // a source among another file's outputs
+      {{"/o/x.vqf", "/s/y.mml"}, {"x", "y"}, true},                  // a source that is its own output
+      {{"/s/bad", "/s/also-bad"}, {"", ""}, true},                   // files that fail before they are named
+  };
+  for (const run_case& c : cases)
+    EXPECT_EQ(batch_files_independent("/o/", c.files, c.names, false), c.independent) << c.files[0] << " " << c.files[1];
+}
+
+}  // namespace
