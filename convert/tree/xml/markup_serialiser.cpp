@@ -28,17 +28,58 @@ struct byte_table {
   }
 };
 
+enum class escapes { none, text, attribute };
+
+// The library's escape lists: "&", "<", ">" and CR in text; "&", "<", '"'
+// and the three blanks that attribute normalisation would eat in attributes.
+const char* escape(unsigned char b, escapes style) {
+  if (style == escapes::none) return nullptr;
+  switch (b) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return style == escapes::text ? "&gt;" : nullptr;
+    case '"': return style == escapes::attribute ? "&quot;" : nullptr;
+    case '\n': return style == escapes::attribute ? "&#xA;" : nullptr;
+    case '\r': return "&#xD;";
+    case '\t': return style == escapes::attribute ? "&#x9;" : nullptr;
+    default: return nullptr;
+  }
+}
+
+// Bytes written as they stand, per text form and escape style: most of any
+// document, copied in runs.
+struct plain_table {
+  std::array<std::array<bool, 256>, 3> ascii{};
+  std::array<std::array<bool, 256>, 3> local{};
+  explicit plain_table(const byte_table& bytes) {
+    for (size_t style = 0; style < 3; ++style) {
+      for (size_t b = 0; b < 256; ++b) {
+        const bool unescaped = escape(static_cast<unsigned char>(b), static_cast<escapes>(style)) == nullptr;
+        const char self = static_cast<char>(b);
+        ascii[style][b] = unescaped && bytes.ascii[b] == std::string_view(&self, 1);
+        local[style][b] = unescaped && bytes.local[b] == std::string_view(&self, 1);
+      }
+    }
+  }
+};
+
 const byte_table& bytes() {
   static const byte_table table;
   return table;
 }
 
-enum class escapes { none, text, attribute };
+const plain_table& plain_bytes() {
+  static const plain_table table(bytes());
+  return table;
+}
 
 class serialiser {
  public:
   serialiser(const markup_document& document, bool pretty, bool ascii)
-      : document_(document), pretty_(pretty), map_(ascii ? bytes().ascii : bytes().local) {}
+      : document_(document),
+        pretty_(pretty),
+        map_(ascii ? bytes().ascii : bytes().local),
+        plain_(ascii ? plain_bytes().ascii : plain_bytes().local) {}
 
   std::string run(std::int32_t root) {
     out_.reserve(1024);
@@ -50,36 +91,21 @@ class serialiser {
   using kind = markup_document::node_kind;
 
   void put(std::string_view text, escapes style) {
+    const std::array<bool, 256>& plain = plain_[static_cast<size_t>(style)];
     size_t plain_from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       const auto b = static_cast<unsigned char>(text[i]);
-      const char* escaped = style == escapes::none ? nullptr : escape(b, style);
-      const std::string& mapped = map_[b];
-      if (escaped == nullptr && mapped.size() == 1 && mapped[0] == text[i]) continue;  // stands as it is
+      if (plain[b]) continue;
       out_.append(text.data() + plain_from, i - plain_from);
       plain_from = i + 1;
+      const char* escaped = escape(b, style);
       if (escaped != nullptr) {
         out_ += escaped;
       } else {
-        out_ += mapped;
+        out_ += map_[b];
       }
     }
     out_.append(text.data() + plain_from, text.size() - plain_from);
-  }
-
-  // The library's escape lists: "&", "<", ">" and CR in text; "&", "<", '"'
-  // and the three blanks that attribute normalisation would eat in attributes.
-  static const char* escape(unsigned char b, escapes style) {
-    switch (b) {
-      case '&': return "&amp;";
-      case '<': return "&lt;";
-      case '>': return style == escapes::text ? "&gt;" : nullptr;
-      case '"': return style == escapes::attribute ? "&quot;" : nullptr;
-      case '\n': return style == escapes::attribute ? "&#xA;" : nullptr;
-      case '\r': return "&#xD;";
-      case '\t': return style == escapes::attribute ? "&#x9;" : nullptr;
-      default: return nullptr;
-    }
   }
 
   void new_line() {
@@ -191,6 +217,7 @@ class serialiser {
   const markup_document& document_;
   const bool pretty_;
   const std::array<std::string, 256>& map_;
+  const std::array<std::array<bool, 256>, 3>& plain_;
   std::string out_;
   int line_ = 0;
   bool line_break_in_text_ = false;
