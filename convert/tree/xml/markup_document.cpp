@@ -16,15 +16,6 @@ bool is_ascii_name_char(unsigned char c) {
   return is_ascii_name_start(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
 }
 
-// XML comments cannot hold "--" or end in "-".
-std::string comment_safe(std::string text) {
-  for (size_t pos = text.find("--"); pos != std::string::npos; pos = text.find("--", pos)) {
-    text.insert(pos + 1, " ");
-  }
-  if (!text.empty() && text.back() == '-') text += ' ';
-  return text;
-}
-
 }  // namespace
 
 bool is_markup_name(const std::string& name) {
@@ -83,7 +74,7 @@ markup_element markup_document::CreateTextNode(const std::string& text) {
 
 markup_element markup_document::CreateComment(const std::string& text) {
   if (!created_) return {};
-  return Add(node_kind::comment, {}, comment_safe(text));
+  return Add(node_kind::comment, {}, xml_comment_text(text));
 }
 
 markup_element markup_document::CreateEntityReference(const std::string& name) {
