@@ -15,7 +15,7 @@
 #include "convert/tree/nodes/CMlRoot.h"
 #include "convert/tree/nodes/CMlSum.h"
 #include "convert/tree/tables/symbol_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ void BM_MathMLOfMidSizeEquation(benchmark::State& state) {
   for (auto _ : state) {
     CMlTopEquation root;
     build(root);
-    CMlXMLDocument doc;
+    markup_document doc;
     doc.CreateByRoot("root", "");
-    CMlXMLElement top = doc.GetRootElement();
-    CMlXMLElement math = doc.CreateElement("math");
+    markup_element top = doc.GetRootElement();
+    markup_element math = doc.CreateElement("math");
     top.AppendChild(math);
     root.GenerateMathML(doc, math, 0, 0, options);
     std::string xml = cut_to_math_element(restore_entity_references(doc.GetXML(0)), "math");

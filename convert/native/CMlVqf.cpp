@@ -3,7 +3,7 @@
 #include "convert/native/mathml_entities.h"
 #include "convert/native/mathml_text_passes.h"
 #include "convert/tree/nodes/CMlBox.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 
 namespace {
 
@@ -41,19 +41,19 @@ std::string CMlVqf::CutToMathElement(const std::string& xml) const {
 
 bool CMlVqf::OutputMathML(std::string& out) {
   if (GetRoot() == nullptr) return false;
-  CMlXMLDocument doc;
+  markup_document doc;
   if (settings_.MathMLExpFormat == 1) doc.SetPrefix("m");
   if (!doc.CreateByRoot("root", "")) return false;
-  CMlXMLElement root = doc.GetRootElement();
-  CMlXMLElement math = doc.CreateElement("math");
+  markup_element root = doc.GetRootElement();
+  markup_element math = doc.CreateElement("math");
   root.AppendChild(math);
   if (settings_.MathMLExpFormat == 2) math.SetAttribute("xmlns", k_mathml_namespace);
   if (settings_.MathMLExpFormat == 1) math.SetAttribute("xmlns:m", k_mathml_namespace);
-  CMlXMLElement semantics = doc.CreateElement("semantics");
+  markup_element semantics = doc.CreateElement("semantics");
   math.AppendChild(semantics);
   if (!GetRoot()->GenerateMathML(doc, semantics, 0, 0, settings_)) return false;
   auto annotation = [&](const char* encoding, const std::string& text) {
-    CMlXMLElement a = doc.CreateElement("annotation");
+    markup_element a = doc.CreateElement("annotation");
     semantics.AppendChild(a);
     a.SetAttribute("encoding", encoding);
     a.AppendChild(doc.CreateTextNode(text));

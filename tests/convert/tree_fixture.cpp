@@ -5,7 +5,7 @@
 #include "convert/tree/settings/conversion_state.h"
 #include "convert/tree/settings/CMlInformation.h"
 #include "convert/tree/settings/CMlPreference.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
 #include "tests/support/fake_services.h"
@@ -66,9 +66,9 @@ ImportSettings mac(int version) {
 }
 
 std::string mathml_document(CMlTopEquation& root, const MathMLExportSettings& options) {
-  CMlXMLDocument doc;
+  markup_document doc;
   if (!doc.CreateByRoot("math", "")) return "<no document>";
-  CMlXMLElement math = doc.GetRootElement();
+  markup_element math = doc.GetRootElement();
   if (!root.GenerateMathML(doc, math, 0, 0, options)) return "<failed>";
   std::string xml = restore_entity_references(doc.GetXML(0));
   recorded_mathml().push_back(xml);

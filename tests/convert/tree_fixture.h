@@ -11,6 +11,7 @@
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 
 namespace convert_test {
 

@@ -4,7 +4,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -102,7 +102,7 @@ CMlAccent::CMlAccent(int32_t accent_kind, int32_t accent_code, int32_t template_
   base_ = AddChild(new CMlBox());
 }
 
-bool CMlAccent::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlAccent::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                const MathMLExportSettings& options) {
   // Code 16 is the grave accent above a base and the reversed prime before it;
   // code 21, the degree sign after a base, is the ring above one.
@@ -120,15 +120,15 @@ bool CMlAccent::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8
   const char* construct = accent_kind_ == 0 ? "mmultiscripts" : accent_kind_ == 1 ? "msup"
                         : accent_kind_ == 2 ? "mover" : nullptr;
   if (construct == nullptr) return true;
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement element = doc.CreateElement(construct);
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element element = doc.CreateElement(construct);
   target.AppendChild(element);
   if (!WriteBox(base_, doc, element, options)) return false;
   if (accent_kind_ == 0) {
     element.AppendChild(doc.CreateElement("mprescripts"));
     element.AppendChild(doc.CreateElement("none"));
   }
-  CMlXMLElement mo = doc.CreateElement("mo");
+  markup_element mo = doc.CreateElement("mo");
   element.AppendChild(mo);
   mo.SetAttribute("accent", "true");
   mo.AppendChild(doc.CreateTextNode("&" + text + ";"));

@@ -8,7 +8,7 @@ class CMlAccent : public CMlTemplate {
   // plain accent element (readers pass -1).
   CMlAccent(int32_t accent_kind, int32_t accent_code, int32_t template_number);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;

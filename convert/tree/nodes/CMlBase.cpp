@@ -1,7 +1,7 @@
 #include "convert/tree/nodes/CMlBase.h"
 
 #include "convert/tree/nodes/CMlTemplate.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "core/base/node_budget.h"
 #include "platform/number_format.h"
 
@@ -11,7 +11,7 @@ CMlBase::CMlBase(int32_t kind) : kind_(kind) {
   if (!node_budget_scope::take_node()) throw node_budget_spent();
 }
 
-bool CMlBase::GenerateMathML(CMlXMLDocument&, CMlXMLElement&, uint8_t, uint8_t, const MathMLExportSettings&) {
+bool CMlBase::GenerateMathML(markup_document&, markup_element&, uint8_t, uint8_t, const MathMLExportSettings&) {
   return true;
 }
 
@@ -67,7 +67,7 @@ std::string CMlBase::GetVariantText() const {
   return {};
 }
 
-void CMlBase::AppendEntity(const std::string& entity, CMlXMLDocument& doc, CMlXMLElement& parent) {
+void CMlBase::AppendEntity(const std::string& entity, markup_document& doc, markup_element& parent) {
   if (entity == "?") {
     parent.AppendChild(doc.CreateTextNode("?"));
   } else if (entity.compare(0, 2, "#x") == 0) {
@@ -77,26 +77,26 @@ void CMlBase::AppendEntity(const std::string& entity, CMlXMLDocument& doc, CMlXM
   }
 }
 
-void CMlBase::AppendNumberComment(const std::string& text, int32_t number, CMlXMLDocument& doc,
-                                  CMlXMLElement& parent) {
+void CMlBase::AppendNumberComment(const std::string& text, int32_t number, markup_document& doc,
+                                  markup_element& parent) {
   parent.AppendChild(doc.CreateComment(text + " : " + format_printf("%d", number)));
 }
 
-CMlXMLElement CMlBase::OpenContentWrapper(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc) {
+markup_element CMlBase::OpenContentWrapper(markup_element& parent, uint8_t content, markup_document& doc) {
   if (content != 1) return parent;
   // Presentation markup standing where content is expected: an identifier
   // that holds it (an empty "apply" here would be invalid content).
-  CMlXMLElement identifier = doc.CreateElement("ci");
+  markup_element identifier = doc.CreateElement("ci");
   parent.AppendChild(identifier);
   return identifier;
 }
 
-CMlXMLElement CMlBase::OpenStyle(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc) const {
-  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+markup_element CMlBase::OpenStyle(markup_element& parent, uint8_t content, markup_document& doc) const {
+  markup_element target = OpenContentWrapper(parent, content, doc);
   bool color = false, size = false, style = false;
   CompareWithInherited(color, size, style, false);
   if (!color && !size) return target;
-  CMlXMLElement mstyle = doc.CreateElement("mstyle");
+  markup_element mstyle = doc.CreateElement("mstyle");
   target.AppendChild(mstyle);
   if (color && attribute_.color != 0) mstyle.SetAttribute("mathcolor", GetColorText());
   if (size && attribute_.size > 0 && attribute_.size_unit != "%") mstyle.SetAttribute("mathsize", GetSizeText());

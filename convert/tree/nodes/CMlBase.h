@@ -9,8 +9,8 @@
 #include "convert/tree/settings/conversion_settings.h"
 
 class CMlTemplate;
-class CMlXMLDocument;
-class CMlXMLElement;
+class markup_document;
+class markup_element;
 
 // Node kinds that writers test to recognise a neighbour.
 enum cml_node_kind : int32_t {
@@ -40,7 +40,7 @@ class CMlBase {
 
   // Appends the node's MathML under `parent`; false means the conversion
   // failed below this node and the caller stops.
-  virtual bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  virtual bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                               const MathMLExportSettings& options);
   virtual std::string GenerateVqf(const ImportSettings& settings);
   // Gives unsized nodes with their own style the size of their script level.
@@ -68,14 +68,14 @@ class CMlBase {
   std::string GetSizeText() const;     // "%.1fpt" or "%.1f" + unit
   std::string GetVariantText() const;  // "bold", "italic", "bold-italic" or ""
 
-  static void AppendEntity(const std::string& entity, CMlXMLDocument& doc, CMlXMLElement& parent);
-  static void AppendNumberComment(const std::string& text, int32_t number, CMlXMLDocument& doc,
-                                  CMlXMLElement& parent);
+  static void AppendEntity(const std::string& entity, markup_document& doc, markup_element& parent);
+  static void AppendNumberComment(const std::string& text, int32_t number, markup_document& doc,
+                                  markup_element& parent);
   // The parent itself, or (content flag 1) a new semantics/annotation-xml
   // wrapper whose annotation-xml receives the presentation markup.
-  static CMlXMLElement OpenContentWrapper(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc);
+  static markup_element OpenContentWrapper(markup_element& parent, uint8_t content, markup_document& doc);
   // The wrapper, then an "mstyle" when colour or size differ from the inherited style.
-  CMlXMLElement OpenStyle(CMlXMLElement& parent, uint8_t content, CMlXMLDocument& doc) const;
+  markup_element OpenStyle(markup_element& parent, uint8_t content, markup_document& doc) const;
 
   // Compares with the nearest ancestor whose mode is not 0 (a default
   // attribute when there is none); all false for a node with mode 0.

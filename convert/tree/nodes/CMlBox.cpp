@@ -3,7 +3,7 @@
 #include "convert/tree/nodes/CMlMultiScript.h"
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/settings/CMlLineString.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 
 std::string CMlBox::GenerateLatex(const LatexExportSettings& settings) {
   return ApplyLatexStyle(CMlTemplate::GenerateLatex(settings), settings);
@@ -52,9 +52,9 @@ std::string CMlBox::GenerateQuery(const AsciiMathExportSettings& settings) {
   return result;
 }
 
-bool CMlTopEquation::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t, uint8_t,
+bool CMlTopEquation::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t, uint8_t,
                                     const MathMLExportSettings& options) {
-  CMlXMLElement mstyle = doc.CreateElement("mstyle");
+  markup_element mstyle = doc.CreateElement("mstyle");
   parent.AppendChild(mstyle);
   if (options.MathMLImpMinimizeAttr == 0) {
     std::string variant = GetVariantText();

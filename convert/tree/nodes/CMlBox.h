@@ -22,7 +22,7 @@ class CMlTopEquation : public CMlTemplate {
  public:
   CMlTopEquation() : CMlTemplate(cml_top_equation) {}
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   // The "\CONTENT" block, LF line ends.
   std::string GenerateVqf(const ImportSettings& settings) override;

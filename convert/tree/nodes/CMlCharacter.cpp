@@ -4,7 +4,7 @@
 
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/codepage.h"
 #include "platform/number_format.h"
 
@@ -81,10 +81,10 @@ std::string join_words(const std::vector<std::string>& words) {
 
 }  // namespace
 
-CMlXMLElement open_token_spacing(CMlXMLElement& parent, int32_t spacing, uint8_t& content, CMlXMLDocument& doc) {
+markup_element open_token_spacing(markup_element& parent, int32_t spacing, uint8_t& content, markup_document& doc) {
   if (spacing != 4 && spacing != 5 && spacing != 6) return parent;
-  CMlXMLElement wrapper = CMlBase::OpenContentWrapper(parent, content, doc);
-  CMlXMLElement padded = doc.CreateElement("mpadded");
+  markup_element wrapper = CMlBase::OpenContentWrapper(parent, content, doc);
+  markup_element padded = doc.CreateElement("mpadded");
   wrapper.AppendChild(padded);
   if (spacing == 4) {
     padded.SetAttribute("lspace", ".5 width");
@@ -113,12 +113,12 @@ std::string CMlCharacter::GenerateVqf(const ImportSettings& settings) {
   return "\\C" + attribute + "(" + escape_before(text_, "\\,(){}[]") + ")";
 }
 
-bool CMlCharacter::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlCharacter::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                   const MathMLExportSettings& options) {
-  CMlXMLElement target = open_token_spacing(parent, token_spacing_, content, doc);
+  markup_element target = open_token_spacing(parent, token_spacing_, content, doc);
   bool color = false, size = false, style = false;
   CompareWithInherited(color, size, style, false);
-  auto set_style = [&](CMlXMLElement& token, bool variant_wanted) {
+  auto set_style = [&](markup_element& token, bool variant_wanted) {
     std::string variant = GetVariantText();
     if (variant_wanted && Attribute().style != 0 && !variant.empty() && options.MathMLImpMinimizeAttr == 0) {
       token.SetAttribute("mathvariant", variant);
@@ -135,9 +135,9 @@ bool CMlCharacter::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
       if (variant == 34) entity = get_letter_entity(letter_alphabet::script, c, options.MathMLExpEntity);
       if (variant == 35) entity = get_letter_entity(letter_alphabet::fraktur, c, options.MathMLExpEntity);
       bool found = entity != "?";
-      CMlXMLElement token = doc.CreateElement(content == 1 ? "ci" : (found ? "mo" : "mi"));
+      markup_element token = doc.CreateElement(content == 1 ? "ci" : (found ? "mo" : "mi"));
       target.AppendChild(token);
-      CMlXMLElement holder = token;
+      markup_element holder = token;
       if (content == 1 && (color || size)) {
         holder = doc.CreateElement("mi");
         token.AppendChild(holder);
@@ -166,9 +166,9 @@ bool CMlCharacter::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
   } else {
     name = "mi";
   }
-  CMlXMLElement token = doc.CreateElement(name);
+  markup_element token = doc.CreateElement(name);
   target.AppendChild(token);
-  CMlXMLElement holder = token;
+  markup_element holder = token;
   if (content == 1 && (color || size || style)) {
     holder = doc.CreateElement(is_digit(first) ? "mn" : "mi");
     token.AppendChild(holder);

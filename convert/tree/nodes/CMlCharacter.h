@@ -9,7 +9,7 @@ class CMlCharacter : public CMlBase {
   // asks for extra space around the MathML token.
   CMlCharacter(std::string text, uint8_t word_flag, int32_t token_spacing);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
@@ -35,7 +35,7 @@ class CMlCharacter : public CMlBase {
 // The MathML token a character or symbol goes into: an "mpadded" for token
 // spacing 4, 5 or 6 (the wrapper applies, the content flag then does not),
 // else the parent. `content` is cleared when the mpadded took the token.
-CMlXMLElement open_token_spacing(CMlXMLElement& parent, int32_t spacing, uint8_t& content, CMlXMLDocument& doc);
+markup_element open_token_spacing(markup_element& parent, int32_t spacing, uint8_t& content, markup_document& doc);
 
 // Speech word tables shared with the speech reader.
 std::string get_function_speech(const std::string& text);

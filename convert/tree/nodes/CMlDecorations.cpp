@@ -1,7 +1,7 @@
 #include "convert/tree/nodes/CMlDecorations.h"
 
 #include "convert/tree/nodes/node_warnings.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 using vq::platform::format_int;
@@ -70,15 +70,15 @@ int32_t CMlThrough::GlyphForKind(int32_t strike_kind) {
 
 // A strike a format cannot draw loses only the line: the struck content is
 // still written, after the warning.
-bool CMlThrough::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlThrough::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                 const MathMLExportSettings& options) {
   const strike_row* row = find_strike(glyph_);
-  CMlXMLElement target = OpenStyle(parent, content, doc);
+  markup_element target = OpenStyle(parent, content, doc);
   if (row == nullptr) {
     Warn();
     return WriteBox(box_, doc, target, options);
   }
-  CMlXMLElement enclose = doc.CreateElement("menclose");
+  markup_element enclose = doc.CreateElement("menclose");
   target.AppendChild(enclose);
   enclose.SetAttribute("notation", row->notation);
   return WriteBox(box_, doc, enclose, options);
@@ -120,10 +120,10 @@ std::string CMlThrough::GenerateMathSpeech(const SpeechExportSettings& settings)
          speech_closing("end crossout", settings);
 }
 
-bool CMlPhantom::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+bool CMlPhantom::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                                 const MathMLExportSettings& options) {
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement phantom = doc.CreateElement("mphantom");
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element phantom = doc.CreateElement("mphantom");
   target.AppendChild(phantom);
   return CMlTemplate::GenerateMathML(doc, phantom, content, row, options);
 }
@@ -138,10 +138,10 @@ void CMlPhantom::PropagateColor(uint32_t color, int32_t color_index, uint8_t) {
 
 CMlSlot::CMlSlot(int32_t kind) : kind_(kind) { box_ = AddChild(new CMlBox()); }
 
-bool CMlSlot::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlSlot::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                              const MathMLExportSettings& options) {
-  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
-  CMlXMLElement style = doc.CreateElement("mstyle");
+  markup_element target = OpenContentWrapper(parent, content, doc);
+  markup_element style = doc.CreateElement("mstyle");
   target.AppendChild(style);
   if (kind_ == 59) style.SetAttribute("mathsize", "145%");
   return box_->GenerateMathML(doc, style, 0, 0, options);
@@ -164,10 +164,10 @@ std::string CMlSlot::GenerateQuery(const AsciiMathExportSettings& settings) { re
 
 CMlTempBox::CMlTempBox(int32_t frame_style) : frame_style_(frame_style) { box_ = AddChild(new CMlBox()); }
 
-bool CMlTempBox::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlTempBox::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                 const MathMLExportSettings& options) {
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement enclose = doc.CreateElement("menclose");
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element enclose = doc.CreateElement("menclose");
   target.AppendChild(enclose);
   enclose.SetAttribute("notation", frame_notation(frame_style_));
   return WriteBox(box_, doc, enclose, options);

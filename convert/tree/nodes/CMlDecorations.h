@@ -8,7 +8,7 @@ class CMlThrough : public CMlTemplate {
   // A glyph of -1 is taken from the strike kind (GlyphForKind).
   CMlThrough(int32_t glyph, int32_t strike_kind);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
@@ -35,7 +35,7 @@ class CMlPhantom : public CMlTemplate {
  public:
   CMlPhantom() = default;
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
   std::string GenerateAsciiMath(const AsciiMathExportSettings&) override { return {}; }
@@ -47,7 +47,7 @@ class CMlSlot : public CMlTemplate {
  public:
   explicit CMlSlot(int32_t kind);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
   std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
@@ -65,7 +65,7 @@ class CMlTempBox : public CMlTemplate {
  public:
   explicit CMlTempBox(int32_t frame_style);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;

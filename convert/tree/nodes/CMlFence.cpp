@@ -3,7 +3,7 @@
 #include "convert/tree/nodes/node_warnings.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -37,12 +37,12 @@ void CMlFence::SetRightAttribute(const CMlAttribute& style) {
   right_set_ = 1;
 }
 
-bool CMlFence::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlFence::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                               const MathMLExportSettings& options) {
   std::string left = HasLeft() ? mathml_delimiter(left_code_, options.MathMLExpEntity) : std::string();
   std::string right = HasRight() ? mathml_delimiter(right_code_, options.MathMLExpEntity) : std::string();
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement fenced = doc.CreateElement("mfenced");
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element fenced = doc.CreateElement("mfenced");
   target.AppendChild(fenced);
   fenced.SetAttribute("open", left);
   fenced.SetAttribute("close", right);

@@ -7,7 +7,7 @@ class CMlFence : public CMlTemplate {
  public:
   CMlFence(int32_t fence_kind, int32_t left_code, int32_t right_code);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;

@@ -2,7 +2,7 @@
 
 #include "convert/tree/nodes/node_warnings.h"
 #include "convert/tree/report/conversion_report.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -44,22 +44,22 @@ void CMlFraction::PropagateScriptSize(int32_t& level, double script_size, const 
   --level;
 }
 
-bool CMlFraction::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlFraction::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                  const MathMLExportSettings& options) {
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  auto append = [&](CMlXMLElement& to, const char* name) {
-    CMlXMLElement e = doc.CreateElement(name);
+  markup_element target = OpenStyle(parent, content, doc);
+  auto append = [&](markup_element& to, const char* name) {
+    markup_element e = doc.CreateElement(name);
     to.AppendChild(e);
     return e;
   };
-  auto text_mi = [&](CMlXMLElement& to, const std::string& text) {
-    CMlXMLElement mi = append(to, "mi");
+  auto text_mi = [&](markup_element& to, const std::string& text) {
+    markup_element mi = append(to, "mi");
     mi.AppendChild(doc.CreateTextNode(text));
   };
   switch (kind_) {
     case 6:
       if (value_ == 25 || value_ == 58) {
-        CMlXMLElement under_over = append(target, "munderover");
+        markup_element under_over = append(target, "munderover");
         text_mi(under_over, value_ == 25 ? "=" : "&#x2261;");
         return WriteBox(denominator_, doc, under_over, options) && WriteBox(numerator_, doc, under_over, options);
       }
@@ -69,44 +69,44 @@ bool CMlFraction::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uin
     case 9:
     case 10:
     case 52: {
-      CMlXMLElement frac = append(target, "mfrac");
+      markup_element frac = append(target, "mfrac");
       if (kind_ >= 8 && kind_ <= 10) frac.SetAttribute("bevelled", "true");
       if (kind_ == 52) frac.SetAttribute("linethickness", "0");
       return WriteBox(numerator_, doc, frac, options) && WriteBox(denominator_, doc, frac, options);
     }
     case 13: {
-      CMlXMLElement enclose = append(target, "menclose");
+      markup_element enclose = append(target, "menclose");
       enclose.SetAttribute("notation", "longdiv");
       return WriteBox(numerator_, doc, enclose, options);
     }
     case 54:
     case 60: {
-      CMlXMLElement enclose = append(target, "menclose");
+      markup_element enclose = append(target, "menclose");
       enclose.SetAttribute("notation", "bottom");
-      CMlXMLElement row = append(enclose, "mrow");
+      markup_element row = append(enclose, "mrow");
       text_mi(row, kind_ == 54 ? ")" : "/");
       return WriteBox(numerator_, doc, row, options);
     }
     case 14:
     case 55: {
-      CMlXMLElement table = append(target, "mtable");
+      markup_element table = append(target, "mtable");
       table.SetAttribute("columnspacing", "0pt");
       table.SetAttribute("rowspacing", "0pt");
-      CMlXMLElement cells[2];
-      for (CMlXMLElement& cell : cells) {
-        CMlXMLElement tr = append(table, "mtr");
+      markup_element cells[2];
+      for (markup_element& cell : cells) {
+        markup_element tr = append(table, "mtr");
         cell = append(tr, "mtd");
         cell.SetAttribute("columnalign", "right");
       }
       if (kind_ == 14) {
         if (!WriteBox(numerator_, doc, cells[0], options)) return false;
-        CMlXMLElement enclose = append(cells[1], "menclose");
+        markup_element enclose = append(cells[1], "menclose");
         enclose.SetAttribute("notation", "longdiv");
         return WriteBox(denominator_, doc, enclose, options);
       }
-      CMlXMLElement enclose = append(cells[0], "menclose");
+      markup_element enclose = append(cells[0], "menclose");
       enclose.SetAttribute("notation", "bottom");
-      CMlXMLElement row = append(enclose, "mrow");
+      markup_element row = append(enclose, "mrow");
       text_mi(row, ")");
       return WriteBox(numerator_, doc, row, options, 0) && WriteBox(denominator_, doc, cells[1], options);
     }

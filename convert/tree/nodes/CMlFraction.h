@@ -8,7 +8,7 @@ class CMlFraction : public CMlTemplate {
   // value: the bar glyph written natively, -1 for the kind's default.
   CMlFraction(int32_t kind, int32_t value);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   void PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit, double sub_size,

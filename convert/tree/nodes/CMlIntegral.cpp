@@ -5,7 +5,7 @@
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/settings/conversion_state.h"
 #include "convert/tree/tables/code_point_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -46,7 +46,7 @@ void CMlIntegral::PropagateScriptSize(int32_t& level, double script_size, const 
   --level;
 }
 
-bool CMlIntegral::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlIntegral::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                  const MathMLExportSettings& options) {
   int32_t code_point = 0;
   switch (SignClass()) {
@@ -57,11 +57,11 @@ bool CMlIntegral::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uin
     default: return report_error(5, "CMlIntegral::GenerateMathML"), false;
   }
   std::string entity = get_operator_entity(code_point, options.MathMLExpEntity);
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement row = doc.CreateElement("mrow");
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element row = doc.CreateElement("mrow");
   target.AppendChild(row);
-  auto sign = [&](CMlXMLElement& into) {
-    CMlXMLElement mo = doc.CreateElement("mo");
+  auto sign = [&](markup_element& into) {
+    markup_element mo = doc.CreateElement("mo");
     into.AppendChild(mo);
     AppendEntity(entity, doc, mo);
   };
@@ -70,7 +70,7 @@ bool CMlIntegral::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uin
   if (kind_ == 30) {
     sign(row);
   } else if (construct != nullptr) {
-    CMlXMLElement scripts = doc.CreateElement(construct);
+    markup_element scripts = doc.CreateElement(construct);
     row.AppendChild(scripts);
     sign(scripts);
     if (!WriteBox(lower_, doc, scripts, options)) return false;

@@ -8,7 +8,7 @@ class CMlIntegral : public CMlTemplate {
  public:
   CMlIntegral(int32_t kind, uint8_t symbol_flag, int32_t sign_type, int32_t count);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   void PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit, double sub_size,

@@ -3,7 +3,7 @@
 #include "convert/tree/nodes/node_warnings.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 using vq::platform::format_int;
@@ -41,7 +41,7 @@ CMlLongArrow::CMlLongArrow(int32_t arrow_kind, int32_t arrow_glyph) : arrow_kind
   over_ = AddChild(new CMlBox());
 }
 
-bool CMlLongArrow::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlLongArrow::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                   const MathMLExportSettings& options) {
   std::string arrow = get_glyph_entity(arrow_glyph_, options.MathMLExpEntity);
   if (arrow == "?") {
@@ -53,11 +53,11 @@ bool CMlLongArrow::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
   const char* construct = arrow_kind_ == 40 ? "munderover" : arrow_kind_ == 41 ? "munder"
                         : arrow_kind_ == 42 ? "mover" : nullptr;
   if (construct == nullptr) return true;
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement element = doc.CreateElement(construct);
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element element = doc.CreateElement(construct);
   target.AppendChild(element);
-  auto mo = [&](CMlXMLElement& into, const std::string& entity) {
-    CMlXMLElement e = doc.CreateElement("mo");
+  auto mo = [&](markup_element& into, const std::string& entity) {
+    markup_element e = doc.CreateElement("mo");
     into.AppendChild(e);
     AppendEntity(entity, doc, e);
   };
@@ -65,11 +65,11 @@ bool CMlLongArrow::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
   if (stacked) {
     bool harpoons = arrow_glyph_ == 48 || arrow_glyph_ == 49;
     bool short_first = arrow_glyph_ == 45 || arrow_glyph_ == 48;
-    CMlXMLElement pair = doc.CreateElement("munder");
+    markup_element pair = doc.CreateElement("munder");
     element.AppendChild(pair);
     const int32_t code_points[2] = {harpoons ? 0x21C0 : 0x2192, harpoons ? 0x21BD : 0x2190};
     for (int i = 0; i < 2; ++i) {
-      CMlXMLElement style = doc.CreateElement("mstyle");
+      markup_element style = doc.CreateElement("mstyle");
       pair.AppendChild(style);
       style.SetAttribute("scriptlevel", (i == 0) == short_first ? "+1" : "-1");
       mo(style, get_operator_entity(code_points[i], options.MathMLExpEntity));
@@ -78,7 +78,7 @@ bool CMlLongArrow::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, ui
     mo(element, arrow);
   }
   auto text_box = [&](CMlBox* box) {
-    CMlXMLElement style = doc.CreateElement("mstyle");
+    markup_element style = doc.CreateElement("mstyle");
     element.AppendChild(style);
     style.SetAttribute("mathsize", "50%");
     return WriteBox(box, doc, style, options);
@@ -143,11 +143,11 @@ CMlMid::CMlMid(int32_t bar_glyph) : bar_glyph_(bar_glyph) {
   second_ = AddChild(new CMlBox());
 }
 
-bool CMlMid::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlMid::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                             const MathMLExportSettings& options) {
   std::string entity = get_glyph_entity(bar_glyph_, options.MathMLExpEntity);
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement fenced = doc.CreateElement("mfenced");
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element fenced = doc.CreateElement("mfenced");
   target.AppendChild(fenced);
   fenced.SetAttribute("open", "");
   fenced.SetAttribute("close", "");

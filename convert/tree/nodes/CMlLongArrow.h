@@ -7,7 +7,7 @@ class CMlLongArrow : public CMlTemplate {
  public:
   CMlLongArrow(int32_t arrow_kind, int32_t arrow_glyph);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
@@ -31,7 +31,7 @@ class CMlMid : public CMlTemplate {
  public:
   explicit CMlMid(int32_t bar_glyph);
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 using vq::platform::format_int;
@@ -55,10 +55,10 @@ bool CMlMatrix::ColumnHasLine(int32_t column) const {
   return false;
 }
 
-bool CMlMatrix::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlMatrix::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                const MathMLExportSettings& options) {
   if (Empty()) return true;
-  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+  markup_element target = OpenContentWrapper(parent, content, doc);
   std::string row_lines, column_lines;
   for (int32_t r = 0; r <= std::max(0, rows_ - 2); ++r) {
     if (!row_lines.empty()) row_lines += ' ';
@@ -68,15 +68,15 @@ bool CMlMatrix::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8
     if (!column_lines.empty()) column_lines += ' ';
     column_lines += ColumnHasLine(c) ? "solid" : "none";
   }
-  CMlXMLElement table = doc.CreateElement("mtable");
+  markup_element table = doc.CreateElement("mtable");
   target.AppendChild(table);
   table.SetAttribute("rowlines", row_lines);
   table.SetAttribute("columnlines", column_lines);
   for (int32_t r = 0; r < rows_; ++r) {
-    CMlXMLElement tr = doc.CreateElement("mtr");
+    markup_element tr = doc.CreateElement("mtr");
     table.AppendChild(tr);
     for (int32_t c = 0; c < columns_; ++c) {
-      CMlXMLElement td = doc.CreateElement("mtd");
+      markup_element td = doc.CreateElement("mtd");
       tr.AppendChild(td);
       const CellFormat& f = *GetCellFormat(r, c);
       if (f.horizontal == 0) td.SetAttribute("columnalign", "left");

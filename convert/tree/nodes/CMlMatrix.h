@@ -19,7 +19,7 @@ class CMlMatrix : public CMlTemplate {
   CMlMatrix(int32_t rows, int32_t columns, int32_t vertical_alignment, int32_t horizontal_alignment);
   ~CMlMatrix() override;
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;

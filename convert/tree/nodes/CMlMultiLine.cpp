@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 using vq::platform::format_int;
@@ -67,15 +67,15 @@ CMlBase* CMlMultiLine::GetLine(int32_t index) const {
 
 bool CMlMultiLine::TopLevel() const { return GetParent() != nullptr && GetParent()->GetKind() == cml_top_equation; }
 
-bool CMlMultiLine::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlMultiLine::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                   const MathMLExportSettings& options) {
-  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
-  CMlXMLElement table = doc.CreateElement("mtable");
+  markup_element target = OpenContentWrapper(parent, content, doc);
+  markup_element table = doc.CreateElement("mtable");
   target.AppendChild(table);
   for (CMlBase* line : lines_) {
-    CMlXMLElement tr = doc.CreateElement("mtr");
+    markup_element tr = doc.CreateElement("mtr");
     table.AppendChild(tr);
-    CMlXMLElement td = doc.CreateElement("mtd");
+    markup_element td = doc.CreateElement("mtd");
     tr.AppendChild(td);
     if (horizontal_ == 0) td.SetAttribute("columnalign", "left");
     if (horizontal_ == 2) td.SetAttribute("columnalign", "right");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "convert/tree/nodes/node_warnings.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -82,24 +82,24 @@ void CMlMultiScript::PropagateScriptSize(int32_t& level, double script_size, con
   --level;
 }
 
-bool CMlMultiScript::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlMultiScript::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                     const MathMLExportSettings& options) {
-  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
-  auto append = [&](CMlXMLElement& to, const char* name) {
-    CMlXMLElement e = doc.CreateElement(name);
+  markup_element target = OpenContentWrapper(parent, content, doc);
+  auto append = [&](markup_element& to, const char* name) {
+    markup_element e = doc.CreateElement(name);
     to.AppendChild(e);
     return e;
   };
   if (GetPreCount() == 0 && GetPostCount() == 1) {
     int32_t shape = pair_shape(post_kinds_[0], false);
     if (shape == 0) return true;
-    CMlXMLElement e = append(target, shape == 15 ? "msubsup" : shape == 16 ? "msub" : "msup");
+    markup_element e = append(target, shape == 15 ? "msubsup" : shape == 16 ? "msub" : "msup");
     if (!WriteBox(base_, doc, e, options)) return false;
     if (shape != 17 && !WriteBox(post_sub_[0], doc, e, options)) return false;
     if (shape != 16 && !WriteBox(post_super_[0], doc, e, options)) return false;
     return true;
   }
-  CMlXMLElement multi = append(target, "mmultiscripts");
+  markup_element multi = append(target, "mmultiscripts");
   if (!WriteBox(base_, doc, multi, options)) return false;
   auto pair = [&](int32_t shape, CMlBox* sub, CMlBox* super) {
     if (shape == 0) return true;

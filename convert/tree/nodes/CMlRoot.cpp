@@ -2,7 +2,7 @@
 
 #include "convert/tree/nodes/node_warnings.h"
 #include "convert/tree/nodes/parallel_markup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 CMlRoot::CMlRoot(int32_t kind) : kind_(kind) {
@@ -10,29 +10,29 @@ CMlRoot::CMlRoot(int32_t kind) : kind_(kind) {
   index_ = AddChild(new CMlBox());
 }
 
-bool CMlRoot::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlRoot::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                              const MathMLExportSettings& options) {
   if (!Square() && !Indexed()) return true;
-  auto presentation = [&](CMlXMLElement& into) {
-    CMlXMLElement target = OpenStyle(into, content, doc);
+  auto presentation = [&](markup_element& into) {
+    markup_element target = OpenStyle(into, content, doc);
     if (kind_ == 61 || kind_ == 62) {
-      CMlXMLElement row = doc.CreateElement("mrow");
+      markup_element row = doc.CreateElement("mrow");
       target.AppendChild(row);
       row.SetAttribute("dir", "rtl");
       target = row;
     }
-    CMlXMLElement radical = doc.CreateElement(Square() ? "msqrt" : "mroot");
+    markup_element radical = doc.CreateElement(Square() ? "msqrt" : "mroot");
     target.AppendChild(radical);
     if (!WriteBox(radicand_, doc, radical, options)) return false;
     return Square() || WriteBox(index_, doc, radical, options);
   };
   if (options.MathMLExpContentMarkup == 0) return presentation(parent);
-  return write_parallel_markup(doc, parent, presentation, [&](CMlXMLElement& annotation) {
-    CMlXMLElement apply = doc.CreateElement("apply");
+  return write_parallel_markup(doc, parent, presentation, [&](markup_element& annotation) {
+    markup_element apply = doc.CreateElement("apply");
     annotation.AppendChild(apply);
     apply.AppendChild(doc.CreateElement("root"));
     if (Indexed()) {
-      CMlXMLElement degree = doc.CreateElement("degree");
+      markup_element degree = doc.CreateElement("degree");
       apply.AppendChild(degree);
       if (!index_->GenerateMathML(doc, degree, 1, 1, options)) return false;
     }

@@ -1,7 +1,7 @@
 #include "convert/tree/nodes/CMlScript.h"
 
 #include "convert/tree/nodes/node_warnings.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 CMlScript::CMlScript(int32_t kind) : CMlTemplate(cml_script), kind_(kind) {
@@ -27,7 +27,7 @@ void CMlScript::PropagateScriptSize(int32_t& level, double script_size, const st
   --level;
 }
 
-bool CMlScript::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlScript::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                const MathMLExportSettings& options) {
   const char* name = nullptr;
   switch (kind_) {
@@ -39,11 +39,11 @@ bool CMlScript::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8
     case 26: name = "msup"; break;
     default: return true;  // no reader makes another kind: nothing to write
   }
-  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
-  CMlXMLElement script = doc.CreateElement(name);
+  markup_element target = OpenContentWrapper(parent, content, doc);
+  markup_element script = doc.CreateElement(name);
   target.AppendChild(script);
   if (kind_ >= 24) {
-    CMlXMLElement style = doc.CreateElement("mstyle");
+    markup_element style = doc.CreateElement("mstyle");
     script.AppendChild(style);
     style.SetAttribute("mathsize", kind_ == 26 ? "145%" : "140%");
     style.SetAttribute("displaystyle", "true");

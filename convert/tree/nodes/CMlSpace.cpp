@@ -2,17 +2,17 @@
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/space_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 CMlSpace::CMlSpace(int32_t space_kind)
     : CMlBase(cml_space), space_kind_(space_kind), width_(get_space_width(space_kind)) {}
 
-bool CMlSpace::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlSpace::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                               const MathMLExportSettings&) {
   if (width_.empty()) return report_error(3, "CMlSpace::GenerateMathML"), false;
-  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
-  CMlXMLElement space = doc.CreateElement("mspace");
+  markup_element target = OpenContentWrapper(parent, content, doc);
+  markup_element space = doc.CreateElement("mspace");
   target.AppendChild(space);
   space.SetAttribute("width", width_);
   return true;
@@ -37,7 +37,7 @@ std::string CMlSpace::GenerateQuery(const AsciiMathExportSettings&) { return " "
 
 std::string CMlSpace::GenerateMathSpeech(const SpeechExportSettings&) { return {}; }
 
-bool CMlComment::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t, uint8_t,
+bool CMlComment::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t, uint8_t,
                                 const MathMLExportSettings&) {
   parent.AppendChild(doc.CreateComment(text_));
   return true;
@@ -47,9 +47,9 @@ std::string CMlComment::GenerateLatex(const LatexExportSettings& settings) {
   return "%" + text_ + settings.LineEnd;
 }
 
-bool CMlAlign::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlAlign::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                               const MathMLExportSettings&) {
-  CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+  markup_element target = OpenContentWrapper(parent, content, doc);
   target.AppendChild(doc.CreateElement("malignmark"));
   return true;
 }

@@ -4,7 +4,7 @@
 #include "convert/tree/nodes/parallel_markup.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/symbol_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -62,7 +62,7 @@ void CMlSum::PropagateScriptSize(int32_t& level, double script_size, const std::
   --level;
 }
 
-bool CMlSum::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlSum::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                             const MathMLExportSettings& options) {
   std::string entity = get_symbol_entity(operator_, options.MathMLExpEntity);
   if (entity == "?") return report_error(3, "CMlSum::GenerateMathML"), false;
@@ -70,21 +70,21 @@ bool CMlSum::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t 
     OpenStyle(parent, content, doc).AppendChild(doc.CreateElement("mrow"));
     return true;
   }
-  auto presentation = [&](CMlXMLElement& into) {
-    CMlXMLElement target = OpenStyle(into, content, doc);
-    CMlXMLElement row = doc.CreateElement("mrow");
+  auto presentation = [&](markup_element& into) {
+    markup_element target = OpenStyle(into, content, doc);
+    markup_element row = doc.CreateElement("mrow");
     target.AppendChild(row);
     const char* construct = kind_ == 36 ? "msub" : kind_ == 37 ? "msubsup" : kind_ == 38 ? "munder"
                           : kind_ == 39 ? "munderover" : nullptr;
-    auto mo = [&](CMlXMLElement& at) {
-      CMlXMLElement e = doc.CreateElement("mo");
+    auto mo = [&](markup_element& at) {
+      markup_element e = doc.CreateElement("mo");
       at.AppendChild(e);
       AppendEntity(entity, doc, e);
     };
     if (construct == nullptr) {
       mo(row);
     } else {
-      CMlXMLElement scripts = doc.CreateElement(construct);
+      markup_element scripts = doc.CreateElement(construct);
       row.AppendChild(scripts);
       mo(scripts);
       if (!WriteBox(lower_, doc, scripts, options)) return false;
@@ -95,17 +95,17 @@ bool CMlSum::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t 
   // Content markup names only the sum and the product; every other operator
   // stays in presentation markup.
   if (options.MathMLExpContentMarkup == 0 || (operator_ != 450 && operator_ != 389)) return presentation(parent);
-  return write_parallel_markup(doc, parent, presentation, [&](CMlXMLElement& annotation) {
-    CMlXMLElement apply = doc.CreateElement("apply");
+  return write_parallel_markup(doc, parent, presentation, [&](markup_element& annotation) {
+    markup_element apply = doc.CreateElement("apply");
     annotation.AppendChild(apply);
     apply.AppendChild(doc.CreateElement(operator_ == 450 ? "sum" : "product"));
     if (kind_ != 35) {
-      CMlXMLElement low = doc.CreateElement("lowlimit");
+      markup_element low = doc.CreateElement("lowlimit");
       apply.AppendChild(low);
       if (!lower_->GenerateMathML(doc, low, 1, 0, options)) return false;
     }
     if (kind_ == 37 || kind_ == 39) {
-      CMlXMLElement up = doc.CreateElement("uplimit");
+      markup_element up = doc.CreateElement("uplimit");
       apply.AppendChild(up);
       if (!upper_->GenerateMathML(doc, up, 1, 0, options)) return false;
     }

@@ -5,7 +5,7 @@
 #include "convert/tree/settings/conversion_state.h"
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -15,10 +15,10 @@ constexpr const char* k_symbol_not_converted = "The Symbol was not converted";
 // A symbol or Unicode token: "ci" with the content flag, else "mo"; an empty
 // "mi" inside with the content flag when any style differs; then the
 // differing style attributes and the entity.
-void write_token(const CMlBase& node, const std::string& entity, int32_t spacing, CMlXMLDocument& doc,
-                 CMlXMLElement& parent, uint8_t content) {
-  CMlXMLElement target = open_token_spacing(parent, spacing, content, doc);
-  CMlXMLElement token = doc.CreateElement(content == 1 ? "ci" : "mo");
+void write_token(const CMlBase& node, const std::string& entity, int32_t spacing, markup_document& doc,
+                 markup_element& parent, uint8_t content) {
+  markup_element target = open_token_spacing(parent, spacing, content, doc);
+  markup_element token = doc.CreateElement(content == 1 ? "ci" : "mo");
   target.AppendChild(token);
   bool color = false, size = false, style = false;
   node.CompareWithInherited(color, size, style, false);
@@ -50,7 +50,7 @@ std::string CMlSymbol::GenerateVqf(const ImportSettings& settings) {
   return "\\S" + GenerateVqfAttribute(settings, 0, true) + "(" + vq::platform::format_int(number_) + ")";
 }
 
-bool CMlSymbol::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlSymbol::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                const MathMLExportSettings& options) {
   std::string entity = get_symbol_entity(number_, options.MathMLExpEntity);
   if (entity == "?") {
@@ -113,7 +113,7 @@ std::string CMlUnicode::GenerateVqf(const ImportSettings& settings) {
   return "\\u" + GenerateVqfAttribute(settings, 0, true) + "(" + vq::platform::format_int(code_point_) + ")";
 }
 
-bool CMlUnicode::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlUnicode::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                 const MathMLExportSettings& options) {
   std::string entity = get_extended_char_entity(code_point_ & 0xFFFF, options.MathMLExpEntity);
   if (entity == "?") {

@@ -1,7 +1,7 @@
 #include "convert/tree/nodes/CMlTemplate.h"
 
 #include "convert/tree/nodes/CMlCharacter.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 
 CMlTemplate::~CMlTemplate() {
   for (CMlBase* child : children_) delete child;
@@ -35,7 +35,7 @@ bool CMlTemplate::HasChildOfKind(int32_t kind) const {
   return false;
 }
 
-bool CMlTemplate::GenerateChildrenMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+bool CMlTemplate::GenerateChildrenMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                                          const MathMLExportSettings& options) {
   for (CMlBase* child : children_) {
     if (!child->GenerateMathML(doc, parent, content, row, options)) return false;
@@ -43,15 +43,15 @@ bool CMlTemplate::GenerateChildrenMathML(CMlXMLDocument& doc, CMlXMLElement& par
   return true;
 }
 
-bool CMlTemplate::WriteBox(CMlBase* box, CMlXMLDocument& doc, CMlXMLElement& parent,
+bool CMlTemplate::WriteBox(CMlBase* box, markup_document& doc, markup_element& parent,
                            const MathMLExportSettings& options, uint8_t row) {
   return box == nullptr || box->GenerateMathML(doc, parent, 0, row, options);
 }
 
-bool CMlTemplate::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+bool CMlTemplate::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                                  const MathMLExportSettings& options) {
   if (children_.empty()) {
-    CMlXMLElement target = OpenContentWrapper(parent, content, doc);
+    markup_element target = OpenContentWrapper(parent, content, doc);
     target.AppendChild(doc.CreateElement("mspace"));
     return true;
   }
@@ -62,10 +62,10 @@ bool CMlTemplate::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uin
     if (children_.size() == 1 && (kind == cml_character || kind == cml_symbol)) {
       return children_[0]->GenerateMathML(doc, parent, 1, 0, options);
     }
-    CMlXMLElement identifier = OpenContentWrapper(parent, 1, doc);
+    markup_element identifier = OpenContentWrapper(parent, 1, doc);
     return GenerateMathML(doc, identifier, 0, 1, options);
   }
-  CMlXMLElement target = parent;
+  markup_element target = parent;
   if (row == 1 && children_.size() > 1) {
     target = doc.CreateElement("mrow");
     parent.AppendChild(target);

@@ -11,7 +11,7 @@ class CMlTemplate : public CMlBase {
   CMlTemplate() = default;
   ~CMlTemplate() override;
 
-  bool GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   std::string GenerateVqf(const ImportSettings& settings) override;
   void PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit, double sub_size,
@@ -43,10 +43,10 @@ class CMlTemplate : public CMlBase {
  protected:
   explicit CMlTemplate(int32_t kind) : CMlBase(kind) {}
   // The children's MathML into `parent` (content and row flags as given).
-  bool GenerateChildrenMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t row,
+  bool GenerateChildrenMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                               const MathMLExportSettings& options);
   // A box child's MathML with the usual flags (content 0, row 1).
-  static bool WriteBox(CMlBase* box, CMlXMLDocument& doc, CMlXMLElement& parent,
+  static bool WriteBox(CMlBase* box, markup_document& doc, markup_element& parent,
                        const MathMLExportSettings& options, uint8_t row = 1);
 
  private:

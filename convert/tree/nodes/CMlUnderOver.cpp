@@ -4,7 +4,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -85,16 +85,16 @@ CMlUnderOver::CMlUnderOver(int32_t kind, int32_t glyph) : CMlTemplate(cml_under_
   box_ = AddChild(new CMlBox());
 }
 
-bool CMlUnderOver::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlUnderOver::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                   const MathMLExportSettings& options) {
   const std::string entity = glyph_character(glyph_, options.MathMLExpEntity);
   if (!known_kind(kind_)) return true;
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement element = doc.CreateElement(kind_ == 43 || kind_ == 45 ? "munder" : "mover");
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element element = doc.CreateElement(kind_ == 43 || kind_ == 45 ? "munder" : "mover");
   target.AppendChild(element);
   element.SetAttribute("accent", "true");
   if (!WriteBox(box_, doc, element, options)) return false;
-  CMlXMLElement mo = doc.CreateElement("mo");
+  markup_element mo = doc.CreateElement("mo");
   element.AppendChild(mo);
   if (!entity.empty()) AppendEntity(entity, doc, mo);
   return true;
@@ -171,17 +171,17 @@ std::string CMlUpperLowerHorizontal::Message() const {
   return under_over_fallback_message(glyph_);
 }
 
-bool CMlUpperLowerHorizontal::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlUpperLowerHorizontal::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                              const MathMLExportSettings& options) {
   const std::string entity = glyph_character(glyph_, options.MathMLExpEntity);
   const char* name = kind_ == 3 ? "mover" : "munder";
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement outer = doc.CreateElement(name);
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element outer = doc.CreateElement(name);
   target.AppendChild(outer);
-  CMlXMLElement inner = doc.CreateElement(name);
+  markup_element inner = doc.CreateElement(name);
   outer.AppendChild(inner);
   if (!WriteBox(main_, doc, inner, options)) return false;
-  CMlXMLElement mo = doc.CreateElement("mo");
+  markup_element mo = doc.CreateElement("mo");
   inner.AppendChild(mo);
   if (!entity.empty()) AppendEntity(entity, doc, mo);
   return WriteBox(label_, doc, outer, options);
@@ -221,17 +221,17 @@ std::string CMlUpperLowerHorizontal::GenerateMathSpeech(const SpeechExportSettin
 
 CMlWide::CMlWide(int32_t symbol) : symbol_(symbol) { box_ = AddChild(new CMlBox()); }
 
-bool CMlWide::GenerateMathML(CMlXMLDocument& doc, CMlXMLElement& parent, uint8_t content, uint8_t,
+bool CMlWide::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                              const MathMLExportSettings& options) {
   std::string entity = get_symbol_entity(symbol_, options.MathMLExpEntity);
-  CMlXMLElement target = OpenStyle(parent, content, doc);
-  CMlXMLElement over = doc.CreateElement("mover");
+  markup_element target = OpenStyle(parent, content, doc);
+  markup_element over = doc.CreateElement("mover");
   target.AppendChild(over);
   if (!WriteBox(box_, doc, over, options)) return false;
-  CMlXMLElement style = doc.CreateElement("mstyle");
+  markup_element style = doc.CreateElement("mstyle");
   over.AppendChild(style);
   style.SetAttribute("thickmathspace", "100%");
-  CMlXMLElement mo = doc.CreateElement("mo");
+  markup_element mo = doc.CreateElement("mo");
   style.AppendChild(mo);
   mo.SetAttribute("accent", "true");
   mo.SetAttribute("lspace", "thickmathspace");

@@ -35,6 +35,17 @@ std::u16string xml_wide_text(std::string_view text) {
   return wide;
 }
 
+std::string xml_comment_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  for (char c : text) {
+    if (c == '-' && !out.empty() && out.back() == '-') out += ' ';
+    out += c;
+  }
+  if (!out.empty() && out.back() == '-') out += ' ';
+  return out;
+}
+
 std::string xml_local_char(char16_t unit) {
   if (unit == k_invisible_times) return {};
   if (unit < 0x80) return std::string(1, static_cast<char>(unit));

@@ -22,6 +22,10 @@ std::string xml_local_text(std::u16string_view text);
 // read as one, and a serialiser writes none in a name).
 std::string xml_ascii_text(std::u16string_view text);
 
+// The text of an XML comment, which cannot hold "--" nor end in "-": a blank
+// goes between two hyphens and after a last one.
+std::string xml_comment_text(std::string_view text);
+
 // One UTF-16 unit as 8-bit text by the rules above (U+2062 gives "").
 std::string xml_local_char(char16_t unit);
 

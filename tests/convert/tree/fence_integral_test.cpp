@@ -126,9 +126,9 @@ TEST_F(ConvertTest, IntegralMathMLAndNative) {
   EXPECT_EQ(stretchy.box->GenerateVqf(windows_842()), "\\B{\\T(30){\\B{\\C(f)}\\V(1,2)}\\T(30){\\B{\\C(f)}\\V(2,1)}}");
   tree bad;
   integral(bad, 30, 1, 7, 1);
-  CMlXMLDocument doc;
+  markup_document doc;
   ASSERT_TRUE(doc.CreateByRoot("math", ""));
-  CMlXMLElement math = doc.GetRootElement();
+  markup_element math = doc.GetRootElement();
   EXPECT_FALSE(bad.root.GenerateMathML(doc, math, 0, 0, mathml_settings()));
   EXPECT_EQ(CMlError::GetInstance().GetCode(), 5);
 }

@@ -7,7 +7,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/settings/conversion_state.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "tests/convert/tree_fixture.h"
 
 namespace {
@@ -64,9 +64,9 @@ TEST_F(ConvertTest, CharacterMathMLStylesSpacingAndContent) {
   EXPECT_EQ(mathml_body(spaced.root, mathml_settings()),
             "<mpadded lspace=\".5 width\" width=\"2 width\"><mi>=</mi></mpadded>");
 
-  CMlXMLDocument doc;
+  markup_document doc;
   ASSERT_TRUE(doc.CreateByRoot("r", ""));
-  CMlXMLElement r = doc.GetRootElement();
+  markup_element r = doc.GetRootElement();
   ASSERT_TRUE(bold->GenerateMathML(doc, r, 1, 0, mathml_settings()));
   CMlCharacter digits("7", 0, 6);
   ASSERT_TRUE(digits.GenerateMathML(doc, r, 1, 0, mathml_settings()));
@@ -285,9 +285,9 @@ TEST_F(ConvertTest, SpacesInEveryFormat) {
   }
   tree bad;
   bad.add(new CMlSpace(99));  // no width: the MathML conversion stops
-  CMlXMLDocument doc;
+  markup_document doc;
   ASSERT_TRUE(doc.CreateByRoot("math", ""));
-  CMlXMLElement math = doc.GetRootElement();
+  markup_element math = doc.GetRootElement();
   EXPECT_FALSE(bad.root.GenerateMathML(doc, math, 0, 0, mathml_settings()));
   EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlSpace::GenerateMathML");
 }

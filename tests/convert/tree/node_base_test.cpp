@@ -4,7 +4,7 @@
 
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/report/conversion_report.h"
-#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/markup_document.h"
 #include "tests/convert/tree_fixture.h"
 
 namespace {
@@ -65,9 +65,9 @@ TEST_F(ConvertTest, RowGroupingInMathML) {
   tree t;
   chars(t.box, "x");
   chars(t.box, "+");
-  CMlXMLDocument doc;
+  markup_document doc;
   ASSERT_TRUE(doc.CreateByRoot("r", ""));
-  CMlXMLElement r = doc.GetRootElement();
+  markup_element r = doc.GetRootElement();
   ASSERT_TRUE(t.box->GenerateMathML(doc, r, 0, 1, mathml_settings()));
   ASSERT_TRUE(t.box->GenerateMathML(doc, r, 0, 0, mathml_settings()));
   ASSERT_TRUE(t.box->GenerateMathML(doc, r, 1, 1, mathml_settings()));

@@ -329,9 +329,9 @@ TEST_F(ConvertTest, BigOperatorKindsAndOperators) {
   EXPECT_EQ(mathml_body(or_markup.root, markup), "<mrow><mo>&#x22c1;</mo><mi>x</mi></mrow>");
   tree unknown;
   sum(unknown, 35, 711);
-  CMlXMLDocument doc;
+  markup_document doc;
   ASSERT_TRUE(doc.CreateByRoot("math", ""));
-  CMlXMLElement math = doc.GetRootElement();
+  markup_element math = doc.GetRootElement();
   EXPECT_FALSE(unknown.root.GenerateMathML(doc, math, 0, 0, mathml_settings()));
   EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlSum::GenerateMathML");
 }

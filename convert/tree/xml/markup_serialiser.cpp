@@ -1,0 +1,235 @@
+// Writing a markup_document: the bytes the XML library's LS serialiser writes
+// for the same tree through CMlXMLDocument::GetXML / GetXMLAscii, with its
+// pretty-printing rules (a line per element, two blanks per level, an extra
+// line before each child of the written element, text kept inline).
+#include <array>
+#include <string_view>
+
+#include "convert/tree/xml/markup_document.h"
+#include "convert/tree/xml/xml_text.h"
+#include "platform/number_format.h"
+
+namespace {
+
+// What each byte becomes in the written text, as the wrapper maps it: the
+// byte's character (xml_wide_text), then for the ASCII form every character
+// above U+007E as a reference, for the 8-bit form the character's
+// Windows-1252 byte or '?'.
+struct byte_table {
+  std::array<std::string, 256> ascii;
+  std::array<std::string, 256> local;
+  byte_table() {
+    for (int b = 0; b < 256; ++b) {
+      const char byte = static_cast<char>(b);
+      const std::u16string wide = xml_wide_text(std::string_view(&byte, 1));
+      ascii[static_cast<size_t>(b)] = xml_ascii_text(wide);
+      local[static_cast<size_t>(b)] = xml_local_char(wide[0]);
+    }
+  }
+};
+
+enum class escapes { none, text, attribute };
+
+// The library's escape lists: "&", "<", ">" and CR in text; "&", "<", '"'
+// and the three blanks that attribute normalisation would eat in attributes.
+const char* escape(unsigned char b, escapes style) {
+  if (style == escapes::none) return nullptr;
+  switch (b) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return style == escapes::text ? "&gt;" : nullptr;
+    case '"': return style == escapes::attribute ? "&quot;" : nullptr;
+    case '\n': return style == escapes::attribute ? "&#xA;" : nullptr;
+    case '\r': return "&#xD;";
+    case '\t': return style == escapes::attribute ? "&#x9;" : nullptr;
+    default: return nullptr;
+  }
+}
+
+// Bytes written as they stand, per text form and escape style: most of any
+// document, copied in runs.
+struct plain_table {
+  std::array<std::array<bool, 256>, 3> ascii{};
+  std::array<std::array<bool, 256>, 3> local{};
+  explicit plain_table(const byte_table& bytes) {
+    for (size_t style = 0; style < 3; ++style) {
+      for (size_t b = 0; b < 256; ++b) {
+        const bool unescaped = escape(static_cast<unsigned char>(b), static_cast<escapes>(style)) == nullptr;
+        const char self = static_cast<char>(b);
+        ascii[style][b] = unescaped && bytes.ascii[b] == std::string_view(&self, 1);
+        local[style][b] = unescaped && bytes.local[b] == std::string_view(&self, 1);
+      }
+    }
+  }
+};
+
+const byte_table& bytes() {
+  static const byte_table table;
+  return table;
+}
+
+const plain_table& plain_bytes() {
+  static const plain_table table(bytes());
+  return table;
+}
+
+class serialiser {
+ public:
+  serialiser(const markup_document& document, bool pretty, bool ascii)
+      : document_(document),
+        pretty_(pretty),
+        map_(ascii ? bytes().ascii : bytes().local),
+        plain_(ascii ? plain_bytes().ascii : plain_bytes().local) {}
+
+  std::string run(std::int32_t root) {
+    out_.reserve(1024);
+    node(root, 0);
+    return std::move(out_);
+  }
+
+ private:
+  using kind = markup_document::node_kind;
+
+  void put(std::string_view text, escapes style) {
+    const std::array<bool, 256>& plain = plain_[static_cast<size_t>(style)];
+    size_t plain_from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const auto b = static_cast<unsigned char>(text[i]);
+      if (plain[b]) continue;
+      out_.append(text.data() + plain_from, i - plain_from);
+      plain_from = i + 1;
+      const char* escaped = escape(b, style);
+      if (escaped != nullptr) {
+        out_ += escaped;
+      } else {
+        out_ += map_[b];
+      }
+    }
+    out_.append(text.data() + plain_from, text.size() - plain_from);
+  }
+
+  void new_line() {
+    if (!pretty_) return;
+    ++line_;
+    out_ += '\n';
+  }
+
+  void indent(int level) {
+    if (!pretty_) return;
+    if (last_blanks_ != 0) {
+      // Blanks a text node already wrote after its last line break count.
+      const int written = static_cast<int>(last_blanks_ / 2);
+      last_blanks_ = 0;
+      level = written < level ? level - written : 0;
+    }
+    out_.append(static_cast<size_t>(level) * 2, ' ');
+  }
+
+  bool has_element_sibling(const markup_document::node& n) const {
+    for (std::int32_t s = n.next; s >= 0; s = document_.at(s).next) {
+      if (document_.at(s).kind == kind::element) return true;
+    }
+    for (std::int32_t s = n.previous; s >= 0; s = document_.at(s).previous) {
+      if (document_.at(s).kind == kind::element) return true;
+    }
+    return false;
+  }
+
+  void node(std::int32_t index, int level) {
+    const markup_document::node& n = document_.at(index);
+    switch (n.kind) {
+      case kind::element: element(n, level); break;
+      case kind::text: text(n); break;
+      case kind::comment:
+        if (level == 0 || has_element_sibling(n)) {
+          if (level == 1) new_line();
+          new_line();
+          indent(level);
+        }
+        out_ += "<!--";
+        put(n.value, escapes::none);
+        out_ += "-->";
+        break;
+      case kind::entity_reference:
+        out_ += '&';
+        put(n.name, escapes::none);
+        out_ += ';';
+        break;
+    }
+  }
+
+  void text(const markup_document::node& n) {
+    if (pretty_) {
+      line_break_in_text_ = false;
+      last_blanks_ = 0;
+      const std::string& v = n.value;
+      const bool all_blank = v.find_first_not_of(" \t\r\n") == std::string::npos;
+      if (all_blank) {
+        size_t pos = v.rfind('\n');
+        if (pos == std::string::npos) pos = v.rfind('\r');
+        if (pos != std::string::npos) {
+          line_break_in_text_ = true;
+          last_blanks_ = static_cast<unsigned>(v.size() - pos);
+        }
+      }
+    }
+    put(n.value, escapes::text);
+  }
+
+  void element(const markup_document::node& n, int level) {
+    if (!line_break_in_text_) {
+      if (level == 1) new_line();
+      new_line();
+    } else {
+      line_break_in_text_ = false;
+    }
+    indent(level);
+    const int start_line = line_;
+    out_ += '<';
+    put(n.name, escapes::none);
+    for (const auto& [name, value] : n.attributes) {
+      out_ += ' ';
+      put(name, escapes::none);
+      out_ += "=\"";
+      put(value, escapes::attribute);
+      out_ += '"';
+    }
+    if (n.first_child < 0) {
+      out_ += "/>";
+      return;
+    }
+    out_ += '>';
+    for (std::int32_t c = n.first_child; c >= 0; c = document_.at(c).next) node(c, level + 1);
+    if (start_line != line_) {
+      if (!line_break_in_text_) {
+        new_line();
+      } else {
+        line_break_in_text_ = false;
+      }
+      if (level == 0) new_line();
+      indent(level);
+    }
+    out_ += "</";
+    put(n.name, escapes::none);
+    out_ += '>';
+  }
+
+  const markup_document& document_;
+  const bool pretty_;
+  const std::array<std::string, 256>& map_;
+  const std::array<std::array<bool, 256>, 3>& plain_;
+  std::string out_;
+  int line_ = 0;
+  bool line_break_in_text_ = false;
+  unsigned last_blanks_ = 0;
+};
+
+}  // namespace
+
+std::string markup_document::Serialize(bool pretty, bool ascii) const {
+  if (root_ < 0) return {};
+  std::string text = serialiser(*this, pretty, ascii).run(root_);
+  // The pretty printer starts with a line break: the text starts at the tag.
+  text.erase(0, text.find_first_not_of("\r\n"));
+  return text;
+}
