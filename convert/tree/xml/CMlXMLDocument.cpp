@@ -51,15 +51,6 @@ DOMLSSerializer* serializer(DOMImplementation* impl) {
   return s.writer;
 }
 
-// XML comments cannot hold "--" or end in "-".
-std::string comment_safe(std::string text) {
-  for (size_t pos = text.find("--"); pos != std::string::npos; pos = text.find("--", pos)) {
-    text.insert(pos + 1, " ");
-  }
-  if (!text.empty() && text.back() == '-') text += ' ';
-  return text;
-}
-
 // A parser set up once per thread and kind (with the kept DTDs or without) and
 // used for every document: making one costs about as much as parsing a small
 // formula, and a parser starts afresh on each parse. Entities come from the
@@ -227,7 +218,7 @@ CMlXMLText CMlXMLDocument::CreateTextNode(const std::string& text) {
 CMlXMLComment CMlXMLDocument::CreateComment(const std::string& text) {
   if (document_ == nullptr) return CMlXMLComment();
   try {
-    return CMlXMLComment(document_->createComment(xml_wide_text(comment_safe(text)).c_str()));
+    return CMlXMLComment(document_->createComment(xml_wide_text(xml_comment_text(text)).c_str()));
   } catch (...) {
     return CMlXMLComment();
   }
