@@ -25,12 +25,15 @@ const std::array<char, 256>& local_bytes() {
 
 // A comment cannot hold "--" nor end in "-": a blank goes between, as the
 // wrapper writes its comments.
-std::string comment_safe(std::string text) {
-  for (size_t pos = text.find("--"); pos != std::string::npos; pos = text.find("--", pos)) {
-    text.insert(pos + 1, " ");
+std::string comment_safe(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == '-' && i + 1 < text.size() && text[i + 1] == '-') out += ' ';
   }
-  if (!text.empty() && text.back() == '-') text += ' ';
-  return text;
+  if (!out.empty() && out.back() == '-') out += ' ';
+  return out;
 }
 
 bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -73,60 +76,49 @@ svg_markup::node_id svg_markup::reset(const char* name) {
   return make(kind::element, name);
 }
 
-void svg_markup::link_last(node_id parent, node_id child) {
+void svg_markup::link(node_id parent, node_id child, bool at_start) {
   node& p = nodes_[static_cast<size_t>(parent)];
   node& c = nodes_[static_cast<size_t>(child)];
-  c.previous = p.last;
-  if (p.last >= 0) nodes_[static_cast<size_t>(p.last)].next = child;
-  else p.first = child;
-  p.last = child;
-}
-
-void svg_markup::link_first(node_id parent, node_id child) {
-  node& p = nodes_[static_cast<size_t>(parent)];
-  node& c = nodes_[static_cast<size_t>(child)];
-  c.next = p.first;
-  if (p.first >= 0) nodes_[static_cast<size_t>(p.first)].previous = child;
-  else p.last = child;
-  p.first = child;
+  if (at_start) {
+    c.next = p.first;
+    (p.first >= 0 ? nodes_[static_cast<size_t>(p.first)].previous : p.last) = child;
+    p.first = child;
+  } else {
+    c.previous = p.last;
+    (p.last >= 0 ? nodes_[static_cast<size_t>(p.last)].next : p.first) = child;
+    p.last = child;
+  }
 }
 
 svg_markup::node_id svg_markup::append_element(node_id parent, const char* name) {
   const node_id id = make(kind::element, name);
-  link_last(parent, id);
+  link(parent, id, false);
   return id;
 }
 
 svg_markup::node_id svg_markup::prepend_element(node_id parent, const char* name) {
   const node_id id = make(kind::element, name);
-  link_first(parent, id);
+  link(parent, id, true);
   return id;
 }
 
 svg_markup::node_id svg_markup::append_written(node_id parent, const svg_written_tag* tag) {
   const node_id id = make(kind::element, nullptr);
   nodes_.back().written = tag;
-  link_last(parent, id);
-  return id;
-}
-
-svg_markup::node_id svg_markup::prepend_written(node_id parent, const svg_written_tag* tag) {
-  const node_id id = make(kind::element, nullptr);
-  nodes_.back().written = tag;
-  link_first(parent, id);
+  link(parent, id, false);
   return id;
 }
 
 void svg_markup::append_text(node_id element, std::string text) {
   const node_id id = make(kind::text, nullptr);
   nodes_.back().text = std::move(text);
-  link_last(element, id);
+  link(element, id, false);
 }
 
 void svg_markup::prepend_comment(node_id parent, std::string text) {
   const node_id id = make(kind::comment, nullptr);
-  nodes_.back().text = comment_safe(std::move(text));
-  link_first(parent, id);
+  nodes_.back().text = comment_safe(text);
+  link(parent, id, true);
 }
 
 void svg_markup::set_attribute(node_id element, const char* name, std::string value) {

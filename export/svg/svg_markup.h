@@ -33,7 +33,6 @@ class svg_markup {
   node_id prepend_element(node_id parent, const char* name);
   // An element whose start tag was written ahead of time; children may follow.
   node_id append_written(node_id parent, const svg_written_tag* tag);
-  node_id prepend_written(node_id parent, const svg_written_tag* tag);
   void append_text(node_id element, std::string text);
   // A "--" in the text gets a blank between, as do a final "-".
   void prepend_comment(node_id parent, std::string text);
@@ -61,8 +60,7 @@ class svg_markup {
   class writer;
 
   node_id make(kind type, const char* name);
-  void link_last(node_id parent, node_id child);
-  void link_first(node_id parent, node_id child);
+  void link(node_id parent, node_id child, bool at_start);
 
   std::vector<node> nodes_;
 };

@@ -48,8 +48,8 @@ mychar measured(const std::string& face, int32_t flags, float size, uint16_t cod
 
 }  // namespace
 
-void svg_writer::write_text_char(float x, float y, uint16_t code, const std::string& font, float size,
-                                 int32_t flags, int32_t color) {
+svg_element svg_writer::text_element(float x, float y, const std::string& font, float size, int32_t flags,
+                                     int32_t color) {
   svg_element e = element("text");
   e.set_attribute("font-size", format_svg_number(size));
   e.set_attribute("font-family", font);
@@ -58,6 +58,12 @@ void svg_writer::write_text_char(float x, float y, uint16_t code, const std::str
   if (flags & 1) e.set_attribute("font-weight", "bold");
   if (flags & 2) e.set_attribute("font-style", "italic");
   e.set_attribute("fill", color_text(color));
+  return e;
+}
+
+void svg_writer::write_text_char(float x, float y, uint16_t code, const std::string& font, float size,
+                                 int32_t flags, int32_t color) {
+  svg_element e = text_element(x, y, font, size, flags, color);
   // Codes from 128 on become numeric references (see fix_char_refs); the
   // five codes Windows-1252 leaves undefined keep their own value, never "&#0;".
   std::string text;
@@ -99,14 +105,7 @@ void svg_writer::write_char_fitted(const myrect& r, const std::string& font, int
   const float sx = rw / ((rh / ih) * iw);
   const float x = ((static_cast<float>(r.left) - static_cast<float>(c.bearing) * sx) / 32) * (iw / rw);
   const float y = ((static_cast<float>(c.ink.top) * rh / ih + static_cast<float>(r.bottom) + 1) / 32) * (ih / rh);
-  svg_element e = element("text");
-  e.set_attribute("font-size", format_svg_number(size));
-  e.set_attribute("font-family", font);
-  e.set_attribute("x", format_svg_number(x));
-  e.set_attribute("y", format_svg_number(y));
-  if (flags & 1) e.set_attribute("font-weight", "bold");
-  if (flags & 2) e.set_attribute("font-style", "italic");
-  e.set_attribute("fill", color_text(color));
+  svg_element e = text_element(x, y, font, size, flags, color);
   // The position above is divided by the stretch; the scale puts it back and
   // stretches the ink to the rectangle (without it the sign stays small and
   // lands off its place).

@@ -205,6 +205,9 @@ class svg_writer {
   const svg_options options;
 
  private:
+  // A "text" element at (x, y) in points, with its face, size, weight,
+  // style and colour.
+  svg_element text_element(float x, float y, const std::string& font, float size, int32_t flags, int32_t color);
   void filled_path(const std::string& d, const ceq* node, const char* stroke_width);
   void write_signs(epsf_t* item);
   void write_oint_arrow(epsf_t* first, int32_t symbol, int32_t side);

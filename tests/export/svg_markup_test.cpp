@@ -125,7 +125,7 @@ TEST(svg_markup, WritesWhatTheLibrarySerialiserWrites) {
          t.element(clip, "path");
          t.text(t.element(0, "text"), "&##8747;");
          t.element(t.first_element(0, "defs"), "font");
-         t.first_comment(0, "VQFDATA--a-b--c-");
+         t.first_comment(0, "VQFDATA--a-b---c----d-");
        }},
       {"a comment with no element beside it", [](tree_builder& t) { t.first_comment(0, "VQFDATA-"); }},
       {"a comment beside text only",
