@@ -8,8 +8,8 @@
 //                      [--rounds 5] [--repeats 5]
 //
 // With --base, a second build of ours (say, main's) runs in every round too,
-// just before ours, and its median stands beside ours: old and new side by
-// side on the same machine load.
+// before and after ours by turns, and its median stands beside ours: old and
+// new side by side on the same machine load.
 //
 // A time is the median over rounds of one equation's mean over `repeats` runs;
 // a job's figure is the median of those over the equations both sides did.
@@ -111,8 +111,11 @@ console.log(`# ${equations.length} equations, ${rounds} rounds, ${repeats} runs 
 if (base) console.log(`# base: ${base}`);
 console.log(`# load average at start: ${load()}`);
 for (let round = 0; round < rounds; ++round) {
-  if (base) runOurs(base, 'base:');
+  // The base goes first in even rounds and second in odd ones, so that
+  // neither side always meets the machine as the other left it.
+  if (base && round % 2 === 0) runOurs(base, 'base:');
   runOurs();
+  if (base && round % 2 === 1) runOurs(base, 'base:');
   runPeers();
 }
 console.log(`# load average at end: ${load()}`);
