@@ -1,7 +1,7 @@
 // SVG export of each equation of the render corpus: the layout at the export
-// zoom, the drawing, the embedded font subsets (each needed SVG font parsed
-// again, as every export does) and the serialised text. With fonts embedded
-// and without, to show what the subsets cost.
+// zoom, the drawing, the embedded font subsets (copied from the fonts parsed
+// on their first use) and the written text. With fonts embedded and without,
+// to show what the subsets cost.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -4,7 +4,12 @@
 // and the ratio peer / ours (above 1: we are faster). Run by hand, never in CI:
 //
 //   cd bench/peers && npm install
-//   node run-peers.mjs [--ours BUILD/bench/vq_peer_jobs] [--rounds 5] [--repeats 5]
+//   node run-peers.mjs [--ours BUILD/bench/vq_peer_jobs] [--base OTHER/bench/vq_peer_jobs]
+//                      [--rounds 5] [--repeats 5]
+//
+// With --base, a second build of ours (say, main's) runs in every round too,
+// before and after ours by turns, and its median stands beside ours: old and
+// new side by side on the same machine load.
 //
 // A time is the median over rounds of one equation's mean over `repeats` runs;
 // a job's figure is the median of those over the equations both sides did.
@@ -25,6 +30,7 @@ function option(name, fallback) {
 }
 
 const ours = resolve(option('ours', join(here, '../../build-bench/bench/vq_peer_jobs')));
+const base = option('base', '') ? resolve(option('base', '')) : '';
 const rounds = Number(option('rounds', 5));
 const repeats = Number(option('repeats', 5));
 
@@ -71,13 +77,13 @@ function record(job, id, us) {
   ((times[job] ??= {})[id] ??= []).push(us);
 }
 
-function runOurs() {
+function runOurs(binary = ours, prefix = '') {
   const input = equations.map((eq) => `${eq.id}\t${eq.latex}`).join('\n') + '\n';
-  const run = spawnSync(ours, [String(repeats)], { input, maxBuffer: 64 << 20, encoding: 'utf8' });
-  if (run.status !== 0) throw new Error(`${ours} failed: ${run.stderr || run.error}`);
+  const run = spawnSync(binary, [String(repeats)], { input, maxBuffer: 64 << 20, encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`${binary} failed: ${run.stderr || run.error}`);
   for (const line of run.stdout.split('\n')) {
     const [job, id, value] = line.split('\t');
-    if (value && value !== 'failed') record(job, id, Number(value));
+    if (value && value !== 'failed') record(prefix + job, id, Number(value));
   }
 }
 
@@ -102,21 +108,37 @@ const perEquation = (job) =>
 
 const load = () => loadavg().map((x) => x.toFixed(2)).join(' ');
 console.log(`# ${equations.length} equations, ${rounds} rounds, ${repeats} runs each; ours: ${ours}`);
+if (base) console.log(`# base: ${base}`);
 console.log(`# load average at start: ${load()}`);
 for (let round = 0; round < rounds; ++round) {
+  // The base goes first in even rounds and second in odd ones, so that
+  // neither side always meets the machine as the other left it.
+  if (base && round % 2 === 0) runOurs(base, 'base:');
   runOurs();
+  if (base && round % 2 === 1) runOurs(base, 'base:');
   runPeers();
 }
 console.log(`# load average at end: ${load()}`);
 
 const fmt = (us) => (us >= 100 ? us.toFixed(0) : us.toFixed(1)).padStart(8);
-console.log('| our job | equations | ours µs | peer | peer µs | ratio (peer / ours) |');
-console.log('|---|---|---|---|---|---|');
+// The base's median over the same equations, and its ratio to the peer.
+const baseColumns = (job, ids, peerUs) => {
+  if (!base) return '';
+  const old = perEquation(`base:${job}`);
+  const known = ids.filter((id) => id in old);
+  if (!known.length) return ' — | — |';
+  const b = median(known.map((id) => old[id]));
+  return ` ${fmt(b)} | ${peerUs === undefined ? '—' : (peerUs / b).toFixed(2)} |`;
+};
+const baseHead = base ? ' base µs | base ratio |' : '';
+console.log(`| our job | equations | ours µs | peer | peer µs | ratio (peer / ours) |${baseHead}`);
+console.log(`|---|---|---|---|---|---|${base ? '---|---|' : ''}`);
 for (const [job, peerJobs] of pairs) {
   const mine = perEquation(job);
   if (!peerJobs.length) {
     const ids = Object.keys(mine);
-    console.log(`| ${job} | ${ids.length} | ${fmt(median(ids.map((id) => mine[id])))} | — | — | — |`);
+    console.log(`| ${job} | ${ids.length} | ${fmt(median(ids.map((id) => mine[id])))} | — | — | — |` +
+      baseColumns(job, ids));
     continue;
   }
   for (const peer of peerJobs) {
@@ -124,7 +146,8 @@ for (const [job, peerJobs] of pairs) {
     const ids = Object.keys(mine).filter((id) => id in theirs);
     const a = median(ids.map((id) => mine[id]));
     const b = median(ids.map((id) => theirs[id]));
-    console.log(`| ${job} | ${ids.length} | ${fmt(a)} | ${peer} | ${fmt(b)} | ${(b / a).toFixed(2)} |`);
+    console.log(`| ${job} | ${ids.length} | ${fmt(a)} | ${peer} | ${fmt(b)} | ${(b / a).toFixed(2)} |` +
+      baseColumns(job, ids, b));
   }
 }
 // MathML in against LaTeX in, on the equations both did.

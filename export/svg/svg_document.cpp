@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "convert/tree/xml/CMlXMLDocument.h"
 #include "core/model/ceq.h"
@@ -30,30 +31,43 @@ svg_options svg_options::from_user_settings() {
 
 std::string format_svg_number(float value) {
   if (!std::isfinite(value) || value == 0.0f) return "0";
-  // Six significant digits, written out in plain decimals.
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 5);
-  const std::string sci(buf, r.ptr);
-  const size_t e = sci.find('e');
-  const int exponent = std::stoi(sci.substr(e + 1));
+  // Six significant digits from the scientific form, written out in plain
+  // decimals without trailing zeros.
+  char sci[32];
+  const char* end = std::to_chars(sci, sci + sizeof sci, static_cast<double>(value), std::chars_format::scientific, 5).ptr;
   const bool negative = sci[0] == '-';
-  std::string digits;
-  for (size_t i = negative ? 1 : 0; i < e; ++i) {
-    if (sci[i] != '.') digits.push_back(sci[i]);
+  const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(end - sci)));
+  int exponent = 0;
+  std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+  char digits[16];
+  size_t count = 0;
+  for (const char* p = sci + (negative ? 1 : 0); p < e; ++p) {
+    if (*p != '.') digits[count++] = *p;
   }
-  std::string out;
+  char out[96];
+  size_t n = 0;
+  if (negative) out[n++] = '-';
+  bool point = true;
   if (exponent < 0) {
-    out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-  } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
-    out = digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+    out[n++] = '0';
+    out[n++] = '.';
+    for (int i = 0; i < -exponent - 1; ++i) out[n++] = '0';
+    for (size_t i = 0; i < count; ++i) out[n++] = digits[i];
+  } else if (static_cast<size_t>(exponent) + 1 >= count) {
+    for (size_t i = 0; i < count; ++i) out[n++] = digits[i];
+    for (size_t i = count; i < static_cast<size_t>(exponent) + 1; ++i) out[n++] = '0';
+    point = false;
   } else {
-    out = digits.substr(0, static_cast<size_t>(exponent) + 1) + "." + digits.substr(static_cast<size_t>(exponent) + 1);
+    for (size_t i = 0; i < count; ++i) {
+      if (i == static_cast<size_t>(exponent) + 1) out[n++] = '.';
+      out[n++] = digits[i];
+    }
   }
-  if (out.find('.') != std::string::npos) {
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
+  if (point) {
+    while (out[n - 1] == '0') --n;
+    if (out[n - 1] == '.') --n;
   }
-  return negative ? "-" + out : out;
+  return std::string(out, n);
 }
 
 svg_writer::svg_writer(ceqn& document, const svg_options& opts) : doc(document), options(opts) {}
@@ -64,39 +78,58 @@ std::string svg_writer::color_text(int32_t color_id) const {
   int32_t r = 0, g = 0, b = 0;
   if (doc.find_color(color_id, c)) color_to_rgb8(c, r, g, b);
   if (options.color_in_gray) r = g = b = static_cast<int32_t>(0.30 * r + 0.59 * g + 0.11 * b);
-  return vq::platform::format_printf("#%02x%02x%02x", r, g, b);
+  const auto byte = [](int32_t v) { return v >= 0 && v <= 255; };
+  if (!byte(r) || !byte(g) || !byte(b)) return vq::platform::format_printf("#%02x%02x%02x", r, g, b);
+  // "#rrggbb" in lower-case hexadecimal, as "%02x" writes a byte.
+  constexpr char k_hex[] = "0123456789abcdef";
+  const char text[7] = {'#', k_hex[r >> 4], k_hex[r & 15], k_hex[g >> 4], k_hex[g & 15], k_hex[b >> 4], k_hex[b & 15]};
+  return std::string(text, sizeof text);
 }
 
 std::string svg_writer::next_clip_id() { return "clip" + std::to_string(clip_counter_++); }
 
-CMlXMLElement svg_writer::element_in(CMlXMLElement& parent, const char* name) {
-  CMlXMLElement e = xml_->CreateElement(name);
-  parent.AppendChild(e);
-  return e;
+svg_element svg_writer::element_in(const svg_element& parent, const char* name) {
+  return {markup_, markup_.append_element(parent.id(), name)};
 }
 
-CMlXMLElement svg_writer::element(const char* name) { return element_in(*parent_, name); }
+svg_element svg_writer::element(const char* name) { return {markup_, markup_.append_element(parent_, name)}; }
 
-CMlXMLText svg_writer::xml_text(const std::string& text) { return xml_->CreateTextNode(text); }
+namespace {
+
+// "&amp;##" becomes "&#", left to right, in place.
+void fix_char_refs_in_place(std::string& text) {
+  constexpr std::string_view k_escaped = "&amp;##";
+  size_t read = text.find(k_escaped);
+  if (read == std::string::npos) return;
+  size_t write = read;
+  while (read < text.size()) {
+    if (text.compare(read, k_escaped.size(), k_escaped) == 0) {
+      text[write++] = '&';
+      text[write++] = '#';
+      read += k_escaped.size();
+      continue;
+    }
+    const size_t next = std::min(text.find(k_escaped, read), text.size());
+    // Moves left: the copy never overtakes what it reads.
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(read), text.begin() + static_cast<std::ptrdiff_t>(next),
+              text.begin() + static_cast<std::ptrdiff_t>(write));
+    write += next - read;
+    read = next;
+  }
+  text.resize(write);
+}
+
+}  // namespace
 
 std::string svg_writer::fix_char_refs(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    if (text.compare(i, 7, "&amp;##") == 0) {
-      out += "&#";
-      i += 7;
-    } else {
-      out += text[i++];
-    }
-  }
+  std::string out = text;
+  fix_char_refs_in_place(out);
   return out;
 }
 
 bool svg_writer::write_document(item_node* root, const std::string& carrier, std::string& out) {
   out.clear();
-  xml_ = std::make_unique<CMlXMLDocument>();
-  if (!xml_->CreateByRoot("svg", "")) return false;
+  const svg_markup::node_id root_id = markup_.reset("svg");
   myrect a, extent;
   doc.get_document_rects(a, extent);
   // The boxes with the ink that leaves them (italic overhang, large
@@ -109,21 +142,20 @@ bool svg_writer::write_document(item_node* root, const std::string& carrier, std
   const float right = static_cast<float>(box.right + 3) / 32 + margin(58);
   const float bottom = static_cast<float>(box.bottom + 3) / 32 + margin(60);
   const float rate = static_cast<float>(options.export_rate) / 100.0f;
-  CMlXMLElement svg = xml_->GetRootElement();
-  svg.SetAttribute("xmlns", "http://www.w3.org/2000/svg");
-  svg.SetAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
-  svg.SetAttribute("viewBox", vq::platform::format_printf("%.3f %.3f %.3f %.3f", left, top, right - left, bottom - top));
-  svg.SetAttribute("width", vq::platform::format_printf("%.3fpt", rate * (right - left)));
-  svg.SetAttribute("height", vq::platform::format_printf("%.3fpt", rate * (bottom - top)));
-  parent_ = std::make_unique<CMlXMLElement>(svg);
+  svg_element svg(markup_, root_id);
+  svg.set_attribute("xmlns", "http://www.w3.org/2000/svg");
+  svg.set_attribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
+  svg.set_attribute("viewBox", vq::platform::format_printf("%.3f %.3f %.3f %.3f", left, top, right - left, bottom - top));
+  svg.set_attribute("width", vq::platform::format_printf("%.3fpt", rate * (right - left)));
+  svg.set_attribute("height", vq::platform::format_printf("%.3fpt", rate * (bottom - top)));
+  parent_ = root_id;
   write_items(root);
-  embed_fonts(svg);
-  CMlXMLComment comment = xml_->CreateComment("VQFDATA" + carrier);
-  svg.InsertFirstChild(comment);
-  out = fix_char_refs(xml_->GetXML(options.indent ? 1 : 0));
-  if (options.xml_header) out.insert(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  parent_.reset();
-  xml_.reset();
+  embed_fonts(root_id);
+  markup_.prepend_comment(root_id, "VQFDATA" + carrier);
+  if (options.xml_header) out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  markup_.write(options.indent, out);
+  fix_char_refs_in_place(out);
+  markup_.reset("svg");
   return true;
 }
 

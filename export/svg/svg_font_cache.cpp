@@ -1,9 +1,13 @@
 #include "export/svg/svg_font_cache.h"
 
+#include <xercesc/dom/DOM.hpp>
+
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 
+#include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/xml_text.h"
 #include "core/services/code_page.h"
 #include "export/svg/svg_font_resources.h"
 
@@ -32,15 +36,55 @@ int32_t glyph_code(const CMlXMLNode& glyph) {
   return -1;
 }
 
+// An element's start tag as the serialiser writes it: the name, then each
+// attribute in the order the element keeps them, the value escaped; in 8-bit
+// text as the wrapper gives the serialised text back. False for what such a
+// tag cannot hold: namespaces, or (unless `own_content`) content of the
+// element's own.
+bool written_tag(const XERCES_CPP_NAMESPACE::DOMElement& element, bool own_content, svg_written_tag& tag) {
+  using namespace XERCES_CPP_NAMESPACE;
+  if (element.getNamespaceURI() != nullptr) return false;
+  if (!own_content && element.getFirstChild() != nullptr) return false;
+  std::u16string text = u"<";
+  text += element.getNodeName();
+  const DOMNamedNodeMap* attributes = element.getAttributes();
+  for (XMLSize_t i = 0; attributes && i < attributes->getLength(); ++i) {
+    const auto* a = static_cast<const DOMAttr*>(attributes->item(i));
+    if (a->getNamespaceURI() != nullptr) return false;
+    if (!a->getSpecified()) continue;
+    text += u' ';
+    text += a->getNodeName();
+    text += u"=\"";
+    for (const XMLCh* v = a->getNodeValue(); v && *v; ++v) {
+      if (const char* e = svg_attribute_escape(*v)) {
+        while (*e) text += static_cast<char16_t>(*e++);
+      } else {
+        text += *v;
+      }
+    }
+    text += u'"';
+  }
+  tag.open = xml_local_text(text);
+  tag.name = xml_local_text(std::u16string_view(element.getNodeName()));
+  return true;
+}
+
 std::unique_ptr<parsed_svg_font> parse(std::string_view text) {
+  using namespace XERCES_CPP_NAMESPACE;
+  CMlXMLDocument document;
+  if (!document.CreateByXML(std::string(text))) return nullptr;
+  const CMlXMLElement root = document.GetRootElement();
+  const auto* root_element = static_cast<const DOMElement*>(root.GetDOMNode());
   auto font = std::make_unique<parsed_svg_font>();
-  if (!font->document.CreateByXML(std::string(text))) return nullptr;
-  font->root = font->document.GetRootElement();
-  for (CMlXMLNode c = font->root.GetFirstChild(); !c.IsNull(); c = c.GetNextSibling()) {
+  // The font element's tag alone: the children a picture uses follow it.
+  if (!root_element || !written_tag(*root_element, true, font->root)) return nullptr;
+  for (CMlXMLNode c = root.GetFirstChild(); !c.IsNull(); c = c.GetNextSibling()) {
     if (c.GetNodeType() != 1) continue;
-    svg_font_child child{c, c.GetNodeName() == "glyph", -1};
+    svg_font_child child;
+    if (!written_tag(*static_cast<const DOMElement*>(c.GetDOMNode()), false, child.tag)) return nullptr;
+    child.glyph = c.GetNodeName() == "glyph";
     if (child.glyph) child.code = glyph_code(c);
-    font->children.push_back(child);
+    font->children.push_back(std::move(child));
   }
   return font;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
 #include "export/svg/svg_font_cache.h"
 #include "export/svg/svg_writer.h"
 
@@ -82,30 +81,28 @@ void svg_writer::add_used_glyph(const std::string& key, uint16_t code) {
   used_.push_back({key, {code}});
 }
 
-void svg_writer::embed_fonts(CMlXMLElement& root) {
+void svg_writer::embed_fonts(svg_markup::node_id root) {
   if (!options.embed_fonts || used_.empty()) return;
-  CMlXMLElement defs = xml_->CreateElement("defs");
-  root.InsertFirstChild(defs);
+  const svg_markup::node_id defs = markup_.prepend_element(root, "defs");
   for (const used_glyph_set& set : used_) {
     if (!is_embeddable(set.key)) continue;
     const parsed_svg_font* source = find_parsed_svg_font(set.key);
     if (!source) return;
-    CMlXMLNode font = xml_->ImportNode(source->root, false);
-    defs.AppendChild(font);
+    const svg_markup::node_id font = markup_.append_written(defs, &source->root);
     const auto used = [&](const svg_font_child& c) {
       return c.code >= 0 && std::find(set.codes.begin(), set.codes.end(), c.code) != set.codes.end();
     };
     size_t matched = 0;
     for (const svg_font_child& child : source->children) {
       if (child.glyph && !used(child)) continue;
-      font.AppendChild(xml_->ImportNode(child.node, true));
+      markup_.append_written(font, &child.tag);
       if (child.glyph) ++matched;
     }
     if (matched == set.codes.size()) continue;
     // A character the font does not list: the whole font follows, each
     // glyph once.
     for (const svg_font_child& child : source->children) {
-      if (child.glyph && !used(child)) font.AppendChild(xml_->ImportNode(child.node, true));
+      if (child.glyph && !used(child)) markup_.append_written(font, &child.tag);
     }
   }
 }

@@ -2,7 +2,6 @@
 // outlines, the head at one end of the box and the shaft to the other.
 #include <vector>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "export/eps/epsf_item.h"
@@ -37,12 +36,12 @@ epsf_t moved(const epsf_t* item, const myrect& box) {
 }  // namespace
 
 void svg_writer::filled_path(const std::string& d, const ceq* node, const char* stroke_width) {
-  CMlXMLElement p = element("path");
-  p.SetAttribute("d", d);
-  p.SetAttribute("stroke-width", stroke_width);
+  svg_element p = element("path");
+  p.set_attribute("d", d);
+  p.set_attribute("stroke-width", stroke_width);
   const std::string c = color_text(node->color);
-  p.SetAttribute("stroke", c);
-  p.SetAttribute("fill", c);
+  p.set_attribute("stroke", c);
+  p.set_attribute("fill", c);
 }
 
 void svg_writer::write_left_arrow(const epsf_t* item) {

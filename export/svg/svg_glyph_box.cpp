@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -56,25 +55,25 @@ void svg_writer::write_box_glyph(epsf_t* first) {
       if (sides[style][3]) filled_bar(l, b - V, r, b, n);
       continue;
     }
-    auto stroke = [&](CMlXMLElement& e) {
-      e.SetAttribute("stroke-width", n32(V));
-      e.SetAttribute("stroke", color);
-      e.SetAttribute("fill", "none");
+    auto stroke = [&](svg_element& e) {
+      e.set_attribute("stroke-width", n32(V));
+      e.set_attribute("stroke", color);
+      e.set_attribute("fill", "none");
     };
     auto path = [&](const std::string& d) {
-      CMlXMLElement e = element("path");
-      e.SetAttribute("d", d);
+      svg_element e = element("path");
+      e.set_attribute("d", d);
       stroke(e);
     };
     if (style < 0 || style > 36) {
-      CMlXMLElement e = element("path");
-      e.SetAttribute("d", svg_path_text({{l + v, t + v}, {l + v, b - v}, {r - v, b - v}, {r - v, t + v}, {l + v, t + v},
+      svg_element e = element("path");
+      e.set_attribute("d", svg_path_text({{l + v, t + v}, {l + v, b - v}, {r - v, b - v}, {r - v, t + v}, {l + v, t + v},
                                  {l + v, b - v}, {r - v, t + v}},
                                 {"M ", " L ", " L ", " L ", " L ", "  M ", " L "}) +
                               " ");
-      e.SetAttribute("stroke-width", n32(V / 2.0));
-      e.SetAttribute("stroke", color);
-      e.SetAttribute("fill", "none");
+      e.set_attribute("stroke-width", n32(V / 2.0));
+      e.set_attribute("stroke", color);
+      e.set_attribute("fill", "none");
       continue;
     }
 
@@ -94,21 +93,21 @@ void svg_writer::write_box_glyph(epsf_t* first) {
     const double rx = round_to_int(cx * 0.5), ry = round_to_int(cy * 0.5);
     if (style == 26 || style == 28 || (style >= 31 && style <= 34)) d = std::max(0.0, std::min(d, w / 2 - V));
     auto ellipse = [&]() {
-      CMlXMLElement e = element("ellipse");
-      e.SetAttribute("cx", n32(w * 0.5 + l));
-      e.SetAttribute("cy", n32(h * 0.5 + t));
-      e.SetAttribute("rx", n32(std::max(0.0, w * 0.5 - v)));
-      e.SetAttribute("ry", n32(std::max(0.0, h * 0.5 - v)));
+      svg_element e = element("ellipse");
+      e.set_attribute("cx", n32(w * 0.5 + l));
+      e.set_attribute("cy", n32(h * 0.5 + t));
+      e.set_attribute("rx", n32(std::max(0.0, w * 0.5 - v)));
+      e.set_attribute("ry", n32(std::max(0.0, h * 0.5 - v)));
       stroke(e);
     };
     auto rect = [&](double rrx, double rry) {
-      CMlXMLElement e = element("rect");
-      e.SetAttribute("x", n32(l));
-      e.SetAttribute("y", n32(t));
-      e.SetAttribute("width", n32(std::max(0.0, w - v)));
-      e.SetAttribute("height", n32(std::max(0.0, h - v)));
-      e.SetAttribute("rx", n32(std::max(0.0, rrx)));
-      e.SetAttribute("ry", n32(std::max(0.0, rry)));
+      svg_element e = element("rect");
+      e.set_attribute("x", n32(l));
+      e.set_attribute("y", n32(t));
+      e.set_attribute("width", n32(std::max(0.0, w - v)));
+      e.set_attribute("height", n32(std::max(0.0, h - v)));
+      e.set_attribute("rx", n32(std::max(0.0, rrx)));
+      e.set_attribute("ry", n32(std::max(0.0, rry)));
       stroke(e);
     };
     auto closed = [&](const std::vector<svg_point>& pts) { path(svg_path(pts, true)); };
@@ -119,10 +118,10 @@ void svg_writer::write_box_glyph(epsf_t* first) {
     };
     switch (style) {
       case 7: {
-        CMlXMLElement e = element("circle");
-        e.SetAttribute("cx", n32(l + (r - l) * 0.5));
-        e.SetAttribute("cy", n32(t + (b - t) * 0.5));
-        e.SetAttribute("r", n32(std::max(0.0, w * 0.5 - v)));
+        svg_element e = element("circle");
+        e.set_attribute("cx", n32(l + (r - l) * 0.5));
+        e.set_attribute("cy", n32(t + (b - t) * 0.5));
+        e.set_attribute("r", n32(std::max(0.0, w * 0.5 - v)));
         stroke(e);
         break;
       }

@@ -3,7 +3,6 @@
 // integral signs, long-division signs, harpoon pairs and the dotted row.
 #include <algorithm>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
 #include "core/base/mychar.h"
 #include "core/base/mystring.h"
 #include "core/layout/node_info.h"
@@ -338,14 +337,14 @@ void svg_writer::write_contour_integral_glyphs(epsf_t* first) {
   const int32_t lw = std::max(1, get_fraction_space_type(first->node));
   for (epsf_t* p = first; p && p->node; p = p->next) {
     const myrect e = ring_box(doc, p);
-    CMlXMLElement el = element("ellipse");
-    el.SetAttribute("cx", format_svg_number(static_cast<float>(e.left + e.width() / 2) / 32));
-    el.SetAttribute("cy", format_svg_number(static_cast<float>(e.top + e.height() / 2) / 32));
-    el.SetAttribute("rx", format_svg_number(static_cast<float>(e.width()) / 64));
-    el.SetAttribute("ry", format_svg_number(static_cast<float>(e.height()) / 64));
-    el.SetAttribute("stroke-width", format_svg_number(static_cast<float>(lw) / 32));
-    el.SetAttribute("stroke", color_text(p->node->color));
-    el.SetAttribute("fill", "none");
+    svg_element el = element("ellipse");
+    el.set_attribute("cx", format_svg_number(static_cast<float>(e.left + e.width() / 2) / 32));
+    el.set_attribute("cy", format_svg_number(static_cast<float>(e.top + e.height() / 2) / 32));
+    el.set_attribute("rx", format_svg_number(static_cast<float>(e.width()) / 64));
+    el.set_attribute("ry", format_svg_number(static_cast<float>(e.height()) / 64));
+    el.set_attribute("stroke-width", format_svg_number(static_cast<float>(lw) / 32));
+    el.set_attribute("stroke", color_text(p->node->color));
+    el.set_attribute("fill", "none");
     write_signs(p);
   }
 }

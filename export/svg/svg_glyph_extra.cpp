@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "export/eps/eps_text_format.h"
@@ -126,14 +125,14 @@ void svg_writer::write_arc_cap(epsf_t* first) {
 void svg_writer::write_ellipse_outline(epsf_t* first) {
   for (epsf_t* p = first; p && p->node; p = p->next) {
     const box_values x(p);
-    CMlXMLElement e = element("ellipse");
-    e.SetAttribute("cx", format_svg_number(static_cast<float>(x.w * 0.5 + x.l) * 0.03125f));
-    e.SetAttribute("cy", format_svg_number(static_cast<float>(x.h * 0.5 + x.t) * 0.03125f));
-    e.SetAttribute("rx", format_svg_number(static_cast<float>(std::max(0.0, x.w * 0.5 - x.V * 0.25)) * 0.03125f));
-    e.SetAttribute("ry", format_svg_number(static_cast<float>(std::max(0.0, x.h * 0.5 - x.V * 0.25)) * 0.03125f));
-    e.SetAttribute("stroke-width", format_svg_number(static_cast<float>(x.V) * 0.03125f));
-    e.SetAttribute("stroke", color_text(p->node->color));
-    e.SetAttribute("fill", "none");
+    svg_element e = element("ellipse");
+    e.set_attribute("cx", format_svg_number(static_cast<float>(x.w * 0.5 + x.l) * 0.03125f));
+    e.set_attribute("cy", format_svg_number(static_cast<float>(x.h * 0.5 + x.t) * 0.03125f));
+    e.set_attribute("rx", format_svg_number(static_cast<float>(std::max(0.0, x.w * 0.5 - x.V * 0.25)) * 0.03125f));
+    e.set_attribute("ry", format_svg_number(static_cast<float>(std::max(0.0, x.h * 0.5 - x.V * 0.25)) * 0.03125f));
+    e.set_attribute("stroke-width", format_svg_number(static_cast<float>(x.V) * 0.03125f));
+    e.set_attribute("stroke", color_text(p->node->color));
+    e.set_attribute("fill", "none");
   }
 }
 
@@ -231,11 +230,11 @@ void svg_writer::write_hooked_arrow(epsf_t* first, bool up, int32_t arrows) {
     const float y = up ? b.bottom - width * 16 : b.top + width * 16;
     const float from = arrows == 1 ? h.shaft_centre(b, true) : h.shaft_centre(b, false);
     const float to = arrows == 0 ? b.left : arrows == 1 ? b.right : h.shaft_centre(b, true);
-    CMlXMLElement e = element("path");
-    e.SetAttribute("d", open_path({{from, y}, {to, y}}));
-    e.SetAttribute("stroke-width", format_svg_number(width));
-    e.SetAttribute("stroke", color_text(p->node->color));
-    e.SetAttribute("fill", "none");
+    svg_element e = element("path");
+    e.set_attribute("d", open_path({{from, y}, {to, y}}));
+    e.set_attribute("stroke-width", format_svg_number(width));
+    e.set_attribute("stroke", color_text(p->node->color));
+    e.set_attribute("fill", "none");
   }
 }
 
@@ -331,10 +330,10 @@ void svg_writer::write_double_zigzag(epsf_t* first) { write_zigzags(first, true)
 void svg_writer::write_marker_line(epsf_t* first) {
   for (epsf_t* p = first; p && p->node; p = p->next) {
     const box_values x(p);
-    CMlXMLElement e = element("path");
-    e.SetAttribute("d", open_path({{x.l + x.hV, x.b - x.hV}, {x.r - x.hV, x.t + x.hV}}));
-    e.SetAttribute("stroke-width", format_svg_number(static_cast<float>(x.V) / 64));
-    e.SetAttribute("stroke", "#FF0000");
-    e.SetAttribute("fill", "none");
+    svg_element e = element("path");
+    e.set_attribute("d", open_path({{x.l + x.hV, x.b - x.hV}, {x.r - x.hV, x.t + x.hV}}));
+    e.set_attribute("stroke-width", format_svg_number(static_cast<float>(x.V) / 64));
+    e.set_attribute("stroke", "#FF0000");
+    e.set_attribute("fill", "none");
   }
 }

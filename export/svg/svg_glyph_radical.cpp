@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cunit.h"
@@ -89,31 +88,31 @@ void write_radical(svg_writer& w, epsf_t* first, bool mirrored) {
       return svg_path_points(v, false);
     };
     const float B = p.B, Tp = p.Tp, L = p.L, R = p.R;
-    CMlXMLElement defs = w.element("defs");
-    CMlXMLElement clip = w.element_in(defs, "clipPath");
+    svg_element defs = w.element("defs");
+    svg_element clip = w.element_in(defs, "clipPath");
     const std::string id = w.next_clip_id();
-    clip.SetAttribute("id", id);
-    clip.SetAttribute("clip-rule", "evenodd");
-    CMlXMLElement inner = w.element_in(clip, "path");
-    inner.SetAttribute("d", path({{p.x0, p.y0}, {p.x1, p.ya}, {p.x2, B - p.e - p.S * p.c2}, {p.x2, B},
+    clip.set_attribute("id", id);
+    clip.set_attribute("clip-rule", "evenodd");
+    svg_element inner = w.element_in(clip, "path");
+    inner.set_attribute("d", path({{p.x0, p.y0}, {p.x1, p.ya}, {p.x2, B - p.e - p.S * p.c2}, {p.x2, B},
                                   {p.x3, Tp + th}, {R, Tp + th}, {R, Tp}, {p.xs, Tp}, {p.xs, p.yv}}));
-    CMlXMLElement outer = w.element_in(clip, "path");
+    svg_element outer = w.element_in(clip, "path");
     const float h = B - Tp;
-    outer.SetAttribute("d", path({{p.x0, B}, {p.x0, p.y0}, {L, B - p.e - h * p.c76}, {L, Tp}, {R, Tp}, {R, B}}));
+    outer.set_attribute("d", path({{p.x0, B}, {p.x0, p.y0}, {L, B - p.e - h * p.c76}, {L, Tp}, {R, Tp}, {R, B}}));
     const std::string ref = "url(#" + id + ")";
     const std::string color = w.color_text(n->color);
-    CMlXMLElement tick = w.element("path");
-    tick.SetAttribute("clip-path", ref);
-    tick.SetAttribute("d", path({{p.x0, p.y0}, {p.x1, p.ya}, {p.x2, B}}));
-    tick.SetAttribute("stroke-width", format_svg_number(th));
-    tick.SetAttribute("stroke", color);
-    tick.SetAttribute("fill", "none");
-    CMlXMLElement stroke = w.element("path");
-    stroke.SetAttribute("clip-path", ref);
-    stroke.SetAttribute("d", path({{p.x2, B}, {p.x3, Tp + th}, {R, Tp + th}}));
-    stroke.SetAttribute("stroke-width", format_svg_number(2 * th / 3));
-    stroke.SetAttribute("stroke", color);
-    stroke.SetAttribute("fill", "none");
+    svg_element tick = w.element("path");
+    tick.set_attribute("clip-path", ref);
+    tick.set_attribute("d", path({{p.x0, p.y0}, {p.x1, p.ya}, {p.x2, B}}));
+    tick.set_attribute("stroke-width", format_svg_number(th));
+    tick.set_attribute("stroke", color);
+    tick.set_attribute("fill", "none");
+    svg_element stroke = w.element("path");
+    stroke.set_attribute("clip-path", ref);
+    stroke.set_attribute("d", path({{p.x2, B}, {p.x3, Tp + th}, {R, Tp + th}}));
+    stroke.set_attribute("stroke-width", format_svg_number(2 * th / 3));
+    stroke.set_attribute("stroke", color);
+    stroke.set_attribute("fill", "none");
   }
 }
 

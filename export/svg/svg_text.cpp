@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
 #include "core/base/mychar.h"
 #include "core/base/mystring.h"
 #include "core/layout/node_info.h"
@@ -49,16 +48,22 @@ mychar measured(const std::string& face, int32_t flags, float size, uint16_t cod
 
 }  // namespace
 
+svg_element svg_writer::text_element(float x, float y, const std::string& font, float size, int32_t flags,
+                                     int32_t color) {
+  svg_element e = element("text");
+  e.set_attribute("font-size", format_svg_number(size));
+  e.set_attribute("font-family", font);
+  e.set_attribute("x", format_svg_number(x));
+  e.set_attribute("y", format_svg_number(y));
+  if (flags & 1) e.set_attribute("font-weight", "bold");
+  if (flags & 2) e.set_attribute("font-style", "italic");
+  e.set_attribute("fill", color_text(color));
+  return e;
+}
+
 void svg_writer::write_text_char(float x, float y, uint16_t code, const std::string& font, float size,
                                  int32_t flags, int32_t color) {
-  CMlXMLElement e = element("text");
-  e.SetAttribute("font-size", format_svg_number(size));
-  e.SetAttribute("font-family", font);
-  e.SetAttribute("x", format_svg_number(x));
-  e.SetAttribute("y", format_svg_number(y));
-  if (flags & 1) e.SetAttribute("font-weight", "bold");
-  if (flags & 2) e.SetAttribute("font-style", "italic");
-  e.SetAttribute("fill", color_text(color));
+  svg_element e = text_element(x, y, font, size, flags, color);
   // Codes from 128 on become numeric references (see fix_char_refs); the
   // five codes Windows-1252 leaves undefined keep their own value, never "&#0;".
   std::string text;
@@ -68,8 +73,7 @@ void svg_writer::write_text_char(float x, float y, uint16_t code, const std::str
     const uint16_t unicode = cp1252_to_unicode(code);
     text = "&##" + std::to_string(unicode != 0 ? unicode : code) + ";";
   }
-  CMlXMLText node = xml_text(text);
-  e.AppendChild(node);
+  e.append_text(text);
   add_used_glyph(svg_font_key(font, flags), code);
 }
 
@@ -101,20 +105,12 @@ void svg_writer::write_char_fitted(const myrect& r, const std::string& font, int
   const float sx = rw / ((rh / ih) * iw);
   const float x = ((static_cast<float>(r.left) - static_cast<float>(c.bearing) * sx) / 32) * (iw / rw);
   const float y = ((static_cast<float>(c.ink.top) * rh / ih + static_cast<float>(r.bottom) + 1) / 32) * (ih / rh);
-  CMlXMLElement e = element("text");
-  e.SetAttribute("font-size", format_svg_number(size));
-  e.SetAttribute("font-family", font);
-  e.SetAttribute("x", format_svg_number(x));
-  e.SetAttribute("y", format_svg_number(y));
-  if (flags & 1) e.SetAttribute("font-weight", "bold");
-  if (flags & 2) e.SetAttribute("font-style", "italic");
-  e.SetAttribute("fill", color_text(color));
+  svg_element e = text_element(x, y, font, size, flags, color);
   // The position above is divided by the stretch; the scale puts it back and
   // stretches the ink to the rectangle (without it the sign stays small and
   // lands off its place).
-  e.SetAttribute("transform", "scale(" + format_svg_number(rw / iw) + " " + format_svg_number(rh / ih) + ")");
-  CMlXMLText node = xml_text(std::string(1, static_cast<char>(code & 0xFF)));
-  e.AppendChild(node);
+  e.set_attribute("transform", "scale(" + format_svg_number(rw / iw) + " " + format_svg_number(rh / ih) + ")");
+  e.append_text(std::string(1, static_cast<char>(code & 0xFF)));
   add_used_glyph(svg_font_key(font, flags), code);
 }
 
@@ -141,14 +137,14 @@ void svg_writer::write_wide_chars(epsf_t* first) {
     const ceq* n = p->node;
     if (n->subtype != 3) continue;
     const auto code = static_cast<uint16_t>(n->value);
-    CMlXMLElement e = element("text");
-    e.SetAttribute("font-size", format_svg_number(doc.get_node_font_size(n)));
-    e.SetAttribute("font-family", face_of(doc, n));
-    e.SetAttribute("x", format_svg_number(static_cast<float>(p->box.left - n->font.bearing) / 32));
-    e.SetAttribute("y", format_svg_number(static_cast<float>(p->box.bottom - n->font.descent + 1) / 32));
+    svg_element e = element("text");
+    e.set_attribute("font-size", format_svg_number(doc.get_node_font_size(n)));
+    e.set_attribute("font-family", face_of(doc, n));
+    e.set_attribute("x", format_svg_number(static_cast<float>(p->box.left - n->font.bearing) / 32));
+    e.set_attribute("y", format_svg_number(static_cast<float>(p->box.bottom - n->font.descent + 1) / 32));
     const int32_t flags = doc.get_node_face_flags(n);
-    if (flags & 1) e.SetAttribute("font-weight", "bold");
-    if (flags & 2) e.SetAttribute("font-style", "italic");
+    if (flags & 1) e.set_attribute("font-weight", "bold");
+    if (flags & 2) e.set_attribute("font-style", "italic");
     // The double-byte code page's character as a numeric reference: the
     // file's conversion to UTF-8 reads single bytes as Windows-1252.
     std::string text;
@@ -157,8 +153,7 @@ void svg_writer::write_wide_chars(epsf_t* first) {
         text = "&##" + std::to_string(static_cast<uint32_t>(unicode)) + ";";
       }
     }
-    CMlXMLText node = xml_text(text);
-    e.AppendChild(node);
+    e.append_text(text);
     add_used_glyph(svg_font_key(face_of(doc, n), flags), 0);
   }
 }
@@ -262,14 +257,14 @@ void svg_writer::write_contour_integral(epsf_t* first) {
     const int32_t w = n->font.advance * (count - 1) + e;
     const int32_t left = (p->box.left + p->box.right) / 2 - w / 2;
     const int32_t top = (p->box.top + p->box.bottom) / 2 - e / 2;
-    CMlXMLElement el = element("ellipse");
-    el.SetAttribute("cx", format_svg_number(static_cast<float>((left + left + w) / 2 - lw) / 32));
-    el.SetAttribute("cy", format_svg_number(static_cast<float>((top + top + e) / 2) / 32));
-    el.SetAttribute("rx", format_svg_number(static_cast<float>(w) / 64));
-    el.SetAttribute("ry", format_svg_number(static_cast<float>(e) / 64));
-    el.SetAttribute("stroke-width", format_svg_number(static_cast<float>(lw) / 32));
-    el.SetAttribute("stroke", color_text(n->color));
-    el.SetAttribute("fill", "none");
+    svg_element el = element("ellipse");
+    el.set_attribute("cx", format_svg_number(static_cast<float>((left + left + w) / 2 - lw) / 32));
+    el.set_attribute("cy", format_svg_number(static_cast<float>((top + top + e) / 2) / 32));
+    el.set_attribute("rx", format_svg_number(static_cast<float>(w) / 64));
+    el.set_attribute("ry", format_svg_number(static_cast<float>(e) / 64));
+    el.set_attribute("stroke-width", format_svg_number(static_cast<float>(lw) / 32));
+    el.set_attribute("stroke", color_text(n->color));
+    el.set_attribute("fill", "none");
     const uint16_t code = doc.get_variant_symbol(k_int_symbol).code;
     for (int32_t i = 0; i < count; ++i) {
       write_text_char_at(p->box.left + i * n->font.advance - n->font.bearing, p->box.bottom + n->font.ink.top + 1,

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "convert/tree/xml/CMlXMLDocument.h"
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -28,23 +27,23 @@ float level_points(const ceqn& doc, const ceq* n) {
 }  // namespace
 
 void svg_writer::stroked_path(const std::string& d, const ceq* node) {
-  CMlXMLElement p = element("path");
-  p.SetAttribute("d", d);
-  p.SetAttribute("stroke-width", n32(node->value));
-  p.SetAttribute("stroke", color_text(node->color));
-  p.SetAttribute("fill", "none");
+  svg_element p = element("path");
+  p.set_attribute("d", d);
+  p.set_attribute("stroke-width", n32(node->value));
+  p.set_attribute("stroke", color_text(node->color));
+  p.set_attribute("fill", "none");
 }
 
 void svg_writer::filled_bar(double l, double t, double r, double b, const ceq* node) {
-  CMlXMLElement e = element("rect");
-  e.SetAttribute("x", n32(l));
-  e.SetAttribute("y", n32(t));
-  e.SetAttribute("width", n32(std::abs(r - l)));
-  e.SetAttribute("height", n32(std::abs(b - t)));
-  e.SetAttribute("stroke-width", "0");
+  svg_element e = element("rect");
+  e.set_attribute("x", n32(l));
+  e.set_attribute("y", n32(t));
+  e.set_attribute("width", n32(std::abs(r - l)));
+  e.set_attribute("height", n32(std::abs(b - t)));
+  e.set_attribute("stroke-width", "0");
   const std::string c = color_text(node->color);
-  e.SetAttribute("stroke", c);
-  e.SetAttribute("fill", c);
+  e.set_attribute("stroke", c);
+  e.set_attribute("fill", c);
 }
 
 void svg_writer::write_items(item_node* n) {
@@ -95,9 +94,9 @@ void svg_writer::write_box_background(epsf_t* item) {
   const double ap = S > 0 ? H * a / S : 0;  // a', guarded against a zero size
   const std::string fill = color_text(g->frame_color);
   auto path = [&](const std::vector<svg_point>& pts) {
-    CMlXMLElement p = element("path");
-    p.SetAttribute("d", svg_path(pts, true));
-    p.SetAttribute("fill", fill);
+    svg_element p = element("path");
+    p.set_attribute("d", svg_path(pts, true));
+    p.set_attribute("fill", fill);
   };
   auto poly = [&](double cx, double cy, double radius, double start, int n) {
     std::vector<svg_point> pts;
@@ -108,24 +107,24 @@ void svg_writer::write_box_background(epsf_t* item) {
     return pts;
   };
   auto ellipse = [&]() {
-    CMlXMLElement e = element("ellipse");
-    e.SetAttribute("cx", n32(X0 + W / 2));
-    e.SetAttribute("cy", n32(Y0 + H / 2));
-    e.SetAttribute("rx", n32(std::max(0.0, W / 2 - h)));
-    e.SetAttribute("ry", n32(std::max(0.0, H / 2 - h)));
-    e.SetAttribute("fill", fill);
+    svg_element e = element("ellipse");
+    e.set_attribute("cx", n32(X0 + W / 2));
+    e.set_attribute("cy", n32(Y0 + H / 2));
+    e.set_attribute("rx", n32(std::max(0.0, W / 2 - h)));
+    e.set_attribute("ry", n32(std::max(0.0, H / 2 - h)));
+    e.set_attribute("fill", fill);
   };
   auto rect = [&](bool rounded, double rx, double ry) {
-    CMlXMLElement e = element("rect");
-    e.SetAttribute("x", n32(X0));
-    e.SetAttribute("y", n32(Y0));
-    e.SetAttribute("width", n32(rounded ? std::max(0.0, W - h) : W));
-    e.SetAttribute("height", n32(rounded ? std::max(0.0, H - h) : H));
+    svg_element e = element("rect");
+    e.set_attribute("x", n32(X0));
+    e.set_attribute("y", n32(Y0));
+    e.set_attribute("width", n32(rounded ? std::max(0.0, W - h) : W));
+    e.set_attribute("height", n32(rounded ? std::max(0.0, H - h) : H));
     if (rounded) {
-      e.SetAttribute("rx", n32(std::max(0.0, rx)));
-      e.SetAttribute("ry", n32(std::max(0.0, ry)));
+      e.set_attribute("rx", n32(std::max(0.0, rx)));
+      e.set_attribute("ry", n32(std::max(0.0, ry)));
     }
-    e.SetAttribute("fill", fill);
+    e.set_attribute("fill", fill);
   };
   const double R = H / 64;  // half the height, in points
   const double q5 = eps_q5();
@@ -133,11 +132,11 @@ void svg_writer::write_box_background(epsf_t* item) {
   switch (style) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 6: rect(false, 0, 0); break;
     case 7: {
-      CMlXMLElement c = element("circle");
-      c.SetAttribute("cx", n32(X0 + W / 2));
-      c.SetAttribute("cy", n32(Y0 + H / 2));
-      c.SetAttribute("r", n32(std::max(0.0, H / 2 - tk / 4)));
-      c.SetAttribute("fill", fill);
+      svg_element c = element("circle");
+      c.set_attribute("cx", n32(X0 + W / 2));
+      c.set_attribute("cy", n32(Y0 + H / 2));
+      c.set_attribute("r", n32(std::max(0.0, H / 2 - tk / 4)));
+      c.set_attribute("fill", fill);
       break;
     }
     case 8: ellipse(); break;
@@ -161,9 +160,9 @@ void svg_writer::write_box_background(epsf_t* item) {
                             svg_fixed(rb) + " 0 0 0 -" + svg_fixed(ra) + " -" + svg_fixed(rb) + " l 0 -" +
                             svg_fixed(run) + " a " + svg_fixed(ra) + " " + svg_fixed(rb) + " 0 0 0 " + svg_fixed(ra) +
                             " -" + svg_fixed(rb) + " z";
-      CMlXMLElement p = element("path");
-      p.SetAttribute("d", d);
-      p.SetAttribute("fill", fill);
+      svg_element p = element("path");
+      p.set_attribute("d", d);
+      p.set_attribute("fill", fill);
       break;
     }
     case 12: path({{X0 + h + a, Y0 + h}, {iR - h - a, Y0 + h}, {iR - h, Y0 + h + b}, {iR - h, Y1 - h - b}, {iR - h - a, Y1 - h}, {iL + h + a, Y1 - h}, {iL + h, Y1 - h - b}, {iL + h, Y0 + h + b}}); break;
@@ -182,15 +181,15 @@ void svg_writer::write_box_background(epsf_t* item) {
     case 27: path({{X0 + h, Y0 + h}, {X1 - h - ap, Y0 + h}, {X1 - h, Y1 - h}, {X0 + h + ap, Y1 - h}}); break;
     case 28: path({{X0 + h, Y0 + h}, {X1 - h, Y0 + h}, {X1 - h - W / 2 + tk, Y1 - h}, {X0 + h + W / 2 - tk, Y1 - h}}); break;
     case 29: {
-      CMlXMLElement p = element("path");
-      p.SetAttribute("d", svg_path_points(poly((iL + iR) / 2 / 32, (Y0 + H / 2) / 32 + e5, R + e5 - h / 32, -std::numbers::pi / 2, 5), true));
-      p.SetAttribute("fill", fill);
+      svg_element p = element("path");
+      p.set_attribute("d", svg_path_points(poly((iL + iR) / 2 / 32, (Y0 + H / 2) / 32 + e5, R + e5 - h / 32, -std::numbers::pi / 2, 5), true));
+      p.set_attribute("fill", fill);
       break;
     }
     case 30: {
-      CMlXMLElement p = element("path");
-      p.SetAttribute("d", svg_path_points(poly((iL + iR) / 2 / 32, (Y0 + H / 2) / 32, R - h / 32, -std::numbers::pi / 2, 6), true));
-      p.SetAttribute("fill", fill);
+      svg_element p = element("path");
+      p.set_attribute("d", svg_path_points(poly((iL + iR) / 2 / 32, (Y0 + H / 2) / 32, R - h / 32, -std::numbers::pi / 2, 6), true));
+      p.set_attribute("fill", fill);
       break;
     }
     case 31: path({{X0 + h + W / 2 - tk, Y0 + h}, {X1 - h - W / 2 + tk, Y0 + h}, {X1 - h, Y0 + H / 2}, {X1 - h - W / 2 + tk, Y1 - h}, {X0 + h + W / 2 - tk, Y1 - h}, {X0 + h, Y0 + H / 2}}); break;
@@ -203,18 +202,18 @@ void svg_writer::write_box_background(epsf_t* item) {
       const double dl = std::trunc(std::max(0.0, p[2].first - X0 / 32));
       for (int i = 0; i < 8; ++i) p[i].first += (i >= 1 && i <= 4) ? -dl : dx;
       p.push_back(p[0]);
-      CMlXMLElement e = element("path");
-      e.SetAttribute("d", svg_path_points(p, true));
-      e.SetAttribute("fill", fill);
+      svg_element e = element("path");
+      e.set_attribute("d", svg_path_points(p, true));
+      e.set_attribute("fill", fill);
       break;
     }
     case 36: {
       const std::vector<svg_point> o = poly((X0 + W / 2) / 32, (Y0 + H / 2) / 32 + e5, R + e5 - h / 32, -std::numbers::pi / 2, 5);
       const double v = (o[1].second - o[0].second) / 2;
       const std::vector<svg_point> in = poly((X0 + W / 2) / 32, (Y0 + H / 2) / 32 + e5, 2 * q5 * v + v / 2, 5 * std::numbers::pi / 2, 5);
-      CMlXMLElement e = element("path");
-      e.SetAttribute("d", svg_path_points({o[0], in[3], o[1], in[4], o[2], in[0], o[3], {in[1].first, o[0].second}, o[4], {in[2].first, o[0].second}, o[0]}, true));
-      e.SetAttribute("fill", fill);
+      svg_element e = element("path");
+      e.set_attribute("d", svg_path_points({o[0], in[3], o[1], in[4], o[2], in[0], o[3], {in[1].first, o[0].second}, o[4], {in[2].first, o[0].second}, o[0]}, true));
+      e.set_attribute("fill", fill);
       break;
     }
     default: break;
@@ -236,15 +235,15 @@ void svg_writer::write_boxes(epsf_t* first) {
     const bool underline = (n->flags & (ceq_flag_frame_4 | ceq_flag_frame_8)) != 0;
     if (!underline) {
       if (n->frame_color < 2) continue;
-      CMlXMLElement e = element("rect");
-      e.SetAttribute("x", n32(r.left));
-      e.SetAttribute("y", n32(r.top));
-      e.SetAttribute("width", n32(r.width()));
-      e.SetAttribute("height", n32(r.height()));
-      e.SetAttribute("stroke-width", "0");
+      svg_element e = element("rect");
+      e.set_attribute("x", n32(r.left));
+      e.set_attribute("y", n32(r.top));
+      e.set_attribute("width", n32(r.width()));
+      e.set_attribute("height", n32(r.height()));
+      e.set_attribute("stroke-width", "0");
       const std::string c = color_text(n->frame_color);
-      e.SetAttribute("stroke", c);
-      e.SetAttribute("fill", c);
+      e.set_attribute("stroke", c);
+      e.set_attribute("fill", c);
       continue;
     }
     int32_t g = 0;
@@ -256,14 +255,14 @@ void svg_writer::write_boxes(epsf_t* first) {
                                                       : static_cast<float>(n->parent ? n->parent->box.width() : r.width());
     const float x1 = static_cast<float>(r.left) + width + extension;
     const float y0 = yc - bar / 2, y1 = yc + bar / 2;
-    CMlXMLElement e = element("rect");
-    e.SetAttribute("x", format_svg_number(x0 / 32));
-    e.SetAttribute("y", format_svg_number(y0 / 32));
-    e.SetAttribute("width", format_svg_number(x1 / 32 - x0 / 32));
-    e.SetAttribute("height", format_svg_number(y1 / 32 - y0 / 32));
-    e.SetAttribute("stroke-width", "0");
+    svg_element e = element("rect");
+    e.set_attribute("x", format_svg_number(x0 / 32));
+    e.set_attribute("y", format_svg_number(y0 / 32));
+    e.set_attribute("width", format_svg_number(x1 / 32 - x0 / 32));
+    e.set_attribute("height", format_svg_number(y1 / 32 - y0 / 32));
+    e.set_attribute("stroke-width", "0");
     const std::string c = color_text(n->color);
-    e.SetAttribute("stroke", c);
-    e.SetAttribute("fill", c);
+    e.set_attribute("stroke", c);
+    e.set_attribute("fill", c);
   }
 }

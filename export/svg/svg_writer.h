@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "export/svg/svg_markup.h"
+
 class ceq;
 class ceqn;
-class CMlXMLDocument;
-class CMlXMLElement;
-class CMlXMLText;
 class myrect;
 struct epsf_t;
 template <class T>
@@ -61,8 +60,7 @@ class svg_writer {
   svg_writer(const svg_writer&) = delete;
   svg_writer& operator=(const svg_writer&) = delete;
 
-  // The whole SVG for the item tree below `root`; false (out empty) when no
-  // XML document could be made.
+  // The whole SVG for the item tree below `root`.
   bool write_document(item_node* root, const std::string& carrier, std::string& out);
   static std::string fix_char_refs(const std::string& text);
 
@@ -72,8 +70,8 @@ class svg_writer {
   static float root_sign_offset(const ceqn& doc, const ceq* templ);
 
   // --- element helpers ---
-  CMlXMLElement element(const char* name);  // appended to the current parent
-  CMlXMLElement element_in(CMlXMLElement& parent, const char* name);
+  svg_element element(const char* name);  // appended to the current parent
+  svg_element element_in(const svg_element& parent, const char* name);
   void stroked_path(const std::string& d, const ceq* node);
   void filled_bar(double l, double t, double r, double b, const ceq* node);
 
@@ -99,7 +97,7 @@ class svg_writer {
   void write_integrals(epsf_t* first);
   void write_contour_integral(epsf_t* first);
   void add_used_glyph(const std::string& key, uint16_t code);
-  void embed_fonts(CMlXMLElement& root);
+  void embed_fonts(svg_markup::node_id root);
   const std::vector<used_glyph_set>& used_glyphs() const { return used_; }
 
   // --- stretchy glyphs: one writer per subtype, each drawing a chain ---
@@ -207,7 +205,9 @@ class svg_writer {
   const svg_options options;
 
  private:
-  CMlXMLText xml_text(const std::string& text);
+  // A "text" element at (x, y) in points, with its face, size, weight,
+  // style and colour.
+  svg_element text_element(float x, float y, const std::string& font, float size, int32_t flags, int32_t color);
   void filled_path(const std::string& d, const ceq* node, const char* stroke_width);
   void write_signs(epsf_t* item);
   void write_oint_arrow(epsf_t* first, int32_t symbol, int32_t side);
@@ -216,8 +216,8 @@ class svg_writer {
   void write_hooked_arrow(epsf_t* first, bool up, int32_t arrows);
   void write_zigzags(epsf_t* first, bool twice);
 
-  std::unique_ptr<CMlXMLDocument> xml_;
-  std::unique_ptr<CMlXMLElement> parent_;
+  svg_markup markup_;
+  svg_markup::node_id parent_ = 0;
   std::vector<used_glyph_set> used_;
   int32_t clip_counter_ = 0;
 };
