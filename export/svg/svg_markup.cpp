@@ -23,19 +23,6 @@ const std::array<char, 256>& local_bytes() {
   return table;
 }
 
-// A comment cannot hold "--" nor end in "-": a blank goes between, as the
-// wrapper writes its comments.
-std::string comment_safe(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + 8);
-  for (size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (text[i] == '-' && i + 1 < text.size() && text[i + 1] == '-') out += ' ';
-  }
-  if (!out.empty() && out.back() == '-') out += ' ';
-  return out;
-}
-
 bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
@@ -117,7 +104,7 @@ void svg_markup::append_text(node_id element, std::string text) {
 
 void svg_markup::prepend_comment(node_id parent, std::string text) {
   const node_id id = make(kind::comment, nullptr);
-  nodes_.back().text = comment_safe(text);
+  nodes_.back().text = xml_comment_text(text);
   link(parent, id, true);
 }
 
