@@ -108,9 +108,8 @@ const parsed_svg_font* find_parsed_svg_font(const std::string& key) {
   font_cache& c = cache();
   if (auto it = c.fonts.find(text.data()); it != c.fonts.end()) return it->second.get();
   ++c.parses;
-  std::unique_ptr<parsed_svg_font> font = parse(text);
-  if (!font) return nullptr;
-  return c.fonts.emplace(text.data(), std::move(font)).first->second.get();
+  // A text that does not give a font never will: its failure is kept too.
+  return c.fonts.emplace(text.data(), parse(text)).first->second.get();
 }
 
 std::size_t svg_font_parse_count() { return cache().parses; }

@@ -23,7 +23,7 @@ struct parsed_svg_font {
 
 // The parsed SVG font of a font key; null when the program carries none for
 // the key, its text does not parse, or an element in it has content of its
-// own (asked again next time).
+// own (each text is parsed once either way).
 const parsed_svg_font* find_parsed_svg_font(const std::string& key);
 
 // How many font texts this thread has parsed, and forgetting them (tests).
