@@ -1,23 +1,10 @@
 #pragma once
-// Typed access to a node's info record: null for a null node, a node without
-// a record, or a record of another class.
-#include <type_traits>
-#include <typeinfo>
+// Node helpers shared by the layout passes.
+#include <cstdint>
 
 #include "core/model/ceq.h"
 #include "core/model/ceq_info.h"
-
-template <class T>
-T* node_info_as(const ceq* node) {
-  if (!node || !node->info) return nullptr;
-  // The record classes are final: comparing the class is the whole test, at
-  // a fraction of the cost of a dynamic_cast on the layout's hot paths.
-  if constexpr (std::is_final_v<T>) {
-    return typeid(*node->info) == typeid(T) ? static_cast<T*>(node->info) : nullptr;
-  } else {
-    return dynamic_cast<T*>(node->info);
-  }
-}
+#include "core/model/node_info_cast.h"
 
 // The node's info record, null for a null node.
 inline ceq_info* get_node_info(const ceq* node) { return node ? node->info : nullptr; }

@@ -9,6 +9,7 @@
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
 #include "core/model/cinfo_phantom.h"
+#include "core/model/node_info_cast.h"
 
 namespace {
 
@@ -137,10 +138,8 @@ void walk_levels(const ceq* node, Visit visit) {
     todo.pop_back();
     visit(n, level);
     for (const ceq* c = n->child; c; c = c->next) todo.push_back({c, level + 1});
-    if (n->info && n->info->is_a(cinfo_phantom::class_name)) {
-      if (const ceq* content = static_cast<const cinfo_phantom*>(n->info)->content) {
-        todo.push_back({content, level + 1});
-      }
+    if (const cinfo_phantom* p = node_info_as<cinfo_phantom>(n)) {
+      if (p->content) todo.push_back({p->content, level + 1});
     }
   }
 }

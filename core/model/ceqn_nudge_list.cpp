@@ -7,6 +7,7 @@
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
 #include "core/model/cinfo_phantom.h"
+#include "core/model/node_info_cast.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ bool is_nudged(const ceq* n) { return n->nudge.x != 0 || n->nudge.y != 0; }
 // accents, a phantom's content, a matrix's line glyphs, then the children.
 void collect_nudged(ceq* node, std::vector<ceq*>& out) {
   if (is_nudged(node)) out.push_back(node);
-  if (auto* c = dynamic_cast<cinfo_char*>(node->info)) {
+  if (auto* c = node_info_as<cinfo_char>(node)) {
     for (ceq* a = c->accents; a; a = a->next_accent) {
       if (is_nudged(a)) out.push_back(a);
     }
-  } else if (auto* p = dynamic_cast<cinfo_phantom*>(node->info)) {
+  } else if (auto* p = node_info_as<cinfo_phantom>(node)) {
     if (p->content) collect_nudged(p->content, out);
-  } else if (auto* m = dynamic_cast<cinfo_matrix*>(node->info)) {
+  } else if (auto* m = node_info_as<cinfo_matrix>(node)) {
     for (int32_t i = 0; i < cinfo_matrix::max_lines; ++i) {
       for (ceq* g : {m->get_row_line_glyph(i), m->get_column_line_glyph(i)}) {
         if (g && is_nudged(g)) out.push_back(g);
