@@ -137,6 +137,7 @@ TEST_F(ReaderTest, StyleAttributesChangeTheInheritedStyle) {
       {"<mstyle mathcolor=\"#f00\"><mi>sin</mi></mstyle>", "\\B{\\C[,,,,,,,1,128,](sin)}"},
       {"<mstyle mathsize=\"150%\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,18,4,0,](x)}"},
       {"<mstyle mathsize=\"-2pt\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,0,4,0,](x)}"},
+      {"<mstyle mathsize=\"150999999999999999999999999%\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,999,4,0,](x)}"},
       // The font goes with a style of the run's own only.
       {"<mstyle fontfamily=\"Arial\"><mi>x</mi></mstyle>", "\\B{\\C(x)}"},
       {"<mstyle fontfamily=\"Arial\" mathcolor=\"red\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,0,,4,128,](x)}"},
@@ -157,7 +158,14 @@ TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
     const char* text;
     double size;
     const char* unit;
-  } sizes[] = {{"12pt", 12, "pt"}, {"2em", 2, "em"}, {"10", 10, ""}, {"big", 0, "big"}, {"50%", 6, "pt"}};
+  } sizes[] = {{"12pt", 12, "pt"}, {"2em", 2, "em"}, {"10", 10, ""}, {"big", 0, "big"}, {"50%", 6, "pt"},
+               // Beyond what the native text writes as a plain number.
+               {"1509999999999999999999999999%", 999, "pt"}, {"1e400pt", 1, "e400pt"},
+               {"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999pt",
+                999, "pt"},
+               {"0.00000001pt", 0, "pt"}, {"0.001pt", 0.001, "pt"}};
   for (const auto& c : sizes) {
     CMlAttribute a;
     a.size = 12;

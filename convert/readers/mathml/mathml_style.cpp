@@ -1,5 +1,6 @@
 // Style attributes and the elements that only restyle their children (mstyle,
 // merror, mphantom).
+#include <algorithm>
 #include <cstdlib>
 
 #include "convert/readers/mathml/CMlMathML.h"
@@ -57,6 +58,11 @@ void CMlMathML::ParseSize(const std::string& text, CMlAttribute& attribute) {
     attribute.size = value;
     attribute.size_unit = unit;
   }
+  // Sizes far past any page, or too small to see, are brought to the nearest
+  // size the native text writes as a plain number: "1e+86" or "1e-05" there
+  // would make the converted equation unreadable.
+  constexpr double k_largest = 999.0, k_smallest = 0.001;
+  attribute.size = attribute.size < k_smallest ? 0.0 : std::min(attribute.size, k_largest);
 }
 
 void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& attribute) {
