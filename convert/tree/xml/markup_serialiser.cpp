@@ -9,7 +9,6 @@
 
 #include "convert/tree/xml/markup_document.h"
 #include "convert/tree/xml/xml_text.h"
-#include "platform/number_format.h"
 
 namespace {
 
