@@ -129,7 +129,7 @@ std::string svg_writer::fix_char_refs(const std::string& text) {
 
 bool svg_writer::write_document(item_node* root, const std::string& carrier, std::string& out) {
   out.clear();
-  const svg_markup::node_id root_id = markup_.reset("svg");
+  const markup_document::node_id root_id = markup_.reset("svg");
   myrect a, extent;
   doc.get_document_rects(a, extent);
   // The boxes with the ink that leaves them (italic overhang, large
@@ -153,7 +153,7 @@ bool svg_writer::write_document(item_node* root, const std::string& carrier, std
   embed_fonts(root_id);
   markup_.prepend_comment(root_id, "VQFDATA" + carrier);
   if (options.xml_header) out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  markup_.write(options.indent, out);
+  markup_.write(options.indent, false, out);
   fix_char_refs_in_place(out);
   markup_.reset("svg");
   return true;

@@ -41,7 +41,7 @@ int32_t glyph_code(const CMlXMLNode& glyph) {
 // text as the wrapper gives the serialised text back. False for what such a
 // tag cannot hold: namespaces, or (unless `own_content`) content of the
 // element's own.
-bool written_tag(const XERCES_CPP_NAMESPACE::DOMElement& element, bool own_content, svg_written_tag& tag) {
+bool written_tag(const XERCES_CPP_NAMESPACE::DOMElement& element, bool own_content, markup_written_tag& tag) {
   using namespace XERCES_CPP_NAMESPACE;
   if (element.getNamespaceURI() != nullptr) return false;
   if (!own_content && element.getFirstChild() != nullptr) return false;
@@ -56,7 +56,7 @@ bool written_tag(const XERCES_CPP_NAMESPACE::DOMElement& element, bool own_conte
     text += a->getNodeName();
     text += u"=\"";
     for (const XMLCh* v = a->getNodeValue(); v && *v; ++v) {
-      if (const char* e = svg_attribute_escape(*v)) {
+      if (const char* e = markup_escape(*v, markup_escapes::attribute)) {
         while (*e) text += static_cast<char16_t>(*e++);
       } else {
         text += *v;

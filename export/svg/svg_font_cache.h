@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "export/svg/svg_markup.h"
+#include "convert/tree/xml/markup_document.h"
 
 struct svg_font_child {
-  svg_written_tag tag;
+  markup_written_tag tag;
   bool glyph = false;  // a "glyph" element (else font-face, missing-glyph, ...)
   int32_t code = -1;   // the text writer's code of the glyph's character; -1 none
 };
 
 struct parsed_svg_font {
-  svg_written_tag root;  // the "font" element
+  markup_written_tag root;  // the "font" element
   std::vector<svg_font_child> children;
 };
 

@@ -81,14 +81,14 @@ void svg_writer::add_used_glyph(const std::string& key, uint16_t code) {
   used_.push_back({key, {code}});
 }
 
-void svg_writer::embed_fonts(svg_markup::node_id root) {
+void svg_writer::embed_fonts(markup_document::node_id root) {
   if (!options.embed_fonts || used_.empty()) return;
-  const svg_markup::node_id defs = markup_.prepend_element(root, "defs");
+  const markup_document::node_id defs = markup_.prepend_element(root, "defs");
   for (const used_glyph_set& set : used_) {
     if (!is_embeddable(set.key)) continue;
     const parsed_svg_font* source = find_parsed_svg_font(set.key);
     if (!source) return;
-    const svg_markup::node_id font = markup_.append_written(defs, &source->root);
+    const markup_document::node_id font = markup_.append_written(defs, &source->root);
     const auto used = [&](const svg_font_child& c) {
       return c.code >= 0 && std::find(set.codes.begin(), set.codes.end(), c.code) != set.codes.end();
     };

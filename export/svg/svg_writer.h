@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "export/svg/svg_markup.h"
+#include "convert/tree/xml/markup_document.h"
 
 class ceq;
 class ceqn;
@@ -44,6 +45,19 @@ struct svg_options {
 // the zoom and layout are given back. False for a null document or when the
 // items cannot be collected.
 bool export_svg(ceqn* doc, const std::string& carrier, std::string& out, const svg_options& options);
+
+// A handle on one element of the writer's tree; names are the writer's own.
+class svg_element {
+ public:
+  svg_element(markup_document& markup, markup_document::node_id id) : markup_(&markup), id_(id) {}
+  void set_attribute(const char* name, std::string value) { markup_->set_attribute(id_, name, std::move(value)); }
+  void append_text(std::string text) { markup_->append_text(id_, std::move(text)); }
+  markup_document::node_id id() const { return id_; }
+
+ private:
+  markup_document* markup_;
+  markup_document::node_id id_;
+};
 
 // One character code recorded under a font key, for font embedding.
 struct used_glyph_set {
@@ -97,7 +111,7 @@ class svg_writer {
   void write_integrals(epsf_t* first);
   void write_contour_integral(epsf_t* first);
   void add_used_glyph(const std::string& key, uint16_t code);
-  void embed_fonts(svg_markup::node_id root);
+  void embed_fonts(markup_document::node_id root);
   const std::vector<used_glyph_set>& used_glyphs() const { return used_; }
 
   // --- stretchy glyphs: one writer per subtype, each drawing a chain ---
@@ -216,8 +230,8 @@ class svg_writer {
   void write_hooked_arrow(epsf_t* first, bool up, int32_t arrows);
   void write_zigzags(epsf_t* first, bool twice);
 
-  svg_markup markup_;
-  svg_markup::node_id parent_ = 0;
+  markup_document markup_;
+  markup_document::node_id parent_ = 0;
   std::vector<used_glyph_set> used_;
   int32_t clip_counter_ = 0;
 };

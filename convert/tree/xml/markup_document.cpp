@@ -31,89 +31,149 @@ bool is_markup_name(const std::string& name) {
   return XERCES_CPP_NAMESPACE::XMLChar1_0::isValidName(wide.c_str(), wide.size());
 }
 
+const char* markup_escape(char32_t c, markup_escapes style) {
+  if (style == markup_escapes::none) return nullptr;
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return style == markup_escapes::text ? "&gt;" : nullptr;
+    case '"': return style == markup_escapes::attribute ? "&quot;" : nullptr;
+    case '\n': return style == markup_escapes::attribute ? "&#xA;" : nullptr;
+    case '\r': return "&#xD;";
+    case '\t': return style == markup_escapes::attribute ? "&#x9;" : nullptr;
+    default: return nullptr;
+  }
+}
+
 markup_element markup_element::AppendChild(const markup_element& child) {
   if (document_ == nullptr || child.document_ != document_) return {};
-  return document_->Append(index_, child.index_) ? child : markup_element();
+  return document_->append(index_, child.index_) ? child : markup_element();
 }
 
 bool markup_element::SetAttribute(const std::string& name, const std::string& value) {
-  return document_ != nullptr && document_->SetAttribute(index_, name, value);
+  if (document_ == nullptr || document_->nodes_[static_cast<size_t>(index_)].kind != markup_document::node_kind::element ||
+      !is_markup_name(name)) {
+    return false;
+  }
+  document_->set_value(index_, name, value);
+  return true;
 }
 
 bool markup_document::CreateByRoot(const std::string& qualified_name, const std::string& namespace_uri) {
   if (!namespace_uri.empty() || !is_markup_name(qualified_name)) return false;
   if (qualified_name.find(':') != std::string::npos) return false;  // a prefix needs a namespace
-  nodes_.clear();
-  created_ = true;
-  root_ = Add(node_kind::element, qualified_name, {}).index_;
+  reset(qualified_name);
   return true;
 }
 
 markup_element markup_document::GetRootElement() { return root_ < 0 ? markup_element() : markup_element(this, root_); }
 
-markup_element markup_document::Add(node_kind kind, std::string name, std::string value) {
-  node n;
+markup_document::node_id markup_document::add(node_kind kind, std::string name, std::string value) {
+  node& n = nodes_.emplace_back();
   n.kind = kind;
   n.name = std::move(name);
   n.value = std::move(value);
-  nodes_.push_back(std::move(n));
-  return markup_element(this, static_cast<std::int32_t>(nodes_.size() - 1));
+  return static_cast<node_id>(nodes_.size() - 1);
 }
 
 markup_element markup_document::CreateElement(const std::string& name) {
   if (!created_) return {};
   std::string qualified = prefix_ + name;
   if (!is_markup_name(qualified)) return {};
-  return Add(node_kind::element, std::move(qualified), {});
+  return markup_element(this, add(node_kind::element, std::move(qualified), {}));
 }
 
 markup_element markup_document::CreateTextNode(const std::string& text) {
   if (!created_) return {};
-  return Add(node_kind::text, {}, text);
+  return markup_element(this, add(node_kind::text, {}, text));
 }
 
 markup_element markup_document::CreateComment(const std::string& text) {
   if (!created_) return {};
-  return Add(node_kind::comment, {}, xml_comment_text(text));
+  return markup_element(this, add(node_kind::comment, {}, xml_comment_text(text)));
 }
 
 markup_element markup_document::CreateEntityReference(const std::string& name) {
   if (!created_ || !is_markup_name(name)) return {};
-  return Add(node_kind::entity_reference, name, {});
+  return markup_element(this, add(node_kind::entity_reference, name, {}));
 }
 
-void markup_document::Detach(std::int32_t child) {
+markup_document::node_id markup_document::reset(std::string name) {
+  nodes_.clear();
+  nodes_.reserve(64);
+  created_ = true;
+  root_ = add(node_kind::element, std::move(name), {});
+  return root_;
+}
+
+markup_document::node_id markup_document::append_element(node_id parent, std::string name) {
+  const node_id id = add(node_kind::element, std::move(name), {});
+  link(parent, id, false);
+  return id;
+}
+
+markup_document::node_id markup_document::prepend_element(node_id parent, std::string name) {
+  const node_id id = add(node_kind::element, std::move(name), {});
+  link(parent, id, true);
+  return id;
+}
+
+markup_document::node_id markup_document::append_written(node_id parent, const markup_written_tag* tag) {
+  const node_id id = add(node_kind::element, {}, {});
+  nodes_.back().written = tag;
+  link(parent, id, false);
+  return id;
+}
+
+void markup_document::append_text(node_id element, std::string text) {
+  link(element, add(node_kind::text, {}, std::move(text)), false);
+}
+
+void markup_document::prepend_comment(node_id parent, std::string_view text) {
+  link(parent, add(node_kind::comment, {}, xml_comment_text(text)), true);
+}
+
+void markup_document::set_attribute(node_id element, std::string name, std::string value) {
+  set_value(element, std::move(name), std::move(value));
+}
+
+void markup_document::detach(node_id child) {
   node& c = nodes_[static_cast<size_t>(child)];
   if (child == root_) root_ = -1;  // the document element leaves the document
   if (c.parent < 0) return;
   node& p = nodes_[static_cast<size_t>(c.parent)];
-  if (c.previous >= 0) nodes_[static_cast<size_t>(c.previous)].next = c.next;
-  else p.first_child = c.next;
-  if (c.next >= 0) nodes_[static_cast<size_t>(c.next)].previous = c.previous;
-  else p.last_child = c.previous;
+  (c.previous >= 0 ? nodes_[static_cast<size_t>(c.previous)].next : p.first_child) = c.next;
+  (c.next >= 0 ? nodes_[static_cast<size_t>(c.next)].previous : p.last_child) = c.previous;
   c.parent = c.previous = c.next = -1;
 }
 
-bool markup_document::Append(std::int32_t parent, std::int32_t child) {
-  if (nodes_[static_cast<size_t>(parent)].kind != node_kind::element) return false;
-  // No node goes below itself.
-  for (std::int32_t up = parent; up >= 0; up = nodes_[static_cast<size_t>(up)].parent) {
-    if (up == child) return false;
-  }
-  Detach(child);
+void markup_document::link(node_id parent, node_id child, bool at_start) {
   node& p = nodes_[static_cast<size_t>(parent)];
   node& c = nodes_[static_cast<size_t>(child)];
   c.parent = parent;
-  c.previous = p.last_child;
-  if (p.last_child >= 0) nodes_[static_cast<size_t>(p.last_child)].next = child;
-  else p.first_child = child;
-  p.last_child = child;
+  if (at_start) {
+    c.next = p.first_child;
+    (p.first_child >= 0 ? nodes_[static_cast<size_t>(p.first_child)].previous : p.last_child) = child;
+    p.first_child = child;
+  } else {
+    c.previous = p.last_child;
+    (p.last_child >= 0 ? nodes_[static_cast<size_t>(p.last_child)].next : p.first_child) = child;
+    p.last_child = child;
+  }
+}
+
+bool markup_document::append(node_id parent, node_id child) {
+  if (nodes_[static_cast<size_t>(parent)].kind != node_kind::element) return false;
+  // No node goes below itself.
+  for (node_id up = parent; up >= 0; up = nodes_[static_cast<size_t>(up)].parent) {
+    if (up == child) return false;
+  }
+  detach(child);
+  link(parent, child, false);
   return true;
 }
 
-bool markup_document::SetAttribute(std::int32_t element, const std::string& name, const std::string& value) {
-  node& e = nodes_[static_cast<size_t>(element)];
-  if (e.kind != node_kind::element || !is_markup_name(name)) return false;
+void markup_document::set_value(node_id element, std::string name, std::string value) {
   // Kept in name order, by UTF-16 units: the order the library writes them in.
   auto wide_less = [](const std::string& a, const std::string& b) {
     auto ascii = [](const std::string& s) {
@@ -121,15 +181,14 @@ bool markup_document::SetAttribute(std::int32_t element, const std::string& name
     };
     return ascii(a) && ascii(b) ? a < b : xml_wide_text(a) < xml_wide_text(b);
   };
-  auto& attributes = e.attributes;
+  auto& attributes = nodes_[static_cast<size_t>(element)].attributes;
   auto at = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; });
   if (at != attributes.end()) {
-    at->second = value;
-    return true;
+    at->second = std::move(value);
+    return;
   }
   auto place = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) {
     return wide_less(name, a.first);
   });
-  attributes.emplace(place, name, value);
-  return true;
+  attributes.emplace(place, std::move(name), std::move(value));
 }

@@ -1,20 +1,41 @@
 #pragma once
-// A small XML tree that the MathML writers build and serialise without the
-// XML library: the same calls as CMlXMLDocument's building side, and the very
-// bytes the library's serialiser writes for the same tree (attribute order,
-// escaping, indentation). The library's DOM costs far more per node (type
-// checks on every append, UTF-16 copies of every name and text) than a whole
-// formula's worth of writing.
+// A small XML tree that the MathML and SVG writers build and write without
+// the XML library's DOM, in the very bytes the library's serialiser writes for
+// the same tree (attribute order, escaping, character references, indentation,
+// the extra line around the document element's children). The library's DOM
+// costs far more per node (type checks on every append, UTF-16 copies of
+// every name and text) than a whole formula's worth of writing.
 //
-// Text crosses as the converter holds it, 8-bit Windows-1252; it is mapped to
+// Two ways to build it. The checked calls (CreateByRoot, CreateElement,
+// AppendChild, ...) are CMlXMLDocument's building side, with its answers on
+// names XML does not allow and on appends the library refuses. The trusted
+// calls (reset, append_element, ...) take names the writer itself spells and
+// skip those checks; they also take elements whose start tag was written
+// ahead of time (markup_written_tag).
+//
+// Text crosses as the writers hold it, 8-bit Windows-1252; it is mapped to
 // characters only when written, by the same rules as the wrapper's
 // (xml_wide_text: control bytes other than TAB, LF and CR become '?').
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class markup_document;
+
+// An element's start tag written ahead of time ("<glyph d=\"...\"", without
+// ">" or "/>"), for elements copied as text from a parsed document.
+struct markup_written_tag {
+  std::string name;
+  std::string open;
+};
+
+// The serialiser's escapes: "&", "<", ">" and CR in text; "&", "<", '"' and
+// the three blanks that attribute normalisation would eat in attribute
+// values; none in names and comments. Null where the character stands as it is.
+enum class markup_escapes : std::uint8_t { none, text, attribute };
+const char* markup_escape(char32_t c, markup_escapes style);
 
 // A handle on one node of a markup_document, copied by value; valid while its
 // document lives. Operations on a null handle answer null or false.
@@ -42,9 +63,13 @@ class markup_element {
 
 class markup_document {
  public:
+  using node_id = std::int32_t;
+
   markup_document() = default;
   markup_document(const markup_document&) = delete;
   markup_document& operator=(const markup_document&) = delete;
+
+  // --- checked building, as the XML wrapper answers ---
 
   // Starts the tree with that document element (no prefix applied); false
   // for a name XML does not allow, or a namespace URI (not supported here).
@@ -65,33 +90,56 @@ class markup_document {
   // The document element serialised (no XML declaration), pretty-printed when
   // the flag is non-zero; GetXML in Windows-1252 ('?' for what it lacks),
   // GetXMLAscii with every character above U+007E as a character reference.
-  std::string GetXML(int pretty_print) const { return Serialize(pretty_print != 0, false); }
-  std::string GetXMLAscii(int pretty_print) const { return Serialize(pretty_print != 0, true); }
+  std::string GetXML(int pretty_print) const { return text(pretty_print != 0, false); }
+  std::string GetXMLAscii(int pretty_print) const { return text(pretty_print != 0, true); }
+
+  // --- trusted building: names are the writer's own, never checked ---
+
+  // Starts a new tree whose document element is `name`; returns it.
+  node_id reset(std::string name);
+  node_id append_element(node_id parent, std::string name);
+  node_id prepend_element(node_id parent, std::string name);
+  // An element whose start tag was written ahead of time; `tag` must outlive
+  // the tree. Children may follow.
+  node_id append_written(node_id parent, const markup_written_tag* tag);
+  void append_text(node_id element, std::string text);
+  // Made safe for a comment as CreateComment makes it.
+  void prepend_comment(node_id parent, std::string_view text);
+  // A second value of a name replaces the first.
+  void set_attribute(node_id element, std::string name, std::string value);
+
+  // The document element's text appended to `out`, as GetXML (or, with
+  // `ascii`, GetXMLAscii) gives it; nothing without a document element.
+  void write(bool pretty, bool ascii, std::string& out) const;
+
+ private:
+  friend class markup_element;
+  class serialiser;
 
   enum class node_kind : std::uint8_t { element, text, comment, entity_reference };
   struct node {
     node_kind kind = node_kind::element;
-    std::int32_t parent = -1;
-    std::int32_t first_child = -1;
-    std::int32_t last_child = -1;
-    std::int32_t previous = -1;
-    std::int32_t next = -1;
-    std::string name;   // element or entity name
-    std::string value;  // text or comment
+    node_id parent = -1;
+    node_id first_child = -1;
+    node_id last_child = -1;
+    node_id previous = -1;
+    node_id next = -1;
+    const markup_written_tag* written = nullptr;  // an element's start tag and name, written ahead
+    std::string name;                             // element or entity name
+    std::string value;                            // text or comment
     std::vector<std::pair<std::string, std::string>> attributes;  // sorted by name, as the library keeps them
   };
-  const node& at(std::int32_t index) const { return nodes_[static_cast<size_t>(index)]; }
 
- private:
-  friend class markup_element;
-  markup_element Add(node_kind kind, std::string name, std::string value);
-  bool Append(std::int32_t parent, std::int32_t child);
-  void Detach(std::int32_t child);
-  bool SetAttribute(std::int32_t element, const std::string& name, const std::string& value);
-  std::string Serialize(bool pretty, bool ascii) const;
+  node_id add(node_kind kind, std::string name, std::string value);
+  // Links a detached child as the parent's first or last child.
+  void link(node_id parent, node_id child, bool at_start);
+  bool append(node_id parent, node_id child);
+  void detach(node_id child);
+  void set_value(node_id element, std::string name, std::string value);
+  std::string text(bool pretty, bool ascii) const;
 
   std::vector<node> nodes_;
-  std::int32_t root_ = -1;
+  node_id root_ = -1;
   bool created_ = false;
   std::string prefix_;
 };

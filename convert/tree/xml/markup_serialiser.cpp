@@ -1,13 +1,14 @@
 // Writing a markup_document: the bytes the XML library's LS serialiser writes
 // for the same tree through CMlXMLDocument::GetXML / GetXMLAscii, with its
 // pretty-printing rules (a line per element, two blanks per level, an extra
-// line before each child of the written element, text kept inline).
+// line before each child of the written element and before its end tag, the
+// end tag on a line of its own when anything inside began a line, text kept
+// inline).
 #include <array>
 #include <string_view>
 
 #include "convert/tree/xml/markup_document.h"
 #include "convert/tree/xml/xml_text.h"
-#include "platform/number_format.h"
 
 namespace {
 
@@ -28,24 +29,6 @@ struct byte_table {
   }
 };
 
-enum class escapes { none, text, attribute };
-
-// The library's escape lists: "&", "<", ">" and CR in text; "&", "<", '"'
-// and the three blanks that attribute normalisation would eat in attributes.
-const char* escape(unsigned char b, escapes style) {
-  if (style == escapes::none) return nullptr;
-  switch (b) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return style == escapes::text ? "&gt;" : nullptr;
-    case '"': return style == escapes::attribute ? "&quot;" : nullptr;
-    case '\n': return style == escapes::attribute ? "&#xA;" : nullptr;
-    case '\r': return "&#xD;";
-    case '\t': return style == escapes::attribute ? "&#x9;" : nullptr;
-    default: return nullptr;
-  }
-}
-
 // Bytes written as they stand, per text form and escape style: most of any
 // document, copied in runs.
 struct plain_table {
@@ -54,7 +37,7 @@ struct plain_table {
   explicit plain_table(const byte_table& bytes) {
     for (size_t style = 0; style < 3; ++style) {
       for (size_t b = 0; b < 256; ++b) {
-        const bool unescaped = escape(static_cast<unsigned char>(b), static_cast<escapes>(style)) == nullptr;
+        const bool unescaped = markup_escape(static_cast<char32_t>(b), static_cast<markup_escapes>(style)) == nullptr;
         const char self = static_cast<char>(b);
         ascii[style][b] = unescaped && bytes.ascii[b] == std::string_view(&self, 1);
         local[style][b] = unescaped && bytes.local[b] == std::string_view(&self, 1);
@@ -73,24 +56,27 @@ const plain_table& plain_bytes() {
   return table;
 }
 
-class serialiser {
+}  // namespace
+
+class markup_document::serialiser {
  public:
-  serialiser(const markup_document& document, bool pretty, bool ascii)
+  serialiser(const markup_document& document, bool pretty, bool ascii, std::string& out)
       : document_(document),
         pretty_(pretty),
         map_(ascii ? bytes().ascii : bytes().local),
-        plain_(ascii ? plain_bytes().ascii : plain_bytes().local) {}
+        plain_(ascii ? plain_bytes().ascii : plain_bytes().local),
+        out_(out),
+        start_(out.size()) {}
 
-  std::string run(std::int32_t root) {
-    out_.reserve(1024);
-    node(root, 0);
-    return std::move(out_);
-  }
+  void run(node_id root) { node(root, 0); }
 
  private:
-  using kind = markup_document::node_kind;
+  using kind = node_kind;
+  using node_type = markup_document::node;
 
-  void put(std::string_view text, escapes style) {
+  const node_type& at(node_id index) const { return document_.nodes_[static_cast<size_t>(index)]; }
+
+  void put(std::string_view text, markup_escapes style) {
     const std::array<bool, 256>& plain = plain_[static_cast<size_t>(style)];
     size_t plain_from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -98,7 +84,7 @@ class serialiser {
       if (plain[b]) continue;
       out_.append(text.data() + plain_from, i - plain_from);
       plain_from = i + 1;
-      const char* escaped = escape(b, style);
+      const char* escaped = markup_escape(b, style);
       if (escaped != nullptr) {
         out_ += escaped;
       } else {
@@ -108,10 +94,12 @@ class serialiser {
     out_.append(text.data() + plain_from, text.size() - plain_from);
   }
 
+  // The serialiser opens with a line break; the wrapper's text starts at the
+  // tag, so nothing is written before it.
   void new_line() {
     if (!pretty_) return;
     ++line_;
-    out_ += '\n';
+    if (out_.size() != start_) out_ += '\n';
   }
 
   void indent(int level) {
@@ -125,18 +113,18 @@ class serialiser {
     out_.append(static_cast<size_t>(level) * 2, ' ');
   }
 
-  bool has_element_sibling(const markup_document::node& n) const {
-    for (std::int32_t s = n.next; s >= 0; s = document_.at(s).next) {
-      if (document_.at(s).kind == kind::element) return true;
+  bool has_element_sibling(const node_type& n) const {
+    for (node_id s = n.next; s >= 0; s = at(s).next) {
+      if (at(s).kind == kind::element) return true;
     }
-    for (std::int32_t s = n.previous; s >= 0; s = document_.at(s).previous) {
-      if (document_.at(s).kind == kind::element) return true;
+    for (node_id s = n.previous; s >= 0; s = at(s).previous) {
+      if (at(s).kind == kind::element) return true;
     }
     return false;
   }
 
-  void node(std::int32_t index, int level) {
-    const markup_document::node& n = document_.at(index);
+  void node(node_id index, int level) {
+    const node_type& n = at(index);
     switch (n.kind) {
       case kind::element: element(n, level); break;
       case kind::text: text(n); break;
@@ -147,18 +135,18 @@ class serialiser {
           indent(level);
         }
         out_ += "<!--";
-        put(n.value, escapes::none);
+        put(n.value, markup_escapes::none);
         out_ += "-->";
         break;
       case kind::entity_reference:
         out_ += '&';
-        put(n.name, escapes::none);
+        put(n.name, markup_escapes::none);
         out_ += ';';
         break;
     }
   }
 
-  void text(const markup_document::node& n) {
+  void text(const node_type& n) {
     if (pretty_) {
       line_break_in_text_ = false;
       last_blanks_ = 0;
@@ -173,10 +161,10 @@ class serialiser {
         }
       }
     }
-    put(n.value, escapes::text);
+    put(n.value, markup_escapes::text);
   }
 
-  void element(const markup_document::node& n, int level) {
+  void element(const node_type& n, int level) {
     if (!line_break_in_text_) {
       if (level == 1) new_line();
       new_line();
@@ -185,21 +173,25 @@ class serialiser {
     }
     indent(level);
     const int start_line = line_;
-    out_ += '<';
-    put(n.name, escapes::none);
-    for (const auto& [name, value] : n.attributes) {
-      out_ += ' ';
-      put(name, escapes::none);
-      out_ += "=\"";
-      put(value, escapes::attribute);
-      out_ += '"';
+    if (n.written != nullptr) {
+      out_ += n.written->open;
+    } else {
+      out_ += '<';
+      put(n.name, markup_escapes::none);
+      for (const auto& [name, value] : n.attributes) {
+        out_ += ' ';
+        put(name, markup_escapes::none);
+        out_ += "=\"";
+        put(value, markup_escapes::attribute);
+        out_ += '"';
+      }
     }
     if (n.first_child < 0) {
       out_ += "/>";
       return;
     }
     out_ += '>';
-    for (std::int32_t c = n.first_child; c >= 0; c = document_.at(c).next) node(c, level + 1);
+    for (node_id c = n.first_child; c >= 0; c = at(c).next) node(c, level + 1);
     if (start_line != line_) {
       if (!line_break_in_text_) {
         new_line();
@@ -210,7 +202,11 @@ class serialiser {
       indent(level);
     }
     out_ += "</";
-    put(n.name, escapes::none);
+    if (n.written != nullptr) {
+      out_ += n.written->name;
+    } else {
+      put(n.name, markup_escapes::none);
+    }
     out_ += '>';
   }
 
@@ -218,18 +214,20 @@ class serialiser {
   const bool pretty_;
   const std::array<std::string, 256>& map_;
   const std::array<std::array<bool, 256>, 3>& plain_;
-  std::string out_;
+  std::string& out_;
+  const size_t start_;
   int line_ = 0;
   bool line_break_in_text_ = false;
   unsigned last_blanks_ = 0;
 };
 
-}  // namespace
+void markup_document::write(bool pretty, bool ascii, std::string& out) const {
+  if (root_ >= 0) serialiser(*this, pretty, ascii, out).run(root_);
+}
 
-std::string markup_document::Serialize(bool pretty, bool ascii) const {
-  if (root_ < 0) return {};
-  std::string text = serialiser(*this, pretty, ascii).run(root_);
-  // The pretty printer starts with a line break: the text starts at the tag.
-  text.erase(0, text.find_first_not_of("\r\n"));
-  return text;
+std::string markup_document::text(bool pretty, bool ascii) const {
+  std::string out;
+  out.reserve(1024);
+  write(pretty, ascii, out);
+  return out;
 }
