@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -96,22 +97,20 @@ char32_t plain_of_alphanumeric(char32_t c) {
   return 0;
 }
 
+// The spelling a table folds a character to; null when it has none.
+const char32_t* folded_by(std::span<const fold_row> table, char32_t c) {
+  for (const fold_row& row : table)
+    if (row.from == c) return row.to;
+  return nullptr;
+}
+
 void append_folded(std::u32string& out, char32_t c, spellings folds) {
   if (is_dropped(c)) return;
   if (const char32_t plain = plain_of_alphanumeric(c); plain != 0) c = plain;
-  for (const fold_row& row : k_markup_folds) {
-    if (row.from != c) continue;
-    out += row.to;
-    return;
-  }
-  if (folds == spellings::word_documents) {
-    for (const fold_row& row : k_word_folds) {
-      if (row.from != c) continue;
-      out += row.to;
-      return;
-    }
-  }
-  out += c;
+  const char32_t* to = folded_by(k_markup_folds, c);
+  if (to == nullptr && folds == spellings::word_documents) to = folded_by(k_word_folds, c);
+  if (to != nullptr) out += to;
+  else out += c;
 }
 
 // The code points of UTF-8 text.
