@@ -1,31 +1,24 @@
-// One keystroke as the editor window handles it: the typing command, the
+// Keystrokes as the editor window handles them: the typing command, the
 // layout, the scroll to the caret, the render of the view's image and its copy
 // into the window's backing image with the caret hidden and shown around it.
 // Three equations: about 200 nodes of terms (characters, fractions and
 // scripts), about 400 nodes nested 50 fractions deep (typed at the bottom),
-// and about 8,000 nodes of terms.
+// and about 8,000 nodes of terms. An iteration is TWO keystrokes (a character
+// typed, then deleted with backspace), so the time column is that of two;
+// the per_key column is the time of one keystroke to the repainted view.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_rows.h"
 #include "core/model/ceq.h"
-#include "editor/ceqn_draw.h"
-#include "editor/ceqn_editor.h"
-#include "platform/dc/cairo_dc.h"
+#include "tests/support/view_window.h"
 
 namespace {
 
-// The window: an editor at 300 %, its renderer and the backing image of a
-// 1000 x 400 view, as the view sets them up.
-struct window {
-  window() {
-    doc.set_view_rate(300);
-    r.set_editor(&doc);
-    r.view().visible = myrect(0, 0, 1000, 400);
-    doc.view_size = mypoint(1000, 400);
-    r.resize_images();
-    backing.set_window_origin({-3, -3});
-  }
-  // Terms of fractions and scripts, typed the way a user types them.
+// The view of a 1000 x 400 window, with equations typed the way a user
+// types them.
+struct window : vq::test::view_window {
+  window() : view_window(1000, 400) {}
+  // Terms of fractions and scripts.
   void type_terms(int64_t nodes) {
     while (count_nodes(doc.root) < nodes) {
       doc.type_character('a');
@@ -51,30 +44,20 @@ struct window {
     }
     while (count_nodes(doc.root) < nodes) doc.type_character('c');
   }
-  // What the view does after the editor's command.
-  void keystroke_done() {
-    r.hide_cursor(&backing);
-    doc.relayout(doc.root);
-    doc.scroll_to_cursor();
-    r.render();
-    r.blit_to_dc(&backing);
-    r.show_cursor(&backing);
-  }
-  ceqn_editor doc;
-  ceqn_draw r;
-  vq::platform::cairo_dc backing{1000, 400};
 };
 
 void keystroke_to_repaint(benchmark::State& state, window& w) {
-  w.keystroke_done();
+  w.repaint();
   state.counters["nodes"] = static_cast<double>(count_nodes(w.doc.root));
   for (auto _ : state) {
     w.doc.type_character('y');
-    w.keystroke_done();
+    w.repaint();
     w.doc.delete_backward();
-    w.keystroke_done();
+    w.repaint();
   }
   state.SetItemsProcessed(state.iterations() * 2);  // keystrokes
+  state.counters["per_key"] =
+      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void keystroke_200_nodes(benchmark::State& state) {

@@ -1,8 +1,6 @@
 #pragma once
 // The real-world corpus (tests/data/realworld): equations as users write them
-// in LaTeX, with the MathML that KaTeX, Temml and MathJax made of each, and
-// the sequence of characters of a MathML text with the variants the
-// producers differ in folded to one form.
+// in LaTeX, with the MathML that KaTeX, Temml and MathJax made of each.
 #include <string>
 #include <vector>
 
@@ -24,11 +22,6 @@ std::string delimited_latex(const equation& e);
 
 // The MathML file a producer ("katex", "temml", "mathjax") wrote for the id.
 std::string producer_mathml(const std::string& producer, const std::string& id);
-
-// The characters of the token elements of a MathML text in document order,
-// folded (annotations, comments, blanks and invisible operators left out),
-// as UTF-8.
-std::string mathml_characters(const std::string& mathml);
 
 // Ids expected to fail, by input kind ("latex", "katex", "temml", "mathjax"),
 // from failing.tsv.

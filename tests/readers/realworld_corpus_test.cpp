@@ -15,6 +15,7 @@
 #include "convert/tree/settings/conversion_state.h"
 #include "tests/readers/reader_fixture.h"
 #include "tests/readers/realworld_corpus.h"
+#include "tests/support/mathml_characters.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::string our_characters(const std::string& kind, const realworld::equation& e
   options.MathMLExpEntity = 0;  // numeric references: no entity names to resolve
   std::string mathml;
   if (!convert_vqf_to_mathml(written, mathml, options, "", "", "")) return "<not written: " + error_text() + ">";
-  return realworld::mathml_characters(mathml);
+  return vq::test::mathml_characters(mathml);
 }
 
 void check_input_kind(const std::string& kind) {
@@ -56,7 +57,7 @@ void check_input_kind(const std::string& kind) {
   std::vector<std::string> listed = realworld::expected_failures(kind);
   std::string unexpected;
   for (const realworld::equation& e : equations) {
-    const std::string expected = realworld::mathml_characters(realworld::producer_mathml("katex", e.id));
+    const std::string expected = vq::test::mathml_characters(realworld::producer_mathml("katex", e.id));
     ASSERT_FALSE(expected.empty()) << e.id;
     const std::string ours = our_characters(kind, e);
     auto on_list = std::find(listed.begin(), listed.end(), e.id);
@@ -83,9 +84,9 @@ TEST_F(ReaderTest, RealWorldProducersAgreeAfterFolding) {
   int differ = 0;
   std::string report;
   for (const realworld::equation& e : realworld::read_equations()) {
-    const std::string katex = realworld::mathml_characters(realworld::producer_mathml("katex", e.id));
+    const std::string katex = vq::test::mathml_characters(realworld::producer_mathml("katex", e.id));
     for (const char* producer : {"temml", "mathjax"}) {
-      const std::string other = realworld::mathml_characters(realworld::producer_mathml(producer, e.id));
+      const std::string other = vq::test::mathml_characters(realworld::producer_mathml(producer, e.id));
       if (other == katex) continue;
       ++differ;
       report += e.id + " " + producer + ": " + other + " / " + katex + "\n";

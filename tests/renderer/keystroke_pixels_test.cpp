@@ -25,13 +25,12 @@ std::string hex(uint32_t v) {
 // The window as a fresh one shows it: white, the current picture copied
 // whole, the caret or selection drawn on it.
 uint32_t fresh_window_crc(keystroke_window& w) {
-  keystroke_window::pixels fresh;
-  platform::cairo_dc& d = fresh.backing;
+  platform::cairo_dc d{keystroke_window::k_width, keystroke_window::k_height};
   d.set_window_origin({-3, -3});
   d.bit_blt(0, 0, keystroke_window::k_width, keystroke_window::k_height, *w.r.current_image(), 0, 0);
   w.r.hide_cursor(&w.backing);
   w.r.show_cursor(&d);
-  const uint32_t crc = fresh.crc();
+  const uint32_t crc = keystroke_window::crc_of(d);
   w.r.hide_cursor(&d);
   w.r.show_cursor(&w.backing);
   return crc;

@@ -1,8 +1,6 @@
 #pragma once
-// A view window as the program drives it, without wx: an editor at 300 %,
-// its renderer, and the window's backing image (600 x 200, window origin
-// -3, -3), with the view's repaint step after every keystroke. The table of
-// keystrokes types, nests, moves, selects and deletes.
+// A 600 x 200 view window with the view's repaint after every keystroke, and
+// a table of keystrokes that types, nests, moves, selects and deletes.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,48 +9,15 @@
 #include <cairo.h>
 #include <zlib.h>
 
-#include "editor/ceqn_draw.h"
-#include "editor/ceqn_editor.h"
-#include "platform/dc/cairo_dc.h"
+#include "tests/support/view_window.h"
 
 namespace vq::test {
 
-struct keystroke_window {
+struct keystroke_window : view_window {
   static constexpr int32_t k_width = 600, k_height = 200;
 
-  // A window-sized image and the CRC-32 of its pixels, row by row.
-  struct pixels {
-    platform::cairo_dc backing{k_width, k_height};
-    uint32_t crc() const {
-      cairo_surface_t* s = backing.surface();
-      cairo_surface_flush(s);
-      const unsigned char* data = cairo_image_surface_get_data(s);
-      const int stride = cairo_image_surface_get_stride(s);
-      uLong c = crc32(0, nullptr, 0);
-      for (int y = 0; y < k_height; ++y) c = crc32(c, data + y * stride, k_width * 4);
-      return static_cast<uint32_t>(c);
-    }
-  };
+  keystroke_window() : view_window(k_width, k_height) { repaint(); }
 
-  keystroke_window() {
-    doc.set_view_rate(300);
-    r.set_editor(&doc);
-    r.view().visible = myrect(0, 0, k_width, k_height);
-    doc.view_size = mypoint(k_width, k_height);
-    r.resize_images();
-    backing.set_window_origin({-3, -3});
-    repaint();
-  }
-  // The view after the editor's command: caret hidden, layout, scroll to the
-  // caret, render, copy to the window, caret shown.
-  void repaint() {
-    r.hide_cursor(&backing);
-    doc.relayout(doc.root);
-    doc.scroll_to_cursor();
-    r.render();
-    r.blit_to_dc(&backing);
-    r.show_cursor(&backing);
-  }
   // Shift with a navigation key: the selection grows from the caret's place.
   void extend(bool (ceqn_editor::*move)()) {
     doc.extending = doc.step_over_items = 1;
@@ -64,12 +29,18 @@ struct keystroke_window {
     doc.extend_selection_to_caret();
     doc.extending = doc.step_over_items = 0;
   }
-  uint32_t pixels_crc() const { return window.crc(); }
+  uint32_t pixels_crc() const { return crc_of(backing); }
 
-  ceqn_editor doc;
-  ceqn_draw r;
-  pixels window;
-  platform::cairo_dc& backing = window.backing;
+  // The CRC-32 of a window-sized image's pixels, row by row.
+  static uint32_t crc_of(const platform::cairo_dc& image) {
+    cairo_surface_t* s = image.surface();
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    uLong c = crc32(0, nullptr, 0);
+    for (int y = 0; y < k_height; ++y) c = crc32(c, data + y * stride, k_width * 4);
+    return static_cast<uint32_t>(c);
+  }
 };
 
 struct keystroke {

@@ -26,8 +26,8 @@
 #include "core/native/native_document_io.h"
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
+#include "tests/support/mathml_characters.h"
 #include "tests/support/test_env.h"
-#include "tests/word/mathml_characters.h"
 #include "tests/word/word_test_support.h"
 
 namespace {
@@ -54,6 +54,11 @@ std::vector<std::vector<std::string>> read_rows(const fs::path& file) {
   for (std::string line; std::getline(in, line);)
     if (!line.empty() && line[0] != '#') rows.push_back(tab_fields(line));
   return rows;
+}
+
+// The characters of a MathML text, with what the Word producers lose folded too.
+std::string characters(const std::string& mathml) {
+  return vq::test::mathml_characters(mathml, vq::test::spellings::word_documents);
 }
 
 // Our MathML of an equation file, as the editor exports it; empty when refused.
@@ -101,24 +106,24 @@ TEST(word_realworld_corpus, EquationsShowKatexCharacters) {
     for (const auto& [number, id] : numbers) {
       ++total;
       const std::string key = route_of(document) + "\t" + id;
-      const std::u32string katex = mathml_characters(vq::test::read_file(corpus() / "katex" / (id + ".mml")));
-      std::u32string expected = katex;
+      const std::string katex = characters(vq::test::read_file(corpus() / "katex" / (id + ".mml")));
+      std::string expected = katex;
       const auto lost = libreoffice_reference.find(key);
       if (lost != libreoffice_reference.end()) {
         const fs::path reference = folder / "libreoffice" / lost->second / (id + ".mml");
         ASSERT_TRUE(fs::exists(reference)) << reference;
-        expected = mathml_characters(vq::test::read_file(reference));
+        expected = characters(vq::test::read_file(reference));
         EXPECT_NE(expected, katex) << "LibreOffice keeps " << key << ": take it off libreoffice-loss.tsv";
         ++libreoffice_losses;
       }
       const auto file = by_number.find(number);
       const std::string ours = file == by_number.end() ? std::string() : mathml_of(file->second);
-      const std::u32string got = mathml_characters(ours);
+      const std::string got = characters(ours);
       if (!ours.empty() && got == expected) continue;
       failing.insert(key);
       why[key] = ours.empty() ? "not imported"
-                              : utf8_text(got) + "  (" + (lost == libreoffice_reference.end() ? "KaTeX" : "LibreOffice") +
-                                    ": " + utf8_text(expected) + ")";
+                              : got + "  (" + (lost == libreoffice_reference.end() ? "KaTeX" : "LibreOffice") + ": " +
+                                    expected + ")";
     }
   }
   for (const auto& row : read_rows(folder / "failing.tsv")) listed.insert(row[0] + "\t" + row[1]);

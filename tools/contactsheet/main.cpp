@@ -7,7 +7,7 @@
 // is cropped to its ink and scaled down to the column width when it is
 // wider. The sheets are OUTPUT_PREFIX-01.png, -02.png ..., N rows each.
 // tools/realworld/contact-sheet runs it on our rendering of the real-world
-// corpus beside pdflatex's.
+// corpus (as each input route imports it) beside pdflatex's.
 #include <cairo.h>
 
 #include <algorithm>
@@ -32,7 +32,7 @@ struct context_deleter {
 using surface_ptr = std::unique_ptr<cairo_surface_t, surface_deleter>;
 using context_ptr = std::unique_ptr<cairo_t, context_deleter>;
 
-constexpr int k_label_width = 230;
+constexpr int k_min_label_width = 230;
 constexpr int k_gap = 12;
 
 struct picture {
@@ -121,10 +121,28 @@ int row_height(const row& r, int column) {
   return h + k_gap;
 }
 
-void draw_label(cairo_t* cr, const std::string& label, double y) {
-  cairo_set_source_rgb(cr, 0, 0, 0);
+void select_label_font(cairo_t* cr) {
   cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 15);
+}
+
+// The width of the label column: the widest label of the sheet's rows fits.
+int label_width(const std::vector<row>& rows, size_t first, size_t count) {
+  surface_ptr scratch(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+  context_ptr cr(cairo_create(scratch.get()));
+  select_label_font(cr.get());
+  double widest = 0;
+  for (size_t i = first; i < first + count; ++i) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr.get(), rows[i].label.c_str(), &extents);
+    widest = std::max(widest, extents.x_advance);
+  }
+  return std::max(k_min_label_width, static_cast<int>(widest) + 8 + k_gap);
+}
+
+void draw_label(cairo_t* cr, const std::string& label, double y) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  select_label_font(cr);
   cairo_move_to(cr, 8, y + 22);
   cairo_show_text(cr, label.c_str());
 }
@@ -149,7 +167,8 @@ void draw_cell(cairo_t* cr, const picture& p, double x, double y, int column) {
 
 bool write_sheet(const std::vector<row>& rows, size_t first, size_t count, int column, size_t cells,
                  const std::string& path) {
-  const int width = k_label_width + static_cast<int>(cells) * (column + k_gap);
+  const int labels = label_width(rows, first, count);
+  const int width = labels + static_cast<int>(cells) * (column + k_gap);
   int height = 0;
   for (size_t i = first; i < first + count; ++i) height += row_height(rows[i], column);
   surface_ptr sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, std::max(height, 1)));
@@ -167,7 +186,7 @@ bool write_sheet(const std::vector<row>& rows, size_t first, size_t count, int c
     cairo_fill(cr.get());
     draw_label(cr.get(), r.label, y);
     for (size_t c = 0; c < r.cells.size(); ++c) {
-      const double x = k_label_width + static_cast<double>(c) * (column + k_gap);
+      const double x = labels + static_cast<double>(c) * (column + k_gap);
       draw_cell(cr.get(), r.cells[c], x, y + k_gap / 2.0, column);
     }
     cairo_set_source_rgb(cr.get(), 0.6, 0.6, 0.6);
