@@ -138,8 +138,10 @@ void walk_levels(const ceq* node, Visit visit) {
     todo.pop_back();
     visit(n, level);
     for (const ceq* c = n->child; c; c = c->next) todo.push_back({c, level + 1});
-    if (const cinfo_phantom* p = node_info_as<cinfo_phantom>(n)) {
-      if (p->content) todo.push_back({p->content, level + 1});
+    // Only phantoms hold content outside their children.
+    if (n->kind != ceq_kind_vphantom && n->kind != ceq_kind_hphantom) continue;
+    if (const cinfo_phantom* p = node_info_as<cinfo_phantom>(n); p && p->content) {
+      todo.push_back({p->content, level + 1});
     }
   }
 }

@@ -17,18 +17,31 @@ bool is_nudged(const ceq* n) { return n->nudge.x != 0 || n->nudge.y != 0; }
 // accents, a phantom's content, a matrix's line glyphs, then the children.
 void collect_nudged(ceq* node, std::vector<ceq*>& out) {
   if (is_nudged(node)) out.push_back(node);
-  if (auto* c = node_info_as<cinfo_char>(node)) {
-    for (ceq* a = c->accents; a; a = a->next_accent) {
-      if (is_nudged(a)) out.push_back(a);
-    }
-  } else if (auto* p = node_info_as<cinfo_phantom>(node)) {
-    if (p->content) collect_nudged(p->content, out);
-  } else if (auto* m = node_info_as<cinfo_matrix>(node)) {
-    for (int32_t i = 0; i < cinfo_matrix::max_lines; ++i) {
-      for (ceq* g : {m->get_row_line_glyph(i), m->get_column_line_glyph(i)}) {
-        if (g && is_nudged(g)) out.push_back(g);
+  // Records go with their kinds of node: asking the kind first spares the
+  // class test on every node of the tree, which runs after each edit.
+  switch (node->kind) {
+    case ceq_kind_char:
+      if (auto* c = node_info_as<cinfo_char>(node)) {
+        for (ceq* a = c->accents; a; a = a->next_accent) {
+          if (is_nudged(a)) out.push_back(a);
+        }
       }
-    }
+      break;
+    case ceq_kind_vphantom:
+    case ceq_kind_hphantom:
+      if (auto* p = node_info_as<cinfo_phantom>(node); p && p->content) collect_nudged(p->content, out);
+      break;
+    case ceq_kind_template:
+      if (auto* m = node_info_as<cinfo_matrix>(node)) {
+        for (int32_t i = 0; i < cinfo_matrix::max_lines; ++i) {
+          for (ceq* g : {m->get_row_line_glyph(i), m->get_column_line_glyph(i)}) {
+            if (g && is_nudged(g)) out.push_back(g);
+          }
+        }
+      }
+      break;
+    default:
+      break;
   }
   for (ceq* c = node->child; c; c = c->next) collect_nudged(c, out);
 }

@@ -81,6 +81,22 @@ TEST_F(Tree, DeletesPhantomContent) {
   delete_node_tree(nullptr);
 }
 
+TEST_F(Tree, DepthAndCountReachIntoPhantomContent) {
+  // box > vphantom (content: box > a) beside b: the content nests below the phantom.
+  ceq* root = ceq::create(ceq_kind_box, 0, 0);
+  ceq* ph = ceq::create(ceq_kind_vphantom, 0, 0);
+  auto* info = new cinfo_phantom();
+  ph->info = info;
+  info->content = ceq::create(ceq_kind_box, 0, 0);
+  append_child(info->content, char_with_accents(0));
+  append_child(root, ph);
+  append_child(root, char_with_accents(0));
+  EXPECT_EQ(nesting_depth(root), 4);
+  EXPECT_EQ(nesting_depth(root, true), 4);  // the content's box has room one deeper than its character
+  EXPECT_EQ(count_tree_nodes(root), 5);
+  delete_node_tree(root);
+}
+
 // A childless node is deleted inside its parent's loop, not by a call of its
 // own: what it owns besides children must go with it there too. Each maker
 // returns a childless node and how many nodes it holds in all.
