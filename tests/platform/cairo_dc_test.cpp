@@ -254,6 +254,20 @@ TEST(CairoDc, DamageIsUnknownUntilTrackedAndHugsNotXor) {
   EXPECT_LE(damage->bottom - damage->top, 5 + 2);
   d.reset_damage();
   EXPECT_EQ(d.damage(), irect{});
+  // A caret line's box is the line's own, not the reach of a miter join: the
+  // inverted box is what is scanned pixel by pixel on every blink.
+  d.reset_damage();
+  {
+    selected_pen p(d, solid_pen(black, 2));
+    d.move_to(10, 2);
+    d.line_to(10, 18);
+  }
+  const std::optional<irect> caret = d.damage();
+  ASSERT_TRUE(caret.has_value());
+  EXPECT_LE(caret->left, 9);
+  EXPECT_GE(caret->right, 11);
+  EXPECT_LE(caret->right - caret->left, 2 + 2);
+  EXPECT_LE(caret->bottom - caret->top, 16 + 2);
 }
 
 // Not-xor as a whole-image mask makes it: the figure drawn aliased into a
