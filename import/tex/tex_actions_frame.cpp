@@ -152,7 +152,7 @@ TEX_ACTION(act_group_lines) {
 
 TEX_ACTION(act_lines_line) {
   (void)arg;
-  out.node = tex_finish_line(s, tex_take(v[0]));
+  out.node = tex_finish_line(s, tex_take(v[0]), v[0].first_item);
   return !s.too_deep;
 }
 
@@ -190,7 +190,7 @@ TEX_ACTION(act_lines_after_breaks) {
   out.node = tex_take(v[0]);
   out.lines_box = true;
   out.last_line = v[0].last_line;
-  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[1])));
+  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[1]), v[1].first_item));
   if (!line) return false;
   drop_first_line(out);
   append_lines(out, line, line);
@@ -224,7 +224,7 @@ TEX_ACTION(act_lines_more) {
     append_lines(out, empty_first, breaks.last_line);
   }
   delete_node_tree(breaks.node);
-  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[2])));
+  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[2]), v[2].first_item));
   if (!line) return false;
   append_lines(out, line, line);
   return !s.too_deep;
@@ -234,9 +234,13 @@ TEX_ACTION(act_line_item) {
   (void)s, (void)arg;
   ceq* line = tex_take(v[0]);
   ceq* item = tex_take(v[1]);
+  // The line's first node is kept with it, so that finishing a long line
+  // does not walk it back; only this action makes a line longer.
+  ceq* first = v[0].first_item ? v[0].first_item : tex_first(line ? line : item);
   tex_join(line, item);
   out.lines_box = false;
   out.node = item ? item : line;
+  out.first_item = first;
   if (!out.node) out.node = celem_box::make_node(0, 0);
   return out.node != nullptr;
 }

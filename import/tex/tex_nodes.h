@@ -68,8 +68,9 @@ void tex_mark_function_names(ceq* box);
 // Every box of the list is replaced by its children; the first node of the
 // result (null when nothing is left).
 ceq* tex_flatten_boxes(ceq* list);
-// Clears the reader bits in the whole subtree and its siblings.
-void tex_clear_reader_bits(ceq* list);
+// Clears the reader bits in the tree of `root` (a phantom's content keeps
+// them) and returns its nesting depth, counted as nesting_depth counts it.
+int32_t tex_clear_reader_bits(ceq* root);
 
 // A new stretchy glyph of the subtype (the classes this reader makes);
 // integrals take `count` signs. Null for another subtype or out of memory.
