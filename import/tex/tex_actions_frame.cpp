@@ -102,9 +102,8 @@ TEX_ACTION(act_input_empty) {
 TEX_ACTION(act_input_lines) {
   (void)arg, (void)out;
   close(s, v[0]);
-  ceq* r = tex_ensure_box(tex_take(v[1]));
+  ceq* r = tex_ensure_marked_box(tex_take(v[1]));
   if (!r) return false;
-  tex_mark_function_names(r);
   delete_node_tree(s.result);
   s.result = r;
   return true;
@@ -144,9 +143,8 @@ TEX_ACTION(act_math_lines) {
 TEX_ACTION(act_group_lines) {
   (void)arg;
   close(s, v[0]);
-  out.node = tex_ensure_box(tex_take(v[1]));
+  out.node = tex_ensure_marked_box(tex_take(v[1]));
   out.lines_box = false;
-  tex_mark_function_names(out.node);
   return out.node != nullptr;
 }
 

@@ -212,6 +212,33 @@ void tex_mark_function_names(ceq* box) {
   }
 }
 
+ceq* tex_ensure_marked_box(ceq* list) {
+  if (alone(list) && (tex_is_box(list) || tex_is_multibox(list))) {
+    tex_mark_function_names(list);
+    return list;
+  }
+  ceq* box = celem_box::make_node(0, 0);
+  if (!box) {
+    tex_delete_list(list);
+    return nullptr;
+  }
+  ceq* first = tex_first(list);
+  box->child = first;
+  int32_t marking = 0;  // letters of a function name still to mark
+  for (ceq* n = first; n; n = n->next) {
+    n->parent = box;
+    if (marking == 0 && n->kind == ceq_kind_char && n->style == 2) {
+      const function_match m = match_function_name(n);
+      if (m.found && m.length > 0) marking = m.length;
+    }
+    if (marking > 0) {
+      n->flags |= tex_flag_style;
+      --marking;
+    }
+  }
+  return box;
+}
+
 ceq* tex_flatten_boxes(ceq* list) {
   ceq* n = tex_first(list);
   ceq* first = n;
