@@ -109,6 +109,7 @@ void BM_SpeechRow(benchmark::State& s) { speech(s, repeated("", "x squared plus 
 void BM_NativeRow(benchmark::State& s) { native(s, repeated(k_native_head, "\\C(x)\\C(+)", "}}", s.range(0))); }
 void BM_NativeNested(benchmark::State& s) { native(s, k_native_head + nested("\\B{", "\\C(x)", "}", s.range(0)) + "}}"); }
 void BM_TexRow(benchmark::State& s) { tex(s, repeated("$", "{a\\over b}+", "c$", s.range(0))); }
+void BM_TexPlainRow(benchmark::State& s) { tex(s, repeated("$", "x_1+2y-z^2=", "c$", s.range(0))); }
 void BM_TexNested(benchmark::State& s) { tex(s, "$" + nested("{", "x", "}", s.range(0)) + "$"); }
 
 }  // namespace
@@ -126,4 +127,5 @@ VQ_SCALING(BM_SpeechRow);
 VQ_SCALING(BM_NativeRow);
 VQ_SCALING(BM_NativeNested);
 VQ_SCALING(BM_TexRow);
+VQ_SCALING(BM_TexPlainRow);
 VQ_SCALING(BM_TexNested);

@@ -102,9 +102,8 @@ TEX_ACTION(act_input_empty) {
 TEX_ACTION(act_input_lines) {
   (void)arg, (void)out;
   close(s, v[0]);
-  ceq* r = tex_ensure_box(tex_take(v[1]));
+  ceq* r = tex_ensure_marked_box(tex_take(v[1]));
   if (!r) return false;
-  tex_mark_function_names(r);
   delete_node_tree(s.result);
   s.result = r;
   return true;
@@ -144,15 +143,14 @@ TEX_ACTION(act_math_lines) {
 TEX_ACTION(act_group_lines) {
   (void)arg;
   close(s, v[0]);
-  out.node = tex_ensure_box(tex_take(v[1]));
+  out.node = tex_ensure_marked_box(tex_take(v[1]));
   out.lines_box = false;
-  tex_mark_function_names(out.node);
   return out.node != nullptr;
 }
 
 TEX_ACTION(act_lines_line) {
   (void)arg;
-  out.node = tex_finish_line(s, tex_take(v[0]));
+  out.node = tex_finish_line(s, tex_take(v[0]), v[0].first_item);
   return !s.too_deep;
 }
 
@@ -190,7 +188,7 @@ TEX_ACTION(act_lines_after_breaks) {
   out.node = tex_take(v[0]);
   out.lines_box = true;
   out.last_line = v[0].last_line;
-  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[1])));
+  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[1]), v[1].first_item));
   if (!line) return false;
   drop_first_line(out);
   append_lines(out, line, line);
@@ -224,7 +222,7 @@ TEX_ACTION(act_lines_more) {
     append_lines(out, empty_first, breaks.last_line);
   }
   delete_node_tree(breaks.node);
-  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[2])));
+  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[2]), v[2].first_item));
   if (!line) return false;
   append_lines(out, line, line);
   return !s.too_deep;
@@ -234,9 +232,13 @@ TEX_ACTION(act_line_item) {
   (void)s, (void)arg;
   ceq* line = tex_take(v[0]);
   ceq* item = tex_take(v[1]);
+  // The line's first node is kept with it, so that finishing a long line
+  // does not walk it back; only this action makes a line longer.
+  ceq* first = v[0].first_item ? v[0].first_item : tex_first(line ? line : item);
   tex_join(line, item);
   out.lines_box = false;
   out.node = item ? item : line;
+  out.first_item = first;
   if (!out.node) out.node = celem_box::make_node(0, 0);
   return out.node != nullptr;
 }

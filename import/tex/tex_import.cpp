@@ -105,7 +105,7 @@ bool parse_tex_text() {
   }
   s.cleanup();
   s.input = std::move(saved);
-  const bool too_deep = !too_large && s.result && nesting_depth(s.result) > tex_max_tree_depth;
+  const bool too_deep = !too_large && s.result && tex_clear_reader_bits(s.result) > tex_max_tree_depth;
   if (too_large || too_deep) note_input_refusal(too_large ? input_refusal::too_large : input_refusal::too_deep);
   // A syntax error anywhere refuses the text: recovery would have emptied
   // the segment or group around it, losing what the user wrote. A tree
@@ -116,7 +116,6 @@ bool parse_tex_text() {
     s.result = nullptr;
     return false;
   }
-  tex_clear_reader_bits(s.result);
   return true;
 }
 

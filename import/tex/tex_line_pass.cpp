@@ -37,15 +37,18 @@ operand_slots slots_of(ceq* t) {
 }
 
 // Puts the operand (a list, or null) into the slot; without a slot the
-// operand goes back beside `anchor` so that nothing is lost.
-void fill(ceq* slot, ceq* operand, ceq* anchor, bool before) {
-  if (!operand) return;
-  if (slot)
+// operand goes back beside `anchor` so that nothing is lost. True when it did.
+bool fill(ceq* slot, ceq* operand, ceq* anchor, bool before) {
+  if (!operand) return false;
+  if (slot) {
     tex_set_content(slot, operand);
-  else if (before)
+    return false;
+  }
+  if (before)
     insert_before(anchor, tex_first(operand));
   else
     insert_after(anchor, tex_first(operand));
+  return true;
 }
 
 // The children of a box taken out of its line (the box is deleted).
@@ -60,8 +63,17 @@ class line_pass {
 
   ceq* infix(ceq* list);
   ceq* operators(ceq* list);
+  // Whether the line `infix` went over may still hold a large operator or a
+  // box: the passes that look for them are skipped otherwise, as each walk
+  // of a long line costs a cache miss per item.
+  bool may_hold_operator() const { return seen_operator_ || refilled_ || s_.too_deep; }
+  bool may_hold_box() const { return seen_box_ || refilled_ || s_.too_deep; }
 
  private:
+  void put(ceq* slot, ceq* operand, ceq* anchor, bool before) {
+    refilled_ |= fill(slot, operand, anchor, before);
+  }
+
   bool deeper() {
     if (++depth_ <= tex_max_operator_chain) return true;
     s_.too_deep = true;
@@ -70,6 +82,9 @@ class line_pass {
 
   tex_reader_state& s_;
   int32_t depth_ = 0;
+  bool seen_operator_ = false;
+  bool seen_box_ = false;
+  bool refilled_ = false;  // an operand without a slot went back beside its operator
 };
 
 // Infix operators are left-associative and all of one rank: each takes the
@@ -80,7 +95,9 @@ ceq* line_pass::infix(ceq* list) {
   ceq* previous = nullptr;  // the last infix operator of this line
   int32_t chain = 0;        // how deep that one nests others
   for (ceq* n = first; n && !s_.too_deep; n = n->next) {
+    if (n->flags & tex_flag_takes_content) seen_operator_ = true;
     if (tex_is_box(n)) {
+      seen_box_ = true;
       line_pass inner(s_);
       inner.infix(n->child);
       continue;
@@ -103,7 +120,7 @@ ceq* line_pass::infix(ceq* list) {
         operand = tex_cut_run(start, p);
       }
       // Large operators among the items before still take their content.
-      fill(slots.before, operators(operand), n, true);
+      put(slots.before, operators(operand), n, true);
     }
     if (n->flags & tex_flag_takes_after) {
       ceq* q = n->next;
@@ -116,7 +133,7 @@ ceq* line_pass::infix(ceq* list) {
           end = end->next;
         operand = operators(tex_cut_run(q, end));
       }
-      fill(slots.after, operand, n, false);
+      put(slots.after, operand, n, false);
     }
     n->flags &= ~(tex_flag_takes_before | tex_flag_takes_after);
     chain = nests ? chain + 1 : 1;
@@ -146,17 +163,17 @@ ceq* line_pass::operators(ceq* list) {
     }
     if (deeper()) content = operators(content);
     --depth_;
-    fill(n->child, content, n, false);
+    put(n->child, content, n, false);
   }
   return tex_first(list);
 }
 
 }  // namespace
 
-ceq* tex_finish_line(tex_reader_state& s, ceq* list) {
+ceq* tex_finish_line(tex_reader_state& s, ceq* list, ceq* first) {
   if (!list) return nullptr;
   line_pass pass(s);
-  ceq* first = pass.infix(list);
-  first = pass.operators(first);
-  return tex_flatten_boxes(first);
+  first = pass.infix(first ? first : list);
+  if (pass.may_hold_operator()) first = pass.operators(first);
+  return pass.may_hold_box() ? tex_flatten_boxes(first) : first;
 }

@@ -14,4 +14,6 @@ class tex_reader_state;
 inline constexpr int32_t tex_max_operator_chain = 64;
 
 // Returns the first node of the finished line (null when nothing is left).
-ceq* tex_finish_line(tex_reader_state& s, ceq* list);
+// `first`, when given, is the first node of the list: a long line is not
+// walked back to find it.
+ceq* tex_finish_line(tex_reader_state& s, ceq* list, ceq* first = nullptr);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/layout/auto_styles.h"
+#include "core/layout/node_info.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/cinfo_align.h"
+#include "core/model/cinfo_phantom.h"
 #include "elements/celem_box.h"
 #include "elements/templates/ctempl_equation.h"
 #include "glyphs/cvariable_division.h"
@@ -210,6 +212,33 @@ void tex_mark_function_names(ceq* box) {
   }
 }
 
+ceq* tex_ensure_marked_box(ceq* list) {
+  if (alone(list) && (tex_is_box(list) || tex_is_multibox(list))) {
+    tex_mark_function_names(list);
+    return list;
+  }
+  ceq* box = celem_box::make_node(0, 0);
+  if (!box) {
+    tex_delete_list(list);
+    return nullptr;
+  }
+  ceq* first = tex_first(list);
+  box->child = first;
+  int32_t marking = 0;  // letters of a function name still to mark
+  for (ceq* n = first; n; n = n->next) {
+    n->parent = box;
+    if (marking == 0 && n->kind == ceq_kind_char && n->style == 2) {
+      const function_match m = match_function_name(n);
+      if (m.found && m.length > 0) marking = m.length;
+    }
+    if (marking > 0) {
+      n->flags |= tex_flag_style;
+      --marking;
+    }
+  }
+  return box;
+}
+
 ceq* tex_flatten_boxes(ceq* list) {
   ceq* n = tex_first(list);
   ceq* first = n;
@@ -240,11 +269,34 @@ ceq* tex_flatten_boxes(ceq* list) {
   return first;
 }
 
-void tex_clear_reader_bits(ceq* list) {
-  for (ceq* n = tex_first(list); n; n = n->next) {
-    n->flags &= ~tex_reader_bits;
-    tex_clear_reader_bits(n->child);
+int32_t tex_clear_reader_bits(ceq* root) {
+  // One walk, sibling runs front to back without recursion: on a long row
+  // each pass over a tree larger than the caches costs a cache miss per
+  // node, so clearing and measuring share it.
+  struct run {
+    ceq* first;
+    int32_t level;
+    bool whole_run;  // the siblings after `first` too (a phantom's content is one node)
+    bool clear;      // a phantom's content keeps its bits
+  };
+  std::vector<run> todo;
+  if (root) todo.push_back({root, 1, false, true});
+  int32_t deepest = 0;
+  while (!todo.empty()) {
+    const run r = todo.back();
+    todo.pop_back();
+    deepest = std::max(deepest, r.level);
+    for (ceq* n = r.first; n; n = r.whole_run ? n->next : nullptr) {
+      if (r.clear) n->flags &= ~tex_reader_bits;
+      if (n->child) todo.push_back({n->child, r.level + 1, true, r.clear});
+      if (n->kind == ceq_kind_vphantom || n->kind == ceq_kind_hphantom) {
+        if (auto* ph = node_info_as<cinfo_phantom>(n); ph && ph->content) {
+          todo.push_back({ph->content, r.level + 1, false, false});
+        }
+      }
+    }
   }
+  return deepest;
 }
 
 ceq* tex_make_glyph(int32_t subtype, int32_t count) {

@@ -65,11 +65,15 @@ void tex_apply_font(tex_reader_state& s, ceq* node);
 // Fixes the style of the letters of each built-in function name spelled by
 // variables among the box's children.
 void tex_mark_function_names(ceq* box);
+// tex_ensure_box, then tex_mark_function_names on the box: a new box's
+// children are marked in the same walk that makes them its children.
+ceq* tex_ensure_marked_box(ceq* list);
 // Every box of the list is replaced by its children; the first node of the
 // result (null when nothing is left).
 ceq* tex_flatten_boxes(ceq* list);
-// Clears the reader bits in the whole subtree and its siblings.
-void tex_clear_reader_bits(ceq* list);
+// Clears the reader bits in the tree of `root` (a phantom's content keeps
+// them) and returns its nesting depth, counted as nesting_depth counts it.
+int32_t tex_clear_reader_bits(ceq* root);
 
 // A new stretchy glyph of the subtype (the classes this reader makes);
 // integrals take `count` signs. Null for another subtype or out of memory.

@@ -7,7 +7,9 @@
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
+#include "core/model/ceq.h"
 #include "import/tex/tex_import.h"
+#include "import/tex/tex_nodes.h"
 #include "import/tex/tex_reader_state.h"
 #include "tests/import/tex_fixture.h"
 
@@ -40,6 +42,10 @@ TEST_F(TexImport, AtomsAndSpaces) {
       {"$x$", "\\B{\\C(x)}"},
       {"$a+b=c-1$", "\\B{\\C(a)\\S(378)\\C(b)\\S(187)\\C(c)\\S(291)\\C(1)}"},
       {"$\\alpha\\sin x$", "\\B{\\S(57)\\C(sin)\\C(x)}"},
+      // Letters that spell a function name keep its upright style, in a segment and in a group.
+      {"$sin x$", "\\B{\\C[,,,2,,,,,,](sin)\\C(x)}"},
+      {"$a sinh b$", "\\B{\\C(a)\\C[,,,2,,,,,,](sinh)\\C(b)}"},
+      {"${cos y}$", "\\B{\\C[,,,2,,,,,,](cos)\\C(y)}"},
       {"$\\foo$", "\\B{\\C[,,,1,,,,,,](foo)}"},
       {"$(x)$", "\\B{\\C(\\()\\C(x)\\C(\\))}"},
       {"$\\mathstrut$", "\\B{\\MS}"},
@@ -305,6 +311,26 @@ TEST_F(TexImport, EntryRestoresTheInputAndKeepsNoDefinitions) {
   std::string document;
   ASSERT_TRUE(tex_import_document("$\\font\\tt=\"Times\" \\tt a$", document));
   EXPECT_NE(document.find("\\FONT(0,Times)"), std::string::npos);
+}
+
+// The parse's own flag bits (operators waiting for operands, alignment
+// given, "\\mathstyle" groups) are gone from the tree the reader hands out.
+TEST_F(TexImport, ResultKeepsNoReaderBits) {
+  for (const char* text : {"$\\sum_i x \\over y$", "$a \\atop b & {\\bf c}\\cr \\int d$", "$\\matrix{a&b\\cr c&d}$",
+                           "$\\mathstyle{\\displaystyle x}$"}) {
+    ceq* root = tex_import(text);
+    ASSERT_NE(root, nullptr) << text;
+    uint32_t left = 0;
+    auto walk = [&left](auto&& self, const ceq* n) -> void {
+      for (; n; n = n->next) {
+        left |= n->flags & tex_reader_bits;
+        self(self, n->child);
+      }
+    };
+    walk(walk, root);
+    EXPECT_EQ(left, 0u) << text;
+    delete_node_tree(root);
+  }
 }
 
 TEST_F(TexImport, RootWordsAreRewrittenInOnePass) {

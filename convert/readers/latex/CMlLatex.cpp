@@ -162,6 +162,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     attribute.style = 0;
     GetRoot()->SetAttribute(attribute);
     depth_ = 0;
+    has_phantom_ = false;
     if (groups_nest_deeper_than(math, k_max_tree_depth)) {
       report_error(8, "CMlLatex::ReadElements");
       return false;
@@ -169,7 +170,9 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
     if (!WithinDepthLimit(8, "CMlLatex::ReadLatex")) return false;
     int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
-    GetRoot()->PropagateColor(0xFFFFFF, white, 0);
+    // Only a phantom's content takes the colour: without one the walk over
+    // the whole tree (cold on a long row) would change nothing.
+    if (has_phantom_) GetRoot()->PropagateColor(0xFFFFFF, white, 0);
     FinishTree(false);
     return true;
   } catch (const std::bad_alloc&) {

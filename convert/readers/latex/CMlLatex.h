@@ -193,4 +193,5 @@ class CMlLatex : public foreign_reader {
 
   int math_kind_ = 0;
   int depth_ = 0;  // nesting of ReadElements
+  bool has_phantom_ = false;  // the colour pass has work only inside a phantom
 };

@@ -231,6 +231,7 @@ bool CMlLatex::ReadPhantom(const LatexCommand& command, const CMlAttribute& attr
                            int level) {
   auto* phantom = parent->AddChild(new CMlPhantom());
   phantom->SetAttribute(attribute);
+  has_phantom_ = true;
   return ReadElements(argument(command, 0), attribute, phantom, level, 0, 0);
 }
 
