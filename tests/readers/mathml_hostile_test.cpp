@@ -57,6 +57,21 @@ TEST_F(ReaderTest, LongRowsReadInLinearTime) {
   EXPECT_EQ(content.rfind("\\B{\\T(0,3){\\B{\\C(a)}\\V(3)\\V(4)}\\T(0,3){", 0), 0u);
 }
 
+TEST_F(ReaderTest, DelimitersWithoutADelimiterGlyphStayReadable) {
+  // An integral sign is a stretchy glyph but no delimiter: a fence or middle
+  // bar made of it gave a text the editor refused. (mathml() checks that the
+  // editor loads what was written.)
+  for (const char* markup : {
+           "<mfenced open=\"&#x222B;\" close=\"&#x222B;\"><mi>b</mi></mfenced>",
+           "<mrow><mo fence=\"true\">&#x222B;</mo><mi>a</mi><mo fence=\"true\">)</mo></mrow>",
+           "<mfenced open=\"\" close=\"\" separators=\"&#x222B;\"><mi>a</mi><mi>b</mi></mfenced>",
+       }) {
+    const std::string content = mathml(markup);
+    EXPECT_EQ(content.find("\\V(1)"), std::string::npos) << markup << " " << content;
+    EXPECT_EQ(content.find("error"), std::string::npos) << markup << " " << content;
+  }
+}
+
 TEST_F(ReaderTest, MalformedDocumentsAreRefused) {
   const char* documents[] = {
       "<math><mi>x</mi>",

@@ -111,6 +111,9 @@ TEST_F(ReaderTest, MathTypeVersion5FencesFractionsRoots) {
       {6, 3, cat({a5(), L, R}), R"(\T(0,3){\B{\C[,,,,,,,4,0,](a)}\V[,,,,,,16,0,0,](11)\V[,,,,,,12,0,0,](12)})"},
       {7, 3, cat({a5(), L, R}), R"(\T(0,3){\B{\C[,,,,,,,4,0,](a)}\V[,,,,,,16,0,0,](13)\V[,,,,,,12,0,0,](14)})"},
       {8, 3, cat({a5(), L, R}), R"(\T(0,3){\B{\C[,,,,,,,4,0,](a)}\V[,,,,,,16,0,0,](33)\V[,,,,,,12,0,0,](34)})"},
+      // A delimiter character that is no delimiter glyph (an integral sign) keeps the selector's own.
+      {1, 3, cat({a5(), v5::ch(22, 0x222B), v5::ch(22, 0x222B)}),
+       R"(\T(0,3){\B{\C[,,,,,,,4,0,](a)}\V[,,,,,,12,0,0,](3)\V[,,,,,,12,0,0,](4)})"},
       {1, 0, cat({a5(), L}), "error 15 at CMlMathType::Read_v5_ParBoxClass"},
       // Intervals: the low nibble the left delimiter, the high nibble the right.
       {9, 0x21, cat({a5(), L, R}), R"(\T(0,3){\B{\C[,,,,,,,4,0,](a)}\V[,,,,,,16,0,,](4)\V[,,,,,,16,0,,](5)})"},

@@ -113,7 +113,7 @@ int32_t CMlMathML::GetFenceCode(const std::string& text, int32_t code_point) {
   }
   // A delimiter code names a stretchy glyph: a symbol number would give the
   // editor a glyph it does not have.
-  return find_glyph_by_unicode(NormalizeCodePoint(code_point));
+  return find_delimiter_glyph_by_unicode(NormalizeCodePoint(code_point));
 }
 
 std::vector<std::string> CMlMathML::SplitSeparators(const std::string& text) {
@@ -303,7 +303,7 @@ bool CMlMathML::ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attri
     } else if (element.GetAttributeFirstCodeUnit("separators") == 0x2016) {
       bar = 24;
     } else {
-      bar = find_glyph_by_unicode(element.GetAttributeFirstCodeUnit("separators"));
+      bar = find_delimiter_glyph_by_unicode(element.GetAttributeFirstCodeUnit("separators"));
     }
     if (bar != -1) {
       auto* mid = parent->AddChild(new CMlMid(bar));

@@ -59,7 +59,7 @@ int32_t CMlMathType::PeekDelimiterCode() {
       ReadByte();  // the typeface
       if (generation_ == 3 || (options & 0x20) == 0) {
         const int32_t value = ReadWord();
-        code = value == 0 ? k_empty_delimiter : find_glyph_by_unicode(value);
+        code = value == 0 ? k_empty_delimiter : find_delimiter_glyph_by_unicode(value);
         if (code < 0 && code != k_empty_delimiter) code = k_unknown_delimiter;
       }
     }

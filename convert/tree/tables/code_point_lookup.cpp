@@ -5,6 +5,7 @@
 
 #include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "elements/templates/fence_glyphs.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ int32_t find_glyph_by_unicode(int32_t code_point) {
     if (row.code_point == code_point) return row.key;
   }
   return -1;
+}
+
+int32_t find_delimiter_glyph_by_unicode(int32_t code_point) {
+  const int32_t glyph = find_glyph_by_unicode(code_point);
+  return is_fence_glyph_code(glyph) ? glyph : -1;
 }
 
 int32_t find_under_template_by_unicode(int32_t cp, int platform, int version) {

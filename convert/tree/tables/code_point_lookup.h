@@ -16,6 +16,9 @@ std::string get_accent_entity(int32_t accent, int entity_mode);
 std::string get_operator_entity(int32_t code_point, int entity_mode);
 // First stretchy-glyph row with the code point: its subtype, or -1.
 int32_t find_glyph_by_unicode(int32_t code_point);
+// The same, for a delimiter: only a glyph a fence or a middle bar can hold,
+// else -1 (an integral sign is a stretchy glyph, but no delimiter).
+int32_t find_delimiter_glyph_by_unicode(int32_t code_point);
 
 // Value of the first applicable row with the code point, or -1.
 int32_t find_under_template_by_unicode(int32_t code_point, int platform, int version);
