@@ -200,16 +200,33 @@ void tex_apply_font(tex_reader_state& s, ceq* node) {
   }
 }
 
+namespace {
+
+// Marks the letters of function names in a row, one node at a time in row
+// order, so that a walk doing other work over the row can mark them too.
+class function_name_marker {
+ public:
+  void visit(ceq* n) {
+    if (left_ == 0 && n->kind == ceq_kind_char && n->style == 2) {
+      const function_match m = match_function_name(n);
+      if (m.found && m.length > 0) left_ = m.length;
+    }
+    if (left_ > 0) {
+      n->flags |= tex_flag_style;
+      --left_;
+    }
+  }
+
+ private:
+  int32_t left_ = 0;  // letters of the current name still to mark
+};
+
+}  // namespace
+
 void tex_mark_function_names(ceq* box) {
   if (!tex_is_box(box)) return;
-  for (ceq* n = box->child; n;) {
-    const function_match m = n->kind == ceq_kind_char && n->style == 2 ? match_function_name(n) : function_match{};
-    if (!m.found || m.length <= 0) {
-      n = n->next;
-      continue;
-    }
-    for (int32_t i = 0; i < m.length && n; ++i, n = n->next) n->flags |= tex_flag_style;
-  }
+  function_name_marker marker;
+  for (ceq* n = box->child; n; n = n->next) marker.visit(n);
 }
 
 ceq* tex_ensure_marked_box(ceq* list) {
@@ -224,17 +241,10 @@ ceq* tex_ensure_marked_box(ceq* list) {
   }
   ceq* first = tex_first(list);
   box->child = first;
-  int32_t marking = 0;  // letters of a function name still to mark
+  function_name_marker marker;
   for (ceq* n = first; n; n = n->next) {
     n->parent = box;
-    if (marking == 0 && n->kind == ceq_kind_char && n->style == 2) {
-      const function_match m = match_function_name(n);
-      if (m.found && m.length > 0) marking = m.length;
-    }
-    if (marking > 0) {
-      n->flags |= tex_flag_style;
-      --marking;
-    }
+    marker.visit(n);
   }
   return box;
 }
