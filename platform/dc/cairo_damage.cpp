@@ -56,6 +56,12 @@ std::optional<device_box> stroke_ink(cairo_t* cr) {
   return to_device_box(cr, x1, y1, x2, y2, grow + k_edge);
 }
 
+std::optional<device_box> exact_stroke_ink(cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+  return to_device_box(cr, x1, y1, x2, y2, k_edge);
+}
+
 void cairo_damage::add_fill(cairo_t* cr) {
   if (tracking_) add(fill_ink(cr));
 }

@@ -19,6 +19,9 @@ std::optional<device_box> to_device_box(cairo_t* cr, double x1, double y1, doubl
 // cr's current path can paint; nullopt when not known.
 std::optional<device_box> fill_ink(cairo_t* cr);
 std::optional<device_box> stroke_ink(cairo_t* cr);
+// The same for stroking, from the stroke's exact extents rather than the
+// reach a miter join may have: tighter, at the cost of computing the stroke.
+std::optional<device_box> exact_stroke_ink(cairo_t* cr);
 
 class cairo_damage {
  public:

@@ -55,14 +55,7 @@ void not_xor(cairo_t* cr, cairo_surface_t* surface, const std::vector<figure>& f
   // A stroke's exact extents here, not the reach of a miter join that damage
   // tracking allows for: a two-pixel caret line would otherwise mask and scan
   // a box ten pixels wider on every side, or the view's whole width.
-  std::optional<device_box> ink;
-  if (p != nullptr) {
-    double sx1, sy1, sx2, sy2;
-    cairo_stroke_extents(cr, &sx1, &sy1, &sx2, &sy2);
-    ink = to_device_box(cr, sx1, sy1, sx2, sy2, 1.0);
-  } else {
-    ink = fill_ink(cr);
-  }
+  const std::optional<device_box> ink = p != nullptr ? exact_stroke_ink(cr) : fill_ink(cr);
   cairo_new_path(cr);
   cairo_restore(cr);
   int x0 = 0, y0 = 0, x1 = w, y1 = h;
