@@ -1,5 +1,6 @@
 #include "convert/readers/mathtype/CMlMathType.h"
 
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -84,12 +85,15 @@ void CMlMathType::GatherTopLevel() {
   // alone only when nothing follows it.
   CMlTopEquation* root = GetRoot();
   if (root->GetChildCount() <= 1) return;
+  // The row is made first: a node past the read's budget throws while the
+  // root still owns its children.
+  auto row = std::make_unique<CMlBox>();
   std::vector<CMlBase*> children;
   children.reserve(static_cast<size_t>(root->GetChildCount()));
   for (int i = 0; i < root->GetChildCount(); ++i) children.push_back(root->GetChild(i));
   root->ClearChildren();
-  CMlBox* row = root->AddChild(new CMlBox());
   for (CMlBase* child : children) row->AddChild(child);
+  root->AddChild(row.release());
 }
 
 // --- Reading primitives ------------------------------------------------------

@@ -2,6 +2,7 @@
 // elements with the modifier records in front of them, and the composite
 // records (lines, piles, matrices).
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "convert/readers/mathtype/CMlMathType.h"
@@ -36,7 +37,15 @@ void box_stray_lines(CMlMultiLine* pile) {
   std::vector<CMlBase*> children;
   children.reserve(static_cast<size_t>(pile->GetChildCount()));
   for (int i = 0; i < pile->GetChildCount(); ++i) children.push_back(pile->GetChild(i));
+  // The new lines are made first: a node past the read's budget throws while
+  // the pile still owns its children.
+  std::vector<std::unique_ptr<CMlBox>> lines;
+  for (size_t i = 0; i < children.size(); ++i) {
+    const bool starts_run = children[i]->GetKind() != cml_box && (i == 0 || children[i - 1]->GetKind() == cml_box);
+    if (starts_run) lines.push_back(std::make_unique<CMlBox>());
+  }
   pile->ClearChildren();
+  size_t next_line = 0;
   CMlBox* gathering = nullptr;
   for (CMlBase* child : children) {
     if (child->GetKind() == cml_box) {
@@ -44,7 +53,7 @@ void box_stray_lines(CMlMultiLine* pile) {
       gathering = nullptr;
       continue;
     }
-    if (gathering == nullptr) gathering = pile->AddChild(new CMlBox());
+    if (gathering == nullptr) gathering = pile->AddChild(lines[next_line++].release());
     gathering->AddChild(child);
   }
   pile->RebuildLines();
