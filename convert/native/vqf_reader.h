@@ -128,7 +128,7 @@ class vqf_reader {
   bool ReadAccent2(const std::string& attributes, const std::string& body, CMlTemplate* parent);
 
   // The largest matrix the editor makes, rows and columns.
-  static constexpr int32_t k_max_matrix_size = 32;
+  static constexpr int32_t k_max_matrix_size = k_max_table_size;
   // Nesting of content (boxes in templates in boxes ...) a text may have.
   static constexpr int k_max_depth = k_max_nesting;
 

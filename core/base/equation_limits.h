@@ -12,3 +12,7 @@ inline constexpr int64_t k_node_budget = 200000;
 // is one level below its parent (a letter in a fraction's slot in the root box is
 // at level 4). The native text nests exactly as its tree does.
 inline constexpr int32_t k_max_nesting = 256;
+
+// Rows, and columns, of a matrix or table: the editor makes no larger grid and
+// every reader refuses a larger one whole.
+inline constexpr int32_t k_max_table_size = 32;

@@ -27,6 +27,9 @@ std::string input_refusal_message(input_refusal why) {
     case input_refusal::too_deep:
       return "The equation is nested too deeply: Velmorant keeps at most " + std::to_string(k_max_nesting) +
              " levels of nesting.";
+    case input_refusal::table_too_large:
+      return "The table is too large: Velmorant keeps at most " + std::to_string(k_max_table_size) + " rows and " +
+             std::to_string(k_max_table_size) + " columns.";
     case input_refusal::none:
       break;
   }

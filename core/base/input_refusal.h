@@ -4,7 +4,7 @@
 // instead of calling the data malformed. One record for the process.
 #include <string>
 
-enum class input_refusal { none, too_large, too_deep };
+enum class input_refusal { none, too_large, too_deep, table_too_large };
 
 // A reader refused its input at a limit.
 void note_input_refusal(input_refusal why);

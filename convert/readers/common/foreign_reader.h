@@ -26,7 +26,7 @@ class foreign_reader {
   // writes one level of native text, which nests at most k_max_nesting levels.
   static constexpr int k_max_tree_depth = k_max_nesting;
   // Rows and columns of a matrix, each: the editor reads no larger grid.
-  static constexpr int k_max_matrix_size = 32;
+  static constexpr int k_max_matrix_size = k_max_table_size;
 
   explicit foreign_reader(const ImportSettings& settings);
   virtual ~foreign_reader();

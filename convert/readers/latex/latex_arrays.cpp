@@ -13,6 +13,7 @@
 #include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/input_refusal.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ bool CMlLatex::ReadRows(std::vector<std::string> rows, const std::string& spec, 
     return true;
   }
   if (count > k_max_matrix_size || columns > k_max_matrix_size) {
+    note_input_refusal(input_refusal::table_too_large);
     report_error(8, "CMlLatex::ReadArray");
     return false;
   }
@@ -245,6 +247,7 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
     return true;
   }
   if (count > k_max_matrix_size || columns > k_max_matrix_size) {
+    note_input_refusal(input_refusal::table_too_large);
     report_error(8, "CMlLatex::ReadArray");
     return false;
   }
@@ -292,6 +295,7 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
   int32_t columns = column_count(rows, trim_text);
   int32_t count = static_cast<int32_t>(rows.size());
   if (count > k_max_matrix_size || columns > k_max_matrix_size) {
+    note_input_refusal(input_refusal::table_too_large);
     report_error(8, "CMlLatex::ReadArray");
     return false;
   }

@@ -8,6 +8,7 @@
 #include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/input_refusal.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -131,6 +132,7 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   }
 
   if (row_count > k_max_matrix_size || columns > k_max_matrix_size) {
+    note_input_refusal(input_refusal::table_too_large);
     report_error(5, "CMlMathML::ReadMTable");
     return false;
   }
