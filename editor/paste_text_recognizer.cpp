@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "core/armour/armoured_text.h"
+#include "core/base/input_refusal.h"
 #include "core/base/mystring.h"
 #include "core/native/ceqn_export_mgr.h"
-#include "core/services/message_box.h"
 #include "core/services/text_helpers.h"
 #include "editor/paste_scan.h"
 #include "platform/codepage.h"
@@ -62,11 +62,25 @@ bool paste_text_recognizer::unarmour(std::string_view armoured, std::string& nat
   return unarmour_native_text(armoured, native);
 }
 
-void paste_text_recognizer::show_import_error(const char* source) {
+std::string paste_text_recognizer::import_error_text(const char* source) {
+  // A refusal at an equation limit names the limit; any other says what the
+  // reader found wrong, not where in the reader it found it.
+  if (std::string limit = input_refusal_message(take_input_refusal()); !limit.empty()) return limit;
   std::string message;
   std::string location;
   get_conversion_hooks().last_error(message, location);
-  show_message_printf("Error while Importing %s!!\n%s from %s.", source, message.c_str(), location.c_str());
+  return "Error while Importing " + std::string(source) + "!!\n" + message + ".";
+}
+
+void paste_text_recognizer::show_import_error(const char* source) {
+  vq::platform::get_notifier().show_ok(import_error_text(source), vq::platform::message_style::warning);
+}
+
+paste_outcome paste_text_recognizer::refused(const char* source) {
+  // What a reader refuses is not read again as another form, nor typed in.
+  paste_outcome none;
+  none.refusal = import_error_text(source);
+  return none;
 }
 
 conversion_import_settings paste_text_recognizer::base_settings() const {
@@ -131,6 +145,7 @@ bool paste_text_recognizer::latex_with_retry(std::string_view text, const conver
 }
 
 bool paste_text_recognizer::mathml(const std::string& text, paste_outcome& out) {
+  out = {};
   if (options_.MathMLImpVQFAnno) {
     const size_t name = text.find("\"Velmorant\"");
     const size_t data = name == npos ? npos : text.find("VQF.", name);
@@ -152,8 +167,8 @@ bool paste_text_recognizer::mathml(const std::string& text, paste_outcome& out) 
     out = converted(std::move(native), "MathML");
     return true;
   }
-  show_import_error("MathML");
-  return false;
+  out = refused("MathML");
+  return true;
 }
 
 bool paste_text_recognizer::asciimath_or_speech(const std::string& text, paste_outcome& out) {
@@ -187,33 +202,29 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
   paste_outcome out;
   auto& conv = get_conversion_hooks();
   if (text.empty() || (text.size() == 1 && static_cast<uint8_t>(text[0]) <= 33)) return out;
+  take_input_refusal();
 
-  bool skip_edmodo = false;
   if (contains(text, "MathType!MTEF!") || contains(text, "MathType@MTEF@")) {
     std::string native;
     if (conv.mtef_to_vqf(text, native, base_settings())) return converted(std::move(native), "MathType");
-    show_import_error("MathType");
+    return refused("MathType");
   }
   bool wrapped = false;
   std::string ignored;
   if (paste_scan::find_without_later(text, "<math>", "<m") != npos) {
     std::string native;
     if (conv.latex_to_vqf(text, native, base_settings(), wrapped, ignored)) return converted(std::move(native), "LaTeX");
-    show_import_error("Wiki equation");
-    skip_edmodo = true;
+    return refused("Wiki equation");
   }
-  if (!skip_edmodo) {
-    const size_t tag = paste_scan::find_without_later(text, "[math]", "<m");
-    if (tag != npos) {
-      const size_t from = tag + 6;
-      const size_t end = text.find("[/math", from);
-      const std::string_view part = std::string_view(text).substr(from, end == npos ? npos : end - from);
-      std::string native;
-      if (conv.latex_to_vqf(part, native, base_settings(), wrapped, ignored)) {
-        return converted(std::move(native), "LaTeX");
-      }
-      show_import_error("Edmodo equation");
+  if (const size_t tag = paste_scan::find_without_later(text, "[math]", "<m"); tag != npos) {
+    const size_t from = tag + 6;
+    const size_t end = text.find("[/math", from);
+    const std::string_view part = std::string_view(text).substr(from, end == npos ? npos : end - from);
+    std::string native;
+    if (conv.latex_to_vqf(part, native, base_settings(), wrapped, ignored)) {
+      return converted(std::move(native), "LaTeX");
     }
+    return refused("Edmodo equation");
   }
   if (contains(text, "<math") || contains(text, "<m:math") || contains(text, "<mml:math")) {
     if (mathml(text, out)) return out;
@@ -240,9 +251,13 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
   if (asciimath_or_speech(text, out)) return out;
   bool failed = false;
   if (latex_with_retry(text, asciimath_settings(), out, failed)) return out;
-  if (failed) show_import_error("LaTeX");
+  if (failed) return refused("LaTeX");
+  // Display math the LaTeX reader leaves to the direct TeX reader.
   if (tex_importer(text, out)) return out;
-  return {paste_outcome::what::type_in, typed_form(text), false};
+  paste_outcome none;
+  none.refusal = input_refusal_message(take_input_refusal());
+  if (none.refusal.empty()) none.refusal = "Error while Importing TeX!!\nThe TeX reader could not read the text.";
+  return none;
 }
 
 paste_outcome paste_text_recognizer::convert_selected_tex(const std::string& tex, bool caps_lock) {

@@ -3,8 +3,8 @@
 // LaTeX in a wiki or Edmodo tag, MathML (with its native or TeX annotation),
 // armoured native data, native text, URL-encoded math, links and script
 // signs typed as they are, AsciiMath or spoken math, LaTeX, and the direct
-// TeX importer. A converter that fails shows its error and the next form is
-// tried.
+// TeX importer. A text that a reader refuses is not tried as another form
+// nor typed in: the paste inserts nothing and says why.
 #include <string>
 #include <string_view>
 
@@ -42,7 +42,9 @@ class paste_text_recognizer {
   // the direct TeX importer. Fail (with a beep) when neither converts.
   paste_outcome convert_selected_tex(const std::string& tex, bool caps_lock);
 
-  // Error message of a converter that failed on the named source.
+  // Error message of a converter that failed on the named source: the limit
+  // the input passed, or what the reader found wrong.
+  static std::string import_error_text(const char* source);
   static void show_import_error(const char* source);
   // Armoured native data (from "VQF." on) to native text; false when it does
   // not decode to an intact compressed block.
@@ -53,6 +55,8 @@ class paste_text_recognizer {
   conversion_import_settings mathml_settings() const;
   conversion_import_settings asciimath_settings() const;
 
+  // Nothing to insert, with the reader's refusal for the user.
+  static paste_outcome refused(const char* source);
   bool from_annotation(std::string_view text, size_t at, paste_outcome& out, bool marked) const;
   bool mathml(const std::string& text, paste_outcome& out);
   bool latex_with_retry(std::string_view text, const conversion_import_settings& s, paste_outcome& out,

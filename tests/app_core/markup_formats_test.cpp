@@ -6,6 +6,7 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/services/import_export_options.h"
 #include "tests/app_core/app_fixture.h"
+#include "platform/file_bytes.h"
 #include "tests/support/mtef_bytes.h"
 
 namespace {
@@ -51,6 +52,29 @@ TEST_F(MarkupFormats, SpeechFilesAreReadAsTheyStand) {
   const io_result r = get_document_formats().read(import_kind::speech, file("bold.mathtxt"), 1, native);
   EXPECT_FALSE(r.succeeded());
   EXPECT_EQ(r.message, "Error while Importing Speech!!\nNot a math speech data from CMlMathSpeech::OutputVqf.");
+}
+
+TEST_F(MarkupFormats, LatexFilesFindTheirMathAsPasteDoes) {
+  // "$" inside the text of a formula is math in that text, "\$" a dollar
+  // sign: one equation, read as a paste reads it.
+  const struct {
+    const char* text;
+    const char* content;
+  } cases[] = {
+      {"\\text{if $x$} = y", "\\C(x)\\S(187)\\C(y)"},
+      {"a = b \\tag{$*$}", "\\S(63)"},
+      {"\\$1 + 2", "\\C($)\\C(1)\\S(378)\\C(2)"},
+      {"see \\mbox{$a$} and $b$", "\\C(b)"},
+  };
+  for (const auto& c : cases) {
+    spit(file("eq.tex"), c.text);
+    const auto text = vq::platform::read_file_bytes(file("eq.tex"), 1 << 20);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(count_tex_file_equations(*text), 1) << c.text;
+    std::string native;
+    ASSERT_TRUE(get_document_formats().read(import_kind::latex, file("eq.tex"), 1, native).succeeded()) << c.text;
+    EXPECT_NE(native.find(c.content), std::string::npos) << c.text << "\n" << native;
+  }
 }
 
 TEST_F(MarkupFormats, LatexFlavoursOutsideTheThreeWriteNothing) {

@@ -52,18 +52,22 @@ TEST_F(PasteRecognition, TextFormsInTheirOrder) {
       {"one character is typed", "q", {{"latex", "q", "\\B{\\C(y)}"}}, {}, false, true, "\\B{\\C(aq)}", {}, 0},
       {"MathType data", "xx MathType!MTEF!yy", {{"mtef", "xx MathType!MTEF!yy", "\\B{\\C(y)}"}}, {}, false,
        true, "\\B{\\C(ay)}", {"mtef:xx MathType!MTEF!yy"}, 0},
-      {"MathType data that fails goes on as wiki LaTeX", "MathType@MTEF@ <math>y</math>",
-       {{"latex", "MathType@MTEF@ <math>y</math>", "\\B{\\C(y)}"}}, {}, false, true, "\\B{\\C(ay)}",
-       {"mtef:MathType@MTEF@ <math>y</math>", "latex:MathType@MTEF@ <math>y</math>"}, 1},
+      // A text a reader refuses is not tried as another form: nothing is pasted.
+      {"MathType data that fails is not read as wiki LaTeX", "MathType@MTEF@ <math>y</math>",
+       {{"latex", "MathType@MTEF@ <math>y</math>", "\\B{\\C(y)}"}}, {}, false, false, nullptr,
+       {"mtef:MathType@MTEF@ <math>y</math>"}, 1},
       {"wiki tag", "<math>\\frac12</math>", {{"latex", "<math>\\frac12</math>", "\\B{\\C(y)}"}}, {}, false, true,
        "\\B{\\C(ay)}", {"latex:<math>\\frac12</math>"}, 0},
       {"Edmodo tag", "see [math]x^2[/math] here", {{"latex", "x^2", "\\B{\\C(y)}"}}, {}, false, true,
        "\\B{\\C(ay)}", {"latex:x^2"}, 0},
       {"MathML", k_mathml, {{"mathml", k_mathml, "\\B{\\C(y)}"}}, {}, false, true, "\\B{\\C(ay)}",
        {"mathml:" + k_mathml}, 0},
-      {"failed wiki LaTeX is tried as MathML, not as Edmodo", "<math>y</math> [math]z[/math]",
-       {{"mathml", "<math>y</math> [math]z[/math]", "\\B{\\C(y)}"}}, {}, false, true, "\\B{\\C(ay)}",
-       {"latex:<math>y</math> [math]z[/math]", "mathml:<math>y</math> [math]z[/math]"}, 1},
+      {"failed wiki LaTeX is not tried as MathML or Edmodo", "<math>y</math> [math]z[/math]",
+       {{"mathml", "<math>y</math> [math]z[/math]", "\\B{\\C(y)}"}}, {}, false, false, nullptr,
+       {"latex:<math>y</math> [math]z[/math]"}, 1},
+      {"failed MathML is not tried as AsciiMath or LaTeX, nor typed", k_mathml,
+       {{"asciimath", k_mathml, "\\B{\\C(y)}"}, {"latex", k_mathml, "\\B{\\C(y)}"}}, {}, false, false,
+       nullptr, {"mathml:" + k_mathml}, 1},
       {"native text as text", native_of("\\B{\\C(y)}"), {}, {}, false, true, "\\B{\\C(ay)}", {}, 0},
       {"URL-encoded math", "q=%24x%2By%24&z", {{"latex", "$x+y$", "\\B{\\C(y)}"}}, {}, false, true,
        "\\B{\\C(ay)}", {"asciimath:$x+y$", "speech:$x+y$", "latex:$x+y$"}, 0},
@@ -80,13 +84,16 @@ TEST_F(PasteRecognition, TextFormsInTheirOrder) {
       {"display math the reader leaves to the TeX reader is read again as display math", "$$x y$$",
        {{"latex", "\\[x y\\]", "\\B{\\C(y)}"}}, {{"$$x y$$", "$$x y$$"}}, true, true, "\\B{\\C(ay)}",
        {"latex:$$x y$$", "latex:\\[x y\\]"}, 0},
-      {"the TeX importer comes last", "\\foo", {}, {}, true, true, "\\B{\\C(ay)}",
-       {"latex:\\foo", "tex:\\foo"}, 1},
-      {"nothing converts: typed", "\\bar", {}, {}, true, true, "\\B{\\C(a)\\C(\\\\)\\C(bar)}", {"latex:\\bar", "tex:\\bar"}, 1},
-      // Only Paste as Text has a limit: any length is typed in.
-      {"nothing converts: typed whatever its length", k_long_tex, {}, {}, true, true,
-       k_long_typed.c_str(),
-       {"latex:" + k_long_tex, "tex:" + k_long_tex}, 1},
+      {"display math the LaTeX reader leaves twice goes to the TeX importer", "$$x z$$", {},
+       {{"$$x z$$", "$$x z$$"}, {"\\[x z\\]", "$$x z$$"}}, true, true, "\\B{\\C(ay)}",
+       {"latex:$$x z$$", "latex:\\[x z\\]", "tex:$$x z$$"}, 0},
+      {"what the TeX importer refuses too is not typed", "$$x w$$", {},
+       {{"$$x w$$", "$$x w$$"}, {"\\[x w\\]", "$$x w$$"}}, true, false, nullptr,
+       {"latex:$$x w$$", "latex:\\[x w\\]", "tex:$$x w$$"}, 1},
+      {"refused LaTeX goes to no other reader and is not typed", "\\bar", {}, {}, true, false, nullptr,
+       {"latex:\\bar"}, 1},
+      {"refused LaTeX is not typed whatever its length", k_long_tex, {}, {}, true, false, nullptr,
+       {"latex:" + k_long_tex}, 1},
   };
   for (const paste_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +106,7 @@ TEST_F(PasteRecognition, TextFormsInTheirOrder) {
     tex->answers.clear();
     for (const answer& a : c.answers) conv->answers[a.entry][a.input] = native_of(a.content);
     for (const auto& w : c.wraps) conv->wraps[w.first] = w.second;
-    if (std::string(c.name) == "the TeX importer comes last") tex->answers["\\foo"] = "\\B{\\C(y)}\r";
+    tex->answers["$$x z$$"] = "\\B{\\C(y)}\r";
     conv->latex_guess = c.latex_guess;
     notes->clear();
     clipboard_text(c.text);
@@ -116,9 +123,11 @@ TEST_F(PasteRecognition, TextFormsInTheirOrder) {
 TEST_F(PasteRecognition, ConverterErrorsAreShownWithTheirSource) {
   load("\\B{\\C(a)}");
   clipboard_text(k_mathml);
-  EXPECT_TRUE(ed->paste_clipboard());  // typed in at last
-  ASSERT_GE(notes->entries().size(), 1u);
-  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nbad input from fake::read.");
+  EXPECT_FALSE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(a)}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  // What the reader found wrong, not where in the reader.
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nbad input.");
   // The MathML reader gets the DTD settings; AsciiMath and LaTeX get the asterisk option.
   EXPECT_EQ(conv->calls[0], "mathml:" + k_mathml);
 }
@@ -234,25 +243,97 @@ TEST_F(PasteRecognition, WhatAConversionLeavesOutIsSaidOnce) {
   EXPECT_EQ(notes->entries().size(), 1u);
 }
 
-TEST_F(PasteRecognition, TextNoReaderTakesIsReportedAndTypedInAsOneStep) {
-  // The real readers: the LaTeX reader refuses the unclosed group and says why,
-  // the direct TeX reader refuses it too, and the text is typed in.
+TEST_F(PasteRecognition, TextTheLatexReaderRefusesIsNotTypedIn) {
+  // The real readers: the LaTeX reader refuses the unclosed group and says
+  // why, in words of the input; nothing is inserted and nothing is recorded.
   install_editor_conversion_hooks();
   install_importer_hooks();
   load("\\B{}");
   clipboard_text("\\frac{a");
-  EXPECT_TRUE(ed->paste_clipboard());
-  EXPECT_EQ(content(), "\\B{\\C(\\\\)\\C(frac)\\C(\\{)\\C(a)}");
-  ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u);
-  const std::string& shown = notes->entries()[0].text;
-  EXPECT_EQ(shown.rfind("Error while Importing LaTeX!!\n", 0), 0u) << shown;
-  EXPECT_NE(shown.find(" from CMlLatex::"), std::string::npos) << shown;
-  // One undo takes the whole text away again.
-  ASSERT_TRUE(ed->actions().can_undo());
-  EXPECT_EQ(ed->actions().top()->kind, action_kind_char);
-  ASSERT_TRUE(ed->undo());
+  EXPECT_FALSE(ed->paste_clipboard());
   EXPECT_EQ(content(), "\\B{}");
+  ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing LaTeX!!\nIllegal Latex format.");
   EXPECT_FALSE(ed->actions().can_undo());
+}
+
+TEST_F(PasteRecognition, ATableLargerThanTheEditorsIsRefusedByItsLimit) {
+  install_editor_conversion_hooks();
+  install_importer_hooks();
+  // 32 rows are an equation; 33 are refused with the limit, and nothing is typed in.
+  auto column = [](int rows) {
+    std::string tex = "\\begin{pmatrix}";
+    for (int i = 0; i < rows; ++i) tex += i == 0 ? "x" : " \\\\ x";
+    return tex + "\\end{pmatrix}";
+  };
+  load("\\B{}");
+  clipboard_text(column(32));
+  EXPECT_TRUE(ed->paste_clipboard());
+  EXPECT_NE(content().find("\\T(47,32,1"), std::string::npos) << content();
+  EXPECT_TRUE(notes->entries().empty());
+  load("\\B{}");
+  clipboard_text(column(33));
+  EXPECT_FALSE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "The table is too large: Velmorant keeps at most 32 rows and 32 columns.");
+}
+
+TEST_F(PasteRecognition, MathMLTheReaderRefusesIsNotTypedIn) {
+  // The real readers: a MathML table past the limit is refused by its limit;
+  // the XML is not read again as AsciiMath or LaTeX, nor typed in.
+  install_editor_conversion_hooks();
+  install_importer_hooks();
+  std::string rows;
+  for (int i = 0; i < 33; ++i) rows += "<mtr><mtd><mi>x</mi></mtd><mtd><mi>y</mi></mtd></mtr>";
+  load("\\B{}");
+  clipboard_text("<math><mtable>" + rows + "</mtable></math>");
+  EXPECT_FALSE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "The table is too large: Velmorant keeps at most 32 rows and 32 columns.");
+  // Malformed MathML: the reader's message, and nothing in the equation.
+  notes->clear();
+  clipboard_text("<math><mi>x</mi>");
+  EXPECT_FALSE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text.rfind("Error while Importing MathML!!\n", 0), 0u) << notes->entries()[0].text;
+  EXPECT_EQ(notes->entries()[0].text.find("CMl"), std::string::npos) << notes->entries()[0].text;
+}
+
+TEST_F(PasteRecognition, LatexWrittenByProgramsIsPastedAsLatex) {
+  // With the real recogniser and readers: a command anywhere, not only at
+  // the first backslash, makes a text LaTeX; a braced script too.
+  install_editor_conversion_hooks();
+  install_importer_hooks();
+  load("\\B{}");
+  clipboard_text("a\\ b+\\frac{1}{2}");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(a)\\SP(12)\\C(b)\\S(378)\\T(6){\\B{\\C(2)}\\B{\\C(1)}\\V(23)}}");
+  // "$" inside the math is math in its text, as a file opens it.
+  load("\\B{}");
+  clipboard_text("\\text{if $x$} = y");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content().find("\\C(x)\\S(187)\\C(y)") != std::string::npos, true) << content();
+  // A command the reader does not know is named, never drawn.
+  notes->clear();
+  load("\\B{}");
+  clipboard_text("\\foo{x}+1");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(x)\\S(378)\\C(1)}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "The LaTeX was imported with changes:\nLeft out: \\foo");
+  // A coloured box keeps its content: what is left out is its colour, and that is said.
+  notes->clear();
+  load("\\B{}");
+  clipboard_text("\\colorbox{yellow}{$x$}");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(x)}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "The LaTeX was imported with changes:\nLeft out: the background of \\colorbox");
 }
 
 }  // namespace

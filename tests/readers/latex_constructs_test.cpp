@@ -39,7 +39,7 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {R"($x=1\text{ if and  only if }y$)", R"(\B{\C(x)\S(187)\C(1)\C)" TX R"(( if and only if )\C(y)})"},
       {R"($\textbf{n even}$)", R"(\B{\C[,,,7,,,,2,0,](n even)})"},
       {R"($\textit{see}$)", R"(\B{\C[,,,7,,,,4,0,](see)})"},
-      {R"($\text{for $x$ well-known}$)", R"(\B{\C)" TX R"((for )\C(x)\C)" TX R"(( well-known)})"},
+      {R"($\text{for $x$ well-known}$)", R"(\B{\C)" TX R"((for )\C(x)\C[,,,7,0,,,,0,]( well-known)})"},
       // Primes are the prime marks of the element, also in an integrand.
       {R"($f'(x)+f''$)", R"(\B{\A(1,5){\C(f)}\C(\()\C(x)\C(\))\S(378)\A(1,6){\C(f)}})"},
       {R"($\int f' dx$)", R"(\B{\T(30){\B{\A(1,5){\C(f)}}\I(0,1)}\C(d)\C(x)})"},
@@ -52,7 +52,7 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {R"($\|v\|$)", R"(\B{\S(50)\C(v)\S(50)})"},
       // A bar in math is the ordinary vertical line symbol; in text a character.
       {R"($|x|$)", R"(\B{\S(521)\C(x)\S(521)})"},
-      {R"($\text{a|b}$)", R"(\B{\C)" TX R"((a|b)})"},
+      {R"($\text{a|b}$)", R"(\B{\C[,,,7,0,,,,0,](a|b)})"},
       // "\mathrm{H}" is the Latin letter, not the Greek capital the symbol table spells so.
       {R"($\mathrm{H}$)", R"(\B{\C)" UP R"((H)})"},
       {R"($\verb|a b|$)", R"(\B{\C)" UP R"((a b)})"},
@@ -64,8 +64,12 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {"$\xCE\xB1+x$", R"(\B{\S(57)\S(378)\C(x)})"},
       {"$\xE4\xB8\x80$", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
   });
-  EXPECT_EQ(latex(R"($\foo$)"), R"(\B{\C(\\foo)})");
+  // A command the reader does not know is left out and named, never drawn
+  // as its name; a group after it stays.
+  EXPECT_EQ(latex(R"($\foo$)"), R"(\B{})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");
+  EXPECT_EQ(latex(R"($\foo{x} + \zap y$)"), R"(\B{\C(x)\S(378)\C(y)})");
+  EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n\\zap : The Command was ignored\n");
 }
 
 TEST_F(ReaderTest, LatexFontsAndColours) {
@@ -185,7 +189,8 @@ TEST_F(ReaderTest, LatexFractionsRootsAndBoxes) {
       // "\fbox" frames text, "\boxed" math.
       {R"($\fbox{a b}$)", R"(\B{\T(57){\B{\C)" TX R"((a b)}\V(38,0)}})"},
       {R"($\boxed{x}$)", R"(\B{\T(57){\B{\C(x)}\V(38,0)}})"},
-      {R"($\binom{n}{k}$)", R"(\B{\T(0,3){\B{\T(52){\B{\C(n)}\B{\C(k)}}}\V(3)\V(4)}})"},
+      // The pair stands in a column that the parentheses grow round.
+      {R"($\binom{n}{k}$)", R"(\B{\T(0,3){\B{\T(47,2,1,0,1){\R(1,0){\B{\C(n)}\B{\C(k)}}}}\V(3)\V(4)}})"},
       {R"($\cancel{x}\bcancel{y}\xcancel{z}$)",
        R"(\B{\T(56){\B{\C(x)}\V(21)}\T(56){\B{\C(y)}\V(36)}\T(56){\B{\C(z)}\V(37)}})"},
       // A phantom's content is painted white.
@@ -236,25 +241,35 @@ TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
       {R"($a\,b$)", R"(\B{\C(a)\SP(9)\C(b)})"},
       {R"($a\quad b\qquad c$)", R"(\B{\C(a)\SP(13)\C(b)\SP(14)\C(c)})"},
       {R"($\hspace{1em}x$)", R"(\B{\SP(6)\C(x)})"},
-      {R"($\hspace{0.2em}x$)", R"(\B{\SP(8)\C(x)})"},
+      // Any other length: the nearest space, or sum of spaces, the target holds.
+      {R"($\hspace{0.2em}x$)", R"(\B{\SP(2)\C(x)})"},
       {R"($\!x$)", R"(\B{\C[-55,,,,,,,,0,](x)})"},
-      {R"($\kern 3pt x$)", R"(\B{\C[150,,,,,,,,0,](x)})"},
-      {R"($\kern 3pt\kern 2pt x$)", R"(\B{\C[250,,,,,,,,0,](x)})"},
+      {R"($\kern 3pt x$)", R"(\B{\SP(8)\C(x)})"},
+      {R"($\kern 3pt\kern 2pt x$)", R"(\B{\SP(8)\SP(2)\C(x)})"},
+      // A step back shifts what follows.
+      {R"($\kern -3pt x$)", R"(\B{\C[-150,,,,,,,,0,](x)})"},
+      {R"($\mkern-9mu x$)", R"(\B{\C[-110,,,,,,,,0,](x)})"},
       {R"($\raise 1ex{y}$)", R"(\B{\C[,-140,,,,,,,0,](y)})"},
       {R"($\lower 1ex{y}$)", R"(\B{\C[,140,,,,,,,0,](y)})"},
   });
-  // Lengths no page holds are held to a bound, also when many kerns add up.
+  // Lengths no page holds are held to a bound, also when many kerns add up:
+  // a room of 40 em at most, 200 em in all.
+  auto quads = [](int n) {
+    std::string spaces;
+    for (int i = 0; i < n; ++i) spaces += "\\SP(6)";
+    return spaces;
+  };
   std::string many = "$";
   for (int i = 0; i < 3000; ++i) many += "\\kern 222222222222pt";
   expect_latex({
-      {R"($\kern 222222222222pt x$)", R"(\B{\C[1000000,,,,,,,,0,](x)})"},
+      {R"($\kern 222222222222pt x$)", "\\B{" + quads(40) + "\\C(x)}"},
       {R"($\kern -222222222222pt x$)", R"(\B{\C[-1000000,,,,,,,,0,](x)})"},
       {R"($\raise 222222222222pt{y}$)", R"(\B{\C[,-1000000,,,,,,,0,](y)})"},
-      {many + " x$", R"(\B{\C[1000000,,,,,,,,0,](x)})"},
+      {many + " x$", "\\B{" + quads(200) + "\\C(x)}"},
   });
   EXPECT_EQ(CMlLatex::BoundedLength(std::nan("")), 0);
-  EXPECT_EQ(latex(R"($\hspace{7pt}x$)"), R"(\B{\C(x)})");
-  EXPECT_EQ(warnings(), "\\hspace : The Command was ignored\n");
+  EXPECT_EQ(latex(R"($\hspace{7pt}x$)"), R"(\B{\SP(4)\SP(7)\C(x)})");
+  EXPECT_EQ(warnings(), "");
   EXPECT_EQ(latex(R"($\!x$)", windows(300)), R"(\B{\C(x)})");
 }
 

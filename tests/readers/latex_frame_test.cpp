@@ -108,16 +108,17 @@ TEST_F(ReaderTest, LatexStylePrefixShapesThePiece) {
       {R"($\scriptstyle{x} + y$)",
        R"(\B{\C[,,,,,,8.4,,0,](x)\S[,,,,,,8.4,0,,](378)\C[,,,,,,8.4,,0,](y)})"},
       {R"($\displaystyle a+b$)", R"(\B{\C(a)\S(378)\C(b)})"},
-      // Only the first command is a prefix; a second is an ordinary (unknown) command.
-      {R"($\scriptstyle \bf x$)", R"(\B{\C[,,,,,,8.4,,0,](\\bf)\C[,,,,,,8.4,,0,](x)})"},
+      // A second switch holds for the rest of the piece too.
+      {R"($\scriptstyle \bf x$)", R"(\B{\C[,,,,,,8.4,2,0,](x)})"},
+      {R"($a \bf x$)", R"(\B{\C(a)\C[,,,,,,,2,0,](x)})"},
       {R"($\bf x$)", R"(\B{\C[,,,,,,,2,0,](x)})"},
       {R"($\rm x$)", R"(\B{\C[,,,,,0,,1,0,](x)})"},
       {R"($\scriptstyle x$)", R"(\B{\C[,,,,,,8.4,,0,](x)})"},
   });
   // A style command is a whole word: "\slash" is not "\sl" and "ash".
-  EXPECT_EQ(latex(R"($\slash$)"), R"(\B{\C(\\slash)})");
+  EXPECT_EQ(latex(R"($\slash$)"), R"(\B{})");
   EXPECT_EQ(warnings(), "\\slash : The Command was ignored\n");
-  EXPECT_EQ(latex(R"($\itemx$)"), R"(\B{\C(\\itemx)})");
+  EXPECT_EQ(latex(R"($\itemx$)"), R"(\B{})");
 }
 
 TEST_F(ReaderTest, LatexHostileNestingIsRefused) {

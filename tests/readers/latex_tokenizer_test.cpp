@@ -90,7 +90,8 @@ TEST_F(ReaderTest, LatexTokenizerSkipsBrokenElementsWithAWarning) {
       {"a\\left( x", "24:a 24:( 24:x", "\\left"},
       {"a $b", "24:a 24:b", "$"},
       {"a \\frac{b}", "24:a 1:b", "\\frac"},
-      {"a & b # c } d", "24:a 24:b 24:c 24:d", "&"},
+      // An alignment mark outside a table aligns nothing: skipped without a word.
+      {"a & b # c } d", "24:a 24:b 24:c 24:d", "#"},
   };
   for (const auto& c : cases) {
     clear_conversion_reports();

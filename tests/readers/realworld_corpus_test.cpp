@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,26 @@ void check_input_kind(const std::string& kind) {
 }
 
 TEST_F(ReaderTest, RealWorldLatexKeepsItsCharacters) { check_input_kind("latex"); }
+
+// Whatever the reader does not know, it never draws as its name: the native
+// text of no equation holds a backslash character followed by a letter.
+TEST_F(ReaderTest, RealWorldLatexDrawsNoCommandName) {
+  std::string drawn;
+  for (const realworld::equation& e : realworld::read_equations()) {
+    clear_conversion_reports();
+    reset_conversion_state();
+    std::string native, why;
+    if (!import_equation("latex", e, native, why)) continue;  // the characters check says why
+    const std::string content = content_of(native);
+    for (size_t at = content.find("\\\\"); at != std::string::npos; at = content.find("\\\\", at + 2)) {
+      if (at + 2 < content.size() && std::isalpha(static_cast<unsigned char>(content[at + 2]))) {
+        drawn += e.id + ": " + content + "\n";
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(drawn, "");
+}
 TEST_F(ReaderTest, RealWorldKatexMathMLKeepsItsCharacters) { check_input_kind("katex"); }
 TEST_F(ReaderTest, RealWorldTemmlMathMLKeepsItsCharacters) { check_input_kind("temml"); }
 TEST_F(ReaderTest, RealWorldMathJaxMathMLKeepsItsCharacters) { check_input_kind("mathjax"); }

@@ -65,6 +65,23 @@ constexpr fold_row k_word_folds[] = {
 };
 // clang-format on
 
+// A relation with a combining long solidus after it (KaTeX's "\\not") and
+// the negated relation others write for it.
+struct negation_row {
+  char32_t relation;
+  char32_t negated;
+};
+constexpr negation_row k_negations[] = {
+    {U'=', U'\u2260'}, {U'<', U'\u226E'}, {U'>', U'\u226F'}, {U'\u2264', U'\u2270'}, {U'\u2265', U'\u2271'},
+    {U'\u2208', U'\u2209'}, {U'\u220B', U'\u220C'}, {U'\u2282', U'\u2284'}, {U'\u2283', U'\u2285'},
+    {U'\u2286', U'\u2288'}, {U'\u2287', U'\u2289'}, {U'\u2261', U'\u2262'}, {U'\u223C', U'\u2241'},
+    {U'\u2245', U'\u2247'}, {U'\u2248', U'\u2249'}, {U'\u2243', U'\u2244'}, {U'\u2223', U'\u2224'},
+    {U'|', U'\u2224'}, {U'\u2225', U'\u2226'}, {U'\u22A2', U'\u22AC'}, {U'\u22A8', U'\u22AD'},
+    {U'\u227A', U'\u2280'}, {U'\u227B', U'\u2281'}, {U'\u2190', U'\u219A'}, {U'\u2192', U'\u219B'},
+    {U'\u2194', U'\u21AE'}, {U'\u21D0', U'\u21CD'}, {U'\u21D2', U'\u21CF'}, {U'\u21D4', U'\u21CE'},
+    {U'\u2203', U'\u2204'},
+};
+
 // Characters no producer shows: white space, invisible operators, zero
 // widths, variation selectors, and U+2751, LibreOffice's box for an empty slot.
 bool is_dropped(char32_t c) {
@@ -201,6 +218,10 @@ struct open_element {
   int children = 0;
   bool token = false;
   bool annotation = false;
+  // An equation's label: MathJax writes it first in its row, the others last.
+  bool label = false;                        // the first child of an mlabeledtr
+  size_t label_begin = std::u32string::npos;  // of an mlabeledtr: where its label's characters are
+  size_t label_end = std::u32string::npos;
 };
 
 // The end of a tag starting at `i` ('>' outside quoted attribute values).
@@ -257,6 +278,13 @@ std::string mathml_characters(const std::string& mathml, spellings folds) {
         annotations -= e.annotation;
         tokens -= e.token;
         if (annotations == 0) shown += e.closing;
+        if (e.label && open.size() > 1) open[open.size() - 2].label_end = shown.size();
+        if (e.name == "mlabeledtr" && e.label_end != std::u32string::npos) {
+          // The label after the row it numbers.
+          const std::u32string label = shown.substr(e.label_begin, e.label_end - e.label_begin);
+          shown.erase(e.label_begin, e.label_end - e.label_begin);
+          shown += label;
+        }
         open.pop_back();
       }
       continue;
@@ -272,6 +300,10 @@ std::string mathml_characters(const std::string& mathml, spellings folds) {
     }
     open_element e;
     e.name = name;
+    if (!open.empty() && open.back().name == "mlabeledtr" && open.back().label_begin == std::u32string::npos) {
+      open.back().label_begin = shown.size();
+      e.label = true;
+    }
     if (name == "mfenced") {
       // The delimiters are attributes; absent ones are parentheses.
       shown += attribute(tag, "open").value_or(U"(");
@@ -298,7 +330,17 @@ std::string mathml_characters(const std::string& mathml, spellings folds) {
     open.push_back(std::move(e));
   }
   std::u32string folded;
-  for (char32_t c : shown) append_folded(folded, c, folds);
+  for (char32_t c : shown) {
+    if (c == U'\u0338' && !folded.empty()) {
+      const auto row = std::find_if(std::begin(k_negations), std::end(k_negations),
+                                    [&](const negation_row& r) { return r.relation == folded.back(); });
+      if (row != std::end(k_negations)) {
+        folded.back() = row->negated;
+        continue;
+      }
+    }
+    append_folded(folded, c, folds);
+  }
   std::string out;
   for (char32_t c : folded) platform::append_utf8(out, c);
   return out;

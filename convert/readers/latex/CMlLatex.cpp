@@ -77,20 +77,45 @@ CMlLatex::CMlLatex(const ImportSettings& settings) : foreign_reader(settings) {}
 
 CMlLatex::~CMlLatex() = default;
 
+// Whether the character at `i` is escaped: an odd run of backslashes stands
+// before it ("\\$" is a dollar sign, "\\\\[" a line break and a bracket).
+static bool escaped_at(const std::string& text, size_t i) {
+  size_t run = 0;
+  while (run < i && text[i - 1 - run] == '\\') ++run;
+  return run % 2 == 1;
+}
+
+// The delimiter pair that opens at `i`, or none: the first row whose opening
+// stands there ("$$" before "$").
+static const latex_delimiter_row* opening_at(const std::string& text, size_t i) {
+  for (const latex_delimiter_row& row : latex_delimiter_table()) {
+    if (text.compare(i, std::char_traits<char>::length(row.opening), row.opening) == 0) return &row;
+  }
+  return nullptr;
+}
+
 // Segment after segment in one pass: `visit` gets the segment number, the
-// candidate's start and end and the row, and returns true to stop.
+// candidate's start and end and the row, and returns true to stop. Math
+// opens only outside braces and where its delimiter is not escaped: the "$"
+// of "\\text{if $x$}" or "\\tag{$*$}" is math inside the text of a formula,
+// and "\\$" a dollar sign. Paste, open and the count of a file's equations
+// all find their math here.
 template <class Visit>
 static bool scan_math_segments(const std::string& text, int n, Visit visit) {
   size_t start = 0;
   for (int segment = 1; segment <= n; ++segment) {
     size_t opening = std::string::npos;
     const latex_delimiter_row* row = nullptr;
-    for (const latex_delimiter_row& r : latex_delimiter_table()) {
-      size_t at = text.find(r.opening, start);
-      if (at != std::string::npos && (opening == std::string::npos || at < opening)) {
-        opening = at;
-        row = &r;
+    long depth = 0;
+    for (size_t i = start; i < text.size() && row == nullptr; ++i) {
+      const char c = text[i];
+      if ((c == '{' || c == '}') && brace_counts(text, start, i)) {
+        depth += c == '{' ? 1 : depth > 0 ? -1 : 0;
+        continue;
       }
+      if (depth != 0 || (c != '$' && c != '\\' && c != '<') || escaped_at(text, i)) continue;
+      row = opening_at(text, i);
+      if (row != nullptr) opening = i;
     }
     if (row == nullptr) {
       report_error(10, "CMlLatex::FindMath");
@@ -101,15 +126,15 @@ static bool scan_math_segments(const std::string& text, int n, Visit visit) {
     // Braces are counted as the closing moves on, never from the start again.
     long opened = 0, closed = 0;
     size_t counted = begin;
-    size_t close = text.find(closing, opening + 1);
+    size_t close = text.find(closing, begin);
     for (;;) {
-      if (close == std::string::npos || close < begin) {
-        if (close != std::string::npos && close < begin) {
-          close = text.find(closing, close + 1);
-          continue;
-        }
+      if (close == std::string::npos) {
         report_error(8, "CMlLatex::FindMath");
         return false;
+      }
+      if (escaped_at(text, close)) {
+        close = text.find(closing, close + 1);
+        continue;
       }
       for (; counted < close; ++counted) {
         if (text[counted] == '{' && brace_counts(text, begin, counted)) ++opened;
@@ -162,6 +187,8 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     attribute.style = 0;
     GetRoot()->SetAttribute(attribute);
     depth_ = 0;
+    fraction_depth_ = 0;
+    spacing_left_ = k_most_spacing;
     has_phantom_ = false;
     if (groups_nest_deeper_than(math, k_max_tree_depth)) {
       report_error(8, "CMlLatex::ReadElements");
@@ -248,6 +275,8 @@ std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position,
     kind = 1;
     length = 13;
   } else if (stands("\\textstyle")) {
+    // Text style puts limits at the side, also in a displayed equation.
+    kind = 2;
     length = 10;
   } else if (stands("\\scriptstyle")) {
     attribute.size *= 0.7;
@@ -268,11 +297,25 @@ std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position,
   } else if (stands("\\rm")) {
     attribute.style = 1;
     length = 3;
+  } else if (stands("\\sl") || stands("\\em")) {
+    // Slanted and emphasised text: italic.
+    add_bits(4);
+    length = 3;
   } else {
-    for (const char* ignored : {"\\sf", "\\tt", "\\sl", "\\em"}) {
-      if (!stands(ignored)) continue;
-      report_warning(ignored, "The Command was ignored");
-      length = 3;
+    // The old alphabet switches, where the target has the alphabets.
+    static const struct {
+      const char* name;
+      int32_t variant;
+    } k_alphabets[] = {{"\\cal", 34}, {"\\sf", 36}, {"\\tt", 37}};
+    for (const auto& row : k_alphabets) {
+      if (!stands(row.name)) continue;
+      length = std::char_traits<char>::length(row.name);
+      if ((Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584)) {
+        attribute.style = 1;
+        attribute.variant = row.variant;
+      } else {
+        report_warning(row.name, "The Command was ignored");
+      }
       break;
     }
   }
@@ -309,6 +352,12 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
   int kind = math_kind_;
   std::string rest = ReadStylePrefix(text, position, local, kind);
   math_kind_ = kind;
+  if (rest.find("\\\\") != std::string::npos || rest.find("\\newline") != std::string::npos) {
+    // Line breaks outside an environment: the lines of a pile.
+    std::vector<std::string> rows = SplitRows(rest, 0);
+    if (rows.size() > 1) return ReadLines(rest, rows, local, parent, level, top);
+    rest = rows.empty() ? std::string() : rows.front();
+  }
   std::vector<LatexCommand> tokens = Tokenize(rest);
   if (!rest.empty() && tokens.empty()) return true;
 
@@ -394,6 +443,22 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     i += 1 + (consumed ? following.tokens : 0);
   }
   return true;
+}
+
+bool CMlLatex::ReadLines(const std::string& text, const std::vector<std::string>& rows, const CMlAttribute& attribute,
+                         CMlTemplate* parent, int level, uint8_t top) {
+  // Lines with alignment marks are aligned at them, as the lines of "aligned".
+  const bool aligned = std::any_of(rows.begin(), rows.end(), [](const std::string& row) {
+    return SplitCells(row, 0).size() > 1;
+  });
+  if (aligned) {
+    LatexCommand lines;
+    lines.code = 48;
+    lines.name = "\\begin{aligned}";
+    lines.arguments = {text};
+    return ReadAligned(lines, attribute, parent, level, top);
+  }
+  return ReadRows(rows, "c", 0, 1, attribute, parent, level, top, false);
 }
 
 bool CMlLatex::ReadOneElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,

@@ -13,6 +13,7 @@
 #include "convert/readers/common/foreign_reader.h"
 
 class CMlFence;
+struct math_alphanumeric;
 class CMlTemplate;
 
 // One element of a piece of LaTeX, as the tokenizer cuts it.
@@ -79,6 +80,10 @@ class CMlLatex : public foreign_reader {
   bool ReadElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                    uint8_t& top, uint8_t& operator_flag, int element_count, int& kern, const LatexOperand* following,
                    bool* consumed);
+  // Rows that line breaks outside an environment cut a piece into: a pile of
+  // lines, aligned at their "&" marks when they have any.
+  bool ReadLines(const std::string& text, const std::vector<std::string>& rows, const CMlAttribute& attribute,
+                 CMlTemplate* parent, int level, uint8_t top);
   // ReadElement with fresh flags (or the given operator flag) and an element count of 1.
   bool ReadOneElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                       uint8_t operator_flag = 0);
@@ -97,10 +102,19 @@ class CMlLatex : public foreign_reader {
   // A character of more than one byte: its symbol, its text-style code point,
   // or double-byte text in the locale's East Asian font.
   bool ReadWideCharacter(const std::string& character, const CMlAttribute& attribute, CMlTemplate* parent);
+  // A letter of a mathematical alphabet (bold, script ...) in that style.
+  bool ReadStyledLetter(const math_alphanumeric& letter, const CMlAttribute& attribute, CMlTemplate* parent);
   CMlAttribute GetCharacterAttribute(const CMlAttribute& inherited, const std::string& text);
-  bool CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent);
+  // `italic` slants a capital Greek letter, which is upright otherwise.
+  bool CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent,
+                    bool italic = false);
   bool ReadSymbol(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                   const LatexOperand* following, bool* consumed);
+  // A command the symbol table does not hold but the character table does; false when neither.
+  bool ReadNamedCharacter(const std::string& name, const CMlAttribute& attribute, CMlTemplate* parent);
+  // "\\not" and the relation after it (the following element, which it takes).
+  bool ReadNegation(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                    const LatexOperand* following, bool* consumed);
   bool ReadTrigon(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadMod(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   // "\\operatorname" and "\\operatorname*": the argument as a function name.
@@ -113,6 +127,8 @@ class CMlLatex : public foreign_reader {
                         CMlTemplate* parent, int level);
   // "\\colorbox": the content is kept, its background is not.
   bool ReadColorBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // "\\tag{n}": the number after a space, in parentheses ("\\tag*": without).
+  bool ReadTag(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadVerbatim(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadFont(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadColor(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
@@ -172,9 +188,17 @@ class CMlLatex : public foreign_reader {
   bool ReadMSpace(const LatexCommand& command, CMlTemplate* parent);
   bool ReadHSpace(const LatexCommand& command, CMlTemplate* parent);
   bool ReadNegativeSpace(const LatexCommand& command, int& kern);
-  bool ReadKern(const LatexCommand& command, int& kern);
+  bool ReadKern(const LatexCommand& command, CMlTemplate* parent, int& kern);
+  // Spaces whose widths add up to nearly `em` (negative: the negative thin
+  // spaces); false when the target holds none that near.
+  bool AddSpaces(double em, CMlTemplate* parent);
   bool ReadRaise(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadFence(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // A fixed-size delimiter without a partner ("\\Big|_{x=0}"): a one-sided fence of its size.
+  bool ReadFixedDelimiter(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                          int level);
+  // The content of a fence, with a stretched bar at each "\\middle".
+  bool ReadFenceContent(const std::string& content, const CMlAttribute& attribute, CMlTemplate* box, int level);
   CMlFence* CreateFence(const std::string& left, const std::string& right, const CMlAttribute& attribute,
                         CMlTemplate* parent, bool& made);
   bool OldTarget() const;
@@ -191,7 +215,11 @@ class CMlLatex : public foreign_reader {
   bool ReadRows(std::vector<std::string> rows, const std::string& spec, int32_t vertical, int32_t horizontal,
                 const CMlAttribute& attribute, CMlTemplate* parent, int level, uint8_t top, bool cr_rows);
 
+  // Spacing lengths add at most this many em to one equation: a page's width many times over.
+  static constexpr double k_most_spacing = 200;
   int math_kind_ = 0;
   int depth_ = 0;  // nesting of ReadElements
+  int fraction_depth_ = 0;  // fractions being read around the current piece
+  double spacing_left_ = 0;  // em of spacing that lengths may still add to the equation
   bool has_phantom_ = false;  // the colour pass has work only inside a phantom
 };

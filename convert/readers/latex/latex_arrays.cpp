@@ -2,6 +2,7 @@
 // environments and "\cr" rows, into matrices, or into a stack of lines for a
 // single column at the top of the equation.
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "convert/readers/common/text_scanning.h"
@@ -22,46 +23,72 @@ const std::string& argument(const LatexCommand& command, size_t index) {
   return index < command.arguments.size() ? command.arguments[index] : k_none;
 }
 
-// The first environment of codes 20, 48, 49, 50 opening in [from, limit).
-const latex_enclose_row* find_first_environment(const std::string& text, size_t from, size_t limit,
-                                                size_t& at) {
-  const latex_enclose_row* found = nullptr;
-  for (const latex_enclose_row& row : latex_enclose_table()) {
-    if (row.code != 20 && row.code != 48 && row.code != 49 && row.code != 50) continue;
-    // Searched within the window only: a long text with many separators stays linear.
-    std::string_view window(text.data() + from, limit > from ? limit - from : 0);
-    size_t found_at = window.find(row.opening);
-    if (found_at == std::string_view::npos) continue;
-    size_t position = from + found_at;
-    if (found == nullptr || position < at) {
-      found = &row;
-      at = position;
-    }
-  }
-  return found;
+// After a line break ("\\\\", "\\\\*", "\\newline"): the position past its
+// star and its extra space ("[0.6em]"). The editor's lines keep their own
+// spacing, so a space that is not zero is named as left out.
+size_t past_line_break_options(const std::string& text, size_t position) {
+  if (position < text.size() && text[position] == '*') ++position;
+  size_t p = position;
+  skip_blanks(text, p);
+  if (p >= text.size() || text[p] != '[') return position;
+  const size_t close = text.find(']', p);
+  if (close == std::string::npos) return position;
+  std::string length = trim_text(text.substr(p + 1, close - p - 1));
+  size_t at = 0;
+  std::string number, unit;
+  if (!CMlLatex::GetSizeParameter(length, at, number, unit) || at != length.size()) return position;
+  if (std::atof(number.c_str()) != 0) report_warning("\\\\[" + length + "]", "The Command was ignored");
+  return close + 1;
 }
 
-// Pieces between separators that stand outside nested environments.
-std::vector<std::string> split_outside_environments(const std::string& text, size_t start,
-                                                    const std::string& separator, bool rows) {
+// Pieces between separators ("\\\\" between rows, "&" between cells) that
+// stand outside groups and nested environments; an escaped "\\&" or a
+// "\\\\" inside braces separates nothing.
+std::vector<std::string> split_outside_environments(const std::string& text, size_t start, bool rows) {
   std::vector<std::string> pieces;
   size_t piece = start;
-  size_t scan = start;
-  for (;;) {
-    size_t found = text.find(separator, scan);
-    if (found == std::string::npos) break;
-    size_t at = 0;
-    const latex_enclose_row* nested = find_first_environment(text, scan, found, at);
-    if (nested != nullptr) {
-      size_t position = at + std::string(nested->opening).size();
-      std::string inner;
-      if (!CMlLatex::GetInsideEnclose(text, nested->opening, nested->closing, inner, position)) break;
-      scan = position;
+  int depth = 0;
+  for (size_t i = start; i < text.size();) {
+    const char c = text[i];
+    if (c == '{' || c == '}') {
+      depth = c == '{' ? depth + 1 : std::max(0, depth - 1);
+      ++i;
       continue;
     }
-    std::string part = text.substr(piece, found - piece);
-    pieces.push_back(rows && part.empty() ? " " : part);
-    piece = scan = found + separator.size();
+    if (c == '&' && !rows && depth == 0) {
+      pieces.push_back(text.substr(piece, i - piece));
+      piece = ++i;
+      continue;
+    }
+    if (c != '\\') {
+      ++i;
+      continue;
+    }
+    // A command as a whole: its letters, or the one character after the backslash.
+    size_t end = i + 1;
+    while (end < text.size() && is_ascii_letter(text[end])) ++end;
+    if (end == i + 1 && end < text.size()) ++end;
+    const std::string word = text.substr(i, end - i);
+    if (rows && depth == 0 && (word == "\\\\" || word == "\\newline")) {
+      std::string part = text.substr(piece, i - piece);
+      pieces.push_back(part.empty() ? " " : part);
+      piece = i = past_line_break_options(text, end);
+      continue;
+    }
+    if (word == "\\begin" && depth == 0 && end < text.size() && text[end] == '{') {
+      // A nested environment keeps its own separators.
+      const size_t close = text.find('}', end);
+      if (close != std::string::npos) {
+        const std::string name = text.substr(end + 1, close - end - 1);
+        size_t after = close + 1;
+        std::string inner;
+        if (CMlLatex::GetInsideEnclose(text, "\\begin{" + name + "}", "\\end{" + name + "}", inner, after)) {
+          i = after;
+          continue;
+        }
+      }
+    }
+    i = end;
   }
   std::string last = text.substr(std::min(piece, text.size()));
   if (!rows) {
@@ -94,11 +121,11 @@ int32_t column_count(const std::vector<std::string>& rows, Clean clean) {
 }  // namespace
 
 std::vector<std::string> CMlLatex::SplitRows(const std::string& text, size_t start) {
-  return split_outside_environments(text, start, "\\\\", true);
+  return split_outside_environments(text, start, true);
 }
 
 std::vector<std::string> CMlLatex::SplitCells(const std::string& text, size_t start) {
-  return split_outside_environments(text, start, "&", false);
+  return split_outside_environments(text, start, false);
 }
 
 bool CMlLatex::ReadRows(std::vector<std::string> rows, const std::string& spec, int32_t vertical,

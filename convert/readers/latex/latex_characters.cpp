@@ -9,10 +9,12 @@
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlTemplate.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
+#include "convert/tree/tables/alphanumeric_lookup.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/space_lookup.h"
@@ -144,6 +146,11 @@ bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, 
 bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribute& attribute, CMlTemplate* parent) {
   int32_t code_point = 0;
   utf8_character(character, 0, code_point);
+  // A mathematical bold, italic, script ... letter ("𝐧", as LibreOffice
+  // writes bold text) is its letter in that style.
+  if (math_alphanumeric letter; decode_math_alphanumeric(code_point, letter)) {
+    return ReadStyledLetter(letter, attribute, parent);
+  }
   // A typed alpha or arrow is the symbol its command gives.
   int32_t symbol = find_symbol_by_unicode(code_point);
   if (symbol != -1) return CreateSymbol(symbol, 0, attribute, parent);
@@ -172,18 +179,54 @@ bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribut
   return true;
 }
 
-bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent) {
+bool CMlLatex::ReadStyledLetter(const math_alphanumeric& letter, const CMlAttribute& attribute, CMlTemplate* parent) {
+  using a = math_alphabet;
+  CMlAttribute styled = attribute;
+  styled.mode = 1;
+  const bool bold = letter.alphabet == a::bold || letter.alphabet == a::bold_italic || letter.alphabet == a::bold_script ||
+                    letter.alphabet == a::bold_fraktur || letter.alphabet == a::sans_serif_bold ||
+                    letter.alphabet == a::sans_serif_bold_italic;
+  const bool italic = letter.alphabet == a::italic || letter.alphabet == a::bold_italic ||
+                      letter.alphabet == a::sans_serif_italic || letter.alphabet == a::sans_serif_bold_italic;
+  static const struct {
+    math_alphabet alphabet;
+    int32_t variant;
+  } k_variants[] = {{a::script, 34},     {a::bold_script, 34}, {a::fraktur, 35},           {a::bold_fraktur, 35},
+                    {a::double_struck, 33}, {a::sans_serif, 36}, {a::sans_serif_bold, 36}, {a::sans_serif_italic, 36},
+                    {a::sans_serif_bold_italic, 36}, {a::monospace, 37}};
+  const bool alphabets = (Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584);
+  int32_t style = italic ? 4 : 1;
+  for (const auto& row : k_variants) {
+    if (row.alphabet == letter.alphabet && alphabets) styled.variant = row.variant;
+  }
+  if (bold) style = (style == 1 ? 0 : style) | 2;
+  styled.style = style;
+  if (letter.base < 128) return ReadText(std::string(1, static_cast<char>(letter.base)), styled, parent);
+  if (int32_t number = find_symbol_by_unicode(letter.base); number != -1) {
+    return CreateSymbol(number, 0, styled, parent, italic && is_upper_greek_symbol(number));
+  }
+  report_warning_number("The Unicode is not supported. Converted to '?'", letter.base);
+  return ReadText("?", attribute, parent);
+}
+
+bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent,
+                            bool italic) {
   CMlAttribute copy = attribute;
   // No style given follows the character style (an alpha stays italic);
   // written as 0 it would be upright.
   if (copy.style == 0) copy.style = -1;
+  if (italic) {
+    copy.style = (copy.style == -1 ? 0 : copy.style) | 4;
+    copy.mode = 1;
+  }
   if (copy.mode == 1) {
     int style = 0;
     if (is_upper_greek_symbol(number)) style = 4;
     if (is_lower_greek_symbol(number)) style = 3;
-    // A Greek letter's own style gives its slant; a bold small letter keeps
-    // its slant in the bold face ("\\boldsymbol{\\mu}").
-    if (style == 4 || (style == 3 && !has_bits(copy.style, 2))) copy.style = without_bits(copy.style, 4);
+    // A Greek letter's own style gives its slant, unless a slanted one is
+    // asked for ("\\varGamma"); a bold small letter keeps its slant in the
+    // bold face ("\\boldsymbol{\\mu}").
+    if (!italic && (style == 4 || (style == 3 && !has_bits(copy.style, 2)))) copy.style = without_bits(copy.style, 4);
     const CMlAttribute& entry = StyleAttribute(style);
     if (copy.MatchesStyle(entry) && copy.nudge_x == 0 && copy.nudge_y == 0) {
       copy.mode = 0;
@@ -206,10 +249,55 @@ bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attri
     if (consumed != nullptr) *consumed = true;
     return ReadOperand(*following, attribute, operand, level);
   }
+  if (command.name == "\\not") return ReadNegation(command, attribute, parent, level, following, consumed);
   int32_t number = find_symbol_by_latex(latex_symbol_name(command.name.c_str()));
   if (number != -1) return CreateSymbol(number, 0, attribute, parent);
+  if (ReadNamedCharacter(command.name, attribute, parent)) return true;
+  for (const latex_alias_row& row : latex_italic_capital_table()) {
+    if (command.name == row.alias) return CreateSymbol(find_symbol_by_latex(row.command), 0, attribute, parent, true);
+  }
+  // A command the reader does not know is left out, and named; a group after
+  // it is read as a group, so its argument stays.
   report_warning(command.name, "The Command was ignored");
-  return ReadText(command.name, attribute, parent);
+  return true;
+}
+
+bool CMlLatex::ReadNamedCharacter(const std::string& name, const CMlAttribute& attribute, CMlTemplate* parent) {
+  const latex_character_row* row = find_latex_character(name);
+  if (row == nullptr) return false;
+  if (row->text != nullptr) return ReadText(row->text, attribute, parent);
+  if (int32_t number = find_symbol_by_unicode(row->code_point); number != -1) {
+    return CreateSymbol(number, 0, attribute, parent);
+  }
+  std::string utf8;
+  vq::platform::append_utf8(utf8, static_cast<char32_t>(row->code_point));
+  return ReadWideCharacter(utf8, attribute, parent);
+}
+
+bool CMlLatex::ReadNegation(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                            int level, const LatexOperand* following, bool* consumed) {
+  // "\\not" slashes the relation after it: the negated relation where one
+  // exists, else the relation struck through.
+  const LatexCommand* relation = following != nullptr && following->subscript == nullptr &&
+                                         following->superscript == nullptr && following->primes == 0
+                                     ? following->element
+                                     : nullptr;
+  if (relation == nullptr || (relation->code != 23 && relation->code != 24 && relation->code != 1)) {
+    report_warning(command.name, "The Command was ignored");
+    return true;
+  }
+  if (consumed != nullptr) *consumed = true;
+  const std::string name = relation->code == 1 ? trim_text(relation->name) : relation->name;
+  for (const latex_alias_row& row : latex_negation_table()) {
+    if (name != row.alias) continue;
+    if (int32_t number = find_symbol_by_latex(row.command); number != -1) {
+      return CreateSymbol(number, 0, attribute, parent);
+    }
+    if (ReadNamedCharacter(row.command, attribute, parent)) return true;
+  }
+  auto* strike = parent->AddChild(new CMlThrough(21, -1));
+  strike->SetAttribute(attribute);
+  return ReadOneElement(*relation, attribute, strike->GetBox(), level);
 }
 
 bool CMlLatex::ReadTrigon(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int32_t k_vertical_line = 521;  // "\vert": an ordinary bar
+constexpr int32_t k_asterisk = 63;         // "\ast": the centred asterisk
 constexpr int k_text_level = 1;           // "\text" and "\mbox" read their content at level 1
 
 const std::string& argument(const LatexCommand& command, size_t index) {
@@ -56,6 +57,8 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
       // A bar in math is TeX's ordinary "|" (|x|), drawn narrow and without the
       // space of a relation; in text it stays a character.
       if (command.name == "|" && level != k_text_level) return CreateSymbol(k_vertical_line, 0, attribute, parent);
+      // An asterisk in math is TeX's centred one, the "\\ast" operator.
+      if (command.name == "*" && level != k_text_level) return CreateSymbol(k_asterisk, 0, attribute, parent);
       return ReadText(command.name, attribute, parent);
     case 26: return ReadMBox(command, attribute, parent);
     case 27: return ReadElements(command.name, attribute, parent, 2, 0, 0);
@@ -63,7 +66,7 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
     case 29: return ReadColor(command, attribute, parent, level);
     case 30: return ReadPhantom(command, attribute, parent, level);
     case 31: operator_flag = 1; return true;
-    case 33: return ReadKern(command, kern);
+    case 33: return ReadKern(command, parent, kern);
     case 34: return true;
     case 35:
     case 36: return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
@@ -91,6 +94,22 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
     case 58: return ReadSubstack(command, attribute, parent, level);
     case 59: return ReadColorBox(command, attribute, parent, level);
     case 60: return ReadCancel(command, attribute, parent, level);
+    case 61: return ReadTag(command, attribute, parent, level);
+    case 62: return ReadFixedDelimiter(command, attribute, parent, level);
+    case 63:
+      // "\\middle" outside "\\left" and "\\right": its delimiter as it stands.
+      return command.options.empty() || command.options.front() == "." ||
+             ReadElements(command.options.front(), attribute, parent, level, 0, 0);
+    case 64: return ignored();
+    case 65: {
+      // An environment the reader does not know: its lines are kept, its layout is not.
+      ignored();
+      LatexCommand lines = command;
+      lines.code = 48;
+      lines.name = "\\begin{gathered}";
+      clear_top();
+      return ReadAligned(lines, attribute, parent, level, top);
+    }
     default: return ignored();
   }
 }

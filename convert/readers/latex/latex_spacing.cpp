@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
+#include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/tree/nodes/CMlBase.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlLongArrow.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/space_lookup.h"
 
 namespace {
@@ -35,9 +40,83 @@ constexpr fence_code k_fence_codes[] = {
 };
 // clang-format on
 
-// Native units of a length: the number times its unit's factor, toward zero.
+// Extra size steps of "\\big" (1), "\\Big" (3), "\\bigg" (5) and "\\Bigg" (7),
+// with or without their side letter; 0 for any other name.
+int32_t fixed_size_steps(const std::string& name) {
+  static const struct {
+    const char* word;
+    int32_t steps;
+  } k_sizes[] = {{"\\big", 1}, {"\\Big", 3}, {"\\bigg", 5}, {"\\Bigg", 7}};
+  std::string word = name;
+  if (!word.empty() && (word.back() == 'l' || word.back() == 'r' || word.back() == 'm')) word.pop_back();
+  for (const auto& size : k_sizes) {
+    if (word == size.word) return size.steps;
+  }
+  return 0;
+}
+
+// The pieces of a fence's content between its "\\middle" delimiters, and the
+// delimiters; a "\\middle" inside a group or an inner fence is not one of them.
+void split_at_middle(const std::string& text, std::vector<std::string>& parts, std::vector<std::string>& bars) {
+  size_t piece = 0;
+  int depth = 0;
+  int fences = 0;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '{' || c == '}') {
+      depth += c == '{' ? 1 : -1;
+      ++i;
+      continue;
+    }
+    if (c != '\\') {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < text.size() && is_ascii_letter(text[end])) ++end;
+    if (end == i + 1) {
+      i += 2;  // "\\{", "\\|" and the like
+      continue;
+    }
+    const std::string word = text.substr(i, end - i);
+    if (word == "\\left") ++fences;
+    if (word == "\\right") --fences;
+    if (word == "\\middle" && depth == 0 && fences == 0) {
+      parts.push_back(text.substr(piece, i - piece));
+      size_t after = end;
+      std::string bar;
+      if (!CMlLatex::GetFenceCharacter(text, after, bar)) bar = ".";
+      bars.push_back(bar);
+      piece = i = after;
+      continue;
+    }
+    i = end;
+  }
+  parts.push_back(text.substr(piece));
+}
+
+// Native units of a length: the number times its unit's factor, toward zero
+// (a math unit is an eighteenth of an em).
 int32_t length_amount(const std::string& number, const std::string& unit) {
-  return CMlLatex::BoundedLength(std::atof(number.c_str()) * get_size_unit_factor(unit));
+  const double factor = unit == "mu" ? get_size_unit_factor("em") / 18 : get_size_unit_factor(unit);
+  return CMlLatex::BoundedLength(std::atof(number.c_str()) * factor);
+}
+
+// A TeX length in em of an equation whose text is `points` high.
+double length_in_em(const std::string& number, const std::string& unit, double points) {
+  static const struct {
+    const char* unit;
+    double em;  // em per unit, for the units of the font
+    double pt;  // points per unit, for the units of the page
+  } k_units[] = {
+      {"em", 1, 0},    {"ex", 0.43, 0},   {"mu", 1.0 / 18, 0},   {"pt", 0, 1},     {"bp", 0, 1.00375},
+      {"mm", 0, 2.84528}, {"cm", 0, 28.4528}, {"in", 0, 72.27}, {"pc", 0, 12},
+  };
+  const double value = std::atof(number.c_str());
+  for (const auto& row : k_units) {
+    if (unit == row.unit) return value * row.em + (points > 0 ? value * row.pt / points : 0);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -72,21 +151,59 @@ bool CMlLatex::ReadMSpace(const LatexCommand& command, CMlTemplate* parent) {
 
 bool CMlLatex::ReadHSpace(const LatexCommand& command, CMlTemplate* parent) {
   const std::string& length = argument(command, 0);
-  int32_t kind = find_space_by_latex("\\hspace" + length, Platform(), Version());
-  if (kind == -1) {
-    size_t position = 1;
-    std::string number, unit;
-    if (!GetSizeParameter(length, position, number, unit)) return false;
-    // The braced length ends at its closing brace: the unit is what stands before it.
-    size_t close = unit.find('}');
-    if (close != std::string::npos) unit.erase(close);
-    kind = find_space_by_length(number, unit, Platform(), Version());
-  }
-  if (kind == -1) {
-    report_warning(command.name, "The Command was ignored");
+  if (int32_t kind = find_space_by_latex("\\hspace" + length, Platform(), Version()); kind != -1) {
+    parent->AddChild(new CMlSpace(kind));
     return true;
   }
-  parent->AddChild(new CMlSpace(kind));
+  size_t position = 1;
+  std::string number, unit;
+  if (!GetSizeParameter(length, position, number, unit)) return false;
+  // The braced length ends at its closing brace: the unit is what stands before it.
+  size_t close = unit.find('}');
+  if (close != std::string::npos) unit.erase(close);
+  unit = trim_text(unit);
+  if (!AddSpaces(length_in_em(number, unit, StyleAttribute(2).size), parent)) {
+    report_warning(command.name, "The Command was ignored");
+  }
+  return true;
+}
+
+bool CMlLatex::AddSpaces(double em, CMlTemplate* parent) {
+  // The nearest sum of the spaces the target holds: the space nearest to
+  // what is left, as long as it brings the sum nearer.
+  constexpr double k_widest = 40;
+  const double points = StyleAttribute(2).size > 0 ? StyleAttribute(2).size : 12;
+  struct width {
+    int32_t kind;
+    double em;
+  };
+  std::vector<width> widths;
+  if (em > 0) {
+    for (const space_width_record& row : space_em_widths()) {
+      if (version_applies(row.min_windows, row.min_mac, Platform(), Version())) widths.push_back({row.kind, row.width});
+    }
+  } else {
+    // The negative thin spaces, in points.
+    static constexpr struct {
+      int32_t kind;
+      double pt;
+    } k_negative[] = {{30, 0.5}, {31, 1}, {32, 1.5}, {33, 2}, {34, 3}, {35, 4}};
+    for (const auto& row : k_negative) widths.push_back({row.kind, row.pt / points});
+    em = -em;
+  }
+  if (widths.empty()) return false;
+  // Lengths far beyond a page fill a page, however many there are.
+  em = std::min({em, k_widest, spacing_left_});
+  spacing_left_ -= em;
+  for (;;) {
+    const width* nearest = &widths.front();
+    for (const width& w : widths) {
+      if (std::abs(em - w.em) < std::abs(em - nearest->em)) nearest = &w;
+    }
+    if (!(std::abs(em - nearest->em) < std::abs(em))) break;
+    parent->AddChild(new CMlSpace(nearest->kind));
+    em -= nearest->em;
+  }
   return true;
 }
 
@@ -100,9 +217,19 @@ bool CMlLatex::ReadNegativeSpace(const LatexCommand& command, int& kern) {
   return true;
 }
 
-bool CMlLatex::ReadKern(const LatexCommand& command, int& kern) {
+bool CMlLatex::ReadKern(const LatexCommand& command, CMlTemplate* parent, int& kern) {
   kern = 0;
-  if (command.options.size() < 2 || OldTarget()) {
+  if (command.options.size() < 2) {
+    report_warning(command.name, "The Command was ignored");
+    return true;
+  }
+  // Room to the right is the nearest spacing; a step back shifts what follows.
+  const double em = length_in_em(command.options[0], command.options[1], StyleAttribute(2).size);
+  if (em > 0) {
+    if (!AddSpaces(em, parent)) report_warning(command.name, "The Command was ignored");
+    return true;
+  }
+  if (OldTarget()) {
     report_warning(command.name, "The Command was ignored");
     return true;
   }
@@ -163,12 +290,45 @@ bool CMlLatex::ReadFence(const LatexCommand& command, const CMlAttribute& attrib
   }
   if (fence == nullptr) return false;
   // "\\bigl" ... "\\Biggl" are delimiters of a fixed size, whatever they enclose.
-  static const struct {
-    const char* name;
-    int32_t steps;
-  } k_sizes[] = {{"\\bigl", 1}, {"\\Bigl", 3}, {"\\biggl", 5}, {"\\Biggl", 7}};
-  for (const auto& size : k_sizes) {
-    if (command.name == size.name) fence->SetFixedHeight(size.steps);
+  if (int32_t steps = fixed_size_steps(command.name); steps > 0) fence->SetFixedHeight(steps);
+  return ReadFenceContent(argument(command, 0), attribute, fence->GetContent(), level);
+}
+
+bool CMlLatex::ReadFenceContent(const std::string& content, const CMlAttribute& attribute, CMlTemplate* box,
+                                int level) {
+  std::vector<std::string> parts, bars;
+  split_at_middle(content, parts, bars);
+  for (size_t k = 0; k < bars.size(); ++k) {
+    const int32_t bar = GetFenceCode(bars[k]);
+    if (bar != 22 && bar != 24) {
+      // No bar glyph of that delimiter: it stands between the parts as it is.
+      if (!ReadElements(parts[k], attribute, box, level, 1, 0)) return false;
+      if (bars[k] != "." && !ReadElements(bars[k], attribute, box, level, 1, 0)) return false;
+      continue;
+    }
+    // A bar that grows with the fence, between what stands before it and after it.
+    auto* mid = box->AddChild(new CMlMid(bar));
+    mid->SetAttribute(attribute);
+    if (!ReadElements(parts[k], attribute, mid->GetFirst(), level, 1, 0)) return false;
+    box = mid->GetSecond();
   }
-  return ReadElements(argument(command, 0), attribute, fence->GetContent(), level, 1, 0);
+  return ReadElements(parts.back(), attribute, box, level, 1, 0);
+}
+
+bool CMlLatex::ReadFixedDelimiter(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                                  int level) {
+  const std::string delimiter = command.options.empty() ? std::string(".") : command.options.front();
+  if (delimiter == ".") return true;
+  const int32_t code = GetFenceCode(delimiter);
+  // A delimiter without a fence glyph is drawn as it stands, at the size of the text.
+  if (code == -1) return ReadElements(delimiter, attribute, parent, level, 0, 0);
+  // Alone, the delimiter is a fence of one side with nothing inside, which
+  // keeps its size: the right side for a closing one.
+  static constexpr int32_t k_closing_codes[] = {4, 6, 8, 10, 12, 14, 64, 66};
+  const bool closing = command.name.back() == 'r' ||
+                       std::find(std::begin(k_closing_codes), std::end(k_closing_codes), code) != std::end(k_closing_codes);
+  auto* fence = parent->AddChild(new CMlFence(closing ? 2 : 1, closing ? -1 : code, closing ? code : -1));
+  fence->SetAttribute(attribute);
+  if (int32_t steps = fixed_size_steps(command.name); steps > 0) fence->SetFixedHeight(steps);
+  return true;
 }

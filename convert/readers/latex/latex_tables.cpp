@@ -6,7 +6,7 @@ namespace {
 
 // clang-format off
 constexpr latex_command_row k_size_commands[] = {
-    {"\\kern", 0, 0, 33}, {"\\hskip", 0, 0, 33}, {"\\hbox to", 0, 1, 37}, {"\\raisebox", 2, 1, 41},
+    {"\\kern", 0, 0, 33}, {"\\hskip", 0, 0, 33}, {"\\mkern", 0, 0, 33}, {"\\mskip", 0, 0, 33}, {"\\hbox to", 0, 1, 37}, {"\\raisebox", 2, 1, 41},
     {"\\raise", 0, 1, 39}, {"\\lower", 0, 1, 40}, {"\\fboxsep", 0, 0, 45},
 };
 
@@ -67,11 +67,38 @@ constexpr latex_command_row k_commands[] = {
     {"\\mathring", 0, 1, 9},
     {"\\mathscr", 0, 1, 28}, {"\\textcolor", 1, 2, 29},
     {"\\textsf", 0, 1, 28}, {"\\texttt", 0, 1, 28},
+    // Commands of amsmath, amssymb and mathtools users meet.
+    {"\\ensuremath", 0, 1, 35}, {"\\mspace", 0, 1, 18}, {"\\emph", 0, 1, 28}, {"\\textup", 0, 1, 28},
+    {"\\textnormal", 0, 1, 28}, {"\\textmd", 0, 1, 28}, {"\\mathnormal", 0, 1, 28},
+    {"\\tag*", 0, 1, 61}, {"\\tag", 0, 1, 61},
+    {"\\notag", 0, 0, 46}, {"\\nonumber", 0, 0, 46}, {"\\limits", 0, 0, 46}, {"\\nolimits", 0, 0, 46},
+    {"\\displaylimits", 0, 0, 46}, {"\\strut", 0, 0, 46}, {"\\mathstrut", 0, 0, 46}, {"\\hfill", 0, 0, 46},
+    {"\\hfil", 0, 0, 46}, {"\\allowbreak", 0, 0, 46}, {"\\nobreak", 0, 0, 46}, {"\\relax", 0, 0, 46},
+    {"\\vspace*", 0, 1, 64}, {"\\vspace", 0, 1, 64},
+    // Size and font switches hold for the rest of their piece.
+    {"\\tiny", 0, 0, 47}, {"\\scriptsize", 0, 0, 47}, {"\\footnotesize", 0, 0, 47}, {"\\small", 0, 0, 47},
+    {"\\normalsize", 0, 0, 47}, {"\\large", 0, 0, 47}, {"\\Large", 0, 0, 47}, {"\\LARGE", 0, 0, 47},
+    {"\\huge", 0, 0, 47}, {"\\Huge", 0, 0, 47},
+    {"\\boldmath", 0, 0, 47}, {"\\bf", 0, 0, 47}, {"\\it", 0, 0, 47}, {"\\rm", 0, 0, 47}, {"\\sf", 0, 0, 47},
+    {"\\tt", 0, 0, 47}, {"\\sl", 0, 0, 47}, {"\\em", 0, 0, 47}, {"\\cal", 0, 0, 47},
+    // Delimiters of a fixed size (the delimiter follows the name), and a bar
+    // between "\\left" and "\\right".
+    {"\\big", 0, 0, 62}, {"\\Big", 0, 0, 62}, {"\\bigg", 0, 0, 62}, {"\\Bigg", 0, 0, 62},
+    {"\\bigl", 0, 0, 62}, {"\\Bigl", 0, 0, 62}, {"\\biggl", 0, 0, 62}, {"\\Biggl", 0, 0, 62},
+    {"\\bigr", 0, 0, 62}, {"\\Bigr", 0, 0, 62}, {"\\biggr", 0, 0, 62}, {"\\Biggr", 0, 0, 62},
+    {"\\bigm", 0, 0, 62}, {"\\Bigm", 0, 0, 62}, {"\\biggm", 0, 0, 62}, {"\\Biggm", 0, 0, 62},
+    {"\\middle", 0, 0, 63},
+    // Extensible arrows of mathtools and amsmath.
+    {"\\xrightleftharpoons", 1, 1, 51}, {"\\xleftrightharpoons", 1, 1, 51}, {"\\xrightleftarrows", 1, 1, 51},
+    {"\\xleftrightarrows", 1, 1, 51}, {"\\xRightarrow", 1, 1, 51}, {"\\xLeftarrow", 1, 1, 51},
+    {"\\xLeftrightarrow", 1, 1, 51}, {"\\xhookrightarrow", 1, 1, 51}, {"\\xhookleftarrow", 1, 1, 51},
+    {"\\xmapsto", 1, 1, 51}, {"\\xtwoheadrightarrow", 1, 1, 51}, {"\\xtwoheadleftarrow", 1, 1, 51},
+    {"\\xrightharpoonup", 1, 1, 51}, {"\\xrightharpoondown", 1, 1, 51}, {"\\xleftharpoonup", 1, 1, 51},
+    {"\\xleftharpoondown", 1, 1, 51}, {"\\xlongequal", 1, 1, 51},
 };
 
 constexpr latex_enclose_row k_enclose[] = {
-    {"\\left", "\\right", 19}, {"\\bigl", "\\bigr", 19}, {"\\Bigl", "\\Bigr", 19},
-    {"\\biggl", "\\biggr", 19}, {"\\Biggl", "\\Biggr", 19},
+    {"\\left", "\\right", 19},
     {"\\begin{array}", "\\end{array}", 20},
     {"\\begin{verbatim*}", "\\end{verbatim*}", 21}, {"\\begin{verbatim}", "\\end{verbatim}", 21},
     {"\\verb*|", "|", 21}, {"\\verb|", "|", 21},
@@ -82,6 +109,25 @@ constexpr latex_enclose_row k_enclose[] = {
     {"\\begin{bmatrix}", "\\end{bmatrix}", 50}, {"\\begin{Bmatrix}", "\\end{Bmatrix}", 50},
     {"\\begin{vmatrix}", "\\end{vmatrix}", 50}, {"\\begin{Vmatrix}", "\\end{Vmatrix}", 50},
     {"\\begin{matrix}", "\\end{matrix}", 50}, {"\\begin{smallmatrix}", "\\end{smallmatrix}", 50},
+};
+
+constexpr latex_environment_row k_environments[] = {
+    {"alignedat", 48, "\\begin{aligned}", 1}, {"split", 48, "\\begin{aligned}", 0},
+    {"gather", 48, "\\begin{gathered}", 0}, {"gather*", 48, "\\begin{gathered}", 0},
+    {"multline", 48, "\\begin{gathered}", 0}, {"multline*", 48, "\\begin{gathered}", 0},
+    {"align*", 49, "\\begin{align}", 0}, {"alignat", 49, "\\begin{align}", 1},
+    {"alignat*", 49, "\\begin{align}", 1}, {"flalign", 49, "\\begin{align}", 0},
+    {"flalign*", 49, "\\begin{align}", 0}, {"eqnarray", 49, "\\begin{align}", 0},
+    {"eqnarray*", 49, "\\begin{align}", 0},
+    {"dcases", 50, "\\begin{cases}", 0}, {"dcases*", 50, "\\begin{cases}", 0},
+    {"cases*", 50, "\\begin{cases}", 0}, {"rcases", 50, "\\begin{rcases}", 0},
+    {"matrix*", 50, "\\begin{matrix}", 2}, {"pmatrix*", 50, "\\begin{pmatrix}", 2},
+    {"bmatrix*", 50, "\\begin{bmatrix}", 2}, {"Bmatrix*", 50, "\\begin{Bmatrix}", 2},
+    {"vmatrix*", 50, "\\begin{vmatrix}", 2}, {"Vmatrix*", 50, "\\begin{Vmatrix}", 2},
+    {"subarray", 20, "\\begin{array}", 0},
+    // Wrappers of a whole equation: their content is the math.
+    {"equation", 35, "", 0}, {"equation*", 35, "", 0}, {"displaymath", 35, "", 0}, {"math", 35, "", 0},
+    {"subequations", 35, "", 0},
 };
 
 constexpr latex_delimiter_row k_delimiters[] = {
@@ -101,7 +147,40 @@ constexpr latex_alias_row k_aliases[] = {
     {"\\implies", "\\Longrightarrow"}, {"\\impliedby", "\\Longleftarrow"}, {"\\iff", "\\Longleftrightarrow"},
     {"\\|", "\\Vert"}, {"\\lvert", "\\vert"}, {"\\rvert", "\\vert"}, {"\\lVert", "\\Vert"},
     {"\\rVert", "\\Vert"}, {"\\owns", "\\ni"}, {"\\dots", "\\ldots"}, {"\\dotso", "\\ldots"},
-    {"\\Box", "\\square"},
+    {"\\Box", "\\square"}, {"\\smallsetminus", "\\setminus"},
+};
+constexpr latex_character_row k_characters[] = {
+    {"\\lbrack", 0, "["}, {"\\rbrack", 0, "]"}, {"\\lgroup", 0, "("}, {"\\rgroup", 0, ")"},
+    {"\\ldotp", 0, "."}, {"\\vcentcolon", 0, ":"}, {"\\coloneqq", 0, ":="}, {"\\eqqcolon", 0, "=:"},
+    {"\\Coloneqq", 0, "::="}, {"\\coloneq", 0, ":-"}, {"\\dblcolon", 0, "::"}, {"\\Omicron", 0, "O"},
+    {"\\omicron", 0x03BF, nullptr}, {"\\cdotp", 0x00B7, nullptr}, {"\\iddots", 0x22F0, nullptr},
+    {"\\triangledown", 0x25BD, nullptr}, {"\\copyright", 0x00A9, nullptr}, {"\\pounds", 0x00A3, nullptr},
+    {"\\yen", 0x00A5, nullptr}, {"\\euro", 0x20AC, nullptr}, {"\\degree", 0x00B0, nullptr},
+    {"\\backprime", 0x2035, nullptr}, {"\\eqsim", 0x2242, nullptr}, {"\\ulcorner", 0x231C, nullptr},
+    {"\\urcorner", 0x231D, nullptr}, {"\\llcorner", 0x231E, nullptr}, {"\\lrcorner", 0x231F, nullptr},
+    {"\\nequiv", 0x2262, nullptr}, {"\\nsubset", 0x2284, nullptr}, {"\\nsupset", 0x2285, nullptr},
+    {"\\notni", 0x220C, nullptr},
+};
+constexpr latex_alias_row k_italic_capitals[] = {
+    {"\\varGamma", "\\Gamma"}, {"\\varDelta", "\\Delta"}, {"\\varTheta", "\\Theta"},
+    {"\\varLambda", "\\Lambda"}, {"\\varXi", "\\Xi"}, {"\\varPi", "\\Pi"}, {"\\varSigma", "\\Sigma"},
+    {"\\varUpsilon", "\\Upsilon"}, {"\\varPhi", "\\Phi"}, {"\\varPsi", "\\Psi"},
+    {"\\varOmega", "\\Omega"},
+};
+constexpr latex_alias_row k_negations[] = {
+    {"=", "\\neq"}, {"<", "\\nless"}, {">", "\\ngtr"}, {"\\le", "\\nleq"}, {"\\leq", "\\nleq"},
+    {"\\ge", "\\ngeq"}, {"\\geq", "\\ngeq"}, {"\\leqslant", "\\nleqslant"}, {"\\geqslant", "\\ngeqslant"},
+    {"\\in", "\\notin"}, {"\\ni", "\\notni"}, {"\\owns", "\\notni"}, {"\\subset", "\\nsubset"},
+    {"\\supset", "\\nsupset"}, {"\\subseteq", "\\nsubseteq"}, {"\\supseteq", "\\nsupseteq"},
+    {"\\equiv", "\\nequiv"}, {"\\sim", "\\nsim"}, {"\\cong", "\\ncong"}, {"\\mid", "\\nmid"},
+    {"\\parallel", "\\nparallel"}, {"\\vdash", "\\nvdash"}, {"\\vDash", "\\nvDash"},
+    {"\\models", "\\nvDash"}, {"\\Vdash", "\\nVdash"}, {"\\VDash", "\\nVDash"}, {"\\prec", "\\nprec"},
+    {"\\succ", "\\nsucc"}, {"\\preceq", "\\npreceq"}, {"\\succeq", "\\nsucceq"},
+    {"\\leftarrow", "\\nleftarrow"}, {"\\rightarrow", "\\nrightarrow"}, {"\\to", "\\nrightarrow"},
+    {"\\Leftarrow", "\\nLeftarrow"}, {"\\Rightarrow", "\\nRightarrow"},
+    {"\\leftrightarrow", "\\nleftrightarrow"}, {"\\Leftrightarrow", "\\nLeftrightarrow"},
+    {"\\exists", "\\nexists"}, {"\\triangleleft", "\\ntriangleleft"}, {"\\triangleright", "\\ntriangleright"},
+    {"\\trianglelefteq", "\\ntrianglelefteq"}, {"\\trianglerighteq", "\\ntrianglerighteq"},
 };
 // clang-format on
 
@@ -113,6 +192,17 @@ std::span<const latex_enclose_row> latex_enclose_table() { return k_enclose; }
 std::span<const latex_delimiter_row> latex_delimiter_table() { return k_delimiters; }
 std::span<const latex_color_row> latex_color_table() { return k_colors; }
 std::span<const latex_alias_row> latex_alias_table() { return k_aliases; }
+std::span<const latex_environment_row> latex_environment_table() { return k_environments; }
+std::span<const latex_character_row> latex_character_table() { return k_characters; }
+std::span<const latex_alias_row> latex_italic_capital_table() { return k_italic_capitals; }
+std::span<const latex_alias_row> latex_negation_table() { return k_negations; }
+
+const latex_character_row* find_latex_character(const std::string& command) {
+  for (const latex_character_row& row : k_characters) {
+    if (command == row.command) return &row;
+  }
+  return nullptr;
+}
 
 const char* latex_symbol_name(const char* command) {
   for (const latex_alias_row& row : k_aliases) {

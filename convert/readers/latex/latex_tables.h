@@ -3,6 +3,7 @@
 // option and argument counts, enclosing pairs, math delimiters, colours.
 #include <cstdint>
 #include <span>
+#include <string>
 
 struct latex_command_row {
   const char* name;
@@ -29,6 +30,24 @@ struct latex_alias_row {
   const char* command;
 };
 
+// An environment read as one of the reader's own: alignat as align, split as
+// aligned, the starred matrices as theirs. `argument` 1: a braced argument
+// after the opening ("{2}"), 2: an optional one ("[r]"); both are dropped.
+struct latex_environment_row {
+  const char* name;
+  int code;
+  const char* as;  // the opening of the environment it is read as
+  int argument;
+};
+
+// A command the symbol table does not hold: the character it stands for, by
+// code point, or the plain text it is written as (":=" for "\\coloneqq").
+struct latex_character_row {
+  const char* command;
+  int32_t code_point;
+  const char* text;
+};
+
 struct latex_color_row {
   const char* name;
   uint32_t rgb;
@@ -40,5 +59,12 @@ std::span<const latex_enclose_row> latex_enclose_table();
 std::span<const latex_delimiter_row> latex_delimiter_table();
 std::span<const latex_color_row> latex_color_table();
 std::span<const latex_alias_row> latex_alias_table();
+std::span<const latex_environment_row> latex_environment_table();
+std::span<const latex_character_row> latex_character_table();
+// The italic capital Greek letters ("\\varGamma") and the upright symbol each slants.
+std::span<const latex_alias_row> latex_italic_capital_table();
+// Relations after "\\not" and their negated forms.
+std::span<const latex_alias_row> latex_negation_table();
+const latex_character_row* find_latex_character(const std::string& command);
 // The symbol command a command names: itself, or the one its alias stands for.
 const char* latex_symbol_name(const char* command);

@@ -50,6 +50,13 @@ constexpr named_value k_long_arrows[] = {
     {"\\longleftarrow", 0, 29}, {"\\longrightarrow", 0, 30}, {"\\longleftrightarrow", 0, 31},
     {"\\xlongleftarrow", 0, 29}, {"\\xlongrightarrow", 0, 30}, {"\\xlongleftrightarrow", 0, 31},
     {"\\xleftarrow", 0, 29}, {"\\xrightarrow", 0, 30}, {"\\xleftrightarrow", 0, 31},
+    {"\\xrightleftharpoons", 0, 50}, {"\\xrightleftarrows", 0, 47},
+    // Arrows the editor has no stretching glyph of: the nearest one it has (kind 1: named as drawn so).
+    {"\\xleftrightharpoons", 1, 50}, {"\\xleftrightarrows", 1, 47}, {"\\xRightarrow", 1, 30},
+    {"\\xLeftarrow", 1, 29}, {"\\xLeftrightarrow", 1, 31}, {"\\xhookrightarrow", 1, 30},
+    {"\\xhookleftarrow", 1, 29}, {"\\xmapsto", 1, 30}, {"\\xtwoheadrightarrow", 1, 30},
+    {"\\xtwoheadleftarrow", 1, 29}, {"\\xrightharpoonup", 1, 30}, {"\\xrightharpoondown", 1, 30},
+    {"\\xleftharpoonup", 1, 29}, {"\\xleftharpoondown", 1, 29}, {"\\xlongequal", 1, 31},
 };
 // Strike-through glyphs: slash, backslash, cross.
 constexpr named_value k_cancels[] = {
@@ -84,10 +91,19 @@ int32_t long_arrow_kind(const std::string& text) {
 
 bool CMlLatex::ReadFraction(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                            int level) {
-  auto* fraction = parent->AddChild(new CMlFraction(command.name == "\\tfrac" ? 7 : 6, -1));
+  const bool display = command.name == "\\dfrac" || command.name == "\\cfrac";
+  // A fraction in text style inside another fraction is set small, as TeX
+  // sets its parts in script style; an equation's own fractions stay full size.
+  const bool small = command.name == "\\tfrac" || (!display && fraction_depth_ > 0 && !DisplayStyle());
+  auto* fraction = parent->AddChild(new CMlFraction(small ? 7 : 6, -1));
   fraction->SetAttribute(attribute);
   // The parts of "\\dfrac" and "\\cfrac" are display style, those of the others text style.
-  style_scope style(*this, command.name == "\\dfrac" || command.name == "\\cfrac");
+  style_scope style(*this, display);
+  ++fraction_depth_;
+  struct leave {
+    int& depth;
+    ~leave() { --depth; }
+  } nested{fraction_depth_};
   return ReadElements(argument(command, 0), attribute, fraction->GetNumerator(), level, 1, 0) &&
          ReadElements(argument(command, 1), attribute, fraction->GetDenominator(), level, 1, 0);
 }
@@ -201,6 +217,12 @@ bool CMlLatex::ReadLongArrow(const LatexCommand& command, const CMlAttribute& at
     report_error(8, "CMlLatex::ReadLongArrow");
     return false;
   }
+  if (row->kind == 1) {
+    const char* drawn = row->value == 29 ? "\\xleftarrow" : row->value == 30 ? "\\xrightarrow"
+                        : row->value == 31 ? "\\xleftrightarrow" : row->value == 47 ? "\\xrightleftarrows"
+                                                                   : "\\xrightleftharpoons";
+    report_warning(command.name, std::string("Drawn as ") + drawn);
+  }
   std::string below = command.options.empty() ? std::string() : command.options.front();
   const std::string& above = argument(command, 0);
   int32_t shape = below.empty() ? 42 : above == "{}" ? 41 : 40;
@@ -214,6 +236,28 @@ bool CMlLatex::ReadUnderOverSet(const LatexCommand& command, const CMlAttribute&
                                 int level) {
   bool over = command.name == "\\overset";
   std::string base = trim_text(argument(command, 1));
+  // An accent character over or under the base ("\\overset{˙}{x}",
+  // "\\overset{‾}{z}": pandoc writes accents so) is that accent or line.
+  const std::string mark = trim_text(unbraced(trim_text(argument(command, 0))));
+  int32_t code_point = 0;
+  if (mark.size() > 1 && utf8_character(mark, 0, code_point) == mark.size()) {
+    const int32_t line = over ? find_over_template_by_unicode(code_point, Platform(), Version())
+                              : find_under_template_by_unicode(code_point, Platform(), Version());
+    if (line != -1) {
+      auto* node = parent->AddChild(new CMlUnderOver(over ? 46 : 45, line));
+      node->SetAttribute(attribute);
+      return ReadElements(base, attribute, node->GetBox(), level, 1, 0);
+    }
+    // The ring above is the degree sign's accent code.
+    const int32_t accent = !over ? -1 : code_point == 0x02DA ? 21 : find_accent_by_unicode(code_point, Platform(), Version());
+    if (accent != -1) {
+      std::vector<LatexCommand> tokens = PeekTokens(unbraced(base));
+      const bool small = tokens.size() == 1 && (tokens.front().code == 24 || tokens.front().code == 23);
+      auto* node = parent->AddChild(new CMlAccent(2, accent, small ? -1 : 49));
+      node->SetAttribute(attribute);
+      return ReadElements(base, attribute, node->GetBase(), level, 1, 0);
+    }
+  }
   // The arrow is usually braced: "\underset{a}{\longleftarrow}".
   int32_t kind = long_arrow_kind(unbraced(base));
   if (kind != -1) {
@@ -282,11 +326,18 @@ bool CMlLatex::ReadBinom(const LatexCommand& command, const CMlAttribute& attrib
                          int level) {
   auto* fence = parent->AddChild(new CMlFence(0, 3, 4));
   fence->SetAttribute(attribute);
-  auto* pair = fence->GetContent()->AddChild(new CMlFraction(52, -1));
+  // The pair as a column of two cells: the parentheses grow round it, as
+  // TeX's do (they stay short round a stack without a bar).
+  auto* pair = fence->GetContent()->AddChild(new CMlMatrix(2, 1, 0, 1));
   pair->SetAttribute(attribute);
   style_scope style(*this, command.name == "\\dbinom");
-  return ReadElements(argument(command, 0), attribute, pair->GetNumerator(), level, 1, 0) &&
-         ReadElements(argument(command, 1), attribute, pair->GetDenominator(), level, 1, 0);
+  for (int32_t row = 0; row < 2; ++row) {
+    if (!ReadElements(argument(command, static_cast<size_t>(row)), attribute, pair->GetCell(row, 0), level, 1, 0)) {
+      return false;
+    }
+    pair->SetCellFormat(row, 0, 1, 0, 0, 0);
+  }
+  return true;
 }
 
 bool CMlLatex::ReadSubstack(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,

@@ -9,6 +9,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/extended_char_lookup.h"
+#include "convert/tree/tables/space_lookup.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute&
   auto flush = [&] {
     if (run.empty()) return true;
     CMlAttribute style = GetCharacterAttribute(text, run);
+    keep_signs_as_text(style, run);
     parent->AddChild(new CMlCharacter(run, 0, 0))->SetAttribute(style);
     run.clear();
     return true;
@@ -74,6 +76,12 @@ bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute&
       // Blanks between words are one blank, as TeX sets them.
       if (run.empty() || run.back() != ' ') run += ' ';
       ++i;
+      continue;
+    }
+    // A tie and a control space are blanks of their own, never run together.
+    if (c == '~' || (c == '\\' && i + 1 < body.size() && is_blank(body[i + 1]))) {
+      run += ' ';
+      i += c == '~' ? 1 : 2;
       continue;
     }
     if (c == '\\' || c == '$' || c == '{' || c == '}') {
@@ -150,6 +158,17 @@ bool CMlLatex::ReadFont(const LatexCommand& command, const CMlAttribute& attribu
 
 bool CMlLatex::ReadColorBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                             int level) {
-  report_warning(command.name, "The Command was ignored");
+  // The content is kept; the box's colour is what is lost.
+  report_warning("the background of " + command.name, "The Command was ignored");
   return ReadTextArgument(argument(command, 1), OwnStyle(attribute, k_text_style), attribute, parent, level);
+}
+
+bool CMlLatex::ReadTag(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  // TeX sets the number at the margin; here it follows the equation after a wide space.
+  if (int32_t wide = find_space_by_latex("\\qquad", Platform(), Version()); wide != -1 && parent->GetChildCount() > 0) {
+    parent->AddChild(new CMlSpace(wide));
+  }
+  std::string number = unbraced_keeping_blanks(argument(command, 0));
+  if (command.name == "\\tag") number = "(" + number + ")";
+  return ReadTextArgument("{" + number + "}", OwnStyle(attribute, k_text_style), attribute, parent, level);
 }

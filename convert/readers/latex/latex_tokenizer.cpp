@@ -1,6 +1,10 @@
 // The LaTeX tokenizer: a piece of LaTeX cut into LatexCommand records (a
 // group, a command with its options and arguments, a symbol command, a
 // character, a "$...$" text, a comment). It builds no nodes.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
@@ -50,9 +54,80 @@ bool read_arguments(const std::string& text, size_t& position, int options, int 
   return true;
 }
 
-// The text an element that does not parse is skipped by: a command's name
-// (its backslash and letters, or one other character), or one character.
+// The name of the environment whose "\\begin{name}" or "\\end{name}" (by
+// `word`) stands at the position, with the position after it; empty when
+// none stands there.
+std::string environment_at(const std::string& text, size_t position, const std::string& word, size_t& after) {
+  if (!starts_at(text, position, word)) return {};
+  const size_t begin = position + word.size();
+  size_t end = begin;
+  while (end < text.size() && (is_ascii_letter(text[end]) || text[end] == '*')) ++end;
+  if (end == begin || end >= text.size() || text[end] != '}') return {};
+  after = end + 1;
+  return text.substr(begin, end - begin);
+}
+
+const latex_environment_row* find_environment(const std::string& name) {
+  for (const latex_environment_row& row : latex_environment_table()) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+
+// The vertical position, the column layout and the rows of an array's content.
+bool read_array_content(const std::string& content, LatexCommand& command) {
+  size_t inner = 0;
+  std::string vertical;
+  CMlLatex::GetOptionalArgument(content, inner, vertical);
+  if (!vertical.empty()) command.options.push_back(vertical);
+  LatexCommand spec;
+  if (!CMlLatex::GetNextElement(content, inner, spec)) return false;
+  command.arguments.push_back(trim_text(spec.name));
+  command.arguments.push_back(content.substr(inner));
+  return true;
+}
+
+// An environment the tables do not name at once: read as the one it is like
+// (code 65 for an environment the reader does not know; its lines are kept).
+bool read_environment(const std::string& text, size_t& position, const std::string& name, size_t after,
+                      LatexCommand& command) {
+  const std::string opening = "\\begin{" + name + "}";
+  std::string content;
+  size_t p = after;
+  if (!CMlLatex::GetInsideEnclose(text, opening, "\\end{" + name + "}", content, p)) return false;
+  const latex_environment_row* row = find_environment(name);
+  size_t inner = 0;
+  skip_blanks(content, inner);
+  if (row != nullptr && row->argument == 1 && inner < content.size() && content[inner] == '{') {
+    CMlLatex::GetBracketGroup(2, content, inner);
+  } else if (row != nullptr && row->argument == 2) {
+    std::string ignored;
+    CMlLatex::GetOptionalArgument(content, inner, ignored);
+  }
+  content.erase(0, inner);
+  position = p;
+  if (row == nullptr) {
+    command.code = 65;
+    command.name = opening;
+    command.arguments.push_back(content);
+    return true;
+  }
+  command.code = row->code;
+  command.name = row->as;
+  if (row->code == 20) return read_array_content(content, command);
+  command.arguments.push_back(content);
+  return true;
+}
+
+// The text an element that does not parse is skipped by: a whole
+// "\\begin{name}" or "\\end{name}", a command's name (its backslash and
+// letters, or one other character), or one character.
 size_t unreadable_length(const std::string& text, size_t position) {
+  size_t after = 0;
+  if (!environment_at(text, position, "\\begin{", after).empty() ||
+      !environment_at(text, position, "\\end{", after).empty()) {
+    return after - position;
+  }
   if (text[position] == '\\') {
     size_t end = position + 1;
     while (end < text.size() && is_ascii_letter(text[end])) ++end;
@@ -78,8 +153,88 @@ bool next_element_quietly(const std::string& text, size_t& position, LatexComman
 // ("}", "&" or "#" standing alone, an unclosed "$", a command whose arguments
 // are missing) is skipped with a warning and the rest is read; otherwise
 // (a look at the first elements only) the tokens stop there.
+// Which way a fixed-size delimiter ("\\Big(") faces: its name says it
+// ("\\bigl", "\\bigr", "\\bigm"), else the delimiter; a bar faces either way.
+enum class facing { opens, closes, bar, middle };
+
+facing facing_of(const LatexCommand& token) {
+  static const char* const k_opening[] = {"(", "[", "\\{", "\\lbrace", "\\langle", "\\lfloor", "\\lceil",
+                                          "\\lvert", "\\lVert", "\\lbrack", "<", "\\ulcorner", "\\llcorner",
+                                          "\\lgroup"};
+  static const char* const k_closing[] = {")", "]", "\\}", "\\rbrace", "\\rangle", "\\rfloor", "\\rceil",
+                                          "\\rvert", "\\rVert", "\\rbrack", ">", "\\urcorner", "\\lrcorner",
+                                          "\\rgroup"};
+  const char side = token.name.back();
+  if (side == 'l') return facing::opens;
+  if (side == 'r') return facing::closes;
+  if (side == 'm') return facing::middle;
+  const std::string& delimiter = token.options.empty() ? std::string() : token.options.front();
+  for (const char* d : k_opening) {
+    if (delimiter == d) return facing::opens;
+  }
+  for (const char* d : k_closing) {
+    if (delimiter == d) return facing::closes;
+  }
+  return facing::bar;
+}
+
+// "\\Big" of "\\Bigl", "\\Bigr", "\\Bigm" and "\\Big".
+std::string size_word(const std::string& name) {
+  const char side = name.back();
+  return side == 'l' || side == 'r' || side == 'm' ? name.substr(0, name.size() - 1) : name;
+}
+
+// Fixed-size delimiters that face each other ("\\Big( ... \\Big)", "\\bigl[
+// ... \\bigr]", "\\Big| ... \\Big|") enclose what stands between them, as
+// "\\left" and "\\right" do; one left alone stays a delimiter of its own.
+// `spans` are the tokens' places in the text.
+void pair_fixed_size_delimiters(const std::string& text, std::vector<LatexCommand>& tokens,
+                                const std::vector<std::pair<size_t, size_t>>& spans) {
+  std::vector<size_t> partner(tokens.size(), SIZE_MAX);
+  std::vector<size_t> open;
+  bool any = false;
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].code != 62) continue;
+    facing f = facing_of(tokens[k]);
+    if (f == facing::bar) {
+      // A bar closes a bar; between other delimiters it is a middle bar.
+      const bool inside_other = std::any_of(open.begin(), open.end(),
+                                            [&](size_t o) { return facing_of(tokens[o]) != facing::bar; });
+      f = !open.empty() && facing_of(tokens[open.back()]) == facing::bar ? facing::closes
+          : inside_other                                                ? facing::middle
+                                                                        : facing::opens;
+    }
+    if (f == facing::opens) {
+      open.push_back(k);
+    } else if (f == facing::closes && !open.empty()) {
+      partner[open.back()] = k;
+      open.pop_back();
+      any = true;
+    }
+  }
+  if (!any) return;
+  std::vector<LatexCommand> paired;
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const size_t j = partner[k];
+    if (j == SIZE_MAX) {
+      paired.push_back(std::move(tokens[k]));
+      continue;
+    }
+    LatexCommand fence;
+    fence.code = 19;
+    fence.name = size_word(tokens[k].name) + "l";
+    fence.options = {tokens[k].options.front(), tokens[j].options.front()};
+    fence.arguments = {text.substr(spans[k].second, spans[j].first - spans[k].second)};
+    paired.push_back(std::move(fence));
+    k = j;
+  }
+  tokens = std::move(paired);
+}
+
 std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
   std::vector<LatexCommand> tokens;
+  std::vector<std::pair<size_t, size_t>> spans;
+  bool fixed_size = false;
   size_t position = 0;
   for (;;) {
     skip_blanks(text, position);
@@ -89,10 +244,13 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
     if (!next_element_quietly(text, position, command)) {
       if (!reading) break;
       size_t length = unreadable_length(text, before);
-      report_warning(text.substr(before, length), "The Command was ignored");
+      // An alignment mark outside a table aligns nothing: nothing is lost.
+      if (text[before] != '&') report_warning(text.substr(before, length), "The Command was ignored");
       position = before + length;
       continue;
     }
+    fixed_size = fixed_size || command.code == 62;
+    spans.emplace_back(before, position);
     if (command.code == 54) {
       // "\over" and "\atop" split the whole piece.
       command.arguments = {text.substr(0, before), text.substr(before + command.name.size())};
@@ -119,6 +277,7 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
     }
     tokens.push_back(std::move(command));
   }
+  if (fixed_size) pair_fixed_size_delimiters(text, tokens, spans);
   bool rows = tokens.size() % 2 == 0;
   for (size_t i = 1; rows && i < tokens.size(); i += 2) {
     rows = tokens[i].code == 23 && tokens[i].name == "\\cr";
@@ -188,6 +347,12 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
     candidate.name = row.name;
     size_t after = start + candidate.name.size();
     if (!read_arguments(text, after, row.options, row.arguments, candidate)) return false;
+    if (row.code == 62 || row.code == 63) {
+      // The delimiter of "\\big(" or "\\middle|".
+      std::string delimiter;
+      if (!GetFenceCharacter(text, after, delimiter)) return false;
+      candidate.options.push_back(delimiter);
+    }
     command = std::move(candidate);
     position = after;
     return true;
@@ -214,20 +379,17 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
       if (!GetNextElement(text, position, element)) return false;
       command.options.push_back(source_of(text, before, position));
     } else if (row.code == 20) {
-      // The vertical position, the column layout, then the rows.
-      size_t inner = 0;
-      std::string vertical;
-      GetOptionalArgument(content, inner, vertical);
-      if (!vertical.empty()) command.options.push_back(vertical);
-      LatexCommand spec;
-      if (!GetNextElement(content, inner, spec)) return false;
-      command.arguments.push_back(trim_text(spec.name));
-      command.arguments.push_back(content.substr(inner));
-      return true;
+      return read_array_content(content, command);
     }
     command.arguments.push_back(content);
     return true;
   }
+  size_t after_opening = 0;
+  if (std::string name = environment_at(text, position, "\\begin{", after_opening); !name.empty()) {
+    return read_environment(text, position, name, after_opening, command);
+  }
+  // An "\\end" without its "\\begin" closes nothing.
+  if (!environment_at(text, position, "\\end{", after_opening).empty()) return false;
   char c = text[position];
   if (c == '$') {
     int depth = 0;
@@ -379,7 +541,7 @@ bool CMlLatex::GetSizeParameter(const std::string& text, size_t& position, std::
     unit = text.substr(p, close - p);
     p = close < text.size() ? close + 1 : close;
   } else {
-    for (const char* candidate : {"em", "ex", "pt", "in", "mm", "cm", "pc"}) {
+    for (const char* candidate : {"em", "ex", "pt", "in", "mm", "cm", "pc", "mu", "bp"}) {
       if (!starts_at(text, p, candidate)) continue;
       unit = candidate;
       p += unit.size();
@@ -405,6 +567,10 @@ bool CMlLatex::GetFenceCharacter(const std::string& text, size_t& position, std:
     } else {
       while (p < text.size() && is_ascii_letter(text[p])) ++p;
     }
+  } else {
+    // A delimiter typed as itself ("⟨") is one character, all of its bytes.
+    int32_t code_point = 0;
+    if (size_t length = utf8_character(text, begin, code_point); length > 1) p = begin + length;
   }
   out = text.substr(begin, p - begin);
   position = p;

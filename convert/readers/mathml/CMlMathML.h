@@ -127,7 +127,9 @@ class CMlMathML : public foreign_reader {
   // A letter or digit of a styled alphabet as that letter in that style.
   bool ReadStyledAlphanumeric(const math_alphanumeric& letter, const CMlAttribute& attribute,
                               CMlTemplate* parent);
-  bool CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent);
+  // `in_text`: the characters of an mtext, whose signs stay characters.
+  bool CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent,
+                       bool in_text = false);
   bool CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadMSpace(const CMlXMLNode& element, CMlTemplate* parent);
   bool ReadMs(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);

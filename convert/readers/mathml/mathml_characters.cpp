@@ -95,7 +95,7 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
       value.erase(0, value.find_first_not_of("\r\n\t"));
       value.erase(value.find_last_not_of("\r\n\t") + 1);
       if (value.find_first_not_of(' ') == std::string::npos) return true;
-      return CreateCharacter(value, LetterStyle(Upright(attribute), value, form.variant), parent);
+      return CreateCharacter(value, LetterStyle(Upright(attribute), value, form.variant), parent, true);
     }
     std::string value = TrimBlanks(text.GetNodeValue());
     if (value.empty()) return true;
@@ -113,7 +113,7 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
   std::string run;
   auto flush = [&] {
     if (run.empty()) return true;
-    const bool ok = CreateCharacter(run, LetterStyle(own, run, form.variant), parent);
+    const bool ok = CreateCharacter(run, LetterStyle(own, run, form.variant), parent, form.is_text);
     run.clear();
     return ok;
   };

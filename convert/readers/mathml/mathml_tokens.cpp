@@ -83,10 +83,11 @@ bool CMlMathML::ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& 
   return true;
 }
 
-bool CMlMathML::CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent) {
+bool CMlMathML::CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent,
+                                bool in_text) {
   bool plain = true;
   for (char c : text) {
-    if (static_cast<unsigned char>(c) > 0x7E || find_operator_symbol_by_char(std::string(1, c)) != -1) {
+    if (static_cast<unsigned char>(c) > 0x7E || (!in_text && find_operator_symbol_by_char(std::string(1, c)) != -1)) {
       plain = false;
       break;
     }
@@ -119,6 +120,7 @@ bool CMlMathML::CreateCharacter(const std::string& text, const CMlAttribute& att
   }
 
   CMlAttribute copy = attribute;
+  if (in_text) keep_signs_as_text(copy, text);
   if (text.size() == 1 && is_letter(text[0]) && copy.style == -1 && (copy.variant == -1 || (copy.variant & 0x20) == 0)) {
     copy.style = 4;
   }

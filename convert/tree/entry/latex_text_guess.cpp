@@ -1,7 +1,23 @@
-#include <cctype>
 #include <string>
 
 #include "convert/tree/entry/conversion_entry_points.h"
+
+namespace {
+
+// A backslash command anywhere ("a\ b+\frac{1}{2}": the fraction makes it
+// LaTeX, whatever the first backslash is followed by; a backslash before a
+// blank or a digit is AsciiMath's too), or a braced script ("a_{n+1}":
+// AsciiMath groups with parentheses and would show the braces).
+bool has_latex_markup(const std::string& text) {
+  for (size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1)) {
+    if (at + 1 >= text.size()) return true;
+    const char next = text[at + 1];
+    if (next != ' ' && !(next >= '0' && next <= '9')) return true;
+  }
+  return text.find("_{") != std::string::npos || text.find("^{") != std::string::npos;
+}
+
+}  // namespace
 
 bool is_latex_text(const std::string& text) {
   if (text.find("amath") != std::string::npos) return false;
@@ -17,13 +33,5 @@ bool is_latex_text(const std::string& text) {
   settings.CreatorVersion = 842;
   uint16_t count = 0;
   if (count_tex_math(text, settings, count, 0) && count != 0) return true;
-  size_t backslash = text.find('\\');
-  // Without a command, a script of a braced group ("a_{n+1}") is LaTeX:
-  // AsciiMath groups with parentheses and shows braces.
-  if (backslash == std::string::npos) {
-    return text.find("_{") != std::string::npos || text.find("^{") != std::string::npos;
-  }
-  if (backslash + 1 >= text.size()) return true;
-  unsigned char next = static_cast<unsigned char>(text[backslash + 1]);
-  return !(next == ' ' || std::isdigit(next));
+  return has_latex_markup(text);
 }

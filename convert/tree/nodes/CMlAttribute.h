@@ -30,7 +30,14 @@ class CMlAttribute {
   std::string font_name;
   int32_t font_index = -1;  // -1 unset
   int32_t variant = -1;     // 2 upright; 33 double-struck, 34 script, 35 fraktur, 36 sans-serif, 37 monospace
+  int32_t spacing_class = -1;  // -1 the character's own; 0 ordinary
 };
+
+// Text whose signs are characters of the text ("built-in", "C++", "a=b"):
+// ordinary characters, which the editor does not space as operators.
+inline void keep_signs_as_text(CMlAttribute& attribute, const std::string& text) {
+  if (text.find_first_of("+-=*^|<>") != std::string::npos) attribute.spacing_class = 0;
+}
 
 // The letter alphabets of the variant field (33 to 37: bit value 32 set).
 inline bool is_letter_alphabet(int32_t variant) { return variant >= 33 && variant <= 37; }

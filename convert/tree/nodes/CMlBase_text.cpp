@@ -30,9 +30,14 @@ std::string short_number(double v) { return format_g(v, 6); }
 
 std::string CMlBase::AttributeBlock(const ImportSettings& settings, const CMlAttribute& a, int field_set,
                                     bool with_size, bool unconditional_tail) {
-  if (a.mode != 1) return (settings.Platform == 1 && settings.CreatorVersion < 570) ? "[,,,,,,,,,1]" : "";
+  const std::string spacing = a.spacing_class != -1 && field_set != 2 ? format_int(a.spacing_class) : "";
+  if (a.mode != 1) {
+    const bool old_mac = settings.Platform == 1 && settings.CreatorVersion < 570;
+    if (!spacing.empty()) return "[,,,," + spacing + ",,,,," + (old_mac ? "1]" : "]");
+    return old_mac ? "[,,,,,,,,,1]" : "";
+  }
   if (a.style == 1 && a.color_index == 0 && a.font_index == -1 && a.nudge_x == 0 && a.nudge_y == 0 &&
-      a.variant == -1) {
+      a.variant == -1 && spacing.empty()) {
     return {};
   }
   bool nudges = (field_set == 0 || field_set == 2) && nudges_allowed(settings);
@@ -42,7 +47,7 @@ std::string CMlBase::AttributeBlock(const ImportSettings& settings, const CMlAtt
   if (nudges && a.nudge_y != 0) block += format_int(a.nudge_y);
   block += ",,";
   if (a.variant != -1) block += format_int(a.variant);
-  block += ",,";
+  block += "," + spacing + ",";
   if (field_set == 2) return block + ",,," + format_int(a.color_index) + ",]";
 
   if (a.font_index != -1 && (a.variant == -1 || (a.variant & 32) == 0)) block += format_int(a.font_index);

@@ -128,6 +128,13 @@ std::string CMlTemplate::GenerateMathSpeech(const SpeechExportSettings& settings
 }
 
 void CMlTemplate::PropagateColor(uint32_t color, int32_t color_index, uint8_t apply) {
+  // A template takes the colour too: its own strokes (a fraction's bar, a
+  // root's sign) are drawn in it.
+  if (apply == 1 && GetKind() != cml_box) {
+    CMlBase::PropagateColor(color, color_index, apply);
+    // A stroke of no style of its own: a style 0 would leave the colour unwritten.
+    if (Attribute().style == 0) Attribute().style = -1;
+  }
   for (CMlBase* child : children_) child->PropagateColor(color, color_index, apply);
 }
 

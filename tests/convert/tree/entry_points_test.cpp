@@ -52,6 +52,13 @@ TEST(EntryPoints, LatexGuess) {
       {"a_{n+1}", true},              // a braced script: AsciiMath would show the braces
       {"e^{i\\pi}", true},
       {"a_(n+1)", false},             // AsciiMath groups with parentheses
+      // A command anywhere, whatever the first backslash is followed by.
+      {"a\\ b+\\frac{1}{2}", true},
+      {"1\\ 2 \\alpha", true},
+      {"a\\ b_{n}", true},
+      {"a\\ b\\ c", false},
+      // "$" inside the math is no math of its own, but the commands are LaTeX.
+      {"\\text{if $x$} = y", true},
   };
   for (const auto& c : cases) EXPECT_EQ(is_latex_text(c.text), c.latex) << c.text;
 }
