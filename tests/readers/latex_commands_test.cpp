@@ -27,6 +27,10 @@ TEST_F(ReaderTest, LatexCommandsOfAmsmathAndMathtools) {
       {R"($a\not=b\not\in c\not\equiv d\not< e$)", R"(\B{\C(a)\S(304)\C(b)\S(321)\C(c)\S(564)\C(d)\S(318)\C(e)})"},
       {R"($a\not\approx b$)", R"(\B{\C(a)\T(56){\B{\S(60)}\V(21)}\C(b)})"},
       {R"($a\not{=}b$)", R"(\B{\C(a)\S(304)\C(b)})"},
+      // Primes without an element before them are prime signs.
+      {R"($f^{''}$)", R"(\B{\C(f)\T(17){\B{\S(388)\S(388)}}})"},
+      // Spacing between an operator and its operand: the template's own.
+      {R"($\int_0^1 \! f$)", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
       // A switch after the first element of a piece.
       {R"($a \bf x$)", R"(\B{\C(a)\C[,,,,,,,2,0,](x)})"},
       {R"($a \Huge x$)", R"(\B{\C(a)\C[,,,,,,25,,0,](x)})"},
@@ -61,7 +65,8 @@ TEST_F(ReaderTest, LatexDelimitersOfAFixedSize) {
       {R"($\bigl( a \Bigl[ b \Bigr] \bigr)$)",
        R"(\B{\T(0,5,1){\B{\C(a)\T(0,5,3){\B{\C(b)}\V(5)\V(6)}}\V(3)\V(4)}})"},
       // Alone, a fence of one side that keeps its size.
-      {R"($f\Big|_{x=0}$)", R"(\B{\C(f)\T(1,5,3){\B{}\V(22)}\T(16){\B{\C(x)\S(187)\C(0)}}})"},
+      {R"($f\Big|_{x=0}$)", R"(\B{\C(f)\T(2,5,3){\B{}\V(22)}\T(16){\B{\C(x)\S(187)\C(0)}}})"},
+      {R"($\Bigl\langle a$)", R"(\B{\T(1,5,3){\B{}\V(9)}\C(a)})"},
       {R"($a \Bigr) b$)", R"(\B{\C(a)\T(2,5,3){\B{}\V(4)}\C(b)})"},
       {R"($a \bigm/ b$)", R"(\B{\C(a)\C(/)\C(b)})"},
       // "\middle": a bar that grows with its fence.
@@ -80,6 +85,7 @@ TEST_F(ReaderTest, LatexDollarSignsInsideTheMath) {
       {R"(a = b \tag{$*$})", R"(\B{\C(a)\S(187)\C(b)\SP(14)\C)" TX R"((\()\S(63)\C)" TX R"((\))})"},
       {R"(\$1 + 2)", R"(\B{\C($)\C(1)\S(378)\C(2)})"},
       {R"($\$1$)", R"(\B{\C($)\C(1)})"},
+      {R"($\hbox{for all $n$}$)", R"(\B{\C)" TX R"((for all )\C(n)})"},
   });
 }
 
@@ -143,6 +149,8 @@ TEST_F(ReaderTest, LatexSpacingLengthsBecomeTheNearestSpaces) {
       {R"($\hskip 1in x$)", R"(\B{\SP(6)\SP(6)\SP(6)\SP(6)\SP(6)\SP(6)\C(x)})"},
       {R"($\hspace{1ex}x$)", R"(\B{\SP(4)\C(x)})"},
       {R"($\hspace{0.2em}x$)", R"(\B{\SP(2)\C(x)})"},
+      // TeX's named spaces.
+      {R"($a\thinspace b\thickspace c\negthinspace d$)", R"(\B{\C(a)\SP(2)\C(b)\SP(8)\C(c)\SP(33)\C(d)})"},
       // Backwards: the negative thin spaces.
       {R"($\hspace{-3pt}x$)", R"(\B{\SP(34)\C(x)})"},
       // Too little to hold: nothing.

@@ -384,8 +384,12 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     return n;
   };
   // The operand that starts at `at`: the token with its own scripts or primes.
-  auto operand_at = [&](size_t at) {
+  auto operand_at = [&](size_t from) {
     LatexOperand operand;
+    // Spacing between an operator and its operand ("\\int_0^1 \\! f") is
+    // what the operator's template sets itself.
+    size_t at = from;
+    while (at + 1 < tokens.size() && (tokens[at].code == 16 || tokens[at].code == 17)) ++at;
     if (at >= tokens.size()) return operand;
     operand.element = &tokens[at];
     size_t end = at + 1;
@@ -395,13 +399,14 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     } else if (!is_script(tokens[at]) && end < tokens.size() && is_script(tokens[end])) {
       end = scripts_at(end, operand.subscript, operand.superscript);
     }
-    operand.tokens = end - at;
+    operand.tokens = end - from;
     return operand;
   };
   for (size_t i = 0; i < tokens.size();) {
     local.nudge_x = kern;
     kern = 0;
-    if (const size_t primes = primes_at(i + 1); primes > 0 && !is_script(tokens[i])) {
+    const bool is_prime = tokens[i].code == 24 && tokens[i].name == "'";
+    if (const size_t primes = primes_at(i + 1); primes > 0 && !is_script(tokens[i]) && !is_prime) {
       // Up to three primes are one mark of the element; more follow as marks of their own.
       const size_t taken = std::min<size_t>(primes, 3);
       if (!ReadPrimed(tokens[i], static_cast<int32_t>(taken), local, parent, level)) return false;

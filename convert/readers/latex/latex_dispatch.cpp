@@ -6,6 +6,7 @@ namespace {
 
 constexpr int32_t k_vertical_line = 521;  // "\vert": an ordinary bar
 constexpr int32_t k_asterisk = 63;         // "\ast": the centred asterisk
+constexpr int32_t k_prime = 388;           // "\prime"
 constexpr int k_text_level = 1;           // "\text" and "\mbox" read their content at level 1
 
 const std::string& argument(const LatexCommand& command, size_t index) {
@@ -57,8 +58,10 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
       // A bar in math is TeX's ordinary "|" (|x|), drawn narrow and without the
       // space of a relation; in text it stays a character.
       if (command.name == "|" && level != k_text_level) return CreateSymbol(k_vertical_line, 0, attribute, parent);
-      // An asterisk in math is TeX's centred one, the "\\ast" operator.
+      // An asterisk in math is TeX's centred one, the "\\ast" operator; a
+      // prime without an element before it ("f^{''}") the prime sign.
       if (command.name == "*" && level != k_text_level) return CreateSymbol(k_asterisk, 0, attribute, parent);
+      if (command.name == "'" && level != k_text_level) return CreateSymbol(k_prime, 0, attribute, parent);
       return ReadText(command.name, attribute, parent);
     case 26: return ReadMBox(command, attribute, parent);
     case 27: return ReadElements(command.name, attribute, parent, 2, 0, 0);

@@ -140,6 +140,17 @@ bool CMlLatex::OldTarget() const {
 }
 
 bool CMlLatex::ReadMSpace(const LatexCommand& command, CMlTemplate* parent) {
+  // The spelled-out names of TeX's spaces, in mu (18 to the em).
+  static const struct {
+    const char* name;
+    double mu;
+  } k_named[] = {{"\\thinspace", 3}, {"\\medspace", 4}, {"\\thickspace", 5}, {"\\negthinspace", -3},
+                 {"\\negmedspace", -4}, {"\\negthickspace", -5}};
+  for (const auto& row : k_named) {
+    if (command.name != row.name) continue;
+    if (!AddSpaces(row.mu / 18, parent)) report_warning(command.name, "The Command was ignored");
+    return true;
+  }
   int32_t kind = find_space_by_latex(command.name, Platform(), Version());
   if (kind == -1) {
     report_warning(command.name, "The Command was ignored");
@@ -323,10 +334,11 @@ bool CMlLatex::ReadFixedDelimiter(const LatexCommand& command, const CMlAttribut
   // A delimiter without a fence glyph is drawn as it stands, at the size of the text.
   if (code == -1) return ReadElements(delimiter, attribute, parent, level, 0, 0);
   // Alone, the delimiter is a fence of one side with nothing inside, which
-  // keeps its size: the right side for a closing one.
-  static constexpr int32_t k_closing_codes[] = {4, 6, 8, 10, 12, 14, 64, 66};
-  const bool closing = command.name.back() == 'r' ||
-                       std::find(std::begin(k_closing_codes), std::end(k_closing_codes), code) != std::end(k_closing_codes);
+  // keeps its size: the right side for a closing one and for a bar (the bar
+  // of "f(x)\\Big|_{x=0}" closes what stands before it).
+  static constexpr int32_t k_closing_codes[] = {4, 6, 8, 10, 12, 14, 22, 24, 64, 66};
+  const bool closing = command.name.back() == 'r' || (command.name.back() != 'l' &&
+                       std::find(std::begin(k_closing_codes), std::end(k_closing_codes), code) != std::end(k_closing_codes));
   auto* fence = parent->AddChild(new CMlFence(closing ? 2 : 1, closing ? -1 : code, closing ? code : -1));
   fence->SetAttribute(attribute);
   if (int32_t steps = fixed_size_steps(command.name); steps > 0) fence->SetFixedHeight(steps);

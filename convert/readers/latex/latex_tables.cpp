@@ -6,7 +6,8 @@ namespace {
 
 // clang-format off
 constexpr latex_command_row k_size_commands[] = {
-    {"\\kern", 0, 0, 33}, {"\\hskip", 0, 0, 33}, {"\\mkern", 0, 0, 33}, {"\\mskip", 0, 0, 33}, {"\\hbox to", 0, 1, 37}, {"\\raisebox", 2, 1, 41},
+    {"\\kern", 0, 0, 33}, {"\\hskip", 0, 0, 33}, {"\\mkern", 0, 0, 33}, {"\\mskip", 0, 0, 33},
+    {"\\hbox to", 0, 1, 37}, {"\\raisebox", 2, 1, 41},
     {"\\raise", 0, 1, 39}, {"\\lower", 0, 1, 40}, {"\\fboxsep", 0, 0, 45},
 };
 
@@ -46,7 +47,7 @@ constexpr latex_command_row k_commands[] = {
     {"\\phantom", 0, 1, 30}, {"\\hphantom", 0, 1, 30}, {"\\vphantom", 0, 1, 30},
     {"\\mathop", 0, 0, 31}, {"\\mathord", 0, 0, 31}, {"\\mathbin", 0, 0, 31}, {"\\mathrel", 0, 0, 31},
     {"\\mathopen", 0, 0, 31}, {"\\mathclose", 0, 0, 31}, {"\\mathpunct", 0, 0, 31},
-    {"\\crcr", 0, 0, 32}, {"\\ooalign", 0, 1, 35}, {"\\hbox", 0, 1, 36}, {"\\rlap", 0, 2, 38},
+    {"\\crcr", 0, 0, 32}, {"\\ooalign", 0, 1, 35}, {"\\hbox", 0, 1, 26}, {"\\rlap", 0, 2, 38},
     {"\\makebox", 2, 1, 42}, {"\\smash", 0, 1, 43}, {"\\rule", 0, 2, 44}, {"\\label", 0, 1, 46},
     // A style switch holds for the rest of its piece (the tokenizer gives it that text).
     {"\\displaystyle", 0, 0, 47}, {"\\textstyle", 0, 0, 47}, {"\\scriptscriptstyle", 0, 0, 47},
