@@ -148,9 +148,10 @@ TEST_F(ReaderTest, RowsPairBracketsIntoFences) {
       // Delimiters outside the nine texts are the stretchy glyphs of their characters.
       {"<mfenced open=\"&#x27E8;\" close=\"&#x27E9;\"><mi>a</mi></mfenced>", "\\B{\\T(0,3){\\B{\\C(a)}\\V(9)\\V(10)}}"},
       {"<mfenced open=\"&#x230A;\" close=\"&#x2016;\"/>", "\\B{\\T(0,3){\\B{}\\V(11)\\V(24)}}"},
-      // Without a delimiter to draw, the content stays, between the characters given.
+      // Without a delimiter to draw, the content stays, between the characters
+      // given; a side no glyph draws is a character before the fence's other side.
       {"<mfenced open=\"\" close=\"\"><mi>a</mi></mfenced>", "\\B{\\C(a)}"},
-      {"<mfenced open=\"a\"><mi>b</mi></mfenced>", "\\B{\\C(a)\\C(b)\\C(\\))}"},
+      {"<mfenced open=\"a\"><mi>b</mi></mfenced>", "\\B{\\C(a)\\T(2,3){\\B{\\C(b)}\\V(4)}}"},
   });
 }
 

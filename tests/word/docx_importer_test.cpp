@@ -177,7 +177,7 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
        {{"word/document.xml", one_object},
         {"word/_rels/document.xml.rels", rels},
         {"word/embeddings/o.bin", object_part("Equation Native", "\x05\x01")}},
-       false, true, 0, 0, "      This MathType version is not supported: Illegal MathType data (CMlMathType::ExtractMTData)"},
+       false, true, 0, 0, "      This MathType version is not supported: Illegal MathType data"},
       {"missing part", {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", rels}}, false, false, 8,
        0, nullptr},
   };

@@ -28,7 +28,7 @@ struct code_point_map {
 // clang-format off
 constexpr code_point_map k_normalized_code_points[] = {
     {0x025B, 0x03B5},                    // open e: the epsilon it stands for
-    {0x2219, 0x22C5},                    // bullet operator: the dot operator
+    {0x2219, 0x2022},                    // bullet operator: the bullet (KaTeX's and MathJax's \bullet)
     {0x220E, 0x25A0},                    // end of proof: black square
     {0x2329, 0x27E8}, {0x232A, 0x27E9},  // angle brackets
     {0x2044, 0x002F},                    // fraction slash
@@ -68,6 +68,7 @@ CMlAttribute CMlMathML::Upright(const CMlAttribute& attribute) {
 }
 
 int32_t CMlMathML::NormalizeCodePoint(int32_t code_point) {
+  if (find_symbol_by_unicode(code_point) != -1) return code_point;
   for (const code_point_map& row : k_normalized_code_points) {
     if (row.from == code_point) return row.to;
   }
