@@ -67,7 +67,8 @@ void paste_text_recognizer::show_import_error(const char* source) {
   std::string location;
   get_conversion_hooks().last_error(message, location);
   // The reason in words; the converter's place of it means nothing to a user.
-  show_message_printf("Error while Importing %s!!\n%s.", source, message.c_str());
+  if (!message.empty() && message.back() != '.') message += '.';
+  show_message_printf("Error while Importing %s!!\n%s", source, message.c_str());
 }
 
 conversion_import_settings paste_text_recognizer::base_settings() const {

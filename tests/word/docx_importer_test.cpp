@@ -245,7 +245,8 @@ TEST(docx_importer, OfficeMathTheReaderRefusesIsSkipped) {
   ASSERT_TRUE(r.ok) << r.code;
   ASSERT_EQ(r.files.size(), 1u);
   EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
-  EXPECT_EQ(r.lines, std::vector<std::string>{"      This MS Word Equation is not supported"});
+  EXPECT_EQ(r.lines, std::vector<std::string>{
+                         "      This MS Word Equation is not supported: The equation is empty: there is nothing in it to show"});
 }
 
 }  // namespace

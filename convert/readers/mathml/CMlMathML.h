@@ -133,6 +133,8 @@ class CMlMathML : public foreign_reader {
   static CMlAttribute Upright(const CMlAttribute& attribute);
   // The attribute of a text in a letter alphabet: letters and digits take it.
   static CMlAttribute LetterStyle(const CMlAttribute& attribute, const std::string& text, int32_t variant);
+  // The text style for a run of text that does not begin with a letter or digit.
+  static CMlAttribute TextStyle(const CMlAttribute& attribute, const std::string& text);
   bool ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
                         const CMlXMLNode* next, bool* consumed);
   // A text or entity-reference child of a content token, every character of it.

@@ -140,7 +140,8 @@ bool CMlMathML::CreateCharacter(const std::string& text, const CMlAttribute& att
   fold_font_suffix(copy, " Italic", 4);
   fold_font_suffix(copy, " Bold", 2);
   const CMlAttribute& entry = StyleAttribute(style);
-  if (copy.mode == 1 && copy.MatchesStyle(entry)) {
+  // A run given a style of its own (text) keeps it.
+  if (copy.mode == 1 && copy.MatchesStyle(entry) && (copy.variant == -1 || copy.variant == entry.variant)) {
     copy.mode = 0;
   } else {
     // A run of its own style keeps its face: unset, it would be written plain.
