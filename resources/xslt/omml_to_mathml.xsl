@@ -212,6 +212,8 @@
               <xsl:value-of select="$c"/>
             </mml:mo>
           </xsl:when>
+          <!-- A plain space beside an operator is the operator's own room. -->
+          <xsl:when test="$c = ' ' and ($kind = 'mo' or contains($operators, substring($text, 2, 1)) and substring($text, 2, 1) != '')"/>
           <xsl:when test="$k = 'space'">
             <mml:mspace width="{normalize-space(substring($space-widths, 7 * string-length(substring-before($spaces, $c)) + 1, 7))}"/>
           </xsl:when>

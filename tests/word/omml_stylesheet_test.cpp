@@ -74,6 +74,8 @@ TEST(omml_stylesheet, RunTextIsCutIntoTokens) {
        "<mml:mi>a</mml:mi><mml:mi>b</mml:mi>"},
       {"a plain space is the space Word shows", "<m:r><m:t>a b</m:t></m:r>",
        "<mml:mi>a</mml:mi><mml:mspace width=\"0.25em\"/><mml:mi>b</mml:mi>"},
+      {"beside an operator it is the operator's own room", "<m:r><m:t>a = b +c</m:t></m:r>",
+       "<mml:mi>a</mml:mi><mml:mo>=</mml:mo><mml:mi>b</mml:mi><mml:mo>+</mml:mo><mml:mi>c</mml:mi>"},
       {"characters the letters list lacked stay themselves",
        "<m:r><m:t>\xCF\xB5\xC8\xB7\xE2\x84\x8F</m:t></m:r>",
        "<mml:mi mathvariant=\"italic\">\xCF\xB5\xC8\xB7\xE2\x84\x8F</mml:mi>"},
@@ -202,6 +204,7 @@ TEST(omml_stylesheet, EquationArraysAlignAtTheirAmpersands) {
   });
   // The equation: a pile of two lines aligned at their marks, no "&" drawn.
   const std::string native = native_of(array);
+  EXPECT_NE(native.find("\\M(0,"), std::string::npos) << native;
   EXPECT_EQ(native.find("\\C(&)"), std::string::npos) << native;
   EXPECT_EQ(std::count(native.begin(), native.end(), '&'), 2) << native;
 }

@@ -151,9 +151,11 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   int32_t default_column = column_alignment(entry(first_list("columnalign", table_columns), 0));
 
   if (columns == 1 && row_count >= 2 && !labelled && IsLoneTable(element)) {
-    auto* lines = parent->AddChild(new CMlMultiLine(default_column, default_row, row_count));
-    // Lines that carry alignment marks (Word's "&" of an equation array) align at them.
-    if (holds_element(element, "malignmark")) lines->SetAlignmentFlag(1);
+    // Lines that carry alignment marks (Word's "&" of an equation array) align
+    // at them: the pile of lines aligned left, whose marks then line up.
+    const bool marked = holds_element(element, "malignmark");
+    auto* lines = parent->AddChild(new CMlMultiLine(marked ? 0 : default_column, default_row, row_count));
+    if (marked) lines->SetAlignmentFlag(1);
     int32_t line = 0;
     for (const CMlXMLNode& row : rows) {
       if (row.GetNodeName() != "mtr") continue;
