@@ -69,7 +69,9 @@ std::string paste_text_recognizer::import_error_text(const char* source) {
   std::string message;
   std::string location;
   get_conversion_hooks().last_error(message, location);
-  return "Error while Importing " + std::string(source) + "!!\n" + message + ".";
+  // The reason in words, ending with one full stop; the converter's place of it means nothing to a user.
+  if (!message.empty() && message.back() != '.') message += '.';
+  return "Error while Importing " + std::string(source) + "!!\n" + message;
 }
 
 void paste_text_recognizer::show_import_error(const char* source) {

@@ -44,12 +44,12 @@ io_result finish_export(bool converted, const std::string& output,
   return io_result::ok(CMlWarning::GetInstance().GetWarningText());
 }
 
-io_result import_failure(const char* kind, const std::filesystem::path& file) {
+// The reader's reason in words; where in the converter it arose is no concern
+// of the user's.
+io_result import_failure(const char* kind) {
   const CMlError& e = CMlError::GetInstance();
-  const std::string where = e.GetLocation().empty() ? file.string() : e.GetLocation();
-  return io_result::failed(vq::platform::format_printf("Error while Importing %s!!\n%s from %s.",
-                                                       kind, e.GetMessageText().c_str(),
-                                                       where.c_str()));
+  return io_result::failed(
+      vq::platform::format_printf("Error while Importing %s!!\n%s.", kind, e.GetMessageText().c_str()));
 }
 
 std::optional<std::string> whole_text(const std::filesystem::path& file) {
@@ -200,7 +200,7 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
   if (convert_mathml_to_vqf(*text, native_text, settings) && !native_text.empty()) {
     return io_result::ok();
   }
-  return import_failure("MathML", file);
+  return import_failure("MathML");
 }
 
 io_result read_latex_file(const std::filesystem::path& file, std::int32_t equation,
@@ -225,7 +225,7 @@ io_result read_latex_file(const std::filesystem::path& file, std::int32_t equati
   if (native_from_tex(latex.empty() ? *text : latex, settings, native_text).succeeded()) {
     return io_result::ok();
   }
-  return import_failure("LaTeX", file);
+  return import_failure("LaTeX");
 }
 
 io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t,
@@ -236,7 +236,7 @@ io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t,
       !native_text.empty()) {
     return io_result::ok();
   }
-  return import_failure("AsciiMath", file);
+  return import_failure("AsciiMath");
 }
 
 io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
@@ -249,7 +249,7 @@ io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
   if (convert_speech_to_vqf(*text, native_text, settings) && !native_text.empty()) {
     return io_result::ok();
   }
-  return import_failure("Speech", file);
+  return import_failure("Speech");
 }
 
 std::optional<std::int32_t> count_mathml_file_equations(std::string_view text) {

@@ -49,6 +49,7 @@ const char* CMlError::MessageTextOf(int32_t code) {
     static const std::string text = input_refusal_message(input_refusal::too_large);
     return text.c_str();
   }
+  if (code == k_error_empty_equation) return "The equation is empty: there is nothing in it to show";
   if (code < 0 || code >= static_cast<int32_t>(k_messages.size())) return "Unknown error";
   return k_messages[static_cast<size_t>(code)];
 }

@@ -6,6 +6,14 @@
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/CMlWarning.h"
 
+// Warning messages whose item names what an import left out: an attribute
+// with its value (mathbackground="yellow"), and an action of MathML whose
+// selected content was kept (item: the action's type).
+inline constexpr const char* k_attribute_ignored = "The attribute is not supported. Ignored.";
+inline constexpr const char* k_action_ignored = "The action is not supported. Its selected content was kept.";
+// An entity reference that names no character the reader knows (item: its name).
+inline constexpr const char* k_entity_ignored = "The entity is not defined. Ignored.";
+
 // Stores the code and location in the error record; returns 0.
 int report_error(int32_t code, const std::string& location);
 // Appends one warning; returns 0.

@@ -24,7 +24,8 @@ TEST(ConversionError, MessageTextByCode) {
       {16, "This MathType Version is not supported"},
       {17, "Not an ascii math data"},  {18, "Not a math speech data"},
       {19, "The equation is too large: Velmorant opens equations of at most 200000 parts."},
-      {20, "Unknown error"},           {-1, "Unknown error"},
+      {20, "The equation is empty: there is nothing in it to show"},
+      {21, "Unknown error"},           {-1, "Unknown error"},
   };
   for (const auto& c : cases) {
     report_error(c.code, "X::Y");
