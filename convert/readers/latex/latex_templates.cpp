@@ -16,6 +16,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/input_refusal.h"
 
 namespace {
 
@@ -306,6 +307,7 @@ bool CMlLatex::ReadAlign(const LatexCommand& command, const CMlAttribute& attrib
     if (token.name == "\\crcr") ++rows;
   }
   if (rows > k_max_matrix_size) {
+    note_input_refusal(input_refusal::table_too_large);
     report_error(8, "CMlLatex::ReadAlign");
     return false;
   }
@@ -345,6 +347,7 @@ bool CMlLatex::ReadSubstack(const LatexCommand& command, const CMlAttribute& att
   std::vector<std::string> rows = SplitRows(unbraced(argument(command, 0)), 0);
   if (rows.empty()) return true;
   if (rows.size() > static_cast<size_t>(k_max_matrix_size)) {
+    note_input_refusal(input_refusal::table_too_large);
     report_error(8, "CMlLatex::ReadSubstack");
     return false;
   }
