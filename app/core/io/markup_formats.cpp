@@ -46,6 +46,9 @@ io_result finish_export(bool converted, const std::string& output,
 
 io_result import_failure(const char* kind, const std::filesystem::path& file) {
   const CMlError& e = CMlError::GetInstance();
+  // A text refused at an equation limit: the command that read it names the limit,
+  // noted by the reader, in the words the user reads for every reader.
+  if (e.IsLimit()) return io_result::failed();
   const std::string where = e.GetLocation().empty() ? file.string() : e.GetLocation();
   return io_result::failed(vq::platform::format_printf("Error while Importing %s!!\n%s from %s.",
                                                        kind, e.GetMessageText().c_str(),
