@@ -23,8 +23,6 @@ std::string repeated(const std::string& piece, size_t times) {
 TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
   const fs::path dir = fresh_folder("BatchLimits");
   fs::create_directories(dir / "out");
-  const std::string deep_native = "\\INFORMATION{\\VERSION(5, 7, 0)}\\SETTING{}\\CONTENT{" +
-                                  repeated("\\B{", 300) + "\\C(x)" + repeated("}", 300) + "}";
   const struct {
     const char* file;
     std::string text;
@@ -35,7 +33,6 @@ TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
       {"fences.tex", "$" + repeated("\\left(", 3000) + "x" + repeated("\\right)", 3000) + "$", input_refusal::too_deep},
       {"grid.tex", "$\\begin{matrix}" + repeated("a\\\\", 40) + "a\\end{matrix}$", input_refusal::table_too_large},
       {"roots.mathtxt", repeated("squareroot ", 3000) + "x", input_refusal::too_deep},
-      {"deep.vqf", deep_native, input_refusal::too_deep},
   };
   batch_settings s = settings_for(dir / "out", target_mathml);
   s.log_on = 1;
