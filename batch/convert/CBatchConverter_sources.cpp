@@ -190,7 +190,7 @@ bool CBatchConverter::FromLatex(const std::string& source, const std::string& ou
   uint8_t tex_flag = 0;
   std::string tex_text;
   if (!convert_latex_to_vqf(file, text, settings, tex_flag, tex_text)) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   return ConvertNativeText(std::move(text), output);
@@ -201,7 +201,7 @@ bool CBatchConverter::FromAsciiMath(const std::string& source, const std::string
   if (!read_source(source, file)) return false;
   std::string text;
   if (!convert_asciimath_to_vqf(file, text, import_settings(false))) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   return ConvertNativeText(std::move(text), output);
@@ -215,7 +215,7 @@ bool CBatchConverter::FromMathSpeech(const std::string& source, const std::strin
   settings.UncheckedText = 1;
   std::string text;
   if (!convert_speech_to_vqf(file, text, settings)) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   return ConvertNativeText(std::move(text), output);

@@ -31,6 +31,36 @@ TEST_F(TexHostile, NestingBeyondTheParserStackIsRefused) {
   EXPECT_EQ(tex("$" + repeat("}", 500) + "$"), "<fails>");  // a syntax error: refused, not emptied
 }
 
+TEST_F(TexHostile, ATreeOfExactlyTheNestingLimitIsReadAndOneLevelMoreIsRefusedByName) {
+  // Root box, 63 roots (a template and its box each) and a chain of 64 fractions
+  // (the same each) around a letter: 256 levels.
+  const auto shape = [](const std::string& first) {
+    return "$" + repeat("\\sqrt{", 63) + first + repeat("\\over a", tex_max_operator_chain) + repeat("}", 63) + "$";
+  };
+  take_input_refusal();
+  ceq* root = tex_import(shape("a"));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(nesting_depth(root), k_max_nesting);
+  delete_node_tree(root);
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
+  // An empty root in place of the letter: its radicand box is level 257.
+  EXPECT_EQ(tex_import(shape("\\sqrt{}")), nullptr);
+  EXPECT_EQ(input_refusal_message(take_input_refusal()),
+            "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.");
+}
+
+TEST_F(TexHostile, NestingPastTheParserOrTheLinePassIsRefusedAsTooDeep) {
+  for (const std::string& text : {"$" + repeat("{", 200) + "x" + repeat("}", 200) + "$",
+                                  "$a" + repeat("\\over a", tex_max_operator_chain + 1) + "$"}) {
+    take_input_refusal();
+    EXPECT_EQ(tex_import(text), nullptr) << text.substr(0, 20);
+    EXPECT_EQ(take_input_refusal(), input_refusal::too_deep) << text.substr(0, 20);
+  }
+  // A syntax error is no limit.
+  EXPECT_EQ(tex_import("$" + repeat("}", 500) + "$"), nullptr);
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
+}
+
 TEST_F(TexHostile, OperatorChainsAreBounded) {
   const std::string ok = "$a" + repeat("\\over a", tex_max_operator_chain) + "$";
   ceq* root = tex_import(ok);

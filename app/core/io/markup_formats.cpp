@@ -48,6 +48,9 @@ io_result finish_export(bool converted, const std::string& output,
 // of the user's.
 io_result import_failure(const char* kind) {
   const CMlError& e = CMlError::GetInstance();
+  // A text refused at an equation limit: the command that read it names the limit,
+  // noted by the reader, in the words the user reads for every reader.
+  if (e.IsLimit()) return io_result::failed();
   return io_result::failed(
       vq::platform::format_printf("Error while Importing %s!!\n%s.", kind, e.GetMessageText().c_str()));
 }

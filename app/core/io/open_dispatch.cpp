@@ -229,7 +229,9 @@ class chain_runner {
       }
       const io_result r = import_equation(*target, kind, path_, i);
       if (!r.succeeded()) {
-        show(r.message);
+        // The first equation's refusal at a limit is the file's, said by the command;
+        // a later one's is said here, the equations before it being open.
+        show(r.message.empty() && i > 1 ? input_refusal_message(take_input_refusal()) : r.message);
         return i > 1;
       }
       notes.add(r.message);
@@ -311,7 +313,8 @@ open_outcome run_open_chain(CVelmorantDoc& doc, const std::string& path,
       runner.outcome.all_unavailable = false;
       break;
     }
-    if (runner.outcome.out_of_memory) break;
+    // A file its reader refused at an equation limit is not read again as another kind.
+    if (runner.outcome.out_of_memory || peek_input_refusal() != input_refusal::none) break;
   }
   return runner.outcome;
 }
