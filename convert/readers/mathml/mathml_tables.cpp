@@ -132,8 +132,7 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   }
 
   if (row_count > k_max_matrix_size || columns > k_max_matrix_size) {
-    note_input_refusal(input_refusal::table_too_large);
-    report_error(5, "CMlMathML::ReadMTable");
+    report_refusal(input_refusal::table_too_large, "CMlMathML::ReadMTable");
     return false;
   }
   CMlAttribute styled = attribute;
