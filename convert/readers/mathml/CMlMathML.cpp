@@ -56,6 +56,7 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     std::string name;
     if (!OpenDocument(document, text, "CMlMathML::ReadMathML", math, name)) return false;
     math_element_ = math;
+    math_element_children_ = CountElementNodes(child_nodes_of(math), 0);
 
     CMlAttribute attribute = StyleAttribute(2);
     attribute.style = -1;
@@ -159,6 +160,13 @@ int CMlMathML::FindElementNode(const xml_node_list& list, const std::string& nam
     }
   }
   return -1;
+}
+
+CMlXMLNode CMlMathML::FirstElementChild(const CMlXMLNode& node) {
+  for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
+    if (child.GetNodeType() == 1) return child;
+  }
+  return CMlXMLNode();
 }
 
 int CMlMathML::CountBvar(const xml_node_list& list, int start) {

@@ -40,6 +40,9 @@ class CMlMathML : public foreign_reader {
   // the name (occurrence -1) or of its occurrence-th one; -1 when none.
   static int FindElementNode(const xml_node_list& list, const std::string& name, int occurrence, int start,
                              CMlXMLNode* out = nullptr);
+  // The first element child, found along the sibling links without a copy of the
+  // list (every operand of an application asks it of its parent).
+  static CMlXMLNode FirstElementChild(const CMlXMLNode& node);
   static int CountBvar(const xml_node_list& list, int start);
   // The elements with the name from `start` on, in order, found in one pass.
   static std::vector<CMlXMLNode> ElementsNamed(const xml_node_list& list, const std::string& name, int start);
@@ -258,6 +261,7 @@ class CMlMathML : public foreign_reader {
 
   int depth_ = 0;           // nesting of ReadPresentation
   CMlXMLNode math_element_;  // of the read in progress
+  int math_element_children_ = 0;  // its element children, counted once (every table asks)
   std::string inherited_variant_;  // the mathvariant of the mstyle elements around the element read
   CMlXMLNode small_fraction_;      // the fraction an mstyle sets alone in text style
   int script_positions_ = 0;       // scripts, limits and indexes the element stands in

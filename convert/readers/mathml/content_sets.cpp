@@ -129,9 +129,7 @@ bool CMlMathML::ReadDomainOfApplication(const CMlXMLNode& element, const CMlAttr
   CMlXMLNode holder = element.GetParentNode();
   std::string name = holder.GetNodeName();
   if (holder.GetNodeType() == 1 && name == "apply") {
-    CMlXMLNode op;
-    GetElementNode(child_nodes_of(holder), 1, 0, op);
-    name = op.GetNodeName();
+    name = FirstElementChild(holder).GetNodeName();
   }
   if ((name == "union" || name == "intersect") && !CreateSymbol(226, attribute, parent)) return false;
   return ReadChildren(element, attribute, parent);

@@ -84,7 +84,7 @@ bool CMlMathML::IsLoneTable(const CMlXMLNode& table) const {
     if (name != "mstyle" && name != "mrow" && name != "semantics") return false;
     ancestor = ancestor.GetParentNode();
   }
-  return !ancestor.IsNull() && CountElementNodes(child_nodes_of(math_element_), 0) <= 1;
+  return !ancestor.IsNull() && math_element_children_ <= 1;
 }
 
 bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
