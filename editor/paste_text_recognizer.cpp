@@ -66,7 +66,9 @@ void paste_text_recognizer::show_import_error(const char* source) {
   std::string message;
   std::string location;
   get_conversion_hooks().last_error(message, location);
-  show_message_printf("Error while Importing %s!!\n%s from %s.", source, message.c_str(), location.c_str());
+  // The reason in words; the converter's place of it means nothing to a user.
+  if (!message.empty() && message.back() != '.') message += '.';
+  show_message_printf("Error while Importing %s!!\n%s", source, message.c_str());
 }
 
 conversion_import_settings paste_text_recognizer::base_settings() const {

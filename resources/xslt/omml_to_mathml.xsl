@@ -18,11 +18,12 @@
   <!-- Characters that are operators (mo); any other character is a letter or symbol (mi). -->
   <xsl:variable name="operators">+-=&lt;&gt;()[]{}|/\,;:!?*~^&apos;&quot;&amp;%$#@`±·×÷¬‖†‡•…′″‴‵‶‷←↑→↓↔↕↖↗↘↙↚↛↜↝↞↟↠↡↢↣↤↥↦↧↨↩↪↫↬↭↮↯↰↱↲↳↴↵↶↷↸↹↺↻↼↽↾↿⇀⇁⇂⇃⇄⇅⇆⇇⇈⇉⇊⇋⇌⇍⇎⇏⇐⇑⇒⇓⇔⇕⇖⇗⇘⇙⇚⇛⇜⇝⇞⇟⇠⇡⇢⇣⇤⇥⇦⇧⇨⇩⇪⇫⇬⇭⇮⇯⇰⇱⇲⇳⇴⇵⇶⇷⇸⇹⇺⇻⇼⇽⇾⇿∀∁∃∄∆∈∉∊∋∌∍∎∏∐∑−∓∔∕∖∗∘∙√∛∜∝∟∠∡∢∣∤∥∦∧∨∩∪∫∬∭∮∯∰∱∲∳∴∵∶∷∸∹∺∻∼∽∾∿≀≁≂≃≄≅≆≇≈≉≊≋≌≍≎≏≐≑≒≓≔≕≖≗≘≙≚≛≜≝≞≟≠≡≢≣≤≥≦≧≨≩≪≫≬≭≮≯≰≱≲≳≴≵≶≷≸≹≺≻≼≽≾≿⊀⊁⊂⊃⊄⊅⊆⊇⊈⊉⊊⊋⊌⊍⊎⊏⊐⊑⊒⊓⊔⊕⊖⊗⊘⊙⊚⊛⊜⊝⊞⊟⊠⊡⊢⊣⊤⊥⊦⊧⊨⊩⊪⊫⊬⊭⊮⊯⊰⊱⊲⊳⊴⊵⊶⊷⊸⊹⊺⊻⊼⊽⊾⊿⋀⋁⋂⋃⋄⋅⋆⋇⋈⋉⋊⋋⋌⋍⋎⋏⋐⋑⋒⋓⋔⋕⋖⋗⋘⋙⋚⋛⋜⋝⋞⋟⋠⋡⋢⋣⋤⋥⋦⋧⋨⋩⋪⋫⋬⋭⋮⋯⋰⋱⋲⋳⋴⋵⋶⋷⋸⋹⋺⋻⋼⋽⋾⋿⌀⌁⌂⌃⌄⌅⌆⌇⌈⌉⌊⌋⌌⌍⌎⌏⌐⌑⌒⌓⌔⌕⌖⌗⌘⌙⌚⌛⌜⌝⌞⌟⌠⌡⌢⌣⌤⌥⌦⌧⌨〈〉⌫⌬⌭⌮⌯⌰⌱⌲⌳⌴⌵⌶⌷⌸⌹⌺⌻⌼⌽⌾⌿⍀⍁⍂⍃⍄⍅⍆⍇⍈⍉⍊⍋⍌⍍⍎⍏⍐⍑⍒⍓⍔⍕⍖⍗⍘⍙⍚⍛⍜⍝⍞⍟⍠⍡⍢⍣⍤⍥⍦⍧⍨⍩⍪⍫⍬⍭⍮⍯⍰⍱⍲⍳⍴⍵⍶⍷⍸⍹⍺⍻⍼⍽⍾⍿⎀⎁⎂⎃⎄⎅⎆⎇⎈⎉⎊⎋⎌⎍⎎⎏⎐⎑⎒⎓⎔⎕⎖⎗⎘⎙⎚⎛⎜⎝⎞⎟⎠⎡⎢⎣⎤⎥⎦⎧⎨⎩⎪⎫⎬⎭⎮⎯⎰⎱⎲⎳⎴⎵⎶⎷⎸⎹⎺⎻⎼⎽⎾⎿⏀⏁⏂⏃⏄⏅⏆⏇⏈⏉⏊⏋⏌⏍⏎⏏⏐⏑⏒⏓⏔⏕⏖⏗⏘⏙⏚⏛⏜⏝⏞⏟⏠⏡⏢⏣⏤⏥⏦⏧⏨⏩⏪⏫⏬⏭⏮⏯⏰⏱⏲⏳⏴⏵⏶⏷⏸⏹⏺⏻⏼⏽⏾⏿■□▢▣▤▥▦▧▨▩▪▫▬▭▮▯▰▱▲△▴▵▶▷▸▹►▻▼▽▾▿◀◁◂◃◄◅◆◇◈◉◊○◌◍◎●◐◑◒◓◔◕◖◗◘◙◚◛◜◝◞◟◠◡◢◣◤◥◦◧◨◩◪◫◬◭◮◯◰◱◲◳◴◵◶◷◸◹◺◻◼◽◾◿⟀⟁⟂⟃⟄⟅⟆⟇⟈⟉⟊⟋⟌⟍⟎⟏⟐⟑⟒⟓⟔⟕⟖⟗⟘⟙⟚⟛⟜⟝⟞⟟⟠⟡⟢⟣⟤⟥⟦⟧⟨⟩⟪⟫⟬⟭⟮⟯⟰⟱⟲⟳⟴⟵⟶⟷⟸⟹⟺⟻⟼⟽⟾⟿⤀⤁⤂⤃⤄⤅⤆⤇⤈⤉⤊⤋⤌⤍⤎⤏⤐⤑⤒⤓⤔⤕⤖⤗⤘⤙⤚⤛⤜⤝⤞⤟⤠⤡⤢⤣⤤⤥⤦⤧⤨⤩⤪⤫⤬⤭⤮⤯⤰⤱⤲⤳⤴⤵⤶⤷⤸⤹⤺⤻⤼⤽⤾⤿⥀⥁⥂⥃⥄⥅⥆⥇⥈⥉⥊⥋⥌⥍⥎⥏⥐⥑⥒⥓⥔⥕⥖⥗⥘⥙⥚⥛⥜⥝⥞⥟⥠⥡⥢⥣⥤⥥⥦⥧⥨⥩⥪⥫⥬⥭⥮⥯⥰⥱⥲⥳⥴⥵⥶⥷⥸⥹⥺⥻⥼⥽⥾⥿⦀⦁⦂⦃⦄⦅⦆⦇⦈⦉⦊⦋⦌⦍⦎⦏⦐⦑⦒⦓⦔⦕⦖⦗⦘⦙⦚⦛⦜⦝⦞⦟⦠⦡⦢⦣⦤⦥⦦⦧⦨⦩⦪⦫⦬⦭⦮⦯⦰⦱⦲⦳⦴⦵⦶⦷⦸⦹⦺⦻⦼⦽⦾⦿⧀⧁⧂⧃⧄⧅⧆⧇⧈⧉⧊⧋⧌⧍⧎⧏⧐⧑⧒⧓⧔⧕⧖⧗⧘⧙⧚⧛⧜⧝⧞⧟⧠⧡⧢⧣⧤⧥⧦⧧⧨⧩⧪⧫⧬⧭⧮⧯⧰⧱⧲⧳⧴⧵⧶⧷⧸⧹⧺⧻⧼⧽⧾⧿⨀⨁⨂⨃⨄⨅⨆⨇⨈⨉⨊⨋⨌⨍⨎⨏⨐⨑⨒⨓⨔⨕⨖⨗⨘⨙⨚⨛⨜⨝⨞⨟⨠⨡⨢⨣⨤⨥⨦⨧⨨⨩⨪⨫⨬⨭⨮⨯⨰⨱⨲⨳⨴⨵⨶⨷⨸⨹⨺⨻⨼⨽⨾⨿⩀⩁⩂⩃⩄⩅⩆⩇⩈⩉⩊⩋⩌⩍⩎⩏⩐⩑⩒⩓⩔⩕⩖⩗⩘⩙⩚⩛⩜⩝⩞⩟⩠⩡⩢⩣⩤⩥⩦⩧⩨⩩⩪⩫⩬⩭⩮⩯⩰⩱⩲⩳⩴⩵⩶⩷⩸⩹⩺⩻⩼⩽⩾⩿⪀⪁⪂⪃⪄⪅⪆⪇⪈⪉⪊⪋⪌⪍⪎⪏⪐⪑⪒⪓⪔⪕⪖⪗⪘⪙⪚⪛⪜⪝⪞⪟⪠⪡⪢⪣⪤⪥⪦⪧⪨⪩⪪⪫⪬⪭⪮⪯⪰⪱⪲⪳⪴⪵⪶⪷⪸⪹⪺⪻⪼⪽⪾⪿⫀⫁⫂⫃⫄⫅⫆⫇⫈⫉⫊⫋⫌⫍⫎⫏⫐⫑⫒⫓⫔⫕⫖⫗⫘⫙⫚⫛⫝̸⫝⫞⫟⫠⫡⫢⫣⫤⫥⫦⫧⫨⫩⫪⫫⫬⫭⫮⫯⫰⫱⫲⫳⫴⫵⫶⫷⫸⫹⫺⫻⫼⫽⫾⫿</xsl:variable>
   <!-- Characters that mean nothing visible: the function application and its
-       kin, zero-width and plain spaces. -->
-  <xsl:variable name="invisible" select="'&#x20;&#x9;&#xA;&#xD;&#x200B;&#x2061;&#x2062;&#x2063;&#x2064;&#xFEFF;'"/>
-  <!-- Spaces of a width: the characters, and beside each the width it takes. -->
-  <xsl:variable name="spaces" select="'&#xA0;&#x2000;&#x2001;&#x2002;&#x2003;&#x2004;&#x2005;&#x2006;&#x2007;&#x2008;&#x2009;&#x200A;&#x205F;&#x3000;'"/>
-  <xsl:variable name="space-widths" select="'0.33em 0.5em  1em    0.5em  1em    0.33em 0.25em 0.17em 0.17em 0.17em 0.17em 0.125em0.25em 1em    '"/>
+       kin, zero widths, tabs and line ends. -->
+  <xsl:variable name="invisible" select="'&#x9;&#xA;&#xD;&#x200B;&#x2061;&#x2062;&#x2063;&#x2064;&#xFEFF;'"/>
+  <!-- Spaces of a width: the characters, and beside each the width it takes
+       (a plain space in a run is the space Word shows there). -->
+  <xsl:variable name="spaces" select="'&#xA0;&#x2000;&#x2001;&#x2002;&#x2003;&#x2004;&#x2005;&#x2006;&#x2007;&#x2008;&#x2009;&#x200A;&#x205F;&#x3000;&#x20;'"/>
+  <xsl:variable name="space-widths" select="'0.33em 0.5em  1em    0.5em  1em    0.33em 0.25em 0.17em 0.17em 0.17em 0.17em 0.125em0.25em 1em    0.25em '"/>
 
   <xsl:template match="/">
     <mml:math><xsl:apply-templates/></mml:math>
@@ -108,6 +109,7 @@
           <xsl:call-template name="tokens">
             <xsl:with-param name="text" select="string(.)"/>
             <xsl:with-param name="variant" select="$variant"/>
+            <xsl:with-param name="in-array" select="boolean(ancestor::m:eqArr)"/>
           </xsl:call-template>
         </xsl:otherwise>
       </xsl:choose>
@@ -170,9 +172,11 @@
     </xsl:if>
   </xsl:template>
 
+  <!-- In an equation array "&" marks where the rows align. -->
   <xsl:template name="tokens">
     <xsl:param name="text"/>
     <xsl:param name="variant"/>
+    <xsl:param name="in-array" select="false()"/>
     <xsl:param name="kind" select="''"/>
     <xsl:param name="gathered" select="''"/>
     <xsl:variable name="c" select="substring($text, 1, 1)"/>
@@ -188,6 +192,7 @@
       <xsl:when test="$k = $kind and ($k = 'mn' or $k = 'mi')">
         <xsl:call-template name="tokens">
           <xsl:with-param name="text" select="substring($text, 2)"/><xsl:with-param name="variant" select="$variant"/>
+          <xsl:with-param name="in-array" select="$in-array"/>
           <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="gathered" select="concat($gathered, $c)"/>
         </xsl:call-template>
       </xsl:when>
@@ -196,6 +201,9 @@
           <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="text" select="$gathered"/><xsl:with-param name="variant" select="$variant"/>
         </xsl:call-template>
         <xsl:choose>
+          <xsl:when test="$c = '&amp;' and $in-array">
+            <mml:malignmark/>
+          </xsl:when>
           <xsl:when test="$k = 'mo'">
             <mml:mo>
               <xsl:if test="$variant = 'bold' or $variant = 'bold-italic'">
@@ -204,12 +212,15 @@
               <xsl:value-of select="$c"/>
             </mml:mo>
           </xsl:when>
+          <!-- A plain space beside an operator is the operator's own room. -->
+          <xsl:when test="$c = ' ' and ($kind = 'mo' or contains($operators, substring($text, 2, 1)) and substring($text, 2, 1) != '')"/>
           <xsl:when test="$k = 'space'">
             <mml:mspace width="{normalize-space(substring($space-widths, 7 * string-length(substring-before($spaces, $c)) + 1, 7))}"/>
           </xsl:when>
         </xsl:choose>
         <xsl:call-template name="tokens">
           <xsl:with-param name="text" select="substring($text, 2)"/><xsl:with-param name="variant" select="$variant"/>
+          <xsl:with-param name="in-array" select="$in-array"/>
           <xsl:with-param name="kind" select="$k"/>
           <xsl:with-param name="gathered" select="substring($c, 1, number($k = 'mn' or $k = 'mi'))"/>
         </xsl:call-template>

@@ -51,7 +51,7 @@ TEST_F(MarkupFormats, SpeechFilesAreReadAsTheyStand) {
   spit(file("bold.mathtxt"), "bold");
   const io_result r = get_document_formats().read(import_kind::speech, file("bold.mathtxt"), 1, native);
   EXPECT_FALSE(r.succeeded());
-  EXPECT_EQ(r.message, "Error while Importing Speech!!\nNot a math speech data from CMlMathSpeech::OutputVqf.");
+  EXPECT_EQ(r.message, "Error while Importing Speech!!\nNot a math speech data.");
 }
 
 TEST_F(MarkupFormats, LatexFlavoursOutsideTheThreeWriteNothing) {

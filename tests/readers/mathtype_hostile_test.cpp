@@ -126,7 +126,7 @@ TEST_F(ReaderTest, MathTypeDeepNesting) {
       {mtef3({lines3}), "CMlMathType::Read_v3_line"},
       {mtef5({v5::line({many})}), "CMlMathType::Read_v5_EmbellFromCharOption"},
   };
-  for (const auto& d : deep) EXPECT_EQ(d.read, std::string("error 20 at ") + d.location);
+  for (const auto& d : deep) EXPECT_EQ(d.read, std::string("error 21 at ") + d.location);
   take_input_refusal();
   mtef5({nested_fractions(150)});
   EXPECT_EQ(CMlError::GetInstance().GetMessageText(),

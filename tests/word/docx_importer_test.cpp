@@ -177,7 +177,7 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
        {{"word/document.xml", one_object},
         {"word/_rels/document.xml.rels", rels},
         {"word/embeddings/o.bin", object_part("Equation Native", "\x05\x01")}},
-       false, true, 0, 0, "      This MathType version is not supported: Illegal MathType data (CMlMathType::ExtractMTData)"},
+       false, true, 0, 0, "      This MathType version is not supported: Illegal MathType data"},
       {"missing part", {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", rels}}, false, false, 8,
        0, nullptr},
   };
@@ -245,7 +245,8 @@ TEST(docx_importer, OfficeMathTheReaderRefusesIsSkipped) {
   ASSERT_TRUE(r.ok) << r.code;
   ASSERT_EQ(r.files.size(), 1u);
   EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
-  EXPECT_EQ(r.lines, std::vector<std::string>{"      This MS Word Equation is not supported"});
+  EXPECT_EQ(r.lines, std::vector<std::string>{
+                         "      This MS Word Equation is not supported: The equation is empty: there is nothing in it to show"});
 }
 
 TEST(docx_importer, OfficeMathPastTheLimitsIsRefusedByNameAndTheOthersRead) {

@@ -45,15 +45,15 @@ io_result finish_export(bool converted, const std::string& output,
   return io_result::ok(CMlWarning::GetInstance().GetWarningText());
 }
 
-io_result import_failure(const char* kind, const std::filesystem::path& file) {
+// The reader's reason in words; where in the converter it arose is no concern
+// of the user's.
+io_result import_failure(const char* kind) {
   const CMlError& e = CMlError::GetInstance();
   // A text refused at an equation limit: the command that read it names the limit,
   // noted by the reader, in the words the user reads for every reader.
   if (e.IsLimit()) return io_result::failed();
-  const std::string where = e.GetLocation().empty() ? file.string() : e.GetLocation();
-  return io_result::failed(vq::platform::format_printf("Error while Importing %s!!\n%s from %s.",
-                                                       kind, e.GetMessageText().c_str(),
-                                                       where.c_str()));
+  return io_result::failed(
+      vq::platform::format_printf("Error while Importing %s!!\n%s.", kind, e.GetMessageText().c_str()));
 }
 
 std::optional<std::string> whole_text(const std::filesystem::path& file) {
@@ -205,7 +205,7 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
   const ImportSettings settings = markup_import_settings(equation, true);
   std::string translator, native, tex;
   // A document the reader cannot open gets the reader's own message.
-  if (!extract_vqf_from_mathml(*text, settings, translator, native, tex)) return import_failure("MathML", file);
+  if (!extract_vqf_from_mathml(*text, settings, translator, native, tex)) return import_failure("MathML");
   const options_t& o = options();
   if (o.MathMLImpVQFAnno == 1 && !native.empty() &&
       native_from_annotation(native, native_text).succeeded()) {
@@ -224,7 +224,7 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
   if (convert_mathml_to_vqf(*text, native_text, settings) && !native_text.empty()) {
     return io_result::ok(left_out);
   }
-  return after_mtef_left_out(left_out, import_failure("MathML", file));
+  return after_mtef_left_out(left_out, import_failure("MathML"));
 }
 
 io_result read_latex_file(const std::filesystem::path& file, std::int32_t equation,
@@ -250,7 +250,7 @@ io_result read_latex_file(const std::filesystem::path& file, std::int32_t equati
   if (native_from_tex(latex.empty() ? *text : latex, settings, native_text).succeeded()) {
     return io_result::ok(left_out);
   }
-  return after_mtef_left_out(left_out, import_failure("LaTeX", file));
+  return after_mtef_left_out(left_out, import_failure("LaTeX"));
 }
 
 io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t,
@@ -261,7 +261,7 @@ io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t,
       !native_text.empty()) {
     return io_result::ok();
   }
-  return import_failure("AsciiMath", file);
+  return import_failure("AsciiMath");
 }
 
 io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
@@ -274,7 +274,7 @@ io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
   if (convert_speech_to_vqf(*text, native_text, settings) && !native_text.empty()) {
     return io_result::ok();
   }
-  return import_failure("Speech", file);
+  return import_failure("Speech");
 }
 
 std::optional<std::int32_t> count_mathml_file_equations(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "convert/readers/mathml/mathml_document.h"
 #include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
 
@@ -56,12 +57,15 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     std::string name;
     if (!OpenDocument(document, text, "CMlMathML::ReadMathML", math, name)) return false;
     math_element_ = math;
-    math_element_children_ = CountElementNodes(child_nodes_of(math), 0);
+    // What the parser left out for want of a declaration is named as lost.
+    for (const std::string& entity : undefined_entities(text)) report_warning(entity, k_entity_ignored);
 
     CMlAttribute attribute = StyleAttribute(2);
     attribute.style = -1;
     depth_ = 0;
-    bool read = ReadRow(child_nodes_of(math), attribute, GetRoot(), false);
+    line_breaks_.clear();
+    bool read = ReadEquationLines(child_nodes_of(math), attribute, GetRoot());
+    line_breaks_.clear();
     math_element_ = CMlXMLNode();  // the document goes with this call
     small_fraction_ = CMlXMLNode();
     if (!read) return false;
@@ -77,7 +81,12 @@ bool CMlMathML::ReadMathML(const std::string& text) {
 
 bool CMlMathML::OutputVqf(std::string& out) {
   try {
-    return JoinVqf(out);
+    if (JoinVqf(out)) return true;
+    // Read, but nothing to show: said as such, not as a fault of the markup.
+    if (GetRoot() != nullptr && CMlError::GetInstance().GetCode() == 0) {
+      report_error(k_error_empty_equation, "CMlMathML::OutputVqf");
+    }
+    return false;
   } catch (const std::bad_alloc&) {
     report_error(1, "CMlMathML::OutputVqf");
     return false;

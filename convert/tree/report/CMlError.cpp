@@ -45,10 +45,13 @@ void CMlError::Clear() {
 std::string CMlError::GetMessageText() const { return MessageTextOf(code_); }
 
 const char* CMlError::MessageTextOf(int32_t code) {
-  static const std::array<std::string, 3> k_limits = {input_refusal_message(input_refusal::too_large),
-                                                      input_refusal_message(input_refusal::too_deep),
-                                                      input_refusal_message(input_refusal::table_too_large)};
-  if (IsLimitCode(code)) return k_limits[static_cast<size_t>(code - k_error_too_large)].c_str();
+  static const std::string k_too_large = input_refusal_message(input_refusal::too_large);
+  static const std::string k_too_deep = input_refusal_message(input_refusal::too_deep);
+  static const std::string k_table_too_large = input_refusal_message(input_refusal::table_too_large);
+  if (code == k_error_too_large) return k_too_large.c_str();
+  if (code == k_error_too_deep) return k_too_deep.c_str();
+  if (code == k_error_table_too_large) return k_table_too_large.c_str();
+  if (code == k_error_empty_equation) return "The equation is empty: there is nothing in it to show";
   if (code < 0 || code >= static_cast<int32_t>(k_messages.size())) return "Unknown error";
   return k_messages[static_cast<size_t>(code)];
 }

@@ -24,7 +24,5 @@ conversion_warnings read_conversion_warnings() {
 std::string conversion_failure_text() {
   const CMlError& error = CMlError::GetInstance();
   if (error.GetCode() == 0) return {};
-  // A limit is said in the user's words alone, without the place that refused it.
-  if (error.IsLimit()) return error.GetMessageText();
-  return error.GetMessageText() + " (" + error.GetLocation() + ")";
+  return error.GetMessageText();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/input_refusal.h"
 
 namespace {
 
@@ -24,12 +25,31 @@ TEST(ConversionError, MessageTextByCode) {
       {16, "This MathType Version is not supported"},
       {17, "Not an ascii math data"},  {18, "Not a math speech data"},
       {19, "The equation is too large: Velmorant opens equations of at most 200000 parts."},
-      {20, "Unknown error"},           {-1, "Unknown error"},
+      {20, "The equation is empty: there is nothing in it to show"},
+      {21, "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting."},
+      {22, "The table is too large: Velmorant keeps at most 32 rows and 32 columns."},
+      {23, "Unknown error"},           {-1, "Unknown error"},
   };
   for (const auto& c : cases) {
     report_error(c.code, "X::Y");
     EXPECT_EQ(CMlError::GetInstance().GetMessageText(), c.text) << c.code;
   }
+}
+
+TEST(ConversionError, ARefusalAtALimitNamesItAndIsNoted) {
+  const struct {
+    input_refusal why;
+    int32_t code;
+  } cases[] = {{input_refusal::too_large, 19}, {input_refusal::too_deep, 21}, {input_refusal::table_too_large, 22}};
+  for (const auto& c : cases) {
+    take_input_refusal();
+    report_refusal(c.why, "X::Y");
+    EXPECT_EQ(CMlError::GetInstance().GetCode(), c.code);
+    EXPECT_TRUE(CMlError::GetInstance().IsLimit());
+    EXPECT_EQ(CMlError::GetInstance().GetMessageText(), input_refusal_message(c.why));
+    EXPECT_EQ(take_input_refusal(), c.why);
+  }
+  for (int32_t code : {0, 8, 18, 20, 23}) EXPECT_FALSE(CMlError::IsLimitCode(code)) << code;
 }
 
 TEST(ConversionError, LastReportWinsAndClearResets) {
