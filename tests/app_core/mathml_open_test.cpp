@@ -84,7 +84,7 @@ TEST_F(AppCoreTest, AMathmlFileTheReaderRefusesGetsItsMessageAndIsReadAsNothingE
       {"fractions.xml", "<math>" + repeat("<mfrac>", 300) + "<mi>x</mi>" + repeat("<mi>y</mi></mfrac>", 300) + "</math>",
        {too_deep}},
       {"broken.html", "<math><mi>x</mo></math>",
-       {"Error while Importing MathML!!\nParse error from CMlXMLDocument::CreateByXML Parse Error.",
+       {"Error while Importing MathML!!\nParse error.",
         "Does not Support this file format!"}},
   };
   for (const auto& f : files) {
