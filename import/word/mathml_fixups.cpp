@@ -6,6 +6,7 @@
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/xml/xml_node_writer.h"
 #include "convert/tree/xml/xml_text.h"
+#include "import/word/office_math_tokens.h"
 #include "import/word/word_import_log.h"
 #include "import/word/word_xml_nodes.h"
 
@@ -14,6 +15,10 @@ namespace {
 constexpr int k_text_node = 3;
 constexpr char16_t k_function_application = 0x2061;
 constexpr int32_t k_creator_version = 842;
+// The stylesheet's mark of a run's text that goes whole (its value: the run's
+// mathvariant), and of a run in an equation array.
+constexpr const char* k_run_attribute = "data-omml-run";
+constexpr const char* k_array_attribute = "data-omml-array";
 
 // The children are walked along their sibling links, never by index: a node list
 // counts and indexes by walking, so an indexed loop over a long row is quadratic.
@@ -55,6 +60,7 @@ bool mathml_fixups::parse(const std::string& mathml) {
 
 bool mathml_fixups::run(std::string& out) {
   if (root_.IsNull()) return false;
+  split_runs(root_);
   remove_duplicate_function_names(root_);
   group_msqrt_children(root_);
   group_underover(root_);
@@ -64,6 +70,36 @@ bool mathml_fixups::run(std::string& out) {
   if (!writer.init_xml_node_writer()) return false;
   out = writer.write_xml_node_utf8(root_);
   return !out.empty();
+}
+
+void mathml_fixups::split_runs(CMlXMLNode node) {
+  CMlXMLNode child = node.GetFirstChild();
+  while (!child.IsNull()) {
+    const CMlXMLNode next = child.GetNextSibling();
+    if (!is_element(child) || !child.HasAttribute(k_run_attribute)) {
+      split_runs(child);
+      child = next;
+      continue;
+    }
+    // The run's text, as the stylesheet wrote it, becomes its tokens in its place.
+    std::u16string text;
+    for (CMlXMLNode t = child.GetFirstChild(); !t.IsNull(); t = t.GetNextSibling()) {
+      if (t.GetNodeType() == k_text_node) text += node_text(t);
+    }
+    const bool prefixed = written_name(child).rfind("mml:", 0) == 0;
+    const std::string prefix = prefixed ? "mml:" : "";
+    for (const office_math_token& token :
+         office_math_tokens(text, child.GetAttribute(k_run_attribute), child.HasAttribute(k_array_attribute))) {
+      static constexpr const char* k_names[] = {"mn", "mi", "mo", "mspace", "malignmark"};
+      CMlXMLElement element = document_.CreateElement(prefix + k_names[token.kind]);
+      if (!token.variant.empty()) element.SetAttribute("mathvariant", token.variant);
+      if (!token.width.empty()) element.SetAttribute("width", token.width);
+      if (!token.text.empty()) element.AppendChild(create_text_like(element, token.text));
+      node.InsertBefore(element, child);
+    }
+    node.RemoveChild(child);
+    child = next;
+  }
 }
 
 CMlXMLNode mathml_fixups::make_group(CMlXMLNode element, int first, int last) {

@@ -11,11 +11,14 @@ constexpr std::string_view k_office_math = "m:oMath";
 constexpr std::string_view k_text = "m:t";
 
 // The length in bytes of the character at `at`: a reference ("&amp;",
-// "&#x3B1;") is one character, and so is a UTF-8 sequence.
+// "&#x3B1;") is one character, and so is a UTF-8 sequence. (A reference is
+// looked for only as far as one can reach: a text of ampersands alone is read
+// once, not once per ampersand.)
 std::size_t character_length(std::string_view text, std::size_t at) {
+  constexpr std::size_t k_longest_reference = 40;
   if (text[at] == '&') {
-    const std::size_t end = text.find(';', at);
-    return end == std::string_view::npos ? text.size() - at : end + 1 - at;
+    const std::size_t end = text.substr(at, k_longest_reference).find(';');
+    if (end != std::string_view::npos) return end + 1;
   }
   std::size_t length = 1;
   while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
@@ -26,69 +29,35 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; 
 
 }  // namespace
 
-office_math_fit bound_office_math(std::string_view omml, std::string& bounded) {
-  bounded.clear();
+office_math_fit office_math_fits(std::string_view omml) {
   std::size_t depth = 0;
   int64_t characters = 0;
   office_math_fit fit = office_math_fit::fits;
-  std::size_t copied = 0;  // the text before this offset is in `bounded`
-  // The text element being read: its start tag and where its text begins.
-  bool in_text = false;
-  std::string_view text_tag;
-  std::size_t text_begin = 0;
-
-  // The text of the element ends at `end`: counted, and cut into pieces when long.
-  auto end_text = [&](std::size_t end) {
-    in_text = false;
+  // Where the text of the open text element begins (npos outside one).
+  std::size_t text_begin = std::string_view::npos;
+  auto count_text = [&](std::size_t end) {
     const std::string_view text = omml.substr(text_begin, end - text_begin);
-    std::size_t pieces_from = 0, in_piece = 0;
-    bool cut = false;
-    for (std::size_t at = 0; at < text.size();) {
-      const std::size_t length = character_length(text, at);
+    for (std::size_t at = 0; at < text.size(); at += character_length(text, at)) {
       if (!is_blank(text[at])) ++characters;
-      if (in_piece == k_office_math_text_piece) {
-        if (!cut) bounded.append(omml.substr(copied, text_begin - copied));
-        cut = true;
-        bounded.append(text.substr(pieces_from, at - pieces_from));
-        bounded += "</m:t>";
-        bounded.append(text_tag);
-        pieces_from = at;
-        in_piece = 0;
-      }
-      ++in_piece;
-      at += length;
     }
-    if (cut) {
-      bounded.append(text.substr(pieces_from));
-      copied = end;
-    }
+    text_begin = std::string_view::npos;
     if (characters > k_node_budget) fit = office_math_fit::too_large;
   };
-
   scan_xml_tags(omml, [&](const xml_tag& tag) {
-    if (in_text) end_text(tag.begin);
+    if (text_begin != std::string_view::npos) count_text(tag.begin);
     if (fit != office_math_fit::fits) return false;
     if (tag.kind == xml_tag::opening) {
       if (++depth > k_max_office_math_nesting) {
         fit = office_math_fit::too_deep;
         return false;
       }
-      if (tag.name == k_text) {
-        in_text = true;
-        text_tag = omml.substr(tag.begin, tag.end - tag.begin);
-        text_begin = tag.end;
-      }
+      if (tag.name == k_text) text_begin = tag.end;
     } else if (tag.kind == xml_tag::closing && depth > 0) {
       --depth;
     }
     return true;
   });
-  if (in_text) end_text(omml.size());
-  if (fit != office_math_fit::fits) {
-    bounded.clear();
-    return fit;
-  }
-  bounded.append(omml.substr(copied));
+  if (text_begin != std::string_view::npos && fit == office_math_fit::fits) count_text(omml.size());
   return fit;
 }
 

@@ -27,16 +27,14 @@ const std::string& stylesheet() {
 
 bool omml_to_repaired_mathml(const std::string& omml, int16_t platform_word, word_import_log& log,
                              std::string& mathml) {
-  // The stylesheet recurses once per level and once per character of a text: an
-  // element past the equation's limits is refused before it, and long texts go
-  // to it in pieces.
-  std::string bounded;
-  switch (bound_office_math(omml, bounded)) {
+  // The stylesheet recurses once per level: an element past the equation's limits
+  // is refused before it.
+  switch (office_math_fits(omml)) {
     case office_math_fit::too_deep: return report_refusal(input_refusal::too_deep, "omml_to_repaired_mathml"), false;
     case office_math_fit::too_large: return report_refusal(input_refusal::too_large, "omml_to_repaired_mathml"), false;
     case office_math_fit::fits: break;
   }
-  const std::string xml = std::string(k_declaration) + k_document_start + bounded + "</w:document>";
+  const std::string xml = std::string(k_declaration) + k_document_start + omml + "</w:document>";
   std::string transformed;
   {
     xslt_processor processor;

@@ -1,6 +1,6 @@
 // What an Office Math element may hold before the stylesheet sees it: nesting and
-// characters at their limits and one past them, long texts handed over in pieces,
-// and the elements of a part that nest too deeply set aside whole.
+// characters at their limits and one past them, and the elements of a part that
+// nest too deeply set aside whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,30 +22,19 @@ std::string nested(size_t levels, const std::string& middle) {
 std::string run(const std::string& text) { return "<m:r><m:t xml:space=\"preserve\">" + text + "</m:t></m:r>"; }
 
 TEST(OfficeMathBounds, NestingAndCharactersAtTheirLimitsAndOnePast) {
-  std::string bounded;
-  EXPECT_EQ(bound_office_math(nested(k_max_office_math_nesting, ""), bounded), office_math_fit::fits);
-  EXPECT_EQ(bounded, nested(k_max_office_math_nesting, ""));
-  EXPECT_EQ(bound_office_math(nested(k_max_office_math_nesting + 1, ""), bounded), office_math_fit::too_deep);
-  EXPECT_TRUE(bounded.empty());
-  // Blanks are no characters of the equation.
-  const std::string budget(static_cast<size_t>(k_node_budget), 'x');
-  EXPECT_EQ(bound_office_math(nested(1, run(budget + "   ")), bounded), office_math_fit::fits);
-  EXPECT_EQ(bound_office_math(nested(1, run(budget + "y")), bounded), office_math_fit::too_large);
+  EXPECT_EQ(office_math_fits(nested(k_max_office_math_nesting, "")), office_math_fit::fits);
+  EXPECT_EQ(office_math_fits(nested(k_max_office_math_nesting + 1, "")), office_math_fit::too_deep);
   // Empty elements are no level deeper.
-  EXPECT_EQ(bound_office_math(nested(k_max_office_math_nesting, "<m:ctrlPr/>"), bounded), office_math_fit::fits);
-}
-
-TEST(OfficeMathBounds, LongTextsGoInPiecesThatCutNoCharacter) {
-  std::string bounded;
-  const std::string piece(k_office_math_text_piece, 'a');
-  EXPECT_EQ(bound_office_math(nested(1, run(piece)), bounded), office_math_fit::fits);
-  EXPECT_EQ(bounded, nested(1, run(piece)));  // a text of one piece stays as it is
-  // A reference and a two-byte character are one character each, never cut.
-  const std::string text = std::string(k_office_math_text_piece - 1, 'a') + "&amp;\xCE\xB1" + "b";
-  ASSERT_EQ(bound_office_math(nested(1, run(text)), bounded), office_math_fit::fits);
-  const std::string tag = "<m:t xml:space=\"preserve\">";
-  EXPECT_EQ(bounded, "<m:oMath><m:r>" + tag + std::string(k_office_math_text_piece - 1, 'a') + "&amp;</m:t>" + tag +
-                         "\xCE\xB1" + "b</m:t></m:r></m:oMath>");
+  EXPECT_EQ(office_math_fits(nested(k_max_office_math_nesting, "<m:ctrlPr/>")), office_math_fit::fits);
+  // Characters of every text, blanks aside; a reference and a UTF-8 sequence are one each.
+  const std::string budget(static_cast<size_t>(k_node_budget) - 2, 'x');
+  EXPECT_EQ(office_math_fits(nested(1, run(budget + "&amp;\xCE\xB1   "))), office_math_fit::fits);
+  EXPECT_EQ(office_math_fits(nested(1, run(budget + "&amp;\xCE\xB1" + "y"))), office_math_fit::too_large);
+  EXPECT_EQ(office_math_fits(nested(1, run(budget) + run("&amp;\xCE\xB1" + std::string("y")))),
+            office_math_fit::too_large);
+  // Ampersands without a reference are characters too, each counted once.
+  EXPECT_EQ(office_math_fits(nested(1, run(std::string(static_cast<size_t>(k_node_budget) + 1, '&')))),
+            office_math_fit::too_large);
 }
 
 TEST(OfficeMathBounds, ElementsOfAPartThatNestTooDeeplyAreSetAsideWhole) {
