@@ -102,6 +102,9 @@ class CBatchConverter {
   // words, when a reader refused it at one (and the file is not read again as
   // another kind); "Convert error" otherwise.
   void read_failed();
+  // MathType data that a MathML or LaTeX file carries was refused: the log says so,
+  // with the reason, and the file's own markup (`markup`) is read.
+  void mtef_left_out(const char* markup);
   bool refused_at_limit() const { return refused_at_limit_; }
   // The converter's warnings of the current equation, reader's and writer's.
   void note_warnings();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/input_refusal.h"
 
 namespace {
 
