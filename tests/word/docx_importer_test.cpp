@@ -373,6 +373,7 @@ TEST(docx_importer, BatchSummaryCountsUnreadableEquationsAndEmptyDocuments) {
     // A document whose only equation could not be read is not converted.
     EXPECT_FALSE(converter.ConvertWordFile((dir / "one_bad.docx").string()));
     EXPECT_EQ(converter.ErrorText(), "No equation could be read");
+    EXPECT_EQ(converter.SummaryText(), "0 of 1 files converted, 1 equation could not be read");
     EXPECT_TRUE(converter.ConvertWordFile((dir / "half.docx").string()));
     EXPECT_EQ(converter.SummaryText(), "1 of 2 files converted, 2 equations could not be read");
   }

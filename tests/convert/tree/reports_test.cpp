@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "convert/tree/report/conversion_losses.h"
 #include "convert/tree/report/conversion_report.h"
 #include "core/base/input_refusal.h"
 
@@ -77,6 +78,22 @@ TEST(ConversionWarning, JoinedTextKeepsOrderAndLongTexts) {
                 item + " : " + message + "\n");
   clear_conversion_reports();
   EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
+}
+
+// What an import lost, named once each: a character by its code point in at least
+// four upper-case hexadecimal digits.
+TEST(ConversionLosses, CharactersAreNamedByTheirCodePointsInFourDigitsAtLeast) {
+  clear_conversion_reports();
+  const std::string unicode = "The Unicode is not supported. Converted to '?'";
+  report_warning_number(unicode, 0x3A2);
+  report_warning_number(unicode, 0xAB);
+  report_warning_number(unicode, 0x1F600);
+  report_warning_number(unicode, 0x3A2);  // named once
+  report_warning("mlabeledtr", "The Tag is not supported. Ignored.");
+  EXPECT_EQ(describe_conversion_losses(conversion_losses(), "MathML"),
+            "The MathML was imported with changes:\nLeft out: <mlabeledtr>\nShown as \"?\": U+03A2, U+00AB, U+1F600");
+  clear_conversion_reports();
+  EXPECT_EQ(describe_conversion_losses(conversion_losses(), "MathML"), "");
 }
 
 }  // namespace
