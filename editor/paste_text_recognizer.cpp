@@ -108,6 +108,14 @@ conversion_import_settings paste_text_recognizer::asciimath_settings() const {
   return s;
 }
 
+bool paste_text_recognizer::refused_at_limit(paste_outcome& out) {
+  const std::string limit = input_refusal_message(take_input_refusal());
+  if (limit.empty()) return false;
+  out = {};
+  out.refusal = limit;
+  return true;
+}
+
 bool paste_text_recognizer::from_annotation(std::string_view text, size_t at, paste_outcome& out,
                                             bool marked) const {
   std::string native;
@@ -163,6 +171,7 @@ bool paste_text_recognizer::mathml(const std::string& text, paste_outcome& out) 
                                           mathml_settings(), out, failed)) {
       return true;
     }
+    if (refused_at_limit(out)) return true;
   }
   std::string native;
   if (get_conversion_hooks().mathml_to_vqf(text, native, mathml_settings())) {
@@ -180,9 +189,13 @@ bool paste_text_recognizer::asciimath_or_speech(const std::string& text, paste_o
   std::string native;
   const bool spoken_first = sounds_spoken(text);
   bool spoken = false;
-  const bool ok = spoken_first ? ((spoken = conv.speech_to_vqf(text, native, s)) || conv.asciimath_to_vqf(text, native, s))
-                               : (conv.asciimath_to_vqf(text, native, s) || (spoken = conv.speech_to_vqf(text, native, s)));
-  if (!ok) return false;
+  // A text the first reader refused at an equation limit is not read as the other form.
+  const auto not_refused = [] { return peek_input_refusal() == input_refusal::none; };
+  const bool ok =
+      spoken_first
+          ? ((spoken = conv.speech_to_vqf(text, native, s)) || (not_refused() && conv.asciimath_to_vqf(text, native, s)))
+          : (conv.asciimath_to_vqf(text, native, s) || (not_refused() && (spoken = conv.speech_to_vqf(text, native, s))));
+  if (!ok) return refused_at_limit(out);
   out = converted(std::move(native), spoken ? "spoken math" : "AsciiMath");
   return true;
 }
@@ -269,7 +282,9 @@ paste_outcome paste_text_recognizer::convert_selected_tex(const std::string& tex
   bool wrapped = false;
   std::string wrapped_text;
   const conversion_import_settings s = asciimath_settings();
+  take_input_refusal();
   if (!conv.latex_to_vqf(tex, native, s, wrapped, wrapped_text)) {
+    if (refused_at_limit(out)) return out;
     show_import_error("TeX");
   } else if (!wrapped) {
     return {paste_outcome::what::native, std::move(native), false};
@@ -287,7 +302,7 @@ paste_outcome paste_text_recognizer::convert_selected_tex(const std::string& tex
       }
     }
   }
-  if (tex_importer(tex, out)) return out;
+  if (tex_importer(tex, out) || refused_at_limit(out)) return out;
   vq::platform::get_notifier().beep();
   return {};
 }

@@ -304,6 +304,56 @@ TEST_F(PasteRecognition, MathMLTheReaderRefusesIsNotTypedIn) {
   EXPECT_EQ(notes->entries()[0].text.find("CMl"), std::string::npos) << notes->entries()[0].text;
 }
 
+TEST_F(PasteRecognition, EveryRefusalOfAReaderIsToldWithoutItsPlaceAndPastesNothing) {
+  // The real readers, each road a refusal can take: the user reads the limit
+  // or what is wrong with the input, once, never a place in a reader; the
+  // text is not read again as another form, nor typed in.
+  install_editor_conversion_hooks();
+  install_importer_hooks();
+  const auto repeated = [](const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  const std::string table = "The table is too large: Velmorant keeps at most 32 rows and 32 columns.";
+  const std::string deep = "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      // (A table of one column, and aligned lines, are a pile of lines, which holds any number of them.)
+      {"array of 40 rows", "$\\begin{array}{cc}" + repeated("x&y\\\\", 39) + "x&y\\end{array}$", table},
+      {"array of 33 columns", "\\begin{array}{" + repeated("c", 33) + "}" + repeated("x&", 32) + "x\\end{array}",
+       table},
+      {"cases of 40 rows", "f=\\begin{cases}" + repeated("a&b\\\\", 39) + "a&b\\end{cases}", table},
+      {"substack of 33 rows", "\\sum_{\\substack{" + repeated("i\\\\", 32) + "i}} x", table},
+      {"40 rows in a wiki tag", "<math>\\begin{matrix}" + repeated("x\\\\", 39) + "x\\end{matrix}</math>", table},
+      {"fractions 300 deep", repeated("\\frac{1}{", 300) + "x" + repeated("}", 300), deep},
+      {"MathML 40 rows", "<math><mtable>" + repeated("<mtr><mtd><mi>x</mi></mtd><mtd><mi>y</mi></mtd></mtr>", 40) + "</mtable></math>",
+       table},
+      {"MathML 300 deep", "<math>" + repeated("<mrow>", 300) + "<mi>x</mi>" + repeated("</mrow>", 300) + "</math>",
+       deep},
+      {"unclosed group", "x+\\sqrt{a", "Error while Importing LaTeX!!\nIllegal Latex format."},
+      {"unclosed MathML", "<math><mfrac><mi>x</mi>", "Error while Importing MathML!!\nParse error."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    load("\\B{\\C(a)}");
+    notes->clear();
+    clipboard_text(c.text);
+    EXPECT_FALSE(ed->paste_clipboard());
+    EXPECT_EQ(content(), "\\B{\\C(a)}");
+    EXPECT_FALSE(ed->actions().can_undo());
+    ASSERT_EQ(notes->entries().size(), 1u);
+    const std::string& told = notes->entries()[0].text;
+    EXPECT_EQ(told, c.message);
+    EXPECT_EQ(told.find("CMl"), std::string::npos) << told;
+    EXPECT_EQ(told.find("::"), std::string::npos) << told;
+    EXPECT_EQ(told.find(" from "), std::string::npos) << told;
+  }
+}
+
 TEST_F(PasteRecognition, LatexWrittenByProgramsIsPastedAsLatex) {
   // With the real recogniser and readers: a command anywhere, not only at
   // the first backslash, makes a text LaTeX; a braced script too.

@@ -155,6 +155,10 @@ TEST_F(ReaderTest, RoomAroundContentIsTheNearestSpaces) {
        "The MathML was imported with changes:\nLeft out: width=\"50%\" of <mpadded>"},
       {"<mpadded lspace=\"-0.5em\"><mi>x</mi></mpadded>", "\\B{\\C(x)}",
        "The MathML was imported with changes:\nLeft out: lspace=\"-0.5em\" of <mpadded>"},
+      // Raising or smashing the box: the content stays, the change is named.
+      {"<mpadded voffset=\"0.2em\" height=\"0\" depth=\"+0em\"><mi>x</mi></mpadded>", "\\B{\\C(x)}",
+       "The MathML was imported with changes:\nLeft out: voffset=\"0.2em\" of <mpadded>, height=\"0\" of <mpadded>"},
+      {"<mpadded voffset=\"0\" height=\"100%\"><mi>x</mi></mpadded>", "\\B{\\C(x)}", ""},
       // An operator's room beyond what its class gives it; a relation's own room adds nothing.
       {"<mi>a</mi><mo lspace=\"1em\" rspace=\"0.5em\">|</mo><mi>b</mi>", "\\B{\\C(a)\\SP(6)\\C(|)\\SP(4)\\C(b)}", ""},
       {"<mi>a</mi><mo lspace=\"0.2778em\" rspace=\"0.2778em\">=</mo><mi>b</mi>", "\\B{\\C(a)\\S(187)\\C(b)}", ""},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_spaces.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
@@ -182,6 +183,30 @@ TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
     EXPECT_EQ(CMlMathML::NormalizeCodePoint(kept), kept) << kept;
   }
   EXPECT_EQ(CMlMathML::TrimBlanks(" \r\n a b \n"), "a b");
+}
+
+TEST(MathMLSpaces, TheSevenNamedWidthsAreEighteenthsOfAnEm) {
+  const char* const names[] = {"veryverythinmathspace", "verythinmathspace", "thinmathspace", "mediummathspace",
+                               "thickmathspace",        "verythickmathspace", "veryverythickmathspace"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(mathml_named_space_em(names[i]), (i + 1) / 18.0) << names[i];
+  for (const char* other : {"", "thin", "thinmathspaces", "ThinMathSpace", "negativethinmathspace"}) {
+    EXPECT_FALSE(mathml_named_space_em(other)) << other;
+  }
+}
+
+// Each named width becomes the space nearest to its eighteenths of an em: one
+// eighteenth is nearer nothing than any space (after a letter, so that the
+// equation holds something).
+TEST_F(ReaderTest, NamedSpacesAreTheSpacesNearestToTheirWidths) {
+  expect_mathml({
+      {"<mi>a</mi><mspace width=\"veryverythinmathspace\"/>", "\\B{\\C(a)}"},
+      {"<mi>a</mi><mspace width=\"verythinmathspace\"/>", "\\B{\\C(a)\\SP(7)}"},
+      {"<mi>a</mi><mspace width=\"thinmathspace\"/>", "\\B{\\C(a)\\SP(2)}"},
+      {"<mi>a</mi><mspace width=\"mediummathspace\"/>", "\\B{\\C(a)\\SP(8)}"},
+      {"<mi>a</mi><mspace width=\"thickmathspace\"/>", "\\B{\\C(a)\\SP(8)}"},
+      {"<mi>a</mi><mspace width=\"verythickmathspace\"/>", "\\B{\\C(a)\\SP(3)}"},
+      {"<mi>a</mi><mspace width=\"veryverythickmathspace\"/>", "\\B{\\C(a)\\SP(3)}"},
+  });
 }
 
 }  // namespace

@@ -79,8 +79,17 @@ void check_input_kind(const std::string& kind) {
 TEST_F(ReaderTest, RealWorldLatexKeepsItsCharacters) { check_input_kind("latex"); }
 
 // Whatever the reader does not know, it never draws as its name: the native
-// text of no equation holds a backslash character followed by a letter.
+// text of no equation holds a backslash character followed by a letter, and
+// neither do the characters the equation shows (a backslash and the letters
+// after it may stand in runs of their own in the native text).
 TEST_F(ReaderTest, RealWorldLatexDrawsNoCommandName) {
+  const auto command_name_at = [](const std::string& text, const std::string& backslash) {
+    for (size_t at = text.find(backslash); at != std::string::npos; at = text.find(backslash, at + 1)) {
+      const size_t next = at + backslash.size();
+      if (next < text.size() && std::isalpha(static_cast<unsigned char>(text[next]))) return true;
+    }
+    return false;
+  };
   std::string drawn;
   for (const realworld::equation& e : realworld::read_equations()) {
     clear_conversion_reports();
@@ -88,12 +97,9 @@ TEST_F(ReaderTest, RealWorldLatexDrawsNoCommandName) {
     std::string native, why;
     if (!import_equation("latex", e, native, why)) continue;  // the characters check says why
     const std::string content = content_of(native);
-    for (size_t at = content.find("\\\\"); at != std::string::npos; at = content.find("\\\\", at + 2)) {
-      if (at + 2 < content.size() && std::isalpha(static_cast<unsigned char>(content[at + 2]))) {
-        drawn += e.id + ": " + content + "\n";
-        break;
-      }
-    }
+    if (command_name_at(content, "\\\\")) drawn += e.id + ": " + content + "\n";
+    const std::string shown = our_characters("latex", e);
+    if (command_name_at(shown, "\\")) drawn += e.id + " shows " + shown + "\n";
   }
   EXPECT_EQ(drawn, "");
 }

@@ -49,6 +49,7 @@ TEST(omml_stylesheet, RunStylesBecomeMathvariants) {
       {"double-struck", run("<m:sty m:val=\"p\"/><m:scr m:val=\"double-struck\"/>", "R"),
        "<mml:mi mathvariant=\"double-struck\">R</mml:mi>"},
       {"script", run("<m:scr m:val=\"script\"/>", "L"), "<mml:mi mathvariant=\"script\">L</mml:mi>"},
+      {"fraktur", run("<m:scr m:val=\"fraktur\"/>", "g"), "<mml:mi mathvariant=\"fraktur\">g</mml:mi>"},
       {"bold fraktur", run("<m:sty m:val=\"b\"/><m:scr m:val=\"fraktur\"/>", "g"),
        "<mml:mi mathvariant=\"bold-fraktur\">g</mml:mi>"},
       {"sans-serif", run("<m:sty m:val=\"p\"/><m:scr m:val=\"sans-serif\"/>", "A"),

@@ -307,8 +307,7 @@ bool CMlLatex::ReadAlign(const LatexCommand& command, const CMlAttribute& attrib
     if (token.name == "\\crcr") ++rows;
   }
   if (rows > k_max_matrix_size) {
-    note_input_refusal(input_refusal::table_too_large);
-    report_error(8, "CMlLatex::ReadAlign");
+    report_refusal(input_refusal::table_too_large, "CMlLatex::ReadAlign");
     return false;
   }
   auto* matrix = parent->AddChild(new CMlMatrix(rows, 1, 0, 1));
@@ -347,8 +346,7 @@ bool CMlLatex::ReadSubstack(const LatexCommand& command, const CMlAttribute& att
   std::vector<std::string> rows = SplitRows(unbraced(argument(command, 0)), 0);
   if (rows.empty()) return true;
   if (rows.size() > static_cast<size_t>(k_max_matrix_size)) {
-    note_input_refusal(input_refusal::table_too_large);
-    report_error(8, "CMlLatex::ReadSubstack");
+    report_refusal(input_refusal::table_too_large, "CMlLatex::ReadSubstack");
     return false;
   }
   auto* lines = parent->AddChild(new CMlMultiLine(1, 0, static_cast<int32_t>(rows.size())));

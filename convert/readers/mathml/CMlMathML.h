@@ -41,7 +41,12 @@ class CMlMathML : public foreign_reader {
   // the name (occurrence -1) or of its occurrence-th one; -1 when none.
   static int FindElementNode(const xml_node_list& list, const std::string& name, int occurrence, int start,
                              CMlXMLNode* out = nullptr);
+  // The first element child, found along the sibling links without a copy of the
+  // list (every operand of an application asks it of its parent).
+  static CMlXMLNode FirstElementChild(const CMlXMLNode& node);
   static int CountBvar(const xml_node_list& list, int start);
+  // The elements with the name from `start` on, in order, found in one pass.
+  static std::vector<CMlXMLNode> ElementsNamed(const xml_node_list& list, const std::string& name, int start);
   // The first non-blank character of the element's text and the number of
   // text pieces below it; always true.
   static bool GetFirstCharacter(const CMlXMLNode& element, std::string& text, uint16_t& unit, int& count);
@@ -70,6 +75,9 @@ class CMlMathML : public foreign_reader {
   // index; `location` names the caller in the not-found error.
   bool OpenDocument(CMlXMLDocument& document, const std::string& text, const char* location, CMlXMLNode& math,
                     std::string& math_name);
+  // After a text the parser refused: false, with the nesting limit reported
+  // (and noted) when the parser's nesting guard refused it.
+  static bool RefuseNesting(const CMlXMLDocument& document);
 
   // --- Frame ----------------------------------------------------------------
   bool ReadPresentation(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
@@ -249,6 +257,8 @@ class CMlMathML : public foreign_reader {
     std::string degree_text;  // every character of the degree, for its arithmetic
   };
   bool GetBvarValue(const xml_node_list& list, int start, int occurrence, bound_variable& bvar);
+  // The variable and degree of one bvar element.
+  void ReadBvarElement(const CMlXMLNode& element, bound_variable& bvar);
   bool GetDegreeValue(const xml_node_list& list, int start, CMlXMLNode& degree, std::string& text, bool& found);
   bool GetDomainOfApplicationValue(const xml_node_list& list, int start, CMlXMLNode& domain, int& position);
   // A qualifier's element read into a box.

@@ -167,7 +167,7 @@ bool CMlMathML::ReadPresentation(const CMlXMLNode& element, const CMlAttribute& 
                                  const CMlXMLNode* next, bool* consumed, bool right_to_left) {
   if (element.GetNodeType() != 1) return true;
   if (depth_ >= k_max_element_depth) {
-    report_error(5, "CMlMathML::ReadPresentation");
+    report_refusal(input_refusal::too_deep, "CMlMathML::ReadPresentation");
     return false;
   }
   struct depth_guard {

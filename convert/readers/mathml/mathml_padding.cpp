@@ -106,6 +106,16 @@ bool CMlMathML::ReadMPadded(const CMlXMLNode& element, const CMlAttribute& attri
       left_out("width", width);
     }
   }
+  // A raised, taller or deeper box only moves or smashes its content: the
+  // equation has no box to hold it.
+  for (const char* name : {"voffset", "height", "depth"}) {
+    const std::string value = TrimBlanks(element.GetAttribute(name));
+    double em = 0;
+    const bool unchanged = value.empty() || value == "100%" ||
+                           ((value[0] == '+' || value[0] == '-' || name[0] == 'v') &&
+                            mathml_length_in_em(value, EmPoints(), em) && em == 0);
+    if (!unchanged) left_out(name, value);
+  }
   AddRoom(before, parent);
   if (!ReadChildren(element, attribute, parent)) return false;
   AddRoom(added - before, parent);

@@ -237,7 +237,7 @@ bool CMlMathML::ReadRow(const xml_node_list& list, const CMlAttribute& attribute
   std::function<bool(int, int, CMlTemplate*, int)> read_range = [&](int from, int to, CMlTemplate* box,
                                                                       int depth) {
     // Fences nest no deeper than a tree may.
-    if (depth > k_max_tree_depth) return report_error(5, "CMlMathML::ReadMRow"), false;
+    if (depth > k_max_tree_depth) return report_refusal(input_refusal::too_deep, "CMlMathML::ReadMRow"), false;
     std::vector<int> pending;  // plain elements since the last fence
     auto flush = [&] {
       bool ok = read_plain(pending, box);

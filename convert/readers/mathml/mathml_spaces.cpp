@@ -47,9 +47,7 @@ constexpr character_space k_character_spaces[] = {
 bool mathml_length_in_em(std::string_view text, double em_points, double& em) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  for (const named_space& s : k_named_spaces) {
-    if (text == s.name) return em = s.em, true;
-  }
+  if (const std::optional<double> named = mathml_named_space_em(text)) return em = *named, true;
   std::string_view number = text;
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   double value = 0;
@@ -64,6 +62,13 @@ bool mathml_length_in_em(std::string_view text, double em_points, double& em) {
     if (unit == u.unit) return em = em_points > 0 ? value * u.points / em_points : 0, true;
   }
   return false;
+}
+
+std::optional<double> mathml_named_space_em(std::string_view name) {
+  for (const named_space& s : k_named_spaces) {
+    if (name == s.name) return s.em;
+  }
+  return std::nullopt;
 }
 
 std::vector<int32_t> space_kinds_for_width(const std::string& width, double em_points, int platform, int version) {

@@ -97,14 +97,16 @@ bool CMlMathML::IsLoneTable(const CMlXMLNode& table) const {
   if (math_element_.IsNull()) return false;
   // The table is all the equation holds: alone in every row around it (a
   // pile of lines beside other content is no equation the editor keeps).
+  // (Along the sibling links, and no further than a second piece of content:
+  // every table of a long row asks this of the row.)
   auto holds_only_one = [](const CMlXMLNode& node) {
     int content = 0;
-    for (const CMlXMLNode& child : child_nodes_of(node)) {
+    for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull() && content <= 1; child = child.GetNextSibling()) {
       if (child.GetNodeType() != 1) continue;
       const std::string name = child.GetNodeName();
       if (name == "annotation" || name == "annotation-xml") continue;
       // An empty row beside it (LibreOffice writes them) holds nothing.
-      if (name == "mrow" && CountElementNodes(child_nodes_of(child), 0) == 0) continue;
+      if (name == "mrow" && FirstElementChild(child).IsNull()) continue;
       ++content;
     }
     return content <= 1;
@@ -168,8 +170,7 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   }
 
   if (row_count > k_max_matrix_size || columns > k_max_matrix_size) {
-    note_input_refusal(input_refusal::table_too_large);
-    report_error(5, "CMlMathML::ReadMTable");
+    report_refusal(input_refusal::table_too_large, "CMlMathML::ReadMTable");
     return false;
   }
   CMlAttribute styled = attribute;
