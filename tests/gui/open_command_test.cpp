@@ -24,6 +24,8 @@
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/core/io/open_dispatch.h"
 #include "app/wx_commands.h"
+#include "core/base/equation_limits.h"
+#include "core/base/input_refusal.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
 
@@ -187,6 +189,20 @@ TEST(OpenCommand, ARefusalSaysWhatOpensTheFileAndGivesItsNumberBack) {
   wxDocument* next = app().OnFileNew();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->GetTitle().utf8_string(), "Equation-" + std::to_string(before + 1));
+  close_test_documents();
+}
+
+// A file named on the command line (as "VelmorantPro big.tex") that holds more than
+// an equation may have is told the limit in its words, once, with no reader's name.
+TEST(OpenCommand, AFileGivenToTheProgramPastTheSizeLimitIsToldTheLimit) {
+  close_test_documents();
+  const fs::path file = sandbox_dir() / "home" / "big.tex";
+  write(file, "$" + std::string(static_cast<std::size_t>(k_node_budget) + 1, 'x') + "$\n");
+  notes().clear();
+  app().open_file(file.string());
+  pump();
+  ASSERT_EQ(notes().entries().size(), 1u);
+  EXPECT_EQ(notes().entries()[0].text, input_refusal_message(input_refusal::too_large));
   close_test_documents();
 }
 
