@@ -25,6 +25,43 @@ constexpr const char* k_result_not_delivered =
 // How often a link held by a modal box looks whether the box is gone.
 constexpr int k_hold_check_ms = 50;
 
+// The boxes raised for host links that are up now, each with the loop depth it was
+// raised from (its own loop runs one deeper). A box is about one job: the other
+// links go on while it is up.
+struct link_box {
+  const CChildFrameInDesign* link;
+  int depth;
+};
+
+std::vector<link_box>& link_boxes() {
+  static std::vector<link_box> boxes;
+  return boxes;
+}
+
+// While it lives, a box of `link` is up.
+class link_box_scope {
+ public:
+  explicit link_box_scope(const CChildFrameInDesign* link) {
+    link_boxes().push_back({link, vq::platform::event_loop_depth()});
+  }
+  ~link_box_scope() { link_boxes().pop_back(); }
+  link_box_scope(const link_box_scope&) = delete;
+  link_box_scope& operator=(const link_box_scope&) = delete;
+};
+
+// Whether every loop between the program's own and the present one is a box of
+// another link than `link`.
+bool only_boxes_of_other_links(const CChildFrameInDesign* link) {
+  const int depth = vq::platform::event_loop_depth();
+  for (int level = 2; level <= depth; ++level) {
+    const bool other_box = std::any_of(link_boxes().begin(), link_boxes().end(), [&](const link_box& b) {
+      return b.link != link && b.depth + 1 == level;
+    });
+    if (!other_box) return false;
+  }
+  return true;
+}
+
 std::map<std::string, std::int32_t>& titles() {
   static std::map<std::string, std::int32_t> m;
   return m;
@@ -85,7 +122,7 @@ void CChildFrameInDesign::watch_sockets(bool watch) {
 }
 
 bool CChildFrameInDesign::hold_while_modal() {
-  if (!vq::platform::in_nested_event_loop()) return false;
+  if (!vq::platform::in_nested_event_loop() || only_boxes_of_other_links(this)) return false;
   // The sockets are watched again (and what came read) once the box is gone; the
   // time it stays up does not count against the peer.
   if (!held_) {
@@ -175,12 +212,13 @@ void CChildFrameInDesign::result_ended() {
   answered_ = delivered;
   CVelmorantDocument* doc = &doc_;
   // From the event loop: closing the document takes this link away.
-  post([doc, delivered] {
+  post([this, doc, delivered] {
     if (delivered) {
       close_document_window(*doc);
     } else {
       // The plug-in is gone or did not answer: the edit comes back, with its marks.
       if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->ShowDocumentWindow(*doc);
+      const link_box_scope box(this);
       vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
     }
     if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->HostResultEnded(delivered);
@@ -214,7 +252,8 @@ host_close CChildFrameInDesign::CloseHostLink() {
   if (answered_) return host_close::answered;
   if (!connection_.is_open() || in_exchange()) return host_close::no_link;
   ceqn_editor& ed = doc_.editor();
-  const bool save = host_link_keeps_change(ed.modified != 0, no_prompt_, [] {
+  const bool save = host_link_keeps_change(ed.modified != 0, no_prompt_, [this] {
+    const link_box_scope box(this);
     return vq::platform::get_notifier().ask_yes_no(host_link::save_prompt, vq::platform::message_style::question);
   });
   no_prompt_ = false;
@@ -222,6 +261,7 @@ host_close CChildFrameInDesign::CloseHostLink() {
   if (save && !write_host_link_eps(ed, eps)) eps.clear();
   if (save && eps.empty()) {
     // Nothing was said to the plug-in: the job goes on waiting, the edit stays here.
+    const link_box_scope box(this);
     vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
     return host_close::kept_open;
   }
@@ -236,6 +276,7 @@ host_close CChildFrameInDesign::CloseHostLink() {
   const bool delivered = result_->delivered();
   result_.reset();
   if (delivered) return host_close::answered;
+  const link_box_scope box(this);
   vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
   return host_close::kept_open;
 }
@@ -303,7 +344,10 @@ void CChildFrameInDesign::close_window() {
   const std::weak_ptr<const bool> alive(alive_);
   post([this, doc, alive] {
     const std::string text = failure_text_;
-    vq::platform::get_notifier().show_ok(text, vq::platform::message_style::error);
+    {
+      const link_box_scope box(this);
+      vq::platform::get_notifier().show_ok(text, vq::platform::message_style::error);
+    }
     if (!alive.expired()) close_document_window(*doc);
   });
 }

@@ -167,6 +167,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // Moves every shown floating bar wholly into the visible area of the screen that
   // shows the main window.
   void keep_floating_bars_on_screen();
+  // The shown floating bars at their default places, moved apart so that none covers
+  // another (a first start, and "Reset Loc of all floating windows").
+  void tile_default_floating_bars();
   // The window's first appearance on screen shows the floating bars and tear-offs of
   // the saved layout: mapped after it, they belong to it and stay above it.
   void OnFirstShown(wxShowEvent& e);
@@ -196,6 +199,8 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // The floating bars the saved layout shows, until the window is first on screen.
   std::vector<std::string> floating_to_show_;
   bool shown_once_ = false;
+  // No floating bar had a place of its own in the profile: a first start.
+  bool default_bar_places_ = false;
   wxAuiNotebook* notebook_ = nullptr;
   CStatusCombo* zoom_combo_ = nullptr;
   CEditBar* edit_bar_ = nullptr;

@@ -1,10 +1,13 @@
 // The main frame as the headless document sees it (app_frame): format bars,
 // zoom box, colour lists, new document windows, the Save As dialog, the
 // recent-file list; and the recovery backups (timer 5 and start-up).
+#include <filesystem>
+
 #include <wx/filedlg.h>
 #include <wx/timer.h>
 
 #include "app/CMainFrame.h"
+#include "app/CMyDocManager.h"
 #include "app/dialogs/text/naming_save_dialog.h"
 #include "app/dialogs/text/notice_box.h"
 #include "app/CVelmorantApp.h"
@@ -35,7 +38,8 @@ void CMainFrame::close_new_document(CVelmorantDoc& doc) {
   CVelmorantDocument* wx_doc = CVelmorantDocument::of(&doc);
   wxDocManager* manager = GetDocumentManager();
   if (wx_doc == nullptr || manager == nullptr) return;
-  // Nothing was loaded: closing asks nothing.
+  // Nothing was loaded: closing asks nothing, and the window's number is free again.
+  CMyDocManager::give_back_title_of(doc.GetTitle());
   doc.SetModifiedFlag(false);
   wx_doc->Modify(false);
   manager->CloseDocument(wx_doc, true);
@@ -58,7 +62,10 @@ std::optional<save_choice> CMainFrame::prompt_save_file(CVelmorantDoc& doc, bool
     if (!chosen) return std::nullopt;
     return save_choice{chosen->path, chosen->filter_index};
   }
-  CKSFileDialog dialog(this, copy ? "Save Copy As" : "Save As", "", wxString::FromUTF8(doc.GetTitle()),
+  // A copy goes beside the document by default, not into the folder the program was started from.
+  const std::filesystem::path saved(doc.GetPathName());
+  const wxString folder = saved.has_parent_path() ? wxString::FromUTF8(saved.parent_path().string()) : wxString();
+  CKSFileDialog dialog(this, "Save Copy As", folder, wxString::FromUTF8(doc.GetTitle()),
                        wxString::FromUTF8(save_filter_list()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (initial_type >= 1 && initial_type <= 16) dialog.SetFilterIndex(initial_type - 1);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;

@@ -88,6 +88,9 @@ void CMainFrame::restore_layout() {
   const window_placement w = read_window_placement(profile, k_default_window_rect);
   SetSize(w.rect.left, w.rect.top, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
   normal_rect_.reset(w.rect);
+  default_bar_places_ = std::none_of(k_floating_bars.begin(), k_floating_bars.end(), [&](const floating_bar_keys& k) {
+    return floating_bar_placed_before(profile, k);
+  });
   for (const floating_bar_keys& k : k_floating_bars) {
     wxAuiPaneInfo& pane = aui_.GetPane(k.name);
     if (!pane.IsOk()) continue;
@@ -126,7 +129,30 @@ void CMainFrame::OnFirstShown(wxShowEvent& e) {
   floating_to_show_.clear();
   restore_tear_offs();
   aui_.Update();
+  if (default_bar_places_) tile_default_floating_bars();
   keep_floating_bars_on_screen();
+}
+
+void CMainFrame::tile_default_floating_bars() {
+  std::vector<wxAuiPaneInfo*> panes;
+  std::vector<screen_rect> wanted;
+  for (const floating_bar_keys& k : k_floating_bars) {
+    wxAuiPaneInfo& pane = aui_.GetPane(k.name);
+    if (!pane.IsOk() || !pane.IsShown() || !pane.IsFloating() || !pane.frame) continue;
+    const wxRect r = pane.frame->GetRect();
+    panes.push_back(&pane);
+    wanted.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
+  }
+  const int display = wxDisplay::GetFromWindow(this);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const std::vector<screen_rect> placed =
+      tile_floating_bars(wanted, {area.x, area.y, area.x + area.width, area.y + area.height});
+  for (std::size_t i = 0; i < panes.size(); ++i) {
+    const wxPoint at(placed[i].left, placed[i].top);
+    if (at == panes[i]->frame->GetPosition()) continue;
+    panes[i]->frame->Move(at);
+    panes[i]->FloatingPosition(at);
+  }
 }
 
 void CMainFrame::keep_floating_bars_on_screen() {
@@ -195,4 +221,5 @@ void CMainFrame::reset_floating_positions() {
     if (pane.IsOk() && pane.IsFloating()) pane.FloatingPosition(k.x_default, k.y_default);
   }
   aui_.Update();
+  tile_default_floating_bars();
 }

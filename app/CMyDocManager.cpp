@@ -55,6 +55,11 @@ void CMyDocManager::give_back_title_number() {
   if (counter() > 0) --counter();
 }
 
+void CMyDocManager::give_back_title_of(const std::string& title) {
+  const std::string number = "-" + std::to_string(counter());
+  if (counter() > 0 && title.size() > number.size() && title.ends_with(number)) --counter();
+}
+
 wxDocument* CMyDocManager::new_document() {
   if (GetTemplates().empty()) {
     vq::platform::get_notifier().show_ok(load_string(61700), vq::platform::message_style::error);

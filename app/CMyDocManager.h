@@ -2,6 +2,7 @@
 // The document manager: File New opens a new document from the first template
 // and titles it "<its own title>-<n>" ("Equation-1") with one process-wide counter.
 #include <cstdint>
+#include <string>
 
 #include <wx/docview.h>
 
@@ -24,4 +25,7 @@ class CMyDocManager : public wxDocManager {
   static void reset_title_counter_for_tests();
   // A document made for the host gives its number back.
   static void give_back_title_number();
+  // A new document closed unused (a file that did not open into it) gives its number
+  // back, when it was the last one given: the next File New takes it.
+  static void give_back_title_of(const std::string& title);
 };

@@ -26,6 +26,7 @@
 #include "app/core/clipboard/equation_clipboard_writer.h"
 #include "app/core/io/CDataObjectTranslator.h"
 #include "app/core/io/open_dispatch.h"
+#include "app/core/io/open_filters.h"
 #include "app/file_filters.h"
 #include "core/services/user_settings.h"
 #include "app/shell_service.h"
@@ -42,6 +43,7 @@
 #include "platform/profile_store.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/wx/centred_dialog.h"
+#include "platform/wx/held_back_window.h"
 #include "platform/wx/single_instance_channel.h"
 #include "platform/wx/wx_clipboard.h"
 #include "platform/wx/wx_key_state.h"
@@ -89,6 +91,7 @@ void CVelmorantApp::install_services() {
     return true;
   });
   install_window_dialogs();
+  dialogs_after_main_window_ = std::make_unique<vq::platform::dialogs_wait_for_their_window>();
 }
 
 bool CVelmorantApp::OnInit() {
@@ -238,6 +241,7 @@ void CVelmorantApp::on_handover(const std::string& message) {
 
 int CVelmorantApp::OnExit() {
   if (update_thread_.joinable()) update_thread_.join();
+  dialogs_after_main_window_.reset();
   save_dialog_settings();
   instance_.reset();
   delete wxDocManager::GetDocumentManager();
@@ -258,6 +262,8 @@ wxDocument* CVelmorantApp::open_file(const std::string& path) {
 void CVelmorantApp::OnOpenCommand() {
   CKSFileDialog dialog(frame_, "Open", "", "", wxString::FromUTF8(open_filter_list()),
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  // All files first: each file then opens as its name shows (".tex", ".png", ...).
+  dialog.SetFilterIndex(k_open_all_files_filter - 1);
   if (dialog.ShowModal() != wxID_OK) return;
   open_file_from_dialog(dialog.GetPath().utf8_string(), dialog.GetFilterIndex() + 1);
   // The core named the documents it opened; their windows follow.

@@ -20,6 +20,7 @@ class CMyDocManager;
 class CVelmorantView;
 class single_instance_channel;
 class wxDocument;
+class wxModalDialogHook;
 
 class CVelmorantApp : public wxApp {
  public:
@@ -63,6 +64,8 @@ class CVelmorantApp : public wxApp {
   CMyDocManager* manager_ = nullptr;  // owned by the toolkit (wxDocManager singleton)
   CMainFrame* frame_ = nullptr;
   std::unique_ptr<single_instance_channel> instance_;
+  // Boxes raised while the main window is held back wait until it is on screen.
+  std::unique_ptr<wxModalDialogHook> dialogs_after_main_window_;
   std::thread update_thread_;
   bool update_running_ = false;
 };

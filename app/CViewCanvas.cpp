@@ -246,6 +246,10 @@ void CViewCanvas::OnKeyDown(wxKeyEvent& e) {
     }
   }
   if (k.key == vk::escape) return;  // consumed by the view
+  if (view_key_dispatcher::leaves_to_menu_bar(k)) {
+    e.Skip();
+    return;
+  }
   const vq::platform::wx_key_state::message_scope modifiers(k.shift, k.ctrl, k.alt);
   keys_->on_key_down(k);
   // Characters follow as their own events (not for keys the view took with Ctrl or Alt).
@@ -258,6 +262,8 @@ void CViewCanvas::OnChar(wxKeyEvent& e) {
   key_press mods = key_of(e);
   const vq::platform::wx_key_state::message_scope modifiers(mods.shift, mods.ctrl, mods.alt);
   keys_->on_char(ch, mods);
+  // Typed with Alt alone: the menu bar's letter, not the equation's.
+  if (mods.alt && !mods.ctrl) e.Skip();
 }
 
 void CViewCanvas::OnKeyUp(wxKeyEvent& e) {

@@ -65,6 +65,11 @@ bar_state read_floating_bar(const vq::platform::profile_store& profile, const fl
   return s;
 }
 
+bool floating_bar_placed_before(const vq::platform::profile_store& profile, const floating_bar_keys& k) {
+  // Two different defaults give the same answer only when the value is stored.
+  return profile.get_int(k_settings, k.x_key, 0) == profile.get_int(k_settings, k.x_key, 1);
+}
+
 bar_state read_docking_bar(const vq::platform::profile_store& profile, const docking_bar_keys& k) {
   bar_state s;
   s.x = profile.get_int(k_settings, k.x_key, k.x_default);
@@ -116,4 +121,47 @@ void write_tear_off(vq::platform::profile_store& profile, std::string_view key, 
   if (!s.shown) return;
   profile.write_int(k_settings, k + " x", s.x);
   profile.write_int(k_settings, k + " y", s.y);
+}
+
+namespace {
+
+bool overlap(const screen_rect& a, const screen_rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+screen_rect moved_to(const screen_rect& r, std::int32_t left, std::int32_t top) {
+  return {left, top, left + r.right - r.left, top + r.bottom - r.top};
+}
+
+}  // namespace
+
+std::vector<screen_rect> tile_floating_bars(const std::vector<screen_rect>& wanted, const screen_rect& screen) {
+  std::vector<std::size_t> order(wanted.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return wanted[a].top != wanted[b].top ? wanted[a].top < wanted[b].top : wanted[a].left < wanted[b].left;
+  });
+  std::vector<screen_rect> out = wanted;
+  std::vector<screen_rect> placed;
+  for (const std::size_t i : order) {
+    screen_rect r = wanted[i];
+    // Each move passes a placed bar to its right or below it: a few rounds suffice.
+    for (std::size_t round = 0; round <= 2 * placed.size() + 1; ++round) {
+      const auto hit = std::find_if(placed.begin(), placed.end(), [&](const screen_rect& p) { return overlap(p, r); });
+      if (hit == placed.end()) break;
+      const screen_rect right = moved_to(r, hit->right, r.top);
+      r = right.right <= screen.right ? right : moved_to(r, wanted[i].left, hit->bottom);
+    }
+    placed.push_back(r);
+    out[i] = r;
+  }
+  return out;
+}
+
+screen_rect fit_over_window(const screen_rect& wanted, const screen_rect& over, const screen_rect& area) {
+  const std::int32_t width = std::min(wanted.right - wanted.left, (area.right - area.left) * 9 / 10);
+  const std::int32_t height = std::min(wanted.bottom - wanted.top, (area.bottom - area.top) * 9 / 10);
+  const std::int32_t left = std::clamp((over.left + over.right - width) / 2, area.left, area.right - width);
+  const std::int32_t top = std::clamp((over.top + over.bottom - height) / 2, area.top, area.bottom - height);
+  return {left, top, left + width, top + height};
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vq::platform {
 class profile_store;
@@ -21,6 +22,10 @@ struct screen_rect {
 screen_rect floating_bar_bounds(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy);
 std::int32_t clamp_to_bounds_x(std::int32_t x, const screen_rect& bounds);
 std::int32_t clamp_to_bounds_y(std::int32_t y, const screen_rect& bounds);
+// A window that sized itself (`wanted`) made to fit the screen's usable `area`: at
+// most nine tenths of it each way (room for the desktop's frame around it), centred
+// over the window `over`, and moved wholly into the area.
+screen_rect fit_over_window(const screen_rect& wanted, const screen_rect& over, const screen_rect& area);
 
 // The main window's normal rectangle and state.
 struct window_placement {
@@ -94,6 +99,8 @@ struct bar_state {
 };
 // Any stored value but 1 counts as hidden (not floating).
 bar_state read_floating_bar(const vq::platform::profile_store& profile, const floating_bar_keys& keys);
+// Whether the profile holds a place of the bar's own (false at a first start).
+bool floating_bar_placed_before(const vq::platform::profile_store& profile, const floating_bar_keys& keys);
 bar_state read_docking_bar(const vq::platform::profile_store& profile, const docking_bar_keys& keys);
 void write_floating_bar(vq::platform::profile_store& profile, const floating_bar_keys& keys, const bar_state& s);
 // A docked bar writes its side; a floating one leaves the stored side alone.
@@ -116,3 +123,10 @@ struct tear_off_state {
 tear_off_state read_tear_off(const vq::platform::profile_store& profile, std::string_view key);
 // Shown: the key 1 and the position; not shown: the key 0 (the position stays).
 void write_tear_off(vq::platform::profile_store& profile, std::string_view key, const tear_off_state& s);
+
+// The floating bars at their default places, moved so that none covers another: the
+// places were made for bars smaller than ours. Taken from the top and from the left,
+// a bar that covers one placed before it goes on to the right of that one, or, when
+// it would then run past the screen's right edge, back to its own column below that
+// one. Rectangles in screen pixels (right and bottom exclusive), in the given order.
+std::vector<screen_rect> tile_floating_bars(const std::vector<screen_rect>& wanted, const screen_rect& screen);

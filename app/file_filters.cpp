@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/core/io/open_filters.h"
 #include "app/core/io/save_types.h"
 
 namespace {
@@ -15,31 +16,6 @@ std::string joined(const filter_rows& rows) {
     list += description + '|' + patterns;
   }
   return list;
-}
-
-// The Open list, entries 1..14.
-filter_rows open_filter_rows() {
-  filter_rows rows{
-      {"Velmorant file (*.vqf)", "*.vqf;*.vqc"},
-      {"Velmorant WMF (*.wmf)", "*.wmf"},
-      {"Velmorant EPS (*.eps)", "*.eps"},
-      {"Velmorant PDF (*.pdf)", "*.pdf"},
-      {"BMP file (*.bmp)", "*.bmp"},
-      {"JPEG file (*.jpg)", "*.jpg;*.jpeg"},
-      {"GIF file (*.gif)", "*.gif"},
-      {"PNG file (*.png)", "*.png"},
-      {"SVG file (*.svg)", "*.svg"},
-  };
-  if (mathml_filter_lists_html_first()) {
-    rows.emplace_back("MathML file (*.html, *.htm, *.xml, *.mml, *.mathml)", "*.html;*.htm;*.xml;*.mml;*.mathml");
-  } else {
-    rows.emplace_back("MathML file (*.xml, *.mml, *.mathml, *.html, *.htm)", "*.xml;*.mml;*.mathml;*.html;*.htm");
-  }
-  rows.emplace_back("TeX file (*.tex, *.lat, *.latex, *.txt)", "*.tex;*.lat;*.latex;*.txt");
-  rows.emplace_back("AsciiMath file (*.txt, *.amath)", "*.txt;*.amath");
-  rows.emplace_back("Speech Text file (*.mathtxt)", "*.mathtxt");
-  rows.emplace_back("All Files (*.*)", "*");
-  return rows;
 }
 
 }  // namespace

@@ -75,6 +75,12 @@ bool is_char(const ceq* n, char c) { return n && n->kind == ceq_kind_char && n->
 
 }  // namespace
 
+bool view_key_dispatcher::leaves_to_menu_bar(const key_press& key) {
+  if (!key.alt || key.ctrl || is_modifier_alone(key.key)) return false;
+  return key.key != vk::back && key.key != vk::left && key.key != vk::up && key.key != vk::right &&
+         key.key != vk::down;
+}
+
 void view_key_dispatcher::caret_bookkeeping(std::int32_t key) {
   ceqn_editor* ed = editor();
   if (!ed) return;

@@ -55,6 +55,9 @@ class view_key_dispatcher {
   bool convert_inline_tex();
   // Whether a TeX run can be converted (the command's enabling rule).
   static bool can_convert_inline_tex(const ceqn_editor& ed);
+  // Keys pressed with Alt but not Ctrl go on to the window, where the menu bar takes
+  // its letters (Alt+F opens File); the view keeps only Alt+Backspace and Alt+arrows.
+  static bool leaves_to_menu_bar(const key_press& key);
 
  private:
   ceqn_editor* editor() { return port_.editor(); }

@@ -1,12 +1,15 @@
 #include "editor/caction_char.h"
 
 #include "core/model/ceq.h"
+#include "core/model/ceqn_table.h"
+#include "core/tables/ceqn_symbol.h"
 #include "core/services/user_settings.h"
 #include "editor/caction_blockdelete.h"
 #include "editor/ceqn_do_result.h"
 #include "editor/ceqn_editor.h"
 #include "editor/cinfo_do_insert_char.h"
 #include "editor/cinfo_do_insert_symbol.h"
+#include "editor/conversion_hooks.h"
 #include "elements/celem_char.h"
 #include "elements/celem_space.h"
 
@@ -16,6 +19,23 @@ namespace {
 constexpr int32_t k_plus_symbol = 378;
 constexpr int32_t k_minus_symbol = 291;
 constexpr int32_t k_equals_symbol = 187;
+
+// The most a plain character's code carries (a byte, or a pair whose high byte is below 5).
+constexpr int32_t k_max_plain_code = 0x4FF;
+
+// The symbol a typed character goes in as: an operator or relation sign ("±", "×",
+// "≤", "→") is the symbol the readers make of it (as "\pm" read from LaTeX), with
+// that symbol's face, size and spacing; so is any other character of the readers'
+// tables that a plain character cannot carry ("∞"). -1: the character goes in as it is.
+// Codes below 0xA0 keep their own rules (and 0x80..0x9F differ between the code page
+// of a pasted text and Unicode).
+int32_t typed_symbol(int32_t c) {
+  if (c < 0xA0) return -1;
+  const int32_t id = get_conversion_hooks().symbol_of_character(c);
+  if (id < 0 || id >= k_unknown_symbol) return -1;
+  const int32_t kind = ceqn_table::get_symbol(id).spacing_class;
+  return kind == binary_operator || kind == relation || c > k_max_plain_code ? id : -1;
+}
 
 bool insert_typed(ceqn_editor& ed, ceqn_do_result& result, int32_t c, bool shift) {
   if ((c >= 0 && c <= 15) || c == ' ') {
@@ -29,7 +49,11 @@ bool insert_typed(ceqn_editor& ed, ceqn_do_result& result, int32_t c, bool shift
     case '+': return celem_char::insert_at_cursor(ed, result, celem_char::symbol, k_plus_symbol);
     case '-': return celem_char::insert_at_cursor(ed, result, celem_char::symbol, k_minus_symbol);
     case '=': return celem_char::insert_at_cursor(ed, result, celem_char::symbol, k_equals_symbol);
-    default: return celem_char::insert_at_cursor(ed, result, celem_char::plain, c);
+    default:
+      if (const int32_t id = typed_symbol(c); id >= 0) {
+        return celem_char::insert_at_cursor(ed, result, celem_char::symbol, id);
+      }
+      return celem_char::insert_at_cursor(ed, result, celem_char::plain, c);
   }
 }
 

@@ -40,6 +40,9 @@ class conversion_hooks {
   // out or changed (`source` names the format for the user); empty when
   // nothing was lost.
   virtual std::string last_losses(std::string_view /*source*/) { return {}; }
+  // The symbol the readers make of a character (a Unicode code point): the id of its
+  // primary row in the converters' tables, or -1 when they have none.
+  virtual int32_t symbol_of_character(int32_t /*code_point*/) { return -1; }
 };
 
 conversion_hooks& get_conversion_hooks();

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* k_mathml_namespace = "http://www.w3.org/1998/Math/MathML";
+constexpr const char* k_xhtml_namespace = "http://www.w3.org/1999/xhtml";
 constexpr const char* k_xhtml_doctype_ids =
     "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\"  "
     "\"http://www.w3.org/Math/DTD/mathml2/xhtml-math11-f.dtd\"";
@@ -47,7 +48,12 @@ bool CMlVqf::OutputMathML(std::string& out) {
   markup_element root = doc.GetRootElement();
   markup_element math = doc.CreateElement("math");
   root.AppendChild(math);
-  if (settings_.MathMLExpFormat == 2) math.SetAttribute("xmlns", k_mathml_namespace);
+  // In a page the math element names its namespace even where the bare MathML does
+  // not: the page's own elements are XHTML.
+  const bool in_page = settings_.MathMLExpHTMLHeader != 0;
+  if (settings_.MathMLExpFormat == 2 || (settings_.MathMLExpFormat == 0 && in_page)) {
+    math.SetAttribute("xmlns", k_mathml_namespace);
+  }
   if (settings_.MathMLExpFormat == 1) math.SetAttribute("xmlns:m", k_mathml_namespace);
   markup_element semantics = doc.CreateElement("semantics");
   math.AppendChild(semantics);
@@ -73,8 +79,9 @@ bool CMlVqf::OutputMathML(std::string& out) {
     return true;
   }
   std::string page = std::string(k_xhtml_doctype_ids) + named_entity_subset(mathml) + ">\n";
-  page += std::string(settings_.MathMLExpFormat == 1 ? "<html xmlns:m=\"" : "<html xmlns=\"") + k_mathml_namespace +
-          "\" xml:lang=\"en\">\n";
+  page += std::string("<html xmlns=\"") + k_xhtml_namespace + "\"";
+  if (settings_.MathMLExpFormat == 1) page += std::string(" xmlns:m=\"") + k_mathml_namespace + "\"";
+  page += " xml:lang=\"en\">\n";
   page += k_page_title;
   page += k_mathjax;
   page += "</head>\n\n<body>\n\n";

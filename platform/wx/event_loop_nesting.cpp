@@ -8,4 +8,6 @@ namespace vq::platform {
 // callback of the program's own loop sees depth 1.
 bool in_nested_event_loop() { return g_main_depth() > 1; }
 
+int event_loop_depth() { return g_main_depth(); }
+
 }  // namespace vq::platform

@@ -6,4 +6,9 @@ namespace vq::platform {
 
 bool in_nested_event_loop();
 
+// How deeply the loops of events nest where the code runs: 1 for a callback of the
+// program's own loop, 2 inside one modal box's loop, and so on (0 outside any loop).
+// A box shown from depth d runs its loop's callbacks at depth d + 1.
+int event_loop_depth();
+
 }  // namespace vq::platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/memory_profile_store.h"
 
 namespace {
@@ -119,6 +121,65 @@ TEST(BarLayout, TheNormalRectangleIgnoresMaximisedAndMinimisedGeometry) {
   }
   t.follow({70, 80, 870, 680}, false, false);
   EXPECT_EQ(format_window_rect(t.rect()), "0070 0080 0870 0680");
+}
+
+}  // namespace
+
+namespace {
+
+// The floating bars at their default places, taken from the top left: each that
+// covers one placed before it goes on to that one's right, or below it when the
+// right would run off the screen; none then covers another.
+TEST(BarLayout, DefaultFloatingBarsAreMovedApart) {
+  const screen_rect screen{0, 0, 1000, 800};
+  const std::vector<screen_rect> wanted = {
+      {600, 270, 940, 570},  // Color, over the next one's right part
+      {500, 100, 700, 300},  // Size
+      {500, 150, 700, 250},  // wholly under Size, with room to its right
+      {10, 600, 100, 700},   // apart from the others: stays
+  };
+  const std::vector<screen_rect> placed = tile_floating_bars(wanted, screen);
+  ASSERT_EQ(placed.size(), wanted.size());
+  EXPECT_EQ(format_window_rect(placed[1]), "0500 0100 0700 0300");
+  EXPECT_EQ(format_window_rect(placed[2]), "0700 0150 0900 0250");
+  // Right of Size it would pass the screen's edge (1040 > 1000): below Size instead.
+  EXPECT_EQ(format_window_rect(placed[0]), "0600 0300 0940 0600");
+  EXPECT_EQ(format_window_rect(placed[3]), "0010 0600 0100 0700");
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t j = i + 1; j < placed.size(); ++j) {
+      const screen_rect& a = placed[i];
+      const screen_rect& b = placed[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) << i << " " << j;
+    }
+  }
+}
+
+TEST(BarLayout, AFloatingBarWasPlacedBeforeOnlyWhenItsPlaceIsStored) {
+  vq::platform::memory_profile_store profile;
+  const floating_bar_keys& color = k_floating_bars[1];  // "Color"
+  EXPECT_FALSE(floating_bar_placed_before(profile, color));
+  profile.write_int("VQSetting", color.x_key, 0);
+  EXPECT_TRUE(floating_bar_placed_before(profile, color));
+}
+
+}  // namespace
+
+namespace {
+
+// A window that sized itself for its page (the print preview) on a screen 1000
+// pixels high: it takes at most nine tenths of it, over the main window's middle,
+// and stays wholly on the screen.
+TEST(BarLayout, AWindowTallerThanTheScreenIsFittedOverTheMainWindow) {
+  const screen_rect area{0, 0, 1600, 1000};
+  const screen_rect low_main{200, 500, 1200, 1000};
+  screen_rect r = fit_over_window({0, 0, 667, 1040}, low_main, area);
+  EXPECT_EQ(format_window_rect(r), "0366 0100 1033 1000");  // 900 high, up against the bottom
+  // One that fits keeps its size and stands over the main window's middle.
+  r = fit_over_window({0, 0, 600, 400}, {100, 100, 900, 700}, area);
+  EXPECT_EQ(format_window_rect(r), "0200 0200 0800 0600");
+  // Over a main window half off the screen's left edge: moved back onto it.
+  r = fit_over_window({0, 0, 600, 400}, {-900, 100, 100, 700}, area);
+  EXPECT_EQ(format_window_rect(r), "0000 0200 0600 0600");
 }
 
 }  // namespace

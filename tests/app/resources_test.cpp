@@ -91,6 +91,7 @@ TEST(Resources, AcceleratorTablesDifferAsTheFramesNeed) {
       {keys(vk::oem_1, true), cmd::preferences, cmd::preferences},
       {keys(vk::oem_period, true, true), cmd::size_plus_01, cmd::size_plus_01},
       {keys('T', true, true, true), cmd::speak, cmd::speak},
+      {keys(0x70, false), cmd::shortcut_keys_page, cmd::shortcut_keys_page},  // F1: the Help menu's key list
       {keys(0x74, false), cmd::refresh, cmd::refresh},  // F5
       {keys(0x75, false, true), cmd::previous_pane, cmd::previous_pane},
       {keys('6', true, true, true), cmd::decrease_fence_height, cmd::decrease_fence_height},

@@ -142,6 +142,21 @@ TEST_F(ViewKeys, KeyDownTable) {
   }
 }
 
+// With Alt alone a key belongs to the menu bar (its letters), except the view's own
+// undo and nudge keys; with Ctrl+Alt it stays the view's.
+TEST_F(ViewKeys, AltKeysGoToTheMenuBar) {
+  const std::pair<key_press, bool> rows[] = {
+      {key('F', "A"), true},        {key('E', "AS"), true},      {key('7', "A"), true},
+      {key(0x70, "A"), true},       {key(vk::back, "A"), false}, {key(vk::left, "A"), false},
+      {key(vk::down, "A"), false},  {key('F', "CA"), false},     {key('F'), false},
+      {key(vk::alt, "A"), false},   {key('F', "C"), false},
+  };
+  for (const auto& [press, to_menu] : rows) {
+    SCOPED_TRACE(std::to_string(press.key) + (press.ctrl ? " ctrl" : "") + (press.alt ? " alt" : ""));
+    EXPECT_EQ(view_key_dispatcher::leaves_to_menu_bar(press), to_menu);
+  }
+}
+
 TEST_F(ViewKeys, ModeDependentRows) {
   {
     vq::test::recording_editor ed;

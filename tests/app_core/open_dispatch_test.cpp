@@ -268,7 +268,13 @@ TEST_F(OpenDispatch, FileOpenCommandByFilter) {
     EXPECT_FALSE(open_file_from_dialog(file(r.name).string(), r.filter)) << r.name;
     EXPECT_EQ(calls, r.chain) << r.name;
     ASSERT_EQ(notes->entries().size(), 1u) << r.name;
-    EXPECT_EQ(notes->entries()[0].text, "Does not Support this file format!");
+    // The EPS file chosen as MathML: the refusal names the entry that reads its kind.
+    EXPECT_EQ(notes->entries()[0].text,
+              std::string("Does not Support this file format!") +
+                  (r.filter == 10 ? "\n\nTo open \"f1.eps\", choose \"Velmorant EPS (*.eps)\" or \"All Files "
+                                    "(*.*)\" as its type in the Open dialog."
+                                  : ""))
+        << r.name;
     // The window made for the file does not stay behind empty.
     EXPECT_EQ(frame.owned.size(), windows) << r.name;
   }
@@ -277,6 +283,43 @@ TEST_F(OpenDispatch, FileOpenCommandByFilter) {
   spit(file("n.txt"), "a+b");
   open_file_from_dialog(file("n.txt").string(), 14);
   EXPECT_EQ(calls, list{"asciimath"});
+}
+
+// What File Open says of a file nothing read: a damaged or empty equation file says
+// so, a file chosen under another kind's entry is told the entry that opens it, and a
+// Word document the command that reads its equations.
+TEST_F(OpenDispatch, FileOpenRefusalsSayWhatTheFileIsAndWhereItOpens) {
+  const std::string unsupported = "Does not Support this file format!";
+  struct row {
+    const char* name;
+    const char* content;
+    std::int32_t filter;
+    std::string said;
+  };
+  const row rows[] = {
+      {"damaged.vqf", "VQF garbage", 1, "This file has incorrect Velmorant Format."},
+      {"damaged2.vqf", "VQF garbage", 14, "This file has incorrect Velmorant Format."},
+      {"empty.vqf", "", 14, "This file is empty: it holds no equation."},
+      {"photo.png", "png", 1,
+       unsupported + "\n\nTo open \"photo.png\", choose \"PNG file (*.png)\" or \"All Files (*.*)\" as its type "
+                     "in the Open dialog."},
+      {"photo2.png", "png", 8, unsupported},
+      {"photo3.png", "png", 14, unsupported},
+      {"paper.docx", "PK", 14,
+       unsupported + "\n\nThe equations of a Word document are converted into equation files by File > "
+                     "Convert... with \"Microsoft Word file (*.doc, *.docx)\"."},
+      {"notes.txt", "a+b", 12, unsupported},  // AsciiMath lists ".txt" too
+      {"a.vqf.png", "png", 1,
+       unsupported + "\n\nTo open \"a.vqf.png\", choose \"PNG file (*.png)\" or \"All Files (*.*)\" as its "
+                     "type in the Open dialog."},
+  };
+  for (const row& r : rows) {
+    notes->clear();
+    spit(file(r.name), r.content);
+    EXPECT_FALSE(open_file_from_dialog(file(r.name).string(), r.filter)) << r.name;
+    ASSERT_EQ(notes->entries().size(), 1u) << r.name;
+    EXPECT_EQ(notes->entries()[0].text, r.said) << r.name;
+  }
 }
 
 TEST_F(OpenDispatch, FileOpenRefusesAFileAlreadyOpen) {

@@ -1,10 +1,16 @@
 // Typing, Enter and the deletion keys, with their merge rules.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/entry/editor_conversion_hooks.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "editor/caction_blockdelete.h"
 #include "editor/ceqn_editor.h"
+#include "editor/conversion_hooks.h"
 #include "elements/celem_char.h"
 #include "platform/key_state.h"
 #include "platform/scripted_key_state.h"
@@ -35,6 +41,54 @@ TEST_F(Typing, PlusAndEqualsAreSymbolsToo) {
   EXPECT_EQ(nth_child(ed->root, 0)->value, 378);
   EXPECT_EQ(nth_child(ed->root, 1)->value, 187);
   EXPECT_EQ(nth_child(ed->root, 1)->subtype, celem_char::symbol);
+}
+
+// The content block of a LaTeX text as the LaTeX reader makes it.
+std::string content_of_latex(const std::string& latex) {
+  std::string vqf, wrapped;
+  std::uint8_t flag = 0;
+  if (!convert_latex_to_vqf(latex, vqf, ImportSettings{}, flag, wrapped)) return "refused";
+  // "\CONTENT", a line end, "{", a line end, the content, a line end, "}".
+  const std::size_t open = vqf.find('{', vqf.find("\\CONTENT"));
+  const std::size_t close = vqf.rfind('}');
+  if (open == std::string::npos || close == std::string::npos || close <= open) return vqf;
+  std::string content;
+  for (const char c : vqf.substr(open + 1, close - open - 1)) {
+    if (c != '\r' && c != '\n') content += c;
+  }
+  return content;
+}
+
+// An operator typed from the keyboard is the symbol the readers make of it: "a±b"
+// typed is "a\pm b" read from LaTeX, with its face, size and spacing. A character that
+// is no operator keeps the plain form; one that the plain form cannot hold becomes
+// its symbol rather than nothing.
+TEST_F(Typing, TypedOperatorsAreTheSymbolsTheReadersMake) {
+  install_editor_conversion_hooks();
+  const struct {
+    std::u32string typed;
+    std::string latex;
+  } rows[] = {
+      {U"a\u00B1b", "$a\\pm b$"},
+      {U"a\u00D7b\u00F7c\u00B7d", "$a\\times b\\div c\\cdot d$"},
+      {U"x\u2264y\u2260z\u2192w", "$x\\le y\\ne z\\rightarrow w$"},
+      {U"a\u2212b", "$a-b$"},
+      {U"1/\u221E", "$1/\\infty$"},
+  };
+  for (const auto& r : rows) {
+    load("\\B{}");
+    for (const char32_t c : r.typed) ed->type_character(static_cast<int32_t>(c));
+    EXPECT_EQ(content(), content_of_latex(r.latex)) << r.latex;
+  }
+  // Letters stay what they are: "\u00E9" and "\u03B1" typed are plain characters.
+  load("\\B{}");
+  ed->type_character(0xE9);
+  ed->type_character(0x3B1);
+  ASSERT_NE(nth_child(ed->root, 1), nullptr);
+  EXPECT_EQ(nth_child(ed->root, 0)->subtype, celem_char::plain);
+  EXPECT_EQ(nth_child(ed->root, 1)->subtype, celem_char::plain);
+  EXPECT_EQ(nth_child(ed->root, 1)->value, 0x3B1);
+  reset_conversion_hooks();
 }
 
 TEST_F(Typing, ThreeLettersUndoAsOneStep) {

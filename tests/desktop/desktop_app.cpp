@@ -29,7 +29,7 @@ namespace {
 constexpr int k_gtk_response_ok = -5;
 
 std::vector<std::string> g_warnings;
-std::vector<screen_window> g_dialogs;
+std::vector<startup_dialog> g_dialogs;
 
 // Keeps the modal dialogs that are up, newest last; lets each of them show.
 class open_dialogs : public wxModalDialogHook {
@@ -57,7 +57,7 @@ class dialog_watch : public wxTimer {
     const bool settled = w.width > 0 && w.x == last_.x && w.y == last_.y && w.width == last_.width;
     last_ = w;
     if (!settled) return;
-    g_dialogs.push_back(w);
+    g_dialogs.push_back({w, find_window("VelmorantPro v8.4 for InDesign"), active_window_title()});
     last_ = {};
     if (dynamic_cast<wxMessageDialog*>(dialog) != nullptr) {
       // A native message box runs the toolkit's own loop: the toolkit's answer ends it.
@@ -125,7 +125,7 @@ const auto* const g_registered = ::testing::AddGlobalTestEnvironment(new desktop
 
 CMainFrame& frame() { return *wxGetApp().main_frame(); }
 const std::vector<std::string>& toolkit_warnings() { return g_warnings; }
-const std::vector<screen_window>& startup_dialogs() { return g_dialogs; }
+const std::vector<startup_dialog>& startup_dialogs() { return g_dialogs; }
 std::string missing_startup_file() { return (sandbox_dir() / "home" / "not an equation.vqf").string(); }
 
 }  // namespace vq::test

@@ -17,8 +17,14 @@ namespace vq::test {
 CMainFrame& frame();
 // The toolkit's critical messages and warnings while the program started.
 const std::vector<std::string>& toolkit_warnings();
-// The dialogs shown during start-up, where each stood once the desktop had placed it.
-const std::vector<screen_window>& startup_dialogs();
+// A dialog shown during start-up, where it stood once the desktop had placed it, and
+// what the screen showed then.
+struct startup_dialog {
+  screen_window window;
+  screen_window main;   // the main window at that moment (width 0: not on screen)
+  std::string active;   // the title of the window that had the keyboard focus
+};
+const std::vector<startup_dialog>& startup_dialogs();
 // The file on the command line that holds no equation (its open fails with a message).
 std::string missing_startup_file();
 

@@ -2,6 +2,8 @@
 // their own main window.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/aui/aui.h>
 #include <wx/display.h>
 
@@ -50,6 +52,32 @@ TEST(FloatingBars, OpenOnTheScreenAndAboveTheMainWindow) {
   frame().Raise();
   pump(std::chrono::milliseconds(300));
   expect_bars_seen();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vq::test;
+
+// At a first start the bars stand at their default places, made for smaller bars
+// than these: they are moved apart, and none covers another.
+TEST(FloatingBars, AtAFirstStartNoneCoversAnother) {
+  const char* const names[] = {"Size", "Clips", "Color", "Nudge"};
+  std::vector<screen_window> bars;
+  for (const char* name : names) {
+    screen_window bar;
+    ASSERT_TRUE(pump_until([&] { return (bar = find_window(name)).width > 0; }, std::chrono::seconds(10))) << name;
+    bars.push_back(bar);
+  }
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    for (std::size_t j = i + 1; j < bars.size(); ++j) {
+      EXPECT_FALSE(overlap(bars[i], bars[j])) << names[i] << " at " << bars[i].x << "," << bars[i].y << " "
+                                              << bars[i].width << "x" << bars[i].height << " and " << names[j]
+                                              << " at " << bars[j].x << "," << bars[j].y << " " << bars[j].width
+                                              << "x" << bars[j].height;
+    }
+  }
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(Startup, ItsDialogsAreCentredOnTheMainWindow) {
   const screen_window main = find_window("VelmorantPro v8.4 for InDesign");
   ASSERT_GT(main.width, 0);
   int boxes = 0, tips = 0;
-  for (const screen_window& d : startup_dialogs()) {
+  for (const startup_dialog& seen : startup_dialogs()) {
+    const screen_window& d = seen.window;
     SCOPED_TRACE(d.title);
     boxes += d.title == "VelmorantPro";  // a message box carries the program's name
     tips += d.title == "Tip of the Day";
@@ -41,6 +42,25 @@ TEST(Startup, ItsDialogsAreCentredOnTheMainWindow) {
   }
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(tips, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vq::test;
+
+// The failed open's message and the tip come up over the main window, which is on
+// the screen by then, and take the keyboard focus: the desktop raises the main window
+// when it appears, and a box shown before that would stay under it.
+TEST(Startup, ItsDialogsStandAboveTheMainWindowWithTheFocus) {
+  ASSERT_EQ(startup_dialogs().size(), 2u);
+  for (const startup_dialog& seen : startup_dialogs()) {
+    SCOPED_TRACE(seen.window.title);
+    ASSERT_GT(seen.main.width, 0) << "the main window was not on the screen yet";
+    EXPECT_GT(seen.window.stack, seen.main.stack);
+    EXPECT_EQ(seen.active, seen.window.title);
+  }
 }
 
 }  // namespace

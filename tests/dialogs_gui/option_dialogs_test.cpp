@@ -11,6 +11,8 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "app/dialogs/matrix/matrix_dialog.h"
 #include "app/dialogs/options/import_export_sheet.h"
@@ -201,6 +203,36 @@ TEST_F(OptionDialogs, MatrixCountsAndLines) {
   EXPECT_EQ(s.column_align, 5);
   EXPECT_EQ(s.row_rules[1].present, 1);
   EXPECT_EQ(s.row_rules[1].from, 0);
+}
+
+// The counts are typed as a user types them: a letter does not go in, and Return
+// in the box presses OK.
+TEST_F(OptionDialogs, MatrixCountTakesDigitsAndReturnPressesOk) {
+  matrix_dialog dialog(nullptr, 4, 4);
+  const int result = run_modal(dialog, [&] {
+    wxTextCtrl* rows = dialog.rows_edit();
+    rows->SetFocus();
+    for (int i = 0; i < 100 && wxWindow::FindFocus() != rows; ++i) {
+      wxYield();
+      wxMilliSleep(10);
+    }
+    rows->SelectAll();
+    wxUIActionSimulator keys;
+    keys.Text("x7");
+    for (int i = 0; i < 20; ++i) {
+      wxYield();
+      wxMilliSleep(10);
+    }
+    EXPECT_EQ(rows->GetValue(), "7");
+    keys.Char(WXK_RETURN);
+    for (int i = 0; i < 200 && dialog.IsModal(); ++i) {
+      wxYield();
+      wxMilliSleep(10);
+    }
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(dialog.settings().rows, 7);
+  EXPECT_TRUE(notes->entries().empty());
 }
 
 TEST_F(OptionDialogs, TipsNextAndClose) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -99,6 +100,62 @@ TEST(HostLinkRobustness, TwoConnectionsDroppedOnAWaitingWindowCloseItAloneWithOn
   EXPECT_TRUE(pump_until([&] { return !is_open(other); }));
   EXPECT_EQ(job.result(), "VQ_R_SAVE_AND_CLOSE");
   EXPECT_NE(native_of_eps(job.eps()).find("\\C(xy)"), std::string::npos);
+}
+
+// A box that stays up, running a loop of its own, until `until` holds (at most twenty
+// seconds); `on_up` runs as it comes up.
+class box_up_until : public vq::platform::recording_notifier {
+ public:
+  void show_ok(std::string_view text, vq::platform::message_style style) override {
+    recording_notifier::show_ok(text, style);
+    if (on_up) on_up();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    wxGUIEventLoop loop;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      if (until() || std::chrono::steady_clock::now() >= deadline) loop.Exit();
+    });
+    timer.Start(20);
+    loop.Run();
+    ended_by_until = until();
+  }
+  std::function<void()> on_up;
+  std::function<bool()> until = [] { return false; };
+  bool ended_by_until = false;
+};
+
+// The box of a refused connection stays up while the user reads it: another window's
+// job, whose request comes meanwhile, is answered without waiting for the box.
+TEST(HostLinkRobustness, TheBoxOfOneConnectionDoesNotHoldTheOthersJobs) {
+  close_all_documents();
+  const int other_port = free_loopback_port();
+  auto* other = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(other_port));
+  ASSERT_NE(other, nullptr);
+  const int port = free_loopback_port();
+  wxDocument* refused = frame().OnHostNewLink(port);
+  ASSERT_NE(refused, nullptr);
+  std::unique_ptr<new_equation_job> job;
+  auto box = std::make_unique<box_up_until>();
+  box_up_until& shown = *box;
+  shown.on_up = [&] { job = std::make_unique<new_equation_job>(other_port, "Busy.indd"); };
+  shown.until = [&] { return job && job->asked() && !job->failed(); };
+  {
+    const scoped_notes boxes(std::move(box));
+    {
+      host_link_peer first(port), second(port);
+    }
+    ASSERT_TRUE(pump_until([&] { return !is_open(refused); }, std::chrono::seconds(40)));
+    ASSERT_EQ(shown.entries().size(), 1u);
+    EXPECT_EQ(shown.entries()[0].text, std::string(host_link::not_understood));
+    EXPECT_TRUE(shown.ended_by_until);  // the job was through its greeting while the box was up
+  }
+  ASSERT_NE(job, nullptr);
+  EXPECT_FALSE(job->failed());
+  ASSERT_TRUE(pump_until([&] { return other->GetTitle().StartsWith("From InDesign: Busy.indd"); }));
+  // Nothing was typed into it: its update closes it unchanged.
+  host_link_update(*other);
+  EXPECT_TRUE(pump_until([&] { return !is_open(other); }));
+  EXPECT_EQ(job->result(), "VQ_R_CLOSE");
 }
 
 TEST(HostLinkRobustness, KeysTypedWhileAPeerTakesItsTimeReachTheEquation) {

@@ -9,6 +9,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/gtk/print.h>
 #include <wx/print.h>
@@ -16,6 +17,8 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewPrintout.h"
+#include "app/command_ids.h"
+#include "app/wx_commands.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
 
@@ -139,6 +142,36 @@ TEST(Print, ThePreviewShowsWhatPrintingPrints) {
   const double previewed_share = inked_width_share(page.ConvertToImage());
   EXPECT_NEAR(previewed_share, printed_share, printed_share * 0.01)
       << "previewed " << previewed_share << " of the page width, printed " << printed_share;
+  close_test_documents();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vq::test;
+
+// File > Print Preview opens a window that lies wholly on the screen of the main
+// window, however tall the page it shows.
+TEST(Print, ThePreviewWindowFitsOnTheScreen) {
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  type_text("ab");
+  send_command(&frame(), cmd::file_print_preview);
+  pump();
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* w : wxTopLevelWindows) {
+    if (auto* p = dynamic_cast<wxPreviewFrame*>(w); p != nullptr && !p->IsBeingDeleted()) preview = p;
+  }
+  ASSERT_NE(preview, nullptr);
+  const int display = wxDisplay::GetFromWindow(&frame());
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const wxRect shown = preview->GetRect();
+  EXPECT_TRUE(area.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
+                                    << " on " << area.width << "x" << area.height;
+  preview->Close(true);  // as its Close button: the main window is enabled again
+  pump();
   close_test_documents();
 }
 

@@ -11,6 +11,7 @@
 #include "app/core/io/document_formats.h"
 #include "app/core/io/file_bytes.h"
 #include "app/core/io/native_formats.h"
+#include "app/core/io/open_filters.h"
 #include "app/core/io/save_types.h"
 #include "convert/tree/report/conversion_losses.h"
 #include "convert/tree/report/conversion_report.h"
@@ -375,7 +376,7 @@ bool open_file_from_dialog(std::string path, std::int32_t filter_index) {
   if (!outcome.loaded) {
     show(outcome.all_unavailable && !outcome.unavailable_text.empty() ? outcome.unavailable_text
          : !refusal.empty()                                          ? refusal
-                                                                     : load_message_text(msg_unsupported_format));
+                                                                     : open_refusal_text(path, filter_index));
     // The window made for the file would stay behind empty.
     if (!is_ole_launch()) frame->close_new_document(*target);
     return false;

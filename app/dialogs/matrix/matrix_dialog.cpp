@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/valtext.h>
 
 namespace {
 
@@ -86,8 +87,10 @@ matrix_dialog::matrix_dialog(wxWindow* parent, std::int32_t columns, std::int32_
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   auto* left = new wxBoxSizer(wxVERTICAL);
   auto* counts = new wxFlexGridSizer(2, 4, 6);
-  columns_ = new wxTextCtrl(this, 1001, wxString::Format("%d", columns));
-  rows_ = new wxTextCtrl(this, 1004, wxString::Format("%d", rows));
+  // The counts take digits only; Return in either box presses OK.
+  const wxTextValidator digits(wxFILTER_DIGITS);
+  columns_ = new wxTextCtrl(this, 1001, wxString::Format("%d", columns), wxDefaultPosition, wxDefaultSize, 0, digits);
+  rows_ = new wxTextCtrl(this, 1004, wxString::Format("%d", rows), wxDefaultPosition, wxDefaultSize, 0, digits);
   counts->Add(new wxStaticText(this, wxID_ANY, "Column:"), 0, wxALIGN_CENTER_VERTICAL);
   counts->Add(columns_);
   counts->Add(new wxStaticText(this, wxID_ANY, "Row :"), 0, wxALIGN_CENTER_VERTICAL);
@@ -117,7 +120,9 @@ matrix_dialog::matrix_dialog(wxWindow* parent, std::int32_t columns, std::int32_
   view_ = new matrix_view(this, grid_);
   right->Add(view_, 0, wxALL, 6);
   right->AddStretchSpacer();
-  right->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL | wxALIGN_RIGHT, 3);
+  auto* ok = new wxButton(this, wxID_OK, "OK");
+  ok->SetDefault();
+  right->Add(ok, 0, wxALL | wxALIGN_RIGHT, 3);
   right->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALL | wxALIGN_RIGHT, 3);
   top->Add(right, 0, wxEXPAND);
   SetSizerAndFit(top);

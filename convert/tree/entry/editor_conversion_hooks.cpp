@@ -8,6 +8,7 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/conversion_losses.h"
+#include "convert/tree/tables/symbol_lookup.h"
 #include "editor/conversion_hooks.h"
 
 namespace {
@@ -62,6 +63,7 @@ class entry_point_hooks final : public conversion_hooks {
   std::string last_losses(std::string_view source) override {
     return describe_conversion_losses(conversion_losses(), std::string(source));
   }
+  int32_t symbol_of_character(int32_t code_point) override { return find_symbol_by_unicode(code_point); }
 
  private:
   std::function<bool(std::string&)> dtd_path_;

@@ -101,20 +101,41 @@ TEST_F(ConvertTest, MathMLNamedEntitiesAreDeclared) {
   }
 }
 
+// The page is XHTML with the equation in it as MathML: the page's own elements in
+// the XHTML namespace, the math element (whatever the namespace form) in MathML's.
 TEST_F(ConvertTest, MathMLWholePage) {
+  const std::string xhtml = "http://www.w3.org/1999/xhtml";
+  const std::string mathml_ns = kMathMLNamespace;
   MathMLExportSettings options;
   options.MathMLExpHTMLHeader = 1;
   std::string page = mathml_of(kX, options);
   EXPECT_TRUE(starts_with(page, "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\"  "
                                 "\"http://www.w3.org/Math/DTD/mathml2/xhtml-math11-f.dtd\">\n"
-                                "<html xmlns=\"" + std::string(kMathMLNamespace) + "\" xml:lang=\"en\">\n<head>\n<title>"))
+                                "<html xmlns=\"" + xhtml + "\" xml:lang=\"en\">\n<head>\n<title>"))
       << page;
-  EXPECT_NE(page.find("</head>\n\n<body>\n\n<math>"), std::string::npos) << page;
+  EXPECT_NE(page.find("</head>\n\n<body>\n\n<math xmlns=\"" + mathml_ns + "\">"), std::string::npos) << page;
   EXPECT_TRUE(ends_with(page, "</math>\n\n</body>\n</html>\n")) << page;
+  options.MathMLExpFormat = 2;
+  page = mathml_of(kX, options);
+  EXPECT_NE(page.find("<html xmlns=\"" + xhtml + "\" xml:lang=\"en\">"), std::string::npos) << page;
+  EXPECT_NE(page.find("<body>\n\n<math xmlns=\"" + mathml_ns + "\">"), std::string::npos) << page;
   options.MathMLExpFormat = 1;
   page = mathml_of(kX, options, "tr");
-  EXPECT_NE(page.find("<html xmlns:m=\"" + std::string(kMathMLNamespace) + "\" xml:lang=\"en\">"), std::string::npos);
-  EXPECT_NE(page.find("<body>\n\n<!-- tr -->\n<m:math"), std::string::npos) << page;
+  EXPECT_NE(page.find("<html xmlns=\"" + xhtml + "\" xmlns:m=\"" + mathml_ns + "\" xml:lang=\"en\">"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<body>\n\n<!-- tr -->\n<m:math xmlns:m=\"" + mathml_ns + "\">"), std::string::npos) << page;
+  // Our own reader takes each page back.
+  for (int16_t format : {0, 1, 2}) {
+    options.MathMLExpFormat = format;
+    std::string back;
+    ASSERT_TRUE(convert_mathml_to_vqf(mathml_of(kX, options), back, ImportSettings{})) << format;
+    EXPECT_NE(back.find("\\C(x)"), std::string::npos) << format << back;
+  }
+  // Bare MathML keeps its form: no namespace in form 0.
+  options.MathMLExpHTMLHeader = 0;
+  options.MathMLExpFormat = 0;
+  EXPECT_TRUE(starts_with(mathml_of(kX, options), "<math>"));
 }
 
 TEST_F(ConvertTest, MathMLIndentedOutput) {
