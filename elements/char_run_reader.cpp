@@ -230,6 +230,25 @@ void read_listed_run(ceqn_import_mgr& reader, node_list& list, const run_style& 
   for (std::string_view arg : args) read_argument(list, arg, rs, variant);
 }
 
+// A run set in the function style as a whole ("\C[,,,1](log)"): when its
+// letters spell one built-in name they take that name's index, else -1. The
+// writer ends such a run where one name ends and the next begins, so the
+// index tells the layout where two names meet ("sin cos"), while an operator
+// name the table splits ("argmin") stays one.
+void mark_named_run(ceq* first) {
+  std::string letters;
+  for (const ceq* n = first; n; n = n->next) {
+    if (n->value < 0 || n->value > 255) {
+      letters.clear();
+      break;
+    }
+    letters += static_cast<char>(n->value);
+  }
+  const function_match fm = match_function_prefix(letters);
+  const int32_t index = fm.found && static_cast<size_t>(fm.length) == letters.size() ? fm.index : -1;
+  for (ceq* n = first; n; n = n->next) static_cast<cinfo_char*>(n->info)->function_index = index;
+}
+
 // What a run without an attribute block takes.
 const ceq_attrib k_no_block;
 
@@ -261,6 +280,7 @@ ceq* char_run_reader::read(ceqn_import_mgr& reader, int32_t level, int32_t varia
     if (a.present != 0) {
       for (ceq* n = first; n; n = n->next) apply_block(n, a, reader);
     }
+    if (rs.has_style && rs.style == k_style_function && variant == celem_char::plain) mark_named_run(first);
     return first;
   } catch (const vq_error& e) {
     rethrow_number_as_text(e);
