@@ -71,11 +71,11 @@ bool same_format(const ceq* a, const ceq* b) {
   return !(flags & ceq_flag_size) || stored_font_size(a) == stored_font_size(b);
 }
 
-// A letter set in the function style by hand where a name begins: it starts
-// a run of its own, so that reading tells the two names apart again.
+// A letter of a function name where the name before it ends: it starts a run
+// of its own, so that reading tells the two names apart again (a run set in
+// the function style, or in a face of its own, is read as one word).
 bool begins_own_name(const ceq* p) {
-  return (p->flags & ceq_flag_style) && box_pairs::has_function_style(p) &&
-         box_pairs::starts_function_name(p->prev, p);
+  return box_pairs::has_function_style(p) && box_pairs::starts_function_name(p->prev, p);
 }
 
 bool has_accents(const ceq* n) {

@@ -1,6 +1,7 @@
 // The space around function names in a row: where one name ends and the next
 // begins ("sin cos", "log log"), after a name that carries a script
-// ("log_2 x"), and never inside one operator name ("argmin"). On the fake
+// ("log_2 x"), and never inside one operator name ("argmin") or a word of
+// upright text ("expected"). On the fake
 // fonts a glyph advances 50 with its ink 5..45, and the space around a name
 // (cell (11, 0): 1/6 em) is 17 device units.
 #include <gtest/gtest.h>
@@ -74,6 +75,26 @@ TEST_F(function_name_spacing, ANamedRunKeepsItsNameAndIsWrittenAlone) {
   EXPECT_EQ(text.find("(loglog"), std::string::npos) << text;
   EXPECT_NE(text.find("(log)"), text.rfind("(log)")) << text;
   EXPECT_NE(text.find("(argmin)"), std::string::npos) << text;
+}
+
+TEST_F(function_name_spacing, AnUprightWordIsANameOnlyWhole) {
+  struct word_case {
+    const char* text;
+    const char* function_letters;  // '1' for a letter in the function style
+  };
+  const word_case cases[] = {
+      {"\\B{\\C[,,,,,,,0,,](expected)}", "00000000"},  // no "exp" inside a word
+      {"\\B{\\C[,,,,,,,0,,](argmin)}", "000000"},
+      {"\\B{\\C[,,,,,,,0,,](sinh)}", "1111"},
+      {"\\B{\\C(expected)}", "11100000"},  // typed letters still find names
+  };
+  for (const word_case& c : cases) {
+    ceq* r = row(c.text);
+    ASSERT_NE(r, nullptr);
+    std::string styles;
+    for (const ceq* n : children(r)) styles += n->style == 1 ? '1' : '0';
+    EXPECT_EQ(styles, c.function_letters) << c.text;
+  }
 }
 
 TEST_F(function_name_spacing, AScriptOnANameKeepsTheNamesSpace) {
