@@ -55,6 +55,10 @@ bool caction_align::do_action(int32_t which, int32_t a, int32_t b) {
       if (!m) return false;
       value_a_ = m->column_align;
       value_b_ = m->column_value;
+      for (const ceq* column = n->child; column; column = column->next) {
+        const auto* r = node_info_as<cinfo_multibox>(column);
+        column_pairs_.emplace_back(r ? r->align : value_a_, r ? r->align_value : value_b_);
+      }
     }
     node_ = n;
     caret_box_ = ed.cur_box;
@@ -75,11 +79,12 @@ bool caction_align::swap() {
   } else {
     if (is_matrix(node_)) {
       auto* m = node_info_as<cinfo_matrix>(node_);
-      // Every column first takes the kept pair, then the matrix exchanges it.
-      for (ceq* row = node_->child; row; row = row->next) {
-        if (auto* r = node_info_as<cinfo_multibox>(row)) {
-          r->align = value_a_;
-          r->align_value = value_b_;
+      // Every column exchanges its own kept pair, then the matrix its pair.
+      size_t i = 0;
+      for (ceq* column = node_->child; column && i < column_pairs_.size(); column = column->next, ++i) {
+        if (auto* r = node_info_as<cinfo_multibox>(column)) {
+          std::swap(r->align, column_pairs_[i].first);
+          std::swap(r->align_value, column_pairs_[i].second);
         }
       }
       std::swap(m->column_align, value_a_);

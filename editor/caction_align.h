@@ -3,6 +3,8 @@
 // matrices, or, without a selection, of the multi-line box or matrix around
 // the caret.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "editor/ceqn_action.h"
 #include "editor/selection_copy.h"
@@ -35,4 +37,6 @@ class caction_align : public ceqn_action {
   ceq* caret_item_ = nullptr;
   int32_t value_a_ = 0;
   int32_t value_b_ = 0;
+  // A matrix's columns keep their own pairs (an array's "lcr"), restored by undo.
+  std::vector<std::pair<int32_t, int32_t>> column_pairs_;
 };

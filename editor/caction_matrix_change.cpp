@@ -7,6 +7,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/cinfo_matrix.h"
+#include "core/model/cinfo_multibox.h"
 #include "editor/ceqn_editor.h"
 
 namespace {
@@ -63,6 +64,15 @@ bool caction_matrix_change::do_action(ceq* old_matrix, ceq* new_matrix) {
   const auto* new_info = node_info_as<cinfo_matrix>(new_matrix);
   const int32_t columns = std::min(old_info->columns, new_info->columns);
   const int32_t rows = std::min(old_info->rows, new_info->rows);
+  // A dialog that left the cell alignment as it was keeps each column's own
+  // (an array's "lcr"); a new alignment applies to every column.
+  if (new_info->column_align == old_info->column_align) {
+    for (int32_t c = 0; c < columns; ++c) {
+      const auto* from = node_info_as<cinfo_multibox>(nth(old_matrix->child, c));
+      auto* to = node_info_as<cinfo_multibox>(nth(new_matrix->child, c));
+      if (from && to) to->align = from->align;
+    }
+  }
   for (int32_t c = 0; c < columns; ++c) {
     for (int32_t r = 0; r < rows; ++r) {
       ceq* old_cell = nth(nth(old_matrix->child, c)->child, r);

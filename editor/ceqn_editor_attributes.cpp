@@ -45,6 +45,13 @@ bool alignment_of(const ceq* n, bool want_a, int32_t& out) {
 bool caret_alignment(const ceqn_editor& ed, bool want_a, int32_t& out) {
   if (ed.block_sel) return false;
   for (const ceq* n = ed.cur_box; n; n = n->parent) {
+    // In a matrix the caret's column shows its own cell alignment.
+    if (want_a && n->kind == ceq_kind_rowbox && is_matrix(n->parent)) {
+      if (const auto* column = node_info_as<cinfo_multibox>(n)) {
+        out = column->align;
+        return true;
+      }
+    }
     if (n->kind == ceq_kind_multibox || is_matrix(n)) return alignment_of(n, want_a, out);
   }
   return false;

@@ -45,6 +45,12 @@ int32_t own_class(const ceq* n);
 int32_t first_in_row_unary(const ceq* n, int32_t cls);
 
 bool has_function_style(const ceq* n);
+// Two letters in the function style where one built-in name ends and the
+// next begins: their names differ, or the same name stands twice.
+bool starts_function_name(const ceq* left, const ceq* right);
+// A script template after its base (subtypes 15 to 17) whose base is a
+// letter of a function name ("log" with its base 2).
+bool carried_by_function_name(const ceq* script);
 bool has_accents(const ceq* n);
 bool has_accent_at(const ceq* n, int32_t slot);
 

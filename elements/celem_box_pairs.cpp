@@ -2,6 +2,7 @@
 // quantities of every pair rule.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int32_t k_plus_sign = 378;   // "\plus" as typed in a script
 constexpr int32_t k_minus_sign = 291;  // "\minus" as typed in a script
 constexpr int32_t k_function_style = 1;
+constexpr int32_t k_sub_super_template = 15;  // scripts after their base: 15 both,
+constexpr int32_t k_super_template = 17;      // 16 below, 17 above
 
 bool is_ordinary_like(int32_t cls) { return cls == 0 || cls == 9 || cls == 10; }
 bool is_sign_symbol(const ceq* n) {
@@ -81,6 +84,44 @@ bool has_accents(const ceq* n) {
 bool has_accent_at(const ceq* n, int32_t slot) {
   const auto* ci = node_info_as<cinfo_char>(n);
   return ci && ci->accent_slot[slot];
+}
+
+namespace {
+
+int32_t function_index_of(const ceq* n) {
+  const auto* ci = node_info_as<cinfo_char>(n);
+  return ci ? ci->function_index : -1;
+}
+
+// True when the plain letters from `n` on (forwards) or up to `n`
+// (backwards) spell `name`, all in the function style.
+bool spells(const ceq* n, std::string_view name, bool forwards) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (!is_plain(n) || !has_function_style(n)) return false;
+    const size_t at = forwards ? i : name.size() - 1 - i;
+    if (n->value != static_cast<unsigned char>(name[at])) return false;
+    n = forwards ? n->next : n->prev;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool starts_function_name(const ceq* left, const ceq* right) {
+  if (!has_function_style(left) || !has_function_style(right)) return false;
+  const int32_t li = function_index_of(left);
+  const int32_t ri = function_index_of(right);
+  if (li != ri) return true;
+  // The same name twice ("log log"): one spelled to the left ends where the
+  // other begins.
+  if (li < 0 || li >= ceqn_table::function_count) return false;
+  const std::string_view name = ceqn_table::function_name(li);
+  return spells(left, name, false) && spells(right, name, true);
+}
+
+bool carried_by_function_name(const ceq* script) {
+  return is_template(script) && script->subtype >= k_sub_super_template &&
+         script->subtype <= k_super_template && is_plain(script->prev) && has_function_style(script->prev);
 }
 
 bool script_exception(const ceqn& doc, int32_t level) {
@@ -178,7 +219,10 @@ int32_t char_gap(const pair_ctx& c, shown cls) {
     if (script_exception(c.doc, lv)) return g;
     const bool lf = has_function_style(l);
     const bool rf = has_function_style(r);
-    if (lf && rf) return ceqn::get_gap(&c.doc, function_name, 1, lv);
+    // Inside a name the letters keep cell (11, 1); where one name ends and
+    // the next begins ("sin cos") the space around a name applies.
+    if (lf && rf && !starts_function_name(l, r)) return ceqn::get_gap(&c.doc, function_name, 1, lv);
+    if (lf && rf) return function_rule(c, g, r, lv, lv);
     if (lf) return function_rule(c, g, l, lv, lv);
     if (rf) return function_rule(c, g, r, lv, lv);
     return g;

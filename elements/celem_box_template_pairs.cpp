@@ -267,6 +267,12 @@ int32_t template_before_char(const pair_ctx& c) {
   } else {
     g = gap_against_ink(c, ceqn::get_gap(&c.doc, l_right, explicit_or(r, table_class(r)), lv));
   }
+  // A script that a function name carries keeps the name's space before an
+  // ordinary element, as the name itself would ("log_2 x", "sin^2 x").
+  const bool ordinary_right = is_wide(r) || (ordinary_like(explicit_or(r, table_class(r))) && !has_function_style(r));
+  if (ordinary_right && carried_by_function_name(l) && !script_exception(c.doc, lv)) {
+    g = std::max(g, gap_width(c, ceqn::get_gap(&c.doc, function_name, 0, lv)));
+  }
   return r->font.bearing + width(l->box) + g;
 }
 

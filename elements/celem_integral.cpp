@@ -31,15 +31,15 @@ const cinfo_largeop* integral_info(const ceq* n) {
   return node_info_as<const cinfo_largeop>(n);
 }
 
-int32_t signs_of(const ceq* n) {
+int32_t sign_count(const ceq* n) {
   const cinfo_largeop* info = integral_info(n);
   return largeop_native::clamp_limits(info ? info->limits : 1);
 }
 
 // The ring's rectangle: (signs - 1) advances + the integral advance wide, the
 // integral advance high, centred on the node's box.
-myrect ring_rect(const ceq* n, int32_t h) {
-  const int32_t w = (signs_of(n) - 1) * n->font.advance + h;
+myrect ring_rect(const ceq* n, int32_t signs, int32_t h) {
+  const int32_t w = (signs - 1) * n->font.advance + h;
   const int32_t left = (n->box.left + n->box.right) / 2 - w / 2;
   const int32_t top = (n->box.top + n->box.bottom) / 2 - h / 2;
   return myrect(left, top, left + w, top + h);
@@ -60,15 +60,25 @@ ceq* celem_integral::make_node(int32_t integral_kind, int32_t count) {
   return n;
 }
 
+celem_integral::signs celem_integral::signs_of(const ceqn& doc, const ceq* n) {
+  const int32_t count = sign_count(n);
+  if (n && (n->subtype == 0 || n->subtype == 1)) {
+    const ceqn_symbol* one = ceqn_table::get_multiple_integral(doc.integral_variant - 1, n->subtype == 1, count);
+    if (one) return {one->code, 1, true};
+  }
+  return {doc.get_variant_symbol(k_int_symbol).code, count, false};
+}
+
 void celem_integral::layout(ceqn& doc, ceq* n) const {
   if (!integral_info(n)) return;
   const element_measures m = element_measures::of_parent(doc, n);
-  measure_node_glyph(doc, n, doc.get_variant_symbol(k_int_symbol).code);
+  const signs s = signs_of(doc, n);
+  measure_node_glyph(doc, n, s.code);
   const myrect& ink = n->font.ink;
   // At least as wide as the document's integral advance (16-bit, as stored).
   const auto w0 = static_cast<int16_t>(doc.get_integral_advance(n));
   const int32_t w = ink.width() > w0 ? ink.width() : w0;
-  n->box.set(0, 0, w + (signs_of(n) - 1) * n->font.advance, ink.height());
+  n->box.set(0, 0, w + (s.count - 1) * n->font.advance, ink.height());
   n->extent = n->box;
   n->baseline = ink.height() / 2 + m.axis();
 }
@@ -86,13 +96,15 @@ ceq* celem_integral::read_element(ceqn_import_mgr& reader, int32_t level) const 
 
 ceq* celem_integral::write_native(ceqn& doc, mystring& out, ceq* n) const {
   if (!n) return nullptr;
-  largeop_native::write(doc, out, n, "\\I", {n->subtype, signs_of(n)});
+  largeop_native::write(doc, out, n, "\\I", {n->subtype, sign_count(n)});
   return n->next;
 }
 
 void celem_integral::draw(vq::platform::dc& d, ceqn_draw& /*renderer*/, ceqn_editor& doc, ceq* n) const {
   if (!integral_info(n)) return;
-  celem_largeop::draw_signs(d, doc, n, doc.get_variant_symbol(k_int_symbol).code, signs_of(n));
+  const signs s = signs_of(doc, n);
+  celem_largeop::draw_signs(d, doc, n, s.code, s.count);
+  if (s.one_glyph) return;
   const auto h = static_cast<int16_t>(doc.get_integral_advance(n));
   const vq_colorref color = element_color(doc, n->color, d.text_color());
   if (n->subtype == 1) {
@@ -103,7 +115,7 @@ void celem_integral::draw(vq::platform::dc& d, ceqn_draw& /*renderer*/, ceqn_edi
       width = static_cast<int32_t>(doc.unit_to_device(doc.get_spacing(fraction_bar_thickness), own.size_pt));
       if (width < 1) width = 1;
     }
-    const myrect r = ring_rect(n, h);
+    const myrect r = ring_rect(n, s.count, h);
     vq::platform::selected_brush brush(d, vq::platform::hollow_brush());
     vq::platform::selected_pen pen(d, vq::platform::solid_pen(color, width));
     d.ellipse({r.left, r.top, r.right, r.bottom});
@@ -113,7 +125,7 @@ void celem_integral::draw(vq::platform::dc& d, ceqn_draw& /*renderer*/, ceqn_edi
     f.face = doc.get_font_name(ring.font_slot);
     f.face_flags = doc.get_node_face_flags(n) & myfont::face_bold;
     f.set_size(doc.get_node_font_size_device(n), false);
-    myrect r = ring_rect(n, h);
+    myrect r = ring_rect(n, s.count, h);
     const int32_t shift = round_to_int(0.07 * r.width());
     r.offset(n->subtype == 2 ? -shift : shift, 0);
     element_text_color text(d, doc, n->color);

@@ -1,7 +1,8 @@
 #pragma once
 // Integral sign (node kind 10, token "\I"): the document's "\INT" variant of
-// "\int" drawn `limits` times; subtype 1 adds a ring over the signs, 2 and 3
-// an arrowed ring (clockwise, counter-clockwise).
+// "\int" drawn `limits` times, or the font set's one double or triple sign;
+// subtype 1 adds a ring over the signs, 2 and 3 an arrowed ring (clockwise,
+// counter-clockwise).
 #include <cstdint>
 
 #include "core/model/ceqn_element.h"
@@ -16,6 +17,17 @@ class celem_integral final : public ceqn_element {
   void draw(vq::platform::dc& dc, ceqn_draw& renderer, ceqn_editor& doc, ceq* node) const override;
 
   static ceq* make_node(int32_t integral_kind, int32_t count);
+
+  // What a node shows: `count` glyphs of `code` one advance apart in the
+  // integral's face. Two or three plain or contour signs are the font set's
+  // own double or triple sign, one glyph that holds its ring too; any other
+  // sign is the document's "\int" variant drawn once per sign.
+  struct signs {
+    uint16_t code = 0;
+    int32_t count = 1;
+    bool one_glyph = false;
+  };
+  static signs signs_of(const ceqn& doc, const ceq* node);
 
  private:
   celem_integral() = default;

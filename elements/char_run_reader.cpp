@@ -118,6 +118,10 @@ struct run_style {
   int32_t style;      // the block's
   bool function;      // function names take the function style
   bool seek_functions;
+  // A run whose block gives its face (upright text from a producer) is one
+  // word: a name only when its letters spell one name whole, so that "exp"
+  // in "expected" or the halves of "argmin" are no names.
+  bool whole_word;
   const int32_t* by_class;
 
   run_style(const ceq_attrib& a, const user_settings& us)
@@ -125,6 +129,7 @@ struct run_style {
         style(a.style),
         function(us.AutoStyle_Function != 0),
         seek_functions(!has_style && (a.face & k_char_mask) == 0),
+        whole_word(seek_functions && (a.present & ceq_flag_face_flags) != 0),
         by_class(k_class_styles[(us.AutoStyle_Number != 0 ? 1 : 0) | (us.AutoStyle_Variable != 0 ? 2 : 0)]) {}
 
   // A plain code: a byte, or a special code of 256 and above (the dashes
@@ -155,9 +160,9 @@ void read_text(node_list& list, std::string_view arg, const run_style& rs) {
   const auto max_len = static_cast<size_t>(ceqn_table::function_max_length());
   size_t i = 0;
   while (i < arg.size()) {
-    if (rs.seek_functions) {
+    if (rs.seek_functions && (!rs.whole_word || i == 0)) {
       const function_match fm = match_function_prefix(arg.substr(i, max_len));
-      if (fm.found && fm.length > 0) {
+      if (fm.found && fm.length > 0 && (!rs.whole_word || static_cast<size_t>(fm.length) == arg.size())) {
         const auto length = std::min(static_cast<size_t>(fm.length), arg.size() - i);
         read_function_name(list, arg.substr(i, length), fm, rs);
         i += length;
@@ -230,6 +235,25 @@ void read_listed_run(ceqn_import_mgr& reader, node_list& list, const run_style& 
   for (std::string_view arg : args) read_argument(list, arg, rs, variant);
 }
 
+// A run set in the function style as a whole ("\C[,,,1](log)"): when its
+// letters spell one built-in name they take that name's index, else -1. The
+// writer ends such a run where one name ends and the next begins, so the
+// index tells the layout where two names meet ("sin cos"), while an operator
+// name the table splits ("argmin") stays one.
+void mark_named_run(ceq* first) {
+  std::string letters;
+  for (const ceq* n = first; n; n = n->next) {
+    if (n->value < 0 || n->value > 255) {
+      letters.clear();
+      break;
+    }
+    letters += static_cast<char>(n->value);
+  }
+  const function_match fm = match_function_prefix(letters);
+  const int32_t index = fm.found && static_cast<size_t>(fm.length) == letters.size() ? fm.index : -1;
+  for (ceq* n = first; n; n = n->next) static_cast<cinfo_char*>(n->info)->function_index = index;
+}
+
 // What a run without an attribute block takes.
 const ceq_attrib k_no_block;
 
@@ -261,6 +285,7 @@ ceq* char_run_reader::read(ceqn_import_mgr& reader, int32_t level, int32_t varia
     if (a.present != 0) {
       for (ceq* n = first; n; n = n->next) apply_block(n, a, reader);
     }
+    if (rs.has_style && rs.style == k_style_function && variant == celem_char::plain) mark_named_run(first);
     return first;
   } catch (const vq_error& e) {
     rethrow_number_as_text(e);

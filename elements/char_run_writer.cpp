@@ -15,6 +15,7 @@
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_write.h"
 #include "core/services/code_page.h"
+#include "elements/box_pair_rules.h"
 #include "elements/celem_accent.h"
 #include "elements/celem_char.h"
 
@@ -68,6 +69,13 @@ bool same_format(const ceq* a, const ceq* b) {
   if ((flags & ceq_flag_face) && stored_face(a) != stored_face(b)) return false;
   if ((flags & ceq_flag_face_flags) && a->font.face_flags != b->font.face_flags) return false;
   return !(flags & ceq_flag_size) || stored_font_size(a) == stored_font_size(b);
+}
+
+// A letter of a function name where the name before it ends: it starts a run
+// of its own, so that reading tells the two names apart again (a run set in
+// the function style, or in a face of its own, is read as one word).
+bool begins_own_name(const ceq* p) {
+  return box_pairs::has_function_style(p) && box_pairs::starts_function_name(p->prev, p);
 }
 
 bool has_accents(const ceq* n) {
@@ -152,7 +160,7 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
   ceq* p = n->next;
   uint32_t entries = 1;
   if (!info->accents) {
-    while (p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p)) {
+    while (p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p) && !begins_own_name(p)) {
       if (p->next) __builtin_prefetch(p->next);
       ++entries;
       p = p->next;

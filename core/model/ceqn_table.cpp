@@ -46,6 +46,16 @@ constexpr ceqn_symbol k_integral_variants[9] = {
     {529, 15, ordinary, 43, "\\xint"},
     {529, 15, ordinary, 53, "\\xint"},
 };
+
+// The one-glyph double and triple signs of integral designs 2 and 3 (design 1
+// shows the symbol rows themselves): "\iint", "\iiint", "\oiint", "\oiiint".
+constexpr ceqn_symbol k_multiple_integrals[2][4] = {
+    {{224, 9, ordinary, 109, "\\iint"}, {223, 9, ordinary, 110, "\\iiint"},
+     {345, 9, ordinary, 111, "\\oiint"}, {344, 9, ordinary, 112, "\\oiiint"}},
+    {{224, 9, ordinary, 113, "\\iint"}, {223, 9, ordinary, 114, "\\iiint"},
+     {345, 9, ordinary, 115, "\\oiint"}, {344, 9, ordinary, 116, "\\oiiint"}},
+};
+constexpr int32_t k_multiple_integral_ids[4] = {224, 223, 345, 344};
 // clang-format on
 
 // First function index per byte: where a name's first byte differs from the
@@ -132,6 +142,13 @@ const ceqn_symbol& ceqn_table::get_sum_variant(int32_t index) {
 
 const ceqn_symbol& ceqn_table::get_integral_variant(int32_t index) {
   return k_integral_variants[in_range(index, integral_variant_count) ? index : 0];
+}
+
+const ceqn_symbol* ceqn_table::get_multiple_integral(int32_t design, bool contour, int32_t count) {
+  if (count != 2 && count != 3) return nullptr;
+  const int32_t column = (contour ? 2 : 0) + (count - 2);
+  if (design == 1 || design == 2) return &k_multiple_integrals[design - 1][column];
+  return &get_symbol(k_multiple_integral_ids[column]);
 }
 
 const ceqn_function& ceqn_table::get_function(int32_t index) {

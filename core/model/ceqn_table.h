@@ -34,6 +34,10 @@ class ceqn_table {
   static const ceqn_symbol& get_integral_variant(int32_t index);
   static constexpr int32_t sum_variant_count = 6;
   static constexpr int32_t integral_variant_count = 9;
+  // The font set's one glyph for two or three integral signs, plain or
+  // contour, in integral design 0..2 (another design reads as 0); null for
+  // any other count.
+  static const ceqn_symbol* get_multiple_integral(int32_t design, bool contour, int32_t count);
 
   static const ceqn_function& get_function(int32_t index);  // 0..48, else row 0
   // The name of get_function(index), straight from the constant table.

@@ -1,5 +1,7 @@
 #include "elements/templates/ctempl_int_frame.h"
 
+#include <algorithm>
+
 #include "core/layout/node_info.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
@@ -45,11 +47,9 @@ ceq* ctempl_int_frame::make_sign(int32_t stretchy, int32_t integral_kind, int32_
   }
 }
 
-int32_t ctempl_int_frame::tail_x(const ceq* sign) {
+int32_t ctempl_int_frame::tail_x(const ceqn& doc, const ceq* sign) {
   if (sign->kind != ceq_kind_integral) return sign->box.right;
-  const auto* info = node_info_as<const cinfo_largeop>(sign);
-  const int32_t count = largeop_native::clamp_limits(info ? info->limits : 1);
-  return sign->box.left + count * sign->font.advance - sign->font.bearing;
+  return sign->box.left + celem_integral::signs_of(doc, sign).count * sign->font.advance - sign->font.bearing;
 }
 
 int32_t ctempl_int_frame::tuck(const ceqn& doc) {
@@ -62,7 +62,7 @@ void ctempl_int_frame::place_side_lower(ceqn& doc, const int_gaps& g, ceq* sign,
   // its middle.
   op_layout::hang_lower(doc, sign, op_layout::ink_bottom(sign), lower);
   // integral_subbox_shift is negative by default: it pulls the limit under the tail.
-  move(lower, tail_x(sign) + tuck(doc) + g.subbox_shift, 0);
+  move(lower, tail_x(doc, sign) + tuck(doc) + g.subbox_shift, 0);
   if (lower->box.left < sign->box.left) move(lower, sign->box.left - lower->box.left, 0);
 }
 
@@ -70,10 +70,13 @@ int32_t ctempl_int_frame::slant_shift(const ceqn& doc, const ceq* sign, const ce
   const int32_t w = op_layout::width(sign);
   const int32_t half_limit = op_layout::width(limit) / 2;
   if (doc.integral_variant != 1 && doc.integral_variant != 3) return (w - op_layout::width(limit)) / 2;
-  // Slanted designs: the lower end of the sign lies left, the upper end right.
-  const int32_t adv = sign->font.advance;
-  const int32_t lb = sign->font.bearing;
-  return (upper ? w + adv - lb : w + lb - adv) / 2 - half_limit;
+  // Slanted designs: the limits stand on the sign's middle, moved apart by
+  // half of the ink that reaches past the sign's advance (its slant), the
+  // lower one left and the upper one right, as TeX sets them. (Taking the
+  // advance alone put an upright sign's limits at its corners.)
+  const int32_t ink_right = sign->font.bearing + sign->font.ink.width();
+  const int32_t slant = std::max(0, ink_right - sign->font.advance);
+  return (upper ? w + slant : w - slant) / 2 - half_limit;
 }
 
 void ctempl_int_frame::layout(ceqn& doc, ceq* node) const {

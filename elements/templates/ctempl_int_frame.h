@@ -40,8 +40,8 @@ class ctempl_int_frame : public ctempl_with_operand {
   static ceq* make_sign(int32_t stretchy, int32_t integral_kind, int32_t count);
 
   // Where the signs' tail ends: a glyph's box right; an element's box left +
-  // count x advance - left bearing.
-  static int32_t tail_x(const ceq* sign);
+  // count x advance - left bearing (one glyph for a double or triple sign).
+  static int32_t tail_x(const ceqn& doc, const ceq* sign);
   // How far a lower limit beside the sign is tucked under the tail: 0 pt for
   // integral design 1, 2 pt for design 3, 1 pt otherwise (device units).
   static int32_t tuck(const ceqn& doc);
@@ -50,7 +50,8 @@ class ctempl_int_frame : public ctempl_with_operand {
   // never starting left of the sign.
   static void place_side_lower(ceqn& doc, const int_gaps& g, ceq* sign, ceq* lower);
   // Horizontal shift that centres a limit below (upper false) or above
-  // (upper true) the sign on its slant in designs 1 and 3, on the box
+  // (upper true) the sign: in designs 1 and 3 on its middle, moved left
+  // (lower) or right (upper) by half the ink past its advance; on the box
   // otherwise.
   static int32_t slant_shift(const ceqn& doc, const ceq* sign, const ceq* limit, bool upper);
 

@@ -47,9 +47,11 @@ void ctempl_overarrow::layout(ceqn& doc, ceq* node) const {
   }
   // The base's baseline at least `over_arrow_height` below the arrow's axis
   // (or its ink `nested_bar_gap` below a nested bar), its ink at least the
-  // minimum gap below the axis.
+  // minimum gap below the arrow's ink: measured from the axis alone, the
+  // lower half of the shaft and head reached into capitals ("AB").
   const auto gbl = static_cast<float>(g->baseline);
-  const float by_gap = gbl + gap - static_cast<float>(b->extent.top);
+  const auto arrow_bottom = static_cast<float>(std::max(g->baseline, g->box.bottom));
+  const float by_gap = arrow_bottom + gap - static_cast<float>(b->extent.top);
   const float n = m.s(nested_bar_gap);
   int32_t y = 0;
   float v;

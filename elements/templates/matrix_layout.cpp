@@ -9,6 +9,8 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_matrix.h"
+#include "core/model/cinfo_multibox.h"
+#include "core/layout/node_info.h"
 #include "core/services/layout_numbers.h"
 #include "core/tables/spacing_index.h"
 #include "elements/multibox_line_aligner.h"
@@ -31,11 +33,31 @@ struct params {
   float size_dev;     // the matrix's size in device units
 };
 
+// The size (points) the rows and columns are spaced at: the matrix's own,
+// or, when its cells hold nothing but characters all smaller than that (a
+// "smallmatrix"), the largest of theirs, so that small rows stand as close as
+// their text.
+float spacing_size(const ceqn& doc, const ceq* node, float own) {
+  float largest = 0.0f;
+  for (const ceq* column = node->child; column; column = column->next) {
+    for (const ceq* cell = column->child; cell; cell = cell->next) {
+      for (const ceq* item = cell->child; item; item = item->next) {
+        if (item->kind == ceq_kind_space) continue;
+        if (item->kind != ceq_kind_char || cell->kind != ceq_kind_box) return own;
+        largest = std::max(largest, doc.get_node_font_size(item));
+      }
+    }
+  }
+  return largest > 0.0f && largest < own ? largest : own;
+}
+
 params params_of(const ceqn& doc, const ceq* node) {
   const float s = ctempl::point_size(doc, node);
+  const float spaced = spacing_size(doc, node, s);
   auto d = [&](int32_t k) { return ctempl::dev(doc, k, s); };
-  return params{static_cast<int32_t>(d(matrix_row_spacing)),
-                static_cast<int32_t>(d(matrix_column_spacing)),
+  auto ds = [&](int32_t k) { return ctempl::dev(doc, k, spaced); };
+  return params{static_cast<int32_t>(ds(matrix_row_spacing)),
+                static_cast<int32_t>(ds(matrix_column_spacing)),
                 round_to_int(d(matrix_line_h_overhang)),
                 round_to_int(d(matrix_line_v_overhang)),
                 std::max(1, round_to_int(d(matrix_line_thickness))),
@@ -49,6 +71,13 @@ struct grid {
   per<ceq*> column{};
   per<per<ceq*>> cell{};  // [column][row]
 };
+
+// The alignment mode of a column: its own, or the matrix's for a column
+// without its record.
+int32_t column_alignment(const ceq* column, int32_t matrix_align) {
+  const auto* own = node_info_as<cinfo_multibox>(column);
+  return own ? own->align : matrix_align;
+}
 
 void set_top(ceq* n, int32_t top) { n->box.offset(0, top - n->box.top); }
 
@@ -85,10 +114,10 @@ void matrix_layout::run(ceqn& doc, ceq* node) {
   // Cells aligned inside their column; the deepest baseline of each row.
   per<int32_t> row_base{};
   for (int32_t c = 0; c < g.cols; ++c) {
-    // The column's own values stay as the text gave them: the matrix's
-    // alignment is the one applied.
+    // Each column keeps its own cell alignment (an array's "lcr", an aligned
+    // pair's right and left); the matrix's alignment is what new columns take.
     ceq* col = g.column[c];
-    multibox_line_aligner::align(doc, col, info.column_align);
+    multibox_line_aligner::align(doc, col, column_alignment(col, info.column_align));
     for (int32_t r = 0; r < g.rows; ++r) row_base[r] = std::max(row_base[r], g.cell[c][r]->baseline);
   }
   // Row heights and ink bottoms with every cell dropped onto the row's

@@ -8,6 +8,7 @@
 #include "core/model/ceqn_table.h"
 #include "core/model/cinfo_largeop.h"
 #include "core/model/cinfo_stretch.h"
+#include "elements/celem_integral.h"
 #include "elements/largeop_native.h"
 #include "export/eps/eps_body.h"
 #include "export/eps/eps_context.h"
@@ -113,17 +114,16 @@ void eps_write_oint_arrow(eps_context& run, std::string& out, epsf_t* first) {
 void write_eps_integral_element(eps_context& run, std::string& out, epsf_t* first) {
   if (!first || !first->node || first->node->kind != ceq_kind_integral) return;
   if (first->node->subtype == 1) return eps_contour_integral(run, out, first);
-  const uint32_t code = run.doc.get_variant_symbol(k_int_symbol).code;
   bool restore_font = false;
   for (epsf_t* p = first; p && p->node; p = p->next) {
     const ceq* n = p->node;
     if (restore_font) select_eps_font(run, out, n);
     restore_font = false;
-    const auto* info = node_info_as<cinfo_largeop>(n);
-    const int32_t count = largeop_native::clamp_limits(info ? info->limits : 1);
+    const celem_integral::signs signs = celem_integral::signs_of(run.doc, n);
+    const int32_t count = signs.count;
     for (int32_t i = 0; i < count; ++i) {
       eps_show_char(run, out, static_cast<double>(p->box.left) + static_cast<double>(i) * n->font.advance - n->font.bearing,
-                    static_cast<double>(p->box.bottom) + n->font.ink.top, code);
+                    static_cast<double>(p->box.bottom) + n->font.ink.top, signs.code);
     }
     if (n->subtype == 2 || n->subtype == 3) {
       const bool clockwise = n->subtype == 2;

@@ -9,6 +9,7 @@
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_table.h"
 #include "core/model/cinfo_largeop.h"
+#include "elements/celem_integral.h"
 #include "elements/largeop_native.h"
 #include "export/eps/eps_context.h"
 #include "export/eps/eps_text.h"
@@ -192,11 +193,17 @@ void eps_horizontal_brace_pieces(eps_context& run, std::string& out, const epsf_
 }
 
 void eps_contour_integral(eps_context& run, std::string& out, epsf_t* first) {
-  const uint32_t code = run.doc.get_variant_symbol(k_int_symbol).code;
   for (epsf_t* p = first; p && p->node; p = p->next) {
     const ceq* n = p->node;
-    const auto* info = node_info_as<cinfo_largeop>(n);
-    const int32_t count = largeop_native::clamp_limits(info ? info->limits : 1);
+    const celem_integral::signs signs = celem_integral::signs_of(run.doc, n);
+    const uint32_t code = signs.code;
+    const int32_t count = signs.count;
+    if (signs.one_glyph) {
+      // The font set's double or triple contour sign holds its ring.
+      eps_show_char(run, out, static_cast<double>(p->box.left) - n->font.bearing,
+                    static_cast<double>(p->box.bottom) + n->font.ink.top, code);
+      continue;
+    }
     const int32_t lw = get_fraction_space_type(n) == 8 ? 8 : 7;
     const int32_t a = run.doc.get_integral_advance(n);
     const int32_t w = (count - 1) * n->font.advance + a;

@@ -14,6 +14,7 @@
 #include "core/model/cinfo_largeop.h"
 #include "core/services/code_page.h"
 #include "elements/celem_char.h"
+#include "elements/celem_integral.h"
 #include "elements/largeop_native.h"
 #include "export/eps/epsf_item.h"
 #include "export/svg/svg_writer.h"
@@ -225,9 +226,9 @@ void svg_writer::write_integrals(epsf_t* first) {
   if (first->node->subtype == 1) return write_contour_integral(first);
   for (epsf_t* p = first; p && p->node; p = p->next) {
     const ceq* n = p->node;
-    const auto* info = node_info_as<cinfo_largeop>(n);
-    const int32_t count = largeop_native::clamp_limits(info ? info->limits : 1);
-    const uint16_t code = doc.get_variant_symbol(k_int_symbol).code;
+    const celem_integral::signs signs = celem_integral::signs_of(doc, n);
+    const int32_t count = signs.count;
+    const uint16_t code = signs.code;
     const std::string face = face_of(doc, n);
     const float size = doc.get_node_font_size(n);
     for (int32_t i = 0; i < count; ++i) {
@@ -251,8 +252,14 @@ void svg_writer::write_contour_integral(epsf_t* first) {
   const int32_t lw = std::max(1, get_fraction_space_type(first->node));
   for (epsf_t* p = first; p && p->node; p = p->next) {
     const ceq* n = p->node;
-    const auto* info = node_info_as<cinfo_largeop>(n);
-    const int32_t count = largeop_native::clamp_limits(info ? info->limits : 1);
+    const celem_integral::signs signs = celem_integral::signs_of(doc, n);
+    const int32_t count = signs.count;
+    if (signs.one_glyph) {
+      // The font set's double or triple contour sign holds its ring.
+      write_text_char_at(p->box.left - n->font.bearing, p->box.bottom + n->font.ink.top, signs.code, face_of(doc, n),
+                         doc.get_node_font_size(n), n->color);
+      continue;
+    }
     const auto e = static_cast<int16_t>(doc.get_integral_advance(n));
     const int32_t w = n->font.advance * (count - 1) + e;
     const int32_t left = (p->box.left + p->box.right) / 2 - w / 2;

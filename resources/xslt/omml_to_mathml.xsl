@@ -339,8 +339,60 @@
     </xsl:choose>
   </xsl:template>
 
+  <!-- The alignment of a matrix's columns: one word for each column of every
+       m:mc (its m:count, 1 when absent) from its m:mcJc; "inside" and
+       "outside" are taken as left and right, anything else as centre. -->
+  <xsl:template name="column-aligns">
+    <xsl:param name="columns"/>
+    <xsl:param name="repeat" select="-1"/>
+    <xsl:if test="$columns">
+      <xsl:variable name="jc" select="$columns[1]/m:mcPr/m:mcJc/@m:val"/>
+      <xsl:variable name="word">
+        <xsl:choose>
+          <xsl:when test="$jc = 'left' or $jc = 'inside'">left</xsl:when>
+          <xsl:when test="$jc = 'right' or $jc = 'outside'">right</xsl:when>
+          <xsl:otherwise>center</xsl:otherwise>
+        </xsl:choose>
+      </xsl:variable>
+      <xsl:variable name="count">
+        <xsl:choose>
+          <xsl:when test="$repeat &gt;= 0"><xsl:value-of select="$repeat"/></xsl:when>
+          <xsl:when test="number($columns[1]/m:mcPr/m:count/@m:val) &gt;= 1">
+            <xsl:value-of select="floor(number($columns[1]/m:mcPr/m:count/@m:val))"/>
+          </xsl:when>
+          <xsl:otherwise>1</xsl:otherwise>
+        </xsl:choose>
+      </xsl:variable>
+      <!-- At most the 32 columns a matrix holds. -->
+      <xsl:if test="$count &gt; 0 and $count &lt;= 32">
+        <xsl:value-of select="concat(' ', $word)"/>
+      </xsl:if>
+      <xsl:choose>
+        <xsl:when test="$count &gt; 1 and $count &lt;= 32">
+          <xsl:call-template name="column-aligns">
+            <xsl:with-param name="columns" select="$columns"/>
+            <xsl:with-param name="repeat" select="$count - 1"/>
+          </xsl:call-template>
+        </xsl:when>
+        <xsl:otherwise>
+          <xsl:call-template name="column-aligns">
+            <xsl:with-param name="columns" select="$columns[position() &gt; 1]"/>
+          </xsl:call-template>
+        </xsl:otherwise>
+      </xsl:choose>
+    </xsl:if>
+  </xsl:template>
+
   <xsl:template match="m:m">
     <mml:mtable>
+      <xsl:if test="m:mPr/m:mcs/m:mc">
+        <xsl:variable name="aligns">
+          <xsl:call-template name="column-aligns">
+            <xsl:with-param name="columns" select="m:mPr/m:mcs/m:mc[position() &lt;= 32]"/>
+          </xsl:call-template>
+        </xsl:variable>
+        <xsl:attribute name="columnalign"><xsl:value-of select="normalize-space($aligns)"/></xsl:attribute>
+      </xsl:if>
       <xsl:for-each select="m:mr">
         <mml:mtr>
           <xsl:for-each select="m:e">

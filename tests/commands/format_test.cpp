@@ -139,7 +139,8 @@ TEST_F(Format, UniformityMaskFollowsTheSelection) {
 }
 
 TEST_F(Format, AlignmentAtTheCaretChangesTheMatrixAndItsColumns) {
-  load("\\B{\\T(47,2,2,0,0){\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(0,0){\\B{\\C(b)}\\B{\\C(d)}}}}");
+  // The columns align left and right of their own; undo gives each its own back.
+  load("\\B{\\T(47,2,2,0,0){\\R(0,0){\\B{\\C(a)}\\B{\\C(c)}}\\R(2,0){\\B{\\C(b)}\\B{\\C(d)}}}}");
   const std::string before = content();
   ceq* cell = ed->root->child->child->child;
   ed->set_caret(cell, cell->child);

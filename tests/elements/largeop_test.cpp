@@ -66,13 +66,46 @@ TEST_F(ElementTest, IntegralIsAtLeastTheIntegralAdvanceWide) {
   glyph(35, 500, 0, 250, 0, 1000);  // narrow ink (3), advance 6
   install_fonts();
   ceq_ptr single = boxed(celem_integral::make_node(0, 1));
-  ceq_ptr twice = boxed(celem_integral::make_node(0, 2));
   layout(single->child);
-  layout(twice->child);
   const int32_t w0 = doc.get_integral_advance(single->child);
   ASSERT_GT(w0, 3);
   EXPECT_EQ(single->child->box.width(), w0);
-  EXPECT_EQ(twice->child->box.width(), w0 + 6);  // one sign advance more
+  // Arrowed contours repeat their sign: one sign advance more.
+  ceq_ptr twice = boxed(celem_integral::make_node(2, 2));
+  layout(twice->child);
+  EXPECT_EQ(twice->child->box.width(), w0 + 6);
+}
+
+TEST_F(ElementTest, DoubleAndTripleIntegralsAreOneGlyphOfTheFontSet) {
+  // The signs "\iint", "\iiint", "\oiint", "\oiiint" in design 1; Termes' own in design 2.
+  const uint16_t iint = ceqn_table::get_symbol(224).code;
+  const uint16_t oiiint = ceqn_table::get_symbol(344).code;
+  glyph(35, 500, 0, 250, 0, 1000);
+  glyph(iint, 2000, 0, 1750, 0, 1000);    // ink 21 wide
+  glyph(oiiint, 3000, 0, 2750, 0, 1000);  // ink 33 wide
+  glyph(109, 2000, 0, 1500, 0, 1000);     // design 2's double sign: ink 18 wide
+  install_fonts();
+  struct row {
+    int32_t design, kind, count;
+    uint16_t code;
+    int32_t width;
+  };
+  for (const row& r : {row{1, 0, 2, iint, 21}, row{1, 1, 3, oiiint, 33}, row{2, 0, 2, 109, 18}}) {
+    SCOPED_TRACE(testing::Message() << "design " << r.design << " kind " << r.kind << " count " << r.count);
+    ASSERT_TRUE(doc.set_integral_variant(r.design));
+    ceq_ptr box = boxed(celem_integral::make_node(r.kind, r.count));
+    layout(box->child);
+    EXPECT_EQ(box->child->box.width(), r.width);
+    vq::platform::recording_dc dc;
+    ceqn_draw renderer;
+    celem_integral::instance.draw(dc, renderer, doc, box->child);
+    // One glyph, the contour's ring in it: no ellipse.
+    ASSERT_EQ(text_outs(dc), 1);
+    for (const auto& rec : dc.records()) {
+      EXPECT_NE(rec.op, vq::platform::dc_op::ellipse);
+      if (rec.op == vq::platform::dc_op::text_out) EXPECT_EQ(rec.args[2], r.code);
+    }
+  }
 }
 
 TEST_F(ElementTest, OperatorsDrawEachSignOneAdvanceApart) {

@@ -324,15 +324,24 @@ TEST_F(ReaderTest, LatexArraysAndMatrices) {
       {R"($\begin{pmatrix} a & \begin{matrix} x & y \end{matrix} \\ c & d \end{pmatrix}$)",
        R"(\B{\T(0,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(a)}\B{\C(c)}}\R(1,0){\B{\T(47,1,2,0,1){\R(1,0){\B{\C(x)}})"
        R"(\R(1,0){\B{\C(y)}}}}\B{\C(d)}}}}\V(3)\V(4)}})"},
+      // The columns of cases are flush left.
       {R"($\begin{cases} x & y \\ z & w \end{cases}$)",
-       R"(\B{\T(1,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(x)}\B{\C(z)}}\R(1,0){\B{\C(y)}\B{\C(w)}}}}\V(7)}})"},
+       R"(\B{\T(1,3){\B{\T(47,2,2,0,0){\R(0,0){\B{\C(x)}\B{\C(z)}}\R(0,0){\B{\C(y)}\B{\C(w)}}}}\V(7)}})"},
       {R"($\begin{aligned} \hfill a \\ b \end{aligned}$)", R"(\M(2,0){\B{\C(a)}\B{\C(b)}})"},
-      // Lines aligned at their "&": a pile whose lines carry alignment marks.
-      {R"($\begin{align} a &= b \\ c &= d \end{align}$)", R"(\M(0,0){\B{\C(a)&\S(187)\C(b)}\B{\C(c)&\S(187)\C(d)}})"},
+      // Lines aligned at their "&": a pile whose lines carry alignment marks,
+      // lined up at their first relation (what stands before it ends there).
+      {R"($\begin{align} a &= b \\ c &= d \end{align}$)", R"(\M(3,0){\B{\C(a)&\S(187)\C(b)}\B{\C(c)&\S(187)\C(d)}})"},
       {R"($\begin{aligned} x &= 1 \\ &= y + z \end{aligned}$)",
-       R"(\M(0,0){\B{\C(x)&\S(187)\C(1)}\B{&\S(187)\C(y)\S(378)\C(z)}})"},
+       R"(\M(3,0){\B{\C(x)&\S(187)\C(1)}\B{&\S(187)\C(y)\S(378)\C(z)}})"},
       {R"($\frac{\begin{aligned} a &= b \end{aligned}}{2}$)",
-       R"(\B{\T(6){\B{\C(2)}\B{\M(0,0){\B{\C(a)&\S(187)\C(b)}}}\V(23)}})"},
+       R"(\B{\T(6){\B{\C(2)}\B{\M(3,0){\B{\C(a)&\S(187)\C(b)}}}\V(23)}})"},
+      // One column of aligned lines in a construct: flush right, or left after a leading "&".
+      {R"($\frac{\begin{aligned} a \\ bb \end{aligned}}{2}$)",
+       R"(\B{\T(6){\B{\C(2)}\B{\T(47,2,1,0,2){\R(2,0){\B{\C(a)}\B{\C(b)\C(b)}}}}\V(23)}})"},
+      {R"($\frac{\begin{aligned} &a \\ &bb \end{aligned}}{2}$)",
+       R"(\B{\T(6){\B{\C(2)}\B{\T(47,2,1,0,0){\R(0,0){\B{\C(a)}\B{\C(b)\C(b)}}}}\V(23)}})"},
+      {R"($\frac{\begin{gathered} a \\ bb \end{gathered}}{2}$)",
+       R"(\B{\T(6){\B{\C(2)}\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)\C(b)}}}}\V(23)}})"},
       // The column count is the widest row's: no cell is lost.
       {R"($\begin{pmatrix} a \\ b & c \end{pmatrix}$)",
        R"(\B{\T(0,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}\R(1,0){\B{}\B{\C(c)}}}}\V(3)\V(4)}})"},

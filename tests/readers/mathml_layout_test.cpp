@@ -208,6 +208,23 @@ TEST_F(ReaderTest, TablesBecomeMatricesOrLines) {
        "</mtable><mi>x</mi>",
        "\\B{\\T(47,3,3,0,1){\\HL(23,0,0,2)\\VL(22,1,0,2)\\R(1,0){\\B{\\C(a)}\\B{\\C(d)}\\B{}}\\R(1,0){\\B{\\C(b)}"
        "\\B{}\\B{}}\\R(1,0){\\B{\\C(c)}\\B{}\\B{}}}\\C(x)}"},
+      // A cell's own alignment: its attribute, or Temml's class.
+      {"<mtable><mtr><mtd columnalign=\"left\"><mi>a</mi></mtd><mtd class=\"tml-right\"><mi>b</mi></mtd></mtr>"
+       "</mtable><mi>x</mi>",
+       "\\B{\\T(47,1,2,0,0){\\R(0,0){\\B{\\C(a)}}\\R(2,0){\\B{\\C(b)}}}\\C(x)}"},
+      {"<mtable columnalign=\"right left\" columnspacing=\"1em\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd>"
+       "</mtr></mtable><mi>x</mi>",
+       "\\B{\\T(47,1,2,0,2){\\R(2,0){\\B{\\C(a)}}\\R(0,0){\\B{\\C(b)}}}\\C(x)}"},
+      // An aligned environment (right, left, no space between): lines lined up
+      // at their relations and marks, as the LaTeX reader reads it; KaTeX's
+      // and Temml's forms.
+      {"<mtable columnalign=\"right left\" columnspacing=\"0em\"><mtr><mtd><mi>a</mi></mtd><mtd><mrow><mrow></mrow>"
+       "<mo>=</mo><mi>b</mi></mrow></mtd></mtr><mtr><mtd/><mtd><mo>=</mo><mi>c</mi></mtd></mtr></mtable>",
+       "\\M(3,0){\\B{\\C(a)&\\S(187)\\C(b)}\\B{&\\S(187)\\C(c)}}"},
+      {"<mtable><mtr><mtd class=\"tml-right\" style=\"padding-left:0em;padding-right:0em;\"><mi>a</mi></mtd>"
+       "<mtd class=\"tml-left\" style=\"padding-left:0em;padding-right:0em;\"><mo>=</mo><mi>b</mi></mtd></mtr>"
+       "</mtable>",
+       "\\M(3,0){\\B{\\C(a)&\\S(187)\\C(b)}}"},
       // A lone one-column table is a stack of lines.
       {"<mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi></mtd></mtr>"
        "</mtable>",

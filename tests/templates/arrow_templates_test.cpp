@@ -120,6 +120,18 @@ TEST_F(ArrowTemplateTest, OverArrowStandsAboveTheBase) {
   EXPECT_EQ(t->baseline, b->box.top + 9);
 }
 
+TEST_F(ArrowTemplateTest, OverArrowKeepsTheGapBelowItsInkToTallLetters) {
+  // Ink from the base's very top (capitals): below the arrow's ink, not only
+  // below its axis, by the minimum gap.
+  set_spacing(over_arrow_height, 5);
+  ceq* t = make(ctempl_overarrow::make_node(30));
+  shape(nth(t, 0), 20, 12, 9, 0, 12);
+  lay_out(t);
+  ceq *b = nth(t, 0), *g = nth(t, 1);
+  ASSERT_GT(g->box.bottom, g->baseline);  // the head reaches below the axis
+  EXPECT_EQ(b->box.top + b->extent.top, g->box.bottom + 2);
+}
+
 TEST_F(ArrowTemplateTest, OverArrowOverAnItalicLetterReachesFurther) {
   for (int32_t face : {0, myfont::face_italic}) {
     ceq* t = make(ctempl_overarrow::make_node(30));

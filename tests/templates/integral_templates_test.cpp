@@ -52,6 +52,7 @@ class IntTemplateTest : public shapes::TemplateShapeTest {
         shape(c, 10, 30, 20, 0, 30);
         c->font.advance = 8;
         c->font.bearing = 1;
+        c->font.ink = myrect(0, 0, 10, 30);  // the ink reaches 1 + 10 - 8 = 3 past the advance
       } else if (c->subtype == 0) {
         shape(c, 30, operand_h, operand_base, 0, operand_h);
       } else {
@@ -129,9 +130,10 @@ TEST_F(IntTemplateTest, LimitsBelowAndAboveCentreOnTheSlantInDesignsOneAndThree)
     int32_t design;
     int32_t sign_x, lower_x, upper_x;
   };
-  // Slanted: lower (10 + 1 - 8) / 2 - 3 = -2, upper (10 + 8 - 1) / 2 - 3 = 5,
-  // then all three right by 2. Upright: both (10 - 6) / 2.
-  for (const row& r : {row{1, 2, 0, 7}, row{3, 2, 0, 7}, row{2, 0, 2, 2}}) {
+  // Slanted: on the sign's middle, moved apart by half the 3 units of ink
+  // past its advance: lower (10 - 3) / 2 - 3 = 0, upper (10 + 3) / 2 - 3 = 3.
+  // Upright: both (10 - 6) / 2.
+  for (const row& r : {row{1, 0, 0, 3}, row{3, 0, 0, 3}, row{2, 0, 2, 2}}) {
     ASSERT_TRUE(doc.set_integral_variant(r.design));
     ceq_ptr t = in_box(ctempl_int_under_over_box::make_node(0, 0, 1));
     shape_all(t->child);

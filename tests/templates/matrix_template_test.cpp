@@ -106,6 +106,8 @@ TEST_F(MatrixTemplateTest, NativeTextRoundTrips) {
       "\\R(5,2){\\B{\\C(a)}\\B{\\C(c)}}\\R(5,2){\\B{\\C(b)}\\B{\\C(d)}}}"),
       // A record under the last row is kept though not drawn.
       "\\T(47,2,1,0,1,1){\\HL(23,1,0,0)\\R(1,0){\\B{\\C(a)}\\B{\\C(b)}}}",
+      // Each column keeps its own cell alignment ("lcr").
+      "\\T(47,1,3,0,0){\\R(0,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(b)}}\\R(2,0){\\B{\\C(c)}}}",
   };
   for (const char* text : texts) {
     ceq_ptr row = read_content(in_root(text));
@@ -256,6 +258,23 @@ TEST_F(MatrixTemplateTest, SameWidthAndCentredCells) {
   info_of(m).flag_1 = 1;
   lay_out(m);
   EXPECT_EQ(m->child->next->box.left, 14);  // as wide as the widest cell: 10 + 4
+}
+
+TEST_F(MatrixTemplateTest, EachColumnAlignsItsCellsItsOwnWay) {
+  // An array's "lcr": the columns keep their own modes; the matrix's (centre)
+  // is only what new columns take.
+  ceq_ptr holder;
+  ceq* m = laid_out(holder, ctempl_matrix::make_node(3, 2, 1, 0));
+  int32_t mode = 0;
+  for (ceq* col = m->child; col; col = col->next) dynamic_cast<cinfo_multibox*>(col->info)->align = mode++;
+  for (int32_t c = 0; c < 3; ++c) shape(cell(m, c, 0), 4, 12, 9, 0, 12);  // under a 10-wide cell
+  lay_out(m);
+  EXPECT_EQ(cell(m, 0, 0)->box.left, 0);  // left
+  EXPECT_EQ(cell(m, 1, 0)->box.left, 3);  // centred: (10 - 4) / 2
+  EXPECT_EQ(cell(m, 2, 0)->box.left, 6);  // right: 10 - 4
+  const std::string text = write_children(holder.get());
+  EXPECT_NE(text.find("\\T(47,2,3,0,1)"), std::string::npos) << text;
+  EXPECT_NE(text.find("\\R(0,0){\\B{}\\B{}}\\R(1,0){\\B{}\\B{}}\\R(2,0)"), std::string::npos) << text;
 }
 
 TEST_F(MatrixTemplateTest, SizeLevelReachesEveryCell) {

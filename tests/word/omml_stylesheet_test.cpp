@@ -162,6 +162,50 @@ std::string native_of(const std::string& omml) {
   return content == std::string::npos ? vqf : vqf.substr(content);
 }
 
+TEST(omml_stylesheet, MatrixColumnsKeepTheirAlignment) {
+  const std::string a = "<m:e><m:r><m:t>a</m:t></m:r></m:e>";
+  auto matrix = [&](const std::string& columns, int cells) {
+    std::string row;
+    for (int i = 0; i < cells; ++i) row += a;
+    return "<m:m><m:mPr><m:mcs>" + columns + "</m:mcs></m:mPr><m:mr>" + row + "</m:mr></m:m>";
+  };
+  auto column = [](const char* count, const char* jc) {
+    std::string c = "<m:mc><m:mcPr>";
+    if (count) c += std::string("<m:count m:val=\"") + count + "\"/>";
+    if (jc) c += std::string("<m:mcJc m:val=\"") + jc + "\"/>";
+    return c + "</m:mcPr></m:mc>";
+  };
+  const struct {
+    const char* name;
+    std::string omml;
+    const char* columnalign;
+  } cases[] = {
+      {"a group of two and one", matrix(column("2", "right") + column(nullptr, "left"), 3), "right right left"},
+      {"centre by default", matrix(column("1", nullptr) + column("1", "inside") + column("1", "outside"), 3),
+       "center left right"},
+      {"a count past the grid writes nothing for it", matrix(column("40", "left") + column("1", "right"), 2), "right"},
+  };
+  for (const auto& c : cases) {
+    const std::string mathml = mathml_of(c.omml);
+    EXPECT_NE(mathml.find(std::string("<mml:mtable columnalign=\"") + c.columnalign + "\">"), std::string::npos)
+        << c.name << "\n" << mathml;
+  }
+  // Through to the equation: each column its own.
+  const std::string native = native_of(matrix(column("1", "left") + column("1", "right"), 2));
+  EXPECT_NE(native.find("\\R(0,0)"), std::string::npos) << native;
+  EXPECT_NE(native.find("\\R(2,0)"), std::string::npos) << native;
+}
+
+TEST(omml_stylesheet, DoubleAndTripleIntegralsAreOneSign) {
+  const std::string x = "<m:e><m:r><m:t>x</m:t></m:r></m:e>";
+  for (const auto& [sign, count] : {std::pair{"\xE2\x88\xAC", "2"}, std::pair{"\xE2\x88\xAD", "3"}}) {
+    const std::string native = native_of(std::string("<m:nary><m:naryPr><m:chr m:val=\"") + sign +
+                                         "\"/></m:naryPr><m:sub><m:r><m:t>D</m:t></m:r></m:sub><m:sup/>" + x +
+                                         "</m:nary>");
+    EXPECT_NE(native.find(std::string("\\I(0,") + count + ")"), std::string::npos) << native;
+  }
+}
+
 TEST(omml_stylesheet, FencesAndStylesReachTheEquation) {
   const std::string x = "<m:e><m:r><m:t>x</m:t></m:r></m:e>";
   auto fence_of = [&](const char* begin, const char* end) {

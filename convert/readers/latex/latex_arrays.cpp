@@ -107,6 +107,9 @@ std::string row_without_rule(const std::string& row) {
   return begins_with(trimmed, "\\hline") ? trim_text(trimmed.substr(6)) : trimmed;
 }
 
+// The line alignment of a pile that lines up at its first relation, then at its marks.
+constexpr int32_t k_align_at_relations = 3;
+
 int32_t cell_alignment(char letter) { return letter == 'l' ? 0 : letter == 'r' ? 2 : 1; }
 
 // The column count of rows: the most cells of any row (a row with fewer
@@ -218,7 +221,9 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
     report_error(8, "CMlLatex::ReadArray");
     return false;
   }
-  const bool gathered = command.code == 48;
+  // "aligned" shares its code with "gathered" but sets its columns right, left, ...
+  const bool aligned = command.code == 49 || command.name == "\\begin{aligned}";
+  const bool gathered = command.code == 48 && !aligned;
   std::string first = trim_text(rows.front());
   int32_t alignment = 1;
   size_t first_cells_from = 0;
@@ -236,7 +241,8 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
   }
   auto clean = [&](const std::string& row) {
     std::string text = trim_text(row);
-    if (gathered && text.size() > 5) {
+    const bool hfill = begins_with(text, "\\hfill") || (text.size() >= 6 && text.compare(text.size() - 6, 6, "\\hfill") == 0);
+    if (command.code == 48 && text.size() > 5 && hfill) {
       if (begins_with(text, "\\hfill")) {
         text.erase(0, 6);
       } else if (text.size() >= 6 && text.compare(text.size() - 6, 6, "\\hfill") == 0) {
@@ -258,13 +264,16 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
     }
     return true;
   }
-  if (columns > 1 && (command.code == 49 || command.name == "\\begin{aligned}")) {
-    // Lines aligned at their "&": a pile whose lines carry alignment marks.
-    auto* lines = parent->AddChild(new CMlMultiLine(0, 0, count));
+  if (columns > 1 && aligned) {
+    // Lines aligned at their "&": a pile whose lines carry alignment marks,
+    // lined up at their first relation, so that what stands before the "&="
+    // ends at the sign as TeX sets it.
+    auto* lines = parent->AddChild(new CMlMultiLine(k_align_at_relations, 0, count));
     lines->SetAlignmentFlag(1);
     for (int32_t i = 0; i < count; ++i) {
       auto* line = static_cast<CMlTemplate*>(lines->GetLine(i));
-      std::vector<std::string> cells = SplitCells(clean(rows[static_cast<size_t>(i)]), 0);
+      // A leading "&" stays: it is the mark that lines the row up.
+      std::vector<std::string> cells = SplitCells(trim_text(rows[static_cast<size_t>(i)]), 0);
       for (size_t c = 0; c < cells.size(); ++c) {
         if (c > 0) line->AddChild(new CMlAlign());
         if (!ReadElements(cells[c], attribute, line, level, 1, 0)) return false;
@@ -282,7 +291,10 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
     std::vector<std::string> cells = SplitCells(clean(rows[static_cast<size_t>(h)]), 0);
     for (int32_t i = 0; i < columns && i < static_cast<int32_t>(cells.size()); ++i) {
       if (!ReadElements(cells[static_cast<size_t>(i)], attribute, matrix->GetCell(h, i), level, 1, 0)) return false;
-      matrix->SetCellFormat(h, i, 1, 0, 0, 0);
+      // Gathered lines are centred; aligned columns go right, left, right ...
+      // counted from before a leading "&".
+      const bool right = (static_cast<size_t>(i) + first_cells_from) % 2 == 0;
+      matrix->SetCellFormat(h, i, gathered ? 1 : right ? 2 : 0, 0, 0, 0);
     }
   }
   return true;
@@ -329,14 +341,16 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
     cells.size *= 0.7;
     cells.mode = 1;
   }
-  auto* matrix = target->AddChild(new CMlMatrix(count, columns, 0, 1));
+  // The columns of "cases" are set flush left; a matrix's are centred.
+  const int32_t alignment = command.name == "\\begin{cases}" ? 0 : 1;
+  auto* matrix = target->AddChild(new CMlMatrix(count, columns, 0, alignment));
   matrix->SetAttribute(attribute);
   style_scope cells_style(*this, false);
   for (int32_t h = 0; h < count; ++h) {
     std::vector<std::string> row_cells = SplitCells(trim_text(rows[static_cast<size_t>(h)]), 0);
     for (int32_t i = 0; i < columns && i < static_cast<int32_t>(row_cells.size()); ++i) {
       if (!ReadElements(row_cells[static_cast<size_t>(i)], cells, matrix->GetCell(h, i), level, 1, 0)) return false;
-      matrix->SetCellFormat(h, i, 1, 0, 0, 0);
+      matrix->SetCellFormat(h, i, alignment, 0, 0, 0);
     }
   }
   return true;

@@ -206,6 +206,8 @@ class CMlMathML : public foreign_reader {
   static int GetNumOfFenceCharacter(const xml_node_list& list, int start);
   bool ReadMTable(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool IsLoneTable(const CMlXMLNode& table) const;
+  bool IsAlignedTable(const CMlXMLNode& table, const std::vector<CMlXMLNode>& rows, int32_t columns) const;
+  bool ReadAlignedTable(const std::vector<CMlXMLNode>& rows, const CMlAttribute& attribute, CMlTemplate* parent);
 
   // --- Content markup: applications -------------------------------------------
   bool ReadApply(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);

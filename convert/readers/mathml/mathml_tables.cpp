@@ -54,6 +54,25 @@ uint8_t rule_flag(const std::vector<std::string>& list, size_t k) {
   return !list.empty() && entry(list, k) != "none" ? 1 : 0;
 }
 
+// A cell's own alignment: its "columnalign", or the class Temml gives it
+// ("tml-left", "tml-right"); -1 when it names none.
+int32_t own_column_alignment(const CMlXMLNode& cell) {
+  const std::string own = cell.GetAttribute("columnalign");
+  if (!own.empty()) return column_alignment(own);
+  for (const std::string& word : split_blank_separated(cell.GetAttribute("class"))) {
+    if (word == "tml-left") return 0;
+    if (word == "tml-center") return 1;
+    if (word == "tml-right") return 2;
+  }
+  return -1;
+}
+
+// A length of zero ("0", "0em", "0pt"); false for an empty text.
+bool is_zero_length(const std::string& word) {
+  double value = 1;
+  return vq::platform::parse_double_prefix(word, value) > 0 && value == 0;
+}
+
 // The rules a producer draws with CSS borders on the cells (Temml does).
 struct cell_borders {
   bool left = false, right = false, top = false, bottom = false;
@@ -70,6 +89,15 @@ bool has_border(const std::string& style, const char* side) {
   double width = 1;
   if (vq::platform::parse_double_prefix(value, width) == 0) width = 1;
   return value.find("none") == std::string::npos && value.find("hidden") == std::string::npos && width > 0;
+}
+
+// A cell style whose padding on the side is zero ("padding-left:0em").
+bool zero_padding(const std::string& style, const char* side) {
+  const std::string key = std::string("padding-") + side + ":";
+  const size_t at = style.find(key);
+  if (at == std::string::npos) return false;
+  const size_t start = style.find_first_not_of(' ', at + key.size());
+  return start != std::string::npos && is_zero_length(style.substr(start, style.find(';', start) - start));
 }
 
 cell_borders borders_of(const CMlXMLNode& cell) {
@@ -151,6 +179,9 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   };
   int32_t default_row = row_alignment(entry(first_list("rowalign", table_rows), 0));
   int32_t default_column = column_alignment(entry(first_list("columnalign", table_columns), 0));
+  if (!first_cells.empty() && own_column_alignment(first_cells.front()) >= 0) {
+    default_column = own_column_alignment(first_cells.front());
+  }
 
   if (columns == 1 && row_count >= 2 && !labelled && IsLoneTable(element)) {
     // Lines that carry alignment marks (Word's "&" of an equation array) align
@@ -168,6 +199,8 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
     }
     return true;
   }
+
+  if (!labelled && IsAlignedTable(element, rows, columns)) return ReadAlignedTable(rows, attribute, parent);
 
   if (row_count > k_max_matrix_size || columns > k_max_matrix_size) {
     report_refusal(input_refusal::table_too_large, "CMlMathML::ReadMTable");
@@ -236,11 +269,66 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
         below = b.bottom && r + 1 < row_count ? 1 : below;
         after = b.right && c + 1 < columns ? 1 : after;
       }
-      matrix->SetCellFormat(r, c, column_alignment(entry(column_list, static_cast<size_t>(c))), alignment, below,
-                            after);
+      const int32_t own = own_column_alignment(cell);
+      const int32_t horizontal = own >= 0 ? own : column_alignment(entry(column_list, static_cast<size_t>(c)));
+      matrix->SetCellFormat(r, c, horizontal, alignment, below, after);
       ++c;
     }
     ++r;
+  }
+  return true;
+}
+
+// The table of an "aligned" environment as KaTeX, Temml and MathJax write it:
+// columns set right, left, right, ... with no space between them, and no rules.
+bool CMlMathML::IsAlignedTable(const CMlXMLNode& table, const std::vector<CMlXMLNode>& rows, int32_t columns) const {
+  if (columns < 2 || table.HasAttribute("rowlines") || table.HasAttribute("columnlines") || table.HasAttribute("frame")) {
+    return false;
+  }
+  const std::vector<std::string> spacing = split_blank_separated(table.GetAttribute("columnspacing"));
+  for (const std::string& word : spacing) {
+    if (!is_zero_length(word)) return false;
+  }
+  const std::vector<std::string> table_columns = split_blank_separated(table.GetAttribute("columnalign"));
+  for (const CMlXMLNode& row : rows) {
+    if (row.GetNodeName() != "mtr") return false;
+    const std::string own_columns = row.GetAttribute("columnalign");
+    const std::vector<std::string> column_list = own_columns.empty() ? table_columns : split_blank_separated(own_columns);
+    size_t c = 0;
+    for (const CMlXMLNode& cell : element_children(row)) {
+      const std::string style = cell.GetAttribute("style");
+      if (has_border(style, "left") || has_border(style, "right") || has_border(style, "top") ||
+          has_border(style, "bottom")) {
+        return false;
+      }
+      // Without a table spacing, the cells' own padding must be zero (Temml).
+      if (spacing.empty() && !(zero_padding(style, "left") && zero_padding(style, "right"))) return false;
+      const int32_t own = own_column_alignment(cell);
+      const int32_t horizontal = own >= 0 ? own : column_alignment(entry(column_list, c));
+      if (horizontal != (c % 2 == 0 ? 2 : 0)) return false;
+      ++c;
+    }
+  }
+  return true;
+}
+
+// An aligned table as lines lined up at their first relation, then at the
+// marks between their cells, as the LaTeX reader reads the environment.
+bool CMlMathML::ReadAlignedTable(const std::vector<CMlXMLNode>& rows, const CMlAttribute& attribute,
+                                 CMlTemplate* parent) {
+  constexpr int32_t k_align_at_relations = 3;
+  auto* lines = parent->AddChild(new CMlMultiLine(k_align_at_relations, 0, static_cast<int32_t>(rows.size())));
+  lines->SetAlignmentFlag(1);
+  int32_t r = 0;
+  for (const CMlXMLNode& row : rows) {
+    auto* line = static_cast<CMlTemplate*>(lines->GetLine(r++));
+    if (line == nullptr) continue;
+    bool first = true;
+    for (const CMlXMLNode& cell : element_children(row)) {
+      if (!first) line->AddChild(new CMlAlign());
+      first = false;
+      if (!ReadPresentation(cell, attribute, line, nullptr, nullptr, false)) return false;
+    }
   }
   return true;
 }

@@ -118,7 +118,13 @@ std::string CMlMultiLine::GenerateLatex(const LatexExportSettings& settings) {
   }
   if (mode == 2) return "\\begin{align}" + le + body + le + "\\end{align}";
   char letter = horizontal_ == 0 ? 'l' : horizontal_ == 2 ? 'r' : 'c';
-  return "\\begin{array}{" + std::string(static_cast<size_t>(columns), letter) + "}" + le + body + le + "\\end{array}";
+  std::string spec(static_cast<size_t>(columns), letter);
+  // Lines lined up at their relations and marks set their columns as an
+  // aligned environment does: right, left, right ...
+  if (GetAlignmentFlag() && (horizontal_ == 3 || horizontal_ == 4)) {
+    for (size_t i = 0; i < spec.size(); ++i) spec[i] = i % 2 == 0 ? 'r' : 'l';
+  }
+  return "\\begin{array}{" + spec + "}" + le + body + le + "\\end{array}";
 }
 
 std::string CMlMultiLine::GenerateAsciiMath(const AsciiMathExportSettings& settings) {
