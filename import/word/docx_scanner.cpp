@@ -2,6 +2,7 @@
 
 #include "convert/tree/xml/CMlXMLDocument.h"
 #include "convert/tree/xml/xml_node_writer.h"
+#include "import/word/empty_equations.h"
 #include "import/word/word_xml_nodes.h"
 #include "import/word/word_import_log.h"
 
@@ -71,6 +72,7 @@ class document_walker {
     docx_record r;
     r.kind = docx_record::office_math;
     r.omml = writer_.write_xml_node_utf8(math);
+    r.empty = omml_is_empty(math);
     records_.push_back(std::move(r));
   }
 

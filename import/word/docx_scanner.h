@@ -14,6 +14,7 @@ struct docx_record {
   std::string object_id;
   std::string image_id;
   std::string omml;
+  bool empty = false;  // an Office Math element without content
 };
 
 // False (code 10) when the text is not well-formed XML.

@@ -103,7 +103,7 @@ TEST(doc_importer, NumbersFollowPictureCharacters) {
   EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
   EXPECT_EQ(read_file(r.files[0]), "three");
   EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_3.tmp");
-  EXPECT_EQ(r.lines, std::vector<std::string>{"      This MathType version is not supported: Illegal MathType data (CMlMathType::ExtractMTData)"});
+  EXPECT_EQ(r.lines, std::vector<std::string>{"      Equation 1: This MathType version is not supported: Illegal MathType data (CMlMathType::ExtractMTData)"});
 }
 
 TEST(doc_importer, RefusalsAndTheirCodes) {
