@@ -117,6 +117,10 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void save_layout();
 
   class CToolPalette* template_palette() const { return template_palette_; }
+  // The docking bars that hold the template palette, the symbol palette and the user-item row.
+  class CItemDialogBar* template_bar() const { return template_bar_; }
+  class CItemDialogBar* symbol_bar() const { return symbol_bar_; }
+  class CItemDialogBar* user_item_bar() const { return user_item_bar_; }
   // The tab bar (hidden: no command shows it).
   class CTabDialogBar* tab_bar() const { return tab_bar_; }
   class CToolPalette* symbol_palette() const { return symbol_palette_; }
@@ -181,6 +185,12 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void set_palette_size(bool docked, std::int32_t percent);
   // A tear-off pane's sizes from its bar: floating, and docked along its side.
   static void size_tear_off_pane(wxAuiPaneInfo& pane, const class CFloatDialogBar& bar);
+  // A palette or colour bar's pane: docked, the size the bar's fixed layout gives it
+  // along the dock it stands in; floating, its floating size. Again whenever the
+  // bar changes its dock.
+  void size_occupied_pane(class COccupiedBar& bar);
+  // Adds a bar of that kind as a pane and keeps its sizes in step.
+  void add_occupied_pane(class COccupiedBar& bar, wxAuiPaneInfo pane);
 
   bar_manager aui_;
   // The floating bars the saved layout shows, until the window is first on screen.
@@ -194,6 +204,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   class CMacroItemDialogBar* clip_bar_ = nullptr;
   class CColorListDialogBar* color_bar_ = nullptr;
   class CUserItemPalette* user_items_ = nullptr;
+  class CItemDialogBar* template_bar_ = nullptr;
+  class CItemDialogBar* symbol_bar_ = nullptr;
+  class CItemDialogBar* user_item_bar_ = nullptr;
   std::unique_ptr<class CMathInputPanel> math_input_;
   std::unique_ptr<struct palette_setup> palettes_;
   class CToolPalette* template_palette_ = nullptr;

@@ -42,6 +42,7 @@ void CMainFrame::create_floating_bars() {
                               .CloseButton(true)
                               .MinSize(160, 160)
                               .FloatingSize(clip_size.width, clip_size.height));
+  clip_bar_->attach(aui_);
   on_command(*this, cmd::clips_window, [this] { toggle_pane("Clips"); });
   on_update(*this, cmd::clips_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Clips")); });
   color_bar_ = new CColorListDialogBar(this);
@@ -53,6 +54,7 @@ void CMainFrame::create_floating_bars() {
                                .CloseButton(true)
                                .MinSize(330, 275)
                                .FloatingSize(340, 300));
+  color_bar_->attach(aui_);
   on_command(*this, cmd::color_window, [this] { toggle_pane("Color"); });
   on_update(*this, cmd::color_window, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("Color")); });
   nudge_bar_ = new CNudgeDialogBar(this);

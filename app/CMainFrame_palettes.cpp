@@ -14,6 +14,7 @@
 #include "platform/profile_store.h"
 #include "ui/bars/CTabDialogBar.h"
 #include "ui/palettes/CFloatDialogBar.h"
+#include "ui/palettes/CItemDialogBar.h"
 #include "ui/palettes/CToolFloat.h"
 #include "ui/palettes/CToolPalette.h"
 #include "ui/palettes/CToolPopup.h"
@@ -21,6 +22,9 @@
 #include "ui/palettes/palette_setup.h"
 
 namespace {
+
+// What a floating bar's own window adds round it: its border and its caption.
+const wxSize k_floating_frame_allowance(4, 24);
 
 std::string tear_off_pane(std::int32_t index) { return std::string("tear:") + tear_off_bars()[index].key; }
 
@@ -39,20 +43,33 @@ void CMainFrame::create_palettes() {
   palettes_->docked_zoom = list;
   palettes_->tear_off_zoom = window;
 
-  template_palette_ = new CToolPalette(this, 1000, palette_kind::template_items, *palettes_);
-  symbol_palette_ = new CToolPalette(this, 1001, palette_kind::symbol_items, *palettes_);
-  aui_.AddPane(template_palette_, wxAuiPaneInfo().Name("Template").Caption("Template").Top().Row(1).Fixed()
-                                      .BestSize(template_palette_->preferred_size()).CloseButton(false));
-  aui_.AddPane(symbol_palette_, wxAuiPaneInfo().Name("Symbol").Caption("Symbol").Top().Row(2).Fixed()
-                                    .BestSize(symbol_palette_->preferred_size()).CloseButton(false));
+  // Each bar takes the whole length of its dock and keeps its thickness.
+  auto* templates = new CTemplateItemDialogBar(this, *palettes_);
+  template_bar_ = templates;
+  template_palette_ = templates->palette();
+  add_occupied_pane(*templates, wxAuiPaneInfo().Name("Template").Caption("Template").Top().Row(1).CloseButton(false));
+  auto* symbols = new CSymbolItemDialogBar(this, *palettes_);
+  symbol_bar_ = symbols;
+  symbol_palette_ = symbols->palette();
+  add_occupied_pane(*symbols, wxAuiPaneInfo().Name("Symbol").Caption("Symbol").Top().Row(2).CloseButton(false));
   // Both palettes again on tabs: the tab bar stays hidden, no command shows it.
   tab_bar_ = new CTabDialogBar(this, *palettes_);
-  aui_.AddPane(tab_bar_, wxAuiPaneInfo().Name("Tab").Caption("Tab").Top().Row(4).Fixed().BestSize(600, 75)
-                             .CloseButton(false).Hide());
-  user_items_ = new CUserItemPalette(this, 1000, *palettes_);
-  aui_.AddPane(user_items_, wxAuiPaneInfo().Name("UserItem").Caption("User Items").Top().Row(3)
-                                .BestSize(user_items_->preferred_size()).MinSize(120, 30).CloseButton(true));
+  add_occupied_pane(*tab_bar_, wxAuiPaneInfo().Name("Tab").Caption("Tab").Top().Row(4).CloseButton(false).Hide());
+  auto* user_items = new CUserItemDialogBar(this, *palettes_);
+  user_item_bar_ = user_items;
+  user_items_ = user_items->palette();
+  add_occupied_pane(*user_items, wxAuiPaneInfo().Name("UserItem").Caption("User Items").Top().Row(3).CloseButton(true));
   user_items_->LoadList();
+  user_items->RefreshSize();  // the row the list asks for
+  size_occupied_pane(*user_items);
+  // The docks are as long as the frame is wide and high.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    e.Skip();
+    for (COccupiedBar* bar : {static_cast<COccupiedBar*>(template_bar_), static_cast<COccupiedBar*>(symbol_bar_),
+                              static_cast<COccupiedBar*>(user_item_bar_), static_cast<COccupiedBar*>(tab_bar_)}) {
+      size_occupied_pane(*bar);
+    }
+  });
   on_command(*this, cmd::user_item_bar, [this] { toggle_pane("UserItem"); });
   on_update(*this, cmd::user_item_bar, [this](wxUpdateUIEvent& e) { e.Check(pane_shown("UserItem")); });
   on_command(*this, cmd::template_bar, [this] { toggle_pane("Template"); });
@@ -110,10 +127,10 @@ void CMainFrame::set_palette_size(bool docked, std::int32_t percent) {
   get_palette_scale().SetPercent(docked ? CPaletteScale::docked : CPaletteScale::tear_off, percent);
   (docked ? palettes_->docked_zoom : palettes_->tear_off_zoom) = percent;
   palettes_->pictures.clear();
-  for (CToolPalette* strip : {template_palette_, symbol_palette_}) {
-    aui_.GetPane(strip).BestSize(strip->preferred_size()).MinSize(strip->preferred_size());
-    strip->SetMinSize(strip->preferred_size());
-    strip->Refresh();
+  for (CItemDialogBar* bar : {template_bar_, symbol_bar_, user_item_bar_}) {
+    bar->RefreshSize();
+    size_occupied_pane(*bar);
+    bar->content()->Refresh();
   }
   for (std::size_t i = 0; i < tear_off_bars().size(); ++i) {
     wxAuiPaneInfo& pane = aui_.GetPane(tear_off_pane(static_cast<std::int32_t>(i)));
@@ -135,13 +152,43 @@ CToolFloat* CMainFrame::tear_off_window(std::int32_t kind, std::int32_t group) {
   return pane.IsOk() ? static_cast<CFloatDialogBar*>(pane.window)->content() : nullptr;
 }
 
+void CMainFrame::add_occupied_pane(COccupiedBar& bar, wxAuiPaneInfo pane) {
+  bar.attach(aui_);
+  // The bar spans its dock; only its own sizes set how thick the dock is.
+  aui_.AddPane(&bar, pane.Resizable().DockFixed());
+  size_occupied_pane(bar);
+  bar.on_dock_changed = [this](COccupiedBar& moved) {
+    CallAfter([this, &moved] {
+      size_occupied_pane(moved);
+      aui_.Update();
+    });
+  };
+}
+
+void CMainFrame::size_occupied_pane(COccupiedBar& bar) {
+  wxAuiPaneInfo& pane = aui_.GetPane(&bar);
+  if (!pane.IsOk()) return;
+  // The frame's docks are as long as its client area (less the 4 pixels their borders take).
+  const wxSize client = GetClientSize();
+  const bar_size floating = bar.floating_size();
+  pane.FloatingSize(wxSize(floating.width, floating.height) + k_floating_frame_allowance)
+      .MinSize(bar.sizes().min_floating_width, bar.sizes().min_floating_height);
+  if (bar.dock() == dock_side::floating) return;
+  const bool lying = is_horizontal_dock(bar.dock());
+  const bar_size docked = bar.fixed_layout(false, lying, client.x - 4, client.y - 4);
+  pane.BestSize(docked.width, docked.height);
+  // Never thinner than its thickness: the dock is as thick as its thickest bar.
+  pane.MinSize(lying ? wxSize(bar.sizes().min_floating_width, docked.height)
+                     : wxSize(docked.width, bar.sizes().min_floating_height));
+}
+
 void CMainFrame::size_tear_off_pane(wxAuiPaneInfo& pane, const CFloatDialogBar& bar) {
   // Floating, the bar is its picture; docked, the gripper and the edge come round it.
   const tear_off_sizes& s = bar.sizes();
   const pal_size& docked = pane.dock_direction == wxAUI_DOCK_LEFT || pane.dock_direction == wxAUI_DOCK_RIGHT
                                ? s.vertical
                                : s.horizontal;
-  pane.FloatingSize(wxSize(s.floating.width, s.floating.height) + wxSize(4, 24))
+  pane.FloatingSize(wxSize(s.floating.width, s.floating.height) + k_floating_frame_allowance)
       .BestSize(docked.width, docked.height)
       .MinSize(s.floating.width, s.floating.height);
 }
@@ -235,8 +282,8 @@ void CMainFrame::ClosePalettePopups() {
 }
 
 void CMainFrame::HidePalettePopups(std::int32_t flags) {
-  if (flags & 1) template_palette_->ClosePopup();
-  if (flags & 2) symbol_palette_->ClosePopup();
+  if ((flags & 1) && template_palette_) template_palette_->ClosePopup();
+  if ((flags & 2) && symbol_palette_) symbol_palette_->ClosePopup();
   if ((flags & 4) && user_items_) user_items_->ClearMark();
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/armour/armoured_text.h"
+#include "core/base/input_refusal.h"
 #include "core/base/mystring.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/services/message_box.h"
@@ -63,10 +64,17 @@ bool paste_text_recognizer::unarmour(std::string_view armoured, std::string& nat
 }
 
 void paste_text_recognizer::show_import_error(const char* source) {
+  // A text refused at an equation limit is told the limit, in the user's words alone.
+  if (const std::string limit = input_refusal_message(take_input_refusal()); !limit.empty()) {
+    vq::platform::get_notifier().show_ok(limit, vq::platform::message_style::warning);
+    return;
+  }
   std::string message;
   std::string location;
   get_conversion_hooks().last_error(message, location);
-  show_message_printf("Error while Importing %s!!\n%s from %s.", source, message.c_str(), location.c_str());
+  // The reason in words; the converter's place of it means nothing to a user.
+  if (!message.empty() && message.back() != '.') message += '.';
+  show_message_printf("Error while Importing %s!!\n%s", source, message.c_str());
 }
 
 conversion_import_settings paste_text_recognizer::base_settings() const {
@@ -90,6 +98,14 @@ conversion_import_settings paste_text_recognizer::asciimath_settings() const {
   s.asciimath_omit_asterisk = static_cast<int16_t>(options_.AsciiMathOmitAsterisk);
   s.after_asterisk = 0;
   return s;
+}
+
+bool paste_text_recognizer::refused_at_limit(paste_outcome& out) {
+  const std::string limit = input_refusal_message(take_input_refusal());
+  if (limit.empty()) return false;
+  out = {};
+  out.refusal = limit;
+  return true;
 }
 
 bool paste_text_recognizer::from_annotation(std::string_view text, size_t at, paste_outcome& out,
@@ -146,12 +162,14 @@ bool paste_text_recognizer::mathml(const std::string& text, paste_outcome& out) 
                                           mathml_settings(), out, failed)) {
       return true;
     }
+    if (refused_at_limit(out)) return true;
   }
   std::string native;
   if (get_conversion_hooks().mathml_to_vqf(text, native, mathml_settings())) {
     out = converted(std::move(native), "MathML");
     return true;
   }
+  if (refused_at_limit(out)) return true;
   show_import_error("MathML");
   return false;
 }
@@ -163,9 +181,13 @@ bool paste_text_recognizer::asciimath_or_speech(const std::string& text, paste_o
   std::string native;
   const bool spoken_first = sounds_spoken(text);
   bool spoken = false;
-  const bool ok = spoken_first ? ((spoken = conv.speech_to_vqf(text, native, s)) || conv.asciimath_to_vqf(text, native, s))
-                               : (conv.asciimath_to_vqf(text, native, s) || (spoken = conv.speech_to_vqf(text, native, s)));
-  if (!ok) return false;
+  // A text the first reader refused at an equation limit is not read as the other form.
+  const auto not_refused = [] { return peek_input_refusal() == input_refusal::none; };
+  const bool ok =
+      spoken_first
+          ? ((spoken = conv.speech_to_vqf(text, native, s)) || (not_refused() && conv.asciimath_to_vqf(text, native, s)))
+          : (conv.asciimath_to_vqf(text, native, s) || (not_refused() && (spoken = conv.speech_to_vqf(text, native, s))));
+  if (!ok) return refused_at_limit(out);
   out = converted(std::move(native), spoken ? "spoken math" : "AsciiMath");
   return true;
 }
@@ -187,11 +209,13 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
   paste_outcome out;
   auto& conv = get_conversion_hooks();
   if (text.empty() || (text.size() == 1 && static_cast<uint8_t>(text[0]) <= 33)) return out;
+  take_input_refusal();  // only what this paste's readers note counts
 
   bool skip_edmodo = false;
   if (contains(text, "MathType!MTEF!") || contains(text, "MathType@MTEF@")) {
     std::string native;
     if (conv.mtef_to_vqf(text, native, base_settings())) return converted(std::move(native), "MathType");
+    if (refused_at_limit(out)) return out;
     show_import_error("MathType");
   }
   bool wrapped = false;
@@ -199,6 +223,7 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
   if (paste_scan::find_without_later(text, "<math>", "<m") != npos) {
     std::string native;
     if (conv.latex_to_vqf(text, native, base_settings(), wrapped, ignored)) return converted(std::move(native), "LaTeX");
+    if (refused_at_limit(out)) return out;
     show_import_error("Wiki equation");
     skip_edmodo = true;
   }
@@ -212,6 +237,7 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
       if (conv.latex_to_vqf(part, native, base_settings(), wrapped, ignored)) {
         return converted(std::move(native), "LaTeX");
       }
+      if (refused_at_limit(out)) return out;
       show_import_error("Edmodo equation");
     }
   }
@@ -240,8 +266,9 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
   if (asciimath_or_speech(text, out)) return out;
   bool failed = false;
   if (latex_with_retry(text, asciimath_settings(), out, failed)) return out;
+  if (refused_at_limit(out)) return out;
   if (failed) show_import_error("LaTeX");
-  if (tex_importer(text, out)) return out;
+  if (tex_importer(text, out) || refused_at_limit(out)) return out;
   return {paste_outcome::what::type_in, typed_form(text), false};
 }
 
@@ -252,7 +279,9 @@ paste_outcome paste_text_recognizer::convert_selected_tex(const std::string& tex
   bool wrapped = false;
   std::string wrapped_text;
   const conversion_import_settings s = asciimath_settings();
+  take_input_refusal();
   if (!conv.latex_to_vqf(tex, native, s, wrapped, wrapped_text)) {
+    if (refused_at_limit(out)) return out;
     show_import_error("TeX");
   } else if (!wrapped) {
     return {paste_outcome::what::native, std::move(native), false};
@@ -270,7 +299,7 @@ paste_outcome paste_text_recognizer::convert_selected_tex(const std::string& tex
       }
     }
   }
-  if (tex_importer(tex, out)) return out;
+  if (tex_importer(tex, out) || refused_at_limit(out)) return out;
   vq::platform::get_notifier().beep();
   return {};
 }

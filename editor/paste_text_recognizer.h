@@ -53,6 +53,9 @@ class paste_text_recognizer {
   conversion_import_settings mathml_settings() const;
   conversion_import_settings asciimath_settings() const;
 
+  // A text a reader refused at an equation limit is refused whole: `out` gets
+  // the limit for the user, and nothing is pasted or tried as another form.
+  static bool refused_at_limit(paste_outcome& out);
   bool from_annotation(std::string_view text, size_t at, paste_outcome& out, bool marked) const;
   bool mathml(const std::string& text, paste_outcome& out);
   bool latex_with_retry(std::string_view text, const conversion_import_settings& s, paste_outcome& out,

@@ -1,6 +1,7 @@
 #include "platform/file_bytes.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,12 +112,42 @@ bool is_temp_beside_name(std::string_view name) {
   return true;
 }
 
+long part_file_process(std::string_view name) {
+  // A name of at least one byte + ".part-" + the decimal number of the process.
+  constexpr std::string_view mark = ".part-";
+  const std::size_t at = name.rfind(mark);
+  if (at == std::string_view::npos || at == 0) return -1;
+  const std::string_view digits = name.substr(at + mark.size());
+  if (digits.empty() || digits.size() > 9 || digits.front() == '0') return -1;
+  long pid = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+namespace {
+
+// Whether a file left in a folder is a save's temporary file that no living
+// save still writes: ours, or the ".part-<process>" file of a save whose
+// process is gone.
+bool is_left_behind(std::string_view name) {
+  if (is_temp_beside_name(name)) return true;
+  const long pid = part_file_process(name);
+  if (pid <= 0) return false;
+  // Another user's process (EPERM) lives too.
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
 std::size_t remove_stale_temp_files(const std::filesystem::path& folder) {
   std::size_t removed = 0;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::filesystem::path path = it->path();
-    if (!is_temp_beside_name(path.filename().string())) continue;
+    if (!is_left_behind(path.filename().string())) continue;
     // Links, folders and other users' files are never ours to take.
     fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat held {};

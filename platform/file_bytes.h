@@ -28,9 +28,13 @@ std::filesystem::path make_temp_beside(const std::filesystem::path& target);
 
 // Whether a file name has the form of those temporary files.
 bool is_temp_beside_name(std::string_view name);
-// Removes the temporary files of that form in a folder that no save holds any more
-// (their save was killed): regular files of this user that no living writer keeps
-// locked. Every save runs it on its folder. The number removed.
+// The process of a "<name>.part-<process>" file, the form in which earlier versions
+// wrote EPS and PDF files before their rename; -1 for any other name.
+long part_file_process(std::string_view name);
+// Removes the temporary files a killed save left in a folder: those of the form
+// above that no save holds any more, and ".part-<process>" files whose process is
+// gone; regular files of this user that no living writer keeps locked. Every save
+// runs it on its folder. The number removed.
 std::size_t remove_stale_temp_files(const std::filesystem::path& folder);
 
 // Writes `bytes` to `path` (which exists or not) and flushes it; false on any error.

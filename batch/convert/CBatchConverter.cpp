@@ -1,5 +1,7 @@
 #include "batch/convert/CBatchConverter.h"
 
+#include "core/base/input_refusal.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/conversion_report.h"
 #include "core/armour/armoured_text.h"
+#include "core/base/input_refusal.h"
 #include "core/native/native_clip_file.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
@@ -132,7 +135,9 @@ bool CBatchConverter::write_output(const std::string& path, const std::string& b
 bool CBatchConverter::ConvertFile(const std::string& source) {
   ++total_;
   error_ = 0;
+  refused_at_limit_ = false;
   clear_conversion_reports();  // what an earlier file left is not this one's
+  take_input_refusal();
   warning_lines_.clear();
   warnings_replace_ = false;
   const std::string ext = SourceExtension(source);
@@ -202,14 +207,14 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
   if (is({".mml", ".xml", ".mathml", ".html", ".htm"})) return source_kind_ = target_mathml, FromMathML(source, output);
   if (is({".tex", ".lat", ".latex"})) {
     source_kind_ = target_ams_latex;
-    if (FromLatex(source, output)) return true;
+    if (FromLatex(source, output) || refused_at_limit_) return !refused_at_limit_;
     source_kind_ = target_asciimath;
     return FromAsciiMath(source, output);
   }
   if (is({".txt"})) return convert_text_file(source, output);
   if (is({".amath"})) {
     source_kind_ = target_asciimath;
-    if (FromAsciiMath(source, output)) return true;
+    if (FromAsciiMath(source, output) || refused_at_limit_) return !refused_at_limit_;
     source_kind_ = target_latex;
     return FromLatex(source, output);
   }
@@ -225,10 +230,10 @@ bool CBatchConverter::convert_text_file(const std::string& source, const std::st
   // reader then takes it.
   if (is_latex_text(text)) {
     source_kind_ = target_ams_latex;
-    return FromLatex(source, output) || FromAsciiMath(source, output);
+    return FromLatex(source, output) || (!refused_at_limit_ && FromAsciiMath(source, output));
   }
   source_kind_ = target_asciimath;
-  return FromAsciiMath(source, output) || FromLatex(source, output);
+  return FromAsciiMath(source, output) || (!refused_at_limit_ && FromLatex(source, output));
 }
 
 bool CBatchConverter::ConvertWordFile(const std::string& source) {
@@ -348,10 +353,20 @@ bool CBatchConverter::write_target(int32_t kind, const std::string& text, const 
 
 bool CBatchConverter::LoadNativeText(const std::string& text, ceqn_editor& editor) {
   if (!read_native_document(editor, text, 0)) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   return true;
+}
+
+void CBatchConverter::read_failed() {
+  const std::string limit = input_refusal_message(take_input_refusal());
+  if (limit.empty()) {
+    error_ = 4;
+    return;
+  }
+  refused(limit);
+  refused_at_limit_ = true;
 }
 
 bool CBatchConverter::PackNativeText(const std::string& text, std::string& armoured) {

@@ -99,6 +99,14 @@ class CBatchConverter {
   void LogError();
   // A reader's reason for refusing an equation becomes the file's error text.
   void refused(const std::string& reason);
+  // A source that could not be read: its error is the limit it passed, in
+  // words, when a reader refused it at one (and the file is not read again as
+  // another kind); "Convert error" otherwise.
+  void read_failed();
+  // MathType data that a MathML or LaTeX file carries was refused: the log says so,
+  // with the reason, and the file's own markup (`markup`) is read.
+  void mtef_left_out(const char* markup);
+  bool refused_at_limit() const { return refused_at_limit_; }
   // The converter's warnings of the current equation, reader's and writer's.
   void note_warnings();
   // Logs the current equation's warnings and counts it when they replaced
@@ -167,6 +175,7 @@ class CBatchConverter {
   std::vector<std::string> warning_lines_;
   bool warnings_replace_ = false;
   std::string custom_error_;
+  bool refused_at_limit_ = false;
   // Outputs written in this run: such a file is no longer the source the user chose.
   std::set<std::filesystem::path> written_;
   // Those the current file wrote, in order: a worker reports them to the run.

@@ -9,8 +9,11 @@
 #include "batch/picture/metafile_carrier.h"
 #include "batch/picture/metafile_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/conversion_report.h"
+#include "convert/tree/report/warning_reading.h"
 #include "core/armour/armoured_text.h"
 #include "core/armour/eps_data_block.h"
+#include "core/base/input_refusal.h"
 #include "core/native/native_clip_file.h"
 #include "core/services/import_export_options.h"
 #include "core/services/text_helpers.h"
@@ -154,15 +157,20 @@ bool CBatchConverter::FromMathML(const std::string& source, const std::string& o
   const import_export_options options = get_import_export_options();
   const ImportSettings settings = import_settings(true);
   std::string translator, native_data, tex, text;
-  if (!extract_vqf_from_mathml(file, settings, translator, native_data, tex)) return false;
+  if (!extract_vqf_from_mathml(file, settings, translator, native_data, tex)) {
+    read_failed();
+    return false;
+  }
   if (options.MathMLImpVQFAnno == 1 && !native_data.empty() && unpack(native_data, text))
     return ConvertNativeText(std::move(text), output);
-  if (options.MathTypeImpMTEF == 1 && file.find("MathType@MTEF@") != std::string::npos &&
-      convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(file.data()), static_cast<int32_t>(file.size()), text,
-                          settings))
-    return ConvertNativeText(std::move(text), output);
+  if (options.MathTypeImpMTEF == 1 && file.find("MathType@MTEF@") != std::string::npos) {
+    if (convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(file.data()), static_cast<int32_t>(file.size()), text,
+                            settings))
+      return ConvertNativeText(std::move(text), output);
+    mtef_left_out("MathML");
+  }
   if (!convert_mathml_to_vqf(file, text, settings)) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   return ConvertNativeText(std::move(text), output);
@@ -181,16 +189,18 @@ bool CBatchConverter::FromLatex(const std::string& source, const std::string& ou
   }
   if (options.LaTeXImpVQFAnno == 1 && !native_data.empty() && unpack(native_data, text))
     return ConvertNativeText(std::move(text), output);
-  if (options.MathTypeImpMTEF == 1 && file.find("MathType!MTEF!") != std::string::npos &&
-      convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(file.data()), static_cast<int32_t>(file.size()), text,
-                          settings))
-    return ConvertNativeText(std::move(text), output);
+  if (options.MathTypeImpMTEF == 1 && file.find("MathType!MTEF!") != std::string::npos) {
+    if (convert_mtef_to_vqf(reinterpret_cast<const uint8_t*>(file.data()), static_cast<int32_t>(file.size()), text,
+                            settings))
+      return ConvertNativeText(std::move(text), output);
+    mtef_left_out("LaTeX");
+  }
   // Display math "$$...$$" is read as display math, between "\[" and "\]".
   file = display_dollars_as_brackets(std::move(file));
   uint8_t tex_flag = 0;
   std::string tex_text;
   if (!convert_latex_to_vqf(file, text, settings, tex_flag, tex_text)) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   return ConvertNativeText(std::move(text), output);
@@ -201,7 +211,7 @@ bool CBatchConverter::FromAsciiMath(const std::string& source, const std::string
   if (!read_source(source, file)) return false;
   std::string text;
   if (!convert_asciimath_to_vqf(file, text, import_settings(false))) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   return ConvertNativeText(std::move(text), output);
@@ -215,7 +225,7 @@ bool CBatchConverter::FromMathSpeech(const std::string& source, const std::strin
   settings.UncheckedText = 1;
   std::string text;
   if (!convert_speech_to_vqf(file, text, settings)) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   return ConvertNativeText(std::move(text), output);
@@ -225,4 +235,14 @@ void CBatchConverter::refused(const std::string& reason) {
   if (reason.empty()) return;
   error_ = 7;
   custom_error_ = reason;
+}
+
+void CBatchConverter::mtef_left_out(const char* markup) {
+  const std::string reason = conversion_failure_text();
+  take_input_refusal();  // the file's own markup decides the outcome
+  clear_conversion_reports();
+  if (logging()) {
+    log("  Warning:The MathType equation this file carries was not read" + (reason.empty() ? "." : ": " + reason) +
+        " Its " + markup + " was read instead.\n");
+  }
 }

@@ -1,9 +1,12 @@
 #include "batch/picture/metafile_carrier.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "batch/picture/picture_files.h"
 #include "core/base/compressed_block.h"
+#include "core/base/input_refusal.h"
+#include "core/base/native_text_bound.h"
 #include "platform/metafile/metafile_bytes.h"
 #include "platform/metafile/metafile_records.h"
 
@@ -67,8 +70,16 @@ bool native_text_of_equation_comment(std::span<const uint8_t> comment, std::stri
   vq::platform::metafile_byte_reader in(comment);
   const int32_t n = in.i32(k_tag_size);
   if (n < 0 || !in.fits(k_comment_head, size_t(n))) return false;
+  // A text longer than any equation within the node budget needs is refused as
+  // too large before anything is unpacked.
+  const std::optional<uint32_t> claim = compressed_block_claim(comment.data() + k_comment_head, uint32_t(n));
+  if (claim && *claim > k_max_native_text) {
+    note_input_refusal(input_refusal::too_large);
+    return false;
+  }
   int32_t length_field = 0;
-  block_holder* holder = uncompress_block(comment.data() + k_comment_head, uint32_t(n), length_field);
+  block_holder* holder =
+      uncompress_block(comment.data() + k_comment_head, uint32_t(n), length_field, k_max_native_text);
   if (!holder || length_field < 10) {
     free_block(holder);
     return false;

@@ -8,6 +8,7 @@
 #include "convert/tree/settings/conversion_settings.h"
 #include "core/base/compressed_block.h"
 #include "core/model/ceq.h"
+#include "core/model/picture_margins.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_settings.h"
@@ -19,13 +20,7 @@
 
 namespace {
 
-constexpr float k_margin_size = 2.0f;
 constexpr int32_t k_units_per_inch = 72;  // layout units at 100 percent
-
-int32_t margin(const ceqn_editor& doc, int32_t spacing, int32_t zoom) {
-  const int32_t m = int32_t(doc.unit_to_device(doc.get_spacing(spacing), k_margin_size) * float(zoom) / 100.0f);
-  return m < 0 ? 0 : m;
-}
 
 int32_t to_hundredths_mm(int32_t units) { return int32_t(int64_t(units) * 2540 / k_units_per_inch); }
 
@@ -40,8 +35,8 @@ std::optional<std::vector<uint8_t>> render_equation_metafile(ceqn_editor& doc, i
   const std::vector<uint8_t> comment = make_equation_comment({block->data, size_t(length)});
   free_block(block);
 
-  const int32_t left = margin(doc, 57, zoom), right = margin(doc, 58, zoom);
-  const int32_t top = margin(doc, 59, zoom), bottom = margin(doc, 60, zoom);
+  const myrect m = picture_margins(doc, zoom);
+  const int32_t left = m.left, right = m.right, top = m.top, bottom = m.bottom;
   vq::platform::emf_dc dc;
   int32_t width = 0, height = 0;
   {

@@ -4,6 +4,7 @@
 #include "batch/picture/picture_writers.h"
 #include "core/armour/armoured_text.h"
 #include "core/model/ceq.h"
+#include "core/model/picture_margins.h"
 #include "core/native/native_document_io.h"
 #include "core/services/user_settings.h"
 #include "editor/ceqn_editor.h"
@@ -13,20 +14,14 @@
 
 namespace {
 
-constexpr float k_margin_size = 2.0f;
-
-int32_t margin(const ceqn_editor& doc, int32_t spacing, int32_t zoom) {
-  const int32_t m = int32_t(doc.unit_to_device(doc.get_spacing(spacing), k_margin_size) * float(zoom) / 100.0f);
-  return m < 0 ? 0 : m;
-}
-
 using carrier_writer = bool (*)(const std::filesystem::path&, const vq::platform::cairo_dc&, std::string_view);
 using carrier_reader = bool (*)(const std::filesystem::path&, std::string&);
 
 // The picture with its margins, in pixels.
 std::pair<int64_t, int64_t> bitmap_size(ceqn_editor& doc, int32_t zoom) {
   const auto [width, height] = equation_picture_size(doc, zoom, 0);
-  return {width + margin(doc, 57, zoom) + margin(doc, 58, zoom), height + margin(doc, 59, zoom) + margin(doc, 60, zoom)};
+  const myrect m = picture_margins(doc, zoom);
+  return {width + m.left + m.right, height + m.top + m.bottom};
 }
 
 // Why no picture could be drawn, when the reason is its size: the user can do something about it.
@@ -58,8 +53,8 @@ io_result read_picture(const std::filesystem::path& file, std::string& native_te
 }  // namespace
 
 std::unique_ptr<vq::platform::cairo_dc> render_equation_bitmap(ceqn_editor& doc, int32_t zoom) {
-  const int32_t left = margin(doc, 57, zoom), right = margin(doc, 58, zoom);
-  const int32_t top = margin(doc, 59, zoom), bottom = margin(doc, 60, zoom);
+  const myrect m = picture_margins(doc, zoom);
+  const int32_t left = m.left, right = m.right, top = m.top, bottom = m.bottom;
   std::unique_ptr<vq::platform::cairo_dc> equation = render_equation_picture(doc, zoom, 0);
   if (!equation) return nullptr;
   const int64_t width = int64_t(equation->width()) + left + right;

@@ -117,6 +117,16 @@ uint8_t* CRasterImage::Create(int32_t width, int32_t height, int32_t bits) {
   return block_;
 }
 
+bool CRasterImage::CheckFrameSize(int64_t width, int64_t height, uint64_t bytes, uint64_t pixels_per_byte) {
+  const bool inside = width > 0 && height > 0 && width <= k_max_raster_side && height <= k_max_raster_side;
+  // Both factors are below 2^32 when inside: their product cannot wrap.
+  const uint64_t pixels = inside ? uint64_t(width) * uint64_t(height) : 0;
+  const bool filled = bytes >= UINT64_MAX / pixels_per_byte || pixels <= bytes * pixels_per_byte;
+  if (inside && filled) return true;
+  SetErrorText("Image size out of range");
+  return false;
+}
+
 void CRasterImage::ReleasePixels() {
   if (!borrowed_from_) own_block_.reset();
   block_ = nullptr;

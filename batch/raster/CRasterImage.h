@@ -26,8 +26,10 @@ enum raster_format : int32_t {
   raster_tiff = 5,
 };
 
-// Decoders refuse pictures beyond these sizes (outside files may claim any size).
-inline constexpr int32_t k_max_raster_side = 32767;
+// The picture limit: decoders refuse pictures beyond these sizes (outside files may
+// claim any size). No picture has more pixels a side than the editor writes
+// (k_max_picture_side), nor a block larger than the second.
+inline constexpr int32_t k_max_raster_side = 20000;
 inline constexpr uint64_t k_max_raster_block = 256ull * 1024 * 1024;
 
 // The 40-byte info header, field by field.
@@ -62,6 +64,11 @@ class CRasterImage : public CRasterImageData {
   // others 24. Palette and rows start zeroed. Null when the size is refused
   // or the memory cannot be had.
   uint8_t* Create(int32_t width, int32_t height, int32_t bits);
+  // Whether a decoder may make a picture of the size its header claims, before it
+  // makes it: within the picture limit, and no larger than `bytes` of data could
+  // fill at the most pixels the format packs into one byte. Else false, with the
+  // error text "Image size out of range".
+  bool CheckFrameSize(int64_t width, int64_t height, uint64_t bytes, uint64_t pixels_per_byte);
   // Frees the block unless it is borrowed, and forgets it.
   virtual void ReleasePixels();
   void FreePixels() override;

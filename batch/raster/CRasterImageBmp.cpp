@@ -27,6 +27,7 @@ int32_t CRasterImageBmp::Encode(std::FILE* file) {
 }
 
 int32_t CRasterImageBmp::Decode(std::FILE* file) {
+  const uint64_t file_bytes = bytes_left(file);
   const long start = std::ftell(file);
   uint8_t head[14];
   if (!read_exact(file, head, sizeof head)) return 0;
@@ -66,7 +67,8 @@ int32_t CRasterImageBmp::Decode(std::FILE* file) {
     return 0;
   }
   if (bits <= 8 && colors_used == 0) colors_used = 1u << bits;
-  if (!Create(width, height, int32_t(bits))) return 0;
+  // The rows are stored as they are: a file holds at most 8 pixels a byte.
+  if (!CheckFrameSize(width, height, file_bytes, 8) || !Create(width, height, int32_t(bits))) return 0;
   const uint32_t entries = std::min(colors_used, GetPaletteEntries());
   const uint32_t entry_size = core ? 3 : 4;
   std::vector<uint8_t> palette(size_t(entries) * entry_size);

@@ -13,6 +13,9 @@ constexpr uint8_t k_extension = 0x21;
 constexpr uint8_t k_graphic_control = 0xF9;
 constexpr uint8_t k_image = 0x2C;
 constexpr uint8_t k_trailer = 0x3B;
+// The most pixels a byte of picture data can stand for: a code of at least 3
+// bits gives at most a string of 4096 pixels.
+constexpr uint64_t k_pixels_per_byte = 4096 * 8 / 3;
 
 void put_word(std::vector<uint8_t>& out, int32_t value) {  // 16-bit little-endian
   out.push_back(uint8_t(value));
@@ -106,6 +109,7 @@ int32_t CRasterImageGif::Encode(std::FILE* file) {
 }
 
 int32_t CRasterImageGif::Decode(std::FILE* file) {
+  const uint64_t file_bytes = bytes_left(file);
   gif_byte_reader in(file);
   uint8_t screen[13];
   if (!in.read(screen, sizeof screen) || screen[0] != 'G' || screen[1] != 'I' || screen[2] != 'F' ||
@@ -140,7 +144,10 @@ int32_t CRasterImageGif::Decode(std::FILE* file) {
         continue;
       }
       const std::vector<uint8_t>& table = has_local ? local : global;
-      if (!Create(get_le16(descriptor + 4), get_le16(descriptor + 6), 8)) return 0;
+      // A frame larger than the picture limit, or than the file could fill, is
+      // refused before its block is made.
+      const int32_t width = get_le16(descriptor + 4), height = get_le16(descriptor + 6);
+      if (!CheckFrameSize(width, height, file_bytes, k_pixels_per_byte) || !Create(width, height, 8)) return 0;
       if (has_local || has_global) {
         SetPaletteRGB(table.data(), uint32_t(table.size() / 3));
         if (transparent_index >= 0) whiten_palette(*this, table.size() / 3);

@@ -48,6 +48,7 @@ int32_t CRasterImageIco::Encode(std::FILE* file) {
 }
 
 int32_t CRasterImageIco::Decode(std::FILE* file) {
+  const uint64_t file_bytes = bytes_left(file);
   uint8_t dir[k_directory_size];
   if (!read_exact(file, dir, sizeof dir)) return 0;
   if (get_le16(dir) != 0 || get_le16(dir + 2) != 1) return 0;
@@ -59,7 +60,8 @@ int32_t CRasterImageIco::Decode(std::FILE* file) {
   const uint8_t* e = &entries[size_t(frame) * k_entry_size];
   const int32_t bits = e[2] == 2 ? 1 : e[2] == 16 ? 4 : 8;
   transparent_index = -1;
-  if (!Create(e[0], e[1], bits)) return 0;
+  // The rows are stored as they are: a file holds at most 8 pixels a byte.
+  if (!CheckFrameSize(e[0], e[1], file_bytes, 8) || !Create(e[0], e[1], bits)) return 0;
   const uint32_t offset = get_le32(e + 12);
   if (std::fseek(file, long(offset) + 40, SEEK_SET) != 0 ||
       !read_exact(file, GetPalette(), GetPaletteSize()) ||

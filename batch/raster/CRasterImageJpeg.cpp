@@ -9,6 +9,8 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include "batch/raster/raster_file.h"
+
 namespace {
 
 // Library errors jump back to the call that started the work.
@@ -52,6 +54,7 @@ int32_t CRasterImageJpeg::Decode(std::FILE* file) {
     SetErrorText("Corrupted JPEG file");
     return 0;
   }
+  const uint64_t file_bytes = bytes_left(file);
   jpeg_create_decompress(&cinfo);
   cinfo.progress = &progress;
   jpeg_stdio_src(&cinfo, file);
@@ -68,7 +71,10 @@ int32_t CRasterImageJpeg::Decode(std::FILE* file) {
   // hold every coefficient of the picture it claims, which a few bytes may claim huge.
   jpeg_calc_output_dimensions(&cinfo);
   const int32_t components = cinfo.output_components;
+  // An 8 x 8 block takes a bit at the least: 512 pixels a byte, and room for coders
+  // that do better.
   if ((components != 1 && components != 3) ||
+      !CheckFrameSize(cinfo.output_width, cinfo.output_height, file_bytes, 4096) ||
       !Create(int32_t(cinfo.output_width), int32_t(cinfo.output_height), 8 * components)) {
     jpeg_destroy_decompress(&cinfo);
     if (GetErrorText().empty()) SetErrorText("Unsupported JPEG file");

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "batch/raster/raster_file.h"
+
 namespace {
 
 void stay_quiet(png_structp, png_const_charp) {}
@@ -61,12 +63,14 @@ int32_t CRasterImagePng::Decode(std::FILE* file) {
     return 0;
   }
   png_set_user_limits(w->png, k_max_raster_side, k_max_raster_side);
+  const uint64_t file_bytes = bytes_left(file);
   png_init_io(w->png, file);
   png_read_info(w->png, w->info);
   png_uint_32 width = 0, height = 0;
   int bit_depth = 0, color_type = 0;
   png_get_IHDR(w->png, w->info, &width, &height, &bit_depth, &color_type, nullptr, nullptr, nullptr);
-  if (uint64_t(width) * height * 4 > k_max_raster_block) {
+  // Deflate unpacks a byte into at most 1032, a byte of rows holds at most 8 pixels.
+  if (uint64_t(width) * height * 4 > k_max_raster_block || !CheckFrameSize(width, height, file_bytes, 1032 * 8)) {
     SetErrorText("Image size out of range");
     return 0;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/raster/tiff_stdio.h"
+#include "batch/raster/raster_file.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int32_t CRasterImageTiff::Encode(std::FILE* file) {
 }
 
 int32_t CRasterImageTiff::Decode(std::FILE* file) {
+  const uint64_t file_bytes = bytes_left(file);
   tiff_handle tif = open_tiff_on_file(file, "r");
   if (!tif) {
     SetErrorText("Error encountered while opening TIFF file");
@@ -107,10 +109,9 @@ int32_t CRasterImageTiff::Decode(std::FILE* file) {
   TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
   TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &rows_per_strip);
   TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
-  if (width > uint32_t(k_max_raster_side) || height > uint32_t(k_max_raster_side)) {
-    SetErrorText("Image size out of range");
-    return 0;
-  }
+  // Deflate unpacks a byte into at most 1032, a byte of rows holds at most 8 pixels;
+  // the fax codes of one-bit pictures go further, to a row of white in a few bits.
+  if (!CheckFrameSize(width, height, file_bytes, 32768)) return 0;
   if (read_as_colour(photometric, bits)) {
     if (!Create(int32_t(width), int32_t(height), 24)) return 0;
     std::vector<uint32_t> raster;

@@ -45,3 +45,13 @@ inline bool read_exact(std::FILE* f, void* to, size_t n) { return n == 0 || std:
 inline bool write_exact(std::FILE* f, const void* from, size_t n) {
   return n == 0 || std::fwrite(from, 1, n, f) == n;
 }
+
+// Bytes from the file's position to its end; the largest count when the file cannot
+// tell (a pipe). The position is left where it was.
+inline uint64_t bytes_left(std::FILE* f) {
+  const long here = std::ftell(f);
+  if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return UINT64_MAX;
+  const long end = std::ftell(f);
+  if (std::fseek(f, here, SEEK_SET) != 0 || end < here) return UINT64_MAX;
+  return uint64_t(end - here);
+}

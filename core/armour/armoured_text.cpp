@@ -1,8 +1,11 @@
 #include "core/armour/armoured_text.h"
 
+#include <optional>
 #include <vector>
 
 #include "core/base/compressed_block.h"
+#include "core/base/input_refusal.h"
+#include "core/base/native_text_bound.h"
 
 namespace {
 
@@ -155,6 +158,20 @@ std::string decode_armoured_text(std::string_view text) {
 
 namespace {
 
+// Characters of armoured text that hold a block's head (its magic and length
+// field) with room for the frame, blanks and line marks between the digits.
+constexpr std::size_t k_head_text = 256;
+
+// A block whose text would be longer than any equation within the node budget
+// needs is refused before anything is unpacked, as too large. A head too short
+// to tell passes.
+bool fits_native_text_bound(std::string_view block) {
+  const std::optional<std::uint32_t> claim = compressed_block_claim(block.data(), std::uint32_t(block.size()));
+  if (!claim || *claim <= k_max_native_text) return true;
+  note_input_refusal(input_refusal::too_large);
+  return false;
+}
+
 bool compress_text(std::string_view native_text, std::string& block) {
   block.clear();
   if (native_text.size() > k_block_max_text) return false;
@@ -189,9 +206,13 @@ bool pack_native_text(std::string_view native_text, std::string& out) {
 
 bool unarmour_native_text(std::string_view text, std::string& out) {
   out.clear();
+  // The block's head says how long its text is: a text too long for any equation
+  // is refused before the rest is decoded or anything unpacked.
+  if (!fits_native_text_bound(decode_armoured_text(text.substr(0, k_head_text)))) return false;
   const std::string block = decode_armoured_text(text);
   std::int32_t length_field = 0;
-  block_ptr holder(uncompress_block(block.data(), std::uint32_t(block.size()), length_field));
+  if (!fits_native_text_bound(block)) return false;
+  block_ptr holder(uncompress_block(block.data(), std::uint32_t(block.size()), length_field, k_max_native_text));
   if (!holder || length_field < 10) return false;
   out.assign(reinterpret_cast<const char*>(holder->data), std::size_t(length_field - 10));
   return true;

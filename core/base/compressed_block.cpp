@@ -143,13 +143,21 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
 // The length field is checked before anything is allocated, the buffer grows
 // only as data actually inflates (never beyond the claimed size + 1), and the
 // stream, the CRC and the length must all agree.
-block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t& out_length) {
-  out_length = 0;
-  if (!block || block_length < k_header) return nullptr;
+std::optional<uint32_t> compressed_block_claim(const void* block, uint32_t block_length) {
+  if (!block || block_length < k_header) return std::nullopt;
   const auto* in = static_cast<const uint8_t*>(block);
-  if (in[0] != k_magic0 || in[1] != k_magic1) return nullptr;
+  if (in[0] != k_magic0 || in[1] != k_magic1) return std::nullopt;
   const uint32_t field = get_le32(in + 2);
-  if (field < k_length_bias || field - k_length_bias > k_block_max_text) return nullptr;
+  if (field < k_length_bias) return std::nullopt;
+  return field - k_length_bias;
+}
+
+block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t& out_length, uint32_t max_text) {
+  out_length = 0;
+  const std::optional<uint32_t> claim = compressed_block_claim(block, block_length);
+  if (!claim || *claim > std::min(max_text, k_block_max_text)) return nullptr;
+  const auto* in = static_cast<const uint8_t*>(block);
+  const uint32_t field = *claim + k_length_bias;
   const size_t expected = field - k_length_bias;
 
   inflater& inf = t_inflater;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // Compressed block: 0x1F 0x8B, uint32 LE length field (uncompressed bytes +
 // 10), a raw deflate stream (level 6), then the CRC-32 (LE) of the
@@ -25,10 +26,16 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
 
 // Checks and expands a block; out_length = the length field (expanded bytes
 // + 10) and the data holds the text followed by eleven zero bytes. Null (and
-// out_length 0) for a wrong magic, a length field outside 10 ..
-// k_block_max_text + 10, a failed inflate, a length or CRC mismatch, or a
-// block cut short anywhere.
-block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t& out_length);
+// out_length 0) for a wrong magic, a length field outside 10 .. max_text + 10
+// (max_text at most k_block_max_text), a failed inflate, a length or CRC
+// mismatch, or a block cut short anywhere. Nothing is inflated for a length
+// field past the limit, and inflating stops one byte past the length claimed.
+block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t& out_length,
+                               uint32_t max_text = k_block_max_text);
+
+// The uncompressed length a block claims (its length field less 10), read
+// without inflating anything; nothing for bytes that are no block's start.
+std::optional<uint32_t> compressed_block_claim(const void* block, uint32_t block_length);
 
 // Releases holder and buffer; null is ignored.
 void free_block(block_holder* holder);

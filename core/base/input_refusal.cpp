@@ -19,6 +19,8 @@ input_refusal take_input_refusal() {
   return why;
 }
 
+input_refusal peek_input_refusal() { return last_refusal(); }
+
 std::string input_refusal_message(input_refusal why) {
   switch (why) {
     case input_refusal::too_large:

@@ -10,5 +10,7 @@ enum class input_refusal { none, too_large, too_deep, table_too_large };
 void note_input_refusal(input_refusal why);
 // The noted reason, which is cleared.
 input_refusal take_input_refusal();
+// The noted reason, which stays noted.
+input_refusal peek_input_refusal();
 // What the user reads: the limit, in words. Empty for none.
 std::string input_refusal_message(input_refusal why);

@@ -25,4 +25,11 @@ bool node_budget_scope::take_node() {
   return allowed;
 }
 
+bool node_budget_scope::has_room_for(int64_t nodes) {
+  for (const node_budget_scope* s = t_innermost; s != nullptr; s = s->outer_) {
+    if (s->used_ + nodes > s->budget_) return false;
+  }
+  return true;
+}
+
 const char* node_budget_spent::what() const noexcept { return "node budget spent"; }

@@ -22,6 +22,11 @@ class node_budget_scope {
 
   // One node is about to be made: false when a scope refuses it.
   static bool take_node();
+  // Whether every scope has room for `nodes` more nodes. A reader that cuts a
+  // text into parts before it makes any node asks this of the parts of one
+  // level: each makes a node at least, so more than the room is a text too large
+  // to read, refused before all of it is cut.
+  static bool has_room_for(int64_t nodes);
 
  private:
   node_budget_scope* outer_;

@@ -1,10 +1,10 @@
 #include "export/eps/eps_dos.h"
 
+#include "platform/file_bytes.h"
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -71,25 +71,7 @@ bool write_dos_eps_binary(const fs::path& eps, const fs::path& wmf, const fs::pa
   if (!tiff.empty() && !wmf_failed) tiff_bytes = read_whole(tiff);
   const std::string bytes = make_dos_eps(*postscript, wmf_bytes.value_or(""), tiff_bytes.value_or(""));
 
-  fs::path temp = eps;
-  temp += ".part-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, eps, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  // Beside the file, as every save writes: a save killed midway leaves a file the
+  // next save in the folder sweeps away.
+  return vq::platform::replace_file_atomically(eps, bytes);
 }

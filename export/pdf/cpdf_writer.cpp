@@ -3,11 +3,11 @@
 #include <fstream>
 #include <system_error>
 
-#include <unistd.h>
 
 #include "export/fonts/cepsf_fontname.h"
 #include "export/pdf/pdf_state.h"
 #include "export/pdf/pdf_to_unicode.h"
+#include "platform/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -180,23 +180,22 @@ bool cpdf_writer::write_pdf(const fs::path& path) {
   s.unicode_fonts.clear();
   s.unicode_code_points.clear();
   s.page = HPDF_AddPage(s.doc);
-  fs::path temp = path;
-  temp += ".part-" + std::to_string(::getpid());
-  bool saved = false;
-  if (s.ok() && reinterpret_eps(s) && pdf_write_to_unicode_maps(s)) {
-    HPDF_SaveToFile(s.doc, temp.c_str());
-    saved = s.ok();
+  bool saved = s.ok() && reinterpret_eps(s) && pdf_write_to_unicode_maps(s);
+  // Beside the file, as every save writes: a save killed midway leaves a file the
+  // next save in the folder sweeps away.
+  bool filled = false;
+  if (saved) {
+    saved = vq::platform::replace_file_atomically(path, [&](const fs::path& temp) {
+      HPDF_SaveToFile(s.doc, temp.c_str());
+      filled = s.ok() && copy_eps_data_block_to_file(s.eps, temp, s.error);
+      return filled;
+    });
+    if (!saved && filled) s.error = pdf_error_system;  // written, but not put in place
   }
   s.fonts.clear();
   HPDF_Free(s.doc);
   s.doc = nullptr;
-  std::error_code ec;
-  if (saved && copy_eps_data_block_to_file(s.eps, temp, s.error)) {
-    fs::rename(temp, path, ec);
-    if (!ec) return true;
-    s.error = pdf_error_system;
-  }
+  if (saved) return true;
   if (s.ok()) s.error = pdf_error_library;
-  fs::remove(temp, ec);
   return false;
 }

@@ -103,7 +103,10 @@ font_cache& cache() {
 }  // namespace
 
 const parsed_svg_font* find_parsed_svg_font(const std::string& key) {
-  const std::string_view text = find_svg_font_resource(key);
+  return parsed_svg_font_of_text(find_svg_font_resource(key));
+}
+
+const parsed_svg_font* parsed_svg_font_of_text(std::string_view text) {
   if (text.empty()) return nullptr;
   font_cache& c = cache();
   if (auto it = c.fonts.find(text.data()); it != c.fonts.end()) return it->second.get();

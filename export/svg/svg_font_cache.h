@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/tree/xml/markup_document.h"
@@ -25,6 +26,11 @@ struct parsed_svg_font {
 // the key, its text does not parse, or an element in it has content of its
 // own (each text is parsed once either way).
 const parsed_svg_font* find_parsed_svg_font(const std::string& key);
+
+// The parse of one SVG font text, made on its first use on this thread and kept
+// by the text's address (a text that does not give a font is kept as null); the
+// text must outlive the thread's use of it.
+const parsed_svg_font* parsed_svg_font_of_text(std::string_view text);
 
 // How many font texts this thread has parsed, and forgetting them (tests).
 std::size_t svg_font_parse_count();

@@ -1,6 +1,8 @@
 #include "import/mtef/mtef_output.h"
 
+#include <array>
 #include <charconv>
+#include <string>
 
 #include "core/native/native_escape.h"
 #include "import/mtef/mtef_reader_state.h"
@@ -105,28 +107,69 @@ bool write_mtef_information(std::string& out) {
   return true;
 }
 
+namespace {
+
+// The style, size and spacing lines the tables give. The readers keep the model's
+// defaults, so the lines are formatted once (a few hundred numbers) and served
+// again for as long as the tables are those they were made from.
+class table_lines {
+ public:
+  const std::string& of(const mtef_reader_state& s) {
+    if (!made_ || !same_tables(s)) make(s);
+    return text_;
+  }
+
+ private:
+  bool same_tables(const mtef_reader_state& s) const {
+    for (int32_t i = 0; i < mtef_style_count; ++i) {
+      if (s.styles[i].face != faces_[i] || style_names_[i] != s.styles[i].name.c_str()) return false;
+    }
+    return s.sizes == sizes_ && s.spacings == spacings_;
+  }
+
+  void make(const mtef_reader_state& s) {
+    text_.clear();
+    for (int32_t i = 0; i < mtef_style_count; ++i) {
+      style_names_[i] = s.styles[i].name.c_str();
+      faces_[i] = s.styles[i].face;
+      text_ += "\\STYLE(" + std::to_string(i) + ",";
+      text_ += style_names_[i];
+      text_ += ", " + std::to_string(faces_[i]) + ")";
+      text_ += k_eol;
+    }
+    auto lengths = [this](std::string_view word, const cunit* table, int32_t n) {
+      for (int32_t i = 0; i < n; ++i) {
+        text_ += word;
+        text_ += std::to_string(i) + "," + std::to_string(table[i].unit) + ",";
+        put_length(text_, table[i].value);
+        text_ += ')';
+        text_ += k_eol;
+      }
+    };
+    lengths("\\SIZE(", s.sizes.data(), mtef_size_count);
+    lengths("\\SPACING(", s.spacings.data(), mtef_spacing_count);
+    sizes_ = s.sizes;
+    spacings_ = s.spacings;
+    made_ = true;
+  }
+
+  bool made_ = false;
+  std::array<std::string, mtef_style_count> style_names_;
+  std::array<int32_t, mtef_style_count> faces_{};
+  std::array<cunit, mtef_size_count> sizes_;
+  std::array<cunit, mtef_spacing_count> spacings_;
+  std::string text_;
+};
+
+}  // namespace
+
 bool write_mtef_settings(const mtef_reader_state& s, std::string& out) {
+  thread_local table_lines tables;
   out += "\\SETTING";
   out += k_eol;
   out += '{';
   out += k_eol;
-  for (int32_t i = 0; i < mtef_style_count; ++i) {
-    out += "\\STYLE(" + std::to_string(i) + ",";
-    out += s.styles[i].name.c_str();
-    out += ", " + std::to_string(s.styles[i].face) + ")";
-    out += k_eol;
-  }
-  auto lengths = [&out](std::string_view word, const cunit* table, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) {
-      out += word;
-      out += std::to_string(i) + "," + std::to_string(table[i].unit) + ",";
-      put_length(out, table[i].value);
-      out += ')';
-      out += k_eol;
-    }
-  };
-  lengths("\\SIZE(", s.sizes.data(), mtef_size_count);
-  lengths("\\SPACING(", s.spacings.data(), mtef_spacing_count);
+  out += tables.of(s);
   out += "\\ROOT(0.05,0.6,0.15,0.23,0.085)";
   out += k_eol;
   for (size_t i = 0; i < s.mtef_font_list.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "import/mtef/mtef_reader_state.h"
 
+#include "core/base/input_refusal.h"
+
 uint8_t mtef_reader_state::mtef_read_byte() {
   if (position >= data.size()) {
     overrun = true;
@@ -54,4 +56,10 @@ const std::string& mtef_import_error() { return get_mtef_reader().error; }
 
 void mtef_refuse(mtef_reader_state& s, const std::string& what) {
   if (s.error.empty()) s.error = "Unreadable MathType data: " + what + " at byte " + std::to_string(s.position);
+}
+
+void mtef_refuse_nesting(mtef_reader_state& s) {
+  if (!s.error.empty()) return;  // the first reason stands
+  s.error = input_refusal_message(input_refusal::too_deep);
+  note_input_refusal(input_refusal::too_deep);
 }

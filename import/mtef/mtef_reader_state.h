@@ -96,10 +96,16 @@ void mtef_refuse(mtef_reader_state& s, const std::string& what);
 // Tests: a fresh state.
 void reset_mtef_reader();
 
+// Refuses the data for nesting past mtef_max_nesting: the reason is the nesting
+// limit in the words every reader uses, and the refusal is noted for the command.
+void mtef_refuse_nesting(mtef_reader_state& s);
+
 // Counts one record level in and out; refuses (false) past mtef_max_nesting.
 class mtef_nesting {
  public:
-  explicit mtef_nesting(mtef_reader_state& s) : s_(s), ok_(++s_.nesting <= mtef_max_nesting) {}
+  explicit mtef_nesting(mtef_reader_state& s) : s_(s), ok_(++s_.nesting <= mtef_max_nesting) {
+    if (!ok_) mtef_refuse_nesting(s_);
+  }
   ~mtef_nesting() { --s_.nesting; }
   mtef_nesting(const mtef_nesting&) = delete;
   mtef_nesting& operator=(const mtef_nesting&) = delete;

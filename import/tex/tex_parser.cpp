@@ -26,7 +26,10 @@ class driver {
 
  private:
   bool push(int32_t state, const tex_value& value) {
-    if (top_ + 1 >= tex_stack_size) return false;
+    if (top_ + 1 >= tex_stack_size) {
+      s_.stack_full = true;
+      return false;
+    }
     ++top_;
     states_[top_] = state;
     values_[top_] = value;

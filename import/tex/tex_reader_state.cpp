@@ -25,6 +25,7 @@ void tex_reader_state::init() {
   recovery = 0;
   drop_lookahead = false;
   too_deep = false;
+  stack_full = false;
 }
 
 void tex_reader_state::cleanup() {

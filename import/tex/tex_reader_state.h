@@ -75,6 +75,7 @@ class tex_reader_state {
   int32_t recovery = 0;
   bool drop_lookahead = false;  // an error rule asked to forget the pending token
   bool too_deep = false;        // operators nested beyond the line pass's limit
+  bool stack_full = false;      // the text nests past what the parser's stacks hold
 };
 
 tex_reader_state& get_tex_reader();

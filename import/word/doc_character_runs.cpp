@@ -66,7 +66,7 @@ void doc_character_runs::read_bin_table(memory_reader& table, uint32_t fc, uint3
 }
 
 void doc_character_runs::load_page(memory_reader& text, uint32_t number) {
-  if (number != 0 && number == cache_.number) return;
+  if (cache_.loaded && number == cache_.number) return;
   std::array<uint8_t, k_page_size> bytes{};
   text.seek(static_cast<int64_t>(number) * k_page_size, 0);
   if (text.remaining() < k_page_size) throw read_past_end();
@@ -76,6 +76,7 @@ void doc_character_runs::load_page(memory_reader& text, uint32_t number) {
   memory_reader in(bytes.data(), bytes.size());
   page p;
   p.number = number;
+  p.loaded = true;
   for (uint32_t i = 0; i <= crun; ++i) p.fcs.push_back(in.read_u32());
   for (uint32_t i = 0; i < crun; ++i) {
     const uint32_t b = in.read_u8();

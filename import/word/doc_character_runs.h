@@ -36,6 +36,7 @@ class doc_character_runs {
 
  private:
   struct page {
+    bool loaded = false;  // page 0 is a page like any other
     uint32_t number = 0;
     std::vector<uint32_t> fcs;
     std::vector<std::vector<uint8_t>> chpx;  // per run; empty: no properties

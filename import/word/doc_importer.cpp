@@ -1,7 +1,10 @@
 #include "import/word/doc_importer.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <new>
 
 #include "convert/tree/entry/conversion_entry_points.h"
@@ -139,17 +142,57 @@ void doc_importer::read_stylesheet(uint32_t fc) {
 }
 
 void doc_importer::walk_text() {
-  for (size_t piece = 0; piece < pieces_.count(); ++piece) walk_piece(piece);
+  // The bytes of the text stream walked so far (start -> end): a damaged piece
+  // table that maps pieces over one another, or far past the stream, makes the
+  // walk no longer than the stream itself.
+  std::map<uint64_t, uint64_t> walked;
+  for (size_t piece = 0; piece < pieces_.count(); ++piece) walk_piece(piece, walked);
 }
 
-void doc_importer::walk_piece(size_t piece) {
+void doc_importer::walk_piece(size_t piece, std::map<uint64_t, uint64_t>& walked) {
   const doc_piece_position start = pieces_.start(piece);
-  uint64_t offset = start.offset;
+  const uint32_t first = pieces_.first_cp(piece);
+  const uint32_t limit = pieces_.limit_cp(piece);
+  const uint64_t size = text_->size();
+  if (limit <= first || start.offset >= size) return;
+  // Characters past the end of the stream are not in the document.
+  const uint64_t count = std::min<uint64_t>(limit - first, (size - start.offset) / start.step);
+  const uint64_t begin = start.offset;
+  const uint64_t end = begin + count * start.step;
+  // The parts of [begin, end) no piece has walked yet, each from a character of this piece.
+  uint64_t from = begin;
+  auto next = walked.upper_bound(begin);
+  if (next != walked.begin()) --next;
+  bool going_on = true;
+  for (; going_on && from < end; ++next) {
+    const bool at_end = next == walked.end();
+    const uint64_t gap_end = at_end ? end : std::min(end, next->first);
+    if (from < gap_end) going_on = walk_range(start, first, from, gap_end);
+    if (at_end) break;
+    // Past the walked range, on this piece's grid of characters.
+    if (next->second > from) from = begin + (next->second - begin + start.step - 1) / start.step * start.step;
+  }
+  // Merge [begin, end) into the walked ranges.
+  uint64_t merged_begin = begin, merged_end = end;
+  auto it = walked.upper_bound(begin);
+  if (it != walked.begin() && std::prev(it)->second >= begin) --it;
+  while (it != walked.end() && it->first <= merged_end) {
+    merged_begin = std::min(merged_begin, it->first);
+    merged_end = std::max(merged_end, it->second);
+    it = walked.erase(it);
+  }
+  walked[merged_begin] = merged_end;
+}
+
+bool doc_importer::walk_range(const doc_piece_position& start, uint32_t first, uint64_t from, uint64_t to) {
+  uint64_t offset = from;
+  uint32_t cp = first + static_cast<uint32_t>((from - start.offset) / start.step);
   doc_run run{};
   bool have_run = false;
   doc_char_properties props;
-  for (uint32_t cp = pieces_.first_cp(piece); cp < pieces_.limit_cp(piece); ++cp, offset += start.step) {
-    if (!have_run || offset < run.start || offset >= run.end) {
+  while (offset < to) {
+    const bool in_run = have_run && offset >= run.start && offset < run.end;
+    if (!in_run) {
       uint32_t cp_offset = 0;
       doc_run found{};
       if (!pieces_.cp_to_offset(cp, cp_offset)) {
@@ -163,11 +206,24 @@ void doc_importer::walk_piece(size_t piece) {
         props = {};
       }
     }
-    if (!props.special) continue;
+    if (!props.special) {
+      // No special character in the rest of the run: past it at once.
+      uint64_t next = offset + start.step;
+      if (have_run && offset >= run.start && offset < run.end) {
+        next = offset + (run.end - offset + start.step - 1) / start.step * start.step;
+      }
+      next = std::min(next, to);
+      cp += static_cast<uint32_t>((next - offset) / start.step);
+      offset = next;
+      continue;
+    }
     text_->seek(static_cast<int64_t>(offset), 0);
     const uint16_t character = start.step == 1 ? text_->read_u8() : text_->read_u16();
-    if (!special_character(character, props, cp)) return;
+    if (!special_character(character, props, cp)) return false;
+    offset += start.step;
+    ++cp;
   }
+  return true;
 }
 
 bool doc_importer::special_character(uint16_t character, const doc_char_properties& props, uint32_t cp) {

@@ -4,6 +4,7 @@
 // as output folder + name + "_" + n + ".tmp"; with images on, the picture
 // Word shows for it is written beside (same n).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,11 @@ class doc_importer {
   bool read_tables();
   void read_stylesheet(uint32_t fc);
   void walk_text();
-  void walk_piece(size_t piece);
+  // Walks the characters of one piece that no earlier piece walked (`walked`:
+  // byte ranges of the text stream, start -> end).
+  void walk_piece(size_t piece, std::map<uint64_t, uint64_t>& walked);
+  // The characters at byte offsets [from, to) of a piece; false when one ends the piece.
+  bool walk_range(const doc_piece_position& start, uint32_t first, uint64_t from, uint64_t to);
   bool special_character(uint16_t character, const doc_char_properties& props, uint32_t cp);
   bool read_object(uint32_t location, uint32_t cp);
   // Where a character of the text stands, for the log ("a footnote"); null in

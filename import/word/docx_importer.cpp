@@ -5,6 +5,7 @@
 #include <random>
 
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/conversion_report.h"
 #include "import/word/compound_file.h"
 #include "import/word/omml_converter.h"
 #include "import/word/empty_equations.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr size_t k_object_header = 28;
 constexpr size_t k_dtd_path_limit = 255;
 const char* const k_unsupported_image = "This Image file format is not supported";
+const char* const k_unsupported_office_math = "This MS Word Equation is not supported";
 
 std::vector<uint8_t> utf16(const char* ascii) {
   std::vector<uint8_t> out;
@@ -91,7 +93,7 @@ bool docx_importer::import_records(const std::vector<docx_record>& records, cons
       if (!read_ole_equation("word/" + target)) return false;
     } else if (r.kind == docx_record::office_math) {
       if (r.empty) log_.equation_empty(n_);
-      else if (!omml_to_mathml(r.omml)) return false;
+      else if (!omml_to_mathml(r)) return false;
     }
     if (req_.extract_images && r.kind != docx_record::office_math) {
       // A picture that cannot be found (an object without "v:imagedata") is
@@ -212,7 +214,13 @@ bool docx_importer::save_picture(const std::string& member) {
   return code == 0;
 }
 
-bool docx_importer::omml_to_mathml(const std::string& omml) {
+bool docx_importer::omml_to_mathml(const docx_record& record) {
+  if (record.nested_too_deeply) {
+    clear_conversion_reports();
+    report_refusal(input_refusal::too_deep, "docx_importer::omml_to_mathml");
+    log_.equation_not_read(n_, k_unsupported_office_math);
+    return true;
+  }
   ImportSettings settings;
   settings.First = req_.compact_word;
   settings.Platform = req_.platform_word;
@@ -221,8 +229,8 @@ bool docx_importer::omml_to_mathml(const std::string& omml) {
   settings.DTDPath = req_.mathml_dtd_path;
   settings.MathIndex = 1;
   std::string text;
-  if (!convert_omml_to_vqf(omml, settings, log_, text)) {
-    log_.equation_not_read(n_, "This MS Word Equation is not supported");
+  if (!convert_omml_to_vqf(record.omml, settings, log_, text)) {
+    log_.equation_not_read(n_, k_unsupported_office_math);
     return true;
   }
   return write_equation(text, true);

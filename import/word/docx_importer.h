@@ -27,7 +27,7 @@ class docx_importer {
   bool import_part(const std::string& member, const std::string& where);
   bool read_ole_equation(const std::string& member);
   bool save_picture(const std::string& member);
-  bool omml_to_mathml(const std::string& omml);
+  bool omml_to_mathml(const docx_record& record);
   // `converted`: the text is the converter's, whose warnings the log takes.
   bool write_equation(const std::string& text, bool converted);
   std::string temporary_object_path() const;

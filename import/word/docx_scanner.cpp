@@ -3,6 +3,7 @@
 #include "convert/tree/xml/CMlXMLDocument.h"
 #include "convert/tree/xml/xml_node_writer.h"
 #include "import/word/empty_equations.h"
+#include "import/word/office_math_bounds.h"
 #include "import/word/word_xml_nodes.h"
 #include "import/word/word_import_log.h"
 
@@ -12,11 +13,10 @@ constexpr int k_element = 1;
 constexpr const char* k_mathtype_prog_id = "Equation.DSMT4";
 
 
+// Along the sibling links: a body of thousands of paragraphs is walked once.
 template <typename Visit>
 void for_each_element(const CMlXMLNode& node, Visit visit) {
-  const CMlXMLNodeList children = node.GetChildNodes();
-  for (int i = 0; i < children.GetLength(); ++i) {
-    const CMlXMLNode child = children.Item(i);
+  for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
     if (child.GetNodeType() == k_element) visit(child);
   }
 }
@@ -71,8 +71,11 @@ class document_walker {
   void add_omml(const CMlXMLNode& math) {
     docx_record r;
     r.kind = docx_record::office_math;
-    r.omml = writer_.write_xml_node_utf8(math);
-    r.empty = omml_is_empty(math);
+    r.nested_too_deeply = math.HasAttribute(k_nested_too_deeply);
+    if (!r.nested_too_deeply) {
+      r.omml = writer_.write_xml_node_utf8(math);
+      r.empty = omml_is_empty(math);
+    }
     records_.push_back(std::move(r));
   }
 
@@ -84,7 +87,7 @@ class document_walker {
 
 bool scan_docx_document(const std::string& xml, word_import_log& log, std::vector<docx_record>& records) {
   CMlXMLDocument document;
-  if (!document.CreateByXML(xml)) {
+  if (!document.CreateByXML(set_aside_deep_office_math(xml))) {
     log.code = 10;
     return false;
   }

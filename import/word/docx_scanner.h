@@ -15,9 +15,13 @@ struct docx_record {
   std::string image_id;
   std::string omml;
   bool empty = false;  // an Office Math element without content
+  // An Office Math element set aside unread: it nests past what the converter takes.
+  bool nested_too_deeply = false;
 };
 
-// False (code 10) when the text is not well-formed XML.
+// False (code 10) when the text is not well-formed XML. An Office Math element
+// that nests too deeply is set aside before the text is parsed and becomes a
+// record marked so (the rest of the part still reads).
 bool scan_docx_document(const std::string& xml, word_import_log& log, std::vector<docx_record>& records);
 
 // The relationships part: Id -> Target.

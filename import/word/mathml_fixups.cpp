@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/xml/xml_node_writer.h"
 #include "convert/tree/xml/xml_text.h"
+#include "import/word/office_math_tokens.h"
 #include "import/word/word_import_log.h"
 #include "import/word/word_xml_nodes.h"
 
@@ -13,14 +15,22 @@ namespace {
 constexpr int k_text_node = 3;
 constexpr char16_t k_function_application = 0x2061;
 constexpr int32_t k_creator_version = 842;
+// The stylesheet's mark of a run's text that goes whole (its value: the run's
+// mathvariant), and of a run in an equation array.
+constexpr const char* k_run_attribute = "data-omml-run";
+constexpr const char* k_array_attribute = "data-omml-array";
 
-CMlXMLNode child_at(const CMlXMLNode& node, int i) { return node.GetChildNodes().Item(i); }
-int child_count(const CMlXMLNode& node) { return node.GetChildNodes().GetLength(); }
+// The children are walked along their sibling links, never by index: a node list
+// counts and indexes by walking, so an indexed loop over a long row is quadratic.
+int child_count(const CMlXMLNode& node) {
+  int count = 0;
+  for (CMlXMLNode c = node.GetFirstChild(); !c.IsNull(); c = c.GetNextSibling()) ++count;
+  return count;
+}
 
 CMlXMLNode first_text_child(const CMlXMLNode& node) {
-  const CMlXMLNodeList children = node.GetChildNodes();
-  for (int i = 0; i < children.GetLength(); ++i)
-    if (children.Item(i).GetNodeType() == k_text_node) return children.Item(i);
+  for (CMlXMLNode c = node.GetFirstChild(); !c.IsNull(); c = c.GetNextSibling())
+    if (c.GetNodeType() == k_text_node) return c;
   return {};
 }
 
@@ -36,7 +46,12 @@ bool is_office_function_name(const std::string& text) {
 
 bool mathml_fixups::parse(const std::string& mathml) {
   if (!document_.CreateByXML(mathml)) {
-    log_.code = 10;
+    // Markup nested past any equation is the equation's refusal, not a fault of the file.
+    if (document_.NestedTooDeeply()) {
+      report_refusal(input_refusal::too_deep, "mathml_fixups::parse");
+    } else {
+      log_.code = 10;
+    }
     return false;
   }
   root_ = document_.GetRootElement();
@@ -45,6 +60,7 @@ bool mathml_fixups::parse(const std::string& mathml) {
 
 bool mathml_fixups::run(std::string& out) {
   if (root_.IsNull()) return false;
+  split_runs(root_);
   remove_duplicate_function_names(root_);
   group_msqrt_children(root_);
   group_underover(root_);
@@ -56,24 +72,58 @@ bool mathml_fixups::run(std::string& out) {
   return !out.empty();
 }
 
+void mathml_fixups::split_runs(CMlXMLNode node) {
+  CMlXMLNode child = node.GetFirstChild();
+  while (!child.IsNull()) {
+    const CMlXMLNode next = child.GetNextSibling();
+    if (!is_element(child) || !child.HasAttribute(k_run_attribute)) {
+      split_runs(child);
+      child = next;
+      continue;
+    }
+    // The run's text, as the stylesheet wrote it, becomes its tokens in its place.
+    std::u16string text;
+    for (CMlXMLNode t = child.GetFirstChild(); !t.IsNull(); t = t.GetNextSibling()) {
+      if (t.GetNodeType() == k_text_node) text += node_text(t);
+    }
+    const bool prefixed = written_name(child).rfind("mml:", 0) == 0;
+    const std::string prefix = prefixed ? "mml:" : "";
+    for (const office_math_token& token :
+         office_math_tokens(text, child.GetAttribute(k_run_attribute), child.HasAttribute(k_array_attribute))) {
+      static constexpr const char* k_names[] = {"mn", "mi", "mo", "mspace", "malignmark"};
+      CMlXMLElement element = document_.CreateElement(prefix + k_names[token.kind]);
+      if (!token.variant.empty()) element.SetAttribute("mathvariant", token.variant);
+      if (!token.width.empty()) element.SetAttribute("width", token.width);
+      if (!token.text.empty()) element.AppendChild(create_text_like(element, token.text));
+      node.InsertBefore(element, child);
+    }
+    node.RemoveChild(child);
+    child = next;
+  }
+}
+
 CMlXMLNode mathml_fixups::make_group(CMlXMLNode element, int first, int last) {
   const bool prefixed = written_name(element).rfind("mml:", 0) == 0;
   CMlXMLNode group = document_.CreateElement(prefixed ? "mml:mrow" : "mrow");
-  for (int k = first; k < last; ++k) {
-    const CMlXMLNode child = child_at(element, first);
+  CMlXMLNode child = element.GetFirstChild();
+  for (int k = 0; k < first && !child.IsNull(); ++k) child = child.GetNextSibling();
+  for (int k = first; k < last && !child.IsNull(); ++k) {
+    const CMlXMLNode next = child.GetNextSibling();
     if (!element.RemoveChild(child)) break;
     group.AppendChild(child);
+    child = next;
   }
   return group;
 }
 
 bool mathml_fixups::contains_function_name(const CMlXMLNode& node) const {
-  const CMlXMLNodeList children = node.GetChildNodes();
-  for (int i = 0; i < children.GetLength(); ++i) {
-    const CMlXMLNode child = children.Item(i);
-    if (is_mathml_element(child, "mi") && child_count(child) > 0) {
-      const CMlXMLNode text = child_at(child, 0);
-      if (text.GetNodeType() == k_text_node && is_office_function_name(xml_text_to_utf8(node_text(text)))) return true;
+  for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
+    if (is_mathml_element(child, "mi")) {
+      const CMlXMLNode text = child.GetFirstChild();
+      if (!text.IsNull() && text.GetNodeType() == k_text_node &&
+          is_office_function_name(xml_text_to_utf8(node_text(text)))) {
+        return true;
+      }
     }
     if (contains_function_name(child)) return true;
   }
@@ -81,40 +131,46 @@ bool mathml_fixups::contains_function_name(const CMlXMLNode& node) const {
 }
 
 void mathml_fixups::remove_duplicate_function_names(CMlXMLNode node) {
-  for (int i = child_count(node) - 1; i >= 0; --i) {
-    const int count = child_count(node);
-    if (i >= count) continue;
-    const CMlXMLNode child = child_at(node, i);
-    if (is_mathml_element(child, "mrow") && i < count - 2) {
-      const CMlXMLNode next = child_at(node, i + 1);
+  // From the last child to the first; a name removed with its operator leaves
+  // the walk at the child before it.
+  CMlXMLNode child = node.GetLastChild();
+  while (!child.IsNull()) {
+    const CMlXMLNode previous = child.GetPreviousSibling();
+    const CMlXMLNode next = child.GetNextSibling();
+    const CMlXMLNode after = next.GetNextSibling();
+    if (is_mathml_element(child, "mrow") && !after.IsNull()) {
       // The U+2061 is compared as itself (a plain "?" is no function application),
       // and the name goes only when its second copy follows: a function written
       // once keeps its name.
-      if (is_mathml_element(next, "mo") && child_count(next) > 0 && child_at(next, 0).GetNodeType() == k_text_node &&
-          node_text(child_at(next, 0)) == std::u16string(1, k_function_application) && contains_function_name(child) &&
-          contains_function_name(child_at(node, i + 2))) {
+      const CMlXMLNode operator_text = next.GetFirstChild();
+      if (is_mathml_element(next, "mo") && !operator_text.IsNull() && operator_text.GetNodeType() == k_text_node &&
+          node_text(operator_text) == std::u16string(1, k_function_application) && contains_function_name(child) &&
+          contains_function_name(after)) {
         if (node.RemoveChild(child)) node.RemoveChild(next);
+        child = previous;
         continue;
       }
     }
     remove_duplicate_function_names(child);
+    child = previous;
   }
 }
 
 void mathml_fixups::group_msqrt_children(CMlXMLNode node) {
-  const CMlXMLNodeList children = node.GetChildNodes();
-  for (int i = 0; i < children.GetLength(); ++i) {
-    CMlXMLNode child = children.Item(i);
-    if (is_mathml_element(child, "msqrt") && child_count(child) > 1) {
-      child.AppendChild(make_group(child, 0, child_count(child)));
-      continue;
+  for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
+    if (is_mathml_element(child, "msqrt")) {
+      const int count = child_count(child);
+      if (count > 1) {
+        child.AppendChild(make_group(child, 0, count));
+        continue;
+      }
     }
     group_msqrt_children(child);
   }
 }
 
 bool mathml_fixups::accent_has_template(const CMlXMLNode& element, bool over) const {
-  const CMlXMLNode last = child_at(element, child_count(element) - 1);
+  const CMlXMLNode last = element.GetLastChild();
   if (!is_mathml_element(last, "mo")) return false;
   const std::u16string text = node_text(first_text_child(last));
   size_t k = 0;
@@ -129,14 +185,12 @@ bool mathml_fixups::accent_has_template(const CMlXMLNode& element, bool over) co
 }
 
 void mathml_fixups::group_underover(CMlXMLNode node) {
-  const CMlXMLNodeList children = node.GetChildNodes();
-  for (int i = 0; i < children.GetLength(); ++i) {
-    CMlXMLNode child = children.Item(i);
+  for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
     const int count = is_element(child) ? child_count(child) : 0;
     const bool over = is_mathml_element(child, "mover");
     if ((over || is_mathml_element(child, "munder")) && count > 2) {
       if (accent_has_template(child, over)) {
-        const CMlXMLNode accent = child_at(child, count - 1);
+        const CMlXMLNode accent = child.GetLastChild();
         child.InsertBefore(make_group(child, 0, count - 1), accent);  // base, then accent
       } else {
         child.AppendChild(make_group(child, 1, count));  // base, then script
@@ -144,7 +198,7 @@ void mathml_fixups::group_underover(CMlXMLNode node) {
       continue;
     }
     if (is_mathml_element(child, "munderover") && count > 3) {
-      const CMlXMLNode last = child_at(child, count - 1);
+      const CMlXMLNode last = child.GetLastChild();
       child.InsertBefore(make_group(child, 1, count - 1), last);
       continue;
     }
@@ -153,16 +207,14 @@ void mathml_fixups::group_underover(CMlXMLNode node) {
 }
 
 void mathml_fixups::group_scripts(CMlXMLNode node) {
-  const CMlXMLNodeList children = node.GetChildNodes();
-  for (int i = 0; i < children.GetLength(); ++i) {
-    CMlXMLNode child = children.Item(i);
+  for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
     const int count = is_element(child) ? child_count(child) : 0;
     if ((is_mathml_element(child, "msup") || is_mathml_element(child, "msub")) && count > 2) {
       child.AppendChild(make_group(child, 1, count));
       continue;
     }
     if (is_mathml_element(child, "msubsup") && count > 3) {
-      const CMlXMLNode last = child_at(child, count - 1);
+      const CMlXMLNode last = child.GetLastChild();
       child.InsertBefore(make_group(child, 1, count - 1), last);
       continue;
     }
@@ -171,9 +223,7 @@ void mathml_fixups::group_scripts(CMlXMLNode node) {
 }
 
 void mathml_fixups::strip_mi_prefix(CMlXMLNode node) {
-  const CMlXMLNodeList children = node.GetChildNodes();
-  for (int i = 0; i < children.GetLength(); ++i) {
-    CMlXMLNode child = children.Item(i);
+  for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
     if (!is_element(child)) continue;
     if (!is_mathml_element(child, "mi")) {
       strip_mi_prefix(child);

@@ -1,8 +1,9 @@
 #pragma once
 // Repairs the MathML that the Office Math stylesheet writes before the MathML
-// reader sees it: a function name written twice, several runs where one
-// argument is meant (square roots, accents, limits and scripts), and "mi"
-// texts that start with two blanks and an ampersand.
+// reader sees it: the text of runs cut into tokens, a function name written
+// twice, several runs where one argument is meant (square roots, accents,
+// limits and scripts), and "mi" texts that start with two blanks and an
+// ampersand.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,8 @@ class mathml_fixups {
   bool run(std::string& out);
 
  private:
+  // The text of each run the stylesheet handed over whole, cut into its tokens.
+  void split_runs(CMlXMLNode node);
   void remove_duplicate_function_names(CMlXMLNode node);
   bool contains_function_name(const CMlXMLNode& node) const;
   void group_msqrt_children(CMlXMLNode node);

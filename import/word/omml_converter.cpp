@@ -4,6 +4,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/xml/xslt_processor.h"
 #include "import/word/mathml_fixups.h"
+#include "import/word/office_math_bounds.h"
 #include "import/word/word_import_log.h"
 #include "platform/resources/embedded_resources.h"
 
@@ -26,6 +27,13 @@ const std::string& stylesheet() {
 
 bool omml_to_repaired_mathml(const std::string& omml, int16_t platform_word, word_import_log& log,
                              std::string& mathml) {
+  // The stylesheet recurses once per level: an element past the equation's limits
+  // is refused before it.
+  switch (office_math_fits(omml)) {
+    case office_math_fit::too_deep: return report_refusal(input_refusal::too_deep, "omml_to_repaired_mathml"), false;
+    case office_math_fit::too_large: return report_refusal(input_refusal::too_large, "omml_to_repaired_mathml"), false;
+    case office_math_fit::fits: break;
+  }
   const std::string xml = std::string(k_declaration) + k_document_start + omml + "</w:document>";
   std::string transformed;
   {

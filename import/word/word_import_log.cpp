@@ -81,7 +81,9 @@ void word_import_log::equation_not_read(int32_t number, const std::string& text)
   message(equation_label(number) + ": " + (reason.empty() ? text : text + ": " + reason));
 }
 
-void word_import_log::equation_empty(int32_t number) { message(equation_label(number) + " is empty: skipped"); }
+void word_import_log::equation_empty(int32_t number) {
+  message(equation_label(number) + ": " + CMlError::MessageTextOf(k_error_empty_equation));
+}
 
 bool word_import_log::replaced_characters(const std::string& path) const {
   return std::find(replaced_.begin(), replaced_.end(), path) != replaced_.end();

@@ -3,9 +3,12 @@
      Every argument becomes one mrow; a function gives its name, U+2061 and its
      argument; elements without a template pass their children through.
      Runs keep their style as mathvariant (m:sty, m:scr) or become mtext (m:nor);
-     their text is cut into numbers (mn), letters (mi, italic unless the run
-     says otherwise), operators (mo) and spaces (mspace). Delimiters become mfenced with the characters as
-     written, so that every pair the editor has a fence for grows. -->
+     the text of a run goes whole, as an mi marked data-omml-run with the run's
+     mathvariant, and the repairs after the stylesheet cut it into numbers (mn),
+     letters (mi, italic unless the run says otherwise), operators (mo) and
+     spaces (mspace): a character at a time here was the slowest work of all.
+     Delimiters become mfenced with the characters as written, so that every
+     pair the editor has a fence for grows. -->
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math"
@@ -13,16 +16,6 @@
     xmlns:mml="http://www.w3.org/1998/Math/MathML"
     exclude-result-prefixes="m w">
   <xsl:output method="xml" encoding="UTF-8" indent="no"/>
-
-  <xsl:variable name="digits" select="'0123456789'"/>
-  <!-- Characters that are operators (mo); any other character is a letter or symbol (mi). -->
-  <xsl:variable name="operators">+-=&lt;&gt;()[]{}|/\,;:!?*~^&apos;&quot;&amp;%$#@`±·×÷¬‖†‡•…′″‴‵‶‷←↑→↓↔↕↖↗↘↙↚↛↜↝↞↟↠↡↢↣↤↥↦↧↨↩↪↫↬↭↮↯↰↱↲↳↴↵↶↷↸↹↺↻↼↽↾↿⇀⇁⇂⇃⇄⇅⇆⇇⇈⇉⇊⇋⇌⇍⇎⇏⇐⇑⇒⇓⇔⇕⇖⇗⇘⇙⇚⇛⇜⇝⇞⇟⇠⇡⇢⇣⇤⇥⇦⇧⇨⇩⇪⇫⇬⇭⇮⇯⇰⇱⇲⇳⇴⇵⇶⇷⇸⇹⇺⇻⇼⇽⇾⇿∀∁∃∄∆∈∉∊∋∌∍∎∏∐∑−∓∔∕∖∗∘∙√∛∜∝∟∠∡∢∣∤∥∦∧∨∩∪∫∬∭∮∯∰∱∲∳∴∵∶∷∸∹∺∻∼∽∾∿≀≁≂≃≄≅≆≇≈≉≊≋≌≍≎≏≐≑≒≓≔≕≖≗≘≙≚≛≜≝≞≟≠≡≢≣≤≥≦≧≨≩≪≫≬≭≮≯≰≱≲≳≴≵≶≷≸≹≺≻≼≽≾≿⊀⊁⊂⊃⊄⊅⊆⊇⊈⊉⊊⊋⊌⊍⊎⊏⊐⊑⊒⊓⊔⊕⊖⊗⊘⊙⊚⊛⊜⊝⊞⊟⊠⊡⊢⊣⊤⊥⊦⊧⊨⊩⊪⊫⊬⊭⊮⊯⊰⊱⊲⊳⊴⊵⊶⊷⊸⊹⊺⊻⊼⊽⊾⊿⋀⋁⋂⋃⋄⋅⋆⋇⋈⋉⋊⋋⋌⋍⋎⋏⋐⋑⋒⋓⋔⋕⋖⋗⋘⋙⋚⋛⋜⋝⋞⋟⋠⋡⋢⋣⋤⋥⋦⋧⋨⋩⋪⋫⋬⋭⋮⋯⋰⋱⋲⋳⋴⋵⋶⋷⋸⋹⋺⋻⋼⋽⋾⋿⌀⌁⌂⌃⌄⌅⌆⌇⌈⌉⌊⌋⌌⌍⌎⌏⌐⌑⌒⌓⌔⌕⌖⌗⌘⌙⌚⌛⌜⌝⌞⌟⌠⌡⌢⌣⌤⌥⌦⌧⌨〈〉⌫⌬⌭⌮⌯⌰⌱⌲⌳⌴⌵⌶⌷⌸⌹⌺⌻⌼⌽⌾⌿⍀⍁⍂⍃⍄⍅⍆⍇⍈⍉⍊⍋⍌⍍⍎⍏⍐⍑⍒⍓⍔⍕⍖⍗⍘⍙⍚⍛⍜⍝⍞⍟⍠⍡⍢⍣⍤⍥⍦⍧⍨⍩⍪⍫⍬⍭⍮⍯⍰⍱⍲⍳⍴⍵⍶⍷⍸⍹⍺⍻⍼⍽⍾⍿⎀⎁⎂⎃⎄⎅⎆⎇⎈⎉⎊⎋⎌⎍⎎⎏⎐⎑⎒⎓⎔⎕⎖⎗⎘⎙⎚⎛⎜⎝⎞⎟⎠⎡⎢⎣⎤⎥⎦⎧⎨⎩⎪⎫⎬⎭⎮⎯⎰⎱⎲⎳⎴⎵⎶⎷⎸⎹⎺⎻⎼⎽⎾⎿⏀⏁⏂⏃⏄⏅⏆⏇⏈⏉⏊⏋⏌⏍⏎⏏⏐⏑⏒⏓⏔⏕⏖⏗⏘⏙⏚⏛⏜⏝⏞⏟⏠⏡⏢⏣⏤⏥⏦⏧⏨⏩⏪⏫⏬⏭⏮⏯⏰⏱⏲⏳⏴⏵⏶⏷⏸⏹⏺⏻⏼⏽⏾⏿■□▢▣▤▥▦▧▨▩▪▫▬▭▮▯▰▱▲△▴▵▶▷▸▹►▻▼▽▾▿◀◁◂◃◄◅◆◇◈◉◊○◌◍◎●◐◑◒◓◔◕◖◗◘◙◚◛◜◝◞◟◠◡◢◣◤◥◦◧◨◩◪◫◬◭◮◯◰◱◲◳◴◵◶◷◸◹◺◻◼◽◾◿⟀⟁⟂⟃⟄⟅⟆⟇⟈⟉⟊⟋⟌⟍⟎⟏⟐⟑⟒⟓⟔⟕⟖⟗⟘⟙⟚⟛⟜⟝⟞⟟⟠⟡⟢⟣⟤⟥⟦⟧⟨⟩⟪⟫⟬⟭⟮⟯⟰⟱⟲⟳⟴⟵⟶⟷⟸⟹⟺⟻⟼⟽⟾⟿⤀⤁⤂⤃⤄⤅⤆⤇⤈⤉⤊⤋⤌⤍⤎⤏⤐⤑⤒⤓⤔⤕⤖⤗⤘⤙⤚⤛⤜⤝⤞⤟⤠⤡⤢⤣⤤⤥⤦⤧⤨⤩⤪⤫⤬⤭⤮⤯⤰⤱⤲⤳⤴⤵⤶⤷⤸⤹⤺⤻⤼⤽⤾⤿⥀⥁⥂⥃⥄⥅⥆⥇⥈⥉⥊⥋⥌⥍⥎⥏⥐⥑⥒⥓⥔⥕⥖⥗⥘⥙⥚⥛⥜⥝⥞⥟⥠⥡⥢⥣⥤⥥⥦⥧⥨⥩⥪⥫⥬⥭⥮⥯⥰⥱⥲⥳⥴⥵⥶⥷⥸⥹⥺⥻⥼⥽⥾⥿⦀⦁⦂⦃⦄⦅⦆⦇⦈⦉⦊⦋⦌⦍⦎⦏⦐⦑⦒⦓⦔⦕⦖⦗⦘⦙⦚⦛⦜⦝⦞⦟⦠⦡⦢⦣⦤⦥⦦⦧⦨⦩⦪⦫⦬⦭⦮⦯⦰⦱⦲⦳⦴⦵⦶⦷⦸⦹⦺⦻⦼⦽⦾⦿⧀⧁⧂⧃⧄⧅⧆⧇⧈⧉⧊⧋⧌⧍⧎⧏⧐⧑⧒⧓⧔⧕⧖⧗⧘⧙⧚⧛⧜⧝⧞⧟⧠⧡⧢⧣⧤⧥⧦⧧⧨⧩⧪⧫⧬⧭⧮⧯⧰⧱⧲⧳⧴⧵⧶⧷⧸⧹⧺⧻⧼⧽⧾⧿⨀⨁⨂⨃⨄⨅⨆⨇⨈⨉⨊⨋⨌⨍⨎⨏⨐⨑⨒⨓⨔⨕⨖⨗⨘⨙⨚⨛⨜⨝⨞⨟⨠⨡⨢⨣⨤⨥⨦⨧⨨⨩⨪⨫⨬⨭⨮⨯⨰⨱⨲⨳⨴⨵⨶⨷⨸⨹⨺⨻⨼⨽⨾⨿⩀⩁⩂⩃⩄⩅⩆⩇⩈⩉⩊⩋⩌⩍⩎⩏⩐⩑⩒⩓⩔⩕⩖⩗⩘⩙⩚⩛⩜⩝⩞⩟⩠⩡⩢⩣⩤⩥⩦⩧⩨⩩⩪⩫⩬⩭⩮⩯⩰⩱⩲⩳⩴⩵⩶⩷⩸⩹⩺⩻⩼⩽⩾⩿⪀⪁⪂⪃⪄⪅⪆⪇⪈⪉⪊⪋⪌⪍⪎⪏⪐⪑⪒⪓⪔⪕⪖⪗⪘⪙⪚⪛⪜⪝⪞⪟⪠⪡⪢⪣⪤⪥⪦⪧⪨⪩⪪⪫⪬⪭⪮⪯⪰⪱⪲⪳⪴⪵⪶⪷⪸⪹⪺⪻⪼⪽⪾⪿⫀⫁⫂⫃⫄⫅⫆⫇⫈⫉⫊⫋⫌⫍⫎⫏⫐⫑⫒⫓⫔⫕⫖⫗⫘⫙⫚⫛⫝̸⫝⫞⫟⫠⫡⫢⫣⫤⫥⫦⫧⫨⫩⫪⫫⫬⫭⫮⫯⫰⫱⫲⫳⫴⫵⫶⫷⫸⫹⫺⫻⫼⫽⫾⫿</xsl:variable>
-  <!-- Characters that mean nothing visible: the function application and its
-       kin, zero-width and plain spaces. -->
-  <xsl:variable name="invisible" select="'&#x20;&#x9;&#xA;&#xD;&#x200B;&#x2061;&#x2062;&#x2063;&#x2064;&#xFEFF;'"/>
-  <!-- Spaces of a width: the characters, and beside each the width it takes. -->
-  <xsl:variable name="spaces" select="'&#xA0;&#x2000;&#x2001;&#x2002;&#x2003;&#x2004;&#x2005;&#x2006;&#x2007;&#x2008;&#x2009;&#x200A;&#x205F;&#x3000;'"/>
-  <xsl:variable name="space-widths" select="'0.33em 0.5em  1em    0.5em  1em    0.33em 0.25em 0.17em 0.17em 0.17em 0.17em 0.125em0.25em 1em    '"/>
 
   <xsl:template match="/">
     <mml:math><xsl:apply-templates/></mml:math>
@@ -79,16 +72,13 @@
   </xsl:template>
 
   <xsl:template match="m:r">
-    <xsl:variable name="normal-text">
-      <xsl:call-template name="hidden"><xsl:with-param name="node" select="m:rPr/m:nor"/></xsl:call-template>
-    </xsl:variable>
+    <!-- (Values selected, not built: a variable built of templates is a tree of
+         its own, and a row of thousands of runs made thousands of them.) -->
+    <xsl:variable name="normal-text"
+        select="boolean(m:rPr/m:nor[not(@m:val) or @m:val = '1' or @m:val = 'on' or @m:val = 'true'])"/>
     <!-- A function's name is a name, whatever its style. -->
-    <xsl:variable name="sty">
-      <xsl:choose>
-        <xsl:when test="m:rPr/m:sty or not(ancestor::m:fName)"><xsl:value-of select="m:rPr/m:sty/@m:val"/></xsl:when>
-        <xsl:otherwise>p</xsl:otherwise>
-      </xsl:choose>
-    </xsl:variable>
+    <xsl:variable name="sty"
+        select="concat(string(m:rPr/m:sty/@m:val), substring('p', 1, number(not(m:rPr/m:sty) and boolean(ancestor::m:fName))))"/>
     <xsl:variable name="variant">
       <xsl:call-template name="variant">
         <xsl:with-param name="sty" select="$sty"/>
@@ -97,7 +87,7 @@
     </xsl:variable>
     <xsl:for-each select="m:t[string(.) != '']">
       <xsl:choose>
-        <xsl:when test="$normal-text = '1'">
+        <xsl:when test="$normal-text">
           <!-- Normal text: words in the text style, upright unless the run says otherwise. -->
           <mml:mtext>
             <xsl:if test="$variant != '' and $variant != 'normal'"><xsl:attribute name="mathvariant"><xsl:value-of select="$variant"/></xsl:attribute></xsl:if>
@@ -105,117 +95,16 @@
           </mml:mtext>
         </xsl:when>
         <xsl:otherwise>
-          <xsl:call-template name="tokens">
-            <xsl:with-param name="text" select="string(.)"/>
-            <xsl:with-param name="variant" select="$variant"/>
-          </xsl:call-template>
+          <mml:mi data-omml-run="{$variant}">
+            <!-- In an equation array "&" marks where the rows align. -->
+            <xsl:if test="ancestor::m:eqArr"><xsl:attribute name="data-omml-array">1</xsl:attribute></xsl:if>
+            <xsl:value-of select="."/>
+          </mml:mi>
         </xsl:otherwise>
       </xsl:choose>
     </xsl:for-each>
   </xsl:template>
 
-  <!-- The kind of one character: mn, mi, mo, space or skip. -->
-  <xsl:template name="kind">
-    <xsl:param name="c"/>
-    <xsl:choose>
-      <xsl:when test="contains($digits, $c) or $c = '.'">mn</xsl:when>
-      <xsl:when test="contains($invisible, $c)">skip</xsl:when>
-      <xsl:when test="contains($spaces, $c)">space</xsl:when>
-      <xsl:when test="contains($operators, $c)">mo</xsl:when>
-      <xsl:otherwise>mi</xsl:otherwise>
-    </xsl:choose>
-  </xsl:template>
-
-  <xsl:template name="variant-attribute">
-    <xsl:param name="variant"/>
-    <xsl:if test="$variant != ''"><xsl:attribute name="mathvariant"><xsl:value-of select="$variant"/></xsl:attribute></xsl:if>
-  </xsl:template>
-
-  <!-- Writes the token gathered so far (numbers and, outside the default
-       italic, names gather several characters). -->
-  <xsl:template name="flush">
-    <xsl:param name="kind"/>
-    <xsl:param name="text"/>
-    <xsl:param name="variant"/>
-    <xsl:if test="$text != ''">
-      <xsl:choose>
-        <xsl:when test="$kind = 'mn'">
-          <mml:mn>
-            <xsl:if test="$variant != 'normal' and $variant != 'italic'">
-              <xsl:call-template name="variant-attribute"><xsl:with-param name="variant" select="$variant"/></xsl:call-template>
-            </xsl:if>
-            <xsl:value-of select="$text"/>
-          </mml:mn>
-        </xsl:when>
-        <xsl:otherwise>
-          <mml:mi>
-            <!-- A single letter is italic by default, a name of several is not:
-                 Office Math's italic letters gathered into one name say so.
-                 (Letters stay together: a character beyond 16 bits is two
-                 code units to the processor and must not be cut.) -->
-            <xsl:choose>
-              <xsl:when test="$variant = 'normal' and string-length($text) &gt; 1"/>
-              <xsl:when test="$variant = 'italic' and string-length($text) = 1"/>
-              <xsl:when test="$variant = '' and string-length($text) &gt; 1">
-                <xsl:attribute name="mathvariant">italic</xsl:attribute>
-              </xsl:when>
-              <xsl:otherwise>
-                <xsl:call-template name="variant-attribute"><xsl:with-param name="variant" select="$variant"/></xsl:call-template>
-              </xsl:otherwise>
-            </xsl:choose>
-            <xsl:value-of select="$text"/>
-          </mml:mi>
-        </xsl:otherwise>
-      </xsl:choose>
-    </xsl:if>
-  </xsl:template>
-
-  <xsl:template name="tokens">
-    <xsl:param name="text"/>
-    <xsl:param name="variant"/>
-    <xsl:param name="kind" select="''"/>
-    <xsl:param name="gathered" select="''"/>
-    <xsl:variable name="c" select="substring($text, 1, 1)"/>
-    <xsl:variable name="k">
-      <xsl:if test="$c != ''"><xsl:call-template name="kind"><xsl:with-param name="c" select="$c"/></xsl:call-template></xsl:if>
-    </xsl:variable>
-    <xsl:choose>
-      <xsl:when test="$c = ''">
-        <xsl:call-template name="flush">
-          <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="text" select="$gathered"/><xsl:with-param name="variant" select="$variant"/>
-        </xsl:call-template>
-      </xsl:when>
-      <xsl:when test="$k = $kind and ($k = 'mn' or $k = 'mi')">
-        <xsl:call-template name="tokens">
-          <xsl:with-param name="text" select="substring($text, 2)"/><xsl:with-param name="variant" select="$variant"/>
-          <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="gathered" select="concat($gathered, $c)"/>
-        </xsl:call-template>
-      </xsl:when>
-      <xsl:otherwise>
-        <xsl:call-template name="flush">
-          <xsl:with-param name="kind" select="$kind"/><xsl:with-param name="text" select="$gathered"/><xsl:with-param name="variant" select="$variant"/>
-        </xsl:call-template>
-        <xsl:choose>
-          <xsl:when test="$k = 'mo'">
-            <mml:mo>
-              <xsl:if test="$variant = 'bold' or $variant = 'bold-italic'">
-                <xsl:attribute name="mathvariant">bold</xsl:attribute>
-              </xsl:if>
-              <xsl:value-of select="$c"/>
-            </mml:mo>
-          </xsl:when>
-          <xsl:when test="$k = 'space'">
-            <mml:mspace width="{normalize-space(substring($space-widths, 7 * string-length(substring-before($spaces, $c)) + 1, 7))}"/>
-          </xsl:when>
-        </xsl:choose>
-        <xsl:call-template name="tokens">
-          <xsl:with-param name="text" select="substring($text, 2)"/><xsl:with-param name="variant" select="$variant"/>
-          <xsl:with-param name="kind" select="$k"/>
-          <xsl:with-param name="gathered" select="substring($c, 1, number($k = 'mn' or $k = 'mi'))"/>
-        </xsl:call-template>
-      </xsl:otherwise>
-    </xsl:choose>
-  </xsl:template>
   <xsl:template match="m:f">
     <mml:mfrac>
       <xsl:if test="m:fPr/m:type/@m:val = 'lin'"><xsl:attribute name="bevelled">true</xsl:attribute></xsl:if>

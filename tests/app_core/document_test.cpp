@@ -197,7 +197,7 @@ TEST_F(Document, InsertMathMLReportsAFailedConversionAndLeavesTheDocument) {
   EXPECT_FALSE(doc.InsertMathML("<math><mi>x</mi></math>"));
   EXPECT_EQ(native_of(doc), before);
   ASSERT_EQ(notes->entries().size(), 1u);
-  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nThe converter is not available. from conversion.");
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nThe converter is not available.");
 }
 
 }  // namespace

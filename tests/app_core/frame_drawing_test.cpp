@@ -49,6 +49,13 @@ TEST_F(FrameDrawing, MarginsFollowTheActiveDocument) {
   EXPECT_EQ(m.right, 12);
   EXPECT_EQ(m.top, 2);
   EXPECT_EQ(m.bottom, 5);
+  // The picture's zoom alone scales them: a document viewed at 300 % has the same.
+  doc.zoom = 300;
+  const myrect viewed = get_picture_margins(12.0f, 200);
+  EXPECT_EQ(viewed.left, 8);
+  EXPECT_EQ(viewed.right, 12);
+  EXPECT_EQ(viewed.top, 2);
+  EXPECT_EQ(viewed.bottom, 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/core/io/document_formats.h"
 #include "app/core/io/markup_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "core/base/input_refusal.h"
 #include "core/services/import_export_options.h"
 #include "tests/app_core/app_fixture.h"
 #include "tests/support/mtef_bytes.h"
@@ -50,7 +51,7 @@ TEST_F(MarkupFormats, SpeechFilesAreReadAsTheyStand) {
   spit(file("bold.mathtxt"), "bold");
   const io_result r = get_document_formats().read(import_kind::speech, file("bold.mathtxt"), 1, native);
   EXPECT_FALSE(r.succeeded());
-  EXPECT_EQ(r.message, "Error while Importing Speech!!\nNot a math speech data from CMlMathSpeech::OutputVqf.");
+  EXPECT_EQ(r.message, "Error while Importing Speech!!\nNot a math speech data.");
 }
 
 TEST_F(MarkupFormats, LatexFlavoursOutsideTheThreeWriteNothing) {
@@ -105,6 +106,55 @@ TEST_F(MarkupFormats, MathTypesMtefInMathMLAndLatexFilesGoesThroughTheConverter)
     r.read(file(r.name), 2, native);
     EXPECT_EQ(native.find("(z)"), std::string::npos) << r.name << native;
   }
+}
+
+// MathType's data nested `levels` deep: fractions in the numerator of fractions.
+bytes nested_mtef(int levels) {
+  bytes objects;
+  for (int i = 0; i < levels; ++i) objects.insert(objects.end(), {0x03, 0x00, 11, 0, 0, 0x01, 0x00});
+  const bytes z = v5::ch(3, 'z');
+  objects.insert(objects.end(), z.begin(), z.end());
+  for (int i = 0; i < levels; ++i) objects.insert(objects.end(), {0x00, 0x01, 0x00, 0x00, 0x00});
+  return cat({v5::header(), {0x01, 0x00}, objects, {0x00, 0x00}});
+}
+
+TEST_F(MarkupFormats, MathTypesMtefThatIsRefusedIsNamedAndTheFilesOwnMarkupRead) {
+  std::string code = mtef_text_form(nested_mtef(20000));
+  const std::string latex = "%MathType!MTEF!2!1!+-\n%" + code + "!\n$y$\n";
+  for (char& c : code) {
+    if (c == '-') c = '=';
+  }
+  const std::string mathml = "<math><semantics><mi>y</mi><annotation encoding='MathType-MTEF'>MathType@MTEF@5@5@+=" +
+                             code + "@</annotation></semantics></math>";
+  get_import_export_options().MathTypeImpMTEF = 1;
+  const struct {
+    const char* name;
+    const std::string& text;
+    io_result (*read)(const std::filesystem::path&, std::int32_t, std::string&);
+    const char* markup;
+  } rows[] = {{"m.xml", mathml, read_mathml_file, "MathML"}, {"l.tex", latex, read_latex_file, "LaTeX"}};
+  for (const auto& r : rows) {
+    std::ofstream(file(r.name), std::ios::binary) << r.text;
+    take_input_refusal();
+    std::string native;
+    const io_result read = r.read(file(r.name), 1, native);
+    ASSERT_TRUE(read.succeeded()) << r.name << read.message;
+    EXPECT_NE(native.find("(y)"), std::string::npos) << r.name;
+    EXPECT_EQ(read.message, std::string("The MathType equation this file carries was not read: The equation is nested "
+                                        "too deeply: Velmorant keeps at most 256 levels of nesting.\nIts ") +
+                                r.markup + " was read instead.")
+        << r.name;
+    // What the command says is the markup's own outcome: it read.
+    EXPECT_EQ(take_input_refusal(), input_refusal::none) << r.name;
+  }
+  // MathType's data within the limit is read as before.
+  const std::string shallow = "%MathType!MTEF!2!1!+-\n%" + mtef_text_form(nested_mtef(3)) + "!\n$y$\n";
+  std::ofstream(file("s.tex"), std::ios::binary) << shallow;
+  std::string native;
+  const io_result read = read_latex_file(file("s.tex"), 1, native);
+  ASSERT_TRUE(read.succeeded());
+  EXPECT_TRUE(read.message.empty()) << read.message;
+  EXPECT_NE(native.find("(z)"), std::string::npos);
 }
 
 }  // namespace

@@ -59,3 +59,52 @@ TEST_F(AppCoreTest, MathmlFilesOfEveryProducerOpenAsTheirEquations) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string repeat(const std::string& piece, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
+// A MathML file is read by the MathML reader alone: a file it refuses gets its
+// message, once, and is never read again as LaTeX or as native text (which took a
+// minute for the large ones and opened the markup of the small ones as letters).
+TEST_F(AppCoreTest, AMathmlFileTheReaderRefusesGetsItsMessageAndIsReadAsNothingElse) {
+  get_user_settings().CheckMissingFont = 0;
+  const std::string too_deep = "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.";
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> shown;
+  } files[] = {
+      {"rows.mml", "<math>" + repeat("<mrow>", 100000) + "<mi>x</mi>" + repeat("</mrow>", 100000) + "</math>",
+       {too_deep}},
+      {"fractions.xml", "<math>" + repeat("<mfrac>", 300) + "<mi>x</mi>" + repeat("<mi>y</mi></mfrac>", 300) + "</math>",
+       {too_deep}},
+      {"broken.html", "<math><mi>x</mo></math>",
+       {"Error while Importing MathML!!\nParse error.",
+        "Does not Support this file format!"}},
+  };
+  for (const auto& f : files) {
+    spit(file(f.name), f.text);
+    notes->clear();
+    const std::size_t windows = frame.owned.size();
+    EXPECT_FALSE(open_file_from_dialog(file(f.name).string(), k_mathml_filter)) << f.name;
+    std::vector<std::string> shown;
+    for (const auto& entry : notes->entries()) shown.push_back(entry.text);
+    EXPECT_EQ(shown, f.shown) << f.name;
+    EXPECT_EQ(frame.owned.size(), windows) << f.name;  // no window left behind
+  }
+  // The document's own open says the same and keeps the document empty.
+  CVelmorantDoc& doc = new_document();
+  const std::string before = native_of(doc);
+  notes->clear();
+  EXPECT_TRUE(doc.OnOpenDocument(file("rows.mml").string()));
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, too_deep);
+  EXPECT_EQ(native_of(doc), before);
+}
+
+}  // namespace

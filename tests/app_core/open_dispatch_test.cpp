@@ -77,8 +77,8 @@ TEST_F(OpenDispatch, EachExtensionTriesItsImportersInOrder) {
       {"a.eps", {"eps"}},                     {"a.pdf", {"pdf"}},
       {"a.bmp", {"bmp"}},                     {"a.jpeg", {"jpeg"}},
       {"a.gif", {"gif"}},                     {"a.png", {"png"}},
-      {"a.svg", {"svg"}},                     {"a.xml", {"mathml", "latex", "native"}},
-      {"a.htm", {"mathml", "latex", "native"}}, {"a.tex", {"latex", "mathml", "native"}},
+      {"a.svg", {"svg"}},                     {"a.xml", {"mathml"}},
+      {"a.htm", {"mathml"}},                  {"a.tex", {"latex"}},
       {"a.amath", {"asciimath"}},             {"a.mathtxt", {"speech"}},
       {"a.eps.png", {"png"}},                 // the final extension decides
       {"unknown.dat", {}},                    // stored form: no importer
@@ -88,7 +88,7 @@ TEST_F(OpenDispatch, EachExtensionTriesItsImportersInOrder) {
 
 TEST_F(OpenDispatch, TextFilesGoToLatexOrAsciiMath) {
   EXPECT_EQ(open("n.txt", "a+b"), (list{"asciimath"}));
-  EXPECT_EQ(open("t.txt", "\\frac"), (list{"latex", "asciimath", "mathml", "native"}));
+  EXPECT_EQ(open("t.txt", "\\frac"), (list{"latex"}));
   latex_files = false;
   EXPECT_EQ(open("t2.txt", "\\frac"), (list{"asciimath"}));
 }
@@ -171,11 +171,11 @@ TEST_F(OpenDispatch, CountsOfNothingAndFailedCounts) {
   equation_count = 0;
   EXPECT_EQ(open("none.tex"), list{});  // nothing to import, and no message
   EXPECT_TRUE(notes->entries().empty());
-  equation_count = std::nullopt;        // the count fails: the fall-backs run
-  EXPECT_EQ(open("bad.tex", "\\x"), (list{"mathml", "native"}));
+  equation_count = std::nullopt;        // the count fails: the reader reads the first, or says why not
+  EXPECT_EQ(open("bad.tex", "\\x"), list{"latex"});
   get_import_export_options().LaTeXImpAllBlocks = 0;
   equation_count = 5;
-  EXPECT_EQ(open("one.tex"), (list{"latex", "mathml", "native"}));
+  EXPECT_EQ(open("one.tex"), (list{"latex"}));
 }
 
 TEST_F(OpenDispatch, UnreadableFilesAreReportedAndNeverDeleted) {
@@ -251,13 +251,13 @@ TEST_F(OpenDispatch, FileOpenCommandByFilter) {
     list chain;
   };
   const row rows[] = {
-      {"f1.eps", 10, {"mathml", "latex", "native"}},  // the filter's kind, whatever the name
+      {"f1.eps", 10, {"mathml"}},                     // the filter's kind, whatever the name
       {"f2.eps", 14, {"eps"}},                        // all files: the name decides
-      {"f3", 11, {"latex", "native", "metafile"}},    // ".tex" appended first
+      {"f3", 11, {"latex"}},                          // ".tex" appended first
       {"f4", 14, {"metafile", "native", "eps"}},
       {"f5", 9, {"metafile", "native", "eps"}},       // SVG filter, no extension
-      {"f6.amath", 12, {"asciimath", "latex"}},
-      {"f7.txt", 14, {"latex", "native", "metafile"}},
+      {"f6.amath", 12, {"asciimath"}},
+      {"f7.txt", 14, {"latex"}},
   };
   for (const row& r : rows) {
     calls.clear();

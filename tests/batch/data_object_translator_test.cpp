@@ -130,6 +130,12 @@ TEST_F(Translator, MathTypeObjectsConvertTheirMtef) {
   EXPECT_FALSE(
       CDataObjectTranslator::ConvertMtef(std::vector<uint8_t>{3, 1, 1, 3, 0, 0x01, 0x0F, 0x00}, &out, &why));
   EXPECT_NE(why.find("record type 15"), std::string::npos) << why;
+  // Data nested past the limit: both readers refuse it, and the reason is the limit in words.
+  std::vector<uint8_t> deep = {5, 1, 0, 6, 0, 'K', 0, 0, 0x01, 0x00};
+  for (int i = 0; i < 20000; ++i) deep.insert(deep.end(), {0x01, 0x00});
+  why.clear();
+  EXPECT_FALSE(CDataObjectTranslator::ConvertMtef(deep, &out, &why));
+  EXPECT_EQ(why, "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.");
 }
 
 }  // namespace

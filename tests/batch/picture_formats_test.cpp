@@ -13,9 +13,11 @@
 
 #include "batch/picture/picture_formats.h"
 #include "batch/raster/CRasterImage.h"
+#include "core/model/picture_margins.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "editor/ceqn_editor.h"
+#include "export/eps/eps_tiff_preview.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/fonts/font_service.h"
 #include "platform/memory_profile_store.h"
@@ -66,6 +68,43 @@ const kind k_kinds[] = {
     {"png", write_png_picture_file, read_png_picture_file, raster_png},
 };
 
+// What the user reads when the picture of `doc` at `zoom` would be too large.
+std::string too_large_message(ceqn_editor& doc, int32_t zoom) {
+  const auto [width, height] = equation_picture_size(doc, zoom, 0);
+  const myrect m = picture_margins(doc, zoom);
+  return "The picture of this equation would be " + std::to_string(width + m.left + m.right) + " x " +
+         std::to_string(height + m.top + m.bottom) +
+         " pixels, larger than the 20000 pixels a side a picture may have.\n\nLower the export resolution, or "
+         "save the equation as EPS, PDF or SVG.";
+}
+
+// A picture may be 20,000 pixels wide and not one more: the margin makes up the rest.
+TEST_F(PictureFormats, APictureMayBeTwentyThousandPixelsWideAndNoWider) {
+  vq::platform::get_profile().write_int("VQSetting", "ExportRate", 100);
+  const std::size_t content = native.find("\\CONTENT");
+  ASSERT_NE(content, std::string::npos);
+  ceqn_editor wide;
+  ASSERT_TRUE(read_native_document(wide, native.substr(0, content) + "\\CONTENT{\\B{\\C(" + std::string(1500, 'x') + ")}}"));
+  for (int32_t s = 57; s <= 60; ++s) wide.get_spacing(s) = cunit(cunit::points, 0.0f);
+  const auto bare = render_equation_picture(wide, 100, 0);
+  ASSERT_TRUE(bare);
+  ASSERT_LT(bare->width(), 20000);
+  // At 100 percent a point of margin is a pixel.
+  wide.get_spacing(57) = cunit(cunit::points, float(20000 - bare->width()));
+  const auto widest = temp_path("widest.png");
+  ASSERT_TRUE(write_png_picture_file(wide, widest).succeeded());
+  CRasterImage picture;
+  ASSERT_EQ(picture.LoadFile(widest, raster_png), 1);
+  EXPECT_EQ(picture.GetWidth(), 20000);
+  EXPECT_EQ(picture.GetHeight(), bare->height());
+  wide.get_spacing(57) = cunit(cunit::points, float(20001 - bare->width()));
+  const io_result r = write_png_picture_file(wide, temp_path("wider.png"));
+  EXPECT_FALSE(r.succeeded());
+  EXPECT_EQ(r.message, "The picture of this equation would be 20001 x " + std::to_string(bare->height()) +
+                           " pixels, larger than the 20000 pixels a side a picture may have.\n\nLower the export "
+                           "resolution, or save the equation as EPS, PDF or SVG.");
+}
+
 TEST_F(PictureFormats, AnEquationTooWideForAPictureSaysSo) {
   // 3,000 letters at the default export resolution: far wider than a picture may be.
   const std::size_t content = native.find("\\CONTENT");
@@ -75,8 +114,7 @@ TEST_F(PictureFormats, AnEquationTooWideForAPictureSaysSo) {
   for (const kind& k : k_kinds) {
     const io_result r = k.write(wide, temp_path(std::string("wide.") + k.name));
     EXPECT_FALSE(r.succeeded()) << k.name;
-    EXPECT_NE(r.message.find("larger than the 20000 pixels a side a picture may have"), std::string::npos)
-        << k.name << ": " << r.message;
+    EXPECT_EQ(r.message, too_large_message(wide, 200)) << k.name;
   }
   // A failure of another cause keeps its plain message.
   ceqn_editor empty;
@@ -137,19 +175,16 @@ TEST_F(PictureFormats, SizeFollowsZoomAndMargins) {
   const auto doubled = render_equation_bitmap(doc, 200);
   ASSERT_TRUE(doubled);
   EXPECT_NEAR(doubled->width(), 2 * bare->width(), bare->width() / 10) << bare->width() << " " << doubled->width();
-  // Margins are lengths at 2 points, scaled by the zoom.
+  // Margins are lengths at 2 points, scaled by the picture's zoom: 10 and 4 points
+  // across, 6 and 2 down, at 200 percent.
   doc.get_spacing(57) = cunit(cunit::points, 10.0f);
   doc.get_spacing(58) = cunit(cunit::points, 4.0f);
   doc.get_spacing(59) = cunit(cunit::points, 6.0f);
   doc.get_spacing(60) = cunit(cunit::points, 2.0f);
   const auto framed = render_equation_bitmap(doc, 200);
   ASSERT_TRUE(framed);
-  const int32_t left = int32_t(doc.unit_to_device(doc.get_spacing(57), 2.0f) * 2.0f);
-  ASSERT_GT(left, 0);
-  EXPECT_EQ(framed->width(), doubled->width() + left + int32_t(doc.unit_to_device(doc.get_spacing(58), 2.0f) * 2.0f));
-  EXPECT_EQ(framed->height(),
-            doubled->height() + int32_t(doc.unit_to_device(doc.get_spacing(59), 2.0f) * 2.0f) +
-                int32_t(doc.unit_to_device(doc.get_spacing(60), 2.0f) * 2.0f));
+  EXPECT_EQ(framed->width(), doubled->width() + 20 + 8);
+  EXPECT_EQ(framed->height(), doubled->height() + 12 + 4);
   EXPECT_EQ(framed->pixel(0, 0), 0xFFFFFFu);  // the margin band is white
 }
 
@@ -184,21 +219,24 @@ namespace {
 
 // The document's background colour fills the equation's area; the margin band
 // around it stays white.
-TEST_F(PictureFormats, TheBackgroundColourFillsTheEquationArea) {
+// The document with a green background (colour 3) added to its settings.
+bool read_green(const std::string& native, ceqn_editor& green) {
   std::string coloured = native;
   // The colour and the background at the end of the settings block.
   const std::size_t content = coloured.find("\\CONTENT");
-  ASSERT_NE(content, std::string::npos);
+  if (content == std::string::npos) return false;
   const std::size_t close = coloured.rfind('}', content);
   coloured.insert(close, "\\CLR(3,RGB-Green,1,1,0,65535,0,0,1.0,1)\r\\BKCLR(3)\r");
+  return read_native_document(green, coloured) && green.background_color == 3;
+}
+
+TEST_F(PictureFormats, TheBackgroundColourFillsTheEquationArea) {
   ceqn_editor green;
-  ASSERT_TRUE(read_native_document(green, coloured));
-  ASSERT_EQ(green.background_color, 3);
+  ASSERT_TRUE(read_green(native, green));
   for (int32_t s = 57; s <= 60; ++s) green.get_spacing(s) = cunit(cunit::points, 4.0f);
   const auto picture = render_equation_bitmap(green, 100);
   ASSERT_TRUE(picture);
-  const int32_t left = int32_t(green.unit_to_device(green.get_spacing(57), 2.0f));
-  const int32_t top = int32_t(green.unit_to_device(green.get_spacing(59), 2.0f));
+  const int32_t left = 4, top = 4;  // 4 points at 100 percent
   ASSERT_GT(left, 1);
   EXPECT_EQ(picture->pixel(0, 0), 0xFFFFFFu);
   EXPECT_EQ(picture->pixel(left, top), 0x00FF00u);  // RGB, green
@@ -207,6 +245,55 @@ TEST_F(PictureFormats, TheBackgroundColourFillsTheEquationArea) {
   const auto plain = render_equation_bitmap(doc, 100);
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->pixel(0, 0), 0xFFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+// The white band is the picture's, at the picture's zoom: 2 points at 200 % are 4
+// pixels whether the document is viewed at 100 % or at 300 %, and the view keeps
+// its zoom.
+TEST_F(PictureFormats, MarginsAreThePicturesAtItsOwnZoomWhateverTheViewZoom) {
+  ceqn_editor green;
+  ASSERT_TRUE(read_green(native, green));
+  for (int32_t s = 57; s <= 60; ++s) green.get_spacing(s) = cunit(cunit::points, 2.0f);
+  green.zoom = 100;
+  green.relayout_full(green.root);
+  const auto bare = render_equation_picture(green, 200, 0);
+  ASSERT_TRUE(bare);
+  for (const int32_t view_zoom : {100, 300}) {
+    green.zoom = view_zoom;
+    green.relayout_full(green.root);
+    const auto picture = render_equation_bitmap(green, 200);
+    ASSERT_TRUE(picture) << view_zoom;
+    EXPECT_EQ(picture->width(), bare->width() + 8) << view_zoom;
+    EXPECT_EQ(picture->height(), bare->height() + 8) << view_zoom;
+    // Whether a column (or a row) of the picture is all white, or holds the green of the equation's area.
+    const auto column = [&](int32_t x, uint32_t colour) {
+      bool all = true, any = false;
+      for (int32_t y = 0; y < picture->height(); ++y) {
+        all = all && picture->pixel(x, y) == colour;
+        any = any || picture->pixel(x, y) == colour;
+      }
+      return colour == 0xFFFFFFu ? all : any;
+    };
+    const auto row = [&](int32_t y, uint32_t colour) {
+      bool all = true, any = false;
+      for (int32_t x = 0; x < picture->width(); ++x) {
+        all = all && picture->pixel(x, y) == colour;
+        any = any || picture->pixel(x, y) == colour;
+      }
+      return colour == 0xFFFFFFu ? all : any;
+    };
+    constexpr uint32_t white = 0xFFFFFFu, green_rgb = 0x00FF00u;
+    const int32_t right = picture->width() - 1, bottom = picture->height() - 1;
+    EXPECT_TRUE(column(3, white) && column(4, green_rgb)) << view_zoom;
+    EXPECT_TRUE(column(right - 3, white) && column(right - 4, green_rgb)) << view_zoom;
+    EXPECT_TRUE(row(3, white) && row(4, green_rgb)) << view_zoom;
+    EXPECT_TRUE(row(bottom - 3, white) && row(bottom - 4, green_rgb)) << view_zoom;
+    EXPECT_EQ(green.zoom, view_zoom);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/clock_source.h"
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/mtef_bytes.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -349,7 +350,7 @@ TEST_F(batch_converter, EmptyEquationsOfLibreOfficeAreSkippedAndSaidToBeEmpty) {
   const std::string log = read_text(dir_ / "run.log");
   for (const auto& d : documents) {
     const std::string stem = fs::path(d.source).stem().string();
-    EXPECT_NE(log.find("\r\n Convert: " + (dir_ / d.source).string() + "\r\n      Equation 2 is empty: skipped\r\n" +
+    EXPECT_NE(log.find("\r\n Convert: " + (dir_ / d.source).string() + "\r\n      Equation 2: The equation is empty: there is nothing in it to show\r\n" +
                        "      To: " + (dir_ / "out" / (stem + "_1.vqf")).string() + "\r\n      To: " +
                        (dir_ / "out" / (stem + "_3.vqf")).string() + "\r\n"),
               std::string::npos)
@@ -357,6 +358,37 @@ TEST_F(batch_converter, EmptyEquationsOfLibreOfficeAreSkippedAndSaidToBeEmpty) {
         << log;
     EXPECT_FALSE(fs::exists(dir_ / "out" / (stem + "_2.vqf"))) << d.source;
   }
+}
+
+// A MathML file refused at the nesting limit says so in the log, and MathType
+// data a LaTeX file carries that is refused is named when the file's LaTeX is
+// converted instead.
+TEST_F(batch_converter, RefusalsAtALimitAreLoggedInWords) {
+  const std::string too_deep = "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.";
+  std::string rows, closes;
+  for (int i = 0; i < 3000; ++i) rows += "<mrow>", closes += "</mrow>";
+  write_text(dir_ / "deep.mml", "<math>" + rows + "<mi>x</mi>" + closes + "</math>");
+  // MathType's text form of data nested 20,000 deep (lines in lines), then the LaTeX.
+  bytes mtef = {5, 1, 0, 6, 0, 'K', 0, 0};
+  for (int i = 0; i < 20000; ++i) mtef.insert(mtef.end(), {0x01, 0x00});
+  write_text(dir_ / "carrier.tex", "%MathType!MTEF!2!1!+-\n%" + mtef_text_form(mtef) + "!\n$y$\n");
+  get_import_export_options().MathTypeImpMTEF = 1;
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  {
+    CBatchConverter converter(s);
+    EXPECT_FALSE(converter.ConvertFile((dir_ / "deep.mml").string()));
+    EXPECT_EQ(converter.ErrorText(), too_deep);
+    EXPECT_TRUE(converter.ConvertFile((dir_ / "carrier.tex").string()));
+  }
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find("  Error:" + too_deep + "\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("  Warning:The MathType equation this file carries was not read: " + too_deep +
+                     " Its LaTeX was read instead.\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(read_text(dir_ / "out" / "carrier.vqf").find("\\C(y)"), std::string::npos);
 }
 
 TEST_F(batch_converter, WordDocumentsConvertEachEquation) {

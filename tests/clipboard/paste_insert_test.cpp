@@ -359,7 +359,7 @@ TEST_F(PasteInsert, MathMLInsertion) {
   const int32_t steps = ed->actions().undo_count();
   EXPECT_FALSE(ed->insert_mathml("<math><bad"));
   ASSERT_EQ(messages(), 1u);
-  EXPECT_EQ(notes->entries().back().text, "Error while Importing MathML!!\nbad input from fake::read.");
+  EXPECT_EQ(notes->entries().back().text, "Error while Importing MathML!!\nbad input.");
   EXPECT_EQ(text(), after);
   EXPECT_EQ(ed->actions().undo_count(), steps);
 }

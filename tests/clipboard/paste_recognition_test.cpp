@@ -118,7 +118,7 @@ TEST_F(PasteRecognition, ConverterErrorsAreShownWithTheirSource) {
   clipboard_text(k_mathml);
   EXPECT_TRUE(ed->paste_clipboard());  // typed in at last
   ASSERT_GE(notes->entries().size(), 1u);
-  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nbad input from fake::read.");
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathML!!\nbad input.");
   // The MathML reader gets the DTD settings; AsciiMath and LaTeX get the asterisk option.
   EXPECT_EQ(conv->calls[0], "mathml:" + k_mathml);
 }
@@ -246,7 +246,7 @@ TEST_F(PasteRecognition, TextNoReaderTakesIsReportedAndTypedInAsOneStep) {
   ASSERT_EQ(notes->count(recording_notifier::kind::ok), 1u);
   const std::string& shown = notes->entries()[0].text;
   EXPECT_EQ(shown.rfind("Error while Importing LaTeX!!\n", 0), 0u) << shown;
-  EXPECT_NE(shown.find(" from CMlLatex::"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("CMl"), std::string::npos) << shown;  // no place inside the converter
   // One undo takes the whole text away again.
   ASSERT_TRUE(ed->actions().can_undo());
   EXPECT_EQ(ed->actions().top()->kind, action_kind_char);

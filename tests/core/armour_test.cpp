@@ -12,6 +12,8 @@
 #include "core/armour/armoured_text.h"
 #include "core/armour/eps_data_block.h"
 #include "core/base/compressed_block.h"
+#include "core/base/input_refusal.h"
+#include "core/base/native_text_bound.h"
 #include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "tests/support/fake_services.h"
@@ -78,6 +80,29 @@ TEST(ArmouredText, BrokenLinesWithPercentAndBlanksDecodeAlike) {
   EXPECT_EQ(decode_armoured_text(broken), data);
   // A final digit alone yields nothing.
   EXPECT_EQ(decode_armoured_text("HF9S0"), "abc");
+}
+
+// A block whose text would be longer than an equation within the node budget can
+// need is refused as too large from its head, before anything is unpacked; at the
+// bound itself the size is no reason (this block fails the other checks).
+TEST(ArmouredText, ABlockClaimingMoreThanTheBudgetNeedsIsRefusedAsTooLarge) {
+  EXPECT_EQ(k_max_native_text, 200000u * 256u + (1u << 20));
+  const auto block_claiming = [](uint32_t text) {
+    std::string b = bytes({0x1F, 0x8B});
+    const uint32_t field = text + 10;
+    for (int i = 0; i < 4; ++i) b.push_back(char(field >> (8 * i)));
+    return b + bytes({0x03, 0x00, 0, 0, 0, 0});  // an empty deflate stream, a CRC
+  };
+  take_input_refusal();
+  std::string out;
+  EXPECT_FALSE(unarmour_native_text(encode_armoured_text(block_claiming(k_max_native_text)), out));
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
+  EXPECT_FALSE(unarmour_native_text(encode_armoured_text(block_claiming(k_max_native_text + 1)), out));
+  EXPECT_EQ(take_input_refusal(), input_refusal::too_large);
+  // The bare digits of an EPS data block, the same.
+  EXPECT_FALSE(unarmour_native_text(pack_six_bit(block_claiming(k_max_native_text + 1)), out));
+  EXPECT_EQ(take_input_refusal(), input_refusal::too_large);
+  EXPECT_TRUE(out.empty());
 }
 
 TEST(EpsDataBlock, WritesOneLinePerHundredDigits) {

@@ -19,6 +19,25 @@ TEST(OptionPages, ImageRateList) {
   EXPECT_EQ(l.items.size(), 11u);
 }
 
+TEST(OptionPages, ImageRateListHoldsElevenSizesAndTakesFiftyToEightHundred) {
+  const image_rate_list l = make_image_rate_list(100, 200);
+  EXPECT_EQ(l.items, (std::vector<std::string>{"50%", "100%", "125%", "150%", "200%", "300%", "400%", "500%", "600%",
+                                               "700%", "800%"}));
+  EXPECT_EQ(l.selected, 1);
+  // One past either end is out of range: the fallback is shown.
+  for (const std::int32_t outside : {49, 801}) {
+    const image_rate_list out = make_image_rate_list(outside, 200);
+    EXPECT_EQ(out.items.size(), 11u) << outside;
+    EXPECT_EQ(out.selected, 4) << outside;
+  }
+  EXPECT_EQ(read_image_rate("49", 100).value, 100);
+  EXPECT_TRUE(read_image_rate("49", 100).beep);
+  EXPECT_EQ(read_image_rate("801%", 100).value, 100);
+  EXPECT_TRUE(read_image_rate("801%", 100).beep);
+  EXPECT_EQ(read_image_rate("800%", 100).value, 800);
+  EXPECT_FALSE(read_image_rate("800%", 100).beep);
+}
+
 TEST(OptionPages, ImageRateReading) {
   struct rate_case {
     const char* text;

@@ -23,7 +23,9 @@ TEST_F(NestingLimit, FractionsNestOnlyAsDeepAsTheEquationOpensAgain) {
   while (inserted < 400 && ed->insert_template(1, 0)) ++inserted;
   EXPECT_EQ(inserted, (k_max_nesting - 2) / 2);
   ASSERT_EQ(notes->entries().size(), 1u);
-  EXPECT_NE(notes->entries()[0].text.find("256 levels"), std::string::npos) << notes->entries()[0].text;
+  EXPECT_EQ(notes->entries()[0].text,
+            "This would nest the equation more than 256 levels deep, deeper than Velmorant keeps: it was not "
+            "inserted.");
   EXPECT_LE(nesting_depth(ed->root, true), k_max_nesting);
   // The refused step left nothing: undo takes back the last fraction that went in.
   const std::string built = text();

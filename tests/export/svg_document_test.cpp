@@ -130,6 +130,41 @@ TEST_F(svg_document, EachFontIsParsedOncePerProcess) {
   EXPECT_EQ(svg_font_parse_count(), parsed);
 }
 
+// A font text gives its font element's tag and its element children, each
+// glyph with its character's code; a text that does not parse, or whose
+// children hold content or namespaces, gives no font. Either answer is kept:
+// the text is parsed once.
+TEST_F(svg_document, AFontTextIsParsedOnceAndOnlyAWellFormedOneGivesAFont) {
+  forget_parsed_svg_fonts();
+  static const std::string good =
+      "<font id=\"F\" horiz-adv-x=\"500\"><font-face font-family=\"F\"/><missing-glyph d=\"\"/>"
+      "<glyph unicode=\"a\" d=\"M0 0\"/><glyph unicode=\"&amp;#x2211;\"/></font>";
+  const parsed_svg_font* font = parsed_svg_font_of_text(good);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->root.name, "font");
+  EXPECT_EQ(font->root.open, "<font horiz-adv-x=\"500\" id=\"F\"");  // the parser's order
+  ASSERT_EQ(font->children.size(), 4u);
+  EXPECT_FALSE(font->children[0].glyph);
+  EXPECT_EQ(font->children[0].tag.open, "<font-face font-family=\"F\"");
+  EXPECT_FALSE(font->children[1].glyph);
+  EXPECT_TRUE(font->children[2].glyph);
+  EXPECT_EQ(font->children[2].code, 'a');
+  EXPECT_TRUE(font->children[3].glyph);
+  EXPECT_EQ(font->children[3].tag.open, "<glyph unicode=\"&amp;#x2211;\"");
+  EXPECT_EQ(svg_font_parse_count(), 1u);
+
+  static const std::string cut = "<font id=\"F\"><glyph unicode=\"a\"";
+  static const std::string content = "<font><glyph unicode=\"a\">x</glyph></font>";
+  static const std::string spaced = "<font xmlns:q=\"urn:q\"><q:glyph unicode=\"a\"/></font>";
+  for (const std::string* text : {&cut, &content, &spaced}) {
+    EXPECT_EQ(parsed_svg_font_of_text(*text), nullptr) << *text;
+    EXPECT_EQ(parsed_svg_font_of_text(*text), nullptr) << *text;  // asked again: the kept answer
+  }
+  EXPECT_EQ(parsed_svg_font_of_text(good), font);
+  EXPECT_EQ(svg_font_parse_count(), 4u);
+  forget_parsed_svg_fonts();
+}
+
 TEST_F(svg_document, NumbersHaveSixDigitsAndNoExponent) {
   const struct {
     float value;

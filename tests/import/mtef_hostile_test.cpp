@@ -2,9 +2,14 @@
 // counts, deep nesting. Each is refused or read; nothing reads past the data.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "import/mtef/mtef_import.h"
 #include "import/mtef/mtef_reader_state.h"
+#include "core/base/input_refusal.h"
 #include "tests/import/mtef_fixture.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -180,6 +185,30 @@ TEST_F(MtefHostile, LongEmbellishmentListsReadInLinearTime) {
   size_t dots = 0;
   for (size_t at = text.find("\\A(2,8)"); at != std::string::npos; at = text.find("\\A(2,8)", at + 1)) ++dots;
   EXPECT_EQ(dots, mtef_max_accents) << text.substr(0, 200);
+}
+
+// Data nested past the limit is refused with the limit in words, and the
+// refusal is noted for the command that tells the user.
+TEST_F(MtefHostile, NestingPastTheLimitIsRefusedByName) {
+  bytes deep = cat({v5::header(), {0x01, 0x00}});
+  for (int i = 0; i < 20000; ++i) deep.insert(deep.end(), {0x01, 0x00});
+  take_input_refusal();
+  EXPECT_EQ(content(deep), "<fails>");
+  EXPECT_EQ(mtef_refusal_text(), "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.");
+  EXPECT_EQ(take_input_refusal(), input_refusal::too_deep);
+  // Other faults keep their own words.
+  EXPECT_EQ(content(cat({v5::header(), {0x20}})), "<fails>");
+  EXPECT_EQ(mtef_refusal_text().rfind("Unreadable MathType data: ", 0), 0u) << mtef_refusal_text();
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
+}
+
+// Nine bytes found by fuzzing (a choosing byte, then a header and three records)
+// that took half a second to read.
+TEST_F(MtefHostile, TheNineBytesAreReadAsAnEmptyEquation) {
+  std::ifstream in(vq::test::data_dir() / "mtef" / "mtef-importer-9-bytes-slow.bin", std::ios::binary);
+  const bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(file.size(), 9u);
+  EXPECT_EQ(content(bytes(file.begin() + 1, file.end())), "\\B{}");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/base/equation_limits.h"
 #include "core/base/input_refusal.h"
 #include "core/model/ceq_tree.h"
+#include "core/native/native_document_io.h"
+#include "editor/ceqn_editor.h"
 #include "import/tex/tex_import.h"
 #include "import/tex/tex_line_pass.h"
 #include "import/tex/tex_nodes.h"
@@ -29,6 +31,36 @@ TEST_F(TexHostile, NestingBeyondTheParserStackIsRefused) {
   EXPECT_EQ(tex("$" + repeat("\\sqrt{", 150) + "x" + repeat("}", 150) + "$"), "<fails>");
   EXPECT_EQ(tex("$" + repeat("{", 500) + "$"), "<fails>");
   EXPECT_EQ(tex("$" + repeat("}", 500) + "$"), "<fails>");  // a syntax error: refused, not emptied
+}
+
+TEST_F(TexHostile, ATreeOfExactlyTheNestingLimitIsReadAndOneLevelMoreIsRefusedByName) {
+  // Root box, 63 roots (a template and its box each) and a chain of 64 fractions
+  // (the same each) around a letter: 256 levels.
+  const auto shape = [](const std::string& first) {
+    return "$" + repeat("\\sqrt{", 63) + first + repeat("\\over a", tex_max_operator_chain) + repeat("}", 63) + "$";
+  };
+  take_input_refusal();
+  ceq* root = tex_import(shape("a"));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(nesting_depth(root), k_max_nesting);
+  delete_node_tree(root);
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
+  // An empty root in place of the letter: its radicand box is level 257.
+  EXPECT_EQ(tex_import(shape("\\sqrt{}")), nullptr);
+  EXPECT_EQ(input_refusal_message(take_input_refusal()),
+            "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.");
+}
+
+TEST_F(TexHostile, NestingPastTheParserOrTheLinePassIsRefusedAsTooDeep) {
+  for (const std::string& text : {"$" + repeat("{", 200) + "x" + repeat("}", 200) + "$",
+                                  "$a" + repeat("\\over a", tex_max_operator_chain + 1) + "$"}) {
+    take_input_refusal();
+    EXPECT_EQ(tex_import(text), nullptr) << text.substr(0, 20);
+    EXPECT_EQ(take_input_refusal(), input_refusal::too_deep) << text.substr(0, 20);
+  }
+  // A syntax error is no limit.
+  EXPECT_EQ(tex_import("$" + repeat("}", 500) + "$"), nullptr);
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
 }
 
 TEST_F(TexHostile, OperatorChainsAreBounded) {
@@ -75,11 +107,13 @@ TEST_F(TexHostile, LongTextsReadInLinearTime) {
 
 TEST_F(TexHostile, ATextPastTheNodeBudgetIsRefusedAsTooLarge) {
   take_input_refusal();
-  ceq* fits = tex_import("$" + std::string(100000, 'x') + "$");
-  EXPECT_NE(fits, nullptr);
+  // The root box and its letters: 200,000 nodes, and one more.
+  ceq* fits = tex_import("$" + std::string(199999, 'x') + "$");
+  ASSERT_NE(fits, nullptr);
+  EXPECT_EQ(count_tree_nodes(fits), 200000);
   delete_node_tree(fits);
   EXPECT_EQ(take_input_refusal(), input_refusal::none);
-  EXPECT_EQ(tex_import("$" + std::string(k_node_budget, 'x') + "$"), nullptr);
+  EXPECT_EQ(tex_import("$" + std::string(200000, 'x') + "$"), nullptr);
   EXPECT_EQ(take_input_refusal(), input_refusal::too_large);
 }
 
@@ -92,36 +126,49 @@ TEST_F(TexHostile, MatricesBeyondTheGridStayGroups) {
   EXPECT_EQ(tex(largest).substr(0, 19), "\\B{\\T(47,31,31,0,1)");
 }
 
-TEST_F(TexHostile, StrayBytes) {
-  const std::string texts[] = {
-      std::string("$a\0b$", 5),
-      "$\xFF\xFF\xFF$",
-      "$\xFF",
-      "$\\font\\x=\"never closed$",
-      "$\\font\\x=\"{\"}\" \\x y$",
-      "$\\size 99999999999999999999999999999 x$",
-      "$\\size -5 x$",
-      "$\\above 99999999999 x$",
-      "$a \\above -3pt b$",
-      "$\\left\\$",
-      "$\\left",
-      "$\\",
-      "$^",
-      "${}^{}_{}$",
-      "$\\sqrt[$",
-      "$\\sqrt[]]]]$",
-      "$\\cr\\cr\\cr$",
-      "$&&&$",
-      "$\\begin{matrix}a\\end{matrix}$",
-      "$\\hat\\hat\\hat x$",
-      "$'''''''$",
-      "$x''''''''''$",
-      "$\\mathstyle\\mathstyle{}$",
-      "$\\noalign\\eqleft\\eqtop{a\\cr b}$",
+// Each text is refused, or read into an equation whose native text the editor
+// reads back and writes again as it was.
+TEST_F(TexHostile, StrayBytesAreRefusedOrReadBack) {
+  struct row {
+    std::string text;
+    const char* content;  // null: refused
   };
-  for (const std::string& t : texts) {
-    std::string content;
-    tex_import_content(t, content);  // any answer will do; no crash, no leak
+  const row rows[] = {
+      {std::string("$a\0b$", 5), "\\B{\\C(ab)}"},
+      {"$\xFF\xFF\xFF$", nullptr},
+      {"$\xFF", nullptr},
+      {"$\\font\\x=\"never closed$", nullptr},
+      {"$\\font\\x=\"{\"}\" \\x y$", "\\B{\\C[,,,,,0,,,,](y)}"},
+      {"$\\size 99999999999999999999999999999 x$", "\\B{\\C[,,,,,,2147483520,,,](x)}"},
+      {"$\\size -5 x$", "\\B{\\C[,,,,,,012,,,](x)}"},
+      {"$\\above 99999999999 x$", "\\B{\\T(6){\\B{\\C(x)}\\B{}\\V(23)}}"},
+      {"$a \\above -3pt b$", "\\B{\\T(6){\\B{\\S(291)\\C(3)\\C(ptb)}\\B{\\C(a)}\\V(23)}}"},
+      {"$\\left\\$", nullptr},
+      {"$\\left", nullptr},
+      {"$\\", nullptr},
+      {"$^", nullptr},
+      {"${}^{}_{}$", "\\B{\\T(18){\\B{}\\B{}}}"},
+      {"$\\sqrt[$", nullptr},
+      {"$\\sqrt[]]]]$", "\\B{\\T(12,0){\\B{\\C(\\])}\\B{}\\V(0)}\\C(\\]\\])}"},
+      {"$\\cr\\cr\\cr$", nullptr},
+      {"$&&&$", "\\B{&&&}"},
+      {"$\\begin{matrix}a\\end{matrix}$", "\\B{\\C[,,,1,,,,,,](begin)\\C(matrixa)\\C[,,,1,,,,,,](end)\\C(matrix)}"},
+      {"$\\hat\\hat\\hat x$", nullptr},
+      {"$'''''''$", nullptr},
+      {"$x''''''''''$", nullptr},
+      {"$\\mathstyle\\mathstyle{}$", "\\B{}"},
+      {"$\\noalign\\eqleft\\eqtop{a\\cr b}$", "\\M(0,0){\\B{\\C(a)}\\B{\\C(b)}}"},
+  };
+  for (const row& r : rows) {
+    std::string content, document;
+    const bool read = tex_import_content(r.text, content);
+    EXPECT_EQ(read, r.content != nullptr) << r.text;
+    EXPECT_EQ(tex_import_document(r.text, document), read) << r.text;
+    if (!read || r.content == nullptr) continue;
+    EXPECT_EQ(content, std::string(r.content) + "\r") << r.text;
+    ceqn_editor back;
+    ASSERT_TRUE(read_native_document(back, document)) << r.text;
+    EXPECT_EQ(write_native_document(back), document) << r.text;
   }
 }
 

@@ -37,15 +37,37 @@ TEST_F(EquationLimits, TextsNestAsDeepAsTheLimitAndNoDeeper) {
 }
 
 TEST_F(EquationLimits, ATextPastTheNodeBudgetIsRefusedAsTooLarge) {
-  // The root box and its letters: one node each.
-  const ceq_ptr fits = read(native_text("\\B{\\C(" + std::string(k_node_budget - 1, 'x') + ")}"));
+  // The root box and its letters: one node each, 200,000 in all and one more.
+  const ceq_ptr fits = read(native_text("\\B{\\C(" + std::string(199999, 'x') + ")}"));
   ASSERT_NE(fits, nullptr);
-  EXPECT_EQ(count_tree_nodes(fits.get()), k_node_budget);
-  EXPECT_EQ(read(native_text("\\B{\\C(" + std::string(k_node_budget, 'x') + ")}")), nullptr);
+  EXPECT_EQ(count_tree_nodes(fits.get()), 200000);
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
+  EXPECT_EQ(read(native_text("\\B{\\C(" + std::string(200000, 'x') + ")}")), nullptr);
   EXPECT_EQ(take_input_refusal(), input_refusal::too_large);
-  EXPECT_NE(input_refusal_message(input_refusal::too_large).find("200000"), std::string::npos);
   // Nodes made outside a read are not counted.
   EXPECT_NE(read(native_text("\\B{\\C(x)}")), nullptr);
+}
+
+TEST(InputRefusal, EachLimitIsNamedInWordsAndTakenOnce) {
+  EXPECT_EQ(input_refusal_message(input_refusal::too_large),
+            "The equation is too large: Velmorant opens equations of at most 200000 parts.");
+  EXPECT_EQ(input_refusal_message(input_refusal::too_deep),
+            "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.");
+  EXPECT_EQ(input_refusal_message(input_refusal::table_too_large),
+            "The table is too large: Velmorant keeps at most 32 rows and 32 columns.");
+  EXPECT_EQ(input_refusal_message(input_refusal::none), "");
+  note_input_refusal(input_refusal::too_deep);
+  EXPECT_EQ(take_input_refusal(), input_refusal::too_deep);
+  EXPECT_EQ(take_input_refusal(), input_refusal::none);
+}
+
+TEST(NodeBudget, TheDefaultBudgetIsTwoHundredThousandNodes) {
+  node_budget_scope budget;
+  for (int i = 0; i < 200000; ++i) ASSERT_TRUE(node_budget_scope::take_node()) << i;
+  EXPECT_FALSE(budget.spent());
+  EXPECT_FALSE(node_budget_scope::take_node());
+  EXPECT_TRUE(budget.spent());
+  EXPECT_EQ(budget.used(), 200000);
 }
 
 TEST(NodeBudget, EveryScopeAroundANodeCountsItAndARefusalSpendsThemAll) {

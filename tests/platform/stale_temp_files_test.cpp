@@ -109,5 +109,35 @@ TEST(StaleTempFiles, AKilledSavesFileGoesAtTheNextSaveAndNothingElse) {
   EXPECT_EQ(vq::test::read_file(folder / "eq.vqf"), "keep");
 }
 
+TEST(StaleTempFiles, APartFileNamesItsProcess) {
+  const std::pair<const char*, long> table[] = {
+      {"eq.pdf.part-4711", 4711}, {".eq.eps.AbC123.tmp.part-12", 12}, {"eq.pdf.part-", -1},
+      {".part-12", -1},           {"eq.pdf.part-012", -1},             {"eq.pdf.part-12a", -1},
+      {"eq.pdf.part-1234567890", -1}, {"eq.pdf.part-+5", -1},          {"eq.pdf", -1},
+  };
+  for (const auto& [name, pid] : table) EXPECT_EQ(part_file_process(name), pid) << name;
+}
+
+// Earlier versions wrote EPS and PDF files as "<file>.part-<process>" before the
+// rename: such a file whose process is gone goes at the next save, one whose
+// process still runs stays.
+TEST(StaleTempFiles, APartFileOfAProcessThatIsGoneGoesAtTheNextSave) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  int status = 0;
+  ::waitpid(gone, &status, 0);
+  const fs::path folder = vq::test::sandbox_dir() / "stale-part";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string dead = "eq.pdf.part-" + std::to_string(gone);
+  const std::string living = "eq.eps.part-" + std::to_string(::getpid());
+  for (const std::string& n : {dead, living, std::string("keep.txt")}) std::ofstream(folder / n) << "x";
+  fs::create_symlink(folder / "keep.txt", folder / ("link.pdf.part-" + std::to_string(gone)));
+  ASSERT_TRUE(replace_file_atomically(folder / "other.pdf", std::string_view("y")));
+  EXPECT_EQ(names_in(folder), (std::set<std::string>{living, "keep.txt", "link.pdf.part-" + std::to_string(gone),
+                                                      "other.pdf"}));
+}
+
 }  // namespace
 }  // namespace vq::platform

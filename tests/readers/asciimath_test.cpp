@@ -135,7 +135,7 @@ TEST_F(ReaderTest, AsciiMathConstructs) {
 }
 
 TEST_F(ReaderTest, AsciiMathHostileInputIsRefusedOrBounded) {
-  EXPECT_EQ(asciimath(std::string(300, '(') + "x" + std::string(300, ')')), "error 17 at CMlAsciiMath::ReadExpression");
+  EXPECT_EQ(asciimath(std::string(300, '(') + "x" + std::string(300, ')')), "error 21 at CMlAsciiMath::ReadTop");
   // Unclosed brackets are bracket symbols, not nesting.
   EXPECT_EQ(asciimath("((x"), R"(\B{\S(282)\S(282)\C(x)})");
   // The editor's grid holds 32 rows: a longer list is read as groups.

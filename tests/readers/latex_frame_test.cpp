@@ -123,12 +123,12 @@ TEST_F(ReaderTest, LatexStylePrefixShapesThePiece) {
 TEST_F(ReaderTest, LatexHostileNestingIsRefused) {
   std::string deep(300, '{');
   deep += "x" + std::string(300, '}');
-  EXPECT_EQ(latex("$" + deep + "$"), "error 8 at CMlLatex::ReadElements");
+  EXPECT_EQ(latex("$" + deep + "$"), "error 21 at CMlLatex::ReadLatex");
   std::string fractions;
   for (int i = 0; i < 150; ++i) fractions += "\\frac{";
   fractions += "x";
   for (int i = 0; i < 150; ++i) fractions += "}{y}";
-  EXPECT_EQ(latex("$" + fractions + "$").substr(0, 7), "error 8");
+  EXPECT_EQ(latex("$" + fractions + "$"), "error 21 at CMlLatex::ReadElements");
 }
 
 }  // namespace

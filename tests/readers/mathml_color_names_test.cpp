@@ -1,4 +1,4 @@
-// The sixteen colour names of MathML and the colours they stand for.
+// The sixteen colour names of HTML 4 (those of MathML 2) and the colours they stand for.
 #include <gtest/gtest.h>
 
 #include "convert/readers/mathml/CMlMathML.h"
@@ -17,7 +17,7 @@ TEST(MathMLColourNames, EachNameGivesItsColour) {
   };
   for (const auto& r : rows) EXPECT_EQ(CMlMathML::ParseColor(r.name), r.value) << r.name;
   // Only the whole name counts.
-  for (const char* other : {"grey", "aquamarine", "bla", "", " red"}) {
+  for (const char* other : {"gray1", "aqua marine", "bla", "", "re d"}) {
     EXPECT_EQ(CMlMathML::ParseColor(other), 0u) << other;
   }
 }

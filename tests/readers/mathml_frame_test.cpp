@@ -86,8 +86,8 @@ TEST_F(ReaderTest, MathMLErrorsCarryTheirCodeAndPlace) {
       {"", windows(), "error 2 at CMlXMLDocument::CreateByXML Parse Error"},
       {"<html><p/></html>", windows(), "error 5 at CMlMathML::ReadMathML"},
       {"<math><mfrac><mi>a</mi></mfrac></math>", windows(), "error 5 at CMlMathML::ReadChildNode"},
-      // Nothing to write is a failure without a report.
-      {"<math></math>", windows(), "error 0 at "},
+      // Nothing to write is refused as an empty equation.
+      {"<math></math>", windows(), "error 20 at CMlMathML::OutputVqf"},
   };
   for (const auto& c : cases) {
     clear_conversion_reports();
@@ -178,7 +178,8 @@ TEST_F(ReaderTest, KeptDTDsDoNotLeakBetweenDocuments) {
   const std::string greek = "\\B{\\S(57)}";
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(mathml_document(named), greek) << round;
-    // The other DTD (read as empty) declares no alpha: the letter is dropped.
-    EXPECT_EQ(mathml_document(other), "error 0 at ") << round;
+    // The other DTD (read as empty) declares no alpha: the letter is dropped,
+    // and nothing is left.
+    EXPECT_EQ(mathml_document(other), "error 20 at CMlMathML::OutputVqf") << round;
   }
 }

@@ -148,9 +148,10 @@ TEST_F(ReaderTest, RowsPairBracketsIntoFences) {
       // Delimiters outside the nine texts are the stretchy glyphs of their characters.
       {"<mfenced open=\"&#x27E8;\" close=\"&#x27E9;\"><mi>a</mi></mfenced>", "\\B{\\T(0,3){\\B{\\C(a)}\\V(9)\\V(10)}}"},
       {"<mfenced open=\"&#x230A;\" close=\"&#x2016;\"/>", "\\B{\\T(0,3){\\B{}\\V(11)\\V(24)}}"},
-      // Without a delimiter to draw, the content stays, between the characters given.
+      // Without a delimiter to draw, the content stays, between the characters
+      // given; a side no glyph draws is a character before the fence's other side.
       {"<mfenced open=\"\" close=\"\"><mi>a</mi></mfenced>", "\\B{\\C(a)}"},
-      {"<mfenced open=\"a\"><mi>b</mi></mfenced>", "\\B{\\C(a)\\C(b)\\C(\\))}"},
+      {"<mfenced open=\"a\"><mi>b</mi></mfenced>", "\\B{\\C(a)\\T(2,3){\\B{\\C(b)}\\V(4)}}"},
   });
 }
 
@@ -217,11 +218,11 @@ TEST_F(ReaderTest, TablesBecomeMatricesOrLines) {
        "\\B{\\T(47,2,1,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(b)}}}\\C(x)}"},
       {"<mtable side=\"left\"><mlabeledtr><mtd><mtext>(1)</mtext></mtd><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd>"
        "</mlabeledtr></mtable>",
-       "\\B{\\T(47,1,1,0,0){\\R(0,0){\\B{\\C(\\(1\\))}}}\\SP(4)\\SP(4)\\SP(4)\\SP(4)\\SP(4)"
+       "\\B{\\T(47,1,1,0,0){\\R(0,0){\\B{\\C[,,,7,,,,0,,](\\(1\\))}}}\\SP(4)\\SP(4)\\SP(4)\\SP(4)\\SP(4)"
        "\\T(47,1,2,0,1){\\R(1,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(b)}}}}"},
       {"<mtable><mlabeledtr><mtd><mtext>(1)</mtext></mtd><mtd><mi>a</mi></mtd></mlabeledtr></mtable>",
        "\\B{\\T(47,1,1,0,1){\\R(1,0){\\B{\\C(a)}}}\\SP(4)\\SP(4)\\SP(4)\\SP(4)\\SP(4)"
-       "\\T(47,1,1,0,0){\\R(0,0){\\B{\\C(\\(1\\))}}}}"},
+       "\\T(47,1,1,0,0){\\R(0,0){\\B{\\C[,,,7,,,,0,,](\\(1\\))}}}}"},
       // The widest row sets the columns (a short first row loses nothing after
       // it); a cell reads all it holds.
       {"<mtable><mtr><mtd><mi>a</mi><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr>"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_spaces.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       {"<mi>&#x1D465;</mi><mi>&#x1D41A;</mi>", "\\B{\\C(x)\\C[,,,,,,,2,0,](a)}"},
       // Characters of the platform's 8-bit set are text characters.
       {"<mi>&#xE9;</mi>", "\\B{\\u[,,,,,,,0,,](233)}"},
-      {"<mo>&#x2062;</mo><mi>&#x2146;</mi>", "\\B{\\C(d)}"},
+      {"<mo>&#x2062;</mo><mi>&#x2146;</mi>", "\\B{\\C[,,,33,,,,4,0,](d)}"},
       // Text is upright and keeps its blanks ("n terms"), a bar outside an
       // operator is the ordinary vertical line.
       {"<mtext>  a b  </mtext><mtext> </mtext>", "\\B{\\C(  a b  )}"},
@@ -133,7 +134,7 @@ TEST_F(ReaderTest, StyleAttributesChangeTheInheritedStyle) {
       {"<mstyle fontweight=\"normal\" fontstyle=\"normal\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,0,,](x)}"},
       // A later "color" wins; colours keep the run's own face.
       {"<mstyle mathcolor=\"red\" color=\"#0000ff\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,4,129,](x)}"},
-      {"<mstyle mathcolor=\"Red\"><mi>x</mi></mstyle>", "\\B{\\C(x)}"},
+      {"<mstyle mathcolor=\"Red\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,4,128,](x)}"},
       {"<mstyle mathcolor=\"#f00\"><mi>sin</mi></mstyle>", "\\B{\\C[,,,,,,,1,128,](sin)}"},
       {"<mstyle mathsize=\"150%\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,18,4,0,](x)}"},
       {"<mstyle mathsize=\"-2pt\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,0,4,0,](x)}"},
@@ -149,11 +150,11 @@ TEST_F(ReaderTest, StyleAttributesChangeTheInheritedStyle) {
 
 TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
   EXPECT_EQ(CMlMathML::ParseColor("#ff0000"), 0xFF0000u);
-  EXPECT_EQ(CMlMathML::ParseColor("#f00"), 0x000F00u);
+  EXPECT_EQ(CMlMathML::ParseColor("#f00"), 0xFF0000u);
   EXPECT_EQ(CMlMathML::ParseColor("#"), 0u);
-  EXPECT_EQ(CMlMathML::ParseColor("#1234567"), 0x234567u);
+  EXPECT_EQ(CMlMathML::ParseColor("#1234567"), 0u);
   EXPECT_EQ(CMlMathML::ParseColor("teal"), 0x008080u);
-  EXPECT_EQ(CMlMathML::ParseColor("Teal"), 0u);
+  EXPECT_EQ(CMlMathML::ParseColor("Teal"), 0x008080u);
   const struct {
     const char* text;
     double size;
@@ -176,12 +177,36 @@ TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
   }
   // Only other forms of a character the tables hold are mapped: the two
   // epsilons, the star and the n-ary circled plus are characters of their own.
-  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x2219), 0x22C5);
+  EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x2219), 0x2022);
   EXPECT_EQ(CMlMathML::NormalizeCodePoint(0x025B), 0x03B5);
   for (int32_t kept : {0x03F5, 0x03B5, 0x22C6, 0x2A01, 0x2127, 0x0041, 0x22C5, 0x00B7}) {
     EXPECT_EQ(CMlMathML::NormalizeCodePoint(kept), kept) << kept;
   }
   EXPECT_EQ(CMlMathML::TrimBlanks(" \r\n a b \n"), "a b");
+}
+
+TEST(MathMLSpaces, TheSevenNamedWidthsAreEighteenthsOfAnEm) {
+  const char* const names[] = {"veryverythinmathspace", "verythinmathspace", "thinmathspace", "mediummathspace",
+                               "thickmathspace",        "verythickmathspace", "veryverythickmathspace"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(mathml_named_space_em(names[i]), (i + 1) / 18.0) << names[i];
+  for (const char* other : {"", "thin", "thinmathspaces", "ThinMathSpace", "negativethinmathspace"}) {
+    EXPECT_FALSE(mathml_named_space_em(other)) << other;
+  }
+}
+
+// Each named width becomes the space nearest to its eighteenths of an em: one
+// eighteenth is nearer nothing than any space (after a letter, so that the
+// equation holds something).
+TEST_F(ReaderTest, NamedSpacesAreTheSpacesNearestToTheirWidths) {
+  expect_mathml({
+      {"<mi>a</mi><mspace width=\"veryverythinmathspace\"/>", "\\B{\\C(a)}"},
+      {"<mi>a</mi><mspace width=\"verythinmathspace\"/>", "\\B{\\C(a)\\SP(7)}"},
+      {"<mi>a</mi><mspace width=\"thinmathspace\"/>", "\\B{\\C(a)\\SP(2)}"},
+      {"<mi>a</mi><mspace width=\"mediummathspace\"/>", "\\B{\\C(a)\\SP(8)}"},
+      {"<mi>a</mi><mspace width=\"thickmathspace\"/>", "\\B{\\C(a)\\SP(8)}"},
+      {"<mi>a</mi><mspace width=\"verythickmathspace\"/>", "\\B{\\C(a)\\SP(3)}"},
+      {"<mi>a</mi><mspace width=\"veryverythickmathspace\"/>", "\\B{\\C(a)\\SP(3)}"},
+  });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/input_refusal.h"
 #include "tests/readers/mathtype_fixture.h"
 
 namespace {
@@ -106,19 +107,31 @@ TEST_F(ReaderTest, MathTypeDeepNesting) {
   // Deep enough for a real equation: read and loaded.
   const std::string twenty = mtef5({nested_fractions(20)});
   EXPECT_EQ(twenty.rfind("\\B{\\T(6){", 0), 0u) << twenty;
-  // Deeper than the editor's trees: refused with an error, when building and when only parsing.
-  EXPECT_EQ(mtef5({nested_fractions(110)}), "error 15 at CMlMathType::Read_mt");
-  EXPECT_EQ(mtef5({nested_fractions(150)}), "error 15 at CMlMathType::Read_v5_line");
-  EXPECT_EQ(mtef5({v5::line({v5::tmpl(10, 0, {v5::line({v5::ch(3, 'x')}), nested_fractions(150)})})}),
-            "error 15 at CMlMathType::Read_v5_line");
+  // Deeper than the editor's trees: refused at the nesting limit, when building and
+  // when only parsing, and the refusal noted for the command that says so.
   bytes lines3 = v3::line({v3::ch16(3, 'x')});
   for (int i = 0; i < 300; ++i) lines3 = v3::line({lines3});
-  EXPECT_EQ(mtef3({lines3}), "error 15 at CMlMathType::Read_v3_line");
   // A character with more embellishments than a tree may nest.
   bytes many = {0x02, 0x01, 3 + 128, 'x', 0};
   for (int i = 0; i < 1000; ++i) many.insert(many.end(), {0x06, 0x00, 0x05});
   many.push_back(0x00);
-  EXPECT_EQ(mtef5({v5::line({many})}), "error 15 at CMlMathType::Read_v5_EmbellFromCharOption");
+  const struct {
+    std::string read;
+    const char* location;
+  } deep[] = {
+      {mtef5({nested_fractions(110)}), "CMlMathType::Read_mt"},
+      {mtef5({nested_fractions(150)}), "CMlMathType::Read_v5_line"},
+      {mtef5({v5::line({v5::tmpl(10, 0, {v5::line({v5::ch(3, 'x')}), nested_fractions(150)})})}),
+       "CMlMathType::Read_v5_line"},
+      {mtef3({lines3}), "CMlMathType::Read_v3_line"},
+      {mtef5({v5::line({many})}), "CMlMathType::Read_v5_EmbellFromCharOption"},
+  };
+  for (const auto& d : deep) EXPECT_EQ(d.read, std::string("error 21 at ") + d.location);
+  take_input_refusal();
+  mtef5({nested_fractions(150)});
+  EXPECT_EQ(CMlError::GetInstance().GetMessageText(),
+            "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.");
+  EXPECT_EQ(take_input_refusal(), input_refusal::too_deep);
 }
 
 TEST_F(ReaderTest, MathTypeUnknownRecordsAndTemplates) {

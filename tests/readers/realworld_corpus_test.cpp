@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/CMlError.h"
+#include "convert/tree/report/conversion_losses.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/conversion_state.h"
 #include "tests/readers/reader_fixture.h"
@@ -77,6 +79,78 @@ TEST_F(ReaderTest, RealWorldLatexKeepsItsCharacters) { check_input_kind("latex")
 TEST_F(ReaderTest, RealWorldKatexMathMLKeepsItsCharacters) { check_input_kind("katex"); }
 TEST_F(ReaderTest, RealWorldTemmlMathMLKeepsItsCharacters) { check_input_kind("temml"); }
 TEST_F(ReaderTest, RealWorldMathJaxMathMLKeepsItsCharacters) { check_input_kind("mathjax"); }
+
+// The MathML of a file as the editor keeps it: imported, loaded, written back;
+// or why there is none. A refusal says why in words, never where in the
+// converter, and every "?" that was not in the file is named as a loss.
+std::string kept_characters(const std::string& mathml) {
+  clear_conversion_reports();
+  reset_conversion_state();
+  std::string native;
+  if (!convert_mathml_to_vqf(mathml, native, windows())) {
+    const std::string message = CMlError::GetInstance().GetMessageText();
+    EXPECT_EQ(message.find("CMl"), std::string::npos) << message;
+    return "<not imported: " + message + ">";
+  }
+  const std::string lost = describe_conversion_losses(conversion_losses(), "MathML");
+  const std::string written = editor_written(native);
+  if (written.empty()) return "<refused by the editor>";
+  MathMLExportSettings options;
+  options.MathMLExpEntity = 0;
+  std::string out;
+  if (!convert_vqf_to_mathml(written, out, options, "", "", "")) return "<not written: " + error_text() + ">";
+  const std::string ours = vq::test::mathml_characters(out);
+  const std::string own = vq::test::mathml_characters(realworld::with_numeric_references(mathml));
+  const auto count = [](const std::string& t) { return std::count(t.begin(), t.end(), '?'); };
+  if (count(ours) > count(own)) {
+    EXPECT_NE(lost.find("Shown as \"?\""), std::string::npos) << "a silent \"?\": " << ours << " of " << mathml;
+  }
+  return ours;
+}
+
+// MathML that other tools wrote of the corpus (pandoc's, and LibreOffice's
+// export of it): what the editor keeps must show the file's own characters.
+// The ids that differ today are listed in failing.tsv under the kind; they
+// stay at 5 % of the files at most.
+void check_own_characters(const std::string& kind) {
+  std::vector<std::string> listed = realworld::expected_failures(kind);
+  const size_t allowed = listed.size();
+  std::string unexpected;
+  size_t files = 0;
+  for (const realworld::equation& e : realworld::read_equations()) {
+    if (!realworld::has_producer_mathml(kind, e.id)) continue;
+    ++files;
+    const std::string mathml = realworld::producer_mathml(kind, e.id);
+    const std::string expected = vq::test::mathml_characters(realworld::with_numeric_references(mathml));
+    const std::string ours = kept_characters(mathml);
+    auto on_list = std::find(listed.begin(), listed.end(), e.id);
+    const bool passes = ours == expected;
+    if (on_list != listed.end()) {
+      if (passes) unexpected += e.id + ": passes now; take it off failing.tsv\n";
+      listed.erase(on_list);
+    } else if (!passes) {
+      unexpected += e.id + ": " + ours + " instead of " + expected + "\n";
+    }
+  }
+  EXPECT_GE(files, 200u);
+  EXPECT_LE(allowed * 20, files) << kind << ": " << allowed << " of " << files << " listed as failing";
+  for (const std::string& id : listed) unexpected += id + ": listed in failing.tsv but has no file\n";
+  if (!unexpected.empty()) ADD_FAILURE() << "input " << kind << ":\n" << unexpected;
+}
+
+TEST_F(ReaderTest, RealWorldPandocMathMLKeepsItsCharacters) { check_own_characters("pandoc"); }
+TEST_F(ReaderTest, RealWorldLibreOfficeMathMLKeepsItsCharacters) { check_own_characters("lo-mathml"); }
+
+// MathML written by hand, with the elements producers seldom write (mstyle,
+// mpadded, maction, mfenced, menclose, ms, colours, tables): every file keeps
+// the characters a renderer shows for it.
+TEST_F(ReaderTest, RealWorldHandWrittenMathMLKeepsItsCharacters) {
+  const std::vector<realworld::handwritten> files = realworld::read_handwritten();
+  ASSERT_GE(files.size(), 40u);
+  for (const realworld::handwritten& f : files) {
+    EXPECT_EQ(kept_characters(realworld::producer_mathml("handwritten", f.id)), f.characters) << f.id << ": " << f.what;
+  }
+}
 
 // The folding makes the three producers agree on nearly every equation: what
 // is left are the few they really write apart.

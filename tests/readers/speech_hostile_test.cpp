@@ -41,16 +41,16 @@ TEST_F(ReaderTest, SpeechNestingHasALimit) {
   } cases[] = {
       // Phrases inside phrases: within the limit, and far beyond it.
       {repeated("squareroot ", 40) + "x", "ok"},
-      {repeated("squareroot ", 100000) + "x", "error 18 at CMlMathSpeech::ReadItem"},
-      {repeated("open left parenthesis ", 5000), "error 18 at CMlMathSpeech::ReadItem"},
-      {repeated("fraction ", 5000) + "a over b", "error 18 at CMlMathSpeech::ReadItem"},
+      {repeated("squareroot ", 100000) + "x", "error 21 at CMlMathSpeech::ReadItem"},
+      {repeated("open left parenthesis ", 5000), "error 21 at CMlMathSpeech::ReadItem"},
+      {repeated("fraction ", 5000) + "a over b", "error 21 at CMlMathSpeech::ReadItem"},
       // The same item wrapped again and again, without any nesting of phrases.
       {"x" + repeated(" prime", 40), "ok"},
-      {"x" + repeated(" prime", 100000), "error 18 at CMlMathSpeech::ReadModifier"},
-      {"a" + repeated(" slash b", 100000), "error 18 at CMlMathSpeech::ReadSlash"},
-      {"a" + repeated(" over b end over", 100000), "error 18 at CMlMathSpeech::ReadUnderOver"},
+      {"x" + repeated(" prime", 100000), "error 21 at CMlMathSpeech::ReadModifier"},
+      {"a" + repeated(" slash b", 100000), "error 21 at CMlMathSpeech::ReadSlash"},
+      {"a" + repeated(" over b end over", 100000), "error 21 at CMlMathSpeech::ReadUnderOver"},
       // Wrapping and nesting together stay within what the editor reads.
-      {repeated("squareroot ", 60) + "x" + repeated(" prime", 80), "error 18 at CMlMathSpeech::ReadMathSpeech"},
+      {repeated("squareroot ", 60) + "x" + repeated(" prime", 80), "error 21 at CMlMathSpeech::ReadMathSpeech"},
   };
   for (const auto& c : cases) EXPECT_EQ(outcome(c.text), c.result) << c.text.substr(0, 60);
 }
@@ -64,7 +64,7 @@ TEST_F(ReaderTest, SpeechTablesNoLargerThanAMatrix) {
   EXPECT_EQ(outcome(table + " end table"), "ok");
   for (const char* text : {"table 33 by 1 row 1 column 1 x", "table 1 by 33 row 1 column 1 x",
                            "table 99999999999999999999 by 1 row 1 column 1 x"}) {
-    EXPECT_EQ(outcome(text), "error 18 at CMlMathSpeech::ReadTable") << text;
+    EXPECT_EQ(outcome(text), "error 22 at CMlMathSpeech::ReadTable") << text;
   }
   EXPECT_EQ(outcome("table +1 by 1 row 1 column 1 x", unchecked()), "ok");
 }

@@ -37,11 +37,13 @@ constexpr fold_row k_markup_folds[] = {
     {U'\u0306', U"\u02D8"},                          // breve
     {U'\u030A', U"\u02DA"},                          // ring
     {U'\u20D7', U"\u2192"},                          // combining arrow above, KaTeX's "\vec"
+    {U'\u20D6', U"\u2190"},                          // combining left arrow above, LibreOffice's "\overleftarrow"
     // The bar over or under a base: macron (MathJax's "\bar"), modifier
     // macron (KaTeX's), the combining ones, and horizontal bar (MathJax's
     // "\overline") are the overline (KaTeX's "\overline").
     {U'\u00AF', U"\u203E"}, {U'\u02C9', U"\u203E"}, {U'\u0304', U"\u203E"}, {U'\u0305', U"\u203E"},
     {U'\u2015', U"\u203E"},
+    {U'\u2219', U"\u2022"},  // ∙ bullet operator, KaTeX's and MathJax's "\bullet"
     {U'\u2223', U"|"},       // ∣ divides, KaTeX's bar in fences and "\mid"
     {U'\u2225', U"\u2016"},  // ∥ parallel, KaTeX's double bar
     {U'\u27C2', U"\u22A5"},  // ⟂ perpendicular, Temml's "\perp"

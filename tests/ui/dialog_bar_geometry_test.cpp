@@ -21,6 +21,25 @@ TEST(OccupiedBar, SizesAndGripLine) {
   EXPECT_TRUE(occupied_grip_line(dock_side::floating, 600, 75).empty());
 }
 
+TEST(OccupiedBar, APaletteLiesPastTheGripLine) {
+  struct row {
+    dock_side dock;
+    std::int32_t width, height;
+    irect content;
+  };
+  const row rows[] = {
+      {dock_side::floating, 200, 40, {4, 2, 196, 38}},
+      {dock_side::top, 200, 40, {8, 2, 196, 38}},
+      {dock_side::bottom, 200, 40, {8, 2, 196, 38}},
+      {dock_side::left, 40, 200, {2, 8, 38, 192}},
+      {dock_side::floating, 40, 200, {2, 4, 38, 192}},
+      {dock_side::top, 40, 40, {2, 8, 38, 32}},  // as tall as wide: upright
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(item_bar_content(r.dock, r.width, r.height), r.content) << int(r.dock) << " " << r.width;
+  }
+}
+
 TEST(FloatBar, FrameByDock) {
   struct row {
     dock_side dock;
@@ -62,6 +81,7 @@ TEST(FloatBar, GripperAndHits) {
       {dock_side::left, 170, 10, bar_hit::dock_box},  {dock_side::left, 50, 10, bar_hit::caption},
       {dock_side::left, 197, 60, bar_hit::size_edge}, {dock_side::right, 2, 60, bar_hit::size_edge},
       {dock_side::floating, 10, 15, bar_hit::none},
+      {dock_side::floating, 199, 119, bar_hit::size_corner},
   };
   for (const hit& h : hits) {
     EXPECT_EQ(float_bar_hit(h.dock, 200, 120, h.x, h.y), h.expected) << int(h.dock) << " " << h.x << "," << h.y;
@@ -86,6 +106,38 @@ TEST(FloatBar, CornerSizing) {
   EXPECT_EQ(tiny->size, (bar_size{109, 27}));
   EXPECT_EQ(tiny->tracked_left, 187);
   EXPECT_FALSE(float_bar_corner_size(15, 0, 0, frame, caption, min_w, min_h));
+}
+
+TEST(FloatBar, CornersOfAFloatingBar) {
+  struct row {
+    std::int32_t x, y, corner;
+  };
+  // A 100 x 50 bar: each corner reaches 6 pixels in, not 7.
+  const row rows[] = {
+      {0, 0, 13},  {5, 5, 13},   {6, 0, 0},   {0, 6, 0},   {99, 0, 14}, {94, 5, 14}, {93, 0, 0},
+      {0, 49, 16}, {5, 44, 16},  {5, 43, 0},  {99, 49, 17}, {94, 44, 17}, {50, 25, 0}, {100, 0, 0},
+      {-1, 0, 0},  {99, 50, 0},
+  };
+  for (const row& r : rows) EXPECT_EQ(float_bar_corner_at(100, 50, r.x, r.y), r.corner) << r.x << "," << r.y;
+}
+
+TEST(FloatBar, TheOutlineOfADraggedEdgeFollowsTheMouseAlongItsDock) {
+  struct row {
+    dock_side dock;
+    irect edge;
+    std::int32_t dx, dy;
+    irect outline;
+  };
+  const row rows[] = {
+      {dock_side::top, {0, 44, 100, 50}, 7, 20, {0, 64, 100, 70}},
+      {dock_side::bottom, {0, 300, 100, 306}, 7, -20, {0, 280, 100, 286}},
+      {dock_side::left, {94, 0, 100, 50}, -10, 9, {84, 0, 90, 46}},
+      {dock_side::right, {700, 10, 706, 60}, 15, -9, {715, 10, 721, 56}},
+      {dock_side::floating, {0, 0, 10, 10}, 5, 5, {}},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(splitter_track_rect(r.dock, r.edge, r.dx, r.dy), r.outline) << int(r.dock);
+  }
 }
 
 TEST(FloatBar, DraggedEdgeThickness) {

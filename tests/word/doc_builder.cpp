@@ -74,6 +74,11 @@ std::vector<uint8_t> build_doc(const doc_layout& layout) {
   std::vector<uint32_t> fcs;
   uint32_t at = k_text_at;
   for (const doc_piece_layout& piece : layout.pieces) {
+    if (piece.over_previous && !fcs.empty()) {
+      fcs.push_back(fcs.back());
+      cps.push_back(cps.back() + (cps.back() - cps[cps.size() - 2]));
+      continue;
+    }
     const uint32_t step = piece.compressed ? 1 : 2;
     if (!runs.empty() && runs.back().fc_end < at) runs.push_back({runs.back().fc_end, at, {}});
     fcs.push_back(piece.compressed ? ((at * 2) | 0x40000000u) : at);
@@ -84,7 +89,7 @@ std::vector<uint8_t> build_doc(const doc_layout& layout) {
       runs.push_back({at, at + step, chpx_of(c, layout.extra_chpx)});
       at += step;
     }
-    cps.push_back(cps.back() + static_cast<uint32_t>(piece.chars.size()));
+    cps.push_back(cps.back() + (piece.claimed != 0 ? piece.claimed : static_cast<uint32_t>(piece.chars.size())));
     at += k_piece_gap;
   }
   // The CHPX page after the text, on a 512-byte boundary.

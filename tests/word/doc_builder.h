@@ -23,6 +23,10 @@ doc_char picture_char(uint32_t data_offset);         // 0x01
 struct doc_piece_layout {
   std::vector<doc_char> chars;
   bool compressed = true;
+  // A damaged piece table: the characters its CP range claims (0: those it
+  // holds), and a piece that maps the previous piece's bytes again.
+  uint32_t claimed = 0;
+  bool over_previous = false;
 };
 
 struct doc_object {

@@ -103,7 +103,7 @@ TEST(doc_importer, NumbersFollowPictureCharacters) {
   EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
   EXPECT_EQ(read_file(r.files[0]), "three");
   EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_3.tmp");
-  EXPECT_EQ(r.lines, std::vector<std::string>{"      Equation 1: This MathType version is not supported: Illegal MathType data (CMlMathType::ExtractMTData)"});
+  EXPECT_EQ(r.lines, std::vector<std::string>{"      Equation 1: This MathType version is not supported: Illegal MathType data"});
 }
 
 TEST(doc_importer, RefusalsAndTheirCodes) {
@@ -288,6 +288,47 @@ TEST(doc_importer, EquationsOutsideTheMainTextAreNamed) {
     if (line.find(" is in ") != std::string::npos) named.push_back(line);
   EXPECT_EQ(named, (std::vector<std::string>{"      Equation 2 is in a footnote",
                                              "      Equation 3 is in a header or footer"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged piece table cannot make the walk longer than the document: a piece
+// that claims a hundred million characters ends at the stream's end, and a piece
+// that maps another's bytes again finds nothing new in them.
+TEST(doc_importer, TheWalkIsNoLongerThanTheDocument) {
+  doc_layout layout;
+  layout.has_data = false;
+  doc_piece_layout claiming = text_with_objects({{1, 0}});
+  claiming.claimed = 100000000;
+  doc_piece_layout again;
+  again.over_previous = true;
+  layout.pieces = {claiming, again};
+  layout.objects = {own_object(1, "\\B{x}")};
+  const import_result r = run_import("walk_claims", layout);
+  ASSERT_TRUE(r.ok) << r.code;
+  ASSERT_EQ(r.files.size(), 1u);
+  EXPECT_EQ(read_file(r.files[0]), "\\B{x}");
+}
+
+// The document found by fuzzing whose walk took a minute: its pieces claim far
+// more than its 14 KB hold. What it holds is read as before.
+TEST(doc_importer, TheDocumentWhoseWalkTookAMinuteIsAnswered) {
+  const fs::path dir = fresh_folder("walk_slow");
+  word_import_log log(true);
+  std::vector<std::string> files;
+  EXPECT_TRUE(word_equation_import((vq::test::data_dir() / "word" / "word-document-walk-slow.doc").string(),
+                                   (dir / "out").string(), (dir / "img").string(), "slow", false, true, 1, 0, "",
+                                   &log, &files));
+  EXPECT_EQ(log.code, 0);
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(fs::path(files[0]).filename(), "slow_2.tmp");
+  EXPECT_EQ(fs::path(files[1]).filename(), "slow_3.tmp");
+  const std::vector<std::string> lines(log.lines().begin() + 1, log.lines().end());
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "      Equation 1: This MathType version is not supported: Illegal MathType data",
+                       "      Equation 2 is in a footnote", "      Equation 3 is in a header or footer"}));
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
        {{"word/document.xml", one_object},
         {"word/_rels/document.xml.rels", rels},
         {"word/embeddings/o.bin", object_part("Equation Native", "\x05\x01")}},
-       false, true, 0, 0, "      Equation 1: This MathType version is not supported: Illegal MathType data (CMlMathType::ExtractMTData)"},
+       false, true, 0, 0, "      Equation 1: This MathType version is not supported: Illegal MathType data"},
       {"missing part", {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", rels}}, false, false, 8,
        0, nullptr},
   };
@@ -266,7 +266,8 @@ TEST(docx_importer, EmptyAndRefusedOfficeMathAreSkippedAndNamed) {
   const std::string reason = conversion_failure_text();
   ASSERT_FALSE(reason.empty());
   const std::vector<std::string> lines(log.lines().begin() + 1, log.lines().end());
-  EXPECT_EQ(lines, (std::vector<std::string>{"      Equation 1 is empty: skipped", "      Equation 2 is empty: skipped",
+  EXPECT_EQ(lines, (std::vector<std::string>{"      Equation 1: The equation is empty: there is nothing in it to show",
+                                             "      Equation 2: The equation is empty: there is nothing in it to show",
                                              "      Equation 3: This MS Word Equation is not supported: " + reason}));
 }
 
@@ -279,6 +280,37 @@ TEST(docx_importer, OfficeMathWithAnythingInItIsNotEmpty) {
     const result r = run_docx("docx_omml_not_empty", members, false);
     for (const std::string& line : r.lines) EXPECT_EQ(line.find("is empty"), std::string::npos) << math;
   }
+}
+
+TEST(docx_importer, OfficeMathPastTheLimitsIsRefusedByNameAndTheOthersRead) {
+  // Nested 20,000 deep; a row of 64 KB of runs; a text of a million letters; a plain equation.
+  std::string deep = "<m:oMath>";
+  for (int i = 0; i < 20000; ++i) deep += "<m:d><m:e>";
+  deep += "<m:r><m:t>x</m:t></m:r>";
+  for (int i = 0; i < 20000; ++i) deep += "</m:e></m:d>";
+  deep += "</m:oMath>";
+  std::string row = "<m:oMath>";
+  while (row.size() < 64 * 1024) row += "<m:r><m:t>a</m:t></m:r><m:r><m:t>+</m:t></m:r>";
+  row += "</m:oMath>";
+  const std::string long_text = "<m:oMath><m:r><m:t>" + std::string(1 << 20, 'x') + "</m:t></m:r></m:oMath>";
+  const zip_members members = {
+      {"word/document.xml", document("<w:p>" + deep + "</w:p><w:p>" + row + "</w:p><w:p>" + long_text + "</w:p><w:p>" +
+                                     k_omath + "</w:p>")},
+      {"word/_rels/document.xml.rels", relationships({})},
+  };
+  const result r = run_docx("docx_omml_limits", members, false);
+  ASSERT_TRUE(r.ok) << r.code;
+  EXPECT_EQ(r.code, 0);
+  ASSERT_EQ(r.files.size(), 2u);
+  EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
+  EXPECT_NE(read_file(r.files[0]).find("\\C(a)"), std::string::npos);
+  EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_4.tmp");
+  const std::vector<std::string> lines = {
+      "      Equation 1: This MS Word Equation is not supported: The equation is nested too deeply: Velmorant keeps at most 256 "
+      "levels of nesting.",
+      "      Equation 3: This MS Word Equation is not supported: The equation is too large: Velmorant opens equations of at most "
+      "200000 parts."};
+  EXPECT_EQ(r.lines, lines);
 }
 
 }  // namespace
@@ -374,6 +406,7 @@ TEST(docx_importer, BatchSummaryCountsUnreadableEquationsAndEmptyDocuments) {
     // A document whose only equation could not be read is not converted.
     EXPECT_FALSE(converter.ConvertWordFile((dir / "one_bad.docx").string()));
     EXPECT_EQ(converter.ErrorText(), "No equation could be read");
+    EXPECT_EQ(converter.SummaryText(), "0 of 1 files converted, 1 equation could not be read");
     EXPECT_TRUE(converter.ConvertWordFile((dir / "half.docx").string()));
     // A document whose only equation is empty had none to read.
     write_zip(dir / "only_empty.docx",

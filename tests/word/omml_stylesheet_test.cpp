@@ -3,7 +3,10 @@
 // equation that comes out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/CMlError.h"
 #include "import/word/omml_converter.h"
 #include "import/word/word_import_log.h"
 
@@ -46,6 +49,7 @@ TEST(omml_stylesheet, RunStylesBecomeMathvariants) {
       {"double-struck", run("<m:sty m:val=\"p\"/><m:scr m:val=\"double-struck\"/>", "R"),
        "<mml:mi mathvariant=\"double-struck\">R</mml:mi>"},
       {"script", run("<m:scr m:val=\"script\"/>", "L"), "<mml:mi mathvariant=\"script\">L</mml:mi>"},
+      {"fraktur", run("<m:scr m:val=\"fraktur\"/>", "g"), "<mml:mi mathvariant=\"fraktur\">g</mml:mi>"},
       {"bold fraktur", run("<m:sty m:val=\"b\"/><m:scr m:val=\"fraktur\"/>", "g"),
        "<mml:mi mathvariant=\"bold-fraktur\">g</mml:mi>"},
       {"sans-serif", run("<m:sty m:val=\"p\"/><m:scr m:val=\"sans-serif\"/>", "A"),
@@ -67,8 +71,12 @@ TEST(omml_stylesheet, RunTextIsCutIntoTokens) {
       {"quad, thick and thin spaces", "<m:r><m:t>a\xE2\x80\x83" "b\xE2\x80\x84" "c\xE2\x80\x89" "d</m:t></m:r>",
        "<mml:mi>a</mml:mi><mml:mspace width=\"1em\"/><mml:mi>b</mml:mi><mml:mspace width=\"0.33em\"/><mml:mi>c</mml:mi>"
        "<mml:mspace width=\"0.17em\"/><mml:mi>d</mml:mi>"},
-      {"plain and zero-width spaces and U+2061 draw nothing", "<m:r><m:t>a \xE2\x80\x8B\xE2\x81\xA1" "b</m:t></m:r>",
+      {"zero-width spaces and U+2061 draw nothing", "<m:r><m:t>a\xE2\x80\x8B\xE2\x81\xA1" "b</m:t></m:r>",
        "<mml:mi>a</mml:mi><mml:mi>b</mml:mi>"},
+      {"a plain space is the space Word shows", "<m:r><m:t>a b</m:t></m:r>",
+       "<mml:mi>a</mml:mi><mml:mspace width=\"0.25em\"/><mml:mi>b</mml:mi>"},
+      {"beside an operator it is the operator's own room", "<m:r><m:t>a = b +c</m:t></m:r>",
+       "<mml:mi>a</mml:mi><mml:mo>=</mml:mo><mml:mi>b</mml:mi><mml:mo>+</mml:mo><mml:mi>c</mml:mi>"},
       {"characters the letters list lacked stay themselves",
        "<m:r><m:t>\xCF\xB5\xC8\xB7\xE2\x84\x8F</m:t></m:r>",
        "<mml:mi mathvariant=\"italic\">\xCF\xB5\xC8\xB7\xE2\x84\x8F</mml:mi>"},
@@ -182,6 +190,36 @@ TEST(omml_stylesheet, FencesAndStylesReachTheEquation) {
   const std::string spaced = native_of("<m:r><m:t>a\xE2\x80\x83" "b</m:t></m:r>");
   EXPECT_EQ(spaced.find('?'), std::string::npos) << spaced;
   EXPECT_NE(spaced.find("\\SP(6)"), std::string::npos) << spaced;
+}
+
+TEST(omml_stylesheet, EquationArraysAlignAtTheirAmpersands) {
+  const std::string array =
+      "<m:eqArr><m:e><m:r><m:t>x&amp;=1</m:t></m:r></m:e><m:e><m:r><m:t>&amp;=2</m:t></m:r></m:e></m:eqArr>";
+  expect_mathml({
+      {"a mark in each row", array,
+       "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mi>x</mml:mi><mml:malignmark/><mml:mo>=</mml:mo><mml:mn>1</mml:mn>"
+       "</mml:mrow></mml:mtd></mml:mtr><mml:mtr><mml:mtd><mml:mrow><mml:malignmark/><mml:mo>=</mml:mo><mml:mn>2</mml:mn>"
+       "</mml:mrow></mml:mtd></mml:mtr></mml:mtable>"},
+      {"outside an array an ampersand is a character", "<m:r><m:t>a&amp;b</m:t></m:r>",
+       "<mml:mi>a</mml:mi><mml:mo>&amp;</mml:mo><mml:mi>b</mml:mi>"},
+  });
+  // The equation: a pile of two lines aligned at their marks, no "&" drawn.
+  const std::string native = native_of(array);
+  EXPECT_NE(native.find("\\M(0,"), std::string::npos) << native;
+  EXPECT_EQ(native.find("\\C(&)"), std::string::npos) << native;
+  EXPECT_EQ(std::count(native.begin(), native.end(), '&'), 2) << native;
+}
+
+TEST(omml_stylesheet, AnEmptyEquationIsRefusedAsEmpty) {
+  word_import_log log(false);
+  ImportSettings settings;
+  settings.CreatorVersion = 842;
+  settings.MathIndex = 1;
+  for (const char* omml : {"<m:oMath></m:oMath>", "<m:oMath><m:r><m:t></m:t></m:r></m:oMath>"}) {
+    std::string vqf;
+    EXPECT_FALSE(convert_omml_to_vqf(omml, settings, log, vqf)) << omml;
+    EXPECT_EQ(CMlError::GetInstance().GetCode(), k_error_empty_equation) << omml;
+  }
 }
 
 }  // namespace

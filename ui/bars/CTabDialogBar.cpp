@@ -21,12 +21,11 @@ CTabDialogBar::CTabDialogBar(wxWindow* parent, palette_setup& setup) : COccupied
   tabs_->AddTab("Template", templates_);
   tabs_->AddTab("Symbol", symbols_);
   tabs_->show_selected_page();
-  Bind(wxEVT_SIZE, &CTabDialogBar::OnSize, this);
 }
 
-void CTabDialogBar::OnSize(wxSizeEvent& e) {
-  e.Skip();
-  const wxSize size = e.GetSize();
+void CTabDialogBar::place_content() {
+  const wxSize size = GetClientSize();
+  if (size.x <= 0 || size.y <= 0) return;
   const std::int32_t o = content_offset();
   const bool docked = dock() != dock_side::floating;
   if (is_horizontal_dock(dock())) {

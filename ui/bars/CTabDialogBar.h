@@ -16,7 +16,7 @@ class CTabDialogBar : public COccupiedBar {
   CToolPalette* symbol_palette() const { return symbols_; }
 
  private:
-  void OnSize(wxSizeEvent& e);
+  void place_content() override;
 
   CToolPalette* templates_ = nullptr;
   CToolPalette* symbols_ = nullptr;

@@ -41,6 +41,12 @@ irect occupied_grip_line(dock_side dock, std::int32_t width, std::int32_t height
   return {0, 1, width, 4};
 }
 
+irect item_bar_content(dock_side dock, std::int32_t w, std::int32_t h) {
+  const std::int32_t o = dock == dock_side::floating ? 4 : 8;
+  if (w > h) return {o, 2, w - 4, h - 2};
+  return {2, o, w - 2, h - 8};
+}
+
 float_bar_frame float_bar_frame_of(dock_side dock, std::int32_t w, std::int32_t h) {
   switch (dock) {
     case dock_side::top: return {{k_gripper, k_border, w - k_border, h - k_edge}, {0, h - k_edge, w, h}};
@@ -74,7 +80,7 @@ float_bar_gripper float_bar_gripper_of(dock_side dock, std::int32_t w, std::int3
 }
 
 bar_hit float_bar_hit(dock_side dock, std::int32_t w, std::int32_t h, std::int32_t x, std::int32_t y) {
-  if (dock == dock_side::floating) return bar_hit::none;
+  if (dock == dock_side::floating) return float_bar_corner_at(w, h, x, y) != 0 ? bar_hit::size_corner : bar_hit::none;
   const float_bar_gripper g = float_bar_gripper_of(dock, w, h);
   if (inside(g.close_box, x, y)) return bar_hit::close_box;
   if (inside(g.dock_box, x, y)) return bar_hit::dock_box;
@@ -99,6 +105,34 @@ std::optional<corner_sizing> float_bar_corner_size(std::int32_t hit, std::int32_
     case 17: return corner_sizing{{from_left, from_top}, std::nullopt, std::nullopt};
     default: return std::nullopt;
   }
+}
+
+std::int32_t float_bar_corner_at(std::int32_t w, std::int32_t h, std::int32_t x, std::int32_t y) {
+  if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+  const bool left = x < k_edge, right = x >= w - k_edge;
+  const bool top = y < k_edge, bottom = y >= h - k_edge;
+  if (top && left) return 13;
+  if (top && right) return 14;
+  if (bottom && left) return 16;
+  if (bottom && right) return 17;
+  return 0;
+}
+
+irect splitter_track_rect(dock_side dock, const irect& edge, std::int32_t dx, std::int32_t dy) {
+  irect r = edge;
+  switch (dock) {
+    case dock_side::top:
+    case dock_side::bottom:
+      r.top += dy, r.bottom += dy;
+      break;
+    case dock_side::left:
+    case dock_side::right:
+      r.bottom -= 4;
+      r.left += dx, r.right += dx;
+      break;
+    case dock_side::floating: return {};
+  }
+  return r;
 }
 
 std::int32_t dragged_thickness(dock_side dock, std::int32_t old_thickness, std::int32_t dx, std::int32_t dy,

@@ -41,6 +41,13 @@ bar_size occupied_bar_layout(const occupied_bar_sizes& s, dock_side dock, bool s
 // dock, along its top edge otherwise; empty while floating.
 vq::platform::irect occupied_grip_line(dock_side dock, std::int32_t width, std::int32_t height);
 
+// Where a bar holding one palette (template, symbol, user items) puts it: past
+// the grip line, 4 pixels in floating and 8 docked; lying (wider than tall) at
+// that offset from the left and 2 from the top, up to 4 short of the right and
+// bottom edges; upright 2 from the left and at that offset from the top, up to 4
+// short of the right edge and 8 of the bottom.
+vq::platform::irect item_bar_content(dock_side dock, std::int32_t width, std::int32_t height);
+
 // --- Tear-off bars ------------------------------------------------------------
 struct float_bar_frame {
   vq::platform::irect client;  // where the palette picture goes
@@ -57,8 +64,10 @@ struct float_bar_gripper {
 // Empty rectangles while floating.
 float_bar_gripper float_bar_gripper_of(dock_side dock, std::int32_t width, std::int32_t height);
 
-enum class bar_hit { none, close_box, dock_box, caption, size_edge };
-// Docked bars only; a floating bar answers none (its frame window answers).
+enum class bar_hit { none, close_box, dock_box, caption, size_edge, size_corner };
+// Docked, the gripper's boxes, the gripper and the edge; floating, the corners
+// by which the bar is sized (float_bar_corner_at), nothing elsewhere (its
+// frame window answers).
 bar_hit float_bar_hit(dock_side dock, std::int32_t width, std::int32_t height, std::int32_t x, std::int32_t y);
 
 // The floating size while the frame window is sized at a corner (hit codes 13
@@ -72,6 +81,18 @@ struct corner_sizing {
 std::optional<corner_sizing> float_bar_corner_size(std::int32_t hit, std::int32_t cx, std::int32_t cy,
                                                    const vq::platform::irect& frame, std::int32_t caption,
                                                    std::int32_t min_width, std::int32_t min_height);
+
+// The corner of a floating tear-off bar under a point of the bar (hit codes as
+// above), within the edge width of it; 0 elsewhere.
+std::int32_t float_bar_corner_at(std::int32_t width, std::int32_t height, std::int32_t x, std::int32_t y);
+
+// The outline a docked bar's dragged edge shows, in the frame's coordinates:
+// the edge strip (four pixels shorter at the bottom in a left or right dock),
+// moved with the mouse along the dock's axis only (up and down in a top or
+// bottom dock, sideways in a left or right one); `edge` is the strip where the
+// drag began, (dx, dy) the mouse's move since.
+vq::platform::irect splitter_track_rect(dock_side dock, const vq::platform::irect& edge, std::int32_t dx,
+                                        std::int32_t dy);
 
 // The thickness after the edge was dragged by (dx, dy): the old one plus the move
 // toward the bar's inside, at most the old one plus the frame's height (top and

@@ -58,9 +58,8 @@ ceq* framed_box(ceqn_editor& ed) {
 }  // namespace
 
 CColorListDialogBar::CColorListDialogBar(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(330, 275)) {
-  SetName("Color");
-  SetMinSize(wxSize(330, 275));
+    : COccupiedBar(parent, "Color", wxSize(330, 275)) {
+  SetMinFloatingSize(330, 275);
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   app_list_ = new CColorList(this, 2003);
   doc_list_ = new CColorList(this, 2004);
@@ -93,7 +92,6 @@ CColorListDialogBar::CColorListDialogBar(wxWindow* parent)
   load_user_colors(get_color_folder(), app_colors_);
   app_list_->SetPrimaryTable(&app_colors_);
   doc_list_->SetPrimaryMask(k_doc_mask);
-  Bind(wxEVT_PAINT, &CColorListDialogBar::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CColorListDialogBar::OnDown, this);
   Bind(wxEVT_LEFT_UP, &CColorListDialogBar::OnUp, this);
 }
@@ -338,10 +336,10 @@ void CColorListDialogBar::OnReAssign() {
   update_arrows();
 }
 
-void CColorListDialogBar::OnPaint(wxPaintEvent&) {
-  wxAutoBufferedPaintDC dc(this);
+void CColorListDialogBar::paint(wxDC& dc) {
   dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();
+  draw_bar_frame(dc);
   dc.SetFont(wxFont(wxFontInfo(8).FaceName("Arial")));
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.SetBrush(wxBrush(left_active_ ? wxColour(63, 63, 63) : wxColour(143, 143, 143)));
@@ -366,7 +364,7 @@ void CColorListDialogBar::OnPaint(wxPaintEvent&) {
   };
   if (doc) {
     dc.SetBrush(wxBrush(wxColour(153, 153, 153)));
-    dc.DrawRectangle(0, 221, 330, 1);
+    dc.DrawRectangle(1, 221, 328, 1);
     ceqn_editor& ed = doc->editor();
     const std::int32_t box_bg = ed.cur_box ? ed.cur_box->frame_color : 0;
     set_label(buttons_[4], box_bg > 1 ? "Remove Box Background" : "Apply Box Background");

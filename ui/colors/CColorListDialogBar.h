@@ -7,15 +7,14 @@
 #include <cstdint>
 #include <ctime>
 
-#include <wx/panel.h>
-
 #include "core/model/ceqn_color_table.h"
+#include "ui/bars/COccupiedBar.h"
 
 class CColorList;
 class CVelmorantDocument;
 class wxButton;
 
-class CColorListDialogBar : public wxPanel {
+class CColorListDialogBar : public COccupiedBar {
  public:
   explicit CColorListDialogBar(wxWindow* parent);
   ~CColorListDialogBar() override;
@@ -53,7 +52,7 @@ class CColorListDialogBar : public wxPanel {
   void update_arrows();
   // The colour id for Apply and the backgrounds; -1 when there is none to use.
   std::int32_t chosen_id(bool for_background);
-  void OnPaint(wxPaintEvent& e);
+  void paint(wxDC& dc) override;
   void OnDown(wxMouseEvent& e);
   void OnUp(wxMouseEvent& e);
 

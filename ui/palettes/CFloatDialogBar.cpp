@@ -1,9 +1,14 @@
 #include "ui/palettes/CFloatDialogBar.h"
 
+#include <algorithm>
+
 #include <wx/aui/framemanager.h>
+#include <wx/bitmap.h>
 #include <wx/dcclient.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 
+#include "ui/bars/aui_dock_side.h"
 #include "ui/palettes/CToolFloat.h"
 
 namespace {
@@ -40,34 +45,84 @@ void caption_button(wxDC& dc, const wxRect& r, bool close) {
   }
 }
 
-dock_side dock_of(const wxAuiPaneInfo& pane) {
-  if (!pane.IsOk() || pane.IsFloating()) return dock_side::floating;
-  switch (pane.dock_direction) {
-    case wxAUI_DOCK_BOTTOM: return dock_side::bottom;
-    case wxAUI_DOCK_LEFT: return dock_side::left;
-    case wxAUI_DOCK_RIGHT: return dock_side::right;
-    default: return dock_side::top;
-  }
+wxCursor corner_cursor(std::int32_t corner) {
+  return wxCursor(corner == 13 || corner == 17 ? wxCURSOR_SIZENWSE : wxCURSOR_SIZENESW);
 }
 
+// The outline of a dragged edge: a halftone strip (every other pixel dark), a
+// window of the frame above the bars it crosses.
+class edge_outline : public wxWindow {
+ public:
+  edge_outline(wxWindow* frame, const wxRect& r) : wxWindow(frame, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE) {
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+      wxPaintDC dc(this);
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.SetBrush(wxBrush(halftone()));
+      dc.DrawRectangle(GetClientRect());
+    });
+    Raise();
+  }
+
+ private:
+  static const wxBitmap& halftone() {
+    static const wxBitmap pattern = [] {
+      wxImage image(8, 8);
+      for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+          const unsigned char v = (x + y) % 2 == 0 ? 0 : 255;
+          image.SetRGB(x, y, v, v, v);
+        }
+      }
+      return wxBitmap(image);
+    }();
+    return pattern;
+  }
+};
+
 }  // namespace
+
+// Presses on the picture's corners belong to the bar while it floats: they size
+// its window. Everything else goes on to the picture.
+class tear_off_corner_filter : public wxEvtHandler {
+ public:
+  explicit tear_off_corner_filter(CFloatDialogBar& bar) : bar_(bar) {
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+      const wxPoint p = corner_point(e);
+      if (bar_.dock() != dock_side::floating || bar_.press_at(p.x, p.y) != bar_hit::size_corner) e.Skip();
+    });
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+      e.Skip();
+      const wxPoint p = corner_point(e);
+      const wxSize size = bar_.GetClientSize();
+      const std::int32_t corner =
+          bar_.dock() == dock_side::floating ? float_bar_corner_at(size.x, size.y, p.x, p.y) : 0;
+      bar_.content()->SetCursor(corner != 0 ? corner_cursor(corner) : wxNullCursor);
+    });
+  }
+
+ private:
+  wxPoint corner_point(const wxMouseEvent& e) const { return bar_.content()->GetPosition() + e.GetPosition(); }
+  CFloatDialogBar& bar_;
+};
 
 CFloatDialogBar::CFloatDialogBar(wxWindow* parent, wxAuiManager& manager, palette_kind kind, std::int32_t group,
                                  palette_setup& setup)
     : wxPanel(parent, wxID_ANY), manager_(manager) {
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   content_ = new CToolFloat(this, kind, group, setup);
+  content_->PushEventHandler(new tear_off_corner_filter(*this));
   RefreshSize();
   Bind(wxEVT_PAINT, &CFloatDialogBar::OnPaint, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
-    set_dock(dock_of(manager_.GetPane(this)));
+    set_dock(dock_side_of(manager_.GetPane(this)));
     place_content();
   });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { press_at(e.GetX(), e.GetY()); });
   Bind(wxEVT_LEFT_UP, &CFloatDialogBar::OnLeftUp, this);
   Bind(wxEVT_MOTION, &CFloatDialogBar::OnMotion, this);
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { tracking_ = false; });  // the size stays
+  // Losing the mouse ends a drag where it began: the size stays.
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { end_tracking(false, {}); });
   // A double click on the gripper floats the bar, as its dock/float box does.
   Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
     const wxSize size = GetClientSize();
@@ -75,6 +130,11 @@ CFloatDialogBar::CFloatDialogBar(wxWindow* parent, wxAuiManager& manager, palett
     const vq::platform::irect box = float_bar_gripper_of(dock_, size.x, size.y).dock_box;
     press_at(box.left, box.top);
   });
+}
+
+CFloatDialogBar::~CFloatDialogBar() {
+  content_->PopEventHandler(true);
+  if (outline_ != nullptr) outline_->Destroy();
 }
 
 void CFloatDialogBar::RefreshSize() {
@@ -101,8 +161,15 @@ void CFloatDialogBar::place_content() {
 }
 
 bar_hit CFloatDialogBar::press_at(int x, int y) {
+  if (tracking_ || corner_ != 0) return bar_hit::none;
   const wxSize size = GetClientSize();
   const bar_hit hit = float_bar_hit(dock_, size.x, size.y, x, y);
+  if (hit == bar_hit::size_corner) {
+    corner_ = float_bar_corner_at(size.x, size.y, x, y);
+    track_start_ = ClientToScreen(wxPoint(x, y));
+    CaptureMouse();
+    return hit;
+  }
   wxAuiPaneInfo& pane = manager_.GetPane(this);
   if (!pane.IsOk()) return bar_hit::none;
   switch (hit) {
@@ -117,14 +184,74 @@ bar_hit CFloatDialogBar::press_at(int x, int y) {
     case bar_hit::caption:
       manager_.StartPaneDrag(this, wxPoint(x, y));
       break;
-    case bar_hit::size_edge:
+    case bar_hit::size_edge: {
+      // The edge in the frame's coordinates, and its outline drawn over the frame.
+      const vq::platform::irect edge = float_bar_frame_of(dock_, size.x, size.y).edge;
+      const wxPoint at = GetPosition();
+      track_edge_ = {edge.left + at.x, edge.top + at.y, edge.right + at.x, edge.bottom + at.y};
+      track_start_ = ClientToScreen(wxPoint(x, y));
       tracking_ = true;
-      track_start_ = wxPoint(x, y);
+      outline_ = new edge_outline(GetParent(), wx_rect(splitter_track_rect(dock_, track_edge_, 0, 0)));
       CaptureMouse();
       break;
+    }
+    case bar_hit::size_corner:
     case bar_hit::none: break;
   }
   return hit;
+}
+
+void CFloatDialogBar::follow_mouse(const wxPoint& screen) {
+  if (corner_ != 0) {
+    size_floating_window(screen);
+  } else if (tracking_ && outline_ != nullptr) {
+    const wxPoint moved = screen - track_start_;
+    outline_->SetSize(wx_rect(splitter_track_rect(dock_, track_edge_, moved.x, moved.y)));
+    outline_->Raise();
+    outline_->Refresh();
+  }
+}
+
+void CFloatDialogBar::end_tracking(bool released, const wxPoint& screen) {
+  if (corner_ == 0 && !tracking_) return;
+  const bool was_tracking = tracking_;
+  corner_ = 0;
+  tracking_ = false;
+  if (outline_ != nullptr) {
+    outline_->Destroy();
+    outline_ = nullptr;
+  }
+  if (HasCapture()) ReleaseMouse();
+  if (was_tracking && released) {
+    const wxPoint moved = screen - track_start_;
+    finish_resize(moved.x, moved.y);
+  }
+}
+
+void CFloatDialogBar::size_floating_window(const wxPoint& screen) {
+  wxWindow* window = GetParent();
+  if (dock_ != dock_side::floating || window == nullptr || !window->IsTopLevel()) return;
+  // The window's rectangle, and what it adds round the bar: its border, and its caption above.
+  const wxRect r = window->GetScreenRect();
+  const wxSize client = window->GetClientSize();
+  const int border_x = r.width - client.x, border_y = r.height - client.y;
+  const int caption = std::max(0, border_y - border_x);
+  const int min_width = std::max<int>(k_minimum, wxSystemSettings::GetMetric(wxSYS_WINDOWMIN_X, window));
+  const int min_height = std::max<int>(k_minimum, wxSystemSettings::GetMetric(wxSYS_WINDOWMIN_Y, window));
+  const std::optional<corner_sizing> sizing = float_bar_corner_size(
+      corner_, screen.x, screen.y, {r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1}, caption, min_width, min_height);
+  if (!sizing) return;
+  // Never smaller than the picture it shows; the corner across from the dragged
+  // one stays where it is.
+  const wxSize picture = content_->picture_size();
+  const wxSize bar(std::max(sizing->size.width, picture.x), std::max(sizing->size.height, picture.y));
+  const wxSize frame_size(bar.x + border_x, bar.y + border_y);
+  const wxPoint at(sizing->tracked_left ? r.GetRight() + 1 - frame_size.x : r.x,
+                   sizing->tracked_top ? r.GetBottom() + 1 - frame_size.y : r.y);
+  window->SetSize(wxRect(at, frame_size));
+  sizes_.floating = {bar.x, bar.y};
+  wxAuiPaneInfo& pane = manager_.GetPane(this);
+  if (pane.IsOk()) pane.FloatingPosition(at).FloatingSize(frame_size);
 }
 
 void CFloatDialogBar::finish_resize(int dx, int dy) {
@@ -141,17 +268,22 @@ void CFloatDialogBar::finish_resize(int dx, int dy) {
   manager_.Update();
 }
 
-void CFloatDialogBar::OnLeftUp(wxMouseEvent& e) {
-  if (!tracking_) return;
-  tracking_ = false;
-  if (HasCapture()) ReleaseMouse();
-  finish_resize(e.GetX() - track_start_.x, e.GetY() - track_start_.y);
-}
+void CFloatDialogBar::OnLeftUp(wxMouseEvent& e) { end_tracking(true, ClientToScreen(e.GetPosition())); }
 
 void CFloatDialogBar::OnMotion(wxMouseEvent& e) {
+  if (tracking_ || corner_ != 0) {
+    follow_mouse(ClientToScreen(e.GetPosition()));
+    return;
+  }
   const wxSize size = GetClientSize();
-  const bool over_edge = tracking_ || float_bar_hit(dock_, size.x, size.y, e.GetX(), e.GetY()) == bar_hit::size_edge;
-  SetCursor(over_edge ? wxCursor(is_horizontal_dock(dock_) ? wxCURSOR_SIZENS : wxCURSOR_SIZEWE) : wxNullCursor);
+  const bar_hit hit = float_bar_hit(dock_, size.x, size.y, e.GetX(), e.GetY());
+  if (hit == bar_hit::size_edge) {
+    SetCursor(wxCursor(is_horizontal_dock(dock_) ? wxCURSOR_SIZENS : wxCURSOR_SIZEWE));
+  } else if (hit == bar_hit::size_corner) {
+    SetCursor(corner_cursor(float_bar_corner_at(size.x, size.y, e.GetX(), e.GetY())));
+  } else {
+    SetCursor(wxNullCursor);
+  }
 }
 
 void CFloatDialogBar::OnPaint(wxPaintEvent&) {

@@ -25,9 +25,8 @@ std::string clip_count_text(int count) {
   return buffer;
 }
 
-CMacroItemDialogBar::CMacroItemDialogBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
-  SetName("Clips");
-  SetMinSize(wxSize(160, 160));
+CMacroItemDialogBar::CMacroItemDialogBar(wxWindow* parent) : COccupiedBar(parent, "Clips", wxSize(279, 300)) {
+  SetMinFloatingSize(160, 160);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   folders_ = new CSeparatorComboBox(this, 1006, wxDefaultSize);
   folders_->SetPopupMaxHeight(300);

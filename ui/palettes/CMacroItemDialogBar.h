@@ -4,7 +4,8 @@
 #include <string>
 
 #include <wx/event.h>
-#include <wx/panel.h>
+
+#include "ui/bars/COccupiedBar.h"
 
 class CMacroPalette;
 class CSeparatorComboBox;
@@ -13,7 +14,7 @@ class wxStaticText;
 inline constexpr std::string_view k_default_clips_entry = "Default Clips";
 inline constexpr std::string_view k_manage_folders_entry = "Manage Clip Folders...";
 
-class CMacroItemDialogBar : public wxPanel {
+class CMacroItemDialogBar : public COccupiedBar {
  public:
   explicit CMacroItemDialogBar(wxWindow* parent);
   CMacroPalette* palette() const { return palette_; }

@@ -7,6 +7,7 @@
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/CMlWarning.h"
 #include "core/armour/armoured_text.h"
+#include "core/base/input_refusal.h"
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 #include "core/services/import_export_options.h"
@@ -44,12 +45,15 @@ io_result finish_export(bool converted, const std::string& output,
   return io_result::ok(CMlWarning::GetInstance().GetWarningText());
 }
 
-io_result import_failure(const char* kind, const std::filesystem::path& file) {
+// The reader's reason in words; where in the converter it arose is no concern
+// of the user's.
+io_result import_failure(const char* kind) {
   const CMlError& e = CMlError::GetInstance();
-  const std::string where = e.GetLocation().empty() ? file.string() : e.GetLocation();
-  return io_result::failed(vq::platform::format_printf("Error while Importing %s!!\n%s from %s.",
-                                                       kind, e.GetMessageText().c_str(),
-                                                       where.c_str()));
+  // A text refused at an equation limit: the command that read it names the limit,
+  // noted by the reader, in the words the user reads for every reader.
+  if (e.IsLimit()) return io_result::failed();
+  return io_result::failed(
+      vq::platform::format_printf("Error while Importing %s!!\n%s.", kind, e.GetMessageText().c_str()));
 }
 
 std::optional<std::string> whole_text(const std::filesystem::path& file) {
@@ -77,6 +81,24 @@ io_result native_from_tex(const std::string& tex, const ImportSettings& settings
   if (converted.empty()) return io_result::failed();
   native_text = std::move(converted);
   return io_result::ok();
+}
+
+// What the user is told of MathType data a file carries that its reader refused:
+// the equation is then read from the file's own markup, which `markup` names.
+std::string mtef_left_out(const char* markup) {
+  const CMlError& e = CMlError::GetInstance();
+  const std::string reason = e.GetCode() == 0 ? std::string() : e.GetMessageText();
+  // The refusal is said here; what the command says is the markup's own outcome.
+  take_input_refusal();
+  return "The MathType equation this file carries was not read" + (reason.empty() ? "." : ": " + reason) +
+         "\nIts " + markup + " was read instead.";
+}
+
+// The file's markup read after its MathType data was refused: the note of what was
+// left out goes with the outcome, first.
+io_result after_mtef_left_out(const std::string& note, io_result r) {
+  if (!note.empty()) r.message = r.message.empty() ? note : note + "\n\n" + r.message;
+  return r;
 }
 
 }  // namespace
@@ -182,7 +204,8 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
   if (!text) return io_result::failed();
   const ImportSettings settings = markup_import_settings(equation, true);
   std::string translator, native, tex;
-  if (!extract_vqf_from_mathml(*text, settings, translator, native, tex)) return io_result::failed();
+  // A document the reader cannot open gets the reader's own message.
+  if (!extract_vqf_from_mathml(*text, settings, translator, native, tex)) return import_failure("MathML");
   const options_t& o = options();
   if (o.MathMLImpVQFAnno == 1 && !native.empty() &&
       native_from_annotation(native, native_text).succeeded()) {
@@ -192,15 +215,16 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
       native_from_tex(tex, settings, native_text).succeeded()) {
     return io_result::ok();
   }
-  if (o.MathTypeImpMTEF == 1 && equation == 1 && text->find("MathType@MTEF@") != std::string::npos &&
-      native_from_mtef(*text, settings, native_text).succeeded()) {
-    return io_result::ok();
+  std::string left_out;
+  if (o.MathTypeImpMTEF == 1 && equation == 1 && text->find("MathType@MTEF@") != std::string::npos) {
+    if (native_from_mtef(*text, settings, native_text).succeeded()) return io_result::ok();
+    left_out = mtef_left_out("MathML");
   }
   // The file's own text: the reader finds equation `equation` in it (the settings name it).
   if (convert_mathml_to_vqf(*text, native_text, settings) && !native_text.empty()) {
-    return io_result::ok();
+    return io_result::ok(left_out);
   }
-  return import_failure("MathML", file);
+  return after_mtef_left_out(left_out, import_failure("MathML"));
 }
 
 io_result read_latex_file(const std::filesystem::path& file, std::int32_t equation,
@@ -218,14 +242,15 @@ io_result read_latex_file(const std::filesystem::path& file, std::int32_t equati
       native_from_annotation(native, native_text).succeeded()) {
     return io_result::ok();
   }
-  if (o.MathTypeImpMTEF == 1 && equation == 1 && text->find("MathType!MTEF!") != std::string::npos &&
-      native_from_mtef(*text, settings, native_text).succeeded()) {
-    return io_result::ok();
+  std::string left_out;
+  if (o.MathTypeImpMTEF == 1 && equation == 1 && text->find("MathType!MTEF!") != std::string::npos) {
+    if (native_from_mtef(*text, settings, native_text).succeeded()) return io_result::ok();
+    left_out = mtef_left_out("LaTeX");
   }
   if (native_from_tex(latex.empty() ? *text : latex, settings, native_text).succeeded()) {
-    return io_result::ok();
+    return io_result::ok(left_out);
   }
-  return import_failure("LaTeX", file);
+  return after_mtef_left_out(left_out, import_failure("LaTeX"));
 }
 
 io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t,
@@ -236,7 +261,7 @@ io_result read_asciimath_file(const std::filesystem::path& file, std::int32_t,
       !native_text.empty()) {
     return io_result::ok();
   }
-  return import_failure("AsciiMath", file);
+  return import_failure("AsciiMath");
 }
 
 io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
@@ -249,7 +274,7 @@ io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
   if (convert_speech_to_vqf(*text, native_text, settings) && !native_text.empty()) {
     return io_result::ok();
   }
-  return import_failure("Speech", file);
+  return import_failure("Speech");
 }
 
 std::optional<std::int32_t> count_mathml_file_equations(std::string_view text) {

@@ -79,10 +79,8 @@ std::optional<import_kind> import_kind_of(open_step step) {
     case open_step::gif: return import_kind::gif;
     case open_step::png: return import_kind::png;
     case open_step::svg: return import_kind::svg;
-    case open_step::mathml_all:
-    case open_step::mathml_first: return import_kind::mathml;
-    case open_step::latex_all:
-    case open_step::latex_first: return import_kind::latex;
+    case open_step::mathml_all: return import_kind::mathml;
+    case open_step::latex_all: return import_kind::latex;
     case open_step::asciimath: return import_kind::asciimath;
     case open_step::speech: return import_kind::speech;
     case open_step::storage: return std::nullopt;
@@ -128,8 +126,10 @@ io_result import_equation(CVelmorantDoc& doc, import_kind kind, const std::strin
   if (!doc.LoadFromNativeText(text)) return io_result::failed();
   const std::string title = equation_title(path, n);
   doc.RefreshViews(&title, true, true, true, false);
-  // What a markup reader left out or changed goes to the user with the equation.
-  if (r.message.empty()) r.message = describe_conversion_losses(conversion_losses(), markup_name(kind));
+  // What a markup reader left out or changed goes to the user with the equation,
+  // after what the reader said itself (MathType data it could not read).
+  const std::string losses = describe_conversion_losses(conversion_losses(), markup_name(kind));
+  if (!losses.empty()) r.message = r.message.empty() ? losses : r.message + "\n\n" + losses;
   return r;
 }
 
@@ -200,7 +200,11 @@ class chain_runner {
     }
     outcome.all_unavailable = false;
     const std::optional<std::int32_t> n = count(kind);
-    if (!n) return false;
+    if (!n) {
+      // A file whose equations cannot be counted is the reader's to refuse, with its message.
+      if (outcome.out_of_memory) return false;
+      return settle(import_equation(doc_, kind, path_, 1));
+    }
     // However the loop ends, what the equations lost is said once.
     struct at_end {
       loss_notes& notes;
@@ -229,7 +233,9 @@ class chain_runner {
       }
       const io_result r = import_equation(*target, kind, path_, i);
       if (!r.succeeded()) {
-        show(r.message);
+        // The first equation's refusal at a limit is the file's, said by the command;
+        // a later one's is said here, the equations before it being open.
+        show(r.message.empty() && i > 1 ? input_refusal_message(take_input_refusal()) : r.message);
         return i > 1;
       }
       notes.add(r.message);
@@ -245,6 +251,10 @@ class chain_runner {
 
 }  // namespace
 
+// A file of a markup kind is read by that kind's reader alone: a file the reader
+// refuses gets its message, and is never read again as another kind (the LaTeX
+// reader would take a refused MathML file's markup for text). A ".txt" file is
+// of the kind its text shows.
 std::vector<open_step> open_table_chain(std::string_view path) {
   const std::string ext = final_extension(path);
   using s = open_step;
@@ -257,13 +267,10 @@ std::vector<open_step> open_table_chain(std::string_view path) {
   if (ext == ".gif") return {s::gif};
   if (ext == ".png") return {s::png};
   if (ext == ".svg") return {s::svg};
-  if (is_one_of(ext, k_mathml_exts)) return {s::mathml_all, s::latex_first, s::native};
+  if (is_one_of(ext, k_mathml_exts)) return {s::mathml_all};
   if (is_one_of(ext, k_tex_exts)) {
-    if (ext == ".txt") {
-      if (!is_latex_file(std::string(path))) return {s::asciimath};
-      return {s::latex_all, s::asciimath, s::mathml_first, s::native};
-    }
-    return {s::latex_all, s::mathml_first, s::native};
+    if (ext == ".txt" && !is_latex_file(std::string(path))) return {s::asciimath};
+    return {s::latex_all};
   }
   if (ext == ".amath") return {s::asciimath};
   if (ext == ".mathtxt") return {s::speech};
@@ -286,11 +293,11 @@ std::vector<open_step> file_open_chain(std::string_view path, std::int32_t filte
     case kind_gif: return {s::gif};
     case kind_png: return {s::png};
     case kind_svg: return {s::svg};
-    case kind_mathml: return {s::mathml_all, s::latex_first, s::native};
+    case kind_mathml: return {s::mathml_all};
     case kind_tex:
       if (!is_latex_file(std::string(path))) return {s::asciimath};
-      return {s::latex_all, s::native, s::metafile};
-    case kind_asciimath: return {s::asciimath, s::latex_first};
+      return {s::latex_all};
+    case kind_asciimath: return {s::asciimath};
     case kind_speech: return {s::speech};
     case kind_wmf:
     case kind_other:
@@ -311,7 +318,8 @@ open_outcome run_open_chain(CVelmorantDoc& doc, const std::string& path,
       runner.outcome.all_unavailable = false;
       break;
     }
-    if (runner.outcome.out_of_memory) break;
+    // A file its reader refused at an equation limit is not read again as another kind.
+    if (runner.outcome.out_of_memory || peek_input_refusal() != input_refusal::none) break;
   }
   return runner.outcome;
 }

@@ -22,15 +22,14 @@ enum class open_step : std::int32_t {
   svg,
   mathml_all,    // every equation of a MathML file, each further one in a new window
   latex_all,     // the same for the math segments of a TeX file
-  mathml_first,  // equation 1 of a MathML file
-  latex_first,   // equation 1 of a TeX file
   asciimath,
   speech,
   storage,       // the stored form of an embedded object (28-byte header + native text)
 };
 
-// The chain for a path under the document's open table. A ".txt" file that does not
-// hold LaTeX goes to the AsciiMath importer alone.
+// The chain for a path under the document's open table. A file of a markup kind goes
+// to that kind's reader alone; a ".txt" file is LaTeX when it holds LaTeX, else
+// AsciiMath.
 std::vector<open_step> open_table_chain(std::string_view path);
 
 // The chain for a path chosen in the Open dialog under filter 1..14: the filter's kind,

@@ -99,9 +99,9 @@ myrect get_picture_margins(float size, std::int32_t percent) {
   myrect margins;
   const CVelmorantDoc* doc = core_active_document();
   if (doc == nullptr) return margins;
+  // Lengths of the picture at its own zoom: the zoom the document is viewed at plays no part.
   auto side = [&](std::int32_t spacing) {
-    return std::int32_t(doc->unit_to_device(doc->get_spacing(spacing), size) * float(percent) /
-                        100.0f);
+    return std::int32_t(doc->get_spacing(spacing).convert(cunit::points, size) * float(percent) / 100.0f);
   };
   margins.set(side(57), side(59), side(58), side(60));
   return margins;

@@ -81,14 +81,22 @@ bool CMlAsciiMath::ReadAsciiMath(const std::string& text) {
     line.style = -1;
     line.variant = -1;
     depth_ = 0;
+    argument_depth_ = 0;
+    refused_ = false;
     if (!ReadTop(text, line)) return false;
-    if (!WithinDepthLimit(17, "CMlAsciiMath::ReadAsciiMath")) return false;
+    if (NativeDepth() > k_max_tree_depth) return Refuse(input_refusal::too_deep, "CMlAsciiMath::ReadAsciiMath");
     FinishTree();
     return true;
   } catch (const std::bad_alloc&) {
     report_error(1, "CMlAsciiMath::ReadAsciiMath");
     return false;
   }
+}
+
+bool CMlAsciiMath::Refuse(input_refusal why, const char* location) {
+  if (!refused_) report_refusal(why, location);
+  refused_ = true;
+  return false;
 }
 
 bool CMlAsciiMath::OutputVqf(std::string& out) {
@@ -110,6 +118,11 @@ bool CMlAsciiMath::ReadTop(const std::string& text, const CMlAttribute& attribut
     }
     lines.push_back(text);
   }
+  // Each level of brackets is read again from its own text: a text nested past
+  // the limit is refused in one pass, not after the limit's levels of it.
+  for (const std::string& line : lines) {
+    if (BracketsNestDeeperThan(line, k_max_tree_depth)) return Refuse(input_refusal::too_deep, "CMlAsciiMath::ReadTop");
+  }
   if (lines.size() == 1) return ReadExpression(lines.front(), attribute, GetRoot(), false);
   auto* stack = GetRoot()->AddChild(new CMlMultiLine(0, 0, static_cast<int32_t>(lines.size())));
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -122,10 +135,8 @@ bool CMlAsciiMath::ReadTop(const std::string& text, const CMlAttribute& attribut
 bool CMlAsciiMath::ReadExpression(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent,
                                   bool array_mode) {
   // Brackets nest as deep as the text asks; the stack does not.
-  if (depth_ >= k_max_tree_depth) {
-    report_error(17, "CMlAsciiMath::ReadExpression");
-    return false;
-  }
+  if (refused_) return false;
+  if (depth_ >= k_max_tree_depth) return Refuse(input_refusal::too_deep, "CMlAsciiMath::ReadExpression");
   struct scope {
     int& depth;
     explicit scope(int& d) : depth(d) { ++depth; }
@@ -133,6 +144,7 @@ bool CMlAsciiMath::ReadExpression(const std::string& text, const CMlAttribute& a
   } guard(depth_);
 
   std::vector<AsciiMathElement> elements = GetElements(text, attribute, false, array_mode);
+  if (refused_) return false;
   for (size_t i = 0; i < elements.size();) {
     const AsciiMathElement* sub = nullptr;
     const AsciiMathElement* sup = nullptr;

@@ -45,6 +45,9 @@ class CMlAsciiMath : public foreign_reader {
                                   std::string& operand);
   static std::string GetBracketContent(int kind, const std::string& text, size_t& position);
   static int32_t GetFenceCode(const std::string& delimiter);
+  // Whether the bracket groups of a text (pairs an opener and a closer make)
+  // nest deeper than `limit`, found in one pass over it.
+  static bool BracketsNestDeeperThan(const std::string& text, int limit);
 
  private:
   // --- Frame ------------------------------------------------------------------
@@ -74,5 +77,11 @@ class CMlAsciiMath : public foreign_reader {
                         CMlTemplate* parent);
   CMlAttribute GetCharacterAttribute(const std::string& text, const CMlAttribute& attribute) const;
 
-  int depth_ = 0;  // nesting of ReadExpression
+  // The read was refused at an equation limit (reported); nothing more is read.
+  bool Refused() const { return refused_; }
+  bool Refuse(input_refusal why, const char* location);
+
+  int depth_ = 0;           // nesting of ReadExpression
+  int argument_depth_ = 0;  // commands read as arguments of commands ("sqrt sqrt x")
+  bool refused_ = false;
 };

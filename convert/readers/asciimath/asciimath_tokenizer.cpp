@@ -13,6 +13,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/node_budget.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ constexpr command_row k_commands[] = {
 enum class group_scan { none, closed, open };
 
 const char* bracket_at(const std::string& text, size_t position, std::span<const char* const> list) {
+  if (position >= text.size()) return nullptr;
   for (const char* b : list) {
-    if (starts_at(text, position, b)) return b;
+    if (b[0] == text[position] && starts_at(text, position, b)) return b;
   }
   return nullptr;
 }
@@ -152,7 +154,90 @@ void forget_bracket_ends(const std::string& text) {
 
 bool is_printable(char c) { return c >= 33 && c <= 126; }
 
+// What an alias at `p` (its text up to `after`) reads as, found in a small copy
+// of the text with the alias replaced: replaced in place, the whole rest of the
+// text would move, once for every alias. An alias stands for a symbol name, or
+// for a font prefix and the letter it takes ("CC" is "bbbC"); the element read
+// takes the whole replacement, and the caller's position moves past it in the
+// text as it stands. False, nothing read, for anything else: the caller then
+// replaces the alias in the text.
+bool read_alias(const std::string& text, size_t start, size_t p, size_t after, const std::string& replacement,
+                AsciiMathElement& element, size_t& position) {
+  constexpr size_t k_window = 64;  // longer than any symbol name
+  const std::string local = replacement + text.substr(after, k_window);
+  if (bracket_at(local, 0, asciimath_open_brackets()) != nullptr) return false;
+  const std::string before = text.substr(start, p - start);
+  std::string matched;
+  if (find_symbol_by_asciimath_prefix(local.substr(0, k_window), matched) >= 0 && !matched.empty() &&
+      matched != "?") {
+    if (matched.size() < replacement.size()) return false;
+    element.kind = 11;
+    element.text = matched;
+    element.source = before + matched;
+    position = after + (matched.size() - replacement.size());
+    return true;
+  }
+  // A font prefix whose letter is the last of the replacement.
+  size_t q = 0;
+  CMlAttribute styled = element.attribute;
+  if (!CMlAsciiMath::GetAttributeModifier(local, q, styled) || q + 1 != replacement.size() ||
+      !is_printable(local[q])) {
+    return false;
+  }
+  element.kind = 12;
+  element.attribute = styled;
+  element.text = std::string(1, local[q]);
+  element.source = before + replacement;
+  position = after;
+  return true;
+}
+
 }  // namespace
+
+bool CMlAsciiMath::BracketsNestDeeperThan(const std::string& text, int limit) {
+  // Which openers a closer ends, as the group scan pairs them (a closer ends
+  // the innermost open group); openers never closed are characters, no nesting.
+  const std::array<bool, 256>& starts = bracket_starts();
+  std::vector<char> closed(text.size(), 0);
+  std::vector<size_t> open;
+  for (size_t q = 0; q < text.size();) {
+    if (!starts[static_cast<unsigned char>(text[q])]) {
+      ++q;
+    } else if (const char* close = bracket_at(text, q, asciimath_close_brackets())) {
+      if (!open.empty()) {
+        closed[open.back()] = 1;
+        open.pop_back();
+      }
+      q += std::char_traits<char>::length(close);
+    } else if (const char* opener = bracket_at(text, q, asciimath_open_brackets())) {
+      open.push_back(q);
+      q += std::char_traits<char>::length(opener);
+    } else {
+      ++q;
+    }
+  }
+  // How deep the groups that close nest.
+  int depth = 0;
+  open.clear();
+  for (size_t q = 0; q < text.size();) {
+    if (!starts[static_cast<unsigned char>(text[q])]) {
+      ++q;
+    } else if (const char* close = bracket_at(text, q, asciimath_close_brackets())) {
+      if (!open.empty()) {
+        if (closed[open.back()] != 0) --depth;
+        open.pop_back();
+      }
+      q += std::char_traits<char>::length(close);
+    } else if (const char* opener = bracket_at(text, q, asciimath_open_brackets())) {
+      open.push_back(q);
+      if (closed[q] != 0 && ++depth > limit) return true;
+      q += std::char_traits<char>::length(opener);
+    } else {
+      ++q;
+    }
+  }
+  return false;
+}
 
 std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,
                                                         bool argument_mode, bool array_mode, bool reading) {
@@ -180,6 +265,7 @@ std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text,
     const std::string location = error.GetLocation();
     error.Clear();
     const bool read = GetNextElement(work, position, element, argument_mode);
+    if (refused_) return elements;  // the record keeps the refusal
     const bool faulty = error.GetCode() != 0;
     error.Set(code, location);
     if (faulty && reading) {
@@ -188,6 +274,11 @@ std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text,
     if (!read) break;
     if (Settings().AsciiMathOmitAsterisk == 1 && element.text == "*") continue;
     elements.push_back(std::move(element));
+    // The elements of one level each make a node at least: more of them than the
+    // node budget has room for is too large a text, refused before all of it is cut.
+    if (elements.size() % 1024 == 0 && !node_budget_scope::has_room_for(static_cast<int64_t>(elements.size()))) {
+      throw node_budget_spent();
+    }
   }
   if (elements.empty()) {
     AsciiMathElement nothing;
@@ -229,11 +320,13 @@ bool CMlAsciiMath::GetNextElement(std::string& text, size_t& position, AsciiMath
     return false;
   }
   for (const alias_row& alias : k_aliases) {
-    if (!starts_at(text, p, alias.from)) continue;
+    if (alias.from[0] != text[p] || !starts_at(text, p, alias.from)) continue;
     // The word "to" stands alone: "top" is t, o and p.
-    const size_t after = p + std::string(alias.from).size();
-    if (std::string(alias.from) == "to" && after < text.size() && is_ascii_letter(text[after])) continue;
-    text.replace(p, std::string(alias.from).size(), alias.to);
+    const std::string_view from = alias.from;
+    const size_t after = p + from.size();
+    if (from == "to" && after < text.size() && is_ascii_letter(text[after])) continue;
+    if (read_alias(text, start, p, after, alias.to, element, position)) return true;
+    text.replace(p, from.size(), alias.to);
     forget_bracket_ends(text);
     break;
   }
@@ -271,10 +364,21 @@ bool CMlAsciiMath::GetNextElement(std::string& text, size_t& position, AsciiMath
   }
 
   for (const command_row& row : k_commands) {
-    if (!starts_at(text, p, row.name)) continue;
+    if (row.name[0] != text[p] || !starts_at(text, p, row.name)) continue;
     element.kind = row.kind;
     element.text = row.name;
     size_t q = p + element.text.size();
+    // An argument may be a command with arguments of its own ("sqrt sqrt x"):
+    // such a chain nests the tree as deep as it is long, and is refused at the
+    // limit rather than read to the end of the stack.
+    if (row.arguments > 0 && argument_depth_ >= k_max_tree_depth) {
+      return Refuse(input_refusal::too_deep, "CMlAsciiMath::GetNextElement");
+    }
+    struct nesting {
+      int& depth;
+      explicit nesting(int& d) : depth(d) { ++depth; }
+      ~nesting() { --depth; }
+    } argument_level(argument_depth_);
     for (int i = 0; i < row.arguments; ++i) {
       AsciiMathElement argument;
       argument.attribute = element.attribute;

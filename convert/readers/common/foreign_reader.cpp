@@ -1,5 +1,7 @@
 #include "convert/readers/common/foreign_reader.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "convert/tree/nodes/CMlBox.h"
@@ -125,6 +127,31 @@ void foreign_reader::FinishTree(bool default_styles) {
 }
 
 int foreign_reader::TreeDepth() const { return root_ ? template_depth(root_.get()) : 0; }
+
+int foreign_reader::NativeDepth() const {
+  if (!root_) return 0;
+  // The root box is the top equation, or its only child when that is a box or
+  // a pile of lines (written without a box around it).
+  std::vector<std::pair<const CMlBase*, int>> todo;
+  int deepest = 1;
+  const int count = root_->GetChildCount();
+  const CMlBase* only = count == 1 ? root_->GetChild(0) : nullptr;
+  if (only != nullptr && (only->GetKind() == cml_box || only->GetKind() == cml_multi_line)) {
+    todo.emplace_back(only, 1);
+  } else {
+    for (int i = 0; i < count; ++i) todo.emplace_back(root_->GetChild(i), 2);
+  }
+  // Without recursion: a tree may come here as deep as its reader allowed.
+  while (!todo.empty()) {
+    const auto [node, level] = todo.back();
+    todo.pop_back();
+    deepest = std::max(deepest, level);
+    if (const auto* composite = dynamic_cast<const CMlTemplate*>(node)) {
+      for (int i = 0; i < composite->GetChildCount(); ++i) todo.emplace_back(composite->GetChild(i), level + 1);
+    }
+  }
+  return deepest;
+}
 
 bool foreign_reader::WithinDepthLimit(int error, const char* location) const {
   if (TreeDepth() <= k_max_tree_depth) return true;

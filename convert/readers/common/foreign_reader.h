@@ -10,6 +10,7 @@
 #include "convert/tree/nodes/CMlAttribute.h"
 #include "convert/tree/settings/conversion_settings.h"
 #include "core/base/equation_limits.h"
+#include "core/base/input_refusal.h"
 
 class CMlBase;
 class CMlInformation;
@@ -56,6 +57,10 @@ class foreign_reader {
   // False, with `error` reported at `location`, when the tree nests deeper
   // than the editor reads.
   bool WithinDepthLimit(int error, const char* location) const;
+  // Levels of nesting of the native text the tree writes, counted as the
+  // editor's reader counts them: the root box is level 1, every element (a
+  // leaf too) one level below what holds it.
+  int NativeDepth() const;
   // finish_tree on the root with the settings' full size.
   void FinishTree(bool default_styles = true);
 

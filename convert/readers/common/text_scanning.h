@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline bool is_blank_or_control(char c) {
   auto byte = static_cast<unsigned char>(c);
@@ -17,16 +18,16 @@ inline void skip_blanks(const std::string& text, size_t& position) {
 }
 
 // The text without leading and trailing blanks and control characters.
-inline std::string trim_text(const std::string& text) {
+inline std::string trim_text(std::string_view text) {
   size_t begin = 0;
   size_t end = text.size();
   while (begin < end && is_blank_or_control(text[begin])) ++begin;
   while (end > begin && is_blank_or_control(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
+  return std::string(text.substr(begin, end - begin));
 }
 
-inline bool starts_at(const std::string& text, size_t position, const std::string& prefix) {
-  return position <= text.size() && text.compare(position, prefix.size(), prefix) == 0;
+inline bool starts_at(std::string_view text, size_t position, std::string_view prefix) {
+  return position <= text.size() && text.substr(position, prefix.size()) == prefix;
 }
 
 inline bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

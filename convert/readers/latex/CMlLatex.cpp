@@ -8,6 +8,7 @@
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
+#include "convert/tree/tables/text_prefix_index.h"
 
 namespace {
 
@@ -18,17 +19,61 @@ bool brace_counts(const std::string& text, size_t begin, size_t i) {
   return i >= begin + 2 && text[i - 2] == '\\';
 }
 
-// Whether braces nest deeper than `limit`, found in one pass: the reader would
-// refuse such a text only after reading `limit` levels of it, each level going
-// over (and copying) all it holds.
-bool groups_nest_deeper_than(const std::string& text, int limit) {
+// The pairs whose content is read as a piece of its own, one level down: fences
+// ("\\left" ... "\\right") and environments ("\\begin{...}" ... "\\end{...}"),
+// looked up at a backslash as the tokenizer finds them. +1 for an opening, -1
+// for a closing.
+class nesting_pairs {
+ public:
+  static const nesting_pairs& get() {
+    static const nesting_pairs pairs;
+    return pairs;
+  }
+  // The step at the position and the length of the text taken; 0 when none.
+  int step_at(const std::string& text, size_t position, size_t& length) const {
+    const size_t found = index_.first_at(text, position, [](size_t) { return true; });
+    if (found == text_prefix_index::npos) return 0;
+    length = texts_[found].size();
+    return steps_[found];
+  }
+
+ private:
+  nesting_pairs() : index_(collect()) {}
+  std::vector<std::string_view> collect() {
+    for (const latex_enclose_row& row : latex_enclose_table()) {
+      const std::string_view opening = row.opening;
+      if (row.code != 19 && opening.rfind("\\begin{", 0) != 0) continue;
+      texts_.push_back(opening);
+      steps_.push_back(1);
+      texts_.emplace_back(row.closing);
+      steps_.push_back(-1);
+    }
+    return texts_;
+  }
+
+  std::vector<std::string_view> texts_;
+  std::vector<int> steps_;
+  text_prefix_index index_;
+};
+
+// Whether groups, fences and environments nest deeper than `limit`, found in
+// one pass: the reader would refuse such a text only after reading `limit`
+// levels of it, each level going over (and copying) all it holds.
+bool nests_deeper_than(const std::string& text, int limit) {
+  const nesting_pairs& pairs = nesting_pairs::get();
   int depth = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '{' && brace_counts(text, 0, i)) {
-      if (++depth > limit) return true;
-    } else if (text[i] == '}' && depth > 0 && brace_counts(text, 0, i)) {
-      --depth;
+    int step = 0;
+    const char c = text[i];
+    if (c == '\\') {
+      size_t length = 0;
+      step = pairs.step_at(text, i, length);
+      if (step != 0) i += length - 1;
+    } else if ((c == '{' || c == '}') && brace_counts(text, 0, i)) {
+      step = c == '{' ? 1 : -1;
     }
+    if (step > 0 && ++depth > limit) return true;
+    if (step < 0 && depth > 0) --depth;
   }
   return false;
 }
@@ -163,12 +208,15 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     GetRoot()->SetAttribute(attribute);
     depth_ = 0;
     has_phantom_ = false;
-    if (groups_nest_deeper_than(math, k_max_tree_depth)) {
-      report_error(8, "CMlLatex::ReadElements");
+    if (nests_deeper_than(math, k_max_tree_depth)) {
+      report_refusal(input_refusal::too_deep, "CMlLatex::ReadLatex");
       return false;
     }
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
-    if (!WithinDepthLimit(8, "CMlLatex::ReadLatex")) return false;
+    if (NativeDepth() > k_max_tree_depth) {
+      report_refusal(input_refusal::too_deep, "CMlLatex::ReadLatex");
+      return false;
+    }
     int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
     // Only a phantom's content takes the colour: without one the walk over
     // the whole tree (cold on a long row) would change nothing.
@@ -288,7 +336,7 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
                             uint8_t reset_nudge, uint8_t top) {
   // Groups nest as deep as the text asks; the stack does not.
   if (depth_ >= k_max_tree_depth) {
-    report_error(8, "CMlLatex::ReadElements");
+    report_refusal(input_refusal::too_deep, "CMlLatex::ReadElements");
     return false;
   }
   struct scope {
@@ -310,6 +358,7 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
   std::string rest = ReadStylePrefix(text, position, local, kind);
   math_kind_ = kind;
   std::vector<LatexCommand> tokens = Tokenize(rest);
+  if (CMlError::GetInstance().IsLimit()) return false;
   if (!rest.empty() && tokens.empty()) return true;
 
   int kern = 0;

@@ -133,8 +133,7 @@ bool CMlLatex::ReadRows(std::vector<std::string> rows, const std::string& spec, 
     return true;
   }
   if (count > k_max_matrix_size || columns > k_max_matrix_size) {
-    note_input_refusal(input_refusal::table_too_large);
-    report_error(8, "CMlLatex::ReadArray");
+    report_refusal(input_refusal::table_too_large, "CMlLatex::ReadArray");
     return false;
   }
   // Column letters without the rules, and which of them have a rule after them.
@@ -247,8 +246,7 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
     return true;
   }
   if (count > k_max_matrix_size || columns > k_max_matrix_size) {
-    note_input_refusal(input_refusal::table_too_large);
-    report_error(8, "CMlLatex::ReadArray");
+    report_refusal(input_refusal::table_too_large, "CMlLatex::ReadArray");
     return false;
   }
   auto* matrix = parent->AddChild(new CMlMatrix(count, columns, 0, alignment));
@@ -295,8 +293,7 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
   int32_t columns = column_count(rows, trim_text);
   int32_t count = static_cast<int32_t>(rows.size());
   if (count > k_max_matrix_size || columns > k_max_matrix_size) {
-    note_input_refusal(input_refusal::table_too_large);
-    report_error(8, "CMlLatex::ReadArray");
+    report_refusal(input_refusal::table_too_large, "CMlLatex::ReadArray");
     return false;
   }
   // "smallmatrix" sets its cells at script size.

@@ -1,18 +1,30 @@
 // The LaTeX tokenizer: a piece of LaTeX cut into LatexCommand records (a
 // group, a command with its options and arguments, a symbol command, a
 // character, a "$...$" text, a comment). It builds no nodes.
+#include <array>
+#include <string_view>
+
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/text_prefix_index.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/node_budget.h"
 
 namespace {
 
+// Characters that end a token, or after a backslash are the token.
+bool is_special(char c) {
+  switch (c) {
+    case '#': case '$': case '&': case '_': case '%': case '{': case '}': return true;
+    default: return false;
+  }
+}
+
 // The source text of one element read at `start`, trimmed.
 std::string source_of(const std::string& text, size_t start, size_t end) {
-  return trim_text(text.substr(start, end - start));
+  return trim_text(std::string_view(text).substr(start, end - start));
 }
 
 // An opening or closing text ending in a letter stands only where no letter
@@ -24,14 +36,81 @@ bool stands_at(const std::string& text, size_t position, const std::string& word
   return after >= text.size() || !is_ascii_letter(text[after]);
 }
 
-// The command table's names, looked up by the text at a position.
-const text_prefix_index& command_index() {
-  static const text_prefix_index index = [] {
-    std::vector<std::string_view> names;
-    for (const latex_command_row& row : latex_command_table()) names.emplace_back(row.name);
-    return text_prefix_index(names);
-  }();
-  return index;
+// Every command of the reader's tables, in the order a token tries them: the
+// size commands, the commands, the enclosing pairs. A token looks its command
+// up once, and only when its first character begins one.
+class command_lookup {
+ public:
+  enum class table { size, command, enclose };
+  struct entry {
+    table from;
+    size_t row;
+  };
+
+  static const command_lookup& get() {
+    static const command_lookup lookup;
+    return lookup;
+  }
+  // Whether some command begins with the character.
+  bool may_begin(char c) const { return begins_[static_cast<unsigned char>(c)]; }
+  // The first command that stands at the position; null when none.
+  const entry* find(const std::string& text, size_t position) const {
+    const size_t found = index_.first_at(text, position, [&](size_t i) {
+      const entry& e = entries_[i];
+      // A command of the command table ends its name where TeX does.
+      return e.from != table::command || stands_at(text, position, latex_command_table()[e.row].name);
+    });
+    return found == text_prefix_index::npos ? nullptr : &entries_[found];
+  }
+
+ private:
+  command_lookup() : index_(names()) {}
+  std::vector<std::string_view> names() {
+    std::vector<std::string_view> all;
+    auto add = [&](table from, size_t row, const char* name) {
+      entries_.push_back({from, row});
+      all.emplace_back(name);
+      begins_[static_cast<unsigned char>(name[0])] = true;
+    };
+    for (size_t r = 0; r < latex_size_command_table().size(); ++r) add(table::size, r, latex_size_command_table()[r].name);
+    for (size_t r = 0; r < latex_command_table().size(); ++r) add(table::command, r, latex_command_table()[r].name);
+    for (size_t r = 0; r < latex_enclose_table().size(); ++r) add(table::enclose, r, latex_enclose_table()[r].opening);
+    return all;
+  }
+
+  std::vector<entry> entries_;
+  std::array<bool, 256> begins_{};
+  text_prefix_index index_;
+};
+
+// Commands read as arguments of commands ("\sqrt\sqrt x"): a chain of them
+// nests the tree as deep as it is long, so it is counted while the arguments
+// are read and refused at the nesting limit, not read to the end of the stack.
+thread_local int t_argument_depth = 0;
+
+class argument_level {
+ public:
+  argument_level() { ++t_argument_depth; }
+  ~argument_level() { --t_argument_depth; }
+  argument_level(const argument_level&) = delete;
+  argument_level& operator=(const argument_level&) = delete;
+  // False, the refusal reported, past the limit.
+  bool within() const {
+    if (t_argument_depth <= k_max_nesting) return true;
+    report_refusal(input_refusal::too_deep, "CMlLatex::GetCommand");
+    return false;
+  }
+};
+
+// One element read as an argument: its trimmed source text.
+bool read_argument(const std::string& text, size_t& position, std::string& source) {
+  const argument_level level;
+  if (!level.within()) return false;
+  const size_t start = position;
+  LatexCommand argument;
+  if (!CMlLatex::GetNextElement(text, position, argument)) return false;
+  source = source_of(text, start, position);
+  return true;
 }
 
 // Options and arguments of a command; false when an argument does not parse.
@@ -42,10 +121,9 @@ bool read_arguments(const std::string& text, size_t& position, int options, int 
     if (!option.empty()) command.options.push_back(option);
   }
   for (int i = 0; i < arguments; ++i) {
-    size_t start = position;
-    LatexCommand argument;
-    if (!CMlLatex::GetNextElement(text, position, argument)) return false;
-    command.arguments.push_back(source_of(text, start, position));
+    std::string source;
+    if (!read_argument(text, position, source)) return false;
+    command.arguments.push_back(std::move(source));
   }
   return true;
 }
@@ -64,13 +142,14 @@ size_t unreadable_length(const std::string& text, size_t position) {
 }
 
 // One element read with the error record set aside: a failure leaves no
-// error behind (the caller decides what it means).
+// error behind (the caller decides what it means), unless the text was
+// refused at an equation limit, which ends the read.
 bool next_element_quietly(const std::string& text, size_t& position, LatexCommand& command) {
   CMlError& error = CMlError::GetInstance();
   const int32_t code = error.GetCode();
   const std::string location = error.GetLocation();
   bool read = CMlLatex::GetNextElement(text, position, command);
-  error.Set(code, location);
+  if (!error.IsLimit()) error.Set(code, location);
   return read;
 }
 
@@ -87,7 +166,7 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
     const size_t before = position;
     LatexCommand command;
     if (!next_element_quietly(text, position, command)) {
-      if (!reading) break;
+      if (!reading || CMlError::GetInstance().IsLimit()) break;
       size_t length = unreadable_length(text, before);
       report_warning(text.substr(before, length), "The Command was ignored");
       position = before + length;
@@ -118,6 +197,11 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
       }
     }
     tokens.push_back(std::move(command));
+    // The tokens of one piece each make a node at least: more of them than the
+    // node budget has room for is too large a text, refused before all of it is cut.
+    if (tokens.size() % 1024 == 0 && !node_budget_scope::has_room_for(static_cast<int64_t>(tokens.size()))) {
+      throw node_budget_spent();
+    }
   }
   bool rows = tokens.size() % 2 == 0;
   for (size_t i = 1; rows && i < tokens.size(); i += 2) {
@@ -166,8 +250,10 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
       return true;
     }
   }
-  for (const latex_command_row& row : latex_size_command_table()) {
-    if (!starts_at(text, position, row.name)) continue;
+  const command_lookup& commands = command_lookup::get();
+  const command_lookup::entry* found = commands.may_begin(text[position]) ? commands.find(text, position) : nullptr;
+  if (found != nullptr && found->from == command_lookup::table::size) {
+    const latex_command_row& row = latex_size_command_table()[found->row];
     command.code = row.code;
     command.name = row.name;
     position += command.name.size();
@@ -179,10 +265,8 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
   // A command ends its name where TeX does: a letter after it makes another
   // command ("\fracab"; "\lnot" is not "\ln"), while "\frac12" takes the
   // arguments 1 and 2.
-  const size_t found = command_index().first_at(
-      text, position, [&](size_t r) { return stands_at(text, position, latex_command_table()[r].name); });
-  if (found != text_prefix_index::npos) {
-    const latex_command_row& row = latex_command_table()[found];
+  if (found != nullptr && found->from == command_lookup::table::command) {
+    const latex_command_row& row = latex_command_table()[found->row];
     LatexCommand candidate;
     candidate.code = row.code;
     candidate.name = row.name;
@@ -192,8 +276,8 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
     position = after;
     return true;
   }
-  for (const latex_enclose_row& row : latex_enclose_table()) {
-    if (!starts_at(text, position, row.opening)) continue;
+  if (found != nullptr) {
+    const latex_enclose_row& row = latex_enclose_table()[found->row];
     command.code = row.code;
     command.name = row.opening;
     command.closing = row.closing;
@@ -209,10 +293,9 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
       if (!GetFenceCharacter(text, position, fence)) return false;
       command.options.push_back(fence);
     } else if (row.code == 22) {
-      size_t before = position;
-      LatexCommand element;
-      if (!GetNextElement(text, position, element)) return false;
-      command.options.push_back(source_of(text, before, position));
+      std::string source;
+      if (!read_argument(text, position, source)) return false;
+      command.options.push_back(std::move(source));
     } else if (row.code == 20) {
       // The vertical position, the column layout, then the rows.
       size_t inner = 0;
@@ -258,7 +341,7 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
   while (p < text.size()) {
     char next = text[p];
     bool right_after_backslash = command.code == 23 && p == position + 1;
-    if (std::string("#$&_%{}").find(next) != std::string::npos) {
+    if (is_special(next)) {
       if (right_after_backslash) {
         command.code = 24;
         command.name = std::string(1, next);
@@ -310,15 +393,13 @@ std::string CMlLatex::GetBracketGroup(int kind, const std::string& text, size_t&
   };
   int depth = 0;
   size_t i = p + 1;
-  std::string copy;
   for (; i < text.size(); ++i) {
     char c = text[i];
     if (c == open && counts(i)) ++depth;
     if (c == close && counts(i) && --depth < 0) break;
-    copy += c;
   }
   position = i < text.size() ? i + 1 : text.size();
-  return trim_text(copy);
+  return trim_text(std::string_view(text).substr(p + 1, i - p - 1));
 }
 
 bool CMlLatex::GetOptionalArgument(const std::string& text, size_t& position, std::string& out) {

@@ -7,6 +7,7 @@
 
 #include "convert/readers/mathml/mathml_document.h"
 #include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
 
@@ -31,7 +32,7 @@ bool CMlMathML::OpenDocument(CMlXMLDocument& document, const std::string& text, 
     report_error(5, "CMlMathML::ReadMathML");
     return false;
   }
-  if (!document.CreateByXML(prepared)) return false;
+  if (!document.CreateByXML(prepared)) return RefuseNesting(document);
   math = find_math_element(document.GetRootElement(), Settings().MathIndex, math_name);
   if (math.IsNull()) {
     report_error(5, location);
@@ -56,16 +57,20 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     std::string name;
     if (!OpenDocument(document, text, "CMlMathML::ReadMathML", math, name)) return false;
     math_element_ = math;
+    // What the parser left out for want of a declaration is named as lost.
+    for (const std::string& entity : undefined_entities(text)) report_warning(entity, k_entity_ignored);
 
     CMlAttribute attribute = StyleAttribute(2);
     attribute.style = -1;
     depth_ = 0;
-    bool read = ReadRow(child_nodes_of(math), attribute, GetRoot(), false);
+    line_breaks_.clear();
+    bool read = ReadEquationLines(child_nodes_of(math), attribute, GetRoot());
+    line_breaks_.clear();
     math_element_ = CMlXMLNode();  // the document goes with this call
     small_fraction_ = CMlXMLNode();
     if (!read) return false;
     // Nesting the editor could not read back is refused here, not there.
-    if (!WithinDepthLimit(5, "CMlMathML::ReadMathML")) return false;
+    if (NativeDepth() > k_max_tree_depth) return report_refusal(input_refusal::too_deep, "CMlMathML::ReadMathML"), false;
     FinishTree();
     return true;
   } catch (const std::bad_alloc&) {
@@ -76,7 +81,12 @@ bool CMlMathML::ReadMathML(const std::string& text) {
 
 bool CMlMathML::OutputVqf(std::string& out) {
   try {
-    return JoinVqf(out);
+    if (JoinVqf(out)) return true;
+    // Read, but nothing to show: said as such, not as a fault of the markup.
+    if (GetRoot() != nullptr && CMlError::GetInstance().GetCode() == 0) {
+      report_error(k_error_empty_equation, "CMlMathML::OutputVqf");
+    }
+    return false;
   } catch (const std::bad_alloc&) {
     report_error(1, "CMlMathML::OutputVqf");
     return false;
@@ -109,10 +119,17 @@ bool CMlMathML::CountMath(const std::string& text, uint16_t& count) {
     return false;
   }
   CMlXMLDocument document;
-  if (!document.CreateByXML(prepared)) return false;
+  if (!document.CreateByXML(prepared)) return RefuseNesting(document);
   int found = count_math_elements(document.GetRootElement());
   count = static_cast<uint16_t>(found > 0xFFFF ? 0xFFFF : found);
   return true;
+}
+
+bool CMlMathML::RefuseNesting(const CMlXMLDocument& document) {
+  // The parser's guard saw nesting far past any equation: that limit, not a
+  // parse error, is what the user reads.
+  if (document.NestedTooDeeply()) report_refusal(input_refusal::too_deep, "CMlMathML::ReadMathML");
+  return false;
 }
 
 // --- Shared element helpers -------------------------------------------------
@@ -154,10 +171,23 @@ int CMlMathML::FindElementNode(const xml_node_list& list, const std::string& nam
   return -1;
 }
 
+CMlXMLNode CMlMathML::FirstElementChild(const CMlXMLNode& node) {
+  for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
+    if (child.GetNodeType() == 1) return child;
+  }
+  return CMlXMLNode();
+}
+
 int CMlMathML::CountBvar(const xml_node_list& list, int start) {
-  int count = 0;
-  while (FindElementNode(list, "bvar", count + 1, start) != -1) ++count;
-  return count;
+  return static_cast<int>(ElementsNamed(list, "bvar", start).size());
+}
+
+std::vector<CMlXMLNode> CMlMathML::ElementsNamed(const xml_node_list& list, const std::string& name, int start) {
+  std::vector<CMlXMLNode> found;
+  for (size_t i = start < 0 ? 0 : static_cast<size_t>(start); i < list.size(); ++i) {
+    if (list[i].GetNodeType() == 1 && list[i].GetNodeName() == name) found.push_back(list[i]);
+  }
+  return found;
 }
 
 bool CMlMathML::GetFirstCharacter(const CMlXMLNode& element, std::string& text, uint16_t& unit, int& count) {

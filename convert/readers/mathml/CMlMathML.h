@@ -8,6 +8,7 @@
 // whole read stops.
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "convert/readers/common/foreign_reader.h"
@@ -40,7 +41,12 @@ class CMlMathML : public foreign_reader {
   // the name (occurrence -1) or of its occurrence-th one; -1 when none.
   static int FindElementNode(const xml_node_list& list, const std::string& name, int occurrence, int start,
                              CMlXMLNode* out = nullptr);
+  // The first element child, found along the sibling links without a copy of the
+  // list (every operand of an application asks it of its parent).
+  static CMlXMLNode FirstElementChild(const CMlXMLNode& node);
   static int CountBvar(const xml_node_list& list, int start);
+  // The elements with the name from `start` on, in order, found in one pass.
+  static std::vector<CMlXMLNode> ElementsNamed(const xml_node_list& list, const std::string& name, int start);
   // The first non-blank character of the element's text and the number of
   // text pieces below it; always true.
   static bool GetFirstCharacter(const CMlXMLNode& element, std::string& text, uint16_t& unit, int& count);
@@ -69,6 +75,9 @@ class CMlMathML : public foreign_reader {
   // index; `location` names the caller in the not-found error.
   bool OpenDocument(CMlXMLDocument& document, const std::string& text, const char* location, CMlXMLNode& math,
                     std::string& math_name);
+  // After a text the parser refused: false, with the nesting limit reported
+  // (and noted) when the parser's nesting guard refused it.
+  static bool RefuseNesting(const CMlXMLDocument& document);
 
   // --- Frame ----------------------------------------------------------------
   bool ReadPresentation(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
@@ -81,6 +90,8 @@ class CMlMathML : public foreign_reader {
   bool ReadChildren(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadSemantics(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadCsymbol(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  // The child an maction shows ("selection", 1 when absent or out of range).
+  bool ReadMAction(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
 
   // --- Style ------------------------------------------------------------------
   void ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& attribute);
@@ -101,6 +112,21 @@ class CMlMathML : public foreign_reader {
   bool ReadMError(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadMPhantom(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
 
+  // --- Room around content ------------------------------------------------------
+  // The size of an em of the equation, in points.
+  double EmPoints() const;
+  // The run of spaces nearest to a width in em (nothing for a width too small).
+  void AddRoom(double em, CMlTemplate* parent);
+  // The room an mo's "lspace" or "rspace" asks for beyond what the editor
+  // gives an operator of its class by itself; 0 without the attribute.
+  double OperatorRoom(const CMlXMLNode& element, const char* side);
+  bool ReadMPadded(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  // The equation's row, split into lines where it asks for a line break
+  // (mspace or mo with linebreak "newline"): a pile of lines, or the row.
+  bool ReadEquationLines(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent);
+  // Names a forced line break that starts no line (one inside a construct).
+  void NoteLineBreak(const CMlXMLNode& element);
+
   // --- Tokens -----------------------------------------------------------------
   // What a token says about its characters: the letter alphabet of its
   // mathvariant (its own or an mstyle's), and whether it is an operator.
@@ -115,6 +141,8 @@ class CMlMathML : public foreign_reader {
   static CMlAttribute Upright(const CMlAttribute& attribute);
   // The attribute of a text in a letter alphabet: letters and digits take it.
   static CMlAttribute LetterStyle(const CMlAttribute& attribute, const std::string& text, int32_t variant);
+  // The text style for a run of text that does not begin with a letter or digit.
+  static CMlAttribute TextStyle(const CMlAttribute& attribute, const std::string& text);
   bool ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
                         const CMlXMLNode* next, bool* consumed);
   // A text or entity-reference child of a content token, every character of it.
@@ -168,6 +196,9 @@ class CMlMathML : public foreign_reader {
   // operator taking the element after it as its operand.
   bool ReadRow(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent, bool right_to_left);
   bool ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  // Characters as characters of the row (a delimiter no glyph draws, a
+  // separator): symbols where the tables have them, a named loss where not.
+  bool CreateCodePoints(const std::u32string& text, const CMlAttribute& attribute, CMlTemplate* parent);
   CMlFence* CreateFence(const std::string& open, const std::string& close, int32_t open_code, int32_t close_code,
                         const CMlAttribute& attribute, CMlTemplate* parent);
   static int GetNumOfFenceCharacter(const xml_node_list& list, int start);
@@ -224,6 +255,8 @@ class CMlMathML : public foreign_reader {
     std::string degree_text;  // every character of the degree, for its arithmetic
   };
   bool GetBvarValue(const xml_node_list& list, int start, int occurrence, bound_variable& bvar);
+  // The variable and degree of one bvar element.
+  void ReadBvarElement(const CMlXMLNode& element, bound_variable& bvar);
   bool GetDegreeValue(const xml_node_list& list, int start, CMlXMLNode& degree, std::string& text, bool& found);
   bool GetDomainOfApplicationValue(const xml_node_list& list, int start, CMlXMLNode& domain, int& position);
   // A qualifier's element read into a box.
@@ -254,4 +287,5 @@ class CMlMathML : public foreign_reader {
   std::string inherited_variant_;  // the mathvariant of the mstyle elements around the element read
   CMlXMLNode small_fraction_;      // the fraction an mstyle sets alone in text style
   int script_positions_ = 0;       // scripts, limits and indexes the element stands in
+  std::unordered_set<const void*> line_breaks_;  // the breaks that start a line of the equation
 };

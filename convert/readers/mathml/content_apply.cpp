@@ -21,12 +21,7 @@ bool is_content_function(const std::string& name) {
                           "arccot", "arccoth", "arccsc", "arccsch", "arcsec", "arcsech", "arcsinh", "arctanh"});
 }
 
-CMlXMLNode first_element(const CMlXMLNode& node) {
-  for (const CMlXMLNode& child : child_nodes_of(node)) {
-    if (child.GetNodeType() == 1) return child;
-  }
-  return CMlXMLNode();
-}
+CMlXMLNode first_element(const CMlXMLNode& node) { return CMlMathML::FirstElementChild(node); }
 
 using operator_reader = bool (CMlMathML::*)(const CMlMathML::apply_call&);
 

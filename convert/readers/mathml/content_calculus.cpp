@@ -76,6 +76,12 @@ bool CMlMathML::GetBvarValue(const xml_node_list& list, int start, int occurrenc
   bvar = bound_variable{};
   CMlXMLNode element;
   if (FindElementNode(list, "bvar", occurrence, start, &element) == -1) return true;
+  ReadBvarElement(element, bvar);
+  return true;
+}
+
+void CMlMathML::ReadBvarElement(const CMlXMLNode& element, bound_variable& bvar) {
+  bvar = bound_variable{};
   xml_node_list inside = child_nodes_of(element);
   bool has_degree = false;
   GetDegreeValue(inside, 0, bvar.degree, bvar.degree_text, has_degree);
@@ -86,7 +92,6 @@ bool CMlMathML::GetBvarValue(const xml_node_list& list, int start, int occurrenc
     bvar.found = true;
     break;
   }
-  return true;
 }
 
 bool CMlMathML::ReadQualifier(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* box) {
@@ -261,9 +266,12 @@ bool CMlMathML::ReadDiff(const apply_call& call) {
 bool CMlMathML::ReadPartialDiff(const apply_call& call) {
   CMlFraction* fraction = nullptr;
   std::vector<std::string> degrees;
-  for (int k = 0;; ++k) {
+  // The bound variables found in one pass: an application of thousands reads in
+  // time proportional to it.
+  const std::vector<CMlXMLNode> bvars = ElementsNamed(call.list, "bvar", call.start);
+  for (size_t k = 0;; ++k) {
     bound_variable bvar;
-    if (!GetBvarValue(call.list, call.start, k + 1, bvar)) return false;
+    if (k < bvars.size()) ReadBvarElement(bvars[k], bvar);
     if (bvar.found) {
       if (fraction == nullptr) {
         fraction = call.box->AddChild(new CMlFraction(6, -1));
@@ -320,7 +328,7 @@ bool CMlMathML::ReadPartialDiff(const apply_call& call) {
         if (!CreateCharacter(std::string(1, c), call.attribute, above->GetPostSuperscript(0))) return false;
       }
     }
-    return ReadChildNode(call.list, call.attribute, call.box, k + (has_total ? 2 : 1), call.start);
+    return ReadChildNode(call.list, call.attribute, call.box, static_cast<int>(k) + (has_total ? 2 : 1), call.start);
   }
 }
 

@@ -10,7 +10,7 @@
 bool CMlMathML::ReadVector(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
   xml_node_list list = child_nodes_of(element);
   int n = CountElementNodes(list, 0);
-  if (n > k_max_matrix_size) return report_error(5, "CMlMathML::ReadVector"), false;
+  if (n > k_max_matrix_size) return report_refusal(input_refusal::table_too_large, "CMlMathML::ReadVector"), false;
   CMlFence* fence = CreateFence("(", ")", 0, 0, attribute, parent);
   if (fence == nullptr) return false;
   bool stacked = element.GetAttribute("type") == "row";
@@ -36,8 +36,9 @@ bool CMlMathML::ReadMatrix(const CMlXMLNode& element, const CMlAttribute& attrib
     columns = columns == -1 ? count : std::min(columns, count);
   }
   int row_count = static_cast<int>(rows.size());
-  if (row_count == 0 || columns <= 0 || row_count > k_max_matrix_size || columns > k_max_matrix_size) {
-    return report_error(5, "CMlMathML::ReadMatrix"), false;
+  if (row_count == 0 || columns <= 0) return report_error(5, "CMlMathML::ReadMatrix"), false;
+  if (row_count > k_max_matrix_size || columns > k_max_matrix_size) {
+    return report_refusal(input_refusal::table_too_large, "CMlMathML::ReadMatrix"), false;
   }
   CMlFence* fence = CreateFence("(", ")", 0, 0, attribute, parent);
   if (fence == nullptr) return false;

@@ -39,11 +39,15 @@ bool CMlMathML::ReadSetList(const CMlXMLNode& element, const CMlAttribute& attri
     first = false;
     if (!ReadPresentation(child, attribute, content, nullptr, nullptr, false)) return false;
   }
-  for (int j = 1; first && j <= bvars; ++j) {
-    if (j > 1 && !CreateCharacter(",", attribute, content)) return false;
-    bound_variable bvar;
-    if (!GetBvarValue(list, 0, j, bvar)) return false;
-    if (bvar.found && !ReadQualifier(bvar.variable, attribute, content)) return false;
+  if (first) {
+    bool first_variable = true;
+    for (const CMlXMLNode& element : ElementsNamed(list, "bvar", 0)) {
+      if (!first_variable && !CreateCharacter(",", attribute, content)) return false;
+      first_variable = false;
+      bound_variable bvar;
+      ReadBvarElement(element, bvar);
+      if (bvar.found && !ReadQualifier(bvar.variable, attribute, content)) return false;
+    }
   }
   return CreateCharacter("|", attribute, content) &&
          ReadPresentation(condition, attribute, content, nullptr, nullptr, false);
@@ -100,7 +104,7 @@ bool CMlMathML::ReadLambda(const CMlXMLNode& element, const CMlAttribute& attrib
 bool CMlMathML::ReadPiecewise(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
   xml_node_list list = child_nodes_of(element);
   int n = CountElementNodes(list, 0);
-  if (n > k_max_matrix_size) return report_error(5, "CMlMathML::ReadPiecewise"), false;
+  if (n > k_max_matrix_size) return report_refusal(input_refusal::table_too_large, "CMlMathML::ReadPiecewise"), false;
   CMlFence* fence = CreateFence("{", "", 0, 0, attribute, parent);
   if (fence == nullptr) return false;
   CMlAttribute styled = attribute;
@@ -125,9 +129,7 @@ bool CMlMathML::ReadDomainOfApplication(const CMlXMLNode& element, const CMlAttr
   CMlXMLNode holder = element.GetParentNode();
   std::string name = holder.GetNodeName();
   if (holder.GetNodeType() == 1 && name == "apply") {
-    CMlXMLNode op;
-    GetElementNode(child_nodes_of(holder), 1, 0, op);
-    name = op.GetNodeName();
+    name = FirstElementChild(holder).GetNodeName();
   }
   if ((name == "union" || name == "intersect") && !CreateSymbol(226, attribute, parent)) return false;
   return ReadChildren(element, attribute, parent);

@@ -133,10 +133,7 @@ bool CMlMathML::ReadCI(const CMlXMLNode& element, const CMlAttribute& attribute,
   if (type == "vector" || type == "list") italic.style = 4;
   auto set_prefix = [&] {
     if (type != "set") return true;
-    CMlXMLNode holder = element.GetParentNode();
-    CMlXMLNode first;
-    GetElementNode(child_nodes_of(holder), 1, 0, first);
-    if (is_set_operator(first.GetNodeName())) return true;
+    if (is_set_operator(FirstElementChild(element.GetParentNode()).GetNodeName())) return true;
     return CreateSymbol(226, attribute, parent);
   };
   xml_node_list list = child_nodes_of(element);

@@ -58,6 +58,9 @@ constexpr letterlike k_letterlike[] = {
     {0x2128, 'Z', {-1, 35}},
     {0x2102, 'C', {-1, 33}}, {0x210D, 'H', {-1, 33}}, {0x2115, 'N', {-1, 33}}, {0x2119, 'P', {-1, 33}},
     {0x211A, 'Q', {-1, 33}}, {0x211D, 'R', {-1, 33}}, {0x2124, 'Z', {-1, 33}},
+    // The differential and exponential letters: double-struck italic.
+    {0x2145, 'D', {k_italic, 33}}, {0x2146, 'd', {k_italic, 33}}, {0x2147, 'e', {k_italic, 33}},
+    {0x2148, 'i', {k_italic, 33}}, {0x2149, 'j', {k_italic, 33}},
 };
 // clang-format on
 

@@ -28,7 +28,7 @@ struct code_point_map {
 // clang-format off
 constexpr code_point_map k_normalized_code_points[] = {
     {0x025B, 0x03B5},                    // open e: the epsilon it stands for
-    {0x2219, 0x22C5},                    // bullet operator: the dot operator
+    {0x2219, 0x2022},                    // bullet operator: the bullet (KaTeX's and MathJax's \bullet)
     {0x220E, 0x25A0},                    // end of proof: black square
     {0x2329, 0x27E8}, {0x232A, 0x27E9},  // angle brackets
     {0x2044, 0x002F},                    // fraction slash
@@ -43,6 +43,7 @@ bool is_invisible(int32_t cp) {
 }
 
 constexpr int32_t k_vertical_line = 521;
+constexpr int32_t k_text_style = 7;
 
 bool is_upright_name(const std::string& text) {
   if (text.size() < 2 || is_function_name(text)) return false;
@@ -68,10 +69,24 @@ CMlAttribute CMlMathML::Upright(const CMlAttribute& attribute) {
 }
 
 int32_t CMlMathML::NormalizeCodePoint(int32_t code_point) {
+  if (find_symbol_by_unicode(code_point) != -1) return code_point;
   for (const code_point_map& row : k_normalized_code_points) {
     if (row.from == code_point) return row.to;
   }
   return code_point;
+}
+
+CMlAttribute CMlMathML::TextStyle(const CMlAttribute& attribute, const std::string& text) {
+  // A run takes the style of its first character; text that begins with a
+  // mark (", minimum") would take the automatic one, whose letters are
+  // variables and whose "min" a function name. It is said to be text.
+  CMlAttribute copy = attribute;
+  const size_t first = text.find_first_not_of(' ');
+  if (copy.variant == -1 && first != std::string::npos && !is_letter_or_digit(text[first])) {
+    copy.variant = k_text_style;
+    copy.mode = 1;
+  }
+  return copy;
 }
 
 CMlAttribute CMlMathML::LetterStyle(const CMlAttribute& attribute, const std::string& text, int32_t variant) {
@@ -95,7 +110,7 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
       value.erase(0, value.find_first_not_of("\r\n\t"));
       value.erase(value.find_last_not_of("\r\n\t") + 1);
       if (value.find_first_not_of(' ') == std::string::npos) return true;
-      return CreateCharacter(value, LetterStyle(Upright(attribute), value, form.variant), parent);
+      return CreateCharacter(value, TextStyle(LetterStyle(Upright(attribute), value, form.variant), value), parent);
     }
     std::string value = TrimBlanks(text.GetNodeValue());
     if (value.empty()) return true;

@@ -1,9 +1,11 @@
 // The element dispatcher: every element of the document, presentation or
 // content markup, goes through ReadPresentation, which picks its reader by
 // name from one table.
+#include <string>
 #include <unordered_map>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlTemplate.h"
 #include "convert/tree/report/conversion_report.h"
 
@@ -24,8 +26,8 @@ constexpr const char* k_constants[] = {
 };
 
 // Elements that add nothing of their own: their children are read in place.
-constexpr const char* k_transparent[] = {"mpadded", "condition", "mtd",    "lowlimit", "uplimit",
-                                         "degree",  "logbase",   "momentabout", "bvar"};
+constexpr const char* k_transparent[] = {"condition", "mtd",    "lowlimit", "uplimit",
+                                         "degree",    "logbase", "momentabout", "bvar"};
 
 }  // namespace
 
@@ -67,6 +69,9 @@ struct mathml_dispatch {
     };
     t["mstyle"] = [](CMlMathML& r, const mathml_element_call& c) { return r.ReadMStyle(c.element, c.attribute, c.parent); };
     t["merror"] = [](CMlMathML& r, const mathml_element_call& c) { return r.ReadMError(c.element, c.attribute, c.parent); };
+    t["mpadded"] = [](CMlMathML& r, const mathml_element_call& c) {
+      return r.ReadMPadded(c.element, c.attribute, c.parent);
+    };
     t["mphantom"] = [](CMlMathML& r, const mathml_element_call& c) {
       return r.ReadMPhantom(c.element, c.attribute, c.parent);
     };
@@ -134,6 +139,22 @@ struct mathml_dispatch {
     for (const char* name : k_transparent) {
       t[name] = [](CMlMathML& r, const mathml_element_call& c) { return r.ReadChildren(c.element, c.attribute, c.parent); };
     }
+    t["malignmark"] = [](CMlMathML&, const mathml_element_call& c) {
+      // A mark counts in a line of a pile that aligns at its marks; elsewhere
+      // it has nothing to align and draws nothing.
+      const CMlTemplate* pile = c.parent->GetParent();
+      if (pile != nullptr && pile->GetKind() == cml_multi_line && pile->GetAlignmentFlag() != 0) {
+        c.parent->AddChild(new CMlAlign());
+      }
+      return true;
+    };
+    t["maction"] = [](CMlMathML& r, const mathml_element_call& c) {
+      return r.ReadMAction(c.element, c.attribute, c.parent);
+    };
+    // A math element inside another is read as the row it holds.
+    t["math"] = t["mathml"] = [](CMlMathML& r, const mathml_element_call& c) {
+      return r.ReadChildren(c.element, c.attribute, c.parent);
+    };
     t["semantics"] = [](CMlMathML& r, const mathml_element_call& c) {
       return r.ReadSemantics(c.element, c.attribute, c.parent);
     };
@@ -146,7 +167,7 @@ bool CMlMathML::ReadPresentation(const CMlXMLNode& element, const CMlAttribute& 
                                  const CMlXMLNode* next, bool* consumed, bool right_to_left) {
   if (element.GetNodeType() != 1) return true;
   if (depth_ >= k_max_element_depth) {
-    report_error(5, "CMlMathML::ReadPresentation");
+    report_refusal(input_refusal::too_deep, "CMlMathML::ReadPresentation");
     return false;
   }
   struct depth_guard {
@@ -205,6 +226,23 @@ bool CMlMathML::ReadSemantics(const CMlXMLNode& element, const CMlAttribute& att
     return ReadChildren(annotation, attribute, parent);
   }
   return ReadRow(list, attribute, parent, false);
+}
+
+bool CMlMathML::ReadMAction(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
+  // The action (toggling, a tooltip, a status line) has no place in an
+  // equation: the child it shows first stays, and the action is named.
+  report_warning(element.GetAttribute("actiontype"), k_action_ignored);
+  xml_node_list list = child_nodes_of(element);
+  const std::string selection = TrimBlanks(element.GetAttribute("selection"));
+  int n = 1;
+  if (!selection.empty() && selection.size() <= 6 &&
+      selection.find_first_not_of("0123456789") == std::string::npos) {
+    n = std::stoi(selection);
+  }
+  if (n < 1 || n > CountElementNodes(list, 0)) n = 1;
+  CMlXMLNode shown;
+  if (!GetElementNode(list, n, 0, shown)) return true;
+  return ReadPresentation(shown, attribute, parent, nullptr, nullptr, false);
 }
 
 bool CMlMathML::ReadCsymbol(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {

@@ -1,11 +1,15 @@
 #include "convert/readers/mathml/mathml_document.h"
 
+#include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "convert/tree/xml/xml_text.h"
+#include "platform/resources/embedded_resources.h"
 
 using XERCES_CPP_NAMESPACE::DOMNode;
 
@@ -162,4 +166,67 @@ std::string find_annotation(const CMlXMLNode& node, const std::string& encoding)
     push_children(stack, current.GetDOMNode());
   }
   return {};
+}
+
+std::u32string attribute_code_points(const CMlXMLNode& element, const std::string& name) {
+  std::u32string out;
+  const auto* dom = dynamic_cast<const XERCES_CPP_NAMESPACE::DOMElement*>(element.GetDOMNode());
+  if (dom == nullptr) return out;
+  const XMLCh* value = dom->getAttribute(xml_wide_text(name).c_str());
+  for (size_t i = 0; value != nullptr && value[i] != 0; ++i) {
+    char32_t c = value[i];
+    if (c >= 0xD800 && c < 0xDC00 && value[i + 1] >= 0xDC00 && value[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (value[++i] - 0xDC00);
+    }
+    out += c;
+  }
+  return out;
+}
+
+namespace {
+
+bool is_name_character(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+         c == '_';
+}
+
+// The names "<!ENTITY name" of a text declares.
+void add_declared_entities(std::string_view text, std::unordered_set<std::string>& names) {
+  constexpr std::string_view k_declaration = "<!ENTITY";
+  for (size_t at = text.find(k_declaration); at != std::string_view::npos; at = text.find(k_declaration, at + 1)) {
+    size_t begin = at + k_declaration.size();
+    while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t' || text[begin] == '\n')) ++begin;
+    size_t end = begin;
+    while (end < text.size() && is_name_character(text[end])) ++end;
+    if (end > begin) names.emplace(text.substr(begin, end - begin));
+  }
+}
+
+const std::unordered_set<std::string>& dtd_entities() {
+  static const std::unordered_set<std::string> names = [] {
+    std::unordered_set<std::string> declared{"amp", "lt", "gt", "quot", "apos"};
+    if (const auto dtd = vq::platform::find_resource("dtd/mathml.dtd")) {
+      add_declared_entities(std::string_view(reinterpret_cast<const char*>(dtd->data()), dtd->size()), declared);
+    }
+    return declared;
+  }();
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> undefined_entities(const std::string& text) {
+  std::vector<std::string> undefined;
+  if (text.find('&') == std::string::npos) return undefined;
+  std::unordered_set<std::string> own;
+  add_declared_entities(text, own);
+  for (size_t at = text.find('&'); at != std::string::npos && undefined.size() < 64; at = text.find('&', at + 1)) {
+    size_t end = at + 1;
+    while (end < text.size() && is_name_character(text[end])) ++end;
+    if (end == at + 1 || end >= text.size() || text[end] != ';' || text[at + 1] == '#') continue;
+    const std::string name = text.substr(at + 1, end - at - 1);
+    if (dtd_entities().count(name) != 0 || own.count(name) != 0) continue;
+    if (std::find(undefined.begin(), undefined.end(), name) == undefined.end()) undefined.push_back(name);
+  }
+  return undefined;
 }

@@ -3,6 +3,7 @@
 // the math element searched for, and the annotations an export left in it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "convert/tree/settings/conversion_settings.h"
 #include "convert/tree/xml/CMlXMLNode.h"
@@ -35,3 +36,12 @@ bool visit_below(const CMlXMLNode& node, markup_visitor& visitor);
 // The first text of an "annotation" element with exactly that encoding,
 // searched in document order; empty when none.
 std::string find_annotation(const CMlXMLNode& node, const std::string& encoding);
+
+// The characters of an attribute's value as code points (a surrogate pair
+// is one); empty when the element has no such attribute.
+std::u32string attribute_code_points(const CMlXMLNode& element, const std::string& name);
+
+// The entities a MathML text refers to that neither XML, the MathML entity
+// DTD nor the document's own declarations define (the parser leaves such a
+// reference out), each named once, in the order met.
+std::vector<std::string> undefined_entities(const std::string& text);

@@ -5,11 +5,13 @@
 #include <functional>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_document.h"
 #include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
+#include "convert/tree/tables/symbol_lookup.h"
 
 namespace {
 
@@ -100,6 +102,8 @@ fence_mark mark_of(const CMlXMLNode& element) {
     // The divides and parallel signs stand for the single and double bar.
     mark.text = unit == 0x2223 ? "|" : text;
     mark.code_point = unit == 0x2223 ? u'|' : unit == 0x2225 ? 0x2016 : CMlMathML::NormalizeCodePoint(unit);
+    // A bracket no fence glyph draws stays a character of the row.
+    if (CMlMathML::GetFenceCode(mark.text, mark.code_point) == -1) return fence_mark{};
     return mark;
   }
   return mark;
@@ -233,7 +237,7 @@ bool CMlMathML::ReadRow(const xml_node_list& list, const CMlAttribute& attribute
   std::function<bool(int, int, CMlTemplate*, int)> read_range = [&](int from, int to, CMlTemplate* box,
                                                                       int depth) {
     // Fences nest no deeper than a tree may.
-    if (depth > k_max_tree_depth) return report_error(5, "CMlMathML::ReadMRow"), false;
+    if (depth > k_max_tree_depth) return report_refusal(input_refusal::too_deep, "CMlMathML::ReadMRow"), false;
     std::vector<int> pending;  // plain elements since the last fence
     auto flush = [&] {
       bool ok = read_plain(pending, box);
@@ -280,30 +284,76 @@ bool CMlMathML::ReadRow(const xml_node_list& list, const CMlAttribute& attribute
   return read_range(1, n, parent, 0);
 }
 
+bool CMlMathML::CreateCodePoints(const std::u32string& text, const CMlAttribute& attribute, CMlTemplate* parent) {
+  token_form form;
+  form.is_operator = true;
+  std::string run;
+  auto flush = [&] {
+    const bool ok = run.empty() || CreateCharacter(run, attribute, parent);
+    run.clear();
+    return ok;
+  };
+  for (char32_t c : text) {
+    if (c <= 0x7E) {
+      if (c > 0x20) run += static_cast<char>(c);
+      continue;
+    }
+    if (!flush()) return false;
+    // The sign itself, not a template: an integral sign here has no integrand.
+    const int32_t symbol = find_symbol_by_unicode(NormalizeCodePoint(static_cast<int32_t>(c)));
+    const bool read = symbol != -1 ? CreateSymbol(symbol, attribute, parent)
+                                   : ReadWideCharacter(static_cast<int32_t>(c), "?", attribute, parent, nullptr,
+                                                       nullptr, form);
+    if (!read) return false;
+  }
+  return flush();
+}
+
+namespace {
+
+// One delimiter of an mfenced as written: its code point when it is a single
+// character, and the fence code of the glyph that draws it (-1: none does).
+struct fenced_side {
+  std::u32string text;
+  int32_t code = -1;
+};
+
+fenced_side fenced_delimiter(const std::u32string& text) {
+  fenced_side side{text, -1};
+  if (text.size() != 1) return side;
+  const char32_t c = text.front();
+  const std::string ascii = c <= 0x7E ? std::string(1, static_cast<char>(c)) : std::string();
+  side.code = CMlMathML::GetFenceCode(ascii, static_cast<int32_t>(c));
+  return side;
+}
+
+}  // namespace
+
 bool CMlMathML::ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
-  bool has_open = element.HasAttribute("open");
-  bool has_close = element.HasAttribute("close");
-  std::string open = has_open ? element.GetAttribute("open") : "(";
-  std::string close = has_close ? element.GetAttribute("close") : ")";
-  int32_t open_code = element.GetAttributeFirstCodeUnit("open");
-  int32_t close_code = element.GetAttributeFirstCodeUnit("close");
-  std::string separator_text = element.GetAttribute("separators");
-  std::vector<std::string> separators = SplitSeparators(separator_text);
+  const fenced_side open = fenced_delimiter(element.HasAttribute("open") ? attribute_code_points(element, "open")
+                                                                         : std::u32string(U"("));
+  const fenced_side close = fenced_delimiter(element.HasAttribute("close") ? attribute_code_points(element, "close")
+                                                                           : std::u32string(U")"));
+  std::u32string separators;
+  for (char32_t c : attribute_code_points(element, "separators")) {
+    if (c != U' ' && c != U'\t' && c != U'\r' && c != U'\n') separators += c;
+  }
+  const bool listed_separators = element.HasAttribute("separators");
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
   xml_node_list list = child_nodes_of(element);
   int children = CountElementNodes(list, 0);
 
-  if (has_open && has_close && open.empty() && close.empty() && !separator_text.empty() && children == 2) {
+  if (open.text.empty() && close.text.empty() && !separators.empty() && children == 2) {
     // A bar between two parts; any stretchy bar glyph, not only | and U+2016,
     // for a fence without delimiters cannot be made.
     int32_t bar = -1;
-    if (!separators.empty() && separators.front() == "|") {
+    if (separators.front() == U'|') {
       bar = 22;
-    } else if (element.GetAttributeFirstCodeUnit("separators") == 0x2016) {
+    } else if (separators.front() == 0x2016) {
       bar = 24;
     } else {
-      bar = find_delimiter_glyph_by_unicode(element.GetAttributeFirstCodeUnit("separators"));
+      bar = find_delimiter_glyph_by_unicode(static_cast<int32_t>(separators.front()));
     }
     if (bar != -1) {
       auto* mid = parent->AddChild(new CMlMid(bar));
@@ -312,28 +362,29 @@ bool CMlMathML::ReadMFenced(const CMlXMLNode& element, const CMlAttribute& attri
              ReadChildNode(list, attribute, mid->GetSecond(), 2, 0);
     }
   }
-  // Without a delimiter the editor can draw, the delimiters are characters
-  // around the content, which stays in the row.
-  const bool drawable = !(open.empty() && close.empty()) && (open.empty() || GetFenceCode(open, open_code) != -1) &&
-                        (close.empty() || GetFenceCode(close, close_code) != -1);
+  // A delimiter that no fence glyph draws is a character of the row beside
+  // the fence, whose side stays empty; without any glyph there is no fence
+  // and the content stands in the row between the characters.
+  const bool left_glyph = open.code != -1;
+  const bool right_glyph = close.code != -1;
+  if (!left_glyph && !CreateCodePoints(open.text, styled, parent)) return false;
   CMlTemplate* content = parent;
-  if (drawable) {
-    CMlFence* fence = CreateFence(open, close, open_code, close_code, styled, parent);
-    if (fence == nullptr) return false;
+  if (left_glyph || right_glyph) {
+    const int32_t kind = left_glyph && right_glyph ? 0 : left_glyph ? 1 : 2;
+    auto* fence = parent->AddChild(new CMlFence(kind, left_glyph ? open.code : -1, right_glyph ? close.code : -1));
+    fence->SetAttribute(styled);
     content = fence->GetContent();
-  } else if (!open.empty() && !CreateCharacter(open, styled, parent)) {
-    return false;
   }
   size_t i = 0;
   for (const CMlXMLNode& child : list) {
     if (child.GetNodeType() != 1) continue;
     if (i > 0) {
-      std::string separator = ",";
-      if (!separators.empty()) separator = separators[std::min(i - 1, separators.size() - 1)];
-      if (!CreateCharacter(separator, attribute, content)) return false;
+      std::u32string separator = U",";
+      if (listed_separators) separator = separators.empty() ? U"" : separators.substr(std::min(i - 1, separators.size() - 1), 1);
+      if (!CreateCodePoints(separator, attribute, content)) return false;
     }
     ++i;
     if (!ReadPresentation(child, styled, content, nullptr, nullptr, false)) return false;
   }
-  return drawable || close.empty() || CreateCharacter(close, styled, parent);
+  return right_glyph || CreateCodePoints(close.text, styled, parent);
 }

@@ -42,13 +42,12 @@ constexpr character_space k_character_spaces[] = {
 };
 // clang-format on
 
-// The width in em, false when the text is no length.
-bool width_in_em(std::string_view text, double em_points, double& em) {
+}  // namespace
+
+bool mathml_length_in_em(std::string_view text, double em_points, double& em) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  for (const named_space& s : k_named_spaces) {
-    if (text == s.name) return em = s.em, true;
-  }
+  if (const std::optional<double> named = mathml_named_space_em(text)) return em = *named, true;
   std::string_view number = text;
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   double value = 0;
@@ -65,14 +64,24 @@ bool width_in_em(std::string_view text, double em_points, double& em) {
   return false;
 }
 
-}  // namespace
+std::optional<double> mathml_named_space_em(std::string_view name) {
+  for (const named_space& s : k_named_spaces) {
+    if (name == s.name) return s.em;
+  }
+  return std::nullopt;
+}
 
 std::vector<int32_t> space_kinds_for_width(const std::string& width, double em_points, int platform, int version) {
-  std::vector<int32_t> kinds;
   const int32_t exact = find_space_by_mathml_width(width, platform, version);
   if (exact != -1) return {exact};
   double em = 0;
-  if (!width_in_em(width, em_points, em) || !(em > 0) || em > 100) return kinds;
+  if (!mathml_length_in_em(width, em_points, em)) return {};
+  return space_kinds_for_em(em, platform, version);
+}
+
+std::vector<int32_t> space_kinds_for_em(double em, int platform, int version) {
+  std::vector<int32_t> kinds;
+  if (!(em > 0) || em > 100) return kinds;
   const auto widths = space_em_widths();
   // Whole ems first, then the one space nearest to what is left.
   const double whole = 1.0;

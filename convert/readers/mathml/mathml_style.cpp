@@ -4,46 +4,13 @@
 #include <cstdlib>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_colors.h"
+#include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
 
-namespace {
-
-struct color_name {
-  const char* name;
-  uint32_t value;
-};
-
-// clang-format off
-constexpr color_name k_mathml_color_names[] = {
-    {"aqua", 0x00FFFF},  {"black", 0x000000}, {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF},
-    {"gray", 0x808080},  {"green", 0x008000}, {"lime", 0x00FF00},   {"maroon", 0x800000},
-    {"navy", 0x000080},  {"olive", 0x808000}, {"purple", 0x800080}, {"red", 0xFF0000},
-    {"silver", 0xC0C0C0}, {"teal", 0x008080}, {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
-};
-// clang-format on
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
 uint32_t CMlMathML::ParseColor(const std::string& text) {
-  if (!text.empty() && text[0] == '#') {
-    // Digits beyond the 24 bits of a colour are dropped from the top.
-    uint32_t value = 0;
-    for (size_t i = 1; i < text.size() && hex_digit(text[i]) >= 0; ++i) {
-      value = ((value << 4) | static_cast<uint32_t>(hex_digit(text[i]))) & 0xFFFFFF;
-    }
-    return value;
-  }
-  for (const color_name& row : k_mathml_color_names) {
-    if (text == row.name) return row.value;
-  }
-  return 0;
+  uint32_t value = 0;
+  return parse_mathml_color(text, value) ? value : 0;
 }
 
 void CMlMathML::ParseSize(const std::string& text, CMlAttribute& attribute) {
@@ -81,12 +48,18 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
   std::string size = element.GetAttribute("mathsize");
   if (!size.empty()) ParseSize(size, attribute);
 
-  auto apply_color = [&](const std::string& value) {
-    attribute.color = ParseColor(value);
-    attribute.color_index = GetPreference()->FindOrAddColor(attribute.color, 1, Platform());
+  // A value that names no colour leaves the colour as it was, and says so.
+  auto apply_color = [&](const char* name, const std::string& value) {
+    uint32_t rgb = 0;
+    if (!parse_mathml_color(value, rgb)) {
+      report_warning(std::string(name) + "=\"" + value + "\"", k_attribute_ignored);
+      return;
+    }
+    attribute.color = rgb;
+    attribute.color_index = GetPreference()->FindOrAddColor(rgb, 1, Platform());
   };
   std::string color = element.GetAttribute("mathcolor");
-  if (!color.empty()) apply_color(color);
+  if (!color.empty()) apply_color("mathcolor", color);
 
   std::string font_size = element.GetAttribute("fontsize");
   if (!font_size.empty()) ParseSize(font_size, attribute);
@@ -106,7 +79,16 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
   }
 
   std::string old_color = element.GetAttribute("color");
-  if (!old_color.empty()) apply_color(old_color);
+  if (!old_color.empty()) apply_color("color", old_color);
+
+  // An equation has no background colour of its own: the content is kept,
+  // the background is named as left out.
+  for (const char* name : {"mathbackground", "background"}) {
+    const std::string background = element.GetAttribute(name);
+    if (!background.empty() && background != "transparent") {
+      report_warning(std::string(name) + "=\"" + background + "\"", k_attribute_ignored);
+    }
+  }
 
   std::string family = element.GetAttribute("fontfamily");
   if (!family.empty()) attribute.font_name = family;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_document.h"
 #include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMatrix.h"
@@ -12,6 +13,22 @@
 #include "platform/number_format.h"
 
 namespace {
+
+// Whether an element of that name lies anywhere below the node.
+bool holds_element(const CMlXMLNode& node, const char* name) {
+  struct finder : markup_visitor {
+    const char* wanted;
+    bool found = false;
+    explicit finder(const char* n) : wanted(n) {}
+    bool element(const std::string& element_name) override {
+      if (element_name == wanted) found = true;
+      return !found;
+    }
+    bool character(uint16_t, const std::string&) override { return true; }
+  } search(name);
+  visit_below(node, search);
+  return search.found;
+}
 
 std::vector<std::string> split_blank_separated(const std::string& text) {
   std::vector<std::string> words;
@@ -78,13 +95,30 @@ std::vector<CMlXMLNode> element_children(const CMlXMLNode& node) {
 
 bool CMlMathML::IsLoneTable(const CMlXMLNode& table) const {
   if (math_element_.IsNull()) return false;
+  // The table is all the equation holds: alone in every row around it (a
+  // pile of lines beside other content is no equation the editor keeps).
+  // (Along the sibling links, and no further than a second piece of content:
+  // every table of a long row asks this of the row.)
+  auto holds_only_one = [](const CMlXMLNode& node) {
+    int content = 0;
+    for (CMlXMLNode child = node.GetFirstChild(); !child.IsNull() && content <= 1; child = child.GetNextSibling()) {
+      if (child.GetNodeType() != 1) continue;
+      const std::string name = child.GetNodeName();
+      if (name == "annotation" || name == "annotation-xml") continue;
+      // An empty row beside it (LibreOffice writes them) holds nothing.
+      if (name == "mrow" && FirstElementChild(child).IsNull()) continue;
+      ++content;
+    }
+    return content <= 1;
+  };
   CMlXMLNode ancestor = table.GetParentNode();
   while (!ancestor.IsNull() && ancestor.GetDOMNode() != math_element_.GetDOMNode()) {
     std::string name = ancestor.GetNodeName();
     if (name != "mstyle" && name != "mrow" && name != "semantics") return false;
+    if (!holds_only_one(ancestor)) return false;
     ancestor = ancestor.GetParentNode();
   }
-  return !ancestor.IsNull() && CountElementNodes(child_nodes_of(math_element_), 0) <= 1;
+  return !ancestor.IsNull() && holds_only_one(math_element_);
 }
 
 bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -119,7 +153,11 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   int32_t default_column = column_alignment(entry(first_list("columnalign", table_columns), 0));
 
   if (columns == 1 && row_count >= 2 && !labelled && IsLoneTable(element)) {
-    auto* lines = parent->AddChild(new CMlMultiLine(default_column, default_row, row_count));
+    // Lines that carry alignment marks (Word's "&" of an equation array) align
+    // at them: the pile of lines aligned left, whose marks then line up.
+    const bool marked = holds_element(element, "malignmark");
+    auto* lines = parent->AddChild(new CMlMultiLine(marked ? 0 : default_column, default_row, row_count));
+    if (marked) lines->SetAlignmentFlag(1);
     int32_t line = 0;
     for (const CMlXMLNode& row : rows) {
       if (row.GetNodeName() != "mtr") continue;
@@ -132,8 +170,7 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   }
 
   if (row_count > k_max_matrix_size || columns > k_max_matrix_size) {
-    note_input_refusal(input_refusal::table_too_large);
-    report_error(5, "CMlMathML::ReadMTable");
+    report_refusal(input_refusal::table_too_large, "CMlMathML::ReadMTable");
     return false;
   }
   CMlAttribute styled = attribute;

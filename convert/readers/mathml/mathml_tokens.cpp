@@ -2,6 +2,7 @@
 // every reader writes text: CreateCharacter and CreateSymbol.
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/mathml/math_alphanumerics.h"
+#include "convert/readers/mathml/mathml_document.h"
 #include "convert/readers/mathml/mathml_spaces.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlIntegral.h"
@@ -63,14 +64,23 @@ bool CMlMathML::ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& 
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
   const token_form form = TokenForm(element);
+  NoteLineBreak(element);
+  // An operator's own room beyond what its class gives it.
+  if (form.is_operator) AddRoom(OperatorRoom(element, "lspace"), parent);
   for (const CMlXMLNode& child : child_nodes_of(element)) {
     switch (child.GetNodeType()) {
       case 3:
         if (!ReadTextNode(child, styled, parent, next, consumed, form)) return false;
         break;
-      case 5:
-        if (!CreateSymbol(find_symbol_by_entity(child.GetNodeName()), styled, parent)) return false;
+      case 5: {
+        const int32_t symbol = find_symbol_by_entity(child.GetNodeName());
+        if (symbol == -1) {
+          report_warning(child.GetNodeName(), k_entity_ignored);
+          break;
+        }
+        if (!CreateSymbol(symbol, styled, parent)) return false;
         break;
+      }
       case 1:
         // Markup inside a token (a stacked operator written as an mo that holds
         // an mover) is read as it stands.
@@ -80,6 +90,7 @@ bool CMlMathML::ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& 
         break;
     }
   }
+  if (form.is_operator) AddRoom(OperatorRoom(element, "rspace"), parent);
   return true;
 }
 
@@ -129,7 +140,8 @@ bool CMlMathML::CreateCharacter(const std::string& text, const CMlAttribute& att
   fold_font_suffix(copy, " Italic", 4);
   fold_font_suffix(copy, " Bold", 2);
   const CMlAttribute& entry = StyleAttribute(style);
-  if (copy.mode == 1 && copy.MatchesStyle(entry)) {
+  // A run given a style of its own (text) keeps it.
+  if (copy.mode == 1 && copy.MatchesStyle(entry) && (copy.variant == -1 || copy.variant == entry.variant)) {
     copy.mode = 0;
   } else {
     // A run of its own style keeps its face: unset, it would be written plain.
@@ -163,6 +175,7 @@ bool CMlMathML::CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlT
 }
 
 bool CMlMathML::ReadMSpace(const CMlXMLNode& element, CMlTemplate* parent) {
+  NoteLineBreak(element);
   std::string width = element.GetAttribute("width");
   if (width.empty()) return true;
   double size = 0;
@@ -175,9 +188,13 @@ bool CMlMathML::ReadMSpace(const CMlXMLNode& element, CMlTemplate* parent) {
 }
 
 bool CMlMathML::ReadMs(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
-  std::string left = element.GetAttribute("lquote");
-  std::string right = element.GetAttribute("rquote");
-  return CreateCharacter(left.empty() ? "\"" : left, attribute, parent) &&
+  // The quotes are the double quote unless the markup names others; a quote
+  // given as empty is none.
+  auto quote = [&](const char* name) {
+    return element.HasAttribute(name) ? attribute_code_points(element, name) : std::u32string(U"\"");
+  };
+  CMlAttribute text = Upright(attribute);
+  return CreateCodePoints(quote("lquote"), text, parent) &&
          ReadTokenElement(element, attribute, parent, nullptr, nullptr) &&
-         CreateCharacter(right.empty() ? "\"" : right, attribute, parent);
+         CreateCodePoints(quote("rquote"), text, parent);
 }

@@ -75,7 +75,7 @@ bool CMlMathType::Read_mt() {
   }
   if (result != 1) return false;
   GatherTopLevel();
-  if (!WithinDepthLimit(15, "CMlMathType::Read_mt")) return false;
+  if (NativeDepth() > k_max_tree_depth) return report_refusal(input_refusal::too_deep, "CMlMathType::Read_mt"), false;
   FinishTree();
   return true;
 }
@@ -140,7 +140,7 @@ std::string CMlMathType::ReadZeroTerminated(size_t limit) {
 
 bool CMlMathType::EnterComposite(const char* location) {
   if (depth_ >= k_max_tree_depth) {
-    report_error(15, location);
+    report_refusal(input_refusal::too_deep, location);
     return false;
   }
   ++depth_;

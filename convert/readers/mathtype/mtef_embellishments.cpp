@@ -124,7 +124,7 @@ CMlTemplate* CMlMathType::ReadEmbellishmentsOfCharacter(CMlAttribute& attribute,
     kept.push_back(at);
     // Each embellishment nests the character one level deeper.
     if (depth_ + static_cast<int64_t>(kept.size()) > k_max_tree_depth) {
-      report_error(15, location);
+      report_refusal(input_refusal::too_deep, location);
       return nullptr;
     }
     if (ReadEmbell(options_of(tag), scratch, nullptr, false, false) < 0) return nullptr;

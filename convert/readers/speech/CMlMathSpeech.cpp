@@ -72,7 +72,10 @@ bool CMlMathSpeech::ReadMathSpeech(const std::string& text) {
     // Line ends and tabs (a file's last line end, say) end words as blanks do.
     std::replace_if(words.begin(), words.end(), is_blank_or_control, ' ');
     if (!ReadTop(words, line)) return false;
-    if (!WithinDepthLimit(18, "CMlMathSpeech::ReadMathSpeech")) return false;
+    if (NativeDepth() > k_max_tree_depth) {
+      report_refusal(input_refusal::too_deep, "CMlMathSpeech::ReadMathSpeech");
+      return false;
+    }
     FinishTree();
     return true;
   } catch (const std::bad_alloc&) {
@@ -121,7 +124,7 @@ bool CMlMathSpeech::ReadItem(const std::string& text, size_t& position, const CM
                              CMlTemplate* parent) {
   // Phrases nest as deep as the text asks; the stack does not.
   if (depth_ >= k_max_nesting) {
-    report_error(18, "CMlMathSpeech::ReadItem");
+    report_refusal(input_refusal::too_deep, "CMlMathSpeech::ReadItem");
     return false;
   }
   nesting_scope guard(depth_);
@@ -191,7 +194,7 @@ bool CMlMathSpeech::TakeLastChild(CMlTemplate* parent, CMlTemplate* box, const c
   // The child goes one node and one box deeper; a text that wraps the same
   // item again and again would otherwise nest without end.
   if (Height(parent->GetChild(count - 1)) + 2 > k_max_tree_depth) {
-    report_error(18, location);
+    report_refusal(input_refusal::too_deep, location);
     return false;
   }
   box->AddChild(parent->RemoveLastChild());

@@ -16,8 +16,10 @@ bool fail() {
   return false;
 }
 
+constexpr int32_t k_too_many = -1;
+
 // The row or column count at the start of a trimmed text, as atoi reads it;
-// 0 when there is none, or when it is more than a matrix holds.
+// 0 when there is none, k_too_many when it is more than a matrix holds.
 int32_t table_count(const std::string& text) {
   size_t i = 0;
   bool negative = false;
@@ -25,9 +27,16 @@ int32_t table_count(const std::string& text) {
   int32_t count = 0;
   for (; i < text.size() && is_ascii_digit(text[i]); ++i) {
     count = count * 10 + (text[i] - '0');
-    if (count > foreign_reader::k_max_matrix_size) return 0;
+    if (count > foreign_reader::k_max_matrix_size) return negative ? 0 : k_too_many;
   }
   return negative ? 0 : count;
+}
+
+// A count that is no number fails the phrase; one past the grid refuses the table by its limit.
+bool fail_count(int32_t count) {
+  if (count != k_too_many) return fail();
+  report_refusal(input_refusal::table_too_large, k_location);
+  return false;
 }
 
 // Past the next marker; false when the text ends before it or right after it.
@@ -48,12 +57,12 @@ bool CMlMathSpeech::ReadTable(const std::string& text, size_t& position, const S
   const size_t by = text.find("by", position);
   if (by == std::string::npos) return fail();
   const int32_t rows = table_count(TrimBlanks(text.substr(position, by - position)));
-  if (rows == 0) return fail();
+  if (rows <= 0) return fail_count(rows);
   position = by + 2;
   const size_t row = text.find("row", position);
   if (row == std::string::npos) return fail();
   const int32_t columns = table_count(TrimBlanks(text.substr(position, row - position)));
-  if (columns == 0) return fail();
+  if (columns <= 0) return fail_count(columns);
   position = row;
 
   auto* matrix = parent->AddChild(new CMlMatrix(rows, columns, 0, 1));

@@ -45,10 +45,13 @@ void CMlError::Clear() {
 std::string CMlError::GetMessageText() const { return MessageTextOf(code_); }
 
 const char* CMlError::MessageTextOf(int32_t code) {
-  if (code == k_error_too_large) {
-    static const std::string text = input_refusal_message(input_refusal::too_large);
-    return text.c_str();
-  }
+  static const std::array<std::string, 3> k_limits = {input_refusal_message(input_refusal::too_large),
+                                                      input_refusal_message(input_refusal::too_deep),
+                                                      input_refusal_message(input_refusal::table_too_large)};
+  if (code == k_error_too_large) return k_limits[0].c_str();
+  if (code == k_error_too_deep) return k_limits[1].c_str();
+  if (code == k_error_table_too_large) return k_limits[2].c_str();
+  if (code == k_error_empty_equation) return "The equation is empty: there is nothing in it to show";
   if (code < 0 || code >= static_cast<int32_t>(k_messages.size())) return "Unknown error";
   return k_messages[static_cast<size_t>(code)];
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "convert/tree/report/CMlWarning.h"
+#include "convert/tree/report/conversion_report.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -25,6 +26,11 @@ conversion_loss loss_of(const CMlWarning::Entry& e) {
   if (e.message == k_command_message) return {k::ignored, e.item};
   if (e.message == k_enclosure_message) return {k::ignored, "enclosure \"" + e.item + "\""};
   if (e.message == k_operands_message) return {k::ignored, "operands of <" + e.item + ">"};
+  if (e.message == k_attribute_ignored) return {k::ignored, e.item};
+  if (e.message == k_entity_ignored) return {k::ignored, "the undefined entity &" + e.item + ";"};
+  if (e.message == k_action_ignored) {
+    return {k::ignored, e.item.empty() ? std::string("the action of <maction>") : "action \"" + e.item + "\" of <maction>"};
+  }
   return {k::other, e.message.empty() ? e.item : e.item + " : " + e.message};
 }
 

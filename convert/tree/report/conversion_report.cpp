@@ -5,6 +5,14 @@ int report_error(int32_t code, const std::string& location) {
   return 0;
 }
 
+int report_refusal(input_refusal why, const std::string& location) {
+  note_input_refusal(why);
+  const int32_t code = why == input_refusal::too_deep          ? k_error_too_deep
+                       : why == input_refusal::table_too_large ? k_error_table_too_large
+                                                               : k_error_too_large;
+  return report_error(code, location);
+}
+
 int report_warning(const std::string& item, const std::string& message) {
   CMlWarning::GetInstance().Add(item, message);
   return 0;

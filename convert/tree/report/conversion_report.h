@@ -5,9 +5,21 @@
 
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/CMlWarning.h"
+#include "core/base/input_refusal.h"
+
+// Warning messages whose item names what an import left out: an attribute
+// with its value (mathbackground="yellow"), and an action of MathML whose
+// selected content was kept (item: the action's type).
+inline constexpr const char* k_attribute_ignored = "The attribute is not supported. Ignored.";
+inline constexpr const char* k_action_ignored = "The action is not supported. Its selected content was kept.";
+// An entity reference that names no character the reader knows (item: its name).
+inline constexpr const char* k_entity_ignored = "The entity is not defined. Ignored.";
 
 // Stores the code and location in the error record; returns 0.
 int report_error(int32_t code, const std::string& location);
+// A read refused at an equation limit: the error that names the limit (code 19-21)
+// at `location`, and the refusal noted for the command that tells the user. Returns 0.
+int report_refusal(input_refusal why, const std::string& location);
 // Appends one warning; returns 0.
 int report_warning(const std::string& item, const std::string& message);
 // Appends one warning whose message is the number ("%d").

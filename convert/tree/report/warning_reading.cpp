@@ -24,5 +24,5 @@ conversion_warnings read_conversion_warnings() {
 std::string conversion_failure_text() {
   const CMlError& error = CMlError::GetInstance();
   if (error.GetCode() == 0) return {};
-  return error.GetMessageText() + " (" + error.GetLocation() + ")";
+  return error.GetMessageText();
 }

@@ -99,8 +99,9 @@ int32_t symbol_spelling(int32_t code_point) {
     int32_t from, to;
   };
   static constexpr spelling k_spellings[] = {
-      {0x2219, 0x22C5},                                       // bullet operator: the dot operator
-      {0x2A00, 0x2299}, {0x2A01, 0x2295}, {0x2A02, 0x2297},   // n-ary circled operators
+      // The bullet operator is the bullet (\bullet of KaTeX and MathJax), not
+      // the dot operator; the n-ary circled operators are symbols of their own.
+      {0x2219, 0x2022},
       // Combining accents written as characters of their own: the spacing marks.
       {0x0300, 0x0060}, {0x0301, 0x00B4}, {0x0302, 0x005E}, {0x0303, 0x02DC}, {0x0304, 0x00AF},
       {0x0305, 0x00AF}, {0x0306, 0x02D8}, {0x0307, 0x02D9}, {0x0308, 0x00A8}, {0x030A, 0x02DA},

@@ -29,8 +29,9 @@ struct math_alphanumeric {
 bool decode_math_alphanumeric(int32_t code_point, math_alphanumeric& out);
 
 // The code point under which the symbol table keeps a character that has
-// another spelling too (the dot operator is the centred dot); the code point
-// itself otherwise.
+// another spelling too (a combining accent is its spacing mark, the bullet
+// operator the bullet); the code point itself otherwise. A character the
+// symbol table holds itself is never spelled as another.
 int32_t symbol_spelling(int32_t code_point);
 
 // The character that a private-use code of the symbol fonts stands for, as

@@ -14,28 +14,25 @@ namespace {
 
 bool is_unset(const char* field) { return std::strcmp(field, "?") == 0; }
 
-bool starts_with_at(const std::string& text, size_t position, const char* prefix) {
-  size_t n = std::strlen(prefix);
-  return position <= text.size() && text.compare(position, n, prefix) == 0 && text.size() - position >= n;
-}
-
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The longest field that begins the text; first on equal lengths.
+// An index over one text field of the symbol rows; a row without one ("?") is
+// never found.
 template <class Field>
-int32_t longest_prefix(const std::string& text, Field field, std::string& matched) {
-  int32_t found = -1;
-  size_t best = 0;
-  for (const auto& row : conversion_symbol_table()) {
-    const char* value = field(row);
-    if (is_unset(value)) continue;
-    size_t n = std::strlen(value);
-    if (n == 0 || n <= best || !starts_with_at(text, 0, value)) continue;
-    best = n;
-    found = row.number;
-    matched = value;
-  }
-  return found;
+text_prefix_index field_index(Field field) {
+  std::vector<std::string_view> texts;
+  for (const auto& row : conversion_symbol_table()) texts.emplace_back(is_unset(field(row)) ? "" : field(row));
+  return text_prefix_index(texts);
+}
+
+// The longest field that begins the text; first on equal lengths.
+int32_t longest_prefix(const std::string& text, const text_prefix_index& index,
+                       const char* conversion_symbol_record::*field, std::string& matched) {
+  const size_t row = index.longest_at(text, 0);
+  if (row == text_prefix_index::npos) return -1;
+  const conversion_symbol_record& record = conversion_symbol_table()[row];
+  matched = record.*field;
+  return record.number;
 }
 
 // The rows' LaTeX texts; a row without one ("?") is never found.
@@ -131,7 +128,8 @@ std::string get_symbol_speech(int32_t number, const std::string& joiner) {
 }
 
 int32_t find_symbol_by_asciimath_prefix(const std::string& text, std::string& matched) {
-  return longest_prefix(text, [](const conversion_symbol_record& r) { return r.asciimath; }, matched);
+  static const text_prefix_index index = field_index([](const conversion_symbol_record& r) { return r.asciimath; });
+  return longest_prefix(text, index, &conversion_symbol_record::asciimath, matched);
 }
 
 int32_t find_symbol_by_speech_prefix(const std::string& text, std::string& matched) {
@@ -139,11 +137,13 @@ int32_t find_symbol_by_speech_prefix(const std::string& text, std::string& match
   if (text.compare(0, k_symbol_of.size(), k_symbol_of) == 0) {
     std::string rest = text.substr(k_symbol_of.size());
     std::string glyph;
-    int32_t found = longest_prefix(rest, [](const conversion_symbol_record& r) { return r.glyph; }, glyph);
+    static const text_prefix_index glyphs = field_index([](const conversion_symbol_record& r) { return r.glyph; });
+    int32_t found = longest_prefix(rest, glyphs, &conversion_symbol_record::glyph, glyph);
     if (found >= 0) matched = k_symbol_of + glyph;
     return found;
   }
-  return longest_prefix(text, [](const conversion_symbol_record& r) { return r.speech; }, matched);
+  static const text_prefix_index speech = field_index([](const conversion_symbol_record& r) { return r.speech; });
+  return longest_prefix(text, speech, &conversion_symbol_record::speech, matched);
 }
 
 int32_t find_symbol_by_mtef3(int typeface, int character) {

@@ -37,3 +37,14 @@ size_t text_prefix_index::first_at(std::string_view text, size_t position,
   }
   return best;
 }
+
+size_t text_prefix_index::longest_at(std::string_view text, size_t position) const {
+  if (position > text.size()) return npos;
+  const std::string_view rest = text.substr(position);
+  for (auto length = lengths_.rbegin(); length != lengths_.rend(); ++length) {
+    if (*length > rest.size()) continue;
+    const auto it = rows_.find(rest.substr(0, *length));
+    if (it != rows_.end()) return it->second.front();
+  }
+  return npos;
+}

@@ -24,6 +24,10 @@ class text_prefix_index {
   // `accept(row)` holds; npos when none.
   size_t first_at(std::string_view text, size_t position, const std::function<bool(size_t)>& accept) const;
 
+  // The first row of the longest text that begins `text` at `position`; npos
+  // when none.
+  size_t longest_at(std::string_view text, size_t position) const;
+
  private:
   // Each text -> the rows that have it, in table order.
   std::unordered_map<std::string_view, std::vector<uint32_t>> rows_;

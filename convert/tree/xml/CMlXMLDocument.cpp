@@ -104,8 +104,10 @@ void CMlXMLDocument::ReplaceDocument(DOMDocument* document) {
 
 bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   const char* location = "CMlXMLDocument::CreateByXML Parse Error";
+  nested_too_deeply_ = false;
   if (!platform_->ok()) return report_error(2, location), false;
   if (xml_element_depth(xml, k_xml_nesting_limit) > k_xml_nesting_limit) {
+    nested_too_deeply_ = true;
     return report_error(2, "CMlXMLDocument::CreateByXML nested too deeply"), false;
   }
   // A document with entities of its own (our MathML writer declares them) can

@@ -1,5 +1,6 @@
 #include "convert/tree/xml/CMlXMLNode.h"
 
+#include <xercesc/dom/DOMCharacterData.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/dom/DOMNodeList.hpp>
@@ -24,7 +25,16 @@ std::u16string_view value_of(const DOMNode* node) {
   if (node == nullptr) return {};
   const XMLCh* value = node->getNodeValue();
   if (value == nullptr) return {};
-  return std::u16string_view(value);
+  // A text keeps its length: measuring it each time would make a reader that
+  // takes a long text one character at a time quadratic.
+  switch (node->getNodeType()) {
+    case DOMNode::TEXT_NODE:
+    case DOMNode::CDATA_SECTION_NODE:
+    case DOMNode::COMMENT_NODE:
+      return std::u16string_view(value, static_cast<const DOMCharacterData*>(node)->getLength());
+    default:
+      return std::u16string_view(value);
+  }
 }
 
 }  // namespace
@@ -105,6 +115,10 @@ CMlXMLNode CMlXMLNode::GetFirstChild() const {
 
 CMlXMLNode CMlXMLNode::GetNextSibling() const {
   return node_ == nullptr ? CMlXMLNode() : CMlXMLNode(node_->getNextSibling());
+}
+
+CMlXMLNode CMlXMLNode::GetLastChild() const {
+  return node_ == nullptr ? CMlXMLNode() : CMlXMLNode(node_->getLastChild());
 }
 
 CMlXMLNode CMlXMLNode::AppendChild(const CMlXMLNode& child) {

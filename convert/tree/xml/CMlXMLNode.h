@@ -47,9 +47,12 @@ class CMlXMLNode {
   CMlXMLNode GetParentNode() const;
   CMlXMLNode GetPreviousSibling() const;
   // Walking the children in order: first child, then each one's next sibling
-  // (null handles at the ends); each step is constant time.
+  // (null handles at the ends); each step is constant time, and so are the last
+  // child and the previous sibling for a walk backwards. (GetChildNodes counts
+  // and indexes by walking the list: a loop over it is quadratic.)
   CMlXMLNode GetFirstChild() const;
   CMlXMLNode GetNextSibling() const;
+  CMlXMLNode GetLastChild() const;
   // Each returns the node added, or a null handle when the library refused it.
   CMlXMLNode AppendChild(const CMlXMLNode& child);
   CMlXMLNode InsertBefore(const CMlXMLNode& child, const CMlXMLNode& reference);

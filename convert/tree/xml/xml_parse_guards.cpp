@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "convert/tree/xml/xml_tag_scan.h"
 #include "convert/tree/xml/xml_text.h"
 #include "platform/resources/embedded_resources.h"
 
@@ -32,44 +33,14 @@ std::string file_name_of(const XMLCh* system_id) {
 
 std::size_t xml_element_depth(std::string_view text, std::size_t limit) {
   std::size_t depth = 0, deepest = 0;
-  std::size_t at = 0;
-  // Past `close` from `from`; the end of the text when it is missing.
-  auto skip_past = [&text](std::size_t from, std::string_view close) {
-    const std::size_t end = text.find(close, from);
-    return end == std::string_view::npos ? text.size() : end + close.size();
-  };
-  while ((at = text.find('<', at)) != std::string_view::npos) {
-    const std::string_view rest = text.substr(at);
-    if (rest.starts_with("<!--")) {
-      at = skip_past(at + 4, "-->");
-    } else if (rest.starts_with("<![CDATA[")) {
-      at = skip_past(at + 9, "]]>");
-    } else if (rest.starts_with("<?")) {
-      at = skip_past(at + 2, "?>");
-    } else if (rest.starts_with("<!")) {
-      at += 2;  // declarations add no element (those of an internal subset are read one by one)
-    } else if (rest.starts_with("</")) {
+  scan_xml_tags(text, [&](const xml_tag& tag) {
+    if (tag.kind == xml_tag::closing) {
       if (depth > 0) --depth;
-      at = skip_past(at + 2, ">");
-    } else {
-      // A start tag: to its '>', over quoted values; "/>" ends an empty element.
-      std::size_t q = at + 1;
-      char quote = 0;
-      for (; q < text.size(); ++q) {
-        const char c = text[q];
-        if (quote != 0) {
-          if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-          quote = c;
-        } else if (c == '>') {
-          break;
-        }
-      }
-      if (q >= text.size() || text[q - 1] != '/') deepest = std::max(deepest, ++depth);
-      if (deepest > limit) return deepest;
-      at = q + 1;
+    } else if (tag.kind == xml_tag::opening) {
+      deepest = std::max(deepest, ++depth);
     }
-  }
+    return deepest <= limit;
+  });
   return deepest;
 }
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "convert/tree/report/conversion_losses.h"
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/input_refusal.h"
 
 namespace {
 
@@ -24,12 +26,31 @@ TEST(ConversionError, MessageTextByCode) {
       {16, "This MathType Version is not supported"},
       {17, "Not an ascii math data"},  {18, "Not a math speech data"},
       {19, "The equation is too large: Velmorant opens equations of at most 200000 parts."},
-      {20, "Unknown error"},           {-1, "Unknown error"},
+      {20, "The equation is empty: there is nothing in it to show"},
+      {21, "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting."},
+      {22, "The table is too large: Velmorant keeps at most 32 rows and 32 columns."},
+      {23, "Unknown error"},           {-1, "Unknown error"},
   };
   for (const auto& c : cases) {
     report_error(c.code, "X::Y");
     EXPECT_EQ(CMlError::GetInstance().GetMessageText(), c.text) << c.code;
   }
+}
+
+TEST(ConversionError, ARefusalAtALimitNamesItAndIsNoted) {
+  const struct {
+    input_refusal why;
+    int32_t code;
+  } cases[] = {{input_refusal::too_large, 19}, {input_refusal::too_deep, 21}, {input_refusal::table_too_large, 22}};
+  for (const auto& c : cases) {
+    take_input_refusal();
+    report_refusal(c.why, "X::Y");
+    EXPECT_EQ(CMlError::GetInstance().GetCode(), c.code);
+    EXPECT_TRUE(CMlError::GetInstance().IsLimit());
+    EXPECT_EQ(CMlError::GetInstance().GetMessageText(), input_refusal_message(c.why));
+    EXPECT_EQ(take_input_refusal(), c.why);
+  }
+  for (int32_t code : {0, 8, 17, 18, 20, 23}) EXPECT_FALSE(CMlError::IsLimitCode(code)) << code;
 }
 
 TEST(ConversionError, LastReportWinsAndClearResets) {
@@ -57,6 +78,22 @@ TEST(ConversionWarning, JoinedTextKeepsOrderAndLongTexts) {
                 item + " : " + message + "\n");
   clear_conversion_reports();
   EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(), "");
+}
+
+// What an import lost, named once each: a character by its code point in at least
+// four upper-case hexadecimal digits.
+TEST(ConversionLosses, CharactersAreNamedByTheirCodePointsInFourDigitsAtLeast) {
+  clear_conversion_reports();
+  const std::string unicode = "The Unicode is not supported. Converted to '?'";
+  report_warning_number(unicode, 0x3A2);
+  report_warning_number(unicode, 0xAB);
+  report_warning_number(unicode, 0x1F600);
+  report_warning_number(unicode, 0x3A2);  // named once
+  report_warning("mlabeledtr", "The Tag is not supported. Ignored.");
+  EXPECT_EQ(describe_conversion_losses(conversion_losses(), "MathML"),
+            "The MathML was imported with changes:\nLeft out: <mlabeledtr>\nShown as \"?\": U+03A2, U+00AB, U+1F600");
+  clear_conversion_reports();
+  EXPECT_EQ(describe_conversion_losses(conversion_losses(), "MathML"), "");
 }
 
 }  // namespace

@@ -67,4 +67,58 @@ TEST(TextPrefixIndex, SymbolLatexLookupsAgreeWithTheRowWalk) {
   }
 }
 
+TEST(TextPrefixIndex, LongestTextWinsAndItsFirstRow) {
+  const text_prefix_index index({"a", "abc", "ab", "", "abc"});
+  EXPECT_EQ(index.longest_at("abcd", 0), 1u);
+  EXPECT_EQ(index.longest_at("xabx", 1), 2u);
+  EXPECT_EQ(index.longest_at("xa", 1), 0u);
+  EXPECT_EQ(index.longest_at("b", 0), text_prefix_index::npos);
+  EXPECT_EQ(index.longest_at("ab", 2), text_prefix_index::npos);
+  EXPECT_EQ(index.longest_at("ab", 3), text_prefix_index::npos);
+}
+
+// The AsciiMath and speech look-ups take the longest text that begins the
+// input, the first row on equal lengths, as a walk over the rows would.
+TEST(TextPrefixIndex, SymbolAsciiMathAndSpeechLookupsAgreeWithTheRowWalk) {
+  const auto table = conversion_symbol_table();
+  using field = const char* conversion_symbol_record::*;
+  const auto walk = [&](const std::string& text, field f, std::string& matched) {
+    int32_t found = -1;
+    size_t best = 0;
+    for (const auto& row : table) {
+      const size_t n = std::strlen(row.*f);
+      if (std::strcmp(row.*f, "?") == 0 || n == 0 || n <= best || text.compare(0, n, row.*f) != 0) continue;
+      best = n;
+      found = row.number;
+      matched = row.*f;
+    }
+    return found;
+  };
+  std::vector<std::string> texts = {"", "?", "zzz", "symbol of ", "symbol of zzz"};
+  for (const auto& row : table) {
+    for (const char* text : {row.asciimath, row.speech}) {
+      texts.emplace_back(text);
+      texts.push_back(std::string(text) + "x y");
+      texts.push_back(std::string(text).substr(0, std::strlen(text) / 2));
+    }
+    texts.push_back("symbol of " + std::string(row.glyph) + " x");
+  }
+  for (const std::string& text : texts) {
+    std::string matched = "-", walked = "-";
+    EXPECT_EQ(find_symbol_by_asciimath_prefix(text, matched), walk(text, &conversion_symbol_record::asciimath, walked))
+        << text;
+    EXPECT_EQ(matched, walked) << text;
+    matched = walked = "-";
+    int32_t expected = -1;
+    if (text.rfind("symbol of ", 0) == 0) {
+      expected = walk(text.substr(10), &conversion_symbol_record::glyph, walked);
+      if (expected >= 0) walked = "symbol of " + walked;
+    } else {
+      expected = walk(text, &conversion_symbol_record::speech, walked);
+    }
+    EXPECT_EQ(find_symbol_by_speech_prefix(text, matched), expected) << text;
+    EXPECT_EQ(matched, walked) << text;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,6 +138,22 @@ TEST(CompressedBlock, StreamLongerThanClaimedStopsEarly) {
   put_le32(&block[2], 30);
   int32_t out = 0;
   EXPECT_FALSE(unpack(block, out));
+}
+
+TEST(CompressedBlock, ALimitOnTheTextRefusesLongerClaimsUnpackedOrNot) {
+  int32_t n = 0;
+  block_ptr packed(compress_block("abcdef", 6, n));
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(compressed_block_claim(packed->data, uint32_t(n)), std::optional<uint32_t>(6));
+  EXPECT_FALSE(compressed_block_claim(packed->data, 5));  // no whole head
+  EXPECT_FALSE(compressed_block_claim("\x1F\x8B\x09\0\0\0", 6));  // a length field below 10
+  int32_t length = -1;
+  EXPECT_EQ(uncompress_block(packed->data, uint32_t(n), length, 5), nullptr);
+  EXPECT_EQ(length, 0);
+  block_ptr fits(uncompress_block(packed->data, uint32_t(n), length, 6));
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(length, 16);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(fits->data), 6), "abcdef");
 }
 
 TEST(CompressedBlock, TrailingBytesAfterTheCrcAreIgnored) {

@@ -107,10 +107,12 @@ TEST(Node, ResetFormatKeepsFixedFaceStyles) {
 }
 
 TEST(Node, DestructorReleasesInfoRecord) {
-  // Leak checkers (ASan builds) catch a record that is not released.
+  const int64_t records = ceq_info::live_count();
   auto* n = ceq::create(ceq_kind_template, 1, 0);
   n->info = new cinfo_align();
+  EXPECT_EQ(ceq_info::live_count(), records + 1);
   delete n;
+  EXPECT_EQ(ceq_info::live_count(), records);
 }
 
 TEST(AttributeBlock, StartsZeroed) {

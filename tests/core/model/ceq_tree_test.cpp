@@ -97,6 +97,21 @@ TEST_F(Tree, DepthAndCountReachIntoPhantomContent) {
   delete_node_tree(root);
 }
 
+TEST_F(Tree, ABoxHasRoomForOneLevelMoreThanItHolds) {
+  // box > box (empty): the inner box is level 2, what may be typed into it level 3.
+  ceq* outer = ceq::create(ceq_kind_box, 0, 0);
+  append_child(outer, ceq::create(ceq_kind_box, 0, 0));
+  EXPECT_EQ(nesting_depth(outer), 2);
+  EXPECT_EQ(nesting_depth(outer, true), 3);
+  // box > a: the letter fills the room its box has; nothing else counts more.
+  ceq* row = ceq::create(ceq_kind_box, 0, 0);
+  append_child(row, char_with_accents(0));
+  EXPECT_EQ(nesting_depth(row), 2);
+  EXPECT_EQ(nesting_depth(row, true), 2);
+  delete_node_tree(outer);
+  delete_node_tree(row);
+}
+
 // A childless node is deleted inside its parent's loop, not by a call of its
 // own: what it owns besides children must go with it there too. Each maker
 // returns a childless node and how many nodes it holds in all.

@@ -1,0 +1,193 @@
+// The docking bars on the running editor: the palette bars' frame and grip
+// line, the size their fixed layout gives them; a docked tear-off bar's edge
+// dragged with its outline following the mouse; a floating one sized by a
+// corner.
+#include <gtest/gtest.h>
+
+#include <wx/aui/aui.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/settings.h>
+#include <wx/uiaction.h>
+
+#include "app/CMainFrame.h"
+#include "tests/gui/gui_app.h"
+#include "ui/palettes/CFloatDialogBar.h"
+#include "ui/palettes/CItemDialogBar.h"
+#include "ui/palettes/CToolFloat.h"
+#include "ui/palettes/CToolPalette.h"
+
+namespace {
+
+using namespace vq::test;
+
+// The picture of a window as the screen shows it.
+wxImage grab(wxWindow* window) {
+  const wxRect r = window->GetScreenRect();
+  wxBitmap bitmap(r.width, r.height);
+  wxMemoryDC memory(bitmap);
+  wxScreenDC screen;
+  memory.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+  memory.SelectObject(wxNullBitmap);
+  return bitmap.ConvertToImage();
+}
+
+// A pixel as 0xRRGGBB.
+unsigned long pixel(const wxImage& image, int x, int y) {
+  return (unsigned long)image.GetRed(x, y) << 16 | (unsigned long)image.GetGreen(x, y) << 8 | image.GetBlue(x, y);
+}
+
+unsigned long rgb_of(const wxColour& c) { return (unsigned long)c.Red() << 16 | (unsigned long)c.Green() << 8 | c.Blue(); }
+
+TEST(DockingBars, ThePaletteBarsSpanTheirDockWithFrameAndGripLine) {
+  frame().SetSize(1000, 640);
+  frame().Raise();
+  pump(std::chrono::milliseconds(200));
+  CItemDialogBar* bar = frame().template_bar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->content(), frame().template_palette());
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top; }));
+  // The palette lies past the grip line, as large as it asks to be.
+  const wxSize preferred = frame().template_palette()->preferred_size();
+  EXPECT_EQ(bar->content()->GetPosition(), wxPoint(8, 2));
+  EXPECT_EQ(bar->GetClientSize().y, preferred.y + 4);
+  // Docked, the bar is what its fixed layout says: as long as the frame is wide.
+  wxAuiPaneInfo& pane = frame().aui().GetPane(bar);
+  const wxSize client = frame().GetClientSize();
+  const bar_size fixed = bar->fixed_layout(false, true, client.x - 4, client.y - 4);
+  EXPECT_EQ(fixed, (bar_size{client.x, preferred.y + 4}));
+  EXPECT_EQ(pane.best_size, wxSize(fixed.width, fixed.height));
+  EXPECT_GE(bar->GetSize().x, client.x - 4);  // less the dock's borders
+
+  // On screen: the 3-D frame at the edges, the grip line 1 to 3 pixels in.
+  const unsigned long light = rgb_of(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+  const unsigned long dark = rgb_of(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+  const unsigned long face = rgb_of(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  ASSERT_NE(light, dark);
+  ASSERT_NE(light, face);
+  bar->Refresh();
+  bar->Update();
+  pump(std::chrono::milliseconds(100));
+  const wxImage picture = grab(bar);
+  const int middle = picture.GetHeight() / 2;
+  EXPECT_EQ(pixel(picture, 0, middle), light);
+  EXPECT_EQ(pixel(picture, 1, middle), light);
+  EXPECT_EQ(pixel(picture, 3, middle), dark);
+  EXPECT_EQ(pixel(picture, 5, middle), face);  // between the grip line and the palette
+  EXPECT_EQ(pixel(picture, picture.GetWidth() - 1, middle), dark);
+  EXPECT_EQ(pixel(picture, picture.GetWidth() / 2, picture.GetHeight() - 1), dark);
+
+  // Floating: the palette 4 pixels in (no grip line to pass), the window its floating size.
+  pane.Float().FloatingPosition(300, 300);
+  frame().aui().Update();
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::floating && pane.frame != nullptr; }));
+  pump(std::chrono::milliseconds(100));
+  EXPECT_EQ(bar->content()->GetPosition(), wxPoint(4, 2));
+  const bar_size floating = bar->floating_size();
+  EXPECT_EQ(floating, (bar_size{preferred.x + 12, preferred.y + 4}));
+  EXPECT_EQ(bar->fixed_layout(false, true, client.x - 4, client.y - 4), floating);
+  pane.Dock().Top().Row(1);
+  frame().aui().Update();
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top; }));
+  EXPECT_EQ(bar->content()->GetPosition(), wxPoint(8, 2));
+}
+
+CFloatDialogBar* torn_off(std::int32_t group, int x, int y) {
+  const auto kind = static_cast<std::int32_t>(palette_kind::template_items);
+  frame().TearOffPalette(kind, group, x, y);
+  pump();
+  CToolFloat* content = frame().tear_off_window(kind, group);
+  return content ? dynamic_cast<CFloatDialogBar*>(content->GetParent()) : nullptr;
+}
+
+TEST(DockingBars, ADraggedEdgeShowsItsOutlineAndTheReleaseSetsTheThickness) {
+  frame().SetSize(1000, 640);
+  frame().Raise();
+  CFloatDialogBar* bar = torn_off(2, 200, 200);
+  ASSERT_NE(bar, nullptr);
+  wxAuiManager& aui = frame().aui();
+  aui.GetPane(bar).Dock().Top().Row(6);
+  aui.Update();
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top; }));
+  pump(std::chrono::milliseconds(200));
+  const wxSize before = bar->GetClientSize();
+  const vq::platform::irect edge = float_bar_frame_of(dock_side::top, before.x, before.y).edge;
+  const wxPoint at = bar->GetPosition();
+  const vq::platform::irect edge_in_frame{edge.left + at.x, edge.top + at.y, edge.right + at.x, edge.bottom + at.y};
+  const wxPoint grip((edge.left + edge.right) / 2, (edge.top + edge.bottom) / 2);
+
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(bar->ClientToScreen(grip));
+  pump();
+  mouse.MouseDown();
+  ASSERT_TRUE(pump_until([&] { return bar->tracking_outline() != nullptr; }));
+  const auto rect_of = [](const vq::platform::irect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); };
+  EXPECT_EQ(bar->tracking_outline()->GetRect(), rect_of(edge_in_frame));
+  // Down by 25 pixels (and sideways, which the outline does not follow).
+  mouse.MouseMove(bar->ClientToScreen(grip + wxPoint(30, 25)));
+  ASSERT_TRUE(pump_until([&] {
+    return bar->tracking_outline() && bar->tracking_outline()->GetRect() ==
+                                          rect_of(splitter_track_rect(dock_side::top, edge_in_frame, 30, 25));
+  }));
+  EXPECT_EQ(bar->tracking_outline()->GetRect().y, edge_in_frame.top + 25);
+  EXPECT_EQ(bar->tracking_outline()->GetRect().x, edge_in_frame.left);
+  mouse.MouseUp();
+  ASSERT_TRUE(pump_until([&] { return bar->tracking_outline() == nullptr; }));
+  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == before.y + 25; }, std::chrono::seconds(5)))
+      << bar->GetClientSize().y << " from " << before.y;
+  aui.GetPane(bar).Hide();
+  aui.Update();
+  pump();
+}
+
+TEST(DockingBars, AFloatingTearOffBarIsSizedByItsCorners) {
+  CFloatDialogBar* bar = torn_off(3, 300, 250);
+  ASSERT_NE(bar, nullptr);
+  wxAuiPaneInfo& pane = frame().aui().GetPane(bar);
+  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && bar->dock() == dock_side::floating; }));
+  wxWindow* window = pane.frame;
+  window->Raise();
+  pump(std::chrono::milliseconds(200));
+  const wxRect r = window->GetScreenRect();
+  const wxSize client = window->GetClientSize();
+  const int border_x = r.width - client.x, border_y = r.height - client.y;
+  const int caption = std::max(0, border_y - border_x);
+
+  // The bottom-right corner, 40 pixels right and 30 down: the bar reaches the mouse.
+  const wxSize size = bar->GetClientSize();
+  const wxPoint corner = bar->ClientToScreen(wxPoint(size.x - 2, size.y - 2));
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(corner);
+  pump();
+  mouse.MouseDown();
+  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 17; }));
+  const wxPoint to = corner + wxPoint(40, 30);
+  mouse.MouseMove(to);
+  const wxSize expected(to.x - r.x, to.y - caption - r.y);
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == expected; }, std::chrono::seconds(5)))
+      << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << expected.x << "x" << expected.y;
+  mouse.MouseUp();
+  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
+  EXPECT_EQ(window->GetScreenRect().GetPosition(), r.GetPosition());  // the top-left corner stayed
+  EXPECT_EQ(pane.floating_size, window->GetSize());
+
+  // The top-left corner far past the bottom-right: the bar keeps the size of its
+  // picture, its right and bottom edges where they were.
+  const wxRect grown = window->GetScreenRect();
+  mouse.MouseMove(bar->ClientToScreen(wxPoint(1, 1)));
+  pump();
+  mouse.MouseDown();
+  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 13; }));
+  mouse.MouseMove(grown.GetBottomRight() + wxPoint(100, 100));
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); },
+                         std::chrono::seconds(5)))
+      << bar->GetClientSize().x << "x" << bar->GetClientSize().y;
+  mouse.MouseUp();
+  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
+  EXPECT_EQ(window->GetScreenRect().GetBottomRight(), grown.GetBottomRight());
+  pane.Hide();
+  frame().aui().Update();
+  pump();
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// Texts made to stop the text readers (AsciiMath, LaTeX, speech): chains and
+// nestings far past the limit, a megabyte of one number, rows of hundreds of
+// thousands of terms. Each is read, or refused with the limit it passed in
+// words, and quickly: every reader works through its text once, whatever its shape.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/CMlError.h"
+#include "core/base/equation_limits.h"
+#include "core/base/input_refusal.h"
+#include "core/base/node_budget.h"
+#include "core/model/ceq_tree.h"
+#include "core/model/ceqn.h"
+#include "core/native/native_document_io.h"
+#include "tests/readers/reader_fixture.h"
+#include "tests/support/fake_services.h"
+
+namespace readers_test {
+namespace {
+
+std::string repeated(const std::string& piece, size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+std::string nested(const std::string& open, const std::string& middle, const std::string& close, size_t times) {
+  return repeated(open, times) + middle + repeated(close, times);
+}
+
+// A digit run of `n` digits.
+std::string number(size_t n) {
+  std::string out(n, '0');
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>('1' + i % 9);
+  return out;
+}
+
+const std::string k_too_deep = "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.";
+const std::string k_too_large = "The equation is too large: Velmorant opens equations of at most 200000 parts.";
+const std::string k_table_too_large = "The table is too large: Velmorant keeps at most 32 rows and 32 columns.";
+
+using reader = std::function<bool(const std::string&, std::string&)>;
+
+const reader k_asciimath = [](const std::string& text, std::string& native) {
+  return convert_asciimath_to_vqf(text, native, windows());
+};
+const reader k_latex = [](const std::string& text, std::string& native) {
+  uint8_t flag = 0;
+  std::string tex;
+  return convert_latex_to_vqf(text, native, windows(), flag, tex);
+};
+const reader k_speech = [](const std::string& text, std::string& native) {
+  return convert_speech_to_vqf(text, native, windows());
+};
+
+// "read" when the text converts and the editor loads what was written; else the
+// text the user reads of the refusal, which must be the one noted for the command
+// that tells the user.
+std::string outcome(const reader& read, const std::string& text) {
+  take_input_refusal();
+  std::string native;
+  if (read(text, native)) {
+    EXPECT_EQ(take_input_refusal(), input_refusal::none);
+    return editor_reads(native) ? "read" : "refused by the editor";
+  }
+  const std::string message = CMlError::GetInstance().GetMessageText();
+  EXPECT_EQ(input_refusal_message(take_input_refusal()), message) << "not noted: " << message;
+  return message;
+}
+
+struct hostile_case {
+  const char* what;
+  std::string text;
+  std::string answer;
+};
+
+// A text past the node budget is refused once its reader has cut a budget's
+// worth of it: a smaller budget around the read stands in for the editor's
+// own, so that the test need not make two hundred thousand nodes.
+constexpr int64_t k_test_budget = 20000;
+
+void expect_answers(const reader& read, const std::vector<hostile_case>& cases) {
+  for (const hostile_case& c : cases) {
+    if (c.answer == k_too_large) {
+      const node_budget_scope smaller(k_test_budget);
+      EXPECT_EQ(outcome(read, c.text), c.answer) << c.what;
+    } else {
+      EXPECT_EQ(outcome(read, c.text), c.answer) << c.what;
+    }
+  }
+}
+
+TEST_F(ReaderTest, HostileAsciiMathIsReadOrRefusedByItsLimit) {
+  expect_answers(k_asciimath, {
+      // Commands each taking the next as its argument: nested as deep as the chain is long.
+      {"sqrt x 20000", repeated("sqrt ", 20000) + "x", k_too_deep},
+      {"sqrt x 10000", repeated("sqrt ", 10000) + "x", k_too_deep},
+      {"sqrt x 5000", repeated("sqrt ", 5000) + "x", k_too_deep},
+      {"sqrt x 2000", repeated("sqrt ", 2000) + "x", k_too_deep},
+      {"sqrt x 100", repeated("sqrt ", 100) + "x", "read"},
+      {"nested parentheses", nested("(", "x", ")", 100000), k_too_deep},
+      {"parentheses at the limit", nested("(", "x", ")", 100), "read"},
+      // Openers that never close are characters of one row, not nesting.
+      {"1/( 100000", repeated("1/(", 100000), k_too_large},
+      {"1 MB number", number(1 << 20), k_too_large},
+      {"900 KB row", repeated("a+", 450 * 1024) + "a", k_too_large},
+      {"64 KB row", repeated("a+", 32 * 1024) + "a", "read"},
+      {"aliases", repeated("->", 50000), k_too_large},
+  });
+}
+
+TEST_F(ReaderTest, HostileLatexIsReadOrRefusedByItsLimit) {
+  expect_answers(k_latex, {
+      {"nested fences", "$" + nested("\\left(", "x", "\\right)", 100000) + "$", k_too_deep},
+      {"nested groups", "$" + nested("{", "x", "}", 300) + "$", k_too_deep},
+      {"nested environments", "$" + nested("\\begin{matrix}", "x", "\\end{matrix}", 300) + "$", k_too_deep},
+      {"chained roots", "$" + repeated("\\sqrt", 20000) + " x$", k_too_deep},
+      {"nested fractions", "$" + nested("\\frac{", "x", "}{y}", 150) + "$", k_too_deep},
+      {"1 MB number", "$" + number(1 << 20) + "$", k_too_large},
+      {"64 KB row", "$" + repeated("a+", 32 * 1024) + "a$", "read"},
+      {"33 rows", "$\\begin{matrix}" + repeated("a\\\\", 32) + "a\\end{matrix}$", k_table_too_large},
+  });
+}
+
+TEST_F(ReaderTest, HostileSpeechIsReadOrRefusedByItsLimit) {
+  expect_answers(k_speech, {
+      {"nested roots", repeated("squareroot ", 100000) + "x", k_too_deep},
+      {"wrapped primes", "x" + repeated(" prime", 100000), k_too_deep},
+      {"33 rows", "table 33 by 1 row 1 column 1 x", k_table_too_large},
+      {"1 MB number", number(1 << 20), k_too_large},
+      {"64 KB row", repeated("x plus ", 9000) + "y", "read"},
+  });
+}
+
+// The deepest nesting of the native text the reader wrote, as the editor reads it.
+int32_t written_depth(const std::string& native) {
+  vq::test::install_fake_services();
+  ceqn doc;
+  const int32_t depth = read_native_document(doc, native) ? nesting_depth(doc.root) : -1;
+  vq::test::reset_fake_services();
+  return depth;
+}
+
+TEST_F(ReaderTest, LatexTreeOfExactlyTheNestingLimitIsReadAndOneLevelMoreIsRefused) {
+  // Root box, then a root template and its radicand box for each "\sqrt": 127 of them
+  // and a letter make 256 levels; 128 with an empty radicand make 257.
+  std::string native;
+  ASSERT_TRUE(k_latex("$" + nested("\\sqrt{", "x", "}", 127) + "$", native)) << error_text();
+  EXPECT_EQ(written_depth(native), k_max_nesting);
+  EXPECT_EQ(outcome(k_latex, "$" + nested("\\sqrt{", "", "}", 128) + "$"), k_too_deep);
+}
+
+}  // namespace
+}  // namespace readers_test
