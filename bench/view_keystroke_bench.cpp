@@ -1,11 +1,12 @@
 // Keystrokes as the editor window handles them: the typing command, the
 // layout, the scroll to the caret, the render of the view's image and its copy
 // into the window's backing image with the caret hidden and shown around it.
-// Three equations: about 200 nodes of terms (characters, fractions and
+// Four equations: about 200 nodes of terms (characters, fractions and
 // scripts), about 400 nodes nested 50 fractions deep (typed at the bottom),
-// and about 8,000 nodes of terms. An iteration is TWO keystrokes (a character
-// typed, then deleted with backspace), so the time column is that of two;
-// the per_key column is the time of one keystroke to the repainted view.
+// and about 8,000 and 10,000 nodes of terms in one row. An iteration is TWO
+// keystrokes (a character typed, then deleted with backspace), so the time
+// column is that of two; the per_key column is the time of one keystroke to
+// the repainted view.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_rows.h"
@@ -80,5 +81,14 @@ void keystroke_8000_nodes(benchmark::State& state) {
   keystroke_to_repaint(state, w);
 }
 BENCHMARK(keystroke_8000_nodes)->Unit(benchmark::kMicrosecond);
+
+// Past the size where the checks after each keystroke once walked a list of
+// the whole row (and mapped fresh memory for it every time).
+void keystroke_10000_nodes(benchmark::State& state) {
+  window w;
+  w.type_terms(10000);
+  keystroke_to_repaint(state, w);
+}
+BENCHMARK(keystroke_10000_nodes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -142,7 +142,10 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   warnings_replace_ = false;
   const std::string ext = SourceExtension(source);
   if (ext.empty()) {
+    // Named in the log like every other file, so that its error line says whose it is.
     error_ = 6;
+    log("\n");
+    log_path(" Convert", source);
     if (logging()) LogError();
     return false;
   }
@@ -152,13 +155,13 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
     return ConvertWordFile(source);
   }
   const std::string output = OutputPath(source, false);
+  log("\n");
+  log_path(" Convert", source);
   if (output.empty()) {
     error_ = 6;
     if (logging()) LogError();
     return false;
   }
-  log("\n");
-  log_path(" Convert", source);
   log_path("      To", output);
   if (!source_is_file(source, k_max_source)) {
     if (logging()) LogError();
@@ -238,16 +241,19 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
   error_ = 0;
   const fs::path p(source);
   const std::string name = p.stem().string();
+  // A document that fails before the importer names it is named here.
+  auto fail_unnamed = [&] {
+    log("\n");
+    log_path(" Convert", source);
+    if (logging()) LogError();
+    return false;
+  };
   if (name.empty() || name.size() > 255) {
     error_ = 6;
-    if (logging()) LogError();
-    return false;
+    return fail_unnamed();
   }
   // A Word document may be large with its pictures; its readers check their own sizes.
-  if (!source_is_file(source, UINTMAX_MAX)) {
-    if (logging()) LogError();
-    return false;
-  }
+  if (!source_is_file(source, UINTMAX_MAX)) return fail_unnamed();
   const std::string output_name = s_.naming_mode == 1 ? ExpandNameTemplate(name) : name;
   const std::string image_folder = s_.output_folder + p.filename().string() + ".image/";
   word_import_log word_log(logging());
@@ -271,14 +277,19 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
     fs::remove(file, ec);
   }
   // An importer that went on after a stored code (an equation file it could
-  // not write) lost an equation, and a document none of whose equations could
-  // be read gave nothing: neither is converted.
+  // not write) lost an equation, and a document that gave no equation file
+  // gave nothing: neither is converted. Such a document says whether its
+  // equations could not be read or there were none to read (only pictures,
+  // or only empty equations).
   if (imported && all_converted && word_log.code == 0 && !files.empty()) {
     ++converted_;
     return true;
   }
   error_ = 7;
-  custom_error_ = imported && files.empty() ? "No equation could be read" : word_import_error_text(word_log.code);
+  if (imported && files.empty())
+    custom_error_ = word_log.unreadable() > 0 ? "No equation could be read" : word_import_error_text(16);
+  else
+    custom_error_ = word_import_error_text(word_log.code);
   if (logging()) LogError();
   return false;
 }
@@ -312,7 +323,7 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
   if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
   std::error_code ec;
   const fs::path where = replaced ? fs::weakly_canonical(output, ec) : fs::path();
-  if (replaced && !ec) written_.insert(where);
+  if (replaced && !ec && written_.insert(where).second) written_by_file_.push_back(where);
   return replaced;
 }
 

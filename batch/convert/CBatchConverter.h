@@ -68,11 +68,12 @@ class CBatchConverter {
   int32_t total() const { return total_; }
   int32_t converted() const { return converted_; }
   // Equations inside documents that could not be read, and equations whose
-  // conversion replaced (or dropped) characters.
+  // conversion left something out or replaced it (a character shown as "?", a
+  // command or element ignored): the log names what for each.
   int32_t unreadable() const { return unreadable_; }
   int32_t replaced() const { return replaced_; }
   // "3 of 4 files converted", with ", 1 equation could not be read" and
-  // ", 2 with replaced characters" when there are such equations.
+  // ", 2 equations with losses" when there are such equations.
   std::string SummaryText() const;
   int32_t counter() const { return s_.counter; }
   int32_t error_code() const { return error_; }
@@ -177,6 +178,8 @@ class CBatchConverter {
   bool refused_at_limit_ = false;
   // Outputs written in this run: such a file is no longer the source the user chose.
   std::set<std::filesystem::path> written_;
+  // Those the current file wrote, in order: a worker reports them to the run.
+  std::vector<std::filesystem::path> written_by_file_;
   // Output folders whose stale temporary files were swept in this run.
   std::set<std::filesystem::path> swept_folders_;
   std::string style_set_content_;

@@ -81,7 +81,8 @@ std::string CBatchConverter::SummaryText() const {
   std::string text = std::to_string(converted_) + " of " + std::to_string(total_) + " files converted";
   if (unreadable_ > 0)
     text += ", " + std::to_string(unreadable_) + (unreadable_ == 1 ? " equation" : " equations") + " could not be read";
-  if (replaced_ > 0) text += ", " + std::to_string(replaced_) + " with replaced characters";
+  if (replaced_ > 0)
+    text += ", " + std::to_string(replaced_) + (replaced_ == 1 ? " equation" : " equations") + " with losses";
   return text;
 }
 

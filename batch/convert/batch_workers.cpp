@@ -1,6 +1,7 @@
 #include "batch/convert/batch_workers.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +11,10 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "batch/convert/CBatchConverter.h"
@@ -187,11 +190,10 @@ class batch_workers {
       if (batch_workers_test_hook()) batch_workers_test_hook()(index);
       e.s_.counter = jobs_[index].counter;
       e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
-      const std::set<fs::path> written_before = e.written_;
+      e.written_by_file_.clear();
       state.missing_fonts.clear();
       const bool ok = word_entry_ ? e.ConvertWordFile(files_[index]) : e.ConvertFile(files_[index]);
-      for (const fs::path& p : e.written_)
-        if (!written_before.contains(p)) send_worker_message(fd, worker_message::written, p.string());
+      for (const fs::path& p : e.written_by_file_) send_worker_message(fd, worker_message::written, p.string());
       worker_result r;
       r.ok = ok;
       r.total = e.total_;
@@ -345,21 +347,38 @@ std::function<void(size_t)>& batch_workers_test_hook() {
 }
 
 int32_t batch_worker_count(size_t files) {
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  // The cores this process may run on (a run pinned to some cores starts no more workers than those).
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const size_t cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                           ? static_cast<size_t>(std::max(1, CPU_COUNT(&allowed)))
+                           : std::max(1u, std::thread::hardware_concurrency());
   return static_cast<int32_t>(std::min(cores, files));
 }
 
 bool batch_files_independent(const std::string& output_folder, const std::vector<std::string>& files,
                              const std::vector<std::string>& names, bool word_entry) {
-  // Whether outputs of file `by` could be called `name`: its own name, or a
-  // Word document's name + "_" + the equation's number.
-  auto claimed_by = [&](const std::string& name, size_t by) {
-    if (names[by].empty()) return false;
-    return name == names[by] || (is_word(files[by], word_entry) && name.starts_with(names[by] + "_"));
-  };
-  auto claimed_by_another = [&](const std::string& name, size_t self) {
-    for (size_t k = 0; k < files.size(); ++k)
-      if (k != self && claimed_by(name, k)) return true;
+  // Each file's kind is taken once and the names go into hash tables, so that
+  // planning a run takes time in proportion to its files.
+  // Files of each output name, and Word documents of each name: a document's
+  // outputs are also called its name + "_" + the equation's number.
+  std::unordered_map<std::string_view, int32_t> named, word_named;
+  std::vector<char> word(files.size(), 0);
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (names[i].empty()) continue;  // a file that fails before it is named writes nothing
+    if (++named[names[i]] > 1) return false;
+    word[i] = is_word(files[i], word_entry) ? 1 : 0;
+    if (word[i]) ++word_named[names[i]];
+  }
+  // Whether outputs of a file other than `self` could be called `name`.
+  auto claimed_by_another = [&](std::string_view name, size_t self) {
+    const std::string_view own = names[self];
+    if (const auto it = named.find(name); it != named.end() && it->second - (own == name ? 1 : 0) > 0) return true;
+    for (size_t at = name.find('_'); at != std::string_view::npos; at = name.find('_', at + 1)) {
+      const std::string_view stem = name.substr(0, at);
+      const auto it = word_named.find(stem);
+      if (it != word_named.end() && it->second - (word[self] && own == stem ? 1 : 0) > 0) return true;
+    }
     return false;
   };
   for (size_t i = 0; i < files.size(); ++i)
@@ -367,10 +386,12 @@ bool batch_files_independent(const std::string& output_folder, const std::vector
   // A source among the outputs would be read before or after another file writes over it.
   std::error_code ec;
   const fs::path out = fs::weakly_canonical(fs::path(output_folder + "x").parent_path(), ec);
+  std::unordered_map<std::string, bool> folder_is_output;  // the sources' folders, each looked up once
   for (size_t i = 0; i < files.size(); ++i) {
     const fs::path source(files[i]);
-    if (fs::weakly_canonical(source.parent_path(), ec) == out && claimed_by_another(source.stem().string(), i))
-      return false;
+    const auto [it, added] = folder_is_output.try_emplace(source.parent_path().string(), false);
+    if (added) it->second = fs::weakly_canonical(source.parent_path(), ec) == out;
+    if (it->second && claimed_by_another(source.stem().string(), i)) return false;
   }
   return true;
 }

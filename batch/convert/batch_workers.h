@@ -16,7 +16,8 @@
 
 class CBatchConverter;
 
-// Workers for a run of `files` files: one per core, never more than files.
+// Workers for a run of `files` files: one per core this process may run on,
+// never more than files.
 int32_t batch_worker_count(size_t files);
 
 // Converts every file with `engine` (ConvertWordFile for each when the Word

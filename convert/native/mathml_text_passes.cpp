@@ -1,23 +1,37 @@
 #include "convert/native/mathml_text_passes.h"
 
 #include <cctype>
+#include <string_view>
 
 std::string restore_entity_references(const std::string& xml) {
-  std::string text = xml;
-  const std::string numeric = "&amp;#x";
-  size_t limit = text.size();
-  for (size_t pos = text.find(numeric); pos != std::string::npos && pos < limit;
-       pos = text.find(numeric, pos + 3)) {
-    text.replace(pos, numeric.size(), "&#x");
+  // Each pass writes a new text: a replacement in place would move the rest of
+  // the text, once for every reference of a long equation.
+  std::string text;
+  text.reserve(xml.size());
+  constexpr std::string_view numeric = "&amp;#x";
+  size_t from = 0;
+  for (size_t pos = xml.find(numeric); pos != std::string::npos; pos = xml.find(numeric, pos + numeric.size())) {
+    text.append(xml, from, pos - from);
+    text += "&#x";
+    from = pos + numeric.size();
   }
+  text.append(xml, from);
+  // Before the first annotation every "&amp;" becomes "&", except one that
+  // follows another straight away (the search goes on one character after it).
   size_t annotation = text.find("annotation encoding=");
   if (annotation == std::string::npos) annotation = text.size();
-  const std::string amp = "&amp;";
-  for (size_t pos = text.find(amp); pos != std::string::npos && pos < annotation; pos = text.find(amp, pos + 2)) {
-    text.replace(pos, amp.size(), "&");
-    annotation -= 4;
+  std::string out;
+  out.reserve(text.size());
+  constexpr std::string_view amp = "&amp;";
+  from = 0;
+  for (size_t pos = text.find(amp); pos != std::string::npos && pos < annotation;
+       pos = text.find(amp, pos + amp.size() + 1)) {
+    out.append(text, from, pos - from);
+    out += '&';
+    from = pos + amp.size();
   }
-  return text;
+  out.append(text, from);
+  return out;
 }
 
 std::string cut_to_math_element(const std::string& xml, const std::string& name) {

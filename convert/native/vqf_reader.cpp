@@ -14,9 +14,45 @@ namespace {
 
 // The first occurrence of a keyword; skips ahead rather than stopping at
 // every backslash of the settings block.
-size_t find_keyword(const std::string& text, std::string_view keyword) {
+size_t find_keyword(std::string_view text, std::string_view keyword) {
   const void* found = memmem(text.data(), text.size(), keyword.data(), keyword.size());
   return found == nullptr ? std::string::npos : static_cast<size_t>(static_cast<const char*>(found) - text.data());
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Whether every line end of the text stands between records: after a closing
+// bracket or an opening brace, or between a keyword and its brace. The text
+// then reads the same with its line ends as without them, so it is read as it
+// stands (native text breaks every record onto a line of its own, and copying
+// a long header only to drop its line ends cost more than reading it).
+bool line_ends_between_records(std::string_view text) {
+  const bool has_lf = memchr(text.data(), '\n', text.size()) != nullptr;
+  auto next_line_end = [&](size_t from) {
+    const void* cr = from < text.size() ? memchr(text.data() + from, '\r', text.size() - from) : nullptr;
+    size_t at = cr ? static_cast<size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
+    if (has_lf) at = std::min(at, text.find('\n', from));
+    return at;
+  };
+  for (size_t at = next_line_end(0); at < text.size();) {
+    size_t end = at;
+    while (end < text.size() && (text[end] == '\r' || text[end] == '\n')) ++end;
+    const char before = at > 0 ? text[at - 1] : '{';
+    const char after = end < text.size() ? text[end] : '}';
+    const bool after_record = before == ')' || before == '}' || before == '{';
+    const bool before_record = after == '\\' || after == '}' || after == '{';
+    const bool keyword_and_brace = is_letter(before) && after == '{';
+    if (!(after_record && before_record) && !keyword_and_brace) return false;
+    at = next_line_end(end);
+  }
+  return true;
+}
+
+// The position after blanks and line ends: a group of the header may open on the next line.
+size_t after_line_ends(std::string_view text, size_t position) {
+  while (position < text.size() && (text[position] == ' ' || text[position] == '\r' || text[position] == '\n'))
+    ++position;
+  return position;
 }
 
 bool ends_with(const std::string& text, const char* suffix) {
@@ -38,9 +74,16 @@ bool vqf_reader::Fail(int code, const char* method) const {
 }
 
 bool vqf_reader::ReadVqf(const std::string& native_text) {
-  text_ = native_text;
-  text_.erase(std::remove_if(text_.begin(), text_.end(), [](char c) { return c == '\r' || c == '\n'; }),
-              text_.end());
+  // A text with a line end inside a record (not one of the writer's) is read
+  // without its line ends, as the reader always read it.
+  std::string_view text = native_text;
+  std::string stripped;
+  if (!line_ends_between_records(native_text)) {
+    stripped = native_text;
+    stripped.erase(std::remove_if(stripped.begin(), stripped.end(), [](char c) { return c == '\r' || c == '\n'; }),
+                   stripped.end());
+    text = stripped;
+  }
   renew_read_records(preference_scope_, information_, preference_, root_);
   if (policy_.sets_current_preference) {
     preference_scope_ = std::make_unique<current_preference_scope>(preference_.get());
@@ -49,10 +92,10 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
   depth_ = 0;
 
   // Creator: "... <platform word> <version text>".
-  size_t creator = find_keyword(text_, "\\CREATOR");
+  size_t creator = find_keyword(text, "\\CREATOR");
   if (creator == std::string::npos) return Fail(3, "ReadVqf");
-  size_t position = creator + 8;
-  std::string group = GetGroup(1, text_, position);
+  size_t position = after_line_ends(text, creator + 8);
+  std::string group(GetGroupView(1, text, position));
   size_t last_blank = group.rfind(' ');
   if (group.empty() || last_blank == std::string::npos || last_blank == 0) return Fail(3, "ReadVqf");
   size_t word_blank = group.rfind(' ', last_blank - 1);
@@ -72,16 +115,21 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
   }
   version_ = information_->GetVersion();
 
-  size_t setting = find_keyword(text_, "\\SETTING");
+  size_t setting = find_keyword(text, "\\SETTING");
   if (setting == std::string::npos) return Fail(3, "ReadVqf");
-  position = setting + 8;
-  std::string_view settings = GetGroupView(2, text_, position);
-  if (settings.empty() || !ReadSettingsBlock(settings)) return Fail(3, "ReadVqf");
+  position = after_line_ends(text, setting + 8);
+  std::string_view settings = GetGroupView(2, text, position);
+  // A block of line ends alone is as empty as one without them.
+  if (settings.find_first_not_of("\r\n") == std::string_view::npos || !ReadSettingsBlock(settings))
+    return Fail(3, "ReadVqf");
 
-  size_t content_at = find_keyword(text_, "\\CONTENT");
+  size_t content_at = find_keyword(text, "\\CONTENT");
   if (content_at == std::string::npos) return Fail(3, "ReadVqf");
-  position = content_at + 8;
-  std::string content = GetGroup(2, text_, position);
+  position = after_line_ends(text, content_at + 8);
+  std::string content(GetGroupView(2, text, position));
+  if (content.find_first_of("\r\n") != std::string::npos)
+    content.erase(std::remove_if(content.begin(), content.end(), [](char c) { return c == '\r' || c == '\n'; }),
+                  content.end());
   if (content.empty()) return Fail(3, "ReadVqf");
 
   if (policy_.derives_latex_size) preference_->SetLatexDocumentSize();

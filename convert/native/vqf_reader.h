@@ -170,7 +170,6 @@ class vqf_reader {
   std::unique_ptr<CMlTopEquation> root_;
   // Declared after the records so it is undone before they go.
   std::unique_ptr<current_preference_scope> preference_scope_;
-  std::string text_;
   CMlAttribute style_attributes_[11];
   int platform_ = 0;
   int version_ = 0;

@@ -128,20 +128,31 @@ ceq* find_template_ancestor(ceq* node, int32_t subtype) {
 
 namespace {
 
-// Visits every node of the tree with its level, without recursion.
+// Visits every node of the tree with its level, without recursion. What is
+// left to walk is kept as the next sibling of each level on the way down (not
+// every child of a node at once), so the list stays as short as the tree is
+// deep however long its rows: a walk after each keystroke allocates next to nothing.
 template <class Visit>
 void walk_levels(const ceq* node, Visit visit) {
-  std::vector<std::pair<const ceq*, int32_t>> todo;
-  if (node) todo.push_back({node, 1});
+  struct pending {
+    const ceq* node;
+    int32_t level;
+    bool with_siblings;  // the node's following siblings are walked after it
+  };
+  std::vector<pending> todo;
+  todo.reserve(64);
+  if (node) todo.push_back({node, 1, false});
   while (!todo.empty()) {
-    const auto [n, level] = todo.back();
+    const pending p = todo.back();
     todo.pop_back();
-    visit(n, level);
-    for (const ceq* c = n->child; c; c = c->next) todo.push_back({c, level + 1});
+    const ceq* n = p.node;
+    visit(n, p.level);
+    if (p.with_siblings && n->next) todo.push_back({n->next, p.level, true});
+    if (n->child) todo.push_back({n->child, p.level + 1, true});
     // Only phantoms hold content outside their children.
     if (n->kind != ceq_kind_vphantom && n->kind != ceq_kind_hphantom) continue;
-    if (const cinfo_phantom* p = node_info_as<cinfo_phantom>(n); p && p->content) {
-      todo.push_back({p->content, level + 1});
+    if (const cinfo_phantom* ph = node_info_as<cinfo_phantom>(n); ph && ph->content) {
+      todo.push_back({ph->content, p.level + 1, false});
     }
   }
 }

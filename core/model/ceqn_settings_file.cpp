@@ -1,5 +1,6 @@
 #include "core/model/ceqn_settings_file.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,8 +43,25 @@ struct settings_file_state {
   std::string default_path;
   std::filesystem::path path;
   file_stamp stamp;
+  std::int64_t stamped_at_ms = 0;  // when the stamp was last taken (the settings file clock)
   std::unique_ptr<ceqn_document_settings> settings;  // null: no file
 };
+
+// Another editor's new defaults are looked for at most once a second: a batch
+// run makes thousands of documents a second, and each looked at the file.
+constexpr std::int64_t k_recheck_ms = 1000;
+
+std::int64_t steady_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+settings_file_clock& clock_slot() {
+  static settings_file_clock clock = nullptr;
+  return clock;
+}
+
+std::int64_t now_ms() { return clock_slot() ? clock_slot()() : steady_ms(); }
 
 settings_file_state& state() {
   static settings_file_state s;
@@ -76,8 +94,13 @@ const ceqn_document_settings* settings_file_contents() {
   settings_file_state& s = state();
   const import_export_options& options = get_import_export_options();
   if (s.known && s.reader == reader && s.use_default_path == options.UseDefaultPathStyleSet &&
-      s.default_path == options.DefaultPathStyleSet && stamp_of(s.path) == s.stamp) {
-    return s.settings.get();
+      s.default_path == options.DefaultPathStyleSet) {
+    const std::int64_t now = now_ms();
+    if (now - s.stamped_at_ms < k_recheck_ms && now >= s.stamped_at_ms) return s.settings.get();
+    if (stamp_of(s.path) == s.stamp) {
+      s.stamped_at_ms = now;
+      return s.settings.get();
+    }
   }
   s.known = false;
   s.settings.reset();
@@ -85,6 +108,7 @@ const ceqn_document_settings* settings_file_contents() {
     std::string content;
     s.path = settings_path();
     s.stamp = stamp_of(s.path);
+    s.stamped_at_ms = now_ms();
     if (read_file(s.path, content)) {
       auto settings = std::make_unique<ceqn_document_settings>();
       reader(content, *settings);  // keeps what it read before an error
@@ -99,6 +123,8 @@ const ceqn_document_settings* settings_file_contents() {
   }
   return s.settings.get();
 }
+
+void set_settings_file_clock(settings_file_clock clock) { clock_slot() = clock; }
 
 void forget_settings_file() {
   settings_file_state& s = state();

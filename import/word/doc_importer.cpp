@@ -8,6 +8,7 @@
 #include <new>
 
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "import/word/empty_equations.h"
 #include "import/word/officeart_picture.h"
 #include "import/word/word_files.h"
 #include "import/word/word_import_log.h"
@@ -298,7 +299,7 @@ bool doc_importer::read_object(uint32_t location, uint32_t cp) {
   }
   compound_file::stream_view stream;
   if (!document_->stream_by_index(number, stream) || stream.size < k_object_header) {
-    log_.equation_not_read(k_unsupported_mathtype);
+    log_.equation_not_read(n_, k_unsupported_mathtype);
     return true;
   }
   std::string text;
@@ -311,7 +312,11 @@ bool doc_importer::read_object(uint32_t location, uint32_t cp) {
     settings.MathIndex = 1;
     if (!convert_mtef_to_vqf(stream.data + k_object_header, static_cast<int32_t>(stream.size - k_object_header),
                              text, settings)) {
-      log_.equation_not_read(mathtype_failure_message());
+      log_.equation_not_read(n_, mathtype_failure_message());
+      return true;
+    }
+    if (native_content_is_empty(text)) {
+      log_.equation_empty(n_);
       return true;
     }
   } else {
@@ -324,7 +329,7 @@ bool doc_importer::read_object(uint32_t location, uint32_t cp) {
     return false;
   }
   if (req_.output_list) req_.output_list->push_back(path);
-  if (kind == 2) log_.equation_converted(path);
+  if (kind == 2) log_.equation_converted(n_, path);
   return true;
 }
 

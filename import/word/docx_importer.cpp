@@ -8,6 +8,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "import/word/compound_file.h"
 #include "import/word/omml_converter.h"
+#include "import/word/empty_equations.h"
 #include "import/word/word_files.h"
 #include "import/word/word_import_log.h"
 #include "import/word/zip_member_reader.h"
@@ -91,7 +92,8 @@ bool docx_importer::import_records(const std::vector<docx_record>& records, cons
       }
       if (!read_ole_equation("word/" + target)) return false;
     } else if (r.kind == docx_record::office_math) {
-      if (!omml_to_mathml(r)) return false;
+      if (r.empty) log_.equation_empty(n_);
+      else if (!omml_to_mathml(r)) return false;
     }
     if (req_.extract_images && r.kind != docx_record::office_math) {
       // A picture that cannot be found (an object without "v:imagedata") is
@@ -139,7 +141,7 @@ bool docx_importer::write_equation(const std::string& text, bool converted) {
     return false;
   }
   if (req_.output_list) req_.output_list->push_back(path);
-  if (converted) log_.equation_converted(path);
+  if (converted) log_.equation_converted(n_, path);
   return true;
 }
 
@@ -173,7 +175,11 @@ bool docx_importer::read_ole_equation(const std::string& member) {
       settings.MathIndex = 1;
       if (!convert_mtef_to_vqf(stream.data + k_object_header, static_cast<int32_t>(stream.size - k_object_header),
                                text, settings)) {
-        log_.equation_not_read(mathtype_failure_message());
+        log_.equation_not_read(n_, mathtype_failure_message());
+        return true;
+      }
+      if (native_content_is_empty(text)) {
+        log_.equation_empty(n_);
         return true;
       }
       converted = true;
@@ -212,7 +218,7 @@ bool docx_importer::omml_to_mathml(const docx_record& record) {
   if (record.nested_too_deeply) {
     clear_conversion_reports();
     report_refusal(input_refusal::too_deep, "docx_importer::omml_to_mathml");
-    log_.equation_not_read(k_unsupported_office_math);
+    log_.equation_not_read(n_, k_unsupported_office_math);
     return true;
   }
   ImportSettings settings;
@@ -224,7 +230,7 @@ bool docx_importer::omml_to_mathml(const docx_record& record) {
   settings.MathIndex = 1;
   std::string text;
   if (!convert_omml_to_vqf(record.omml, settings, log_, text)) {
-    log_.equation_not_read(k_unsupported_office_math);
+    log_.equation_not_read(n_, k_unsupported_office_math);
     return true;
   }
   return write_equation(text, true);

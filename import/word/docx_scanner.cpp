@@ -2,6 +2,7 @@
 
 #include "convert/tree/xml/CMlXMLDocument.h"
 #include "convert/tree/xml/xml_node_writer.h"
+#include "import/word/empty_equations.h"
 #include "import/word/office_math_bounds.h"
 #include "import/word/word_xml_nodes.h"
 #include "import/word/word_import_log.h"
@@ -71,7 +72,10 @@ class document_walker {
     docx_record r;
     r.kind = docx_record::office_math;
     r.nested_too_deeply = math.HasAttribute(k_nested_too_deeply);
-    if (!r.nested_too_deeply) r.omml = writer_.write_xml_node_utf8(math);
+    if (!r.nested_too_deeply) {
+      r.omml = writer_.write_xml_node_utf8(math);
+      r.empty = omml_is_empty(math);
+    }
     records_.push_back(std::move(r));
   }
 

@@ -14,6 +14,7 @@ struct docx_record {
   std::string object_id;
   std::string image_id;
   std::string omml;
+  bool empty = false;  // an Office Math element without content
   // An Office Math element set aside unread: it nests past what the converter takes.
   bool nested_too_deeply = false;
 };

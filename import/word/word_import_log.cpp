@@ -63,16 +63,26 @@ void word_import_log::rename_lines(const std::string& old_path, const std::strin
 
 void word_import_log::message(const std::string& text) { add("      " + text); }
 
-void word_import_log::equation_converted(const std::string& path) {
+namespace {
+
+std::string equation_label(int32_t number) { return "Equation " + std::to_string(number); }
+
+}  // namespace
+
+void word_import_log::equation_converted(int32_t number, const std::string& path) {
   const conversion_warnings warnings = read_conversion_warnings();
-  for (const std::string& line : warnings.lines) message("Warning: " + on_one_line(line));
+  for (const std::string& line : warnings.lines) message(equation_label(number) + ": Warning: " + on_one_line(line));
   if (warnings.replaced_characters) replaced_.push_back(path);
 }
 
-void word_import_log::equation_not_read(const std::string& text) {
+void word_import_log::equation_not_read(int32_t number, const std::string& text) {
   ++unreadable_;
   const std::string reason = conversion_failure_text();
-  message(reason.empty() ? text : text + ": " + reason);
+  message(equation_label(number) + ": " + (reason.empty() ? text : text + ": " + reason));
+}
+
+void word_import_log::equation_empty(int32_t number) {
+  message(equation_label(number) + ": " + CMlError::MessageTextOf(k_error_empty_equation));
 }
 
 bool word_import_log::replaced_characters(const std::string& path) const {

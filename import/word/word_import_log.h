@@ -16,12 +16,17 @@ class word_import_log {
   void output_line(const std::string& path);
   void rename_lines(const std::string& old_path, const std::string& new_path);
   void message(const std::string& text);
-  // One equation the converter read: its warnings become message lines, and
-  // when they say that characters were replaced the file is remembered.
-  void equation_converted(const std::string& path);
-  // One equation that could not be read: the message with the converter's
-  // reason, counted.
-  void equation_not_read(const std::string& text);
+  // Equation `number` (the number of its file) the converter read: its
+  // warnings become message lines naming it, and when they say that the
+  // equation lost or replaced something its file is remembered.
+  void equation_converted(int32_t number, const std::string& path);
+  // Equation `number` could not be read: the message with the converter's
+  // reason, naming the equation; counted.
+  void equation_not_read(int32_t number, const std::string& text);
+  // Equation `number` holds nothing (a word processor writes an equation
+  // without content for an empty formula): skipped with a line that says so,
+  // not counted as unread.
+  void equation_empty(int32_t number);
   int32_t unreadable() const { return unreadable_; }
   bool replaced_characters(const std::string& path) const;
   // Every line followed by "\n", also when recording is off.

@@ -283,6 +283,9 @@ TEST_F(batch_converter, TextFileLookingLikeLatexStaysLatexWhenReadAsAsciiMath) {
 
 TEST_F(batch_converter, FailuresAndTheirLogLines) {
   write_text(dir_ / "eq.rtf", "x");
+  // Pictures a Word document keeps for its equations, chosen as sources.
+  write_text(dir_ / "eq.emf", "emf");
+  write_text(dir_ / "eq.pict", "pict");
   write_text(dir_ / "bad.vqf", "not native text");
   write_text(dir_ / "short.svg", "<svg/>");
   write_text(dir_ / "eq.png", "png");
@@ -293,16 +296,16 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
   const struct {
     const char* file;
     const char* error;
-  } cases[] = {{"eq.rtf", "Illegal file name"}, {"bad.vqf", "Convert error"}, {"short.svg", ""},
-               {"eq.png", "Does not support this file format"}, {"plain.pdf", ""},
-               {"missing.vqf", "File read error"}};
+  } cases[] = {{"eq.rtf", "Illegal file name"}, {"eq.emf", "Illegal file name"}, {"eq.pict", "Illegal file name"},
+               {"bad.vqf", "Convert error"}, {"short.svg", ""}, {"eq.png", "Does not support this file format"},
+               {"plain.pdf", ""}, {"missing.vqf", "File read error"}};
   {
     CBatchConverter converter(s);
     for (const auto& c : cases) {
       EXPECT_FALSE(converter.ConvertFile((dir_ / c.file).string())) << c.file;
       EXPECT_EQ(converter.ErrorText(), c.error) << c.file;
     }
-    EXPECT_EQ(converter.total(), 6);
+    EXPECT_EQ(converter.total(), 8);
     EXPECT_EQ(converter.converted(), 0);
   }
   const std::string log = read_text(dir_ / "run.log");
@@ -310,8 +313,51 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
                      (dir_ / "out" / "bad.eps").string() + "\r\n  Error:Convert error\r\n"),
             std::string::npos)
       << log;
-  EXPECT_NE(log.find("  Error:Illegal file name\r\n"), std::string::npos);
-  EXPECT_NE(log.find("\r\n0 of 6 files converted\r\n"), std::string::npos);
+  // Every failing file is named before its error line, also one no reader takes.
+  for (const auto& c : cases) {
+    const size_t named = log.find("\r\n Convert: " + (dir_ / c.file).string() + "\r\n");
+    ASSERT_NE(named, std::string::npos) << c.file << "\n" << log;
+    const size_t error = log.find("\r\n  Error:", named);
+    ASSERT_NE(error, std::string::npos) << c.file;
+    EXPECT_EQ(log.find("\r\n Convert: ", named + 2), log.find("\r\n Convert: ", error)) << c.file << ": another file between";
+    EXPECT_EQ(log.substr(error + 2, log.find("\r\n", error + 2) - error - 2), std::string("  Error:") + c.error) << c.file;
+  }
+  EXPECT_NE(log.find("\r\n0 of 8 files converted\r\n"), std::string::npos);
+}
+
+TEST_F(batch_converter, EmptyEquationsOfLibreOfficeAreSkippedAndSaidToBeEmpty) {
+  // LibreOffice's .doc and .docx of a text with an empty formula between two
+  // others (tests/data/word/empty_equation.fodt): each document converts its two
+  // equations, its log says the second one is empty, and the summary counts
+  // nothing as unread.
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  const fs::path word = vq::test::data_dir() / "word";
+  const struct {
+    const char* fixture;
+    const char* source;
+  } documents[] = {{"empty_equation.doc", "lo_doc.doc"}, {"empty_equation.docx", "lo_docx.docx"}};
+  {
+    CBatchConverter converter(s);
+    for (const auto& d : documents) {
+      fs::copy_file(word / d.fixture, dir_ / d.source);
+      EXPECT_TRUE(converter.ConvertFile((dir_ / d.source).string())) << d.source << " " << converter.ErrorText();
+    }
+    EXPECT_EQ(converter.unreadable(), 0);
+    EXPECT_EQ(converter.SummaryText(), "2 of 2 files converted");
+  }
+  const std::string log = read_text(dir_ / "run.log");
+  for (const auto& d : documents) {
+    const std::string stem = fs::path(d.source).stem().string();
+    EXPECT_NE(log.find("\r\n Convert: " + (dir_ / d.source).string() + "\r\n      Equation 2: The equation is empty: there is nothing in it to show\r\n" +
+                       "      To: " + (dir_ / "out" / (stem + "_1.vqf")).string() + "\r\n      To: " +
+                       (dir_ / "out" / (stem + "_3.vqf")).string() + "\r\n"),
+              std::string::npos)
+        << d.source << "\n"
+        << log;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / (stem + "_2.vqf"))) << d.source;
+  }
 }
 
 // A MathML file refused at the nesting limit says so in the log, and MathType
@@ -495,14 +541,14 @@ TEST_F(batch_converter, ConverterWarningsReachTheLogAndTheSummary) {
     EXPECT_TRUE(converter.ConvertFile((dir_ / "odd.mml").string()));
     EXPECT_TRUE(converter.ConvertFile((dir_ / "plain.mml").string()));
     EXPECT_EQ(converter.replaced(), 1);
-    EXPECT_EQ(converter.SummaryText(), "2 of 2 files converted, 1 with replaced characters");
+    EXPECT_EQ(converter.SummaryText(), "2 of 2 files converted, 1 equation with losses");
   }
   const std::string log = read_text(dir_ / "run.log");
   const size_t odd = log.find("odd.mml");
   const size_t warning = log.find("  Warning:");
   const size_t plain = log.find("plain.mml");
   EXPECT_TRUE(odd < warning && warning < plain) << log;
-  EXPECT_NE(log.find("\r\n2 of 2 files converted, 1 with replaced characters\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n2 of 2 files converted, 1 equation with losses\r\n"), std::string::npos) << log;
 }
 
 }  // namespace

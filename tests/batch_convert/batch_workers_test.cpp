@@ -202,9 +202,50 @@ TEST(batch_workers, FilesThatShareOutputsRunOneAfterAnother) {
       {{"/s/x.mml", "/o/x.vqf"}, {"x", "x2"}, false},                // a source among another file's outputs
       {{"/o/x.vqf", "/s/y.mml"}, {"x", "y"}, true},                  // a source that is its own output
       {{"/s/bad", "/s/also-bad"}, {"", ""}, true},                   // files that fail before they are named
+      {{"/s/w.docx", "/s/w_a_b.mml"}, {"w", "w_a_b"}, false},        // any name after the document's "_"
+      {{"/s/w_a.docx", "/s/w.mml"}, {"w_a", "w"}, true},
+      {{"/o/w_1.docx", "/s/y.mml"}, {"w", "y"}, true},               // a source among its own outputs only
+      {{"/o/w_1.mml", "/s/w.docx"}, {"w_1x", "w"}, false},           // ... or among a Word document's
   };
   for (const run_case& c : cases)
     EXPECT_EQ(batch_files_independent("/o/", c.files, c.names, false), c.independent) << c.files[0] << " " << c.files[1];
+}
+
+// A run of 40,000 files is planned at once (each file's kind taken once, the
+// names in hash tables): a plan that compared every file with every other
+// would take hours here. The clashes sit at the two ends of the run.
+TEST(batch_workers, ALargeRunIsPlannedWithTheClashesAtItsEnds) {
+  constexpr size_t n = 40000;
+  std::vector<std::string> files, names;
+  for (size_t i = 0; i < n; ++i) {
+    files.push_back("/s/eq" + std::to_string(i) + (i % 2 ? ".tex" : ".mml"));
+    names.push_back("eq" + std::to_string(i));
+  }
+  EXPECT_TRUE(batch_files_independent("/o/", files, names, false));
+  struct change {
+    size_t at;
+    const char* file;
+    const char* name;
+  };
+  const struct {
+    const char* why;
+    std::vector<change> changes;
+  } clashes[] = {
+      {"the first file's output name", {{n - 1, "/s/last.mml", "eq0"}}},
+      {"a Word document's numbered output", {{0, "/s/doc.docx", "doc"}, {n - 1, "/s/doc_2.mml", "doc_2"}}},
+      {"a source among the last file's outputs", {{0, "/o/eq39999.vqf", "first"}}},
+  };
+  for (const auto& c : clashes) {
+    for (const change& ch : c.changes) {
+      files[ch.at] = ch.file;
+      names[ch.at] = ch.name;
+    }
+    EXPECT_FALSE(batch_files_independent("/o/", files, names, false)) << c.why;
+    for (const change& ch : c.changes) {  // as before, for the next clash
+      files[ch.at] = "/s/eq" + std::to_string(ch.at) + (ch.at % 2 ? ".tex" : ".mml");
+      names[ch.at] = "eq" + std::to_string(ch.at);
+    }
+  }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(doc_importer, NumbersFollowPictureCharacters) {
   EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
   EXPECT_EQ(read_file(r.files[0]), "three");
   EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_3.tmp");
-  EXPECT_EQ(r.lines, std::vector<std::string>{"      This MathType version is not supported: Illegal MathType data"});
+  EXPECT_EQ(r.lines, std::vector<std::string>{"      Equation 1: This MathType version is not supported: Illegal MathType data"});
 }
 
 TEST(doc_importer, RefusalsAndTheirCodes) {
@@ -327,7 +327,7 @@ TEST(doc_importer, TheDocumentWhoseWalkTookAMinuteIsAnswered) {
   EXPECT_EQ(fs::path(files[1]).filename(), "slow_3.tmp");
   const std::vector<std::string> lines(log.lines().begin() + 1, log.lines().end());
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "      This MathType version is not supported: Illegal MathType data",
+                       "      Equation 1: This MathType version is not supported: Illegal MathType data",
                        "      Equation 2 is in a footnote", "      Equation 3 is in a header or footer"}));
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/warning_reading.h"
+#include "import/word/omml_converter.h"
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
 #include "import/word/word_object_classes.h"
@@ -177,7 +179,7 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
        {{"word/document.xml", one_object},
         {"word/_rels/document.xml.rels", rels},
         {"word/embeddings/o.bin", object_part("Equation Native", "\x05\x01")}},
-       false, true, 0, 0, "      This MathType version is not supported: Illegal MathType data"},
+       false, true, 0, 0, "      Equation 1: This MathType version is not supported: Illegal MathType data"},
       {"missing part", {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", rels}}, false, false, 8,
        0, nullptr},
   };
@@ -234,19 +236,50 @@ TEST(docx_importer, OfficeMathElementsAreRecordsOfTheirOwn) {
   EXPECT_TRUE(r.lines.empty());
 }
 
-TEST(docx_importer, OfficeMathTheReaderRefusesIsSkipped) {
-  // An empty element gives MathML the reader refuses: the message line, no file, the number used up.
+TEST(docx_importer, EmptyAndRefusedOfficeMathAreSkippedAndNamed) {
+  // LibreOffice writes an empty formula as an element with nothing in it; runs
+  // without text hold nothing either. Each is skipped with a line that says it
+  // is empty, and is not counted as unread. A matrix wider than the editor
+  // holds is refused by the reader: its line names the equation and the reason,
+  // and it is counted. All of them use up their numbers.
+  std::string wide = "<m:oMath><m:m><m:mr>";
+  for (int i = 0; i < 33; ++i) wide += "<m:e><m:r><m:t>1</m:t></m:r></m:e>";
+  wide += "</m:mr></m:m></m:oMath>";
+  const std::string blank_run = "<m:oMath><m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr><m:t></m:t></m:r><m:ctrlPr/></m:oMath>";
   const zip_members members = {
-      {"word/document.xml",
-       document("<m:oMath/>" + std::string(k_omath))},
+      {"word/document.xml", document("<m:oMath/>" + blank_run + wide + k_omath)},
       {"word/_rels/document.xml.rels", relationships({})},
   };
-  const result r = run_docx("docx_omml_refused", members, false);
-  ASSERT_TRUE(r.ok) << r.code;
-  ASSERT_EQ(r.files.size(), 1u);
-  EXPECT_EQ(fs::path(r.files[0]).filename(), "paper_2.tmp");
-  EXPECT_EQ(r.lines, std::vector<std::string>{
-                         "      This MS Word Equation is not supported: The equation is empty: there is nothing in it to show"});
+  const fs::path dir = fresh_folder("docx_omml_skipped");
+  write_zip(dir / "p.docx", members);
+  word_import_log log(true);
+  std::vector<std::string> files;
+  ASSERT_TRUE(word_equation_import((dir / "p.docx").string(), (dir / "out").string(), (dir / "img").string(), "p",
+                                   false, true, 1, 0, "", &log, &files));
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(fs::path(files[0]).filename(), "p_4.tmp");
+  EXPECT_EQ(log.unreadable(), 1);
+  // The reader's own reason, whatever its words.
+  word_import_log quiet(false);
+  std::string unused;
+  ASSERT_FALSE(convert_omml_to_vqf(wide, ImportSettings{}, quiet, unused));
+  const std::string reason = conversion_failure_text();
+  ASSERT_FALSE(reason.empty());
+  const std::vector<std::string> lines(log.lines().begin() + 1, log.lines().end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"      Equation 1: The equation is empty: there is nothing in it to show",
+                                             "      Equation 2: The equation is empty: there is nothing in it to show",
+                                             "      Equation 3: This MS Word Equation is not supported: " + reason}));
+}
+
+// What holds something is not empty: a space, an empty slot of a construct.
+TEST(docx_importer, OfficeMathWithAnythingInItIsNotEmpty) {
+  for (const char* math : {"<m:oMath><m:r><m:t xml:space=\"preserve\"> </m:t></m:r></m:oMath>",
+                           "<m:oMath><m:f><m:num/><m:den/></m:f></m:oMath>"}) {
+    const zip_members members = {{"word/document.xml", document(math)},
+                                 {"word/_rels/document.xml.rels", relationships({})}};
+    const result r = run_docx("docx_omml_not_empty", members, false);
+    for (const std::string& line : r.lines) EXPECT_EQ(line.find("is empty"), std::string::npos) << math;
+  }
 }
 
 TEST(docx_importer, OfficeMathPastTheLimitsIsRefusedByNameAndTheOthersRead) {
@@ -273,9 +306,9 @@ TEST(docx_importer, OfficeMathPastTheLimitsIsRefusedByNameAndTheOthersRead) {
   EXPECT_NE(read_file(r.files[0]).find("\\C(a)"), std::string::npos);
   EXPECT_EQ(fs::path(r.files[1]).filename(), "paper_4.tmp");
   const std::vector<std::string> lines = {
-      "      This MS Word Equation is not supported: The equation is nested too deeply: Velmorant keeps at most 256 "
+      "      Equation 1: This MS Word Equation is not supported: The equation is nested too deeply: Velmorant keeps at most 256 "
       "levels of nesting.",
-      "      This MS Word Equation is not supported: The equation is too large: Velmorant opens equations of at most "
+      "      Equation 3: This MS Word Equation is not supported: The equation is too large: Velmorant opens equations of at most "
       "200000 parts."};
   EXPECT_EQ(r.lines, lines);
 }
@@ -336,7 +369,7 @@ TEST(docx_importer, UnreadableEquationsAreCountedAndNamedWithTheReason) {
   EXPECT_EQ(log.unreadable(), 1);
   EXPECT_TRUE(log.replaced_characters(files[0]));
   EXPECT_NE(log.text().find("This MathType version is not supported: "), std::string::npos) << log.text();
-  EXPECT_NE(log.text().find("      Warning: "), std::string::npos) << log.text();
+  EXPECT_NE(log.text().find("\n      Equation 2: Warning: "), std::string::npos) << log.text();
 }
 
 }  // namespace
@@ -375,10 +408,15 @@ TEST(docx_importer, BatchSummaryCountsUnreadableEquationsAndEmptyDocuments) {
     EXPECT_EQ(converter.ErrorText(), "No equation could be read");
     EXPECT_EQ(converter.SummaryText(), "0 of 1 files converted, 1 equation could not be read");
     EXPECT_TRUE(converter.ConvertWordFile((dir / "half.docx").string()));
-    EXPECT_EQ(converter.SummaryText(), "1 of 2 files converted, 2 equations could not be read");
+    // A document whose only equation is empty had none to read.
+    write_zip(dir / "only_empty.docx",
+              {{"word/document.xml", document("<m:oMath/>")}, {"word/_rels/document.xml.rels", relationships({})}});
+    EXPECT_FALSE(converter.ConvertWordFile((dir / "only_empty.docx").string()));
+    EXPECT_EQ(converter.ErrorText(), "No equation data in the file");
+    EXPECT_EQ(converter.SummaryText(), "1 of 3 files converted, 2 equations could not be read");
   }
   const std::string log = vq::test::read_file(dir / "run.log");
-  EXPECT_NE(log.find("\r\n1 of 2 files converted, 2 equations could not be read\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n1 of 3 files converted, 2 equations could not be read\r\n"), std::string::npos) << log;
 }
 
 }  // namespace

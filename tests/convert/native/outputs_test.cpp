@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/native/CMlVqf.h"
+#include "convert/native/mathml_text_passes.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/conversion_report.h"
 #include "tests/convert/native_fixture.h"
@@ -248,6 +249,26 @@ TEST_F(ConvertTest, EntryPointsRefuseMalformedTexts) {
   ASSERT_TRUE(convert_vqf_to_speech(kX, out, SpeechExportSettings{}));
   EXPECT_EQ(CMlError::GetInstance().GetCode(), 0);
   EXPECT_EQ(warnings(), "");
+}
+
+// The serialiser escapes every "&" of the references the writers put in: they
+// are put back, numeric ones everywhere, the others before the first annotation
+// (whose text stays escaped). One that follows a put-back one straight away stays.
+TEST(MathMLTextPasses, EntityReferencesPutBack) {
+  const struct {
+    const char* xml;
+    const char* restored;
+  } cases[] = {
+      {"<mi>&amp;#x3B1;</mi><mo>&amp;#x2212;</mo>", "<mi>&#x3B1;</mi><mo>&#x2212;</mo>"},
+      {"<mo>&amp;lt;</mo><mi>&amp;alpha;</mi>", "<mo>&lt;</mo><mi>&alpha;</mi>"},
+      {"&amp;&amp;x", "&&amp;x"},
+      {"&amp;amp;", "&amp;"},
+      {"<mi>&amp;pi;</mi><annotation encoding=\"TeX\">a &amp; b &amp;#x41;</annotation>",
+       "<mi>&pi;</mi><annotation encoding=\"TeX\">a &amp; b &#x41;</annotation>"},
+      {"no references", "no references"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(restore_entity_references(c.xml), c.restored) << c.xml;
 }
 
 }  // namespace

@@ -71,6 +71,37 @@ TEST_F(ConvertTest, LineEndsAreRemovedEverywhere) {
   EXPECT_EQ(split.GetRoot()->GenerateVqf(ImportSettings{}), "\\CONTENT\n{\n\\B{\\C[,,,,,,,4,0,](ab)}\n}\n");
 }
 
+// A line end anywhere changes nothing: between records the text is read as it
+// stands, elsewhere (inside a keyword, a record, an escape) as if it had none.
+TEST_F(ConvertTest, ALineEndAnywhereChangesNothing) {
+  std::string settings = default_settings();
+  settings.replace(settings.find("\\SIZE(0,2,12)"), 13, "\\SIZE(0,2,14)\r");
+  settings.replace(settings.find("VQTimes, 2"), 10, "VQ Times, 2");
+  const std::string text =
+      native_of("\\B{\\C(a)\\T(6){\\B{\\C(1\\})}\\B{\\C(2)}\\V(23)}}", "Velmorant Pro Win v8.42", settings);
+  auto read = [](const std::string& t) {
+    CMlVqf reader(MathMLExportSettings{}, "", "", "");
+    if (!reader.ReadVqf(t)) return std::string("refused");
+    double size = 0;
+    std::string unit;
+    CMlPreference::Style style;
+    reader.GetPreference()->GetFontSize(0, size, unit);
+    reader.GetPreference()->GetStyle(2, style);
+    return reader.GetRoot()->GenerateVqf(ImportSettings{}) + std::to_string(size) + unit + style.font_name;
+  };
+  const std::string expected = read(text);
+  ASSERT_NE(expected, "refused");
+  EXPECT_NE(expected.find("14.000000ptVQ Times"), std::string::npos) << expected;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    for (const char* end : {"\r", "\n", "\r\n"}) {
+      std::string t = text;
+      t.insert(i, end);
+      EXPECT_EQ(read(t), expected) << "at " << i << ": " << t.substr(0, i) << "|";
+    }
+  }
+  EXPECT_EQ(read(native_of("\\B{\\C(x)}", "Velmorant Pro Win v8.42", "\r\n")), "refused") << "a block of line ends is empty";
+}
+
 TEST_F(ConvertTest, SettingsBlockRules) {
   const struct {
     const char* settings;

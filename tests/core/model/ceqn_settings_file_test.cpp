@@ -83,7 +83,20 @@ bool counting_reader(std::string_view content, ceqn_document_settings& out) {
   return read_native_settings(content, out);
 }
 
+// The settings file clock, moved on by hand.
+std::int64_t g_now_ms = 0;
+std::int64_t test_clock() { return g_now_ms; }
+
+struct clock_scope {
+  clock_scope() {
+    g_now_ms = 5000;
+    set_settings_file_clock(&test_clock);
+  }
+  ~clock_scope() { set_settings_file_clock(nullptr); }
+};
+
 TEST_F(SettingsFileRoundTrip, ReadOnceUntilForgotten) {
+  const clock_scope clock;
   ceqn source;
   source.sizes[0] = cunit(2, 14.0f);
   write_settings_of(source);
@@ -98,16 +111,43 @@ TEST_F(SettingsFileRoundTrip, ReadOnceUntilForgotten) {
   forget_settings_file();
   EXPECT_EQ(ceqn().sizes[0], cunit(2, 14.0f));
   EXPECT_EQ(g_reads, 2) << "forgotten: read again";
-  // Another editor saves new defaults: the next document takes them.
+  // Another editor saves new defaults: a document made a second later takes them.
   source.sizes[0] = cunit(2, 106.0f);
   mystring out;
   ASSERT_TRUE(ceqn_export_mgr::write_header_and_settings(source, out));
   std::ofstream(path_, std::ios::binary) << text(out);
+  g_now_ms += 1000;
   EXPECT_EQ(ceqn().sizes[0], cunit(2, 106.0f));
   EXPECT_EQ(g_reads, 3);
   std::filesystem::remove(path_);
+  g_now_ms += 1000;
   EXPECT_EQ(ceqn().sizes[0], cunit(2, 12.0f)) << "no file: the built-in size";
   EXPECT_EQ(g_reads, 3);
+}
+
+// A batch run makes thousands of documents a second: the file is looked at
+// (and read again when another editor changed it) at most once a second.
+TEST_F(SettingsFileRoundTrip, LookedAtOnceASecond) {
+  const clock_scope clock;
+  ceqn source;
+  source.sizes[0] = cunit(2, 14.0f);
+  write_settings_of(source);
+  set_ceqn_settings_reader(&counting_reader);
+  g_reads = 0;
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 14.0f));
+  source.sizes[0] = cunit(2, 106.0f);
+  mystring out;
+  ASSERT_TRUE(ceqn_export_mgr::write_header_and_settings(source, out));
+  // One byte more: the file's size tells the change, whatever the file system's time resolution.
+  std::ofstream(path_, std::ios::binary) << text(out) << "\r";
+  g_now_ms += 999;
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 14.0f)) << "within the second: not looked at";
+  EXPECT_EQ(g_reads, 1);
+  g_now_ms += 1;
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 106.0f)) << "a second on: looked at and read";
+  EXPECT_EQ(g_reads, 2);
+  EXPECT_EQ(ceqn().sizes[0], cunit(2, 106.0f));
+  EXPECT_EQ(g_reads, 2);
 }
 
 }  // namespace

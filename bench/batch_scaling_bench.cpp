@@ -1,0 +1,165 @@
+// Batch conversion on one worker and on every core, side by side: 1,000 LaTeX
+// files (the real-world corpus's equations, over again under new names) to
+// SVG, and 20 Word documents of the real-world corpus to native files, each
+// run as the batch dialog runs it (log on). Items are equations: the rate
+// column is equations per second. The row /workers:1 converts one file after
+// another in this process; /workers:N hands the files to N worker processes
+// (N = the cores this process may run on, or VQ_BENCH_WORKERS). Pin the runs
+// to compare them fairly, e.g.
+//   taskset -c 0 vq_bench --benchmark_filter='BatchScaling.*/workers:1$'
+//   taskset -c 0-7 vq_bench --benchmark_filter='BatchScaling.*/workers:[^1]'
+// The planning of a run (names, counters, which files may convert side by
+// side) is measured alone for 250 to 16,000 files.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_workers.h"
+#include "bench/export_corpus.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& scratch() {
+  static const fs::path p = [] {
+    const fs::path dir = fs::temp_directory_path() / ("vq_bench_scaling_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+  }();
+  return p;
+}
+
+// The LaTeX of every equation of the real-world corpus, "$...$" or "$$...$$".
+std::vector<std::string> corpus_latex() {
+  std::ifstream in(fs::path(VQ_SOURCE_DIR) / "tests" / "data" / "realworld" / "equations.tsv", std::ios::binary);
+  std::vector<std::string> out;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::stringstream row(line);
+    for (std::string f; std::getline(row, f, '\t');) fields.push_back(f);
+    if (fields.size() < 4) continue;
+    const std::string fence = fields[1] == "display" ? "$$" : "$";
+    out.push_back(fence + fields[3] + fence);
+  }
+  require_corpus(out.size(), "the equations of the real-world corpus");
+  return out;
+}
+
+// `count` LaTeX files, written once for the run of the benchmark program.
+const std::vector<std::string>& latex_files(size_t count) {
+  static std::vector<std::string> files;
+  if (files.size() == count) return files;
+  const std::vector<std::string> latex = corpus_latex();
+  const fs::path dir = scratch() / ("latex" + std::to_string(count));
+  fs::create_directories(dir);
+  files.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const fs::path file = dir / ("eq" + std::to_string(i) + ".tex");
+    std::ofstream(file, std::ios::binary) << latex[i % latex.size()];
+    files.push_back(file.string());
+  }
+  return files;
+}
+
+// The first `count` Word documents of the real-world corpus, by name.
+std::vector<std::string> word_files(size_t count) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  const fs::path dir = fs::path(VQ_SOURCE_DIR) / "tests" / "data" / "realworld" / "word";
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string ext = it->path().extension().string();
+    if (ext == ".doc" || ext == ".docx") out.push_back(it->path().string());
+  }
+  std::sort(out.begin(), out.end());
+  require_corpus(out.size(), "the Word documents of the real-world corpus");
+  out.resize(std::min(out.size(), count));
+  return out;
+}
+
+int32_t all_workers() {
+  if (const char* env = std::getenv("VQ_BENCH_WORKERS"); env && *env) return std::max(1, std::atoi(env));
+  return batch_worker_count(SIZE_MAX);
+}
+
+// One run per iteration into a fresh folder; the items are the outputs of `extension` written.
+void batch_run(benchmark::State& state, const std::vector<std::string>& files, bool word, int32_t target,
+               const char* extension) {
+  const int32_t workers = static_cast<int32_t>(state.range(0));
+  const fs::path out = scratch() / "out";
+  int64_t equations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(out);
+    fs::create_directories(out);
+    state.ResumeTiming();
+    batch_settings s;
+    s.output_folder = out.string();
+    s.target = target;
+    s.log_on = 1;
+    s.log_file_path = out / "batch.log";
+    // A .doc and a .docx of one name would otherwise write the same outputs.
+    s.naming_mode = word ? 1 : 0;
+    s.name_template = "{DOCNAME}-{#}";
+    {
+      CBatchConverter engine(s);
+      convert_batch_files(engine, files, word, workers);
+    }
+    state.PauseTiming();
+    for (fs::directory_iterator it(out), end; it != end; ++it) equations += it->path().extension() == extension;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(equations);
+}
+
+void BatchScalingLatexToSvg(benchmark::State& state) {
+  batch_run(state, latex_files(1000), false, target_svg, ".svg");
+}
+BENCHMARK(BatchScalingLatexToSvg)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(all_workers())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BatchScalingWordToNative(benchmark::State& state) {
+  batch_run(state, word_files(20), true, target_native, ".vqf");
+}
+BENCHMARK(BatchScalingWordToNative)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(all_workers())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Planning alone: every file named and checked against the others' outputs.
+// The time per file must stay flat as the run grows.
+void BatchPlanning(benchmark::State& state) {
+  const size_t count = static_cast<size_t>(state.range(0));
+  std::vector<std::string> files, names;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string name = "eq" + std::to_string(i);
+    files.push_back("/nowhere/in/" + name + (i % 2 ? ".tex" : ".mml"));
+    names.push_back(name);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(batch_files_independent("/nowhere/out/", files, names, false));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+  state.counters["per_file"] = benchmark::Counter(static_cast<double>(count),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(BatchPlanning)->RangeMultiplier(4)->Range(250, 16000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
