@@ -36,8 +36,8 @@ TEST_F(ReaderTest, LatexCommandsOfAmsmathAndMathtools) {
       {R"($a \Huge x$)", R"(\B{\C(a)\C[,,,,,,25,,0,](x)})"},
       // alignat and its kin are the aligned environments, their column count dropped.
       {R"($\begin{alignedat}{2} a &= b & c &= d \\ e &= f \end{alignedat}$)",
-       R"(\M(0,0){\B{\C(a)&\S(187)\C(b)&\C(c)&\S(187)\C(d)}\B{\C(e)&\S(187)\C(f)}})"},
-      {R"($\begin{split} a &= b \\ &= c \end{split}$)", R"(\M(0,0){\B{\C(a)&\S(187)\C(b)}\B{&\S(187)\C(c)}})"},
+       R"(\M(3,0){\B{\C(a)&\S(187)\C(b)&\C(c)&\S(187)\C(d)}\B{\C(e)&\S(187)\C(f)}})"},
+      {R"($\begin{split} a &= b \\ &= c \end{split}$)", R"(\M(3,0){\B{\C(a)&\S(187)\C(b)}\B{&\S(187)\C(c)}})"},
       {R"($\begin{equation*} x \end{equation*}$)", R"(\B{\C(x)})"},
       // Extensible arrows of mathtools.
       {R"($\xrightleftharpoons[b]{a}$)", R"(\B{\T(40){\B{\C(b)}\B{\C(a)}\V(50)}})"},
@@ -96,7 +96,7 @@ TEST_F(ReaderTest, LatexLineBreaksOutsideAnEnvironment) {
       {R"(\[x \newline y\])", R"(\M(1,0){\B{\C(x)}\B{\C(y)}})"},
       {R"($x \\[0pt] y$)", R"(\M(1,0){\B{\C(x)}\B{\C(y)}})"},
       // With alignment marks, lines aligned at them.
-      {R"($a &= b \\ c &= d$)", R"(\M(0,0){\B{\C(a)&\S(187)\C(b)}\B{\C(c)&\S(187)\C(d)}})"},
+      {R"($a &= b \\ c &= d$)", R"(\M(3,0){\B{\C(a)&\S(187)\C(b)}\B{\C(c)&\S(187)\C(d)}})"},
       // Inside a construct, a column; in a group, no line break of the piece.
       {R"($\frac{a \\ b}{c}$)", R"(\B{\T(6){\B{\C(c)}\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}}}\V(23)}})"},
       {R"($\substack{a \\ b}$)", R"(\M(1,0){\B{\C(a)}\B{\C(b)}})"},

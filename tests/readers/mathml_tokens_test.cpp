@@ -137,6 +137,7 @@ TEST_F(ReaderTest, StyleAttributesChangeTheInheritedStyle) {
       {"<mstyle mathcolor=\"Red\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,4,128,](x)}"},
       {"<mstyle mathcolor=\"#f00\"><mi>sin</mi></mstyle>", "\\B{\\C[,,,,,,,1,128,](sin)}"},
       {"<mstyle mathsize=\"150%\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,18,4,0,](x)}"},
+      {"<mstyle mathsize=\"1.2em\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,14.4,4,0,](x)}"},
       {"<mstyle mathsize=\"-2pt\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,0,4,0,](x)}"},
       {"<mstyle mathsize=\"150999999999999999999999999%\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,999,4,0,](x)}"},
       // The font goes with a style of the run's own only.
@@ -159,7 +160,11 @@ TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
     const char* text;
     double size;
     const char* unit;
-  } sizes[] = {{"12pt", 12, "pt"}, {"2em", 2, "em"}, {"10", 10, ""}, {"big", 0, "big"}, {"50%", 6, "pt"},
+  } sizes[] = {{"12pt", 12, "pt"}, {"10", 10, ""}, {"big", 0, "big"}, {"50%", 6, "pt"},
+               // An em is the size around the element (KaTeX writes \large as "1.2em");
+               // lengths of a page are points.
+               {"2em", 24, "pt"}, {"1.2em", 14.4, "pt"}, {"2ex", 12, "pt"}, {"16px", 12, "pt"},
+               {"1in", 72, "pt"}, {"1pc", 12, "pt"},
                // Beyond what the native text writes as a plain number.
                {"1509999999999999999999999999%", 999, "pt"}, {"1e400pt", 1, "e400pt"},
                {"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
@@ -172,7 +177,7 @@ TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
     a.size = 12;
     a.size_unit = "pt";
     CMlMathML::ParseSize(c.text, a);
-    EXPECT_EQ(a.size, c.size) << c.text;
+    EXPECT_DOUBLE_EQ(a.size, c.size) << c.text;
     EXPECT_EQ(a.size_unit, c.unit) << c.text;
   }
   // Only other forms of a character the tables hold are mapped: the two
