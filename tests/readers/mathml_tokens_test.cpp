@@ -163,7 +163,7 @@ TEST(MathMLValues, ColoursAndSizesParseAsWritten) {
   } sizes[] = {{"12pt", 12, "pt"}, {"10", 10, ""}, {"big", 0, "big"}, {"50%", 6, "pt"},
                // An em is the size around the element (KaTeX writes \large as "1.2em");
                // lengths of a page are points.
-               {"2em", 24, "pt"}, {"1.2em", 14.4, "pt"}, {"2ex", 12, "pt"}, {"16px", 12, "pt"},
+               {"2em", 24, "pt"}, {"1.2em", 14.4, "pt"}, {"2ex", 2 * 0.43 * 12, "pt"}, {"16px", 12, "pt"},
                {"1in", 72, "pt"}, {"1pc", 12, "pt"},
                // Beyond what the native text writes as a plain number.
                {"1509999999999999999999999999%", 999, "pt"}, {"1e400pt", 1, "e400pt"},

@@ -25,10 +25,12 @@ constexpr named_space k_named_spaces[] = {
 
 struct unit_factor {
   const char* unit;
-  double points;  // per unit; 0 for the em-relative units below
+  mathml_unit factor;
 };
 constexpr unit_factor k_units[] = {
-    {"pt", 1.0}, {"px", 0.75}, {"mm", 72.0 / 25.4}, {"cm", 72.0 / 2.54}, {"in", 72.0}, {"pc", 12.0}, {"bp", 1.0},
+    {"pt", {1.0, false}},         {"px", {0.75, false}}, {"mm", {72.0 / 25.4, false}}, {"cm", {72.0 / 2.54, false}},
+    {"in", {72.0, false}},        {"pc", {12.0, false}}, {"bp", {1.0, false}},         {"em", {1.0, true}},
+    {"ex", {0.43, true}},         {"mu", {1.0 / 18, true}},
 };
 
 struct character_space {
@@ -54,14 +56,18 @@ bool mathml_length_in_em(std::string_view text, double em_points, double& em) {
   const size_t used = vq::platform::parse_double_prefix(number, value);
   if (used == 0) return false;
   const std::string_view unit = number.substr(used);
-  if (unit == "em") return em = value, true;
-  if (unit == "ex") return em = value * 0.43, true;
-  if (unit == "mu") return em = value / 18, true;
   if (unit.empty()) return em = value, value == 0;  // a bare number is a length only when 0
+  const std::optional<mathml_unit> u = mathml_length_unit(unit);
+  if (!u) return false;
+  if (u->of_em) return em = value * u->factor, true;
+  return em = em_points > 0 ? value * u->factor / em_points : 0, true;
+}
+
+std::optional<mathml_unit> mathml_length_unit(std::string_view unit) {
   for (const unit_factor& u : k_units) {
-    if (unit == u.unit) return em = em_points > 0 ? value * u.points / em_points : 0, true;
+    if (unit == u.unit) return u.factor;
   }
-  return false;
+  return std::nullopt;
 }
 
 std::optional<double> mathml_named_space_em(std::string_view name) {

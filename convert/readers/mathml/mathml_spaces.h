@@ -21,6 +21,14 @@ std::vector<int32_t> space_kinds_for_em(double em, int platform, int version);
 // a "-" makes the number negative.
 bool mathml_length_in_em(std::string_view text, double em_points, double& em);
 
+// A MathML length unit: points per unit for a unit of the page ("pt", "px", "mm",
+// "cm", "in", "pc", "bp"), ems per unit for one of the type ("em", "ex", "mu").
+struct mathml_unit {
+  double factor;
+  bool of_em;
+};
+std::optional<mathml_unit> mathml_length_unit(std::string_view unit);
+
 // The width in em of a named MathML space ("veryverythinmathspace" to
 // "veryverythickmathspace", one to seven eighteenths); nothing for any other text.
 std::optional<double> mathml_named_space_em(std::string_view name);

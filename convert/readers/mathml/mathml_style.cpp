@@ -2,10 +2,10 @@
 // merror, mphantom).
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/mathml/mathml_colors.h"
+#include "convert/readers/mathml/mathml_spaces.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
 
@@ -20,23 +20,17 @@ void CMlMathML::ParseSize(const std::string& text, CMlAttribute& attribute) {
   std::string number = text.substr(0, end);
   double value = number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
   std::string unit = text.substr(end);
-  // Relative sizes are of the size around the element; lengths of a page
+  // Percentages and ems are of the size around the element; lengths of a page
   // become points, the unit the native text writes a size in.
   const double around = attribute.size > 0 ? attribute.size : 12.0;
-  struct size_unit_points {
-    const char* unit;
-    double points;  // per unit; 0: a share of the size around
-    double share;
-  };
-  static constexpr size_unit_points k_units[] = {
-      {"%", 0, 0.01}, {"em", 0, 1.0}, {"ex", 0, 0.5},           {"px", 0.75, 0},
-      {"in", 72, 0},  {"cm", 72 / 2.54, 0}, {"mm", 72 / 25.4, 0}, {"pc", 12, 0},
-  };
-  const auto known = std::find_if(std::begin(k_units), std::end(k_units),
-                                  [&](const size_unit_points& u) { return unit == u.unit; });
-  if (known != std::end(k_units)) {
-    attribute.size = known->points > 0 ? value * known->points : value * known->share * around;
-    if (known->points > 0) attribute.size_unit = "pt";
+  const std::optional<mathml_unit> length = mathml_length_unit(unit);
+  if (unit == "%") {
+    attribute.size = value / 100.0 * around;
+  } else if (length && length->of_em) {
+    attribute.size = value * length->factor * around;
+  } else if (length) {
+    attribute.size = value * length->factor;
+    attribute.size_unit = "pt";
   } else {
     attribute.size = value;
     attribute.size_unit = unit;
