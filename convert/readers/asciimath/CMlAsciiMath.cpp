@@ -84,7 +84,7 @@ bool CMlAsciiMath::ReadAsciiMath(const std::string& text) {
     argument_depth_ = 0;
     refused_ = false;
     if (!ReadTop(text, line)) return false;
-    if (NativeDepth() > k_max_tree_depth) return Refuse(input_refusal::too_deep, "CMlAsciiMath::ReadAsciiMath");
+    if (!WithinDepthLimit("CMlAsciiMath::ReadAsciiMath")) return false;
     FinishTree();
     return true;
   } catch (const std::bad_alloc&) {

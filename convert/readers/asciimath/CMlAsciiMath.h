@@ -78,7 +78,6 @@ class CMlAsciiMath : public foreign_reader {
   CMlAttribute GetCharacterAttribute(const std::string& text, const CMlAttribute& attribute) const;
 
   // The read was refused at an equation limit (reported); nothing more is read.
-  bool Refused() const { return refused_; }
   bool Refuse(input_refusal why, const char* location);
 
   int depth_ = 0;           // nesting of ReadExpression

@@ -81,17 +81,6 @@ bool foreign_reader::JoinVqf(std::string& out, bool allow_empty) {
   return true;
 }
 
-int template_depth(const CMlBase* node) {
-  const auto* composite = dynamic_cast<const CMlTemplate*>(node);
-  if (composite == nullptr) return 0;
-  int deepest = 0;
-  for (int i = 0; i < composite->GetChildCount(); ++i) {
-    int depth = template_depth(composite->GetChild(i));
-    if (depth > deepest) deepest = depth;
-  }
-  return deepest + 1;
-}
-
 namespace {
 
 void reduce_node(CMlBase* node, double full_size, const std::string& full_unit) {
@@ -126,8 +115,6 @@ void foreign_reader::FinishTree(bool default_styles) {
   finish_tree(root_.get(), size, unit, default_styles);
 }
 
-int foreign_reader::TreeDepth() const { return root_ ? template_depth(root_.get()) : 0; }
-
 int foreign_reader::NativeDepth() const {
   if (!root_) return 0;
   // The root box is the top equation, or its only child when that is a box or
@@ -153,9 +140,9 @@ int foreign_reader::NativeDepth() const {
   return deepest;
 }
 
-bool foreign_reader::WithinDepthLimit(int error, const char* location) const {
-  if (TreeDepth() <= k_max_tree_depth) return true;
-  report_error(error, location);
+bool foreign_reader::WithinDepthLimit(const char* location) const {
+  if (NativeDepth() <= k_max_tree_depth) return true;
+  report_refusal(input_refusal::too_deep, location);
   return false;
 }
 

@@ -52,11 +52,9 @@ class foreign_reader {
   // Header, settings block and content of the tree. A root that holds nothing
   // gives false (out untouched), or an empty equation when `allow_empty`.
   bool JoinVqf(std::string& out, bool allow_empty = false);
-  // Deepest nesting of template nodes under the root (the root counts 1).
-  int TreeDepth() const;
-  // False, with `error` reported at `location`, when the tree nests deeper
-  // than the editor reads.
-  bool WithinDepthLimit(int error, const char* location) const;
+  // False, with the refusal for nesting too deep noted at `location`, when
+  // the native text the tree writes nests deeper than the editor reads.
+  bool WithinDepthLimit(const char* location) const;
   // Levels of nesting of the native text the tree writes, counted as the
   // editor's reader counts them: the root box is level 1, every element (a
   // leaf too) one level below what holds it.
@@ -91,9 +89,6 @@ class foreign_reader {
 // touching the process locale, with the Japanese and Korean locales under the
 // names of the default-font tables.
 std::string environment_locale_name();
-
-// Depth of template nesting below a node, the node included.
-int template_depth(const CMlBase* node);
 
 // The last pass over a read tree: unset font styles become 0 (when asked); a node's size
 // equal to the full size is left unset, so the node follows later changes of

@@ -240,10 +240,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
       return false;
     }
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
-    if (NativeDepth() > k_max_tree_depth) {
-      report_refusal(input_refusal::too_deep, "CMlLatex::ReadLatex");
-      return false;
-    }
+    if (!WithinDepthLimit("CMlLatex::ReadLatex")) return false;
     int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
     // Only a phantom's content takes the colour: without one the walk over
     // the whole tree (cold on a long row) would change nothing.

@@ -70,7 +70,7 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     small_fraction_ = CMlXMLNode();
     if (!read) return false;
     // Nesting the editor could not read back is refused here, not there.
-    if (NativeDepth() > k_max_tree_depth) return report_refusal(input_refusal::too_deep, "CMlMathML::ReadMathML"), false;
+    if (!WithinDepthLimit("CMlMathML::ReadMathML")) return false;
     FinishTree();
     return true;
   } catch (const std::bad_alloc&) {

@@ -75,7 +75,7 @@ bool CMlMathType::Read_mt() {
   }
   if (result != 1) return false;
   GatherTopLevel();
-  if (NativeDepth() > k_max_tree_depth) return report_refusal(input_refusal::too_deep, "CMlMathType::Read_mt"), false;
+  if (!WithinDepthLimit("CMlMathType::Read_mt")) return false;
   FinishTree();
   return true;
 }

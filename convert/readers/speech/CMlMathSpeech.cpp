@@ -72,10 +72,7 @@ bool CMlMathSpeech::ReadMathSpeech(const std::string& text) {
     // Line ends and tabs (a file's last line end, say) end words as blanks do.
     std::replace_if(words.begin(), words.end(), is_blank_or_control, ' ');
     if (!ReadTop(words, line)) return false;
-    if (NativeDepth() > k_max_tree_depth) {
-      report_refusal(input_refusal::too_deep, "CMlMathSpeech::ReadMathSpeech");
-      return false;
-    }
+    if (!WithinDepthLimit("CMlMathSpeech::ReadMathSpeech")) return false;
     FinishTree();
     return true;
   } catch (const std::bad_alloc&) {
