@@ -122,13 +122,16 @@ CMlLatex::CMlLatex(const ImportSettings& settings) : foreign_reader(settings) {}
 
 CMlLatex::~CMlLatex() = default;
 
-// Whether the character at `i` is escaped: an odd run of backslashes stands
-// before it ("\\$" is a dollar sign, "\\\\[" a line break and a bracket).
-static bool escaped_at(const std::string& text, size_t i) {
+// The run of backslashes that stands just before `i`.
+static size_t backslashes_before(const std::string& text, size_t i) {
   size_t run = 0;
   while (run < i && text[i - 1 - run] == '\\') ++run;
-  return run % 2 == 1;
+  return run;
 }
+
+// Whether the character at `i` is escaped: an odd run of backslashes stands
+// before it ("\\$" is a dollar sign, "\\\\[" a line break and a bracket).
+static bool escaped_at(const std::string& text, size_t i) { return backslashes_before(text, i) % 2 == 1; }
 
 // The delimiter pair that opens at `i`, or none: the first row whose opening
 // stands there ("$$" before "$").
@@ -152,13 +155,18 @@ static bool scan_math_segments(const std::string& text, int n, Visit visit) {
     size_t opening = std::string::npos;
     const latex_delimiter_row* row = nullptr;
     long depth = 0;
+    // The backslashes before the character, counted as the scan moves on
+    // (a long run of them is not walked again at each one).
+    size_t run = backslashes_before(text, start);
     for (size_t i = start; i < text.size() && row == nullptr; ++i) {
       const char c = text[i];
+      const bool escaped = run % 2 == 1;
+      run = c == '\\' ? run + 1 : 0;
       if ((c == '{' || c == '}') && brace_counts(text, start, i)) {
         depth += c == '{' ? 1 : depth > 0 ? -1 : 0;
         continue;
       }
-      if (depth != 0 || (c != '$' && c != '\\' && c != '<') || escaped_at(text, i)) continue;
+      if (depth != 0 || (c != '$' && c != '\\' && c != '<') || escaped) continue;
       row = opening_at(text, i);
       if (row != nullptr) opening = i;
     }
@@ -355,7 +363,7 @@ std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position,
     for (const auto& row : k_alphabets) {
       if (!stands(row.name)) continue;
       length = std::char_traits<char>::length(row.name);
-      if ((Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584)) {
+      if (HasAlphabets()) {
         attribute.style = 1;
         attribute.variant = row.variant;
       } else {

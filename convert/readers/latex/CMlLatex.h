@@ -202,6 +202,8 @@ class CMlLatex : public foreign_reader {
   CMlFence* CreateFence(const std::string& left, const std::string& right, const CMlAttribute& attribute,
                         CMlTemplate* parent, bool& made);
   bool OldTarget() const;
+  // Whether the target's native text holds the math alphabets (script, sans, typewriter, ...).
+  bool HasAlphabets() const;
 
   // --- Arrays and matrices ----------------------------------------------------
   bool ReadArray(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,

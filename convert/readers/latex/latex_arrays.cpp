@@ -107,9 +107,6 @@ std::string row_without_rule(const std::string& row) {
   return begins_with(trimmed, "\\hline") ? trim_text(trimmed.substr(6)) : trimmed;
 }
 
-// The line alignment of a pile that lines up at its first relation, then at its marks.
-constexpr int32_t k_align_at_relations = 3;
-
 int32_t cell_alignment(char letter) { return letter == 'l' ? 0 : letter == 'r' ? 2 : 1; }
 
 // The column count of rows: the most cells of any row (a row with fewer
@@ -241,13 +238,10 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
   }
   auto clean = [&](const std::string& row) {
     std::string text = trim_text(row);
-    const bool hfill = begins_with(text, "\\hfill") || (text.size() >= 6 && text.compare(text.size() - 6, 6, "\\hfill") == 0);
-    if (command.code == 48 && text.size() > 5 && hfill) {
-      if (begins_with(text, "\\hfill")) {
-        text.erase(0, 6);
-      } else if (text.size() >= 6 && text.compare(text.size() - 6, 6, "\\hfill") == 0) {
-        text.erase(text.size() - 6);
-      }
+    if (command.code == 48 && begins_with(text, "\\hfill")) {
+      text.erase(0, 6);
+    } else if (command.code == 48 && text.ends_with("\\hfill")) {
+      text.erase(text.size() - 6);
     } else if (!gathered && begins_with(text, "&")) {
       text.erase(0, 1);
     }

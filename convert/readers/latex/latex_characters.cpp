@@ -194,7 +194,7 @@ bool CMlLatex::ReadStyledLetter(const math_alphanumeric& letter, const CMlAttrib
   } k_variants[] = {{a::script, 34},     {a::bold_script, 34}, {a::fraktur, 35},           {a::bold_fraktur, 35},
                     {a::double_struck, 33}, {a::sans_serif, 36}, {a::sans_serif_bold, 36}, {a::sans_serif_italic, 36},
                     {a::sans_serif_bold_italic, 36}, {a::monospace, 37}};
-  const bool alphabets = (Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584);
+  const bool alphabets = HasAlphabets();
   int32_t style = italic ? 4 : 1;
   for (const auto& row : k_variants) {
     if (row.alphabet == letter.alphabet && alphabets) styled.variant = row.variant;

@@ -139,6 +139,10 @@ bool CMlLatex::OldTarget() const {
   return (Platform() == 0 && Version() < 370) || (Platform() == 1 && Version() < 570);
 }
 
+bool CMlLatex::HasAlphabets() const {
+  return (Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584);
+}
+
 bool CMlLatex::ReadMSpace(const LatexCommand& command, CMlTemplate* parent) {
   // The spelled-out names of TeX's spaces, in mu (18 to the em).
   static const struct {

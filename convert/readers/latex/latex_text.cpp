@@ -126,7 +126,7 @@ bool CMlLatex::ReadFont(const LatexCommand& command, const CMlAttribute& attribu
   CMlAttribute copy = attribute;
   const std::string& name = command.name;
   const bool text_mode = name.rfind("\\text", 0) == 0;
-  const bool alphabets = (Platform() == 0 && Version() > 371) || (Platform() == 1 && Version() > 584);
+  const bool alphabets = HasAlphabets();
   if (name == "\\mathbf" || name == "\\textbf" || name == "\\bold") {
     copy.style = without_bits(with_bits(copy.style, 2), 4);
     copy.mode = 1;
