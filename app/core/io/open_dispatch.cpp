@@ -43,7 +43,6 @@ enum open_kind : std::int32_t {
   kind_other = 0, kind_native, kind_wmf, kind_eps, kind_pdf, kind_bmp, kind_jpeg, kind_gif,
   kind_png, kind_svg, kind_mathml, kind_tex, kind_asciimath, kind_speech,
 };
-constexpr std::int32_t k_all_files_filter = 14;
 
 // clang-format off
 constexpr std::string_view k_filter_extensions[] = {
@@ -279,9 +278,9 @@ std::vector<open_step> open_table_chain(std::string_view path) {
 }
 
 std::vector<open_step> file_open_chain(std::string_view path, std::int32_t filter_index) {
-  if (filter_index < 1 || filter_index > k_all_files_filter) return {};
+  if (filter_index < 1 || filter_index > k_open_all_files_filter) return {};
   open_kind kind = static_cast<open_kind>(filter_index);
-  if (filter_index == k_all_files_filter || (kind == kind_svg && !name_has_extension(path))) {
+  if (filter_index == k_open_all_files_filter || (kind == kind_svg && !name_has_extension(path))) {
     kind = kind_of_name(std::string(path));
   }
   using s = open_step;
@@ -344,13 +343,13 @@ std::string equation_title(const std::string& path, std::int32_t n) {
 }
 
 std::string_view open_filter_extension(std::int32_t filter_index) {
-  if (filter_index < 0 || filter_index > k_all_files_filter) return {};
+  if (filter_index < 0 || filter_index > k_open_all_files_filter) return {};
   if (filter_index == kind_mathml) return mathml_filter_lists_html_first() ? ".html" : ".xml";
   return k_filter_extensions[filter_index];
 }
 
 bool open_file_from_dialog(std::string path, std::int32_t filter_index) {
-  if (filter_index >= 1 && filter_index < k_all_files_filter && !name_has_extension(path)) {
+  if (filter_index >= 1 && filter_index < k_open_all_files_filter && !name_has_extension(path)) {
     path += open_filter_extension(filter_index);
   }
   app_frame* frame = core_main_frame();

@@ -55,7 +55,6 @@ class CMlMathML : public foreign_reader {
   static void ParseSize(const std::string& text, CMlAttribute& attribute);
   static int32_t NormalizeCodePoint(int32_t code_point);
   static int32_t GetFenceCode(const std::string& text, int32_t code_point);
-  static std::vector<std::string> SplitSeparators(const std::string& text);
 
   // Arguments of a content operator reader.
   struct apply_call {

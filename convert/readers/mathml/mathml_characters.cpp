@@ -69,9 +69,10 @@ CMlAttribute CMlMathML::Upright(const CMlAttribute& attribute) {
 }
 
 int32_t CMlMathML::NormalizeCodePoint(int32_t code_point) {
-  if (find_symbol_by_unicode(code_point) != -1) return code_point;
+  // A character the symbol table holds is its own; the scan of that table is
+  // paid only by the few characters of the map.
   for (const code_point_map& row : k_normalized_code_points) {
-    if (row.from == code_point) return row.to;
+    if (row.from == code_point) return find_symbol_by_unicode(code_point) != -1 ? code_point : row.to;
   }
   return code_point;
 }

@@ -120,14 +120,6 @@ int32_t CMlMathML::GetFenceCode(const std::string& text, int32_t code_point) {
   return find_delimiter_glyph_by_unicode(NormalizeCodePoint(code_point));
 }
 
-std::vector<std::string> CMlMathML::SplitSeparators(const std::string& text) {
-  std::vector<std::string> separators;
-  for (char c : text) {
-    if (c != ' ') separators.emplace_back(1, c);
-  }
-  return separators;
-}
-
 CMlFence* CMlMathML::CreateFence(const std::string& open, const std::string& close, int32_t open_code,
                                  int32_t close_code, const CMlAttribute& attribute, CMlTemplate* parent) {
   if (open.empty() && close.empty()) {

@@ -1,6 +1,7 @@
 // Tables: a lone one-column table becomes a stack of lines, every other table
 // a matrix with per-cell alignment and rules, labels in a matrix of their own.
 #include <algorithm>
+#include <optional>
 
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/mathml/mathml_document.h"
@@ -78,13 +79,21 @@ struct cell_borders {
   bool left = false, right = false, top = false, bottom = false;
 };
 
-bool has_border(const std::string& style, const char* side) {
-  const std::string key = std::string("border-") + side + ":";
+// The value of a property in a cell's style ("border-left: 1px solid;" gives
+// "1px solid"); nothing when the property is absent or has no value after it.
+std::optional<std::string> css_value(const std::string& style, const std::string& property) {
+  const std::string key = property + ":";
   const size_t at = style.find(key);
-  if (at == std::string::npos) return false;
+  if (at == std::string::npos) return std::nullopt;
   const size_t start = style.find_first_not_of(' ', at + key.size());
-  if (start == std::string::npos) return false;
-  const std::string value = style.substr(start, style.find(';', start) - start);
+  if (start == std::string::npos) return std::nullopt;
+  return style.substr(start, style.find(';', start) - start);
+}
+
+bool has_border(const std::string& style, const char* side) {
+  const std::optional<std::string> found = css_value(style, std::string("border-") + side);
+  if (!found) return false;
+  const std::string& value = *found;
   // A width of zero draws nothing ("0", "0px"); "0.06em" does.
   double width = 1;
   if (vq::platform::parse_double_prefix(value, width) == 0) width = 1;
@@ -93,11 +102,8 @@ bool has_border(const std::string& style, const char* side) {
 
 // A cell style whose padding on the side is zero ("padding-left:0em").
 bool zero_padding(const std::string& style, const char* side) {
-  const std::string key = std::string("padding-") + side + ":";
-  const size_t at = style.find(key);
-  if (at == std::string::npos) return false;
-  const size_t start = style.find_first_not_of(' ', at + key.size());
-  return start != std::string::npos && is_zero_length(style.substr(start, style.find(';', start) - start));
+  const std::optional<std::string> value = css_value(style, std::string("padding-") + side);
+  return value && is_zero_length(*value);
 }
 
 cell_borders borders_of(const CMlXMLNode& cell) {
@@ -296,12 +302,10 @@ bool CMlMathML::IsAlignedTable(const CMlXMLNode& table, const std::vector<CMlXML
     const std::vector<std::string> column_list = own_columns.empty() ? table_columns : split_blank_separated(own_columns);
     size_t c = 0;
     for (const CMlXMLNode& cell : element_children(row)) {
-      const std::string style = cell.GetAttribute("style");
-      if (has_border(style, "left") || has_border(style, "right") || has_border(style, "top") ||
-          has_border(style, "bottom")) {
-        return false;
-      }
+      const cell_borders b = borders_of(cell);
+      if (b.left || b.right || b.top || b.bottom) return false;
       // Without a table spacing, the cells' own padding must be zero (Temml).
+      const std::string style = cell.GetAttribute("style");
       if (spacing.empty() && !(zero_padding(style, "left") && zero_padding(style, "right"))) return false;
       const int32_t own = own_column_alignment(cell);
       const int32_t horizontal = own >= 0 ? own : column_alignment(entry(column_list, c));
@@ -316,7 +320,6 @@ bool CMlMathML::IsAlignedTable(const CMlXMLNode& table, const std::vector<CMlXML
 // marks between their cells, as the LaTeX reader reads the environment.
 bool CMlMathML::ReadAlignedTable(const std::vector<CMlXMLNode>& rows, const CMlAttribute& attribute,
                                  CMlTemplate* parent) {
-  constexpr int32_t k_align_at_relations = 3;
   auto* lines = parent->AddChild(new CMlMultiLine(k_align_at_relations, 0, static_cast<int32_t>(rows.size())));
   lines->SetAlignmentFlag(1);
   int32_t r = 0;

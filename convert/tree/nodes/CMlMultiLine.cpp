@@ -121,7 +121,7 @@ std::string CMlMultiLine::GenerateLatex(const LatexExportSettings& settings) {
   std::string spec(static_cast<size_t>(columns), letter);
   // Lines lined up at their relations and marks set their columns as an
   // aligned environment does: right, left, right ...
-  if (GetAlignmentFlag() && (horizontal_ == 3 || horizontal_ == 4)) {
+  if (GetAlignmentFlag() && (horizontal_ == k_align_at_relations || horizontal_ == 4)) {
     for (size_t i = 0; i < spec.size(); ++i) spec[i] = i % 2 == 0 ? 'r' : 'l';
   }
   return "\\begin{array}{" + spec + "}" + le + body + le + "\\end{array}";

@@ -11,6 +11,9 @@
 // so the "&" of a matrix or an escaped "\&" in the line is never taken for one.
 inline constexpr char k_latex_alignment_mark = '\x1F';
 
+// The horizontal alignment of lines lined up at their relation signs and marks.
+inline constexpr int32_t k_align_at_relations = 3;
+
 class CMlMultiLine : public CMlTemplate {
  public:
   CMlMultiLine(int32_t horizontal_alignment, int32_t vertical_alignment, int32_t line_count);

@@ -42,7 +42,6 @@ class CMlXMLNode {
   std::string GetAttribute(const std::string& name) const;
   // First UTF-16 unit of the attribute's value; 0 when absent.
   uint16_t GetAttributeChar(const std::string& name) const;
-  uint16_t GetAttributeFirstCodeUnit(const std::string& name) const { return GetAttributeChar(name); }
   CMlXMLNodeList GetChildNodes() const;
   CMlXMLNode GetParentNode() const;
   CMlXMLNode GetPreviousSibling() const;
