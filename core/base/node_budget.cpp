@@ -12,8 +12,7 @@ node_budget_scope::node_budget_scope(int64_t budget) : outer_(t_innermost), budg
 node_budget_scope::~node_budget_scope() { t_innermost = outer_; }
 
 bool node_budget_scope::take_node() {
-  bool allowed = true;
-  for (const node_budget_scope* s = t_innermost; s != nullptr; s = s->outer_) allowed = allowed && s->used_ < s->budget_;
+  const bool allowed = has_room_for(1);
   // A refused node spends every scope it was made in: each one's read is refused.
   for (node_budget_scope* s = t_innermost; s != nullptr; s = s->outer_) {
     if (allowed) {
