@@ -49,6 +49,12 @@ class link_box_scope {
   link_box_scope& operator=(const link_box_scope&) = delete;
 };
 
+// An error box of `link`: the other links' jobs go on while it is up.
+void show_link_error(const CChildFrameInDesign* link, const std::string& text) {
+  const link_box_scope box(link);
+  vq::platform::get_notifier().show_ok(text, vq::platform::message_style::error);
+}
+
 // Whether every loop between the program's own and the present one is a box of
 // another link than `link`.
 bool only_boxes_of_other_links(const CChildFrameInDesign* link) {
@@ -218,8 +224,7 @@ void CChildFrameInDesign::result_ended() {
     } else {
       // The plug-in is gone or did not answer: the edit comes back, with its marks.
       if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->ShowDocumentWindow(*doc);
-      const link_box_scope box(this);
-      vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
+      show_link_error(this, k_result_not_delivered);
     }
     if (auto* frame = dynamic_cast<CMainFrame*>(get_main_frame())) frame->HostResultEnded(delivered);
   });
@@ -261,8 +266,7 @@ host_close CChildFrameInDesign::CloseHostLink() {
   if (save && !write_host_link_eps(ed, eps)) eps.clear();
   if (save && eps.empty()) {
     // Nothing was said to the plug-in: the job goes on waiting, the edit stays here.
-    const link_box_scope box(this);
-    vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
+    show_link_error(this, k_result_not_delivered);
     return host_close::kept_open;
   }
   // The equation as it stands now goes back; the window leaves the user's sight
@@ -276,8 +280,7 @@ host_close CChildFrameInDesign::CloseHostLink() {
   const bool delivered = result_->delivered();
   result_.reset();
   if (delivered) return host_close::answered;
-  const link_box_scope box(this);
-  vq::platform::get_notifier().show_ok(k_result_not_delivered, vq::platform::message_style::error);
+  show_link_error(this, k_result_not_delivered);
   return host_close::kept_open;
 }
 
@@ -343,11 +346,8 @@ void CChildFrameInDesign::close_window() {
   CVelmorantDocument* doc = &doc_;
   const std::weak_ptr<const bool> alive(alive_);
   post([this, doc, alive] {
-    const std::string text = failure_text_;
-    {
-      const link_box_scope box(this);
-      vq::platform::get_notifier().show_ok(text, vq::platform::message_style::error);
-    }
+    const std::string text = failure_text_;  // kept as it is while the box is up
+    show_link_error(this, text);
     if (!alive.expired()) close_document_window(*doc);
   });
 }

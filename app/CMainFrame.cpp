@@ -6,7 +6,6 @@
 #include <memory>
 
 #include <wx/cmndata.h>
-#include <wx/display.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/statusbr.h>
@@ -19,6 +18,7 @@
 #include "app/CVelmorantView.h"
 #include "app/CViewCanvas.h"
 #include "app/core/document/CVelmorantDoc.h"
+#include "app/floating_bar_bounds.h"
 #include "app/CMyDocManager.h"
 #include "app/CVelmorantApp.h"
 #include "app/command_ids.h"
@@ -217,13 +217,8 @@ void CMainFrame::print_preview() {
   frame->Initialize();
   // The preview sizes itself for its page: it is kept within the screen that shows the
   // main window, over the main window's middle.
-  const int display = wxDisplay::GetFromWindow(this);
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  const wxRect main = GetRect();
-  const wxRect wanted(frame->GetPosition(), frame->GetSize());
-  const screen_rect r = fit_over_window({wanted.x, wanted.y, wanted.GetRight() + 1, wanted.GetBottom() + 1},
-                                        {main.x, main.y, main.GetRight() + 1, main.GetBottom() + 1},
-                                        {area.x, area.y, area.GetRight() + 1, area.GetBottom() + 1});
+  const screen_rect r = fit_over_window(screen_rect_of(wxRect(frame->GetPosition(), frame->GetSize())),
+                                        screen_rect_of(GetRect()), screen_rect_of(usable_area_of(*this)));
   frame->SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
   frame->Show();
 }

@@ -2,7 +2,6 @@
 // bar stood, whether it was shown, floating or docked at the bottom.
 #include <algorithm>
 
-#include <wx/display.h>
 #include <wx/settings.h>
 
 #include "app/CMainFrame.h"
@@ -141,12 +140,9 @@ void CMainFrame::tile_default_floating_bars() {
     if (!pane.IsOk() || !pane.IsShown() || !pane.IsFloating() || !pane.frame) continue;
     const wxRect r = pane.frame->GetRect();
     panes.push_back(&pane);
-    wanted.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
+    wanted.push_back(screen_rect_of(r));
   }
-  const int display = wxDisplay::GetFromWindow(this);
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  const std::vector<screen_rect> placed =
-      tile_floating_bars(wanted, {area.x, area.y, area.x + area.width, area.y + area.height});
+  const std::vector<screen_rect> placed = tile_floating_bars(wanted, screen_rect_of(usable_area_of(*this)));
   for (std::size_t i = 0; i < panes.size(); ++i) {
     const wxPoint at(placed[i].left, placed[i].top);
     if (at == panes[i]->frame->GetPosition()) continue;
@@ -156,8 +152,7 @@ void CMainFrame::tile_default_floating_bars() {
 }
 
 void CMainFrame::keep_floating_bars_on_screen() {
-  const int display = wxDisplay::GetFromWindow(this);
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const wxRect area = usable_area_of(*this);
   wxAuiPaneInfoArray& panes = aui_.GetAllPanes();
   for (std::size_t i = 0; i < panes.GetCount(); ++i) {
     wxAuiPaneInfo& pane = panes.Item(i);

@@ -12,6 +12,13 @@ screen_rect get_floating_bar_bounds() {
   return floating_bar_bounds(all.x, all.y, all.width, all.height);
 }
 
+screen_rect screen_rect_of(const wxRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+wxRect usable_area_of(const wxWindow& window) {
+  const int display = wxDisplay::GetFromWindow(&window);
+  return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+}
+
 wxPoint floating_border_allowance() {
   const int bx = wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_X) - wxSystemSettings::GetMetric(wxSYS_EDGE_X);
   const int by = wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y) + wxSystemSettings::GetMetric(wxSYS_CAPTION_Y) -

@@ -6,7 +6,13 @@
 
 #include "app/bar_layout.h"
 
+class wxWindow;
+
 screen_rect get_floating_bar_bounds();
+// The rectangle as the bar layout takes it: right and bottom just past it.
+screen_rect screen_rect_of(const wxRect& r);
+// The work area of the display that shows `window` (the first display when none does).
+wxRect usable_area_of(const wxWindow& window);
 // The saved positions are of the bar windows; a floating bar is placed by its
 // inner part. 0 where the toolkit has no such size.
 wxPoint floating_border_allowance();
