@@ -111,6 +111,9 @@ TEST_F(ReaderTest, LatexLineBreaksOutsideAnEnvironment) {
   EXPECT_EQ(warnings(), "\\\\[0.6em] : The Command was ignored\n");
   // A bracket that is no length is what the next line begins with.
   EXPECT_EQ(latex(R"($x \\ [a] $)"), R"(\M(1,0){\B{\C(x)}\B{\C(\[)\C(a)\C(\])}})");
+  // A pile that is not the whole equation stands in its top box, where the
+  // editor reads it (without one the text was refused).
+  EXPECT_EQ(latex(R"({a \\ b}c)"), R"(\B{\M(1,0){\B{\C(a)}\B{\C(b)}}\C(c)})");
 }
 
 TEST_F(ReaderTest, LatexTextKeepsItsTiesAndHyphens) {

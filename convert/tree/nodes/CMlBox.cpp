@@ -68,8 +68,11 @@ bool CMlTopEquation::GenerateMathML(markup_document& doc, markup_element& parent
 std::string CMlTopEquation::GenerateVqf(const ImportSettings& settings) {
   std::string body;
   for (int i = 0; i < GetChildCount(); ++i) body += GetChild(i)->GenerateVqf(settings);
-  bool single_box = GetChildCount() == 1 && GetChild(0)->GetKind() == cml_box;
-  if (GetChildCount() > 0 && GetChild(0)->GetKind() != cml_multi_line && !single_box) body = "\\B{" + body + "}";
+  // A box or a pile alone is the equation itself; anything else, a pile among
+  // other elements included, stands in the top box.
+  const bool alone = GetChildCount() == 1 &&
+                     (GetChild(0)->GetKind() == cml_box || GetChild(0)->GetKind() == cml_multi_line);
+  if (GetChildCount() > 0 && !alone) body = "\\B{" + body + "}";
   CMlLineString lines("\n");
   lines.AddLine("\\CONTENT");
   lines.AddLine("{");
