@@ -100,6 +100,8 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
 
   // Timer 5: the first tick only arms; later ticks back the active document up.
   void OnAutosaveTick();
+  // The real timer that sends those ticks (a test stops it to tick by hand).
+  wxTimer* autosave_timer() const { return autosave_timer_.get(); }
   // Start-up: opens the recovery backups a crash left behind.
   void OpenAutoRecoveryFiles();
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <wx/filehistory.h>
+#include <wx/timer.h>
 
 #include "app/CMainFrame.h"
 #include "app/CVelmorantApp.h"
@@ -123,6 +124,14 @@ TEST(Document, TimerFiveArmsFirstAndThenBacksTheActiveDocumentUp) {
   ASSERT_TRUE(focus_view(view));
   const fs::path folder = get_auto_recovery_folder();
   ASSERT_FALSE(folder.empty());
+  // The frame's own 15 s timer must not tick between the hand-made ticks below.
+  wxTimer* timer = frame().autosave_timer();
+  ASSERT_NE(timer, nullptr);
+  timer->Stop();
+  struct restart_timer {
+    wxTimer* timer;
+    ~restart_timer() { timer->Start(15000); }
+  } restart{timer};
   const std::size_t before = backups_in(folder);
   type_text("ab");
   get_app_context().autosave_armed = false;
