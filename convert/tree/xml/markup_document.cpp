@@ -100,7 +100,6 @@ markup_element markup_document::CreateEntityReference(const std::string& name) {
 
 markup_document::node_id markup_document::reset(std::string name) {
   nodes_.clear();
-  nodes_.reserve(64);
   created_ = true;
   root_ = add(node_kind::element, std::move(name), {});
   return root_;
