@@ -40,8 +40,8 @@ class CMlAsciiMath : public foreign_reader {
 
   // --- Tokenizer (no nodes) ---------------------------------------------------
   // `reading` false: a look at a text, with no warning for what does not parse.
-  AsciiMathElements GetElements(const std::string& text, const CMlAttribute& attribute,
-                                            bool argument_mode, bool array_mode, bool reading = true);
+  AsciiMathElements GetElements(const std::string& text, const CMlAttribute& attribute, bool argument_mode,
+                                bool array_mode, bool reading = true);
   bool GetNextElement(std::string& text, size_t& position, AsciiMathElement& element, bool argument_mode);
   static bool GetMatrixElement(const std::string& text, AsciiMathElement& element, char row_open, char row_close);
   static bool ReadQuotedText(const std::string& text, size_t& position, CMlAttribute& attribute, std::string& out);

@@ -240,7 +240,7 @@ bool CMlAsciiMath::BracketsNestDeeperThan(const std::string& text, int limit) {
 }
 
 AsciiMathElements CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,
-                                                        bool argument_mode, bool array_mode, bool reading) {
+                                            bool argument_mode, bool array_mode, bool reading) {
   std::string work = text;
   const bracket_ends_scope ends(work);
   if (array_mode) {
