@@ -143,7 +143,7 @@ bool CMlAsciiMath::ReadExpression(const std::string& text, const CMlAttribute& a
     ~scope() { --depth; }
   } guard(depth_);
 
-  std::vector<AsciiMathElement> elements = GetElements(text, attribute, false, array_mode);
+  AsciiMathElements elements = GetElements(text, attribute, false, array_mode);
   if (refused_) return false;
   for (size_t i = 0; i < elements.size();) {
     const AsciiMathElement* sub = nullptr;

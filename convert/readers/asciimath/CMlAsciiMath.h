@@ -7,6 +7,7 @@
 // The tokenizer cuts a text into elements; every construct reads the texts of
 // its operands back through ReadExpression; false means an error was reported.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct AsciiMathElement {
   CMlAttribute attribute;
 };
 
+// The elements of one text, in order. A long row holds hundreds of thousands:
+// kept in blocks, so that growing never moves the ones already cut.
+using AsciiMathElements = std::deque<AsciiMathElement>;
+
 class CMlAsciiMath : public foreign_reader {
  public:
   explicit CMlAsciiMath(const ImportSettings& settings);
@@ -35,8 +40,8 @@ class CMlAsciiMath : public foreign_reader {
 
   // --- Tokenizer (no nodes) ---------------------------------------------------
   // `reading` false: a look at a text, with no warning for what does not parse.
-  std::vector<AsciiMathElement> GetElements(const std::string& text, const CMlAttribute& attribute,
-                                            bool argument_mode, bool array_mode, bool reading = true);
+  AsciiMathElements GetElements(const std::string& text, const CMlAttribute& attribute, bool argument_mode,
+                                bool array_mode, bool reading = true);
   bool GetNextElement(std::string& text, size_t& position, AsciiMathElement& element, bool argument_mode);
   static bool GetMatrixElement(const std::string& text, AsciiMathElement& element, char row_open, char row_close);
   static bool ReadQuotedText(const std::string& text, size_t& position, CMlAttribute& attribute, std::string& out);

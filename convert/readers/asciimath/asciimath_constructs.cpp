@@ -102,7 +102,7 @@ bool CMlAsciiMath::ReadScript(const AsciiMathElement& base, const AsciiMathEleme
                               const AsciiMathElement* superscript, const CMlAttribute& attribute,
                               CMlTemplate* parent, const AsciiMathElement* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
-  std::vector<AsciiMathElement> inner = GetElements(base.text, attribute, true, false, false);
+  AsciiMathElements inner = GetElements(base.text, attribute, true, false, false);
   const bool simple = inner.size() == 1 && (inner[0].kind != 12 || inner[0].text.size() == 1);
   const bool empty_run = inner.size() == 1 && inner[0].kind == 12 && inner[0].text.empty();
   const bool both = subscript != nullptr && superscript != nullptr;
@@ -188,7 +188,7 @@ bool CMlAsciiMath::ReadUnderOver(const AsciiMathElement& element, const CMlAttri
 
 bool CMlAsciiMath::ReadAccentUpper(const AsciiMathElement& element, const CMlAttribute& attribute,
                                    CMlTemplate* parent) {
-  std::vector<AsciiMathElement> inner = GetElements(argument(element, 0), attribute, true, false, false);
+  AsciiMathElements inner = GetElements(argument(element, 0), attribute, true, false, false);
   // More than one character under the accent: the wide accent template.
   bool wide = inner.size() >= 2 || (inner.size() == 1 && inner[0].kind == 12 && inner[0].text.size() >= 2);
   auto* accent = parent->AddChild(new CMlAccent(2, code_of(k_accents, element.text), wide ? 49 : -1));

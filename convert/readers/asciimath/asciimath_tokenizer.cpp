@@ -239,8 +239,8 @@ bool CMlAsciiMath::BracketsNestDeeperThan(const std::string& text, int limit) {
   return false;
 }
 
-std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,
-                                                        bool argument_mode, bool array_mode, bool reading) {
+AsciiMathElements CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,
+                                            bool argument_mode, bool array_mode, bool reading) {
   std::string work = text;
   const bracket_ends_scope ends(work);
   if (array_mode) {
@@ -250,7 +250,7 @@ std::vector<AsciiMathElement> CMlAsciiMath::GetElements(const std::string& text,
       if (GetMatrixElement(work, matrix, open, close)) return {matrix};
     }
   }
-  std::vector<AsciiMathElement> elements;
+  AsciiMathElements elements;
   CMlError& error = CMlError::GetInstance();
   for (size_t position = 0;;) {
     size_t next = position;
