@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "app/CVelmorantApp.h"
+#include "platform/process_memory.h"
 
 int main(int argc, char** argv) {
+  vq::platform::keep_freed_memory();
   // The editor draws through cairo and never asks for OpenGL: without this the
   // toolkit loads and probes the GL driver (and the compiler it links) while
   // it opens the display, the largest part of the start-up. A user's own

@@ -55,6 +55,9 @@ ImportSettings settings() {
 
 template <class Input>
 void run(benchmark::State& state, const Input& input, const std::function<void(const Input&)>& read) {
+  // Once before timing: the first read of a process loads the entity DTD and
+  // grows the heap, which later reads share; the table shows the reads after.
+  read(input);
   for (auto _ : state) read(input);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(input.size()));
   state.counters["per_KB"] = benchmark::Counter(static_cast<double>(input.size()) / 1024.0,
@@ -230,8 +233,9 @@ void BM_MarkupWordDocumentWalk(benchmark::State& state) {
 
 }  // namespace
 
+// 1 KB, 64 KB and 1 MB.
 #define VQ_MARKUP_SCALING(name) \
-  BENCHMARK(name)->RangeMultiplier(64)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)
+  BENCHMARK(name)->Arg(1 << 10)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond)
 VQ_MARKUP_SCALING(BM_MarkupMathMLRow);
 VQ_MARKUP_SCALING(BM_MarkupMathMLFencedRow);
 VQ_MARKUP_SCALING(BM_MarkupMathMLNestedRows);
