@@ -176,6 +176,8 @@ class batch_workers {
     bool has_result = false;
     worker_result result;
   };
+  static constexpr size_t k_files_held = 4;
+
   // A worker process converts one file after another, each when the run sends
   // its index; it is started once, so what it makes ready serves every file.
   struct worker {
@@ -186,9 +188,10 @@ class batch_workers {
   };
 
   // Gives every worker its next file, starting workers up to the limit. While
-  // many files remain, a worker also holds the file after its current one, so
-  // it goes on without waiting for the run to take its result; near the end
-  // each holds one, so that no file waits behind another while a worker is idle.
+  // many files remain, a worker also holds the files after its current one
+  // (up to k_files_held), so it goes on without waiting for the run to take
+  // its result; near the end each holds fewer and at last one, so that no file
+  // waits behind another while a worker is idle.
   void hand_out() {
     while (static_cast<int32_t>(workers_running_.size()) < workers_ && next_ < jobs_.size()) {
       worker w;
@@ -199,10 +202,10 @@ class batch_workers {
       workers_running_.push_back(std::move(w));
       give(workers_running_.back(), next_++);
     }
-    for (size_t depth : {size_t{1}, size_t{2}}) {
+    for (size_t depth = 1; depth <= k_files_held; ++depth) {
       for (worker& w : workers_running_) {
         const size_t left = jobs_.size() - next_;
-        if (left == 0 || (depth == 2 && left < 2 * workers_running_.size())) break;
+        if (left == 0 || (depth > 1 && left < depth * workers_running_.size())) break;
         if (w.files.size() < depth) give(w, next_++);
       }
     }
