@@ -152,6 +152,8 @@ TEST(HostLinkRobustness, TheBoxOfOneConnectionDoesNotHoldTheOthersJobs) {
   ASSERT_NE(job, nullptr);
   EXPECT_FALSE(job->failed());
   ASSERT_TRUE(pump_until([&] { return other->GetTitle().StartsWith("From InDesign: Busy.indd"); }));
+  // The title comes with the document's name; the request itself is read after it.
+  ASSERT_TRUE(pump_until([&] { return host_link_of(other) && !host_link_of(other)->in_exchange(); }));
   // Nothing was typed into it: its update closes it unchanged.
   host_link_update(*other);
   EXPECT_TRUE(pump_until([&] { return !is_open(other); }));
