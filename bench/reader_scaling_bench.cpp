@@ -45,6 +45,11 @@ ImportSettings settings() {
 }
 
 void run(benchmark::State& state, const std::string& text, const std::function<void(const std::string&)>& read) {
+  // One read before the clock starts: a large input is read only once in the
+  // timed loop, and that read would otherwise pay alone for the first touch of
+  // every page of its tree (tens of microseconds a page on a virtual machine),
+  // which the small inputs' many reads share out. Both are timed warm.
+  read(text);
   for (auto _ : state) read(text);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
   state.counters["per_KB"] = benchmark::Counter(static_cast<double>(text.size()) / 1024.0,
@@ -125,7 +130,7 @@ void BM_TexNumber(benchmark::State& s) { tex(s, "$" + digits(s.range(0)) + "$");
 }  // namespace
 
 // 1 KB, 64 KB and 1 MB.
-#define VQ_SCALING(name) BENCHMARK(name)->RangeMultiplier(64)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)
+#define VQ_SCALING(name) BENCHMARK(name)->Arg(1 << 10)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond)
 VQ_SCALING(BM_AsciiMathRow);
 VQ_SCALING(BM_AsciiMathOpenBrackets);
 VQ_SCALING(BM_AsciiMathOpenFractions);

@@ -4,11 +4,13 @@
 // text (from the native text, as copy and export take them), SVG and EPS (from
 // the laid-out document). The shapes:
 //   nested_fractions  fractions in denominators, as deep as the size allows up
-//                     to 100 levels, then stacks of 100 levels side by side
-//                     (an equation nests at most 256 levels);
+//                     to the deepest stack an equation may hold (it nests at
+//                     most 256 levels: 127 fractions), then such stacks side
+//                     by side;
 //   token_run         a long row of separate tokens: letters, operators, Greek
 //                     letters and relations (entity references in MathML);
 //   deep_scripts      superscripts on superscripts, deep as the fractions.
+// The "levels" counter is the depth of the deepest stack.
 // The equations are made from LaTeX once, outside the timing.
 #include <benchmark/benchmark.h>
 
@@ -21,14 +23,13 @@
 #include "bench/bench_rows.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/armour/armoured_text.h"
+#include "core/model/ceq_tree.h"
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_writer.h"
 #include "export/svg/svg_writer.h"
 
 namespace {
-
-constexpr int64_t k_max_levels = 100;
 
 // A stack of `levels` nested constructs: open(i) ... middle ... close(i).
 std::string stack(int64_t levels, const std::string& open, const std::string& middle, const std::string& close) {
@@ -39,10 +40,28 @@ std::string stack(int64_t levels, const std::string& open, const std::string& mi
   return out;
 }
 
+bool converts(const std::string& latex, std::string& native);
+
+// The most levels of one construct an equation may hold (the nesting limit
+// decides), found once per construct.
+int64_t deepest_levels(const std::string& open, const std::string& middle, const std::string& close) {
+  static std::map<std::string, int64_t> found;
+  auto [at, added] = found.try_emplace(open, 1);
+  if (!added) return at->second;
+  std::string native;
+  for (int64_t levels = 256; levels > 1; --levels) {
+    if (converts(stack(levels, open, middle, close), native)) {
+      at->second = levels;
+      break;
+    }
+  }
+  return at->second;
+}
+
 // LaTeX of about `nodes` nodes of a shape whose one level makes `per_level` nodes.
 std::string stacks(int64_t nodes, int64_t per_level, const std::string& open, const std::string& middle,
                    const std::string& close) {
-  const int64_t levels = std::clamp<int64_t>(nodes / per_level, 1, k_max_levels);
+  const int64_t levels = std::clamp<int64_t>(nodes / per_level, 1, deepest_levels(open, middle, close));
   std::string out;
   for (int64_t made = 0; made < nodes; made += levels * per_level) {
     if (!out.empty()) out += "+";
@@ -64,22 +83,31 @@ std::string latex_of(const std::string& shape, int64_t nodes) {
 struct equation {
   std::string native;
   int64_t nodes = 0;
+  int64_t levels = 0;
 };
+
+// The native text of an equation made from LaTeX, read back as the editor keeps it.
+bool converts(const std::string& latex, std::string& native) {
+  ImportSettings settings;
+  settings.First = 1;
+  settings.CreatorVersion = 842;
+  std::string made, tex;
+  uint8_t direct = 0;
+  if (!convert_latex_to_vqf("$" + latex + "$", made, settings, direct, tex)) return false;
+  ceqn_editor doc;
+  if (!read_native_document(doc, made)) return false;
+  native = write_native_document(doc);
+  return true;
+}
 
 const equation& equation_of(const std::string& shape, int64_t nodes) {
   static std::map<std::pair<std::string, int64_t>, equation> made;
   equation& e = made[{shape, nodes}];
-  if (!e.native.empty()) return e;
-  ImportSettings settings;
-  settings.First = 1;
-  settings.CreatorVersion = 842;
-  std::string native, tex;
-  uint8_t direct = 0;
-  if (!convert_latex_to_vqf("$" + latex_of(shape, nodes) + "$", native, settings, direct, tex)) return e;
+  if (!e.native.empty() || !converts(latex_of(shape, nodes), e.native)) return e;
   ceqn_editor doc;
-  if (!read_native_document(doc, native)) return e;
-  e.native = write_native_document(doc);
+  if (!read_native_document(doc, e.native)) return e;
   e.nodes = count_nodes(doc.root);
+  e.levels = nesting_depth(doc.root);
   return e;
 }
 
@@ -100,6 +128,7 @@ void run(benchmark::State& state, const std::string& shape, const writer& write)
   }
   for (auto _ : state) benchmark::DoNotOptimize(write(e.native, doc, carrier));
   state.counters["nodes"] = static_cast<double>(e.nodes);
+  state.counters["levels"] = static_cast<double>(e.levels);
   state.counters["per_node"] = benchmark::Counter(static_cast<double>(e.nodes),
                                                   benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);

@@ -20,6 +20,8 @@ class caction_align : public ceqn_action {
   bool do_action(int32_t which, int32_t value_a, int32_t value_b);
   bool undo() override;
   bool redo() override;
+  // Attributes only: nothing is placed.
+  bool placed_nodes(std::vector<const ceq*>& /*out*/) const override { return true; }
 
  private:
   bool swap();

@@ -13,6 +13,8 @@ class caction_backcolor : public ceqn_action {
   bool do_action(int32_t colour_id, ceq* box);
   bool undo() override;
   bool redo() override;
+  // Attributes only: nothing is placed.
+  bool placed_nodes(std::vector<const ceq*>& /*out*/) const override { return true; }
 
  private:
   void swap();

@@ -50,6 +50,11 @@ bool caction_blockdelete::execute() {
   return true;
 }
 
+bool caction_blockdelete::placed_nodes(std::vector<const ceq*>& out) const {
+  if (type == blockdelete_multibox && new_box_) out.push_back(new_box_);
+  return true;
+}
+
 bool caction_blockdelete::cut() {
   ceqn_editor& ed = *editor;
   ceq* sb = sel_start_box_;

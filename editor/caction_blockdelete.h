@@ -25,6 +25,8 @@ class caction_blockdelete : public ceqn_action {
   bool execute() override;
   bool undo() override;
   bool redo() override;
+  // The empty box that took a whole multi-line box's place, if any.
+  bool placed_nodes(std::vector<const ceq*>& out) const override;
 
   int32_t type = blockdelete_none;
 

@@ -81,6 +81,13 @@ caction_char::~caction_char() {
   replaced_.reset();
 }
 
+bool caction_char::placed_nodes(std::vector<const ceq*>& out) const {
+  if (!first_) return false;
+  out.push_back(first_);
+  if (last_ && last_ != first_) out.push_back(last_);
+  return replaced_ ? replaced_->placed_nodes(out) : true;
+}
+
 bool caction_char::do_action(int32_t character, bool shift) {
   if (!editor || state == action_undone) return false;
   ceqn_editor& ed = *editor;

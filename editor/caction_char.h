@@ -22,6 +22,8 @@ class caction_char : public ceqn_action {
   bool do_action(int32_t character, bool shift = false);
   bool undo() override;
   bool redo() override;
+  // The character typed first (a merged one goes where it went).
+  bool placed_nodes(std::vector<const ceq*>& out) const override;
 
   // The typed run: its box, the node before it, its first and last node.
   ceq* run_box() const { return box_; }

@@ -19,6 +19,10 @@ bool caction_cut::execute() {
   return true;
 }
 
+bool caction_cut::placed_nodes(std::vector<const ceq*>& out) const {
+  return deletion_ && deletion_->placed_nodes(out);
+}
+
 bool caction_cut::undo() {
   if (state != action_done || !deletion_) return false;
   if (!deletion_->undo()) return false;

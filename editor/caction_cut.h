@@ -17,6 +17,7 @@ class caction_cut final : public ceqn_action {
   bool execute() override;
   bool undo() override;
   bool redo() override;
+  bool placed_nodes(std::vector<const ceq*>& out) const override;
 
  private:
   std::unique_ptr<caction_blockdelete> deletion_;

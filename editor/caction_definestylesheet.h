@@ -14,6 +14,8 @@ class caction_definestylesheet : public ceqn_action {
   bool do_action(const ceqn_style_sheet& sheet);
   bool undo() override;
   bool redo() override;
+  // Attributes only: nothing is placed.
+  bool placed_nodes(std::vector<const ceq*>& /*out*/) const override { return true; }
 
   static bool is_complete(const ceqn_style_sheet& sheet);
 

@@ -18,6 +18,7 @@ class caction_insert_mathml final : public ceqn_action {
   bool execute() override;
   bool undo() override;
   bool redo() override;
+  bool placed_nodes(std::vector<const ceq*>& out) const override { return insertion_.placed_nodes(out); }
 
  private:
   std::string mathml_;

@@ -15,6 +15,8 @@ class caction_line_spacing : public ceqn_action {
   bool do_action(int32_t unit_1, float value_1, int32_t unit_2, float value_2);
   bool undo() override;
   bool redo() override;
+  // Attributes only: nothing is placed.
+  bool placed_nodes(std::vector<const ceq*>& /*out*/) const override { return true; }
 
  private:
   void swap();

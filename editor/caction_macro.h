@@ -14,6 +14,7 @@ class caction_macro final : public ceqn_action {
   bool do_action(const mystring& native_text);
   bool undo() override;
   bool redo() override;
+  bool placed_nodes(std::vector<const ceq*>& out) const override { return insertion_.placed_nodes(out); }
 
  private:
   native_insertion insertion_;

@@ -23,6 +23,7 @@ class caction_paste final : public ceqn_action {
   bool execute() override;
   bool undo() override;
   bool redo() override;
+  bool placed_nodes(std::vector<const ceq*>& out) const override { return insertion_.placed_nodes(out); }
 
  private:
   paste_outcome from_clipboard();

@@ -105,6 +105,12 @@ bool caction_return::execute() {
   return true;
 }
 
+bool caction_return::placed_nodes(std::vector<const ceq*>& out) const {
+  if (!multibox_) return false;
+  out.push_back(multibox_);
+  return replaced_ ? replaced_->placed_nodes(out) : true;
+}
+
 bool caction_return::undo() {
   if (state != action_done || !editor || !split_line_) return false;
   ceqn_editor& ed = *editor;

@@ -17,6 +17,8 @@ class caction_return : public ceqn_action {
   bool execute() override;
   bool undo() override;
   bool redo() override;
+  // The multi-line box holding the split line (a wrapped line went one level down).
+  bool placed_nodes(std::vector<const ceq*>& out) const override;
 
  private:
   bool remove_selection(ceq*& new_line);

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
 
+class ceq;
 class ceqn_editor;
 
 enum ceqn_action_state : int32_t {
@@ -99,6 +101,12 @@ class ceqn_action {
   virtual bool undo() { return false; }
   // undone -> done.
   virtual bool redo() { return false; }
+  // After execute: the nodes the step brought into the tree or moved within
+  // it, each standing for its whole subtree (more is harmless). The nesting
+  // limit is then checked along their paths alone; false when the step cannot
+  // name them, and the whole tree is checked. A step that only removes nodes
+  // or changes attributes names none.
+  virtual bool placed_nodes(std::vector<const ceq*>& /*out*/) const { return false; }
 
   uint8_t undoable = 0;
   int32_t state = action_new;

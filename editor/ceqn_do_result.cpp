@@ -121,6 +121,27 @@ void ceqn_do_result::free_record() {
   range_first_ = nullptr;
 }
 
+bool ceqn_do_result::placed_nodes(std::vector<const ceq*>& out) const {
+  switch (kind) {
+    case do_insert_template:
+    case do_insert_symbol:
+    case do_insert_char:
+    case do_insert_phantom: {
+      const ceq* node = inserted_of(record_.get());
+      if (!node || undone_) return false;
+      out.push_back(node);
+      if (range_first_ && range_first_ != node && range_first_->parent == node->parent) {
+        for (const ceq* n = range_first_; n && n != node; n = n->next) out.push_back(n);
+      }
+      const ceqn_action* replaced = replaced_of(record_.get());
+      return replaced ? replaced->placed_nodes(out) : true;
+    }
+    case do_append_accent:
+    case do_delete_accent: return true;
+    default: return false;
+  }
+}
+
 bool ceqn_do_result::undo_insertion(ceqn_editor& editor) {
   if (undone_ || !record_) return false;
   switch (kind) {

@@ -3,6 +3,7 @@
 // insertion and its owned undo record (a cinfo_do_* record).
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/model/ceq_info.h"
 #include "editor/ceqn_action.h"
@@ -47,6 +48,10 @@ class ceqn_do_result {
   bool undo_insertion(ceqn_editor& editor);
   // The reverse of undo_insertion.
   bool redo_insertion(ceqn_editor& editor);
+  // What the insertion put in (ceqn_action::placed_nodes): the inserted
+  // nodes, and what removing the replaced selection put in its place; an
+  // accent adds no level. False for an item that recorded nothing.
+  bool placed_nodes(std::vector<const ceq*>& out) const;
 
   ceq_info* record() const { return record_.get(); }
   // Hands the record over (kind stays for the caller to read).

@@ -1,4 +1,7 @@
 // The two entry-point patterns (plain and undoable), undo and redo.
+#include <algorithm>
+#include <vector>
+
 #include "core/base/equation_limits.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
@@ -39,10 +42,32 @@ namespace {
 // How deep the tree nests, with room for what is typed into its boxes.
 int32_t depth_with_room(const ceq* root) { return nesting_depth(root, true); }
 
+// How deep the subtrees a step placed reach in the whole tree, with room in
+// boxes: each one's ancestors and its own levels. -1 when one of them does not
+// hang from the root (it cannot be measured from its place).
+int32_t depth_of_placed(const ceq* root, const std::vector<const ceq*>& placed) {
+  int32_t deepest = 0;
+  for (const ceq* n : placed) {
+    int32_t above = 0;
+    const ceq* top = n;
+    for (; top->parent; top = top->parent) ++above;
+    if (top != root) return -1;
+    deepest = std::max(deepest, above + depth_with_room(n));
+  }
+  return deepest;
+}
+
 // Whether a step that ran made the equation nest deeper than the limit: it is then
 // taken back. A step that left a tree as deep as it was (from an older file, say)
-// stays.
+// stays. Only the paths of what the step placed are measured while they stay
+// within the limit: the rest of the tree is as deep as before. Past it (or when
+// the step cannot say what it placed) the whole tree is measured after and before.
 bool passes_nesting_limit(const ceqn_editor& ed, ceqn_action& action) {
+  std::vector<const ceq*> placed;
+  if (action.placed_nodes(placed)) {
+    const int32_t reach = depth_of_placed(ed.root, placed);
+    if (reach >= 0 && reach <= k_max_nesting) return false;
+  }
   const int32_t after = depth_with_room(ed.root);
   if (after <= k_max_nesting) return false;
   if (!action.undo()) return false;

@@ -131,6 +131,14 @@ bool delete_key_action::execute() {
   return true;
 }
 
+bool delete_key_action::placed_nodes(std::vector<const ceq*>& out) const {
+  if (nested_) return nested_->placed_nodes(out);
+  if (record_.kind == delete_multibox_to_box) {
+    out.push_back(static_cast<const cdelete_multibox_to_box_info*>(record_.record())->new_box);
+  }
+  return true;
+}
+
 bool delete_key_action::delete_plain(ceq* n) {
   ceqn_editor& ed = *editor;
   ceq* box = ed.cur_box;

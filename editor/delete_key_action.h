@@ -21,6 +21,8 @@ class delete_key_action : public ceqn_action {
   bool execute() override;
   bool undo() override;
   bool redo() override;
+  // Nothing goes deeper: a joined line at most takes its multi-line box's place.
+  bool placed_nodes(std::vector<const ceq*>& out) const override;
 
   // A merged key press may extend this command: its record is a plain
   // deletion, nothing is selected, and the node the key would take is a

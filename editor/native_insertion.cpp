@@ -74,6 +74,13 @@ bool native_insertion::insert(ceqn_editor& ed, std::string_view text, const opti
   return true;
 }
 
+bool native_insertion::placed_nodes(std::vector<const ceq*>& out) const {
+  const ceq* box = range_.first_box;
+  if (!box) return false;
+  out.push_back(box->parent && box->parent->kind == ceq_kind_multibox ? box->parent : box);
+  return replaced_ ? replaced_->placed_nodes(out) : true;
+}
+
 bool native_insertion::undo(ceqn_editor& ed) {
   if (removal_) {
     if (!removal_->redo()) return false;

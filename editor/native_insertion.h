@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "editor/ceqn_editor.h"
 
@@ -33,6 +34,10 @@ class native_insertion {
   // reverses it. False when the deletion cannot be made (nothing changes).
   bool undo(ceqn_editor& editor);
   bool redo(ceqn_editor& editor);
+  // After insert: the box the nodes went into (its multi-line box when it is
+  // a line: a piece of several lines may have wrapped it into one), and what
+  // removing the replaced selection put in. False before an insertion.
+  bool placed_nodes(std::vector<const ceq*>& out) const;
 
   static constexpr size_t min_length = 50;
 

@@ -18,6 +18,8 @@ class nudge_action : public ceqn_action {
   ~nudge_action() override;
   bool undo() override;
   bool redo() override;
+  // Attributes only: nothing is placed.
+  bool placed_nodes(std::vector<const ceq*>& /*out*/) const override { return true; }
 
  protected:
   nudge_action(ceqn_editor* editor, int32_t kind);

@@ -16,6 +16,7 @@ class palette_action : public ceqn_action {
   bool do_action(int32_t group, int32_t item);
   bool undo() override;
   bool redo() override;
+  bool placed_nodes(std::vector<const ceq*>& out) const override { return result_.placed_nodes(out); }
 
   int32_t group() const { return group_; }
   int32_t item() const { return item_; }

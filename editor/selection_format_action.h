@@ -16,6 +16,8 @@ class selection_format_action : public ceqn_action {
   ~selection_format_action() override;
   bool undo() override;
   bool redo() override;
+  // Attributes only: nothing is placed.
+  bool placed_nodes(std::vector<const ceq*>& /*out*/) const override { return true; }
 
  protected:
   struct options {

@@ -22,12 +22,32 @@ int template_subtype(const vqf_reader::CommandInfo& info, bool& has_argument) {
   return has_argument ? vqf_reader::ReadInt(items[0]) : -1;
 }
 
+// Command texts read as one: a single command stays a view into the content,
+// several are joined into a text of their own (rare: scripts on scripts).
+class command_run {
+ public:
+  void add(std::string_view command) {
+    if (joined_.empty() && view_.empty()) {
+      view_ = command;
+      return;
+    }
+    if (joined_.empty()) joined_ = view_;
+    joined_ += command;
+    view_ = joined_;
+  }
+  std::string_view text() const { return view_; }
+
+ private:
+  std::string_view view_;
+  std::string joined_;
+};
+
 bool is_pre_script(int subtype) { return subtype >= 18 && subtype <= 20; }
 bool is_post_script(int subtype) { return subtype >= 15 && subtype <= 17; }
 
 }  // namespace
 
-bool vqf_reader::ReadAttribute(const std::string& text, CMlAttribute& attribute) {
+bool vqf_reader::ReadAttribute(std::string_view text, CMlAttribute& attribute) {
   attribute.variant = -1;
   attribute.mode = 0;
   if (text.empty()) return true;
@@ -47,7 +67,7 @@ bool vqf_reader::ReadAttribute(const std::string& text, CMlAttribute& attribute)
   return true;
 }
 
-bool vqf_reader::ReadContent(const std::string& text, CMlTemplate* parent) {
+bool vqf_reader::ReadContent(std::string_view text, CMlTemplate* parent) {
   if (depth_ >= k_max_depth) return Fail(3, "ReadContent");
   struct depth_guard {
     int& depth;
@@ -55,10 +75,10 @@ bool vqf_reader::ReadContent(const std::string& text, CMlTemplate* parent) {
     ~depth_guard() { --depth; }
   } guard(depth_);
 
-  std::vector<std::string> commands = SplitCommands(text);
+  std::vector<std::string_view> commands = SplitCommands(text);
   int strut = 0;
   for (size_t i = 0; i < commands.size(); ++i) {
-    const std::string& command = commands[i];
+    std::string_view command = commands[i];
     if (command == "&") {
       if (!ReadAlign(parent)) return false;
       continue;
@@ -81,40 +101,42 @@ bool vqf_reader::ReadContent(const std::string& text, CMlTemplate* parent) {
       return true;
     };
     if (is_pre_script(subtype)) {
-      std::string pre = command, base, post;
+      command_run pre, base, post;
+      pre.add(command);
       bool base_taken = false, post_taken = false;
       size_t j = i + 1;
       for (; j < commands.size(); ++j) {
         int next = -1;
         if (!subtype_at(j, next)) return false;
         if (is_pre_script(next) && !base_taken && !post_taken) {
-          pre += commands[j];
+          pre.add(commands[j]);
         } else if (is_post_script(next)) {
-          post += commands[j];
+          post.add(commands[j]);
           post_taken = true;
         } else if (!base_taken && !post_taken) {
-          base = commands[j];
+          base.add(commands[j]);
           base_taken = true;
         } else {
           break;
         }
       }
-      if (!ReadMultiScript(base, "", pre, post, parent)) return false;
+      if (!ReadMultiScript(base.text(), "", pre.text(), post.text(), parent)) return false;
       i = j - 1;
       continue;
     }
     // Scripts with nothing before them ("{}^{14}_{6}C") stand on an empty base.
     const bool baseless = is_post_script(subtype);
-    std::string post = baseless ? command : std::string();
+    command_run post;
+    if (baseless) post.add(command);
     size_t j = i + 1;
     for (; j < commands.size(); ++j) {
       int next = -1;
       if (!subtype_at(j, next)) return false;
       if (!is_post_script(next)) break;
-      post += commands[j];
+      post.add(commands[j]);
     }
-    if (!post.empty()) {
-      if (!ReadMultiScript(baseless ? std::string() : command, "", "", post, parent)) return false;
+    if (!post.text().empty()) {
+      if (!ReadMultiScript(baseless ? std::string_view() : command, "", "", post.text(), parent)) return false;
       i = j - 1;
       continue;
     }
@@ -123,8 +145,8 @@ bool vqf_reader::ReadContent(const std::string& text, CMlTemplate* parent) {
   return true;
 }
 
-bool vqf_reader::ReadCommand(const CommandInfo& info, const std::string&, int& strut, CMlTemplate* parent) {
-  const std::string& name = info.name;
+bool vqf_reader::ReadCommand(const CommandInfo& info, std::string_view, int& strut, CMlTemplate* parent) {
+  std::string_view name = info.name;
   if (name == "\\T") return ReadTemplate(info.arguments, info.attributes, info.body, parent);
   if (name == "\\B") return ReadBox(info.body, parent);
   if (name == "\\M") return ReadMultiBox(info.arguments, info.body, parent);
@@ -157,13 +179,13 @@ bool vqf_reader::ReadCommand(const CommandInfo& info, const std::string&, int& s
   return ReadUnsupported(name, parent);
 }
 
-bool vqf_reader::ReadUnsupported(const std::string& name, CMlTemplate* parent) {
-  report_warning(k_unsupported, name);
-  if (unsupported_comments_) parent->AddChild(new CMlComment(std::string(k_unsupported) + " : " + name));
+bool vqf_reader::ReadUnsupported(std::string_view name, CMlTemplate* parent) {
+  report_warning(k_unsupported, std::string(name));
+  if (unsupported_comments_) parent->AddChild(new CMlComment(std::string(k_unsupported) + " : " + std::string(name)));
   return true;
 }
 
-bool vqf_reader::ReadBox(const std::string& body, CMlTemplate* parent) {
+bool vqf_reader::ReadBox(std::string_view body, CMlTemplate* parent) {
   return ReadContent(body, parent->AddChild(new CMlBox()));
 }
 
@@ -179,9 +201,9 @@ bool vqf_reader::ReadAlign(CMlTemplate* parent) {
   return true;
 }
 
-bool vqf_reader::ReadSlot(int kind, const std::string& template_attributes, const std::string& text,
+bool vqf_reader::ReadSlot(int kind, std::string_view template_attributes, std::string_view text,
                           CMlTemplate* parent) {
-  std::vector<std::string> commands = SplitCommands(text);
+  std::vector<std::string_view> commands = SplitCommands(text);
   if (commands.empty()) return Fail(3, "ReadSlot");
   CMlSlot* slot = parent->AddChild(new CMlSlot(kind));
   CMlAttribute style;

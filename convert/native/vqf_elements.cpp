@@ -44,7 +44,7 @@ int32_t vqf_reader::CharacterFontStyle(const CMlAttribute& block, int character_
   return block.style == 0 ? style_attributes_[character_class].style : block.style;
 }
 
-bool vqf_reader::ReadCharacter(const std::string& attributes, const std::string& arguments, int strut,
+bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arguments, int strut,
                                CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   if (items.empty()) return Fail(3, "ReadCharacter");
@@ -54,7 +54,7 @@ bool vqf_reader::ReadCharacter(const std::string& attributes, const std::string&
   // after it are one special code of the editor (high byte, low byte): its
   // dashes become their Unicode characters instead of a control byte.
   std::vector<std::pair<std::string, int32_t>> pieces;  // text run, or a dash code point
-  for (const std::string& item : items) {
+  for (std::string_view item : items) {
     for (size_t i = 0; i < item.size(); ++i) {
       if (item[i] == '\\' && i + 1 < item.size()) ++i;
       auto byte = static_cast<unsigned char>(item[i]);
@@ -71,11 +71,11 @@ bool vqf_reader::ReadCharacter(const std::string& attributes, const std::string&
       pieces.back().first += item[i];
     }
   }
-  auto attribute_for = [&](const std::string& text, int klass, bool whole_run) {
+  auto attribute_for = [&](std::string_view text, int klass, bool whole_run) {
     CMlAttribute a;
     if (block.mode == 0) {
       a = style_attributes_[klass];
-      if (whole_run && is_function_name(text)) a.style = 0;
+      if (whole_run && is_function_name(std::string(text))) a.style = 0;
     } else {
       a = block;
       a.style = CharacterFontStyle(block, klass);
@@ -105,12 +105,12 @@ bool vqf_reader::ReadCharacter(const std::string& attributes, const std::string&
   return true;  // only commas: no character, no node
 }
 
-bool vqf_reader::ReadWideCharacter(const std::string& attributes, const std::string& arguments, int strut,
+bool vqf_reader::ReadWideCharacter(std::string_view attributes, std::string_view arguments, int strut,
                                    CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   CMlAttribute unused;
   ReadAttribute(attributes, unused);
-  for (const std::string& item : items) {
+  for (std::string_view item : items) {
     // The editor escapes each byte of a double-byte code that is one of the
     // native text's bracket characters; the pairs are cut after unescaping.
     std::string bytes;
@@ -123,13 +123,13 @@ bool vqf_reader::ReadWideCharacter(const std::string& attributes, const std::str
   return true;
 }
 
-bool vqf_reader::ReadSymbol(const std::string& attributes, const std::string& arguments, int strut,
+bool vqf_reader::ReadSymbol(std::string_view attributes, std::string_view arguments, int strut,
                             CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   CMlAttribute block;
   ReadAttribute(attributes, block);
   if (items.empty()) return Fail(3, "ReadSymbol");
-  for (const std::string& item : items) {
+  for (std::string_view item : items) {
     int32_t number = ReadInt(item);
     int klass = is_upper_greek_symbol(number) ? 4 : is_lower_greek_symbol(number) ? 3 : 0;
     CMlAttribute a;
@@ -147,31 +147,31 @@ bool vqf_reader::ReadSymbol(const std::string& attributes, const std::string& ar
   return true;
 }
 
-bool vqf_reader::ReadUnicode(const std::string& attributes, const std::string& arguments, int strut,
+bool vqf_reader::ReadUnicode(std::string_view attributes, std::string_view arguments, int strut,
                              CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   CMlAttribute block;
   ReadAttribute(attributes, block);
   if (items.empty()) return Fail(3, "ReadUnicode");
-  for (const std::string& item : items) {
+  for (std::string_view item : items) {
     uint16_t unit = static_cast<uint16_t>(static_cast<uint32_t>(ReadInt(item)) & 0xFFFF);
     parent->AddChild(new CMlUnicode(unit, strut))->SetAttribute(block);
   }
   return true;
 }
 
-bool vqf_reader::ReadSpace(const std::string& arguments, CMlTemplate* parent) {
+bool vqf_reader::ReadSpace(std::string_view arguments, CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   if (items.empty()) return Fail(3, "ReadSpace");
   parent->AddChild(new CMlSpace(ReadInt(items[0])));
   return true;
 }
 
-bool vqf_reader::ReadAccent(const std::string& attributes, const std::string& arguments, const std::string& body,
+bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view arguments, std::string_view body,
                             CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   if (items.size() < 2) return Fail(3, "ReadAccent");
-  std::vector<std::string> commands = SplitCommands(body);
+  std::vector<std::string_view> commands = SplitCommands(body);
   int32_t position = ReadInt(items[0]);
   int32_t code = ReadInt(items[1]);
   CMlTemplate* node;
@@ -192,10 +192,10 @@ bool vqf_reader::ReadAccent(const std::string& attributes, const std::string& ar
   return ReadContent(commands.front(), box);
 }
 
-bool vqf_reader::ReadMultiBox(const std::string& arguments, const std::string& body, CMlTemplate* parent) {
+bool vqf_reader::ReadMultiBox(std::string_view arguments, std::string_view body, CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   if (items.size() < 2) return Fail(3, "ReadMultiBox");
-  std::vector<std::string> commands = SplitCommands(body);
+  std::vector<std::string_view> commands = SplitCommands(body);
   CMlMultiLine* lines = parent->AddChild(
       new CMlMultiLine(ReadInt(items[0]), ReadInt(items[1]), static_cast<int32_t>(commands.size())));
   for (size_t i = 0; i < commands.size(); ++i) {

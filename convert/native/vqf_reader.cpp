@@ -60,7 +60,7 @@ size_t after_line_ends(std::string_view text, size_t position) {
   return position;
 }
 
-bool ends_with(const std::string& text, const char* suffix) {
+bool ends_with(std::string_view text, const char* suffix) {
   std::string s = suffix;
   return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
 }
@@ -78,7 +78,7 @@ bool vqf_reader::Fail(int code, const char* method) const {
   return false;
 }
 
-bool vqf_reader::ReadVqf(const std::string& native_text) {
+bool vqf_reader::ReadVqf(std::string_view native_text) {
   // A text with a line end inside a record (not one of the writer's) is read
   // without its line ends, as the reader always read it.
   std::string_view text = native_text;
@@ -136,6 +136,7 @@ bool vqf_reader::ReadVqf(const std::string& native_text) {
     content.erase(std::remove_if(content.begin(), content.end(), [](char c) { return c == '\r' || c == '\n'; }),
                   content.end());
   if (content.empty()) return Fail(3, "ReadVqf");
+  const bracket_index_scope brackets(content);
 
   if (policy_.derives_latex_size) preference_->SetLatexDocumentSize();
   double full_size = 0;

@@ -26,9 +26,10 @@ class vqf_reader {
  public:
   struct CommandInfo {
     std::string name;        // "\" and the letters, or exactly "&", "#", "|"
-    std::string attributes;  // inside [ ]
-    std::string arguments;   // inside ( )
-    std::string body;        // inside { }
+    // Views into the command's text, which outlives the record.
+    std::string_view attributes;  // inside [ ]
+    std::string_view arguments;   // inside ( )
+    std::string_view body;        // inside { }
   };
   struct MatrixLine {
     int32_t index;
@@ -41,7 +42,7 @@ class vqf_reader {
   vqf_reader& operator=(const vqf_reader&) = delete;
 
   // Reads a whole native text; each call starts from empty records.
-  bool ReadVqf(const std::string& native_text);
+  bool ReadVqf(std::string_view native_text);
 
   CMlTopEquation* GetRoot() const { return root_.get(); }
   CMlInformation* GetInformation() const { return information_.get(); }
@@ -53,33 +54,54 @@ class vqf_reader {
   const std::list<MatrixLine>& VerticalLines() const { return vertical_lines_; }
 
   // --- Scanning -----------------------------------------------------------
+  // While one lives, the scanners find the groups of its text (and of views
+  // into it) through an index of where each bracket closes, made in one pass:
+  // a group nested n deep is then not scanned again at each of its n levels.
+  class bracket_index_scope {
+   public:
+    explicit bracket_index_scope(std::string_view text);
+    ~bracket_index_scope();
+    bracket_index_scope(const bracket_index_scope&) = delete;
+    bracket_index_scope& operator=(const bracket_index_scope&) = delete;
+
+    // The end of the group that opens at `open` of `text` (a view into the
+    // indexed text): the position after its closer, or 0 when the index
+    // cannot tell (the scan then decides).
+    static size_t group_end(std::string_view text, size_t open);
+
+   private:
+    std::string_view text_;
+    std::vector<uint32_t> closer_;  // per opener: its closer's position + 1; 0 for none
+    const bracket_index_scope* outer_;
+  };
+
   // One bracketed group at the position (kind 1 "()", 2 "{}", other "[]"),
   // after blanks; empty and the position unchanged when none opens there. A
   // bracket after an odd run of backslashes is escaped.
-  static std::string GetGroup(int kind, const std::string& text, size_t& position);
+  static std::string GetGroup(int kind, std::string_view text, size_t& position);
   // The same group as a view into the text.
   static std::string_view GetGroupView(int kind, std::string_view text, size_t& position);
-  static void SkipGroup(int kind, const std::string& text, size_t& position);
-  static std::string GetName(const std::string& text, size_t& position);
-  static void SkipName(const std::string& text, size_t& position);
+  static void SkipGroup(int kind, std::string_view text, size_t& position);
+  static std::string GetName(std::string_view text, size_t& position);
+  static void SkipName(std::string_view text, size_t& position);
   // Items split at commas that are not escaped (an odd run of backslashes).
-  static std::vector<std::string> SplitArguments(const std::string& text);
+  static std::vector<std::string> SplitArguments(std::string_view text);
   // The same items as views into the text, at most `capacity` of them; gives
   // their number.
   static size_t SplitArguments(std::string_view text, std::string_view* items, size_t capacity);
-  // The command texts of a content text, in order.
-  static std::vector<std::string> SplitCommands(const std::string& text);
-  bool GetCommandInfo(const std::string& command, CommandInfo& info);
+  // The command texts of a content text, in order, as views into it.
+  static std::vector<std::string_view> SplitCommands(std::string_view text);
+  bool GetCommandInfo(std::string_view command, CommandInfo& info);
   // Integer and real items: blanks, a sign, digits (fraction and exponent for
   // reals); anything after is ignored, no digits give 0.
   static int32_t ReadInt(std::string_view item);
   static double ReadReal(std::string_view item);
 
   // --- Content ------------------------------------------------------------
-  bool ReadAttribute(const std::string& text, CMlAttribute& attribute);
-  bool ReadContent(const std::string& text, CMlTemplate* parent);
-  bool ReadSlot(int kind, const std::string& template_attributes, const std::string& text, CMlTemplate* parent);
-  bool ReadBox(const std::string& body, CMlTemplate* parent);
+  bool ReadAttribute(std::string_view text, CMlAttribute& attribute);
+  bool ReadContent(std::string_view text, CMlTemplate* parent);
+  bool ReadSlot(int kind, std::string_view template_attributes, std::string_view text, CMlTemplate* parent);
+  bool ReadBox(std::string_view body, CMlTemplate* parent);
   bool ReadAlign(CMlTemplate* parent);
   bool HasHorizontalLine(int32_t a, int32_t b) const;
   bool HasVerticalLine(int32_t a, int32_t b) const;
@@ -88,44 +110,44 @@ class vqf_reader {
   void RestoreMatrixLines(std::list<MatrixLine>& horizontal, std::list<MatrixLine>& vertical);
 
   // --- Elements -----------------------------------------------------------
-  bool ReadCharacter(const std::string& attributes, const std::string& arguments, int strut, CMlTemplate* parent);
-  bool ReadWideCharacter(const std::string& attributes, const std::string& arguments, int strut,
+  bool ReadCharacter(std::string_view attributes, std::string_view arguments, int strut, CMlTemplate* parent);
+  bool ReadWideCharacter(std::string_view attributes, std::string_view arguments, int strut,
                          CMlTemplate* parent);
-  bool ReadSymbol(const std::string& attributes, const std::string& arguments, int strut, CMlTemplate* parent);
-  bool ReadUnicode(const std::string& attributes, const std::string& arguments, int strut, CMlTemplate* parent);
-  bool ReadSpace(const std::string& arguments, CMlTemplate* parent);
-  bool ReadAccent(const std::string& attributes, const std::string& arguments, const std::string& body,
+  bool ReadSymbol(std::string_view attributes, std::string_view arguments, int strut, CMlTemplate* parent);
+  bool ReadUnicode(std::string_view attributes, std::string_view arguments, int strut, CMlTemplate* parent);
+  bool ReadSpace(std::string_view arguments, CMlTemplate* parent);
+  bool ReadAccent(std::string_view attributes, std::string_view arguments, std::string_view body,
                   CMlTemplate* parent);
-  bool ReadMultiBox(const std::string& arguments, const std::string& body, CMlTemplate* parent);
+  bool ReadMultiBox(std::string_view arguments, std::string_view body, CMlTemplate* parent);
 
   // --- Templates ----------------------------------------------------------
-  bool ReadTemplate(const std::string& arguments, const std::string& attributes, const std::string& body,
+  bool ReadTemplate(std::string_view arguments, std::string_view attributes, std::string_view body,
                     CMlTemplate* parent);
   // The style of a template node: the attribute block of its last command when
   // that is a "\V", "\I" or "\L" (mode 0 otherwise); nudges of the template's
   // own block where the class reads them.
-  bool ReadTemplateAttribute(const std::string& template_attributes, const std::string& last_command,
+  bool ReadTemplateAttribute(std::string_view template_attributes, std::string_view last_command,
                              CMlAttribute& attribute);
-  bool ReadFence(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadUpperLowerHorizontal(int kind, const std::string& attributes, const std::string& body,
+  bool ReadFence(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadUpperLowerHorizontal(int kind, std::string_view attributes, std::string_view body,
                                 CMlTemplate* parent);
-  bool ReadMid(const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadFraction(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadRoot(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadScript(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadMultiScript(const std::string& base, const std::string& attributes, const std::string& pre,
-                       const std::string& post, CMlTemplate* parent);
-  bool ReadSum(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadIntegral(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadLongArrow(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadMatrix(const std::string& attributes, const std::string& body, CMlTemplate* parent, int32_t rows,
+  bool ReadMid(std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadFraction(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadRoot(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadScript(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadMultiScript(std::string_view base, std::string_view attributes, std::string_view pre,
+                       std::string_view post, CMlTemplate* parent);
+  bool ReadSum(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadIntegral(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadLongArrow(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadMatrix(std::string_view attributes, std::string_view body, CMlTemplate* parent, int32_t rows,
                   int32_t columns, int32_t vertical, int32_t horizontal);
-  bool SetMatrixLine(int line_kind, const std::string& arguments);
-  bool ReadUnderOver(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadWide(const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadNegate(const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadTempBox(const std::string& attributes, const std::string& body, CMlTemplate* parent);
-  bool ReadAccent2(const std::string& attributes, const std::string& body, CMlTemplate* parent);
+  bool SetMatrixLine(int line_kind, std::string_view arguments);
+  bool ReadUnderOver(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadWide(std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadNegate(std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadTempBox(std::string_view attributes, std::string_view body, CMlTemplate* parent);
+  bool ReadAccent2(std::string_view attributes, std::string_view body, CMlTemplate* parent);
 
   // The largest matrix the editor makes, rows and columns.
   static constexpr int32_t k_max_matrix_size = k_max_table_size;
@@ -153,13 +175,13 @@ class vqf_reader {
   bool ParseSettingsBlock(std::string_view block);
   struct settings_memo;
   void SetUpStyleAttributes();
-  bool ReadCommand(const CommandInfo& info, const std::string& command, int& strut, CMlTemplate* parent);
-  bool ReadUnsupported(const std::string& name, CMlTemplate* parent);
+  bool ReadCommand(const CommandInfo& info, std::string_view command, int& strut, CMlTemplate* parent);
+  bool ReadUnsupported(std::string_view name, CMlTemplate* parent);
   // The body's commands with the node built from them appended: the common
   // steps of a template reader after the node is made.
-  bool StyleAndAppend(CMlTemplate* node, CMlTemplate* parent, const std::string& attributes,
-                      const std::vector<std::string>& commands);
-  bool ReadSlotCommand(const std::vector<std::string>& commands, size_t index, CMlTemplate* box);
+  bool StyleAndAppend(CMlTemplate* node, CMlTemplate* parent, std::string_view attributes,
+                      const std::vector<std::string_view>& commands);
+  bool ReadSlotCommand(const std::vector<std::string_view>& commands, size_t index, CMlTemplate* box);
   int32_t CharacterFontStyle(const CMlAttribute& block, int character_class) const;
 
   const vqf_reader_policy& policy_;

@@ -1,6 +1,8 @@
 // The scanning layer of the native-text readers: bracketed groups, names,
 // argument items, commands and numbers.
 #include <charconv>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <system_error>
 
@@ -22,9 +24,16 @@ bool escaped_at(std::string_view text, size_t position) {
   return run % 2 == 1;
 }
 
+// The index the scanners use now, or null.
+thread_local const vqf_reader::bracket_index_scope* t_bracket_index = nullptr;
+
 // Scans one group from the opener at `open`; returns the position after its
 // closer (or the text's end) and, when asked, the text inside.
 size_t scan_group(int kind, std::string_view text, size_t open, std::string_view* inside) {
+  if (const size_t end = vqf_reader::bracket_index_scope::group_end(text, open); end != 0) {
+    if (inside != nullptr) *inside = text.substr(open + 1, end - open - 2);
+    return end;
+  }
   char opener = opener_of(kind), closer = closer_of(kind);
   int depth = 0;
   // Jumps from bracket to bracket (memchr) rather than walking every byte.
@@ -51,7 +60,62 @@ size_t scan_group(int kind, std::string_view text, size_t open, std::string_view
 
 }  // namespace
 
-std::string vqf_reader::GetGroup(int kind, const std::string& text, size_t& position) {
+vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
+    : text_(text), outer_(t_bracket_index) {
+  // Positions are kept in 32 bits: a longer text is scanned as it comes.
+  if (text.size() >= UINT32_MAX) return;
+  closer_.assign(text.size(), 0);
+  // One stack of open brackets per kind; a bracket after an odd run of
+  // backslashes is escaped, as for the scan.
+  std::vector<uint32_t> open[3];
+  size_t backslashes = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool escaped = backslashes % 2 == 1;
+    backslashes = c == '\\' ? backslashes + 1 : 0;
+    if (escaped) continue;
+    int kind = -1;
+    bool opens = false;
+    switch (c) {
+      case '(': kind = 0, opens = true; break;
+      case ')': kind = 0; break;
+      case '{': kind = 1, opens = true; break;
+      case '}': kind = 1; break;
+      case '[': kind = 2, opens = true; break;
+      case ']': kind = 2; break;
+      default: continue;
+    }
+    std::vector<uint32_t>& stack = open[kind];
+    if (opens) {
+      stack.push_back(static_cast<uint32_t>(i));
+    } else if (!stack.empty()) {
+      closer_[stack.back()] = static_cast<uint32_t>(i + 1);
+      stack.pop_back();
+    }
+  }
+  t_bracket_index = this;
+}
+
+vqf_reader::bracket_index_scope::~bracket_index_scope() { t_bracket_index = outer_; }
+
+size_t vqf_reader::bracket_index_scope::group_end(std::string_view text, size_t open) {
+  const bracket_index_scope* index = t_bracket_index;
+  if (index == nullptr || index->closer_.empty()) return 0;
+  const char* base = index->text_.data();
+  const std::less<const char*> before;
+  if (before(text.data(), base) || before(base + index->text_.size(), text.data() + text.size())) return 0;
+  const size_t start = static_cast<size_t>(text.data() - base);
+  // The scan sees the backslashes of the view only: the index agrees with it
+  // when none stands just before the view.
+  if (start != 0 && base[start - 1] == '\\') return 0;
+  const uint32_t closer = index->closer_[start + open];
+  if (closer == 0) return 0;
+  // A closer past the view's end is not the scan's answer.
+  const size_t end = closer - start;
+  return end <= text.size() ? end : 0;
+}
+
+std::string vqf_reader::GetGroup(int kind, std::string_view text, size_t& position) {
   return std::string(GetGroupView(kind, text, position));
 }
 
@@ -65,7 +129,7 @@ std::string_view vqf_reader::GetGroupView(int kind, std::string_view text, size_
   return inside;
 }
 
-void vqf_reader::SkipGroup(int kind, const std::string& text, size_t& position) {
+void vqf_reader::SkipGroup(int kind, std::string_view text, size_t& position) {
   if (position >= text.size()) return;
   size_t p = position;
   while (p < text.size() && text[p] == ' ') ++p;
@@ -74,17 +138,17 @@ void vqf_reader::SkipGroup(int kind, const std::string& text, size_t& position) 
   position = scan_group(kind, text, p, nullptr);
 }
 
-std::string vqf_reader::GetName(const std::string& text, size_t& position) {
+std::string vqf_reader::GetName(std::string_view text, size_t& position) {
   size_t start = position;
   SkipName(text, position);
-  return text.substr(start, position - start);
+  return std::string(text.substr(start, position - start));
 }
 
-void vqf_reader::SkipName(const std::string& text, size_t& position) {
+void vqf_reader::SkipName(std::string_view text, size_t& position) {
   while (position < text.size() && is_ascii_letter(text[position])) ++position;
 }
 
-std::vector<std::string> vqf_reader::SplitArguments(const std::string& text) {
+std::vector<std::string> vqf_reader::SplitArguments(std::string_view text) {
   std::vector<std::string> items;
   ForEachArgument(text, [&](std::string_view item) { items.emplace_back(item); });
   return items;
@@ -110,8 +174,8 @@ void vqf_reader::ForEachArgument(std::string_view text, Visit&& visit) {
   }
 }
 
-std::vector<std::string> vqf_reader::SplitCommands(const std::string& text) {
-  std::vector<std::string> commands;
+std::vector<std::string_view> vqf_reader::SplitCommands(std::string_view text) {
+  std::vector<std::string_view> commands;
   size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
@@ -124,7 +188,7 @@ std::vector<std::string> vqf_reader::SplitCommands(const std::string& text) {
       SkipGroup(2, text, i);
       commands.push_back(text.substr(start, i - start));
     } else if (c == '&' || c == '#' || c == '|') {
-      commands.emplace_back(1, c);
+      commands.push_back(text.substr(i, 1));
       ++i;
     } else {
       ++i;
@@ -133,17 +197,17 @@ std::vector<std::string> vqf_reader::SplitCommands(const std::string& text) {
   return commands;
 }
 
-bool vqf_reader::GetCommandInfo(const std::string& command, CommandInfo& info) {
+bool vqf_reader::GetCommandInfo(std::string_view command, CommandInfo& info) {
   if (command == "&" || command == "#" || command == "|") {
-    info = CommandInfo{command, {}, {}, {}};
+    info = CommandInfo{std::string(command), {}, {}, {}};
     return true;
   }
   if (command.empty() || command[0] != '\\') return Fail(3, "GetCommandInfo");
   size_t position = 1;
   info.name = "\\" + GetName(command, position);
-  info.attributes = GetGroup(3, command, position);
-  info.arguments = GetGroup(1, command, position);
-  info.body = GetGroup(2, command, position);
+  info.attributes = GetGroupView(3, command, position);
+  info.arguments = GetGroupView(1, command, position);
+  info.body = GetGroupView(2, command, position);
   return true;
 }
 

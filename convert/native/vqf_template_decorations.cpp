@@ -8,7 +8,7 @@
 namespace {
 
 // Items of command 1 when it is the named command with enough items.
-bool glyph_items(vqf_reader& reader, const std::vector<std::string>& c, const char* command, size_t needed,
+bool glyph_items(vqf_reader& reader, const std::vector<std::string_view>& c, const char* command, size_t needed,
                  std::vector<std::string>& items, bool& reported) {
   reported = false;
   if (c.size() < 2) return false;
@@ -21,9 +21,9 @@ bool glyph_items(vqf_reader& reader, const std::vector<std::string>& c, const ch
 
 }  // namespace
 
-bool vqf_reader::ReadUnderOver(int kind, const std::string& attributes, const std::string& body,
+bool vqf_reader::ReadUnderOver(int kind, std::string_view attributes, std::string_view body,
                                CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+  std::vector<std::string_view> c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadUnderOver");
@@ -32,8 +32,8 @@ bool vqf_reader::ReadUnderOver(int kind, const std::string& attributes, const st
   return ReadSlotCommand(c, 0, node->GetBox());
 }
 
-bool vqf_reader::ReadWide(const std::string& attributes, const std::string& body, CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+bool vqf_reader::ReadWide(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
+  std::vector<std::string_view> c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\VS", 1, items, reported)) return reported ? false : Fail(3, "ReadWide");
@@ -42,8 +42,8 @@ bool vqf_reader::ReadWide(const std::string& attributes, const std::string& body
   return ReadSlotCommand(c, 0, node->GetBox());
 }
 
-bool vqf_reader::ReadNegate(const std::string& attributes, const std::string& body, CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+bool vqf_reader::ReadNegate(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
+  std::vector<std::string_view> c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadNegate");
@@ -52,8 +52,8 @@ bool vqf_reader::ReadNegate(const std::string& attributes, const std::string& bo
   return ReadSlotCommand(c, 0, node->GetBox());
 }
 
-bool vqf_reader::ReadTempBox(const std::string& attributes, const std::string& body, CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+bool vqf_reader::ReadTempBox(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
+  std::vector<std::string_view> c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadTempBox");
@@ -63,8 +63,8 @@ bool vqf_reader::ReadTempBox(const std::string& attributes, const std::string& b
   return ReadSlotCommand(c, 0, node->GetBox());
 }
 
-bool vqf_reader::ReadAccent2(const std::string& attributes, const std::string& body, CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+bool vqf_reader::ReadAccent2(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
+  std::vector<std::string_view> c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\A", 2, items, reported)) return reported ? false : Fail(3, "ReadAccent2");

@@ -5,11 +5,11 @@
 #include "convert/tree/nodes/CMlLongArrow.h"
 #include "convert/tree/nodes/CMlSum.h"
 
-bool vqf_reader::ReadSum(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+bool vqf_reader::ReadSum(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent) {
+  std::vector<std::string_view> c = SplitCommands(body);
   size_t slots = kind == 35 ? 1 : (kind == 36 || kind == 38) ? 2 : 3;
   if (c.size() < slots + 1) return Fail(3, "ReadSum");
-  const std::string& glyph = c[slots];
+  std::string_view glyph = c[slots];
   if (glyph.compare(0, 2, "\\L") != 0) return Fail(3, "ReadSum");
   size_t position = 2;
   SkipGroup(3, glyph, position);
@@ -22,9 +22,9 @@ bool vqf_reader::ReadSum(int kind, const std::string& attributes, const std::str
   return !(kind == 37 || kind == 39) || ReadSlotCommand(c, 2, sum->GetUpper());
 }
 
-bool vqf_reader::ReadIntegral(int kind, const std::string& attributes, const std::string& body,
+bool vqf_reader::ReadIntegral(int kind, std::string_view attributes, std::string_view body,
                               CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+  std::vector<std::string_view> c = SplitCommands(body);
   size_t slots = kind == 30 ? 1 : (kind == 31 || kind == 33) ? 2 : 3;
   if (c.size() < slots + 1) return Fail(3, "ReadIntegral");
   CommandInfo info;
@@ -40,9 +40,9 @@ bool vqf_reader::ReadIntegral(int kind, const std::string& attributes, const std
   return !(kind == 32 || kind == 34) || ReadSlotCommand(c, 2, integral->GetUpper());
 }
 
-bool vqf_reader::ReadLongArrow(int kind, const std::string& attributes, const std::string& body,
+bool vqf_reader::ReadLongArrow(int kind, std::string_view attributes, std::string_view body,
                                CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+  std::vector<std::string_view> c = SplitCommands(body);
   size_t slots = kind == 40 ? 2 : 1;
   if (c.size() < slots + 1) return Fail(3, "ReadLongArrow");
   CommandInfo info;

@@ -3,7 +3,7 @@
 #include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/report/conversion_report.h"
 
-bool vqf_reader::SetMatrixLine(int line_kind, const std::string& arguments) {
+bool vqf_reader::SetMatrixLine(int line_kind, std::string_view arguments) {
   std::vector<std::string> items = SplitArguments(arguments);
   if (items.size() < 4) return report_error(3, "SetMatrixLine"), false;
   MatrixLine line{ReadInt(items[1]), ReadInt(items[2]), ReadInt(items[3])};
@@ -11,7 +11,7 @@ bool vqf_reader::SetMatrixLine(int line_kind, const std::string& arguments) {
   return true;
 }
 
-bool vqf_reader::ReadMatrix(const std::string& attributes, const std::string& body, CMlTemplate* parent,
+bool vqf_reader::ReadMatrix(std::string_view attributes, std::string_view body, CMlTemplate* parent,
                             int32_t rows, int32_t columns, int32_t vertical, int32_t horizontal) {
   // The editor makes at most 32 rows and columns; larger or negative counts
   // are refused before anything is allocated from them.
@@ -29,7 +29,7 @@ bool vqf_reader::ReadMatrix(const std::string& attributes, const std::string& bo
     ~restore_lines() { reader.RestoreMatrixLines(h, v); }
   } restore{*this, outer_horizontal, outer_vertical};
 
-  std::vector<std::string> c = SplitCommands(body);
+  std::vector<std::string_view> c = SplitCommands(body);
   if (c.size() < static_cast<size_t>(columns)) return Fail(3, "ReadMatrix");
   size_t lines = 0;
   for (; lines < c.size(); ++lines) {
@@ -51,7 +51,7 @@ bool vqf_reader::ReadMatrix(const std::string& attributes, const std::string& bo
     CommandInfo info;
     if (!GetCommandInfo(c[lines + static_cast<size_t>(i)], info)) return false;
     if (info.name != "\\R") return Fail(3, "ReadMatrix");
-    std::vector<std::string> cells = SplitCommands(info.body);
+    std::vector<std::string_view> cells = SplitCommands(info.body);
     std::vector<std::string> items = SplitArguments(info.arguments);
     if (items.size() < 2) return Fail(3, "ReadMatrix");
     int32_t h = ReadInt(items[vertical_first ? 1 : 0]);

@@ -16,7 +16,7 @@ constexpr const char* k_unsupported = "The VQF command is not supported. Ignored
 
 }  // namespace
 
-bool vqf_reader::ReadTemplate(const std::string& arguments, const std::string& attributes, const std::string& body,
+bool vqf_reader::ReadTemplate(std::string_view arguments, std::string_view attributes, std::string_view body,
                               CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   if (items.empty()) return report_error(3, policy_.template_no_argument), false;
@@ -59,7 +59,7 @@ bool vqf_reader::ReadTemplate(const std::string& arguments, const std::string& a
   }
 }
 
-bool vqf_reader::ReadTemplateAttribute(const std::string& template_attributes, const std::string& last_command,
+bool vqf_reader::ReadTemplateAttribute(std::string_view template_attributes, std::string_view last_command,
                                        CMlAttribute& attribute) {
   CommandInfo info;
   bool result = true;
@@ -82,8 +82,8 @@ bool vqf_reader::ReadTemplateAttribute(const std::string& template_attributes, c
   return result;
 }
 
-bool vqf_reader::StyleAndAppend(CMlTemplate* node, CMlTemplate* parent, const std::string& attributes,
-                                const std::vector<std::string>& commands) {
+bool vqf_reader::StyleAndAppend(CMlTemplate* node, CMlTemplate* parent, std::string_view attributes,
+                                const std::vector<std::string_view>& commands) {
   parent->AddChild(node);
   CMlAttribute style;
   ReadTemplateAttribute(policy_.passes_template_attributes ? attributes : "", commands.empty() ? "" : commands.back(),
@@ -93,13 +93,13 @@ bool vqf_reader::StyleAndAppend(CMlTemplate* node, CMlTemplate* parent, const st
 }
 
 // A slot command read into a box; a missing command leaves the box empty.
-bool vqf_reader::ReadSlotCommand(const std::vector<std::string>& commands, size_t index, CMlTemplate* box) {
+bool vqf_reader::ReadSlotCommand(const std::vector<std::string_view>& commands, size_t index, CMlTemplate* box) {
   if (index >= commands.size() || box == nullptr) return true;
   return ReadContent(commands[index], box);
 }
 
-bool vqf_reader::ReadFence(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+bool vqf_reader::ReadFence(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent) {
+  std::vector<std::string_view> c = SplitCommands(body);
   size_t needed = kind == 0 ? 3 : 2;
   if (c.size() < needed) return Fail(3, "ReadFence");
   auto code_of = [&](size_t i, int32_t& code) {
@@ -120,7 +120,7 @@ bool vqf_reader::ReadFence(int kind, const std::string& attributes, const std::s
 }
 
 // "\V" glyph code of command 2 for the two readers that need one.
-static bool glyph_code_of_third(vqf_reader& reader, const std::vector<std::string>& c, int32_t& code) {
+static bool glyph_code_of_third(vqf_reader& reader, const std::vector<std::string_view>& c, int32_t& code) {
   vqf_reader::CommandInfo info;
   if (!reader.GetCommandInfo(c[2], info)) return false;
   if (info.name != "\\V") return false;
@@ -130,9 +130,9 @@ static bool glyph_code_of_third(vqf_reader& reader, const std::vector<std::strin
   return true;
 }
 
-bool vqf_reader::ReadUpperLowerHorizontal(int kind, const std::string& attributes, const std::string& body,
+bool vqf_reader::ReadUpperLowerHorizontal(int kind, std::string_view attributes, std::string_view body,
                                           CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+  std::vector<std::string_view> c = SplitCommands(body);
   int32_t glyph = 0;
   if (c.size() < 3 || !glyph_code_of_third(*this, c, glyph)) {
     if (CMlError::GetInstance().GetCode() == 0 || c.size() < 3) return Fail(3, "ReadUpperLowerHorizontal");
@@ -143,8 +143,8 @@ bool vqf_reader::ReadUpperLowerHorizontal(int kind, const std::string& attribute
   return ReadSlotCommand(c, 0, node->GetMain()) && ReadSlotCommand(c, 1, node->GetLabel());
 }
 
-bool vqf_reader::ReadMid(const std::string& attributes, const std::string& body, CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+bool vqf_reader::ReadMid(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
+  std::vector<std::string_view> c = SplitCommands(body);
   int32_t glyph = 0;
   if (c.size() < 3 || !glyph_code_of_third(*this, c, glyph)) {
     if (CMlError::GetInstance().GetCode() == 0 || c.size() < 3) return Fail(3, "ReadMid");
@@ -155,9 +155,9 @@ bool vqf_reader::ReadMid(const std::string& attributes, const std::string& body,
   return ReadSlotCommand(c, 0, node->GetFirst()) && ReadSlotCommand(c, 1, node->GetSecond());
 }
 
-bool vqf_reader::ReadFraction(int kind, const std::string& attributes, const std::string& body,
+bool vqf_reader::ReadFraction(int kind, std::string_view attributes, std::string_view body,
                               CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+  std::vector<std::string_view> c = SplitCommands(body);
   if (c.size() < 2) return Fail(3, "ReadFraction");
   int32_t value = policy_.folds_mirrored_templates ? -1 : 0;
   if (kind == 6 && !policy_.folds_mirrored_templates && c.size() >= 3) {
@@ -182,8 +182,8 @@ bool vqf_reader::ReadFraction(int kind, const std::string& attributes, const std
   return ReadSlotCommand(c, 0, f->GetDenominator()) && ReadSlotCommand(c, 1, f->GetNumerator());
 }
 
-bool vqf_reader::ReadRoot(int kind, const std::string& attributes, const std::string& body, CMlTemplate* parent) {
-  std::vector<std::string> c = SplitCommands(body);
+bool vqf_reader::ReadRoot(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent) {
+  std::vector<std::string_view> c = SplitCommands(body);
   bool indexed = kind == 12 || kind == 62;
   if (c.size() < (indexed ? 2u : 1u)) return Fail(3, "ReadRoot");
   CMlRoot* root = new CMlRoot(kind);
@@ -192,10 +192,10 @@ bool vqf_reader::ReadRoot(int kind, const std::string& attributes, const std::st
   return !indexed || ReadSlotCommand(c, 1, root->GetIndex());
 }
 
-bool vqf_reader::ReadScript(int kind, const std::string& attributes, const std::string& body,
+bool vqf_reader::ReadScript(int kind, std::string_view attributes, std::string_view body,
                             CMlTemplate* parent) {
   if (body.empty()) return Fail(3, "ReadScript");
-  std::vector<std::string> c = SplitCommands(body);
+  std::vector<std::string_view> c = SplitCommands(body);
   CMlScript* script = new CMlScript(kind);
   StyleAndAppend(script, parent, attributes, c);
   if (!ReadSlotCommand(c, 0, script->GetBase())) return false;
@@ -208,15 +208,15 @@ bool vqf_reader::ReadScript(int kind, const std::string& attributes, const std::
   return true;
 }
 
-bool vqf_reader::ReadMultiScript(const std::string& base, const std::string& attributes, const std::string& pre,
-                                 const std::string& post, CMlTemplate* parent) {
-  std::vector<std::string> b = SplitCommands(base);
-  std::vector<std::string> p = SplitCommands(pre);
-  std::vector<std::string> q = SplitCommands(post);
+bool vqf_reader::ReadMultiScript(std::string_view base, std::string_view attributes, std::string_view pre,
+                                 std::string_view post, CMlTemplate* parent) {
+  std::vector<std::string_view> b = SplitCommands(base);
+  std::vector<std::string_view> p = SplitCommands(pre);
+  std::vector<std::string_view> q = SplitCommands(post);
   CMlMultiScript* node = new CMlMultiScript(static_cast<int32_t>(p.size()), static_cast<int32_t>(q.size()));
   StyleAndAppend(node, parent, attributes, b);
   if (!ReadContent(base, node->GetBase())) return false;
-  auto read_pairs = [&](const std::vector<std::string>& commands, bool pre_side) {
+  auto read_pairs = [&](const std::vector<std::string_view>& commands, bool pre_side) {
     for (size_t i = 0; i < commands.size(); ++i) {
       CommandInfo info;
       if (!GetCommandInfo(commands[i], info)) return false;
@@ -227,7 +227,7 @@ bool vqf_reader::ReadMultiScript(const std::string& base, const std::string& att
       } else {
         node->SetPostScriptKind(index, kind);
       }
-      std::vector<std::string> x = SplitCommands(info.body);
+      std::vector<std::string_view> x = SplitCommands(info.body);
       CMlBox* sub = pre_side ? node->GetPreSubscript(index) : node->GetPostSubscript(index);
       CMlBox* super = pre_side ? node->GetPreSuperscript(index) : node->GetPostSuperscript(index);
       int32_t both = pre_side ? 18 : 15, sub_only = pre_side ? 19 : 16;

@@ -100,7 +100,6 @@ markup_element markup_document::CreateEntityReference(const std::string& name) {
 
 markup_document::node_id markup_document::reset(std::string name) {
   nodes_.clear();
-  nodes_.reserve(64);
   created_ = true;
   root_ = add(node_kind::element, std::move(name), {});
   return root_;
@@ -164,9 +163,14 @@ void markup_document::link(node_id parent, node_id child, bool at_start) {
 
 bool markup_document::append(node_id parent, node_id child) {
   if (nodes_[static_cast<size_t>(parent)].kind != node_kind::element) return false;
-  // No node goes below itself.
-  for (node_id up = parent; up >= 0; up = nodes_[static_cast<size_t>(up)].parent) {
-    if (up == child) return false;
+  // No node goes below itself. A child without children of its own is no
+  // ancestor of anything: the walk up is only needed for one that has them
+  // (elements are mostly appended while still empty).
+  if (parent == child) return false;
+  if (nodes_[static_cast<size_t>(child)].first_child >= 0) {
+    for (node_id up = parent; up >= 0; up = nodes_[static_cast<size_t>(up)].parent) {
+      if (up == child) return false;
+    }
   }
   detach(child);
   link(parent, child, false);

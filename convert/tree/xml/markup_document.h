@@ -17,6 +17,7 @@
 // characters only when written, by the same rules as the wrapper's
 // (xml_wide_text: control bytes other than TAB, LF and CR become '?').
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -138,7 +139,9 @@ class markup_document {
   void set_value(node_id element, std::string name, std::string value);
   std::string text(bool pretty, bool ascii) const;
 
-  std::vector<node> nodes_;
+  // A deque: a large document grows without moving the nodes it holds (a
+  // vector moved every node at each doubling, most of an SVG picture's time).
+  std::deque<node> nodes_;
   node_id root_ = -1;
   bool created_ = false;
   std::string prefix_;

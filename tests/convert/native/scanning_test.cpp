@@ -72,7 +72,52 @@ TEST(VqfScanning, SplitCommands) {
       {"\\T (6) {\\B{}}", {"\\T (6) {\\B{}}"}},
       {"\\C{x}(y)\\S(1)", {"\\C{x}", "\\S(1)"}},  // a group out of order belongs to no command
   };
-  for (const auto& c : cases) EXPECT_EQ(vqf_reader::SplitCommands(c.text), c.commands) << c.text;
+  for (const auto& c : cases) {
+    const std::vector<std::string_view> got = vqf_reader::SplitCommands(c.text);
+    EXPECT_EQ(strings(got.begin(), got.end()), c.commands) << c.text;
+  }
+}
+
+// With an index of the text's brackets, every group of every view into the
+// text (each start and end) is found exactly as a scan of that view finds it:
+// escapes, unclosed groups, closers past the view's end, a view that starts
+// after a backslash.
+TEST(VqfScanning, IndexedGroupsAreTheScannedOnes) {
+  const char* const texts[] = {
+      "\\T(6){\\B{\\C(a)}\\B{\\C(b)\\T(6){\\B{}}}}",
+      "(a\\)b)(c\\\\)d)[x](y{z)}",
+      "{a{b}c}}{(d",
+      "\\\\{x\\}y}(p(q)r",
+  };
+  // Every group of every view of the text: where it was found and where the scan went on.
+  const auto groups = [](std::string_view whole) {
+    std::vector<std::pair<std::string_view, size_t>> found;
+    for (size_t from = 0; from < whole.size(); ++from) {
+      for (size_t to = from + 1; to <= whole.size(); ++to) {
+        const std::string_view view = whole.substr(from, to - from);
+        for (int kind = 1; kind <= 3; ++kind) {
+          for (size_t at = 0; at < view.size(); ++at) {
+            size_t position = at;
+            const std::string_view group = vqf_reader::GetGroupView(kind, view, position);
+            found.emplace_back(group, position);
+          }
+        }
+      }
+    }
+    return found;
+  };
+  for (const char* text : texts) {
+    const auto scanned = groups(text);
+    const vqf_reader::bracket_index_scope index(text);
+    const auto indexed = groups(text);
+    ASSERT_EQ(indexed.size(), scanned.size());
+    for (size_t i = 0; i < scanned.size(); ++i) {
+      // The same view of the text, not only the same characters.
+      ASSERT_EQ(indexed[i].first.data(), scanned[i].first.data()) << text << " #" << i;
+      ASSERT_EQ(indexed[i].first.size(), scanned[i].first.size()) << text << " #" << i;
+      ASSERT_EQ(indexed[i].second, scanned[i].second) << text << " #" << i;
+    }
+  }
 }
 
 TEST(VqfScanning, CommandInfoAndNumbers) {
