@@ -12,6 +12,7 @@
 // side) is measured alone for 250 to 16,000 files.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,12 +95,27 @@ int32_t all_workers() {
   return batch_worker_count(SIZE_MAX);
 }
 
-// One run per iteration into a fresh folder; the items are the outputs of `extension` written.
+// Processor seconds of this process and of its ended children (the workers).
+double cpu_seconds_with_workers() {
+  double total = 0;
+  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage u{};
+    ::getrusage(who, &u);
+    for (const timeval& t : {u.ru_utime, u.ru_stime}) total += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  }
+  return total;
+}
+
+// One run per iteration into a fresh folder; the items are the outputs of
+// `extension` written. The counter cpu_ms_per_run is the processor time of a
+// run, the workers' included: on a machine whose other cores are busy, the
+// time a run takes says little, its processor time says what it costs.
 void batch_run(benchmark::State& state, const std::vector<std::string>& files, bool word, int32_t target,
                const char* extension) {
   const int32_t workers = static_cast<int32_t>(state.range(0));
   const fs::path out = scratch() / "out";
   int64_t equations = 0;
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(out);
@@ -113,15 +129,18 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
     // A .doc and a .docx of one name would otherwise write the same outputs.
     s.naming_mode = word ? 1 : 0;
     s.name_template = "{DOCNAME}-{#}";
+    const double cpu_before = cpu_seconds_with_workers();
     {
       CBatchConverter engine(s);
       convert_batch_files(engine, files, word, workers);
     }
+    cpu += cpu_seconds_with_workers() - cpu_before;
     state.PauseTiming();
     for (fs::directory_iterator it(out), end; it != end; ++it) equations += it->path().extension() == extension;
     state.ResumeTiming();
   }
   state.SetItemsProcessed(equations);
+  state.counters["cpu_ms_per_run"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BatchScalingLatexToSvg(benchmark::State& state) {

@@ -47,12 +47,18 @@ bool decode_result(std::string_view bytes, worker_result& r) {
   return true;
 }
 
+void append_worker_message(std::string& frames, worker_message kind, std::string_view payload) {
+  frames += static_cast<char>(kind);
+  put32(frames, static_cast<uint32_t>(payload.size()));
+  frames += payload;
+}
+
+bool write_worker_bytes(int fd, std::string_view bytes) { return write_all(fd, bytes.data(), bytes.size()); }
+
 bool send_worker_message(int fd, worker_message kind, std::string_view payload) {
   std::string frame;
   frame.reserve(payload.size() + 5);
-  frame += static_cast<char>(kind);
-  put32(frame, static_cast<uint32_t>(payload.size()));
-  frame += payload;
+  append_worker_message(frame, kind, payload);
   return write_all(fd, frame.data(), frame.size());
 }
 
@@ -63,8 +69,13 @@ bool worker_message_reader::next(worker_message& kind, std::string& payload) {
   kind = static_cast<worker_message>(pending_[at_]);
   payload.assign(pending_, at_ + 5, length);
   at_ += 5 + length;
+  // What was taken is dropped once it is most of the buffer, so a worker
+  // that always has more on the way does not grow it for ever.
   if (at_ == pending_.size()) {
     pending_.clear();
+    at_ = 0;
+  } else if (at_ > pending_.size() / 2) {
+    pending_.erase(0, at_);
     at_ = 0;
   }
   return true;

@@ -36,6 +36,17 @@ bool decode_result(std::string_view bytes, worker_result& r);
 // Writes one whole message; false when the pipe is gone.
 bool send_worker_message(int fd, worker_message kind, std::string_view payload);
 
+// Adds one message to `frames`, to be written later with others in one go.
+void append_worker_message(std::string& frames, worker_message kind, std::string_view payload);
+
+// Writes all of `bytes`; false when the pipe is gone.
+bool write_worker_bytes(int fd, std::string_view bytes);
+
+// What the run tells a worker: 32-bit words, each the index of a file to
+// convert or the answer to the question the worker waits on.
+inline constexpr uint32_t k_worker_answer_yes = 0xFFFFFFFEu;
+inline constexpr uint32_t k_worker_answer_no = 0xFFFFFFFDu;
+
 // Gathers what arrives from a worker and cuts it into messages.
 class worker_message_reader {
  public:

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -34,31 +36,82 @@ bool is_word(const std::string& file, bool word_entry) {
   return ext == ".doc" || ext == ".docx";
 }
 
+// A worker's end of its socket. What it tells the run about a file goes out
+// in one write with the file's result: a write per log line woke the run for
+// each. A question sends what came before it, then waits for its answer; the
+// files the run names meanwhile wait their turn.
+class worker_link {
+ public:
+  explicit worker_link(int fd) : fd_(fd) {}
+  worker_link(const worker_link&) = delete;
+  worker_link& operator=(const worker_link&) = delete;
+
+  void add(worker_message kind, std::string_view payload) { append_worker_message(outbox_, kind, payload); }
+  bool flush() {
+    const bool ok = write_worker_bytes(fd_, outbox_);
+    outbox_.clear();
+    return ok;
+  }
+  // The index of the next file to convert; false when the run has no more for it.
+  bool next_file(uint32_t& index) {
+    if (!named_.empty()) {
+      index = named_.front();
+      named_.pop_front();
+      return true;
+    }
+    uint32_t word = 0;
+    while (read_word(word)) {
+      if (word < k_worker_answer_no) return index = word, true;
+    }
+    return false;
+  }
+  bool answer() {
+    uint32_t word = 0;
+    while (read_word(word)) {
+      if (word == k_worker_answer_yes || word == k_worker_answer_no) return word == k_worker_answer_yes;
+      named_.push_back(word);
+    }
+    return false;
+  }
+
+ private:
+  bool read_word(uint32_t& word) {
+    char bytes[sizeof word];
+    size_t got = 0;
+    while (got < sizeof bytes) {
+      const ssize_t n = ::read(fd_, bytes + got, sizeof bytes - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      got += static_cast<size_t>(n);
+    }
+    std::memcpy(&word, bytes, sizeof word);
+    return true;
+  }
+
+  int fd_;
+  std::string outbox_;
+  std::deque<uint32_t> named_;
+};
+
 // In a worker: message boxes and the beep go to the run, which shows them in
 // source order; a question waits for the answer the run gets from the user.
 class worker_notifier final : public vq::platform::notifier {
  public:
-  explicit worker_notifier(int fd) : fd_(fd) {}
+  explicit worker_notifier(worker_link& link) : link_(link) {}
   void show_ok(std::string_view text, vq::platform::message_style style) override {
-    send_worker_message(fd_, worker_message::box, styled(text, style));
+    link_.add(worker_message::box, styled(text, style));
   }
   bool ask_yes_no(std::string_view text, vq::platform::message_style style) override {
-    if (!send_worker_message(fd_, worker_message::question, styled(text, style))) return false;
-    char answer = 0;
-    for (;;) {
-      const ssize_t n = ::read(fd_, &answer, 1);
-      if (n == 1) return answer == 'Y';
-      if (n < 0 && errno == EINTR) continue;
-      return false;
-    }
+    link_.add(worker_message::question, styled(text, style));
+    return link_.flush() && link_.answer();
   }
-  void beep() override { send_worker_message(fd_, worker_message::beep, {}); }
+  void beep() override { link_.add(worker_message::beep, {}); }
 
  private:
   static std::string styled(std::string_view text, vq::platform::message_style style) {
     return static_cast<char>(style) + std::string(text);
   }
-  int fd_;
+  worker_link& link_;
 };
 
 // The first line of a question: which question it is, whatever it names after.
@@ -109,6 +162,7 @@ class batch_workers {
       if (replay_head()) continue;
       wait_for_workers();
     }
+    if (engine_.logging()) engine_.log_.flush();
     engine_.s_.counter = final_counter_;
   }
 
@@ -122,19 +176,23 @@ class batch_workers {
     bool has_result = false;
     worker_result result;
   };
+  static constexpr size_t k_files_held = 4;
+
   // A worker process converts one file after another, each when the run sends
   // its index; it is started once, so what it makes ready serves every file.
   struct worker {
     pid_t pid = -1;
     int fd = -1;  // the run's end of the worker's socket
-    size_t file = SIZE_MAX;  // the file it converts, SIZE_MAX when idle
+    std::deque<size_t> files;  // the file it converts, then those named to it next; empty when idle
     worker_message_reader reader;
   };
 
-  // Gives every idle worker the next file, starting workers up to the limit.
+  // Gives every worker its next file, starting workers up to the limit. While
+  // many files remain, a worker also holds the files after its current one
+  // (up to k_files_held), so it goes on without waiting for the run to take
+  // its result; near the end each holds fewer and at last one, so that no file
+  // waits behind another while a worker is idle.
   void hand_out() {
-    for (worker& w : workers_running_)
-      if (w.file == SIZE_MAX && next_ < jobs_.size()) give(w, next_++);
     while (static_cast<int32_t>(workers_running_.size()) < workers_ && next_ < jobs_.size()) {
       worker w;
       if (!start(w)) {
@@ -144,15 +202,25 @@ class batch_workers {
       workers_running_.push_back(std::move(w));
       give(workers_running_.back(), next_++);
     }
+    for (size_t depth = 1; depth <= k_files_held; ++depth) {
+      for (worker& w : workers_running_) {
+        const size_t left = jobs_.size() - next_;
+        if (left == 0 || (depth > 1 && left < depth * workers_running_.size())) break;
+        if (w.files.size() < depth) give(w, next_++);
+      }
+    }
   }
 
   void give(worker& w, size_t index) {
-    const uint32_t i = static_cast<uint32_t>(index);
-    if (::send(w.fd, &i, sizeof i, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof i)) {
+    if (!send_word(w, static_cast<uint32_t>(index))) {
       jobs_[index].in_process = true;  // a worker that cannot be reached: the file converts here
       return;
     }
-    w.file = index;
+    w.files.push_back(index);
+  }
+
+  static bool send_word(const worker& w, uint32_t word) {
+    return ::send(w.fd, &word, sizeof word, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof word);
   }
 
   bool start(worker& w) {
@@ -177,23 +245,21 @@ class batch_workers {
 
   // In the worker: converts each file the run names and reports on it; never returns.
   [[noreturn]] void work(int fd) {
-    vq::platform::set_notifier(std::make_unique<worker_notifier>(fd));
+    worker_link link(fd);
+    vq::platform::set_notifier(std::make_unique<worker_notifier>(link));
     CBatchConverter& e = engine_;
-    e.log_sink_ = [fd](const std::string& text) { send_worker_message(fd, worker_message::log, text); };
+    e.log_sink_ = [&link](const std::string& text) { link.add(worker_message::log, text); };
     app_run_state& state = get_run_state();
     for (;;) {
       uint32_t index = 0;
-      ssize_t n;
-      while ((n = ::read(fd, &index, sizeof index)) < 0 && errno == EINTR) {
-      }
-      if (n != static_cast<ssize_t>(sizeof index) || index >= jobs_.size()) ::_exit(0);
+      if (!link.next_file(index) || index >= jobs_.size()) ::_exit(0);
       if (batch_workers_test_hook()) batch_workers_test_hook()(index);
       e.s_.counter = jobs_[index].counter;
       e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
       e.written_by_file_.clear();
       state.missing_fonts.clear();
       const bool ok = word_entry_ ? e.ConvertWordFile(files_[index]) : e.ConvertFile(files_[index]);
-      for (const fs::path& p : e.written_by_file_) send_worker_message(fd, worker_message::written, p.string());
+      for (const fs::path& p : e.written_by_file_) link.add(worker_message::written, p.string());
       worker_result r;
       r.ok = ok;
       r.total = e.total_;
@@ -205,7 +271,8 @@ class batch_workers {
       r.alert_older_format = state.alert_older_format;
       r.alert_newer_format = state.alert_newer_format;
       r.missing_fonts = state.missing_fonts;
-      if (!send_worker_message(fd, worker_message::result, encode_result(r))) ::_exit(0);
+      link.add(worker_message::result, encode_result(r));
+      if (!link.flush()) ::_exit(0);
     }
   }
 
@@ -233,10 +300,7 @@ class batch_workers {
     const std::string_view text = payload.empty() ? std::string_view() : std::string_view(payload).substr(1);
     switch (kind) {
       case worker_message::log:
-        if (engine_.logging()) {
-          engine_.log_ << payload;
-          engine_.log_.flush();
-        }
+        if (engine_.logging()) engine_.log_ << payload;  // flushed before the run waits again
         break;
       case worker_message::box: n.show_ok(text, style()); break;
       case worker_message::beep: n.beep(); break;
@@ -246,9 +310,8 @@ class batch_workers {
         const bool declined = declined_.contains(std::string(question_kind(text)));
         const bool yes = !declined && n.ask_yes_no(text, style());
         if (!yes) declined_.insert(std::string(question_kind(text)));
-        const char answer = yes ? 'Y' : 'N';
         for (const worker& w : workers_running_)
-          if (w.file == head_) ::send(w.fd, &answer, 1, MSG_NOSIGNAL);
+          if (!w.files.empty() && w.files.front() == head_) send_word(w, yes ? k_worker_answer_yes : k_worker_answer_no);
         break;
       }
       case worker_message::written: engine_.written_.insert(fs::path(payload)); break;
@@ -282,6 +345,7 @@ class batch_workers {
 
   // Waits until a worker sends something or ends.
   void wait_for_workers() {
+    if (engine_.logging()) engine_.log_.flush();
     std::vector<pollfd> fds;
     for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
     if (fds.empty()) return;
@@ -297,8 +361,12 @@ class batch_workers {
         sort_messages(w);
         continue;
       }
-      // The worker died (or could not go on): the file it had ends without a result.
-      if (w.file != SIZE_MAX) jobs_[w.file].ended = true;
+      // The worker died (or could not go on): the file it had ends without a
+      // result, and those it had not started convert here in their turn.
+      for (size_t at = 0; at < w.files.size(); ++at) {
+        if (at == 0) jobs_[w.files[at]].ended = true;
+        else jobs_[w.files[at]].in_process = true;
+      }
       stop(w);
       workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
     }
@@ -308,12 +376,12 @@ class batch_workers {
   void sort_messages(worker& w) {
     worker_message kind;
     std::string payload;
-    while (w.file != SIZE_MAX && w.reader.next(kind, payload)) {
-      job& j = jobs_[w.file];
+    while (!w.files.empty() && w.reader.next(kind, payload)) {
+      job& j = jobs_[w.files.front()];
       if (kind == worker_message::result) {
         j.has_result = decode_result(payload, j.result);
         j.ended = true;
-        w.file = SIZE_MAX;
+        w.files.pop_front();
       } else {
         j.messages.emplace_back(kind, std::move(payload));
       }

@@ -27,12 +27,17 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 // stands (native text breaks every record onto a line of its own, and copying
 // a long header only to drop its line ends cost more than reading it).
 bool line_ends_between_records(std::string_view text) {
-  const bool has_lf = memchr(text.data(), '\n', text.size()) != nullptr;
+  // The next CR and LF are each looked for again only once passed: a text
+  // without CRs was scanned to its end for one at every line.
+  auto next_of = [&](char c, size_t from) {
+    const void* at = from < text.size() ? memchr(text.data() + from, c, text.size() - from) : nullptr;
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : text.size();
+  };
+  size_t next_cr = next_of('\r', 0), next_lf = next_of('\n', 0);
   auto next_line_end = [&](size_t from) {
-    const void* cr = from < text.size() ? memchr(text.data() + from, '\r', text.size() - from) : nullptr;
-    size_t at = cr ? static_cast<size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
-    if (has_lf) at = std::min(at, text.find('\n', from));
-    return at;
+    if (next_cr < from) next_cr = next_of('\r', from);
+    if (next_lf < from) next_lf = next_of('\n', from);
+    return std::min(next_cr, next_lf);
   };
   for (size_t at = next_line_end(0); at < text.size();) {
     size_t end = at;

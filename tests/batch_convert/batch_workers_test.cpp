@@ -187,6 +187,57 @@ TEST_F(batch_workers_test, AQuestionDeclinedOnceIsNotAskedAgain) {
   }
 }
 
+// Long runs: a worker holds the file after its current one while many remain.
+// One that dies loses only the file it was converting; the file named to it
+// next is converted all the same.
+TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsCurrentFileInALongRun) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 16; ++i) {
+    const fs::path file = dir_ / "src" / ("e" + std::to_string(i) + ".vqf");
+    write_text(file, corpus_text(i % 2 ? "accent_sum.vqf" : "quadratic_formula.vqf"));
+    files.push_back(file.string());
+  }
+  batch_settings s;
+  s.target = target_native;
+  const run_outcome sequential = run(files, s, 1);
+  batch_workers_test_hook() = [](size_t index) {
+    if (index == 3) ::_exit(3);
+  };
+  const run_outcome parallel = run(files, s, 2);
+  batch_workers_test_hook() = nullptr;
+  EXPECT_EQ(sequential.summary, "16 of 16 files converted");
+  EXPECT_EQ(parallel.summary, "15 of 16 files converted");
+  std::map<std::string, std::string> expected = sequential.outputs;
+  std::erase_if(expected, [](const auto& output) { return output.first.starts_with("e3."); });
+  EXPECT_EQ(expected.size(), sequential.outputs.size() - 1);
+  EXPECT_EQ(parallel.outputs, expected);
+}
+
+// A worker that waits for the answer to a question may already have been
+// named its next file: the answer still reaches it, and the file is converted after.
+TEST_F(batch_workers_test, QuestionsInALongRunAreAnsweredInSourceOrder) {
+  std::string old_text = corpus_text("accent_sum.vqf");
+  old_text.replace(old_text.find("\\VERSION(5, 7, 0)"), 17, "\\VERSION(5, 1, 0)");
+  std::vector<std::string> files;
+  for (int i = 0; i < 12; ++i) {
+    files.push_back((dir_ / "src" / ("p" + std::to_string(i) + ".vqf")).string());
+    write_text(files.back(), old_text);
+  }
+  batch_settings s;
+  s.target = target_native;
+  s.apply_style_set = 1;
+  s.style_set_name = "Factory Setting";
+  run_outcome outcomes[2];
+  for (int32_t workers : {1, 2}) {
+    get_user_settings().AlertDiffFormat = 1;
+    notes_->script_answers({true, false});
+    outcomes[workers - 1] = run(files, s, workers);
+    EXPECT_EQ(notes_->count(recording_notifier::kind::yes_no), 2u) << workers;
+  }
+  EXPECT_EQ(outcomes[0].summary, "12 of 12 files converted");
+  expect_same(outcomes[0], outcomes[1]);
+}
+
 TEST(batch_workers, FilesThatShareOutputsRunOneAfterAnother) {
   struct run_case {
     std::vector<std::string> files;

@@ -1,5 +1,6 @@
 #include "convert/tree/settings/CMlPreference.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "convert/tree/report/conversion_report.h"
@@ -64,6 +65,29 @@ bool is_letter_or_digit(char c) {
 
 void CMlPreference::LoadDefaults(int platform, int creator_version) {
   bool old_windows = platform == 0 && creator_version < 372;
+  // Every foreign-format read starts from the defaults: the records of each
+  // kind are built once and copied into an empty preference.
+  if (set_names_.empty() && styles_.empty() && sizes_.empty() && spacings_.empty() && gap_rows_.empty() &&
+      radical_.empty() && vq_fonts_.empty() && fonts_.empty() && parameter_records_.empty() && colors_.empty() &&
+      background_colors_.empty() && sum_options_.empty() && integral_options_.empty() &&
+      show_baseline_options_.empty()) {
+    static const CMlPreference k_defaults[3] = {default_records(0, false), default_records(0, true),
+                                                default_records(1, false)};
+    const int32_t kept_size = latex_document_size_;
+    *this = k_defaults[platform == 0 ? (old_windows ? 1 : 0) : 2];
+    latex_document_size_ = kept_size;
+    return;
+  }
+  AppendDefaults(platform, old_windows);
+}
+
+CMlPreference CMlPreference::default_records(int platform, bool old_windows) {
+  CMlPreference p;
+  p.AppendDefaults(platform, old_windows);
+  return p;
+}
+
+void CMlPreference::AppendDefaults(int platform, bool old_windows) {
   if (!old_windows) set_names_.push_back(platform == 0 ? "User Setting" : "Default Setting");
   int style_count = old_windows ? 8 : 11;
   for (int i = 0; i < style_count; ++i) styles_.push_back({i, k_default_style_fonts[i], k_default_style_bits[i]});
@@ -229,6 +253,39 @@ int CMlPreference::ParseLatexSizeCommand(const std::string& text, size_t positio
 }
 
 std::string CMlPreference::GenerateVqf(const ImportSettings& settings) const {
+  // Most reads write the default block: the last block written is kept with
+  // the records it came from, and written again only when they differ.
+  struct written_block {
+    int16_t platform = -1;
+    std::vector<std::string> set_names;
+    std::vector<Color> colors;
+    std::vector<int32_t> background_colors, sum_options, integral_options, show_baseline_options;
+    std::string text;
+  };
+  thread_local written_block last;
+  auto same_colors = [&] {
+    return std::equal(colors_.begin(), colors_.end(), last.colors.begin(), last.colors.end(),
+                      [](const Color& a, const Color& b) {
+                        return a.index == b.index && a.name == b.name && a.red == b.red && a.green == b.green &&
+                               a.blue == b.blue && a.fourth == b.fourth;
+                      });
+  };
+  if (last.platform == settings.Platform && last.set_names == set_names_ && same_colors() &&
+      last.background_colors == background_colors_ && last.sum_options == sum_options_ &&
+      last.integral_options == integral_options_ && last.show_baseline_options == show_baseline_options_)
+    return last.text;
+  last.text = WriteSettingBlock(settings);
+  last.platform = settings.Platform;
+  last.set_names = set_names_;
+  last.colors = colors_;
+  last.background_colors = background_colors_;
+  last.sum_options = sum_options_;
+  last.integral_options = integral_options_;
+  last.show_baseline_options = show_baseline_options_;
+  return last.text;
+}
+
+std::string CMlPreference::WriteSettingBlock(const ImportSettings& settings) const {
   using vq::platform::format_printf;
   // The native reader takes colour components as 16-bit values; Windows
   // records hold fractions, which are scaled up rather than truncated to 0 or 1.

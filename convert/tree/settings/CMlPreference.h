@@ -92,6 +92,9 @@ class CMlPreference {
   const std::vector<Color>& GetColors() const { return colors_; }
 
  private:
+  static CMlPreference default_records(int platform, bool old_windows);
+  void AppendDefaults(int platform, bool old_windows);
+  std::string WriteSettingBlock(const ImportSettings& settings) const;
   const int32_t* LatexThresholds() const;
 
   std::vector<std::string> set_names_;

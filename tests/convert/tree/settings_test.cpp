@@ -152,6 +152,25 @@ TEST(Preference, ColoursAreFoundOrAdded) {
   EXPECT_EQ(rgb, 0xFF007Fu);  // components held inside a byte
 }
 
+// Reads start from shared default records and reuse the block written last:
+// neither may carry one read's records into the next.
+TEST(Preference, DefaultsAndTheLastBlockAreNotShared) {
+  CMlPreference first;
+  first.LoadDefaults(0, 842);
+  const std::string defaults = first.GenerateVqf(ImportSettings{});
+  first.FindOrAddColor(0xFF0000, 1, 0);
+  const std::string with_red = first.GenerateVqf(ImportSettings{});
+  EXPECT_NE(with_red.find("\\CLR(128,Color 128,1,1,65535,0,0,0,1.0)"), std::string::npos);
+  ImportSettings mac_settings;
+  mac_settings.Platform = 1;  // the same records, their components written as Mac values
+  EXPECT_NE(first.GenerateVqf(mac_settings).find("\\CLR(128,Color 128,1,1,1,0,0,0,1.0)"), std::string::npos);
+  CMlPreference second;
+  second.LoadDefaults(0, 842);
+  EXPECT_EQ(second.GetColors().size(), 1u);
+  EXPECT_EQ(second.GenerateVqf(ImportSettings{}), defaults);
+  EXPECT_EQ(first.GenerateVqf(ImportSettings{}), with_red);
+}
+
 TEST(Preference, FontsAndStyles) {
   CMlPreference p;
   p.LoadDefaults(0, 842);
