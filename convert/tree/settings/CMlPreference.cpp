@@ -1,6 +1,5 @@
 #include "convert/tree/settings/CMlPreference.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "convert/tree/report/conversion_report.h"
@@ -263,14 +262,7 @@ std::string CMlPreference::GenerateVqf(const ImportSettings& settings) const {
     std::string text;
   };
   thread_local written_block last;
-  auto same_colors = [&] {
-    return std::equal(colors_.begin(), colors_.end(), last.colors.begin(), last.colors.end(),
-                      [](const Color& a, const Color& b) {
-                        return a.index == b.index && a.name == b.name && a.red == b.red && a.green == b.green &&
-                               a.blue == b.blue && a.fourth == b.fourth;
-                      });
-  };
-  if (last.platform == settings.Platform && last.set_names == set_names_ && same_colors() &&
+  if (last.platform == settings.Platform && last.set_names == set_names_ && last.colors == colors_ &&
       last.background_colors == background_colors_ && last.sum_options == sum_options_ &&
       last.integral_options == integral_options_ && last.show_baseline_options == show_baseline_options_)
     return last.text;

@@ -33,6 +33,7 @@ class CMlPreference {
     std::string name;
     double red = 0, green = 0, blue = 0;  // 0-1 on Windows, 0-65535 on Mac
     double fourth = 1.0;
+    friend bool operator==(const Color&, const Color&) = default;
   };
 
   CMlPreference() = default;
