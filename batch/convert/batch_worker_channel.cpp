@@ -55,13 +55,6 @@ void append_worker_message(std::string& frames, worker_message kind, std::string
 
 bool write_worker_bytes(int fd, std::string_view bytes) { return write_all(fd, bytes.data(), bytes.size()); }
 
-bool send_worker_message(int fd, worker_message kind, std::string_view payload) {
-  std::string frame;
-  frame.reserve(payload.size() + 5);
-  append_worker_message(frame, kind, payload);
-  return write_all(fd, frame.data(), frame.size());
-}
-
 bool worker_message_reader::next(worker_message& kind, std::string& payload) {
   if (pending_.size() - at_ < 5) return false;
   const size_t length = get32(pending_, at_ + 1);

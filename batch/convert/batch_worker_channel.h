@@ -10,7 +10,7 @@ enum class worker_message : char {
   log = 'L',         // text for the conversion log
   box = 'S',         // a message box: style byte, then the text
   beep = 'B',        // the error beep
-  question = 'Q',    // a Yes/No box: style byte, then the text; the worker waits for one answer byte
+  question = 'Q',    // a Yes/No box: style byte, then the text; the worker waits for the answer word
   written = 'W',     // an output the file wrote (its canonical path)
   result = 'R',      // the file's counts and the run state it leaves: see worker_result
 };
@@ -32,9 +32,6 @@ struct worker_result {
 
 std::string encode_result(const worker_result& r);
 bool decode_result(std::string_view bytes, worker_result& r);
-
-// Writes one whole message; false when the pipe is gone.
-bool send_worker_message(int fd, worker_message kind, std::string_view payload);
 
 // Adds one message to `frames`, to be written later with others in one go.
 void append_worker_message(std::string& frames, worker_message kind, std::string_view payload);
