@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The first read of a large markup input in a process of its own: wall time,
-peak memory (max RSS) and minor page faults of one process per read, as
-/usr/bin/time reports them, over several runs (minimum, median, maximum).
+processor time (user and system), peak memory (max RSS) and minor page faults
+of one process per read, as /usr/bin/time reports them, over several runs
+(minimum, median, maximum). A refusal at the equation's limits is a read too.
 
     bench/fresh-read.py BUILD [--size BYTES] [--runs N] [--only NAME]
 
@@ -76,16 +77,18 @@ def inputs(size):
 
 
 def one_run(build, command, path, out):
-    """(seconds, max RSS in KB, minor faults) of one process, or None when it failed."""
+    """(wall s, processor s, max RSS in KB, minor faults, refused) of one process,
+    or None when it failed; a refusal at the equation's limits counts as a read."""
     argv = [os.path.join(build, command[0])] + [a.format(file=path, out=out) for a in command[1:]]
-    timed = ["/usr/bin/time", "-f", "%e %M %R"] + argv
+    timed = ["/usr/bin/time", "-f", "%e %U %S %M %R"] + argv
     done = subprocess.run(timed, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    last = done.stderr.strip().splitlines()[-1] if done.stderr.strip() else ""
-    if done.returncode != 0:
+    lines = done.stderr.strip().splitlines()
+    refused = any("too large" in line or "nested too deeply" in line for line in lines)
+    if done.returncode != 0 and not refused:
         sys.stderr.write(" ".join(argv) + " failed:\n" + done.stderr)
         return None
-    seconds, rss, faults = last.split()
-    return float(seconds), int(rss), int(faults)
+    wall, user, system, rss, faults = lines[-1].split()
+    return float(wall), float(user) + float(system), int(rss), int(faults), refused
 
 
 def main():
@@ -96,9 +99,9 @@ def main():
     size = int(arg("--size", str(1 << 20)))
     runs = int(arg("--runs", "5"))
     only = arg("--only", "")
-    print(f"{size} bytes, {runs} runs; wall s, max RSS MB, minor faults (min / median / max)")
-    print(f"| input | wall s | max RSS MB | minor faults | RSS bytes per input byte |")
-    print(f"|---|---|---|---|---|")
+    print(f"{size} bytes, {runs} runs (minimum / median / maximum)")
+    print("| input | wall s | processor s | max RSS MB | minor faults | RSS bytes per input byte |")
+    print("|---|---|---|---|---|---|")
     with tempfile.TemporaryDirectory(prefix="vq_fresh_read_") as folder:
         for name, file_name, data, command in inputs(size):
             if only and only.lower() not in name.lower():
@@ -113,18 +116,18 @@ def main():
                     break
                 results.append(r)
             if not results:
-                print(f"| {name} | failed | | | |")
+                print(f"| {name} | failed | | | | |")
                 continue
 
-            def spread(values, fmt):
+            def spread(k, fmt):
+                values = [r[k] for r in results]
                 return " / ".join(fmt(v) for v in (min(values), statistics.median(values), max(values)))
 
-            seconds = [r[0] for r in results]
-            rss = [r[1] / 1024 for r in results]
-            faults = [r[2] for r in results]
-            per_byte = statistics.median(r[1] * 1024 for r in results) / size
-            print(f"| {name} | {spread(seconds, lambda v: f'{v:.2f}')} | {spread(rss, lambda v: f'{v:.0f}')} | "
-                  f"{spread(faults, lambda v: f'{v:.0f}')} | {per_byte:.0f} |", flush=True)
+            per_byte = statistics.median(r[2] * 1024 for r in results) / size
+            label = name + (" (refused)" if results[0][4] else "")
+            print(f"| {label} | {spread(0, lambda v: f'{v:.2f}')} | {spread(1, lambda v: f'{v:.2f}')} | "
+                  f"{spread(2, lambda v: f'{v / 1024:.0f}')} | {spread(3, lambda v: f'{v:.0f}')} | {per_byte:.0f} |",
+                  flush=True)
     return 0
 
 
