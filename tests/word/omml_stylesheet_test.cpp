@@ -65,7 +65,8 @@ TEST(omml_stylesheet, RunStylesBecomeMathvariants) {
       {"a roman run keeps its style", run("<m:sty m:val=\"b\"/><m:scr m:val=\"roman\"/>", "x"),
        "<mml:mi mathvariant=\"bold\">x</mml:mi>"},
       {"a function's name is upright", "<m:func><m:fName><m:r><m:t>f</m:t></m:r></m:fName><m:e/></m:func>",
-       "<mml:mrow><mml:mi mathvariant=\"normal\">f</mml:mi></mml:mrow>"},
+       "<mml:mrow><mml:mrow><mml:mi mathvariant=\"normal\">f</mml:mi></mml:mrow><mml:mo>\xE2\x81\xA1</mml:mo>"
+       "<mml:mrow/></mml:mrow>"},
       {"monospace", run("<m:scr m:val=\"monospace\"/>", "x"), "<mml:mi mathvariant=\"monospace\">x</mml:mi>"},
       {"bold digits", run("<m:sty m:val=\"b\"/>", "12"), "<mml:mn mathvariant=\"bold\">12</mml:mn>"},
       {"normal text is text", run("<m:nor/><m:sty m:val=\"p\"/>", " if "), "<mml:mtext> if </mml:mtext>"},
