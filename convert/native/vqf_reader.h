@@ -64,14 +64,22 @@ class vqf_reader {
     bracket_index_scope(const bracket_index_scope&) = delete;
     bracket_index_scope& operator=(const bracket_index_scope&) = delete;
 
-    // The end of the group that opens at `open` of `text` (a view into the
-    // indexed text): the position after its closer, or 0 when the index
-    // cannot tell (the scan then decides).
-    static size_t group_end(std::string_view text, size_t open);
+    // Where the group that opens at `open` of `text` (a view into the
+    // indexed text) ends, as a scan of the view finds it.
+    struct group_answer {
+      bool known = false;   // false: the index cannot tell (no index, or an escape before the view)
+      bool closed = false;  // the view holds its closer; else the group runs to the view's end
+      size_t end = 0;       // closed: the position after the closer
+    };
+    static group_answer group_end(std::string_view text, size_t open);
+
+    // Marks an opener whose closer the whole text does not hold.
+    static constexpr uint32_t k_never_closed = UINT32_MAX;
 
    private:
     std::string_view text_;
-    std::vector<uint32_t> closer_;  // per opener: its closer's position + 1; 0 for none
+    // Per opener: its closer's position + 1, or k_never_closed; 0 for any other byte.
+    std::vector<uint32_t> closer_;
     const bracket_index_scope* outer_;
   };
 

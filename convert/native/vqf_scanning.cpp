@@ -30,9 +30,13 @@ thread_local const vqf_reader::bracket_index_scope* t_bracket_index = nullptr;
 // Scans one group from the opener at `open`; returns the position after its
 // closer (or the text's end) and, when asked, the text inside.
 size_t scan_group(int kind, std::string_view text, size_t open, std::string_view* inside) {
-  if (const size_t end = vqf_reader::bracket_index_scope::group_end(text, open); end != 0) {
-    if (inside != nullptr) *inside = text.substr(open + 1, end - open - 2);
-    return end;
+  if (const auto answer = vqf_reader::bracket_index_scope::group_end(text, open); answer.known) {
+    if (!answer.closed) {
+      if (inside != nullptr) *inside = text.substr(open + 1);
+      return text.size();
+    }
+    if (inside != nullptr) *inside = text.substr(open + 1, answer.end - open - 2);
+    return answer.end;
   }
   char opener = opener_of(kind), closer = closer_of(kind);
   int depth = 0;
@@ -63,7 +67,7 @@ size_t scan_group(int kind, std::string_view text, size_t open, std::string_view
 vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
     : text_(text), outer_(t_bracket_index) {
   // Positions are kept in 32 bits: a longer text is scanned as it comes.
-  if (text.size() >= UINT32_MAX) return;
+  if (text.size() >= k_never_closed) return;
   closer_.assign(text.size(), 0);
   // One stack of open brackets per kind; a bracket after an odd run of
   // backslashes is escaped, as for the scan.
@@ -93,26 +97,31 @@ vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
       stack.pop_back();
     }
   }
+  for (const std::vector<uint32_t>& stack : open) {
+    for (const uint32_t at : stack) closer_[at] = k_never_closed;
+  }
   t_bracket_index = this;
 }
 
 vqf_reader::bracket_index_scope::~bracket_index_scope() { t_bracket_index = outer_; }
 
-size_t vqf_reader::bracket_index_scope::group_end(std::string_view text, size_t open) {
+vqf_reader::bracket_index_scope::group_answer vqf_reader::bracket_index_scope::group_end(std::string_view text,
+                                                                                        size_t open) {
   const bracket_index_scope* index = t_bracket_index;
-  if (index == nullptr || index->closer_.empty()) return 0;
+  if (index == nullptr || index->closer_.empty()) return {};
   const char* base = index->text_.data();
   const std::less<const char*> before;
-  if (before(text.data(), base) || before(base + index->text_.size(), text.data() + text.size())) return 0;
+  if (before(text.data(), base) || before(base + index->text_.size(), text.data() + text.size())) return {};
   const size_t start = static_cast<size_t>(text.data() - base);
   // The scan sees the backslashes of the view only: the index agrees with it
   // when none stands just before the view.
-  if (start != 0 && base[start - 1] == '\\') return 0;
+  if (start != 0 && base[start - 1] == '\\') return {};
   const uint32_t closer = index->closer_[start + open];
-  if (closer == 0) return 0;
-  // A closer past the view's end is not the scan's answer.
-  const size_t end = closer - start;
-  return end <= text.size() ? end : 0;
+  if (closer == 0) return {};
+  // An opener never closed, or closed past the view's end: the scan of the
+  // view meets no closer of its own and runs to the view's end.
+  if (closer == k_never_closed || closer - start > text.size()) return {true, false, 0};
+  return {true, true, closer - start};
 }
 
 std::string vqf_reader::GetGroup(int kind, std::string_view text, size_t& position) {

@@ -155,5 +155,46 @@ TEST_F(ReaderTest, LatexTreeOfExactlyTheNestingLimitIsReadAndOneLevelMoreIsRefus
   EXPECT_EQ(outcome(k_latex, "$" + nested("\\sqrt{", "", "}", 128) + "$"), k_too_deep);
 }
 
+// A command whose argument is a command with arguments of its own is read
+// from the tokens its chain was cut into once: the tree is the one the same
+// chain written with each argument in its group gives, at any length below
+// the limit and with options, second arguments and lines or accents between.
+TEST_F(ReaderTest, ChainedCommandsReadAsTheirGroupedForms) {
+  const struct {
+    std::string chain;
+    std::string grouped;
+  } latex_cases[] = {
+      {"$\\sqrt\\sqrt\\sqrt x$", "$\\sqrt{\\sqrt{\\sqrt{x}}}$"},
+      {"$" + repeated("\\sqrt", 120) + " x$", "$" + nested("\\sqrt{", "x", "}", 120) + "$"},
+      {"$\\sqrt[3]\\sqrt[n]\\cbrt x$", "$\\sqrt[3]{\\sqrt[n]{\\cbrt{x}}}$"},
+      {"$\\frac\\sqrt a\\sqrt\\bar b+c$", "$\\frac{\\sqrt{a}}{\\sqrt{\\bar{b}}}+c$"},
+      {"$\\overline\\hat\\vec\\mathbf\\sqrt x$", "$\\overline{\\hat{\\vec{\\mathbf{\\sqrt{x}}}}}$"},
+      {"$\\fbox\\phantom\\overrightarrow\\frac12$", "$\\fbox{\\phantom{\\overrightarrow{\\frac{1}{2}}}}$"},
+  };
+  for (const auto& c : latex_cases) {
+    std::string chain, grouped;
+    ASSERT_TRUE(k_latex(c.chain, chain)) << c.chain << ": " << error_text();
+    ASSERT_TRUE(k_latex(c.grouped, grouped)) << c.grouped << ": " << error_text();
+    EXPECT_EQ(content_of(chain), content_of(grouped)) << c.chain;
+  }
+  const struct {
+    std::string chain;
+    std::string grouped;
+  } asciimath_cases[] = {
+      {"sqrt sqrt sqrt x", "sqrt(sqrt(sqrt(x)))"},
+      {repeated("sqrt ", 120) + "x", nested("sqrt(", "x", ")", 120)},
+      {"root 3 root n sqrt x", "root(3)(root(n)(sqrt(x)))"},
+      {"hat bar sqrt x + ul vec sqrt y", "hat(bar(sqrt(x))) + ul(vec(sqrt(y)))"},
+      {"stackrel sqrt a sqrt hat b", "stackrel(sqrt(a))(sqrt(hat(b)))"},
+      {"sqrt sqrt (a+b)/2", "sqrt(sqrt(a+b))/2"},
+  };
+  for (const auto& c : asciimath_cases) {
+    std::string chain, grouped;
+    ASSERT_TRUE(k_asciimath(c.chain, chain)) << c.chain << ": " << error_text();
+    ASSERT_TRUE(k_asciimath(c.grouped, grouped)) << c.grouped << ": " << error_text();
+    EXPECT_EQ(content_of(chain), content_of(grouped)) << c.chain;
+  }
+}
+
 }  // namespace
 }  // namespace readers_test

@@ -83,6 +83,7 @@ bool CMlAsciiMath::ReadAsciiMath(const std::string& text) {
     depth_ = 0;
     argument_depth_ = 0;
     refused_ = false;
+    reading_ = nullptr;
     if (!ReadTop(text, line)) return false;
     if (!WithinDepthLimit("CMlAsciiMath::ReadAsciiMath")) return false;
     FinishTree();

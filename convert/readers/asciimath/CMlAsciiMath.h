@@ -8,6 +8,7 @@
 // its operands back through ReadExpression; false means an error was reported.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct AsciiMathElement {
   std::vector<std::string> delimiters;  // group: opener, closer; matrix: rows, columns
   std::vector<std::string> arguments;   // command arguments; group inner text; matrix cells
   CMlAttribute attribute;
+  // Per argument, the element the tokenizer found it to be when that element
+  // is a construct with arguments of its own ("sqrt" in "sqrt sqrt x"), else
+  // null: reading the argument then takes it as it stands instead of cutting
+  // its text again, level after level of a chain.
+  std::vector<std::shared_ptr<const AsciiMathElement>> parsed;
 };
 
 // The elements of one text, in order. A long row holds hundreds of thousands:
@@ -84,8 +90,13 @@ class CMlAsciiMath : public foreign_reader {
 
   // The read was refused at an equation limit (reported); nothing more is read.
   bool Refuse(input_refusal why, const char* location);
+  // The element the tokenizer found `text` to be, when `text` is an argument
+  // of the element being read and that element is one cutting the text again
+  // gives unchanged; else null.
+  const AsciiMathElement* ParsedArgument(const std::string& text) const;
 
   int depth_ = 0;           // nesting of ReadExpression
   int argument_depth_ = 0;  // commands read as arguments of commands ("sqrt sqrt x")
   bool refused_ = false;
+  const AsciiMathElement* reading_ = nullptr;  // the element ReadElement is reading
 };

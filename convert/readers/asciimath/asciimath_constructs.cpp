@@ -74,6 +74,13 @@ int32_t CMlAsciiMath::GetFenceCode(const std::string& delimiter) { return code_o
 
 bool CMlAsciiMath::ReadElement(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
                                const AsciiMathElement* following, bool* consumed) {
+  // The construct readers read this element's arguments: ParsedArgument finds them here.
+  struct reading_scope {
+    const AsciiMathElement*& reading;
+    const AsciiMathElement* saved;
+    reading_scope(const AsciiMathElement*& r, const AsciiMathElement* now) : reading(r), saved(r) { r = now; }
+    ~reading_scope() { reading = saved; }
+  } scope(reading_, &element);
   switch (element.kind) {
     case 1: return ReadExpression(element.text, attribute, parent, false);
     case 2:

@@ -239,8 +239,28 @@ bool CMlAsciiMath::BracketsNestDeeperThan(const std::string& text, int limit) {
   return false;
 }
 
+const AsciiMathElement* CMlAsciiMath::ParsedArgument(const std::string& text) const {
+  if (reading_ == nullptr) return nullptr;
+  for (size_t i = 0; i < reading_->parsed.size(); ++i) {
+    if (&reading_->arguments[i] != &text || reading_->parsed[i] == nullptr) continue;
+    // Roots, lines, accents and stacked arrows: the text of one alone cuts to
+    // that one element (a fraction would take a numerator from before it).
+    const int kind = reading_->parsed[i]->kind;
+    return kind == 4 || kind == 5 || kind == 6 || kind == 14 ? reading_->parsed[i].get() : nullptr;
+  }
+  return nullptr;
+}
+
 AsciiMathElements CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,
                                             bool argument_mode, bool array_mode, bool reading) {
+  // An argument that is a construct with arguments of its own was cut by the
+  // tokenizer already: cutting it again at every level of a chain ("sqrt sqrt
+  // ... x") would read the rest of the chain once per level.
+  if (const AsciiMathElement* parsed = array_mode ? nullptr : ParsedArgument(text)) {
+    AsciiMathElements elements{*parsed};
+    elements.front().attribute = attribute;
+    return elements;
+  }
   std::string work = text;
   const bracket_ends_scope ends(work);
   if (array_mode) {
@@ -379,11 +399,19 @@ bool CMlAsciiMath::GetNextElement(std::string& text, size_t& position, AsciiMath
       explicit nesting(int& d) : depth(d) { ++depth; }
       ~nesting() { --depth; }
     } argument_level(argument_depth_);
+    CMlError& error = CMlError::GetInstance();
     for (int i = 0; i < row.arguments; ++i) {
       AsciiMathElement argument;
       argument.attribute = element.attribute;
+      // Only an argument read without a fault is kept whole: cut again, a
+      // faulty one is told again.
+      const bool clean = error.GetCode() == 0;
       if (!GetNextElement(text, q, argument, true)) return false;
       element.arguments.push_back(argument.source);
+      if (clean && error.GetCode() == 0 && !argument.arguments.empty()) {
+        element.parsed.resize(element.arguments.size());
+        element.parsed.back() = std::make_shared<const AsciiMathElement>(std::move(argument));
+      }
     }
     return finish(q);
   }

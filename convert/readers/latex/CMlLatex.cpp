@@ -240,6 +240,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     attribute.style = 0;
     GetRoot()->SetAttribute(attribute);
     depth_ = 0;
+    reading_ = nullptr;
     fraction_depth_ = 0;
     spacing_left_ = k_most_spacing;
     has_phantom_ = false;
@@ -411,7 +412,11 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     if (rows.size() > 1) return ReadLines(rest, rows, local, parent, level, top);
     rest = rows.empty() ? std::string() : rows.front();
   }
-  std::vector<LatexCommand> tokens = Tokenize(rest);
+  // A command's argument that is itself a command with arguments was cut by
+  // the tokenizer already: cutting it again at every level of a chain
+  // ("\\sqrt\\sqrt ... x") would read the rest of the chain once per level.
+  const LatexCommand* parsed = rest == text ? ParsedArgument(text) : nullptr;
+  std::vector<LatexCommand> tokens = parsed != nullptr ? std::vector<LatexCommand>{*parsed} : Tokenize(rest);
   if (CMlError::GetInstance().IsLimit()) return false;
   if (!rest.empty() && tokens.empty()) return true;
 
@@ -502,6 +507,23 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     i += 1 + (consumed ? following.tokens : 0);
   }
   return true;
+}
+
+const LatexCommand* CMlLatex::ParsedArgument(const std::string& text) const {
+  if (reading_ == nullptr) return nullptr;
+  for (size_t i = 0; i < reading_->parsed.size(); ++i) {
+    if (&reading_->arguments[i] != &text || reading_->parsed[i] == nullptr) continue;
+    // The constructs of one node with arguments: the piece of them alone
+    // cuts to that one element. A style switch, a colour and a fixed-size
+    // delimiter are cut with what follows them, not alone.
+    switch (reading_->parsed[i]->code) {
+      case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 28: case 30:
+        return reading_->parsed[i].get();
+      default:
+        return nullptr;
+    }
+  }
+  return nullptr;
 }
 
 bool CMlLatex::ReadLines(const std::string& text, const std::vector<std::string>& rows, const CMlAttribute& attribute,

@@ -7,6 +7,7 @@
 // appends what it builds to the parent and reads its arguments back through
 // ReadElements; false means an error was reported and the read stops.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct LatexCommand {
   std::string closing;  // closing text of an enclosing pair
   std::vector<std::string> options;
   std::vector<std::string> arguments;
+  // Per argument, the element the tokenizer found it to be when that element
+  // is a command with arguments of its own ("\sqrt" in "\sqrt\sqrt x"), else
+  // null: reading the argument then takes it as it stands instead of cutting
+  // its text again, level after level of a chain.
+  std::vector<std::shared_ptr<const LatexCommand>> parsed;
 };
 
 // The element a large operator takes as its operand: a token with the
@@ -76,6 +82,10 @@ class CMlLatex : public foreign_reader {
   // --- Frame ------------------------------------------------------------------
   bool ReadElements(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                     uint8_t reset_nudge, uint8_t top);
+  // The element the tokenizer found `text` to be, when `text` is an argument
+  // of the command being read and that element is one cutting the text again
+  // gives unchanged; else null.
+  const LatexCommand* ParsedArgument(const std::string& text) const;
   std::string ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute, int& kind);
   bool ReadElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                    uint8_t& top, uint8_t& operator_flag, int element_count, int& kern, const LatexOperand* following,
@@ -221,6 +231,7 @@ class CMlLatex : public foreign_reader {
   static constexpr double k_most_spacing = 200;
   int math_kind_ = 0;
   int depth_ = 0;  // nesting of ReadElements
+  const LatexCommand* reading_ = nullptr;  // the command ReadElement is reading
   int fraction_depth_ = 0;  // fractions being read around the current piece
   double spacing_left_ = 0;  // em of spacing that lengths may still add to the equation
   bool has_phantom_ = false;  // the colour pass has work only inside a phantom

@@ -26,6 +26,13 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
   auto clear_top = [&] {
     if (element_count != 1) top = 0;
   };
+  // The construct readers read this command's arguments: ParsedArgument finds them here.
+  struct reading_scope {
+    const LatexCommand*& reading;
+    const LatexCommand* saved;
+    reading_scope(const LatexCommand*& r, const LatexCommand* now) : reading(r), saved(r) { r = now; }
+    ~reading_scope() { reading = saved; }
+  } scope(reading_, &command);
   switch (command.code) {
     case 1:
       if (operator_flag == 1) {

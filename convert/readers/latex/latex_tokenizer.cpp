@@ -105,14 +105,19 @@ class argument_level {
   }
 };
 
-// One element read as an argument: its trimmed source text.
-bool read_argument(const std::string& text, size_t& position, std::string& source) {
+// One element read as an argument: its trimmed source text and, when asked
+// and the element is a command with arguments of its own, the element itself.
+bool read_argument(const std::string& text, size_t& position, std::string& source,
+                   std::shared_ptr<const LatexCommand>* parsed = nullptr) {
   const argument_level level;
   if (!level.within()) return false;
   const size_t start = position;
   LatexCommand argument;
   if (!CMlLatex::GetNextElement(text, position, argument)) return false;
   source = source_of(text, start, position);
+  if (parsed != nullptr && !argument.arguments.empty()) {
+    *parsed = std::make_shared<const LatexCommand>(std::move(argument));
+  }
   return true;
 }
 
@@ -125,8 +130,13 @@ bool read_arguments(const std::string& text, size_t& position, int options, int 
   }
   for (int i = 0; i < arguments; ++i) {
     std::string source;
-    if (!read_argument(text, position, source)) return false;
+    std::shared_ptr<const LatexCommand> parsed;
+    if (!read_argument(text, position, source, &parsed)) return false;
     command.arguments.push_back(std::move(source));
+    if (parsed != nullptr) {
+      command.parsed.resize(command.arguments.size());
+      command.parsed.back() = std::move(parsed);
+    }
   }
   return true;
 }

@@ -88,6 +88,7 @@ TEST(VqfScanning, IndexedGroupsAreTheScannedOnes) {
       "(a\\)b)(c\\\\)d)[x](y{z)}",
       "{a{b}c}}{(d",
       "\\\\{x\\}y}(p(q)r",
+      "((a[b{c)\\\\(d(e}f)",
   };
   // Every group of every view of the text: where it was found and where the scan went on.
   const auto groups = [](std::string_view whole) {
@@ -116,6 +117,25 @@ TEST(VqfScanning, IndexedGroupsAreTheScannedOnes) {
       ASSERT_EQ(indexed[i].first.data(), scanned[i].first.data()) << text << " #" << i;
       ASSERT_EQ(indexed[i].first.size(), scanned[i].first.size()) << text << " #" << i;
       ASSERT_EQ(indexed[i].second, scanned[i].second) << text << " #" << i;
+    }
+  }
+}
+
+// The index answers for every opener it holds, closed or not: an opener that
+// never closes, or closes past a view's end, is no scan to the end of the view.
+TEST(VqfScanning, IndexAnswersEveryOpener) {
+  const std::string text = "((a[b{c)\\\\(d(e}f)";
+  const vqf_reader::bracket_index_scope index(text);
+  for (size_t from = 0; from < text.size(); ++from) {
+    if (from != 0 && text[from - 1] == '\\') continue;  // the scan sees escapes the index cannot
+    for (size_t to = from + 1; to <= text.size(); ++to) {
+      const std::string_view view = std::string_view(text).substr(from, to - from);
+      for (size_t at = 0; at < view.size(); ++at) {
+        if (std::string_view("([{").find(view[at]) == std::string_view::npos) continue;
+        const auto answer = vqf_reader::bracket_index_scope::group_end(view, at);
+        EXPECT_TRUE(answer.known) << view << " @" << at;
+        if (answer.closed) EXPECT_LE(answer.end, view.size()) << view << " @" << at;
+      }
     }
   }
 }
