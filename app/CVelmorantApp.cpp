@@ -1,10 +1,8 @@
 #include "app/CVelmorantApp.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 #include <wx/docview.h>
@@ -131,26 +129,21 @@ void CVelmorantApp::bind_commands() {
   on_update(*this, cmd::convert, [this](wxUpdateUIEvent& e) { e.Enable(!launch_.ole_launch()); });
 }
 
+// Claims the single-instance channel; a handover from a later start runs on
+// the UI thread, and the channel waits for it at most the handover time.
+bool CVelmorantApp::acquire_instance() {
+  return instance_->acquire(
+      single_instance_channel::waiting_runner([this](std::function<void()> call) { CallAfter(call); },
+                                              k_handover_timeout),
+      [this](const std::string& message) { on_handover(message); });
+}
+
 bool CVelmorantApp::init_normal_mode() {
   // Registration with the desktop is done by tools/install-desktop, not at start-up.
   if (launch_.register_only) return false;
   start_process_state(launch_);
   instance_ = std::make_unique<single_instance_channel>("normal");
-  const bool first = instance_->acquire(
-      [this](std::function<void()> task) {
-        std::mutex m;
-        std::condition_variable done_cv;
-        bool done = false;
-        CallAfter([&] {
-          task();
-          std::lock_guard lock(m);
-          done = true;
-          done_cv.notify_one();
-        });
-        std::unique_lock lock(m);
-        return done_cv.wait_for(lock, k_handover_timeout, [&] { return done; });
-      },
-      [this](const std::string& message) { on_handover(message); });
+  const bool first = acquire_instance();
   // The desktop's "open" of a file goes to the editor already running, as a
   // shell open would; a plain start is always an editor of its own.
   if (!first && launch_.shell_open && !launch_.files.empty()) {
@@ -191,21 +184,7 @@ bool CVelmorantApp::init_normal_mode() {
 
 bool CVelmorantApp::init_host_mode() {
   instance_ = std::make_unique<single_instance_channel>("host");
-  const bool first = instance_->acquire(
-      [this](std::function<void()> task) {
-        std::mutex m;
-        std::condition_variable done_cv;
-        bool done = false;
-        CallAfter([&] {
-          task();
-          std::lock_guard lock(m);
-          done = true;
-          done_cv.notify_one();
-        });
-        std::unique_lock lock(m);
-        return done_cv.wait_for(lock, k_handover_timeout, [&] { return done; });
-      },
-      [this](const std::string& message) { on_handover(message); });
+  const bool first = acquire_instance();
   if (!first) {
     // Only one host-mode editor runs: hand the port to it and end, whether it answered or not.
     handover h;

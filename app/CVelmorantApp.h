@@ -50,6 +50,7 @@ class CVelmorantApp : public wxApp {
   std::function<void()> show_startup_tip;
 
  private:
+  bool acquire_instance();
   bool init_normal_mode();
   bool init_host_mode();
   void install_services();

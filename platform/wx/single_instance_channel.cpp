@@ -1,8 +1,10 @@
 #include "platform/wx/single_instance_channel.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -71,6 +73,26 @@ std::filesystem::path single_instance_channel::lock_path() const {
 
 std::filesystem::path single_instance_channel::socket_path() const {
   return runtime_folder() / ("VelmorantPro-" + name_ + ".sock");
+}
+
+single_instance_channel::ui_runner single_instance_channel::waiting_runner(
+    ui_poster post, std::chrono::milliseconds timeout) {
+  struct wait_state {
+    std::mutex m;
+    std::condition_variable done_cv;
+    bool done = false;
+  };
+  return [post = std::move(post), timeout](std::function<void()> task) {
+    auto state = std::make_shared<wait_state>();
+    post([state, task = std::move(task)] {
+      task();
+      std::lock_guard lock(state->m);
+      state->done = true;
+      state->done_cv.notify_one();
+    });
+    std::unique_lock lock(state->m);
+    return state->done_cv.wait_for(lock, timeout, [&] { return state->done; });
+  };
 }
 
 bool single_instance_channel::acquire(ui_runner run_on_ui, handler h) {

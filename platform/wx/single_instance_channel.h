@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -15,6 +16,13 @@ class single_instance_channel {
   // Runs a task on the UI thread and returns once it has run (or gave up).
   using ui_runner = std::function<bool(std::function<void()>)>;
   using handler = std::function<void(const std::string& message)>;
+  // Queues a call for the UI thread (wxEvtHandler::CallAfter in the editor).
+  using ui_poster = std::function<void(std::function<void()>)>;
+
+  // A runner that queues each task with `post` and waits at most `timeout` for
+  // it to run. A task that runs after the wait gave up still runs safely: the
+  // wait's state is shared with the queued call, not left on a returned stack.
+  static ui_runner waiting_runner(ui_poster post, std::chrono::milliseconds timeout);
 
   // The channel "VelmorantPro-<name>" in the runtime folder.
   explicit single_instance_channel(std::string name);

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,32 @@ TEST(SingleInstance, NobodyListeningOrNoAnswerIsAFailedSend) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
   // A message beyond the limit is refused before it is sent.
   EXPECT_FALSE(sender.send(std::string(single_instance_channel::k_max_message + 1, 'x'), 500ms));
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's runner queues the handover on the UI thread and waits for it. A
+// UI busy past the wait must not leave the late call writing to a returned frame.
+TEST(SingleInstance, AHandoverThatRunsAfterTheWaitGaveUpStillRunsSafely) {
+  std::vector<std::function<void()>> queued;
+  const auto runner = single_instance_channel::waiting_runner(
+      [&](std::function<void()> call) { queued.push_back(std::move(call)); }, 50ms);
+  int ran = 0;
+  EXPECT_FALSE(runner([&] { ++ran; }));  // nobody ran it within the wait
+  ASSERT_EQ(queued.size(), 1u);
+  queued.front()();  // the UI gets to it late
+  EXPECT_EQ(ran, 1);
+
+  // A UI that runs the call while the channel waits answers true.
+  std::thread ui;
+  const auto prompt = single_instance_channel::waiting_runner(
+      [&](std::function<void()> call) { ui = std::thread(std::move(call)); }, 5s);
+  std::atomic<int> prompt_ran = 0;
+  EXPECT_TRUE(prompt([&] { ++prompt_ran; }));
+  ui.join();
+  EXPECT_EQ(prompt_ran.load(), 1);
 }
 
 }  // namespace

@@ -66,10 +66,7 @@ void CMlPreference::LoadDefaults(int platform, int creator_version) {
   bool old_windows = platform == 0 && creator_version < 372;
   // Every foreign-format read starts from the defaults: the records of each
   // kind are built once and copied into an empty preference.
-  if (set_names_.empty() && styles_.empty() && sizes_.empty() && spacings_.empty() && gap_rows_.empty() &&
-      radical_.empty() && vq_fonts_.empty() && fonts_.empty() && parameter_records_.empty() && colors_.empty() &&
-      background_colors_.empty() && sum_options_.empty() && integral_options_.empty() &&
-      show_baseline_options_.empty()) {
+  if (holds_no_records()) {
     static const CMlPreference k_defaults[3] = {default_records(0, false), default_records(0, true),
                                                 default_records(1, false)};
     const int32_t kept_size = latex_document_size_;
@@ -78,6 +75,13 @@ void CMlPreference::LoadDefaults(int platform, int creator_version) {
     return;
   }
   AppendDefaults(platform, old_windows);
+}
+
+bool CMlPreference::holds_no_records() const {
+  return set_names_.empty() && styles_.empty() && sizes_.empty() && spacings_.empty() && gap_rows_.empty() &&
+         radical_.empty() && vq_fonts_.empty() && fonts_.empty() && parameter_records_.empty() && colors_.empty() &&
+         background_colors_.empty() && sum_options_.empty() && integral_options_.empty() &&
+         show_baseline_options_.empty();
 }
 
 CMlPreference CMlPreference::default_records(int platform, bool old_windows) {

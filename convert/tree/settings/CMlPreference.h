@@ -93,6 +93,8 @@ class CMlPreference {
   const std::vector<Color>& GetColors() const { return colors_; }
 
  private:
+  // True while no record list holds anything: the kept defaults can be copied in whole.
+  bool holds_no_records() const;
   static CMlPreference default_records(int platform, bool old_windows);
   void AppendDefaults(int platform, bool old_windows);
   std::string WriteSettingBlock(const ImportSettings& settings) const;
