@@ -31,14 +31,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The program's scratch folder, removed when the program ends (the LaTeX
+// files and every run's outputs: thousands of files a run).
+class scratch_folder {
+ public:
+  scratch_folder() : dir_(fs::temp_directory_path() / ("vq_bench_scaling_" + std::to_string(::getpid()))) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~scratch_folder() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  scratch_folder(const scratch_folder&) = delete;
+  scratch_folder& operator=(const scratch_folder&) = delete;
+  const fs::path& path() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
 const fs::path& scratch() {
-  static const fs::path p = [] {
-    const fs::path dir = fs::temp_directory_path() / ("vq_bench_scaling_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-  }();
-  return p;
+  static const scratch_folder folder;
+  return folder.path();
 }
 
 // The LaTeX of every equation of the real-world corpus, "$...$" or "$$...$$".

@@ -163,16 +163,24 @@ std::size_t remove_stale_temp_files(const std::filesystem::path& folder) {
   return removed;
 }
 
-bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
-  fd_guard fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return false;
+namespace {
+
+bool write_all(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += std::size_t(n);
   }
+  return true;
+}
+
+}  // namespace
+
+bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
+  fd_guard fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (fd.get() < 0 || !write_all(fd.get(), bytes)) return false;
   if (::fsync(fd.get()) != 0) return false;
   return fd.close();
 }
@@ -211,6 +219,27 @@ bool replace_file_atomically(const std::filesystem::path& target,
 bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
   return replace_file_atomically(
       target, [bytes](const std::filesystem::path& temp) { return write_file_bytes(temp, bytes); });
+}
+
+bool write_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale) {
+  auto replace = [&] {
+    return replace_file_atomically(
+        target, [bytes](const std::filesystem::path& temp) { return write_file_bytes(temp, bytes); }, sweep_stale);
+  };
+  // Opened once and written once: a file opened again with O_TRUNC would have
+  // ext4 start writing it to disk when it is closed, one disk write per file.
+  fd_guard fd(::open(folder_of(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (fd.get() < 0) {
+    // Only a file system without unnamed files is worth the second road; a
+    // folder that is missing or not ours fails there as well.
+    return (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) && replace();
+  }
+  if (!write_all(fd.get(), bytes)) return false;
+  // Naming the descriptor itself would need a privilege; its /proc name does not.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd.close();
+  // The target is there already (or /proc is not): it is replaced whole.
+  return (errno == EEXIST || errno == ENOENT) && replace();
 }
 
 }  // namespace vq::platform

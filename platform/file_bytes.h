@@ -51,4 +51,13 @@ bool replace_file_atomically(const std::filesystem::path& target,
                              bool sweep_stale = true);
 bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Writes `bytes` as `target` the cheap way for a file that does not exist yet: they go
+// into an unnamed file in the target's folder, which takes the target's name only once
+// it holds them all, so the name never shows part of them and a failed or killed write
+// leaves nothing behind. No descriptor is reopened and nothing is renamed or chmod-ed;
+// the file gets the permissions of any new file. An existing target, or a file system
+// without unnamed files, is replaced as replace_file_atomically does (`sweep_stale` as
+// there). False on any error.
+bool write_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale = true);
+
 }  // namespace vq::platform

@@ -10,7 +10,11 @@
 namespace vq::platform {
 
 // Large blocks come from the heap (up to 32 MB) and the heap keeps up to
-// 128 MB free at its top. Called once, first thing, by the program's main.
+// 128 MB free at its top. The heap also grows by 64 MB at a time, and the room
+// it grows into first is asked for in huge pages (2 MB, which the system gives
+// where it can): the first large conversion of a process then takes its pages
+// a few hundred faults at a time, not one for every 4 KB. Called once, first
+// thing, by the program's main.
 void keep_freed_memory();
 
 }  // namespace vq::platform

@@ -117,19 +117,17 @@ bool CBatchConverter::source_is_file(const std::string& path, std::uintmax_t max
   return true;
 }
 
-bool CBatchConverter::write_output(const std::string& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    access_failed(5);
-    return false;
-  }
-  const size_t n = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-  const bool closed = std::fclose(f) == 0;
-  if (n != bytes.size() || !closed) {
-    access_failed(5);
-    return false;
-  }
-  return true;
+fs::path CBatchConverter::resolved_path(const fs::path& path, std::error_code& ec) {
+  // Resolving a path reads each of its folders' links: two files a run reads
+  // or writes in one folder need that once.
+  const fs::path name = path.filename();
+  std::error_code link_ec;
+  if (name.empty() || name == "." || name == ".." || fs::is_symlink(path, link_ec)) return fs::weakly_canonical(path, ec);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (const auto it = resolved_folders_.find(folder); it != resolved_folders_.end()) return it->second / name;
+  const fs::path resolved = fs::weakly_canonical(folder, ec);
+  if (ec) return {};
+  return resolved_folders_.emplace(folder, resolved).first->second / name;
 }
 
 bool CBatchConverter::ConvertFile(const std::string& source) {
@@ -171,7 +169,7 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   // went to an "_Old" copy): converting what is there now would report another
   // file's equation as this one's.
   std::error_code ec;
-  const fs::path where = fs::weakly_canonical(source, ec);
+  const fs::path where = resolved_path(source, ec);
   if (!ec && written_.contains(where)) {
     error_ = 1;
     if (logging()) LogError();
@@ -307,47 +305,71 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
   }
   // A clip converted to its own format is a clip again, not a text its readers would cut.
   if (kind == target_native && SourceExtension(output) == ".vqc") text = clip_file_bytes(text);
-  // The writer fills a new file beside the output, which replaces the output only
-  // when it is whole: a failed write leaves no half file and keeps an old one.
-  // Stale temporary files of the output folder are swept before the run's first
-  // output there: sweeping before every output would read the folder once per equation.
-  bool filled = false, written = false;
-  const bool first_in_folder = swept_folders_.insert(fs::path(output).parent_path()).second;
-  const bool replaced = vq::platform::replace_file_atomically(
-      output,
-      [&](const fs::path& temp) {
-        filled = true;
-        return written = write_target(kind, text, temp.string());
-      },
-      first_in_folder);
-  if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
+  // The output appears only when it is whole: a failed write leaves no half
+  // file and keeps an old one. Stale temporary files of the output folder are
+  // swept before the run's first output there: sweeping before every output
+  // would read the folder once per equation.
+  const fs::path folder = fs::path(output).parent_path();
+  if (swept_folders_.insert(folder).second) vq::platform::remove_stale_temp_files(folder);
+  bool replaced = false;
+  if (is_bytes_target(kind)) {
+    std::string bytes;
+    if (!render_target(kind, text, bytes)) return false;
+    replaced = vq::platform::write_file_whole(output, bytes, false);
+    if (!replaced) access_failed(5);
+  } else {
+    // These writers fill a new file beside the output, which then replaces it.
+    bool filled = false, written = false;
+    replaced = vq::platform::replace_file_atomically(
+        output,
+        [&](const fs::path& temp) {
+          filled = true;
+          return written = write_target(kind, text, temp.string());
+        },
+        false);
+    if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
+  }
   std::error_code ec;
-  const fs::path where = replaced ? fs::weakly_canonical(output, ec) : fs::path();
+  const fs::path where = replaced ? resolved_path(output, ec) : fs::path();
   if (replaced && !ec && written_.insert(where).second) written_by_file_.push_back(where);
   return replaced;
 }
 
-bool CBatchConverter::write_target(int32_t kind, const std::string& text, const std::string& output) {
+bool CBatchConverter::is_bytes_target(int32_t kind) {
   switch (kind) {
-    case target_native: return WriteTextFile(text, output);
-    case target_eps: return ToEps(text, output);
-    case target_pdf: return ToPdf(text, output);
+    case target_eps:
+    case target_pdf:
     case target_wmf:
     case target_bmp:
     case target_jpeg:
     case target_gif:
-    case target_png: return ToPicture(text, output, kind);
-    case target_svg: return ToSvg(text, output);
-    case target_mathml: return ToMathML(text, output);
-    case target_ams_latex: return ToLatex(text, output, 1);
-    case target_latex: return ToLatex(text, output, 0);
-    case target_mediawiki: return ToLatex(text, output, 2);
-    case target_plain_tex: return ToPlainTex(text, output);
-    case target_asciimath: return ToAsciiMath(text, output);
-    case target_speech: return ToSpeech(text, output);
+    case target_png: return false;
+    default: return true;
+  }
+}
+
+bool CBatchConverter::render_target(int32_t kind, const std::string& text, std::string& bytes) {
+  switch (kind) {
+    case target_native: return bytes = text, true;
+    case target_svg: return ToSvg(text, bytes);
+    case target_mathml: return ToMathML(text, bytes);
+    case target_ams_latex: return ToLatex(text, bytes, 1);
+    case target_latex: return ToLatex(text, bytes, 0);
+    case target_mediawiki: return ToLatex(text, bytes, 2);
+    case target_plain_tex: return ToPlainTex(text, bytes);
+    case target_asciimath: return ToAsciiMath(text, bytes);
+    case target_speech: return ToSpeech(text, bytes);
     default:
       vq::platform::get_notifier().beep();
-      return WriteTextFile(text, output);
+      return bytes = text, true;
+  }
+}
+
+bool CBatchConverter::write_target(int32_t kind, const std::string& text, const std::string& output) {
+  switch (kind) {
+    case target_eps: return ToEps(text, output);
+    case target_pdf: return ToPdf(text, output);
+    default: return ToPicture(text, output, kind);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,6 +117,10 @@ class CBatchConverter {
   void log_path(const char* label, const std::string& path);
 
   bool ConvertNativeText(std::string text, const std::string& output);
+  // Targets whose writer gives the output's bytes, written in one go: render_target.
+  static bool is_bytes_target(int32_t kind);
+  bool render_target(int32_t kind, const std::string& text, std::string& bytes);
+  // The others write their file themselves.
   bool write_target(int32_t kind, const std::string& text, const std::string& output);
   bool dispatch_source(const std::string& ext, const std::string& source, const std::string& output);
   bool convert_text_file(const std::string& source, const std::string& output);
@@ -134,16 +139,16 @@ class CBatchConverter {
   using picture_reader = bool (*)(const std::filesystem::path&, std::string&);
   bool FromPicture(const std::string& source, const std::string& output, picture_reader find);
 
-  // Writers (native text, output).
-  bool WriteTextFile(const std::string& text, const std::string& output);
+  // Writers of a file (native text, output).
   bool ToEps(const std::string& text, const std::string& output);
   bool ToPdf(const std::string& text, const std::string& output);
-  bool ToSvg(const std::string& text, const std::string& output);
-  bool ToMathML(const std::string& text, const std::string& output);
-  bool ToLatex(const std::string& text, const std::string& output, int16_t mode);
-  bool ToPlainTex(const std::string& text, const std::string& output);
-  bool ToAsciiMath(const std::string& text, const std::string& output);
-  bool ToSpeech(const std::string& text, const std::string& output);
+  // Writers of bytes (native text, the output's bytes).
+  bool ToSvg(const std::string& text, std::string& svg);
+  bool ToMathML(const std::string& text, std::string& mathml);
+  bool ToLatex(const std::string& text, std::string& latex, int16_t mode);
+  bool ToPlainTex(const std::string& text, std::string& tex);
+  bool ToAsciiMath(const std::string& text, std::string& ascii);
+  bool ToSpeech(const std::string& text, std::string& speech);
   // Metafiles and BMP, JPEG, GIF, PNG pictures at the export zoom, carrying the equation.
   bool ToPicture(const std::string& text, const std::string& output, int32_t kind);
 
@@ -159,7 +164,6 @@ class CBatchConverter {
   bool read_source(const std::string& path, std::string& bytes);
   // Only regular files are read (error 3 otherwise), of at most `max_size` bytes (error 2).
   bool source_is_file(const std::string& path, std::uintmax_t max_size);
-  bool write_output(const std::string& path, const std::string& bytes);
   void access_failed(int32_t code);
 
   batch_settings s_;
@@ -176,8 +180,13 @@ class CBatchConverter {
   bool warnings_replace_ = false;
   std::string custom_error_;
   bool refused_at_limit_ = false;
+  // A file's path with every link resolved, as weakly_canonical gives it, its
+  // folder's looked up once per run; empty on error.
+  std::filesystem::path resolved_path(const std::filesystem::path& path, std::error_code& ec);
+
   // Outputs written in this run: such a file is no longer the source the user chose.
   std::set<std::filesystem::path> written_;
+  std::map<std::filesystem::path, std::filesystem::path> resolved_folders_;
   // Those the current file wrote, in order: a worker reports them to the run.
   std::vector<std::filesystem::path> written_by_file_;
   // Output folders whose stale temporary files were swept in this run.

@@ -32,10 +32,6 @@ std::string annotation_of(const std::string& text) {
 
 }  // namespace
 
-bool CBatchConverter::WriteTextFile(const std::string& text, const std::string& output) {
-  return write_output(output, text);
-}
-
 bool CBatchConverter::ToEps(const std::string& text, const std::string& output) {
   ceqn_editor editor;
   if (!LoadNativeText(text, editor)) return false;
@@ -57,7 +53,7 @@ bool CBatchConverter::ToPdf(const std::string& text, const std::string& output) 
   return true;
 }
 
-bool CBatchConverter::ToSvg(const std::string& text, const std::string& output) {
+bool CBatchConverter::ToSvg(const std::string& text, std::string& bytes) {
   std::string armoured;
   if (!PackNativeText(text, armoured)) return false;
   ceqn_editor editor;
@@ -67,7 +63,8 @@ bool CBatchConverter::ToSvg(const std::string& text, const std::string& output) 
     error_ = 4;
     return false;
   }
-  return write_output(output, vq::platform::cp1252_to_utf8(svg));
+  bytes = vq::platform::cp1252_to_utf8(svg);
+  return true;
 }
 
 bool CBatchConverter::ToPicture(const std::string& text, const std::string& output, int32_t kind) {
@@ -83,7 +80,7 @@ bool CBatchConverter::ToPicture(const std::string& text, const std::string& outp
   // clang-format on
   const auto* row =
       std::find_if(std::begin(k_writers), std::end(k_writers), [&](const auto& r) { return r.first == kind; });
-  if (row == std::end(k_writers)) return WriteTextFile(text, output);
+  if (row == std::end(k_writers)) return false;
   ceqn_editor editor;
   if (!LoadNativeText(text, editor)) return false;
   if (!row->second(editor, output).succeeded()) {
@@ -93,7 +90,7 @@ bool CBatchConverter::ToPicture(const std::string& text, const std::string& outp
   return true;
 }
 
-bool CBatchConverter::ToMathML(const std::string& text, const std::string& output) {
+bool CBatchConverter::ToMathML(const std::string& text, std::string& mathml) {
   const import_export_options o = get_import_export_options();
   const bool word_block = o.MathMLImpUseMathBlockForMSWord == 1;
   MathMLExportSettings record;
@@ -118,15 +115,14 @@ bool CBatchConverter::ToMathML(const std::string& text, const std::string& outpu
       return false;
     }
   }
-  std::string mathml;
   if (!convert_vqf_to_mathml(text, mathml, record, translator, native_data, tex)) {
     error_ = 4;
     return false;
   }
-  return write_output(output, mathml);
+  return true;
 }
 
-bool CBatchConverter::ToLatex(const std::string& text, const std::string& output, int16_t mode) {
+bool CBatchConverter::ToLatex(const std::string& text, std::string& latex, int16_t mode) {
   const import_export_options o = get_import_export_options();
   LatexExportSettings record;
   record.CompactFormat = static_cast<int16_t>(o.CompactFormat);
@@ -140,42 +136,39 @@ bool CBatchConverter::ToLatex(const std::string& text, const std::string& output
                                         ", MediaWIKI(TeXvc) converter, "};
   const std::string translator = translator_text(k_names[mode < 0 || mode > 2 ? 0 : mode]);
   const std::string native_data = o.LaTeXExpVQFAnno == 1 ? annotation_of(text) : std::string();
-  std::string latex;
   if (!convert_vqf_to_latex(text, latex, record, translator, native_data, std::string())) {
     error_ = 4;
     return false;
   }
-  return write_output(output, latex);
+  return true;
 }
 
-bool CBatchConverter::ToPlainTex(const std::string& text, const std::string& output) {
+bool CBatchConverter::ToPlainTex(const std::string& text, std::string& tex) {
   ceqn_editor editor;
   if (!LoadNativeText(text, editor)) return false;
-  std::string tex;
   write_plain_tex(tex, editor);
   if (tex.empty()) {
     error_ = 4;
     return false;
   }
-  return write_output(output, tex);
+  return true;
 }
 
-bool CBatchConverter::ToAsciiMath(const std::string& text, const std::string& output) {
+bool CBatchConverter::ToAsciiMath(const std::string& text, std::string& ascii) {
   ceqn_editor editor;
   if (!LoadNativeText(text, editor)) return false;  // validates the text only
   const import_export_options o = get_import_export_options();
   AsciiMathExportSettings record;
   record.CompactFormat = static_cast<int16_t>(o.CompactFormat);
   record.AsciiMathDelimiter = o.AsciiMathDelimiter;
-  std::string ascii;
   if (!convert_vqf_to_asciimath(text, ascii, record)) {
     error_ = 4;
     return false;
   }
-  return write_output(output, ascii);
+  return true;
 }
 
-bool CBatchConverter::ToSpeech(const std::string& text, const std::string& output) {
+bool CBatchConverter::ToSpeech(const std::string& text, std::string& speech) {
   ceqn_editor editor;
   if (!LoadNativeText(text, editor)) return false;  // validates the text only
   const import_export_options o = get_import_export_options();
@@ -186,10 +179,9 @@ bool CBatchConverter::ToSpeech(const std::string& text, const std::string& outpu
   record.MathSpeechAllEndClause = o.MathSpeechAllEndClause;
   record.MathSpeechEndClause = o.MathSpeechEndClause;
   record.MathSpeechDashBetween = o.MathSpeechDashBetween;
-  std::string speech;
   if (!convert_vqf_to_speech(text, speech, record)) {
     error_ = 4;
     return false;
   }
-  return write_output(output, speech);
+  return true;
 }

@@ -47,6 +47,18 @@ bool decode_result(std::string_view bytes, worker_result& r) {
   return true;
 }
 
+std::string encode_index(uint32_t index) {
+  std::string out;
+  put32(out, index);
+  return out;
+}
+
+bool decode_index(std::string_view bytes, uint32_t& index) {
+  if (bytes.size() != 4) return false;
+  index = get32(bytes, 0);
+  return true;
+}
+
 void append_worker_message(std::string& frames, worker_message kind, std::string_view payload) {
   frames += static_cast<char>(kind);
   put32(frames, static_cast<uint32_t>(payload.size()));

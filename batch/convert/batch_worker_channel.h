@@ -1,5 +1,5 @@
 #pragma once
-// What a batch worker process tells the run that started it, over a pipe:
+// What a batch worker process tells the run that started it, over a socket:
 // messages of a kind byte, a 32-bit little-endian length and that many bytes,
 // in the order they happened. The run replays them in source order.
 #include <cstdint>
@@ -12,6 +12,7 @@ enum class worker_message : char {
   beep = 'B',        // the error beep
   question = 'Q',    // a Yes/No box: style byte, then the text; the worker waits for the answer word
   written = 'W',     // an output the file wrote (its canonical path)
+  file = 'F',        // the worker starts the file of this 32-bit index; what follows is that file's
   result = 'R',      // the file's counts and the run state it leaves: see worker_result
 };
 
@@ -39,10 +40,14 @@ void append_worker_message(std::string& frames, worker_message kind, std::string
 // Writes all of `bytes`; false when the pipe is gone.
 bool write_worker_bytes(int fd, std::string_view bytes);
 
-// What the run tells a worker: 32-bit words, each the index of a file to
-// convert or the answer to the question the worker waits on.
+// What the run tells a worker: a 32-bit word, the answer to the question the
+// worker waits on.
 inline constexpr uint32_t k_worker_answer_yes = 0xFFFFFFFEu;
 inline constexpr uint32_t k_worker_answer_no = 0xFFFFFFFDu;
+
+// A file index as the payload of a file message, and back.
+std::string encode_index(uint32_t index);
+bool decode_index(std::string_view bytes, uint32_t& index);
 
 // Gathers what arrives from a worker and cuts it into messages.
 class worker_message_reader {

@@ -1,17 +1,19 @@
 #include "batch/convert/batch_workers.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -36,10 +38,90 @@ bool is_word(const std::string& file, bool word_entry) {
   return ext == ".doc" || ext == ".docx";
 }
 
+// What the run and its workers share, in memory that stays shared after fork:
+// the index of the next file nobody has taken, and the file each worker took
+// last. A worker takes its next file itself, without asking the run and
+// waiting for its answer; the run reads which file a worker that died had.
+class file_claims {
+ public:
+  explicit file_claims(size_t workers) : size_(sizeof(board) + workers * sizeof(std::atomic<uint32_t>)) {
+    void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) return;
+    board_ = new (at) board;
+    taken_ = reinterpret_cast<std::atomic<uint32_t>*>(static_cast<char*>(at) + sizeof(board));
+    for (size_t w = 0; w < workers; ++w) new (taken_ + w) std::atomic<uint32_t>(k_none);
+  }
+  ~file_claims() {
+    if (board_) ::munmap(board_, size_);
+  }
+  file_claims(const file_claims&) = delete;
+  file_claims& operator=(const file_claims&) = delete;
+
+  bool ready() const { return board_ != nullptr; }
+  void start_at(uint32_t first) { board_->next.store(first); }
+  // The next file for worker `slot`; false when every file is taken.
+  bool take(size_t slot, uint32_t files, uint32_t& index) {
+    index = board_->next.fetch_add(1);
+    if (index >= files) return false;
+    taken_[slot].store(index);
+    return true;
+  }
+  void clear(size_t slot) { taken_[slot].store(k_none); }
+  // No worker takes another file.
+  void close(uint32_t files) { board_->next.store(files); }
+  uint32_t next() const { return board_->next.load(); }
+  // The file worker `slot` took last; k_none before its first.
+  uint32_t taken(size_t slot) const { return taken_[slot].load(); }
+  static constexpr uint32_t k_none = 0xFFFFFFFFu;
+
+ private:
+  struct board {
+    std::atomic<uint32_t> next{0};
+  };
+  static_assert(std::atomic<uint32_t>::is_always_lock_free);
+  size_t size_;
+  board* board_ = nullptr;
+  std::atomic<uint32_t>* taken_ = nullptr;
+};
+
+// While it lives, this process runs on one core only, the `slot`-th of those
+// it may use, so that a process it starts runs there from its first
+// instruction and stays. A worker that moved between cores had each copy of a
+// page it shares with the run (its first write to it) flushed from every core
+// it had run on, with an interrupt to each and a wait for them all: on a busy
+// virtual machine that was most of a worker's time.
+class on_one_core {
+ public:
+  explicit on_one_core(size_t slot) {
+    if (::sched_getaffinity(0, sizeof allowed_, &allowed_) != 0 || CPU_COUNT(&allowed_) <= 1) return;
+    size_t skip = slot % static_cast<size_t>(CPU_COUNT(&allowed_));
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (!CPU_ISSET(cpu, &allowed_)) continue;
+      if (skip > 0) {
+        --skip;
+        continue;
+      }
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(cpu, &one);
+      pinned_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
+      return;
+    }
+  }
+  ~on_one_core() {
+    if (pinned_) ::sched_setaffinity(0, sizeof allowed_, &allowed_);
+  }
+  on_one_core(const on_one_core&) = delete;
+  on_one_core& operator=(const on_one_core&) = delete;
+
+ private:
+  cpu_set_t allowed_{};
+  bool pinned_ = false;
+};
+
 // A worker's end of its socket. What it tells the run about a file goes out
 // in one write with the file's result: a write per log line woke the run for
-// each. A question sends what came before it, then waits for its answer; the
-// files the run names meanwhile wait their turn.
+// each. A question sends what came before it, then waits for its answer.
 class worker_link {
  public:
   explicit worker_link(int fd) : fd_(fd) {}
@@ -52,24 +134,10 @@ class worker_link {
     outbox_.clear();
     return ok;
   }
-  // The index of the next file to convert; false when the run has no more for it.
-  bool next_file(uint32_t& index) {
-    if (!named_.empty()) {
-      index = named_.front();
-      named_.pop_front();
-      return true;
-    }
-    uint32_t word = 0;
-    while (read_word(word)) {
-      if (word < k_worker_answer_no) return index = word, true;
-    }
-    return false;
-  }
   bool answer() {
     uint32_t word = 0;
     while (read_word(word)) {
       if (word == k_worker_answer_yes || word == k_worker_answer_no) return word == k_worker_answer_yes;
-      named_.push_back(word);
     }
     return false;
   }
@@ -90,7 +158,6 @@ class worker_link {
 
   int fd_;
   std::string outbox_;
-  std::deque<uint32_t> named_;
 };
 
 // In a worker: message boxes and the beep go to the run, which shows them in
@@ -124,7 +191,12 @@ std::string_view question_kind(std::string_view text) { return text.substr(0, te
 class batch_workers {
  public:
   batch_workers(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry, int32_t workers)
-      : engine_(engine), files_(files), word_entry_(word_entry), workers_(workers), jobs_(files.size()) {}
+      : engine_(engine),
+        files_(files),
+        word_entry_(word_entry),
+        workers_(workers),
+        jobs_(files.size()),
+        claims_(static_cast<size_t>(workers)) {}
   ~batch_workers() {
     for (worker& w : workers_running_) stop(w);
   }
@@ -133,6 +205,7 @@ class batch_workers {
 
   // Plans the run; false when its files must be converted one after another.
   bool plan() {
+    if (!claims_.ready() || files_.size() >= k_worker_answer_no) return false;
     const int32_t first = engine_.s_.counter;
     std::vector<std::string> names;
     for (size_t i = 0; i < files_.size(); ++i) {
@@ -156,10 +229,18 @@ class batch_workers {
     replay_head();
     if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
       prepare_omml_conversion();
-    next_ = 1;
+    claims_.start_at(1);
     while (head_ < jobs_.size()) {
-      hand_out();
       if (replay_head()) continue;
+      // Up to the limit, while files are left: a worker that died is replaced.
+      start_workers();
+      if (workers_running_.empty()) {
+        // No worker could start, or none is left and a file was taken by none
+        // of them: the files not finished convert here.
+        claims_.close(static_cast<uint32_t>(jobs_.size()));
+        for (size_t i = head_; i < jobs_.size(); ++i) jobs_[i].in_process = !jobs_[i].ended;
+        continue;
+      }
       wait_for_workers();
     }
     if (engine_.logging()) engine_.log_.flush();
@@ -176,47 +257,28 @@ class batch_workers {
     bool has_result = false;
     worker_result result;
   };
-  static constexpr size_t k_files_held = 4;
 
-  // A worker process converts one file after another, each when the run sends
-  // its index; it is started once, so what it makes ready serves every file.
+  // A worker process converts one file after another, each the next that no
+  // other worker took; it is started once, so what it makes ready serves every file.
   struct worker {
     pid_t pid = -1;
-    int fd = -1;  // the run's end of the worker's socket
-    std::deque<size_t> files;  // the file it converts, then those named to it next; empty when idle
+    int fd = -1;        // the run's end of the worker's socket
+    size_t slot = 0;    // its place in the claims
+    size_t file = SIZE_MAX;  // the file its messages are about
     worker_message_reader reader;
   };
 
-  // Gives every worker its next file, starting workers up to the limit. While
-  // many files remain, a worker also holds the files after its current one
-  // (up to k_files_held), so it goes on without waiting for the run to take
-  // its result; near the end each holds fewer and at last one, so that no file
-  // waits behind another while a worker is idle.
-  void hand_out() {
-    while (static_cast<int32_t>(workers_running_.size()) < workers_ && next_ < jobs_.size()) {
-      worker w;
-      if (!start(w)) {
-        jobs_[next_++].in_process = true;
+  void start_workers() {
+    for (size_t slot = 0; slot < static_cast<size_t>(workers_) && claims_.next() < jobs_.size(); ++slot) {
+      if (std::any_of(workers_running_.begin(), workers_running_.end(),
+                      [&](const worker& w) { return w.slot == slot; }))
         continue;
-      }
+      worker w;
+      w.slot = slot;
+      claims_.clear(slot);
+      if (!start(w)) return;
       workers_running_.push_back(std::move(w));
-      give(workers_running_.back(), next_++);
     }
-    for (size_t depth = 1; depth <= k_files_held; ++depth) {
-      for (worker& w : workers_running_) {
-        const size_t left = jobs_.size() - next_;
-        if (left == 0 || (depth > 1 && left < depth * workers_running_.size())) break;
-        if (w.files.size() < depth) give(w, next_++);
-      }
-    }
-  }
-
-  void give(worker& w, size_t index) {
-    if (!send_word(w, static_cast<uint32_t>(index))) {
-      jobs_[index].in_process = true;  // a worker that cannot be reached: the file converts here
-      return;
-    }
-    w.files.push_back(index);
   }
 
   static bool send_word(const worker& w, uint32_t word) {
@@ -226,6 +288,7 @@ class batch_workers {
   bool start(worker& w) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    const on_one_core core(w.slot);  // the worker's core; this process goes back to all of its cores
     const pid_t pid = ::fork();
     if (pid < 0) {
       ::close(ends[0]);
@@ -235,7 +298,7 @@ class batch_workers {
     if (pid == 0) {
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
-      work(ends[1]);
+      work(ends[1], w.slot);
     }
     ::close(ends[1]);
     w.pid = pid;
@@ -243,8 +306,9 @@ class batch_workers {
     return true;
   }
 
-  // In the worker: converts each file the run names and reports on it; never returns.
-  [[noreturn]] void work(int fd) {
+  // In the worker: converts the next file nobody took and reports on it, until
+  // none is left; never returns.
+  [[noreturn]] void work(int fd, size_t slot) {
     worker_link link(fd);
     vq::platform::set_notifier(std::make_unique<worker_notifier>(link));
     CBatchConverter& e = engine_;
@@ -252,8 +316,9 @@ class batch_workers {
     app_run_state& state = get_run_state();
     for (;;) {
       uint32_t index = 0;
-      if (!link.next_file(index) || index >= jobs_.size()) ::_exit(0);
+      if (!claims_.take(slot, static_cast<uint32_t>(jobs_.size()), index)) ::_exit(0);
       if (batch_workers_test_hook()) batch_workers_test_hook()(index);
+      link.add(worker_message::file, encode_index(index));
       e.s_.counter = jobs_[index].counter;
       e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
       e.written_by_file_.clear();
@@ -290,6 +355,7 @@ class batch_workers {
     if (!j.ended) return false;
     finish(j);
     j.messages.clear();
+    j.messages.shrink_to_fit();
     ++head_;
     return true;
   }
@@ -311,10 +377,11 @@ class batch_workers {
         const bool yes = !declined && n.ask_yes_no(text, style());
         if (!yes) declined_.insert(std::string(question_kind(text)));
         for (const worker& w : workers_running_)
-          if (!w.files.empty() && w.files.front() == head_) send_word(w, yes ? k_worker_answer_yes : k_worker_answer_no);
+          if (w.file == head_) send_word(w, yes ? k_worker_answer_yes : k_worker_answer_no);
         break;
       }
       case worker_message::written: engine_.written_.insert(fs::path(payload)); break;
+      case worker_message::file:
       case worker_message::result: break;
     }
   }
@@ -348,7 +415,6 @@ class batch_workers {
     if (engine_.logging()) engine_.log_.flush();
     std::vector<pollfd> fds;
     for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
-    if (fds.empty()) return;
     if (::poll(fds.data(), fds.size(), -1) < 0) return;  // EINTR: look again
     for (size_t k = fds.size(); k-- > 0;) {
       if (fds[k].revents == 0) continue;
@@ -361,27 +427,31 @@ class batch_workers {
         sort_messages(w);
         continue;
       }
-      // The worker died (or could not go on): the file it had ends without a
-      // result, and those it had not started convert here in their turn.
-      for (size_t at = 0; at < w.files.size(); ++at) {
-        if (at == 0) jobs_[w.files[at]].ended = true;
-        else jobs_[w.files[at]].in_process = true;
-      }
+      // The worker ended: when every file was taken, or when it died. A file
+      // it took and did not finish ends without a result.
+      const uint32_t last = claims_.taken(w.slot);
+      if (last < jobs_.size() && !jobs_[last].ended) jobs_[last].ended = true;
       stop(w);
       workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
     }
   }
 
-  // A worker's messages belong to the file it converts; its result frees it for the next.
+  // A worker's messages belong to the file it last said it started; its result ends that file.
   void sort_messages(worker& w) {
     worker_message kind;
     std::string payload;
-    while (!w.files.empty() && w.reader.next(kind, payload)) {
-      job& j = jobs_[w.files.front()];
+    while (w.reader.next(kind, payload)) {
+      if (kind == worker_message::file) {
+        uint32_t index = 0;
+        w.file = decode_index(payload, index) && index < jobs_.size() ? index : SIZE_MAX;
+        continue;
+      }
+      if (w.file >= jobs_.size()) continue;
+      job& j = jobs_[w.file];
       if (kind == worker_message::result) {
         j.has_result = decode_result(payload, j.result);
         j.ended = true;
-        w.files.pop_front();
+        w.file = SIZE_MAX;
       } else {
         j.messages.emplace_back(kind, std::move(payload));
       }
@@ -389,7 +459,7 @@ class batch_workers {
   }
 
   void stop(worker& w) {
-    if (w.fd >= 0) ::close(w.fd);  // the worker reads the end of its orders and leaves
+    if (w.fd >= 0) ::close(w.fd);  // a worker still converting cannot report, and leaves
     w.fd = -1;
     int status = 0;
     while (w.pid > 0 && ::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
@@ -402,9 +472,9 @@ class batch_workers {
   bool word_entry_;
   int32_t workers_;
   std::vector<job> jobs_;
+  file_claims claims_;
   std::vector<worker> workers_running_;
   size_t head_ = 0;
-  size_t next_ = 0;
   int32_t final_counter_ = 0;
   std::set<std::string> declined_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Converts the files of a batch run side by side: worker processes, at most
-// one per core, each converting one file at a time. Each file's name and counter value
+// one per core, each converting one file at a time and taking the next file
+// nobody has taken when it is done. Each file's name and counter value
 // are decided before it starts, in source order, and the run takes every
 // file's log text, message boxes and counts in source order as they come:
 // the outputs, the log and the summary are those of a run that converts the

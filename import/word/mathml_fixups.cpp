@@ -1,5 +1,9 @@
 #include "import/word/mathml_fixups.h"
 
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+
 #include <array>
 
 #include "convert/tree/report/conversion_report.h"
@@ -32,6 +36,40 @@ CMlXMLNode first_text_child(const CMlXMLNode& node) {
   for (CMlXMLNode c = node.GetFirstChild(); !c.IsNull(); c = c.GetNextSibling())
     if (c.GetNodeType() == k_text_node) return c;
   return {};
+}
+
+constexpr const char* k_token_names[] = {"mn", "mi", "mo", "mspace", "malignmark"};
+
+// A run whose text is one token becomes that token where it stands: the element
+// renamed, the run's marks taken off and the token's set, its one text node kept.
+// False, with nothing changed, for a run of any other shape. (A new element for
+// each run, the old one left in the document, doubled a long row's document.)
+bool make_token_in_place(const CMlXMLNode& run, const office_math_token& token, const std::string& prefix) {
+  using namespace XERCES_CPP_NAMESPACE;
+  auto* element = static_cast<DOMElement*>(run.GetDOMNode());
+  DOMNode* text = element->getFirstChild();
+  if (token.text.empty() || text == nullptr || text->getNodeType() != DOMNode::TEXT_NODE ||
+      text->getNextSibling() != nullptr || node_text(CMlXMLNode(text)) != token.text) {
+    return false;
+  }
+  const std::u16string run_mark = xml_wide_text(k_run_attribute);
+  const std::u16string array_mark = xml_wide_text(k_array_attribute);
+  const bool in_array = element->hasAttribute(array_mark.c_str());
+  if (element->getAttributes()->getLength() != (in_array ? 2u : 1u)) return false;
+  try {
+    // An element the parser made with its namespace is renamed where it stands.
+    const DOMNode* renamed = element->getOwnerDocument()->renameNode(
+        element, element->getNamespaceURI(), xml_wide_text(prefix + k_token_names[token.kind]).c_str());
+    if (renamed != element) return false;
+  } catch (...) {
+    return false;
+  }
+  element->removeAttribute(run_mark.c_str());
+  if (in_array) element->removeAttribute(array_mark.c_str());
+  CMlXMLElement tagged(element);
+  if (!token.variant.empty()) tagged.SetAttribute("mathvariant", token.variant);
+  if (!token.width.empty()) tagged.SetAttribute("width", token.width);
+  return true;
 }
 
 }  // namespace
@@ -88,10 +126,14 @@ void mathml_fixups::split_runs(CMlXMLNode node) {
     }
     const bool prefixed = written_name(child).rfind("mml:", 0) == 0;
     const std::string prefix = prefixed ? "mml:" : "";
-    for (const office_math_token& token :
-         office_math_tokens(text, child.GetAttribute(k_run_attribute), child.HasAttribute(k_array_attribute))) {
-      static constexpr const char* k_names[] = {"mn", "mi", "mo", "mspace", "malignmark"};
-      CMlXMLElement element = document_.CreateElement(prefix + k_names[token.kind]);
+    const std::vector<office_math_token> tokens =
+        office_math_tokens(text, child.GetAttribute(k_run_attribute), child.HasAttribute(k_array_attribute));
+    if (tokens.size() == 1 && make_token_in_place(child, tokens.front(), prefix)) {
+      child = next;
+      continue;
+    }
+    for (const office_math_token& token : tokens) {
+      CMlXMLElement element = document_.CreateElement(prefix + k_token_names[token.kind]);
       if (!token.variant.empty()) element.SetAttribute("mathvariant", token.variant);
       if (!token.width.empty()) element.SetAttribute("width", token.width);
       if (!token.text.empty()) element.AppendChild(create_text_like(element, token.text));

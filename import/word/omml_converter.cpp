@@ -34,15 +34,19 @@ bool omml_to_repaired_mathml(const std::string& omml, int16_t platform_word, wor
     case office_math_fit::too_large: return report_refusal(input_refusal::too_large, "omml_to_repaired_mathml"), false;
     case office_math_fit::fits: break;
   }
-  const std::string xml = std::string(k_declaration) + k_document_start + omml + "</w:document>";
+  // Each stage's text goes as soon as the next stage holds what it needs, so
+  // that the stages after it reuse its memory.
   std::string transformed;
   {
+    const std::string xml = std::string(k_declaration) + k_document_start + omml + "</w:document>";
     xslt_processor processor;
     if (!processor.xslt_transform(xml, stylesheet(), transformed)) return false;
   }
   mathml_fixups fixups(log, platform_word);
+  if (!fixups.parse(transformed)) return false;
+  std::string().swap(transformed);
   std::string repaired;
-  if (!fixups.parse(transformed) || !fixups.run(repaired)) return false;
+  if (!fixups.run(repaired)) return false;
   mathml = std::string(k_declaration) + repaired;
   return true;
 }

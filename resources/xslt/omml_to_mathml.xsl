@@ -45,46 +45,47 @@
     <xsl:if test="$node and ($node/@m:val = '1' or $node/@m:val = 'on' or $node/@m:val = 'true' or not($node/@m:val))">1</xsl:if>
   </xsl:template>
 
-  <!-- The mathvariant of a run's letters: m:sty (p plain, b bold, i italic, bi
-       bold italic) with m:scr (roman, script, fraktur, double-struck,
-       sans-serif, monospace); empty for Office Math's default, italic letters. -->
-  <xsl:template name="variant">
-    <xsl:param name="sty"/>
-    <xsl:param name="scr"/>
-    <xsl:variable name="bold" select="$sty = 'b' or $sty = 'bi'"/>
-    <xsl:variable name="italic" select="$sty = 'i' or $sty = 'bi'"/>
-    <xsl:choose>
-      <xsl:when test="$scr = 'double-struck'">double-struck</xsl:when>
-      <xsl:when test="$scr = 'script' and $bold">bold-script</xsl:when>
-      <xsl:when test="$scr = 'script'">script</xsl:when>
-      <xsl:when test="$scr = 'fraktur' and $bold">bold-fraktur</xsl:when>
-      <xsl:when test="$scr = 'fraktur'">fraktur</xsl:when>
-      <xsl:when test="$scr = 'sans-serif' and $bold and $italic">sans-serif-bold-italic</xsl:when>
-      <xsl:when test="$scr = 'sans-serif' and $bold">bold-sans-serif</xsl:when>
-      <xsl:when test="$scr = 'sans-serif' and $italic">sans-serif-italic</xsl:when>
-      <xsl:when test="$scr = 'sans-serif'">sans-serif</xsl:when>
-      <xsl:when test="$scr = 'monospace'">monospace</xsl:when>
-      <xsl:when test="$bold and $italic">bold-italic</xsl:when>
-      <xsl:when test="$bold">bold</xsl:when>
-      <xsl:when test="$italic">italic</xsl:when>
-      <xsl:when test="$sty = 'p'">normal</xsl:when>
-    </xsl:choose>
+  <!-- A run without properties, outside a function's name: Office Math's
+       default, italic letters, which no mathvariant names. (Values selected, not
+       built: a variable built of templates is a tree of its own, and a row of
+       thousands of runs made thousands of them; the plain run, the most common
+       by far, computes nothing.) -->
+  <xsl:template match="m:r">
+    <xsl:call-template name="run-text">
+      <xsl:with-param name="variant" select="''"/>
+    </xsl:call-template>
   </xsl:template>
 
-  <xsl:template match="m:r">
-    <!-- (Values selected, not built: a variable built of templates is a tree of
-         its own, and a row of thousands of runs made thousands of them.) -->
-    <xsl:variable name="normal-text"
-        select="boolean(m:rPr/m:nor[not(@m:val) or @m:val = '1' or @m:val = 'on' or @m:val = 'true'])"/>
-    <!-- A function's name is a name, whatever its style. -->
+  <!-- The mathvariant of a run's letters: m:sty (p plain, b bold, i italic, bi
+       bold italic) with m:scr (roman, script, fraktur, double-struck,
+       sans-serif, monospace); empty for the default. A function's name is a
+       name, whatever its style. Each part of the value is kept whole where its
+       test holds and cut away where it does not (a substring from 1 div true()
+       is the whole text, from 1 div false() nothing). -->
+  <xsl:template match="m:r[m:rPr or ancestor::m:fName]">
     <xsl:variable name="sty"
         select="concat(string(m:rPr/m:sty/@m:val), substring('p', 1, number(not(m:rPr/m:sty) and boolean(ancestor::m:fName))))"/>
-    <xsl:variable name="variant">
-      <xsl:call-template name="variant">
-        <xsl:with-param name="sty" select="$sty"/>
-        <xsl:with-param name="scr" select="string(m:rPr/m:scr/@m:val)"/>
-      </xsl:call-template>
-    </xsl:variable>
+    <xsl:variable name="scr" select="string(m:rPr/m:scr/@m:val)"/>
+    <xsl:call-template name="run-text">
+      <xsl:with-param name="variant" select="concat(
+          substring($scr, 1 div ($scr = 'double-struck' or $scr = 'monospace')),
+          substring(concat(substring('bold-', 1 div ($sty = 'b' or $sty = 'bi')), $scr),
+                    1 div ($scr = 'script' or $scr = 'fraktur')),
+          substring(concat(substring('bold-', 1 div ($sty = 'b')), 'sans-serif',
+                           substring('-bold-italic', 1 div ($sty = 'bi')), substring('-italic', 1 div ($sty = 'i'))),
+                    1 div ($scr = 'sans-serif')),
+          substring(concat(substring('bold-italic', 1 div ($sty = 'bi')), substring('bold', 1 div ($sty = 'b')),
+                           substring('italic', 1 div ($sty = 'i')), substring('normal', 1 div ($sty = 'p'))),
+                    1 div not($scr = 'double-struck' or $scr = 'monospace' or $scr = 'script' or $scr = 'fraktur'
+                              or $scr = 'sans-serif')))"/>
+    </xsl:call-template>
+  </xsl:template>
+
+  <!-- The text of the current run in the given mathvariant. -->
+  <xsl:template name="run-text">
+    <xsl:param name="variant"/>
+    <xsl:variable name="normal-text"
+        select="boolean(m:rPr/m:nor[not(@m:val) or @m:val = '1' or @m:val = 'on' or @m:val = 'true'])"/>
     <xsl:for-each select="m:t[string(.) != '']">
       <xsl:choose>
         <xsl:when test="$normal-text">

@@ -213,6 +213,31 @@ TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsCurrentFileInALongRun) {
   EXPECT_EQ(parallel.outputs, expected);
 }
 
+// Workers that die one after another are each replaced while files are left,
+// and each loses only the file it had; the others convert in workers, not in
+// the run's own process, which a file that kills its worker would take down.
+TEST_F(batch_workers_test, WorkersThatDieAreReplacedAndLoseOnlyTheirFiles) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 12; ++i) {
+    const fs::path file = dir_ / "src" / ("e" + std::to_string(i) + ".vqf");
+    write_text(file, corpus_text(i % 2 ? "accent_sum.vqf" : "quadratic_formula.vqf"));
+    files.push_back(file.string());
+  }
+  batch_settings s;
+  s.target = target_native;
+  const run_outcome sequential = run(files, s, 1);
+  // Every odd file kills its worker (the hook runs in workers only).
+  batch_workers_test_hook() = [](size_t index) {
+    if (index % 2 == 1) ::_exit(3);
+  };
+  const run_outcome parallel = run(files, s, 3);
+  batch_workers_test_hook() = nullptr;
+  EXPECT_EQ(parallel.summary, "6 of 12 files converted");
+  std::map<std::string, std::string> expected = sequential.outputs;
+  for (int i = 1; i < 12; i += 2) EXPECT_EQ(expected.erase("e" + std::to_string(i) + ".vqf"), 1u) << i;
+  EXPECT_EQ(parallel.outputs, expected);
+}
+
 // A worker that waits for the answer to a question may already have been
 // named its next file: the answer still reaches it, and the file is converted after.
 TEST_F(batch_workers_test, QuestionsInALongRunAreAnsweredInSourceOrder) {

@@ -52,8 +52,21 @@ TEST(omml_stylesheet, RunStylesBecomeMathvariants) {
       {"fraktur", run("<m:scr m:val=\"fraktur\"/>", "g"), "<mml:mi mathvariant=\"fraktur\">g</mml:mi>"},
       {"bold fraktur", run("<m:sty m:val=\"b\"/><m:scr m:val=\"fraktur\"/>", "g"),
        "<mml:mi mathvariant=\"bold-fraktur\">g</mml:mi>"},
+      {"bold script", run("<m:sty m:val=\"bi\"/><m:scr m:val=\"script\"/>", "L"),
+       "<mml:mi mathvariant=\"bold-script\">L</mml:mi>"},
       {"sans-serif", run("<m:sty m:val=\"p\"/><m:scr m:val=\"sans-serif\"/>", "A"),
        "<mml:mi mathvariant=\"sans-serif\">A</mml:mi>"},
+      {"bold sans-serif", run("<m:sty m:val=\"b\"/><m:scr m:val=\"sans-serif\"/>", "A"),
+       "<mml:mi mathvariant=\"bold-sans-serif\">A</mml:mi>"},
+      {"sans-serif italic", run("<m:sty m:val=\"i\"/><m:scr m:val=\"sans-serif\"/>", "A"),
+       "<mml:mi mathvariant=\"sans-serif-italic\">A</mml:mi>"},
+      {"sans-serif bold italic", run("<m:sty m:val=\"bi\"/><m:scr m:val=\"sans-serif\"/>", "A"),
+       "<mml:mi mathvariant=\"sans-serif-bold-italic\">A</mml:mi>"},
+      {"a roman run keeps its style", run("<m:sty m:val=\"b\"/><m:scr m:val=\"roman\"/>", "x"),
+       "<mml:mi mathvariant=\"bold\">x</mml:mi>"},
+      {"a function's name is upright", "<m:func><m:fName><m:r><m:t>f</m:t></m:r></m:fName><m:e/></m:func>",
+       "<mml:mrow><mml:mrow><mml:mi mathvariant=\"normal\">f</mml:mi></mml:mrow><mml:mo>\xE2\x81\xA1</mml:mo>"
+       "<mml:mrow/></mml:mrow>"},
       {"monospace", run("<m:scr m:val=\"monospace\"/>", "x"), "<mml:mi mathvariant=\"monospace\">x</mml:mi>"},
       {"bold digits", run("<m:sty m:val=\"b\"/>", "12"), "<mml:mn mathvariant=\"bold\">12</mml:mn>"},
       {"normal text is text", run("<m:nor/><m:sty m:val=\"p\"/>", " if "), "<mml:mtext> if </mml:mtext>"},
@@ -244,6 +257,8 @@ TEST(omml_stylesheet, EquationArraysAlignAtTheirAmpersands) {
        "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mi>x</mml:mi><mml:malignmark/><mml:mo>=</mml:mo><mml:mn>1</mml:mn>"
        "</mml:mrow></mml:mtd></mml:mtr><mml:mtr><mml:mtd><mml:mrow><mml:malignmark/><mml:mo>=</mml:mo><mml:mn>2</mml:mn>"
        "</mml:mrow></mml:mtd></mml:mtr></mml:mtable>"},
+      {"a run of one token in an array", "<m:eqArr><m:e><m:r><m:t>y</m:t></m:r></m:e></m:eqArr>",
+       "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mi>y</mml:mi></mml:mrow></mml:mtd></mml:mtr></mml:mtable>"},
       {"outside an array an ampersand is a character", "<m:r><m:t>a&amp;b</m:t></m:r>",
        "<mml:mi>a</mml:mi><mml:mo>&amp;</mml:mo><mml:mi>b</mml:mi>"},
   });

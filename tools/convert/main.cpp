@@ -4,9 +4,11 @@
 // native text, which the converter turns into the format. A file the editor
 // refuses, or a conversion that fails, gives a message and exit status 1.
 //
-// convert --from-latex|--from-mathml FILE
+// convert --from-latex|--from-mathml|--from-office-math FILE
 // Writes the native text of the equation a LaTeX or MathML file holds, as a
-// paste or an open of the file makes it ("$$" math through the TeX reader).
+// paste or an open of the file makes it ("$$" math through the TeX reader), or
+// of one Office Math element ("m:oMath", as a Word document holds it) as the
+// Word import reads it. The process treats its heap as the editor's does.
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -19,13 +21,16 @@
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
 #include "import/tex/tex_import.h"
+#include "import/word/omml_converter.h"
+#include "import/word/word_import_log.h"
 #include "platform/file_bytes.h"
+#include "platform/process_memory.h"
 
 namespace {
 
 int usage() {
   std::cerr << "usage: convert --mathml|--latex|--asciimath|--query|--speech FILE.vqf\n"
-               "       convert --from-latex|--from-mathml FILE\n";
+               "       convert --from-latex|--from-mathml|--from-office-math FILE\n";
   return 2;
 }
 
@@ -53,6 +58,10 @@ int import_markup(const std::string& format, const std::string& text) {
   bool ok = false;
   if (format == "--from-mathml") {
     ok = convert_mathml_to_vqf(text, native, settings);
+  } else if (format == "--from-office-math") {
+    word_import_log log(false);
+    settings.IgnoreDTDPath = 1;  // as the Word import reads its equations
+    ok = convert_omml_to_vqf(text, settings, log, native);
   } else {
     std::uint8_t direct = 0;
     std::string tex;
@@ -72,6 +81,7 @@ int import_markup(const std::string& format, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vq::platform::keep_freed_memory();
   if (argc != 3) return usage();
   std::string format = argv[1];
   std::string path = argv[2];
@@ -80,7 +90,9 @@ int main(int argc, char** argv) {
     std::cerr << "convert: cannot read " << path << " (not a readable file of at most 64 MB)\n";
     return 1;
   }
-  if (format == "--from-latex" || format == "--from-mathml") return import_markup(format, text);
+  if (format == "--from-latex" || format == "--from-mathml" || format == "--from-office-math") {
+    return import_markup(format, text);
+  }
   ceqn doc;
   if (!read_native_document(doc, text)) {
     std::cerr << "convert: " << path << " is not a valid equation file\n";

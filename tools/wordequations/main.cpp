@@ -2,7 +2,8 @@
 // Takes the equations out of a Word document as the batch conversion does and
 // writes each as FOLDER/<n>.vqf (n the equation's number in the document), in
 // the form the editor saves; prints the importer's log and one line per file.
-// Exit status 1 when the document cannot be read.
+// Exit status 1 when the document cannot be read. The process treats its heap as
+// the editor's does.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,10 +15,12 @@
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
 #include "platform/file_bytes.h"
+#include "platform/process_memory.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+  vq::platform::keep_freed_memory();  // as the editor's process, whose batch workers import Word documents
   if (argc != 3) {
     std::cerr << "usage: wordequations DOCUMENT.doc|.docx FOLDER\n";
     return 2;

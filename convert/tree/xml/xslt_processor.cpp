@@ -5,6 +5,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <sstream>
+#include <streambuf>
 
 #include "convert/tree/xml/xml_parse_guards.h"
 #include "convert/tree/xml/xml_platform.h"
@@ -90,6 +91,35 @@ class compiled_stylesheet {
   std::string text_;
 };
 
+// The document read where it is held, not copied into a stream of its own.
+class text_view_buffer : public std::streambuf {
+ public:
+  explicit text_view_buffer(const std::string& text) {
+    char* begin = const_cast<char*>(text.data());  // only read: no put area is set
+    setg(begin, begin, begin + text.size());
+  }
+};
+
+// The output appended to a string as it comes, not kept in a stream's buffer
+// and copied out at the end.
+class string_sink_buffer : public std::streambuf {
+ public:
+  explicit string_sink_buffer(std::string& out) : out_(out) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) out_.push_back(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    out_.append(text, static_cast<size_t>(count));
+    return count;
+  }
+
+ private:
+  std::string& out_;
+};
+
 }  // namespace
 
 bool xslt_processor::xslt_transform(const std::string& xml, const std::string& stylesheet,
@@ -99,13 +129,17 @@ bool xslt_processor::xslt_transform(const std::string& xml, const std::string& s
     thread_local compiled_stylesheet cache;
     const xalanc::XalanCompiledStylesheet* compiled = cache.of(stylesheet);
     if (compiled == nullptr) return false;
-    std::istringstream xml_stream(xml);
+    text_view_buffer xml_buffer(xml);
+    std::istream xml_stream(&xml_buffer);
     XSLTInputSource xml_source(xml_stream);
-    std::stringstream output;
+    std::string written;
+    string_sink_buffer output_buffer(written);
+    std::ostream output(&output_buffer);
     XSLTResultTarget target(output);
     target.setEncoding(xalanc::XalanDOMString("UTF-8"));
     if (cache.transformer().transform(xml_source, compiled, target) != 0) return false;
-    result = output.str();
+    output.flush();
+    result.swap(written);
     return true;
   } catch (...) {
     return false;
