@@ -1,5 +1,6 @@
 #include "core/services/color_use.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/model/ceq.h"
@@ -12,45 +13,49 @@ namespace {
 constexpr std::int32_t k_matrix_template = 47;
 constexpr std::int32_t k_box_template = 57;
 
-bool carried_by(std::int32_t id, const ceq& n) {
+// Calls `f` with each colour id the node carries; stops at the first call
+// that answers true and answers true itself then.
+template <class F>
+bool for_each_carried(const ceq& n, F&& f) {
   // A box's own colour draws its row rule when it has one.
   if (n.kind == ceq_kind_box) {
-    return n.frame_color == id || ((n.flags & (ceq_flag_frame_4 | ceq_flag_frame_8)) != 0 && n.color == id);
+    return f(n.frame_color) || ((n.flags & (ceq_flag_frame_4 | ceq_flag_frame_8)) != 0 && f(n.color));
   }
-  if (n.kind != ceq_kind_multibox && n.color == id) return true;
+  if (n.kind != ceq_kind_multibox && f(n.color)) return true;
   if (n.kind == ceq_kind_char && n.info != nullptr) {
     for (const ceq* a = static_cast<const cinfo_char*>(n.info)->accents; a; a = a->next_accent) {
-      if (a->color == id) return true;
+      if (f(a->color)) return true;
     }
   }
   if (n.kind == ceq_kind_template && n.subtype == k_matrix_template && n.info != nullptr) {
     const auto* m = static_cast<const cinfo_matrix*>(n.info);
     for (std::int32_t i = 0; i + 1 < m->columns; ++i) {
       const ceq* g = m->get_column_line_glyph(i);
-      if (g != nullptr && g->color == id) return true;
+      if (g != nullptr && f(g->color)) return true;
     }
     for (std::int32_t i = 0; i + 1 < m->rows; ++i) {
       const ceq* g = m->get_row_line_glyph(i);
-      if (g != nullptr && g->color == id) return true;
+      if (g != nullptr && f(g->color)) return true;
     }
   }
   if (n.kind == ceq_kind_template && n.subtype == k_box_template && n.child != nullptr &&
-      n.child->next != nullptr && n.child->next->frame_color == id) {
+      n.child->next != nullptr && f(n.child->next->frame_color)) {
     return true;
   }
   return false;
 }
 
-}  // namespace
-
-bool is_color_used_in_tree(std::int32_t color_id, const ceq* node) {
+// Visits every node (see the header) until `f` answers true for one of the
+// ids it carries.
+template <class F>
+bool walk_carried(const ceq* node, F&& f) {
   // An explicit stack: deep equations never exhaust the call stack.
   std::vector<const ceq*> pending;
   for (const ceq* n = node; n != nullptr; n = n->next) pending.push_back(n);
   while (!pending.empty()) {
     const ceq* n = pending.back();
     pending.pop_back();
-    if (carried_by(color_id, *n)) return true;
+    if (for_each_carried(*n, f)) return true;
     for (const ceq* c = n->child; c != nullptr; c = c->next) pending.push_back(c);
     // A phantom's content is not drawn, but it is saved with the equation and
     // shows again once the phantom is removed: its colours stay in the table.
@@ -61,4 +66,26 @@ bool is_color_used_in_tree(std::int32_t color_id, const ceq* node) {
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool is_color_used_in_tree(std::int32_t color_id, const ceq* node) {
+  return walk_carried(node, [color_id](std::int32_t id) { return id == color_id; });
+}
+
+std::vector<std::int32_t> colors_used_in_tree(const ceq* node) {
+  std::vector<std::int32_t> ids;  // kept sorted: an equation uses few colours
+  std::int32_t last = 0;
+  bool any = false;
+  walk_carried(node, [&](std::int32_t id) {
+    // Most nodes carry the colour the node before them carried.
+    if (any && id == last) return false;
+    any = true;
+    last = id;
+    const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at == ids.end() || *at != id) ids.insert(at, id);
+    return false;
+  });
+  return ids;
 }

@@ -2,6 +2,7 @@
 // Whether a colour is in use in an equation (the colour bar refuses to delete it; the
 // EPS writer declares only the custom colours in use).
 #include <cstdint>
+#include <vector>
 
 class ceq;
 
@@ -12,3 +13,7 @@ class ceq;
 // matrix on the rule glyph of one of its inner column or row lines; a box template on
 // the fill (frame colour) of its frame glyph, the template's second child.
 bool is_color_used_in_tree(std::int32_t color_id, const ceq* node);
+
+// Every colour id in use by the same rules, ascending, each once: one walk
+// of the tree for a whole colour table.
+std::vector<std::int32_t> colors_used_in_tree(const ceq* node);

@@ -1,5 +1,8 @@
 #include "export/eps/eps_color.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -99,10 +102,12 @@ uint32_t write_eps_custom_colors(eps_context& run, const ceq* root, std::string&
   uint32_t inks = 0;
   std::string cmyk_lines;
   bool first = true;
+  // One walk for the whole table.
+  const std::vector<int32_t> used = colors_used_in_tree(root);
   for (uint32_t i = 0; i < run.doc.colors.get_count(); ++i) {
     color_unit_t c{};
     if (!run.doc.colors.get_entry(i, c)) continue;
-    if (!is_color_used_in_tree(c.id, root) && c.id != run.doc.background_color) continue;
+    if (!std::binary_search(used.begin(), used.end(), c.id) && c.id != run.doc.background_color) continue;
     uint16_t cmyk[4] = {c.component[0], c.component[1], c.component[2], c.component[3]};
     if (is_rgb_model(c.model)) {
       rgb_to_cmyk(c.component, cmyk);

@@ -191,6 +191,10 @@ TEST(ColorUse, FieldsThatCountAndTheWalk) {
   EXPECT_TRUE(is_color_used_in_tree(5, root.get()));  // a following sibling's child
   EXPECT_FALSE(is_color_used_in_tree(5, root->child));
   EXPECT_FALSE(is_color_used_in_tree(6, root.get()));
+  // The whole table's answer in one walk: the second box's background is 0.
+  EXPECT_EQ(colors_used_in_tree(root.get()), (std::vector<int32_t>{0, 4, 5}));
+  EXPECT_EQ(colors_used_in_tree(second), (std::vector<int32_t>{0, 5}));
+  EXPECT_TRUE(colors_used_in_tree(nullptr).empty());
   root->next = nullptr;
   delete_node_tree(second);
 }
@@ -215,6 +219,7 @@ TEST(ColorUse, ContentOfAPhantomCounts) {
     EXPECT_TRUE(is_color_used_in_tree(8, root.get()));
     EXPECT_TRUE(is_color_used_in_tree(9, root.get()));
     EXPECT_FALSE(is_color_used_in_tree(7, root.get()));
+    EXPECT_EQ(colors_used_in_tree(root.get()), (std::vector<int32_t>{0, 8, 9}));
   }
 }
 

@@ -185,6 +185,7 @@ TEST_F(eps_color, ColourUseCoversAccentsMatrixRulesAndFills) {
   EXPECT_TRUE(is_color_used_in_tree(77, root));
   EXPECT_TRUE(is_color_used_in_tree(78, root));
   EXPECT_FALSE(is_color_used_in_tree(79, root));
+  EXPECT_EQ(colors_used_in_tree(root), (std::vector<int32_t>{0, 77, 78}));
   delete_node_tree(root);
 }
 
