@@ -1,11 +1,13 @@
 #include "core/base/block_pool.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 void* block_pool::allocate_more(size_t size) noexcept {
   if (size > largest) return std::malloc(size);
   const size_t c = class_of(size);
-  if (free_stack& f = free_[c]; f.count > 0) return f.blocks[--f.count];
+  if (free_stack& f = free_[c]; f.count > 0) return f.take_top();
   const size_t bytes = (c + 1) * granule;
   if (static_cast<size_t>(chunk_end_ - chunk_next_) < bytes) {
     // The rest of the old chunk is too small for this class: it stays unused.
@@ -40,6 +42,16 @@ void block_pool::release_more(void* block, size_t size) noexcept {
   f.blocks[f.count++] = block;
 }
 
+void block_pool::order_free_blocks() noexcept {
+  for (free_stack& f : free_) {
+    if (f.count - f.ordered < unsorted_stretch_to_order) continue;
+    // High addresses first: blocks are taken from the end, lowest first.
+    std::sort(f.blocks + f.ordered, f.blocks + f.count, std::greater<>());
+    std::inplace_merge(f.blocks, f.blocks + f.ordered, f.blocks + f.count, std::greater<>());
+    f.ordered = f.count;
+  }
+}
+
 void block_pool::release_all() noexcept {
   for (free_stack& f : free_) {
     std::free(f.blocks);
@@ -57,6 +69,7 @@ void block_pool::release_all() noexcept {
 
 void* block_pool::take(size_t size) noexcept { return std::malloc(size == 0 ? 1 : size); }
 void block_pool::give_back(void* block, size_t) noexcept { std::free(block); }
+void block_pool::order_thread_free_blocks() noexcept {}
 
 #else
 

@@ -35,7 +35,7 @@ class block_pool {
   // made and dropped by the thousand.
   void* allocate(size_t size) noexcept {
     if (size <= largest) {
-      if (free_stack& f = free_[class_of(size)]; f.count > 0) return f.blocks[--f.count];
+      if (free_stack& f = free_[class_of(size)]; f.count > 0) return f.take_top();
     }
     return allocate_more(size);
   }
@@ -48,6 +48,15 @@ class block_pool {
     }
     release_more(block, size);
   }
+  // Puts each list's long unsorted stretch of dropped blocks in address order,
+  // so that the next blocks handed out lie side by side. Blocks are dropped in
+  // whatever order a tree is taken apart, and a tree built from them in that
+  // order is scattered over memory: every later walk over it missed the cache
+  // at almost every node. Called where a read starts; a short stretch (a small
+  // document's) is left as it is.
+  void order_free_blocks() noexcept;
+  static constexpr size_t unsorted_stretch_to_order = 4096;
+
   // Gives every chunk back to the heap; all blocks are then invalid. The
   // threads' pools never do (their blocks may live on in other threads).
   void release_all() noexcept;
@@ -55,6 +64,7 @@ class block_pool {
   // The calling thread's pool (the heap under AddressSanitizer).
   static void* take(size_t size) noexcept;
   static void give_back(void* block, size_t size) noexcept;
+  static void order_thread_free_blocks() noexcept;
 
  private:
   void* allocate_more(size_t size) noexcept;        // from a chunk, or the heap
@@ -65,6 +75,12 @@ class block_pool {
     void** blocks = nullptr;
     size_t count = 0;
     size_t capacity = 0;
+    size_t ordered = 0;  // the first `ordered` entries run from high addresses to low
+    void* take_top() noexcept {
+      void* b = blocks[--count];
+      if (ordered > count) ordered = count;
+      return b;
+    }
   };
   static constexpr size_t classes = largest / granule;
   static size_t class_of(size_t size) { return size == 0 ? 0 : (size - 1) / granule; }
@@ -88,4 +104,5 @@ extern constinit thread_local block_pool t_block_pool;
 
 inline void* block_pool::take(size_t size) noexcept { return t_block_pool.allocate(size); }
 inline void block_pool::give_back(void* block, size_t size) noexcept { t_block_pool.release(block, size); }
+inline void block_pool::order_thread_free_blocks() noexcept { t_block_pool.order_free_blocks(); }
 #endif

@@ -1,5 +1,7 @@
 #include "core/base/node_budget.h"
 
+#include "core/base/block_pool.h"
+
 namespace {
 
 // The innermost scope of this thread; null when no read counts.
@@ -7,7 +9,11 @@ thread_local node_budget_scope* t_innermost = nullptr;
 
 }  // namespace
 
-node_budget_scope::node_budget_scope(int64_t budget) : outer_(t_innermost), budget_(budget) { t_innermost = this; }
+node_budget_scope::node_budget_scope(int64_t budget) : outer_(t_innermost), budget_(budget) {
+  // A read starts: its tree is built from blocks that lie side by side.
+  if (!outer_) block_pool::order_thread_free_blocks();
+  t_innermost = this;
+}
 
 node_budget_scope::~node_budget_scope() { t_innermost = outer_; }
 

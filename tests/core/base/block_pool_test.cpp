@@ -61,3 +61,56 @@ TEST_F(pool_test, LargeAndEmptyRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blocks of one size, dropped in a scattered order.
+std::vector<void*> drop_scattered(block_pool& pool, size_t count, size_t size) {
+  std::vector<void*> blocks;
+  for (size_t i = 0; i < count; ++i) blocks.push_back(pool.allocate(size));
+  std::vector<void*> order = blocks;
+  for (size_t i = 0; i < order.size(); ++i) std::swap(order[i], order[(i * 7919) % order.size()]);
+  for (void* b : order) pool.release(b, size);
+  return order;
+}
+
+std::vector<void*> take(block_pool& pool, size_t count, size_t size) {
+  std::vector<void*> blocks;
+  for (size_t i = 0; i < count; ++i) blocks.push_back(pool.allocate(size));
+  return blocks;
+}
+
+// After a tree is taken apart, the next read's tree is built from blocks side by
+// side in address order, not in the order the old tree dropped them.
+TEST_F(pool_test, OrderingHandsDroppedBlocksOutLowestAddressFirst) {
+  constexpr size_t size = 48;
+  constexpr size_t n = block_pool::unsorted_stretch_to_order;
+  drop_scattered(pool, n, size);
+  pool.order_free_blocks();
+  const std::vector<void*> got = take(pool, n, size);
+  EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
+
+  // A stretch one short of the mark stays as dropped: the last dropped goes first.
+  const std::vector<void*> dropped = drop_scattered(pool, n - 1, size);
+  pool.order_free_blocks();
+  EXPECT_EQ(pool.allocate(size), dropped.back());
+}
+
+// Blocks dropped after an ordering join the ordered ones: all come out in order.
+TEST_F(pool_test, ALaterStretchMergesWithTheOrderedBlocks) {
+  constexpr size_t size = 96;
+  constexpr size_t n = block_pool::unsorted_stretch_to_order;
+  std::vector<void*> first = take(pool, 2 * n, size);
+  for (size_t i = first.size(); i-- > 0;) {
+    if (i % 2 == 0) pool.release(first[i], size);
+  }
+  pool.order_free_blocks();
+  for (size_t i = 1; i < first.size(); i += 2) pool.release(first[i], size);
+  pool.order_free_blocks();
+  const std::vector<void*> got = take(pool, 2 * n, size);
+  EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
+  std::sort(first.begin(), first.end());
+  EXPECT_EQ(got, first);
+}
+
+}  // namespace
