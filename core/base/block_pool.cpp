@@ -1,6 +1,7 @@
 #include "core/base/block_pool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -42,13 +43,32 @@ void block_pool::release_more(void* block, size_t size) noexcept {
   f.blocks[f.count++] = block;
 }
 
+namespace {
+
+// Whether nearly every block of the stretch lies within a page of the one
+// dropped before it: a tree built from side-by-side blocks and taken apart
+// in its own order drops them so, and handing them out again in that order
+// keeps the next tree as close. Ordering it would cost each read a sort.
+bool mostly_side_by_side(void* const* blocks, size_t count) {
+  constexpr std::uintptr_t page = 4096;
+  size_t near = 0;
+  for (size_t i = 1; i < count; ++i) {
+    const auto a = reinterpret_cast<std::uintptr_t>(blocks[i - 1]);
+    const auto b = reinterpret_cast<std::uintptr_t>(blocks[i]);
+    if ((a > b ? a - b : b - a) <= page) ++near;
+  }
+  return near >= count - count / 8;
+}
+
+}  // namespace
+
 void block_pool::order_free_blocks() noexcept {
   for (free_stack& f : free_) {
-    if (f.count - f.ordered < unsorted_stretch_to_order) continue;
+    if (f.count - f.checked < unsorted_stretch_to_order) continue;
     // High addresses first: blocks are taken from the end, lowest first.
-    std::sort(f.blocks + f.ordered, f.blocks + f.count, std::greater<>());
-    std::inplace_merge(f.blocks, f.blocks + f.ordered, f.blocks + f.count, std::greater<>());
-    f.ordered = f.count;
+    if (!mostly_side_by_side(f.blocks + f.checked, f.count - f.checked))
+      std::sort(f.blocks, f.blocks + f.count, std::greater<>());
+    f.checked = f.count;
   }
 }
 

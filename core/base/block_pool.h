@@ -48,12 +48,13 @@ class block_pool {
     }
     release_more(block, size);
   }
-  // Puts each list's long unsorted stretch of dropped blocks in address order,
-  // so that the next blocks handed out lie side by side. Blocks are dropped in
-  // whatever order a tree is taken apart, and a tree built from them in that
-  // order is scattered over memory: every later walk over it missed the cache
-  // at almost every node. Called where a read starts; a short stretch (a small
-  // document's) is left as it is.
+  // Puts a list in address order when a long stretch of blocks dropped since
+  // the last look lies scattered, so that the next blocks handed out lie side
+  // by side. Blocks are dropped in whatever order a tree is taken apart, and a
+  // tree built from them in that order is scattered over memory: every later
+  // walk over it missed the cache at almost every node. Called where a read
+  // starts; a short stretch (a small document's), or one whose blocks already
+  // lie side by side, is left as it is.
   void order_free_blocks() noexcept;
   static constexpr size_t unsorted_stretch_to_order = 4096;
 
@@ -75,10 +76,10 @@ class block_pool {
     void** blocks = nullptr;
     size_t count = 0;
     size_t capacity = 0;
-    size_t ordered = 0;  // the first `ordered` entries run from high addresses to low
+    size_t checked = 0;  // the first `checked` entries were looked at by the last ordering
     void* take_top() noexcept {
       void* b = blocks[--count];
-      if (ordered > count) ordered = count;
+      if (checked > count) checked = count;
       return b;
     }
   };

@@ -96,16 +96,22 @@ TEST_F(pool_test, OrderingHandsDroppedBlocksOutLowestAddressFirst) {
   EXPECT_EQ(pool.allocate(size), dropped.back());
 }
 
-// Blocks dropped after an ordering join the ordered ones: all come out in order.
-TEST_F(pool_test, ALaterStretchMergesWithTheOrderedBlocks) {
+// Blocks dropped side by side (a tree built in order and taken apart in order)
+// are handed out as dropped; a later scattered stretch puts the whole list in order.
+TEST_F(pool_test, SideBySideBlocksStayAsDroppedAndAScatteredStretchOrdersAll) {
   constexpr size_t size = 96;
   constexpr size_t n = block_pool::unsorted_stretch_to_order;
   std::vector<void*> first = take(pool, 2 * n, size);
-  for (size_t i = first.size(); i-- > 0;) {
-    if (i % 2 == 0) pool.release(first[i], size);
-  }
+  for (size_t i = 0; i < first.size(); i += 2) pool.release(first[i], size);
   pool.order_free_blocks();
-  for (size_t i = 1; i < first.size(); i += 2) pool.release(first[i], size);
+  void* top = pool.allocate(size);
+  EXPECT_EQ(top, first[2 * n - 2]);  // the last dropped, not the lowest
+  pool.release(top, size);
+
+  std::vector<void*> odd;
+  for (size_t i = 1; i < first.size(); i += 2) odd.push_back(first[i]);
+  for (size_t i = 0; i < odd.size(); ++i) std::swap(odd[i], odd[(i * 7919) % odd.size()]);
+  for (void* b : odd) pool.release(b, size);
   pool.order_free_blocks();
   const std::vector<void*> got = take(pool, 2 * n, size);
   EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
