@@ -62,6 +62,17 @@ class batch_workers_test : public ::testing::Test {
     return files;
   }
 
+  // `count` native equations e0.vqf, e1.vqf, ..., two equations taken in turn.
+  std::vector<std::string> native_sources(int count) {
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) {
+      const fs::path file = dir_ / "src" / ("e" + std::to_string(i) + ".vqf");
+      write_text(file, corpus_text(i % 2 ? "accent_sum.vqf" : "quadratic_formula.vqf"));
+      files.push_back(file.string());
+    }
+    return files;
+  }
+
   // Converts `files` into dir_/out with `workers` workers (1: one after another in this process).
   run_outcome run(const std::vector<std::string>& files, batch_settings s, int32_t workers) {
     const fs::path out = dir_ / "out";
@@ -191,12 +202,7 @@ TEST_F(batch_workers_test, AQuestionDeclinedOnceIsNotAskedAgain) {
 // One that dies loses only the file it was converting; the file named to it
 // next is converted all the same.
 TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsCurrentFileInALongRun) {
-  std::vector<std::string> files;
-  for (int i = 0; i < 16; ++i) {
-    const fs::path file = dir_ / "src" / ("e" + std::to_string(i) + ".vqf");
-    write_text(file, corpus_text(i % 2 ? "accent_sum.vqf" : "quadratic_formula.vqf"));
-    files.push_back(file.string());
-  }
+  const std::vector<std::string> files = native_sources(16);
   batch_settings s;
   s.target = target_native;
   const run_outcome sequential = run(files, s, 1);
@@ -217,12 +223,7 @@ TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsCurrentFileInALongRun) {
 // and each loses only the file it had; the others convert in workers, not in
 // the run's own process, which a file that kills its worker would take down.
 TEST_F(batch_workers_test, WorkersThatDieAreReplacedAndLoseOnlyTheirFiles) {
-  std::vector<std::string> files;
-  for (int i = 0; i < 12; ++i) {
-    const fs::path file = dir_ / "src" / ("e" + std::to_string(i) + ".vqf");
-    write_text(file, corpus_text(i % 2 ? "accent_sum.vqf" : "quadratic_formula.vqf"));
-    files.push_back(file.string());
-  }
+  const std::vector<std::string> files = native_sources(12);
   batch_settings s;
   s.target = target_native;
   const run_outcome sequential = run(files, s, 1);

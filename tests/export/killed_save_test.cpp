@@ -23,12 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::set<std::string> names_in(const fs::path& folder) {
-  std::set<std::string> out;
-  for (const auto& e : fs::directory_iterator(folder)) out.insert(e.path().filename().string());
-  return out;
-}
+using vq::test::names_in;
 
 // Runs `save` in a child process that may write no file larger than `limit`
 // bytes; whether the limit killed it.

@@ -17,12 +17,7 @@ namespace vq::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::set<std::string> names_in(const fs::path& folder) {
-  std::set<std::string> out;
-  for (const auto& e : fs::directory_iterator(folder)) out.insert(e.path().filename().string());
-  return out;
-}
+using vq::test::names_in;
 
 mode_t mode_of(const fs::path& file) {
   struct stat st {};

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ std::vector<std::filesystem::path> data_files(std::initializer_list<std::string_
 
 // Folder where the build generates the project's font set.
 std::filesystem::path font_build_dir();
+
+// The names of the entries of a folder.
+std::set<std::string> names_in(const std::filesystem::path& folder);
 
 // A whole file's bytes; empty when it cannot be read.
 std::string read_file(const std::filesystem::path& path);
