@@ -2,6 +2,7 @@
 // operators, fractions, roots, lines, accents, matrices, stacked arrows,
 // brackets, spaces, upright words and character runs.
 #include "convert/readers/asciimath/CMlAsciiMath.h"
+#include "convert/readers/common/kept_arguments.h"
 #include "convert/readers/common/text_scanning.h"
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlCharacter.h"
@@ -75,12 +76,7 @@ int32_t CMlAsciiMath::GetFenceCode(const std::string& delimiter) { return code_o
 bool CMlAsciiMath::ReadElement(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
                                const AsciiMathElement* following, bool* consumed) {
   // The construct readers read this element's arguments: ParsedArgument finds them here.
-  struct reading_scope {
-    const AsciiMathElement*& reading;
-    const AsciiMathElement* saved;
-    reading_scope(const AsciiMathElement*& r, const AsciiMathElement* now) : reading(r), saved(r) { r = now; }
-    ~reading_scope() { reading = saved; }
-  } scope(reading_, &element);
+  const reading_element_scope<AsciiMathElement> scope(reading_, &element);
   switch (element.kind) {
     case 1: return ReadExpression(element.text, attribute, parent, false);
     case 2:

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "convert/readers/common/kept_arguments.h"
 #include "convert/readers/common/text_scanning.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/conversion_tables.h"
@@ -240,15 +241,12 @@ bool CMlAsciiMath::BracketsNestDeeperThan(const std::string& text, int limit) {
 }
 
 const AsciiMathElement* CMlAsciiMath::ParsedArgument(const std::string& text) const {
-  if (reading_ == nullptr) return nullptr;
-  for (size_t i = 0; i < reading_->parsed.size(); ++i) {
-    if (&reading_->arguments[i] != &text || reading_->parsed[i] == nullptr) continue;
-    // Roots, lines, accents and stacked arrows: the text of one alone cuts to
-    // that one element (a fraction would take a numerator from before it).
-    const int kind = reading_->parsed[i]->kind;
-    return kind == 4 || kind == 5 || kind == 6 || kind == 14 ? reading_->parsed[i].get() : nullptr;
-  }
-  return nullptr;
+  const AsciiMathElement* kept = kept_argument(reading_, text);
+  if (kept == nullptr) return nullptr;
+  // Roots, lines, accents and stacked arrows: the text of one alone cuts to
+  // that one element (a fraction would take a numerator from before it).
+  const int kind = kept->kind;
+  return kind == 4 || kind == 5 || kind == 6 || kind == 14 ? kept : nullptr;
 }
 
 AsciiMathElements CMlAsciiMath::GetElements(const std::string& text, const CMlAttribute& attribute,

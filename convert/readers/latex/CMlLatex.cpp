@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "convert/readers/common/kept_arguments.h"
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlBox.h"
@@ -510,20 +511,17 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
 }
 
 const LatexCommand* CMlLatex::ParsedArgument(const std::string& text) const {
-  if (reading_ == nullptr) return nullptr;
-  for (size_t i = 0; i < reading_->parsed.size(); ++i) {
-    if (&reading_->arguments[i] != &text || reading_->parsed[i] == nullptr) continue;
-    // The constructs of one node with arguments: the piece of them alone
-    // cuts to that one element. A style switch, a colour and a fixed-size
-    // delimiter are cut with what follows them, not alone.
-    switch (reading_->parsed[i]->code) {
-      case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 28: case 30:
-        return reading_->parsed[i].get();
-      default:
-        return nullptr;
-    }
+  const LatexCommand* kept = kept_argument(reading_, text);
+  if (kept == nullptr) return nullptr;
+  // The constructs of one node with arguments: the piece of them alone cuts to
+  // that one element. A style switch, a colour and a fixed-size delimiter are
+  // cut with what follows them, not alone.
+  switch (kept->code) {
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 28: case 30:
+      return kept;
+    default:
+      return nullptr;
   }
-  return nullptr;
 }
 
 bool CMlLatex::ReadLines(const std::string& text, const std::vector<std::string>& rows, const CMlAttribute& attribute,

@@ -1,5 +1,6 @@
 // The dispatcher: each token goes to the reader of its construct code.
 #include "convert/readers/latex/CMlLatex.h"
+#include "convert/readers/common/kept_arguments.h"
 #include "convert/tree/report/conversion_report.h"
 
 namespace {
@@ -27,12 +28,7 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
     if (element_count != 1) top = 0;
   };
   // The construct readers read this command's arguments: ParsedArgument finds them here.
-  struct reading_scope {
-    const LatexCommand*& reading;
-    const LatexCommand* saved;
-    reading_scope(const LatexCommand*& r, const LatexCommand* now) : reading(r), saved(r) { r = now; }
-    ~reading_scope() { reading = saved; }
-  } scope(reading_, &command);
+  const reading_element_scope<LatexCommand> scope(reading_, &command);
   switch (command.code) {
     case 1:
       if (operator_flag == 1) {
