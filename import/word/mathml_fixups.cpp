@@ -40,6 +40,12 @@ CMlXMLNode first_text_child(const CMlXMLNode& node) {
 
 constexpr const char* k_token_names[] = {"mn", "mi", "mo", "mspace", "malignmark"};
 
+// The attributes a token of a run carries.
+void set_token_attributes(CMlXMLElement& element, const office_math_token& token) {
+  if (!token.variant.empty()) element.SetAttribute("mathvariant", token.variant);
+  if (!token.width.empty()) element.SetAttribute("width", token.width);
+}
+
 // A run whose text is one token becomes that token where it stands: the element
 // renamed, the run's marks taken off and the token's set, its one text node kept.
 // False, with nothing changed, for a run of any other shape. (A new element for
@@ -67,8 +73,7 @@ bool make_token_in_place(const CMlXMLNode& run, const office_math_token& token, 
   element->removeAttribute(run_mark.c_str());
   if (in_array) element->removeAttribute(array_mark.c_str());
   CMlXMLElement tagged(element);
-  if (!token.variant.empty()) tagged.SetAttribute("mathvariant", token.variant);
-  if (!token.width.empty()) tagged.SetAttribute("width", token.width);
+  set_token_attributes(tagged, token);
   return true;
 }
 
@@ -134,8 +139,7 @@ void mathml_fixups::split_runs(CMlXMLNode node) {
     }
     for (const office_math_token& token : tokens) {
       CMlXMLElement element = document_.CreateElement(prefix + k_token_names[token.kind]);
-      if (!token.variant.empty()) element.SetAttribute("mathvariant", token.variant);
-      if (!token.width.empty()) element.SetAttribute("width", token.width);
+      set_token_attributes(element, token);
       if (!token.text.empty()) element.AppendChild(create_text_like(element, token.text));
       node.InsertBefore(element, child);
     }
