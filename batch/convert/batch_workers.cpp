@@ -430,7 +430,7 @@ class batch_workers {
       // The worker ended: when every file was taken, or when it died. A file
       // it took and did not finish ends without a result.
       const uint32_t last = claims_.taken(w.slot);
-      if (last < jobs_.size() && !jobs_[last].ended) jobs_[last].ended = true;
+      if (last < jobs_.size()) jobs_[last].ended = true;
       stop(w);
       workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
     }
