@@ -348,6 +348,8 @@ class batch_workers {
       engine_.s_.counter = j.counter;
       if (word_entry_) engine_.ConvertWordFile(files_[head_]);
       else engine_.ConvertFile(files_[head_]);
+      // Only a worker reports the outputs of its file; here they are in the run's list already.
+      engine_.written_by_file_.clear();
       ++head_;
       return true;
     }
