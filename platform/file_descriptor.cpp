@@ -25,4 +25,16 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+bool read_exact(int fd, void* into, std::size_t size) {
+  auto* bytes = static_cast<char*>(into);
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, bytes + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += std::size_t(n);
+  }
+  return true;
+}
+
 }  // namespace vq::platform

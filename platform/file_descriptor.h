@@ -1,5 +1,6 @@
 #pragma once
-// An owned file descriptor, and writing a whole buffer to one.
+// An owned file descriptor, and whole-buffer writes and reads on one.
+#include <cstddef>
 #include <string_view>
 
 namespace vq::platform {
@@ -28,5 +29,9 @@ class unique_fd {
 // Writes every byte, going on after short writes and interrupted calls; false on
 // any error.
 bool write_all(int fd, std::string_view bytes);
+
+// Reads exactly `size` bytes, going on after short reads and interrupted calls;
+// false at the end of the input or on any error.
+bool read_exact(int fd, void* into, std::size_t size);
 
 }  // namespace vq::platform

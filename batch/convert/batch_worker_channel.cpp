@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "platform/file_descriptor.h"
+
 namespace {
 
 void put32(std::string& out, uint32_t v) {
@@ -13,17 +15,6 @@ uint32_t get32(std::string_view in, size_t at) {
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(in[at + static_cast<size_t>(i)]);
   return v;
-}
-
-bool write_all(int fd, const char* data, size_t n) {
-  while (n > 0) {
-    const ssize_t done = ::write(fd, data, n);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    data += done;
-    n -= static_cast<size_t>(done);
-  }
-  return true;
 }
 
 constexpr size_t k_result_ints = 9;
@@ -65,7 +56,7 @@ void append_worker_message(std::string& frames, worker_message kind, std::string
   frames += payload;
 }
 
-bool write_worker_bytes(int fd, std::string_view bytes) { return write_all(fd, bytes.data(), bytes.size()); }
+bool write_worker_bytes(int fd, std::string_view bytes) { return vq::platform::write_all(fd, bytes); }
 
 bool worker_message_reader::next(worker_message& kind, std::string& payload) {
   if (pending_.size() - at_ < 5) return false;

@@ -26,6 +26,7 @@
 #include "core/services/run_state.h"
 #include "import/word/omml_converter.h"
 #include "platform/file_bytes.h"
+#include "platform/file_descriptor.h"
 #include "platform/notifier.h"
 
 namespace fs = std::filesystem;
@@ -143,18 +144,7 @@ class worker_link {
   }
 
  private:
-  bool read_word(uint32_t& word) {
-    char bytes[sizeof word];
-    size_t got = 0;
-    while (got < sizeof bytes) {
-      const ssize_t n = ::read(fd_, bytes + got, sizeof bytes - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      got += static_cast<size_t>(n);
-    }
-    std::memcpy(&word, bytes, sizeof word);
-    return true;
-  }
+  bool read_word(uint32_t& word) { return vq::platform::read_exact(fd_, &word, sizeof word); }
 
   int fd_;
   std::string outbox_;
