@@ -27,13 +27,7 @@ import sys
 import tempfile
 import zipfile
 
-
-def arg(name, default):
-    if name in sys.argv:
-        i = sys.argv.index(name)
-        if i + 1 < len(sys.argv):
-            return sys.argv[i + 1]
-    return default
+from bench_args import arg
 
 
 def repeated(head, piece, tail, size):

@@ -24,15 +24,9 @@ import sys
 import tempfile
 import time
 
+from bench_args import arg
+
 HERE = pathlib.Path(__file__).resolve().parent
-
-
-def arg(name, default):
-    if name in sys.argv:
-        i = sys.argv.index(name)
-        if i + 1 < len(sys.argv):
-            return sys.argv[i + 1]
-    return default
 
 
 def start_xvfb():

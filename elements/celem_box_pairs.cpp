@@ -8,6 +8,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_table.h"
+#include "core/model/char_function_index.h"
 #include "core/model/cinfo_char.h"
 #include "core/services/layout_numbers.h"
 #include "core/tables/spacing_index.h"
@@ -87,11 +88,6 @@ bool has_accent_at(const ceq* n, int32_t slot) {
 }
 
 namespace {
-
-int32_t function_index_of(const ceq* n) {
-  const auto* ci = node_info_as<cinfo_char>(n);
-  return ci ? ci->function_index : -1;
-}
 
 // True when the plain letters from `n` on (forwards) or up to `n`
 // (backwards) spell `name`, all in the function style.

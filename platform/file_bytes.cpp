@@ -11,40 +11,13 @@
 #include <string>
 #include <system_error>
 
-namespace {
-
-// Closes a descriptor on every path out.
-class fd_guard {
- public:
-  explicit fd_guard(int fd) : fd_(fd) {}
-  ~fd_guard() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  fd_guard(const fd_guard&) = delete;
-  fd_guard& operator=(const fd_guard&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-}  // namespace
+#include "platform/file_descriptor.h"
 
 namespace vq::platform {
 
 int open_regular_file_descriptor(const std::filesystem::path& path) {
   // Without O_NONBLOCK the open of a pipe waits for a writer that may never come.
-  fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  unique_fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return -1;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
@@ -53,7 +26,7 @@ int open_regular_file_descriptor(const std::filesystem::path& path) {
 
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path,
                                            std::uintmax_t max_size) {
-  fd_guard fd(open_regular_file_descriptor(path));
+  unique_fd fd(open_regular_file_descriptor(path));
   if (fd.get() < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || std::uintmax_t(st.st_size) > max_size) return std::nullopt;
@@ -149,7 +122,7 @@ std::size_t remove_stale_temp_files(const std::filesystem::path& folder) {
     const std::filesystem::path path = it->path();
     if (!is_left_behind(path.filename().string())) continue;
     // Links, folders and other users' files are never ours to take.
-    fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    unique_fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat held {};
     if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid()) {
       continue;
@@ -163,23 +136,8 @@ std::size_t remove_stale_temp_files(const std::filesystem::path& folder) {
   return removed;
 }
 
-namespace {
-
-bool write_all(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += std::size_t(n);
-  }
-  return true;
-}
-
-}  // namespace
-
 bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
-  fd_guard fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  unique_fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (fd.get() < 0 || !write_all(fd.get(), bytes)) return false;
   if (::fsync(fd.get()) != 0) return false;
   return fd.close();
@@ -191,7 +149,7 @@ bool replace_file_atomically(const std::filesystem::path& target,
   std::filesystem::path temp;
   // Held (and locked) until the file is renamed or removed: a save in another window or
   // program never takes it for a stale one.
-  const fd_guard lock(create_temp_beside(target, temp));
+  const unique_fd lock(create_temp_beside(target, temp));
   if (lock.get() < 0) return false;
   ::flock(lock.get(), LOCK_EX | LOCK_NB);
   std::error_code ec;
@@ -216,19 +174,16 @@ bool replace_file_atomically(const std::filesystem::path& target,
   return true;
 }
 
-bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
+bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale) {
   return replace_file_atomically(
-      target, [bytes](const std::filesystem::path& temp) { return write_file_bytes(temp, bytes); });
+      target, [bytes](const std::filesystem::path& temp) { return write_file_bytes(temp, bytes); }, sweep_stale);
 }
 
 bool write_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale) {
-  auto replace = [&] {
-    return replace_file_atomically(
-        target, [bytes](const std::filesystem::path& temp) { return write_file_bytes(temp, bytes); }, sweep_stale);
-  };
+  auto replace = [&] { return replace_file_atomically(target, bytes, sweep_stale); };
   // Opened once and written once: a file opened again with O_TRUNC would have
   // ext4 start writing it to disk when it is closed, one disk write per file.
-  fd_guard fd(::open(folder_of(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  unique_fd fd(::open(folder_of(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   if (fd.get() < 0) {
     // Only a file system without unnamed files is worth the second road; a
     // folder that is missing or not ours fails there as well.

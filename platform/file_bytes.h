@@ -49,7 +49,8 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
 bool replace_file_atomically(const std::filesystem::path& target,
                              const std::function<bool(const std::filesystem::path&)>& fill,
                              bool sweep_stale = true);
-bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+bool replace_file_atomically(const std::filesystem::path& target, std::string_view bytes,
+                             bool sweep_stale = true);
 
 // Writes `bytes` as `target` the cheap way for a file that does not exist yet: they go
 // into an unnamed file in the target's folder, which takes the target's name only once

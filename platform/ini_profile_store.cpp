@@ -9,6 +9,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/file_descriptor.h"
 #include "platform/number_format.h"
 #include "platform/paths.h"
 
@@ -18,40 +19,9 @@ namespace {
 // A profile is a few kilobytes; a file beyond this is not one of ours and is only kept.
 constexpr std::uintmax_t k_max_profile_bytes = 16u << 20;
 
-class unique_fd {
- public:
-  explicit unique_fd(int fd = -1) : fd_(fd) {}
-  ~unique_fd() { close(); }
-  unique_fd(const unique_fd&) = delete;
-  unique_fd& operator=(const unique_fd&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 bool valid_part(std::string_view part) {
   return !part.empty() && part != "." && part != ".." &&
          part.find('/') == std::string_view::npos && part.find('\0') == std::string_view::npos;
-}
-
-bool write_all(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= std::size_t(n);
-  }
-  return true;
 }
 
 enum class read_result { ok, missing, failed };

@@ -7,6 +7,7 @@
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn_table.h"
+#include "core/model/char_function_index.h"
 #include "core/model/cinfo_char.h"
 #include "core/services/user_settings.h"
 #include "elements/celem_char.h"
@@ -70,11 +71,6 @@ bool is_plain_letter(const ceq* n) {
 }
 
 cinfo_char* char_info(const ceq* n) { return node_info_as<cinfo_char>(n); }
-
-int32_t function_index_of(const ceq* n) {
-  const cinfo_char* ci = char_info(n);
-  return ci ? ci->function_index : -1;
-}
 
 void set_function_index(ceq* n, int32_t index) {
   if (cinfo_char* ci = char_info(n)) ci->function_index = index;

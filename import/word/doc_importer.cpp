@@ -7,8 +7,7 @@
 #include <map>
 #include <new>
 
-#include "convert/tree/entry/conversion_entry_points.h"
-#include "import/word/empty_equations.h"
+#include "import/word/equation_object_stream.h"
 #include "import/word/officeart_picture.h"
 #include "import/word/word_files.h"
 #include "import/word/word_import_log.h"
@@ -26,7 +25,6 @@ std::vector<uint8_t> utf16(const char* ascii, bool whole_field) {
   return out;
 }
 
-constexpr size_t k_object_header = 28;
 constexpr size_t k_picture_header = 68;
 // A storage tree deeper or wider than this is taken as damaged.
 constexpr int k_max_tree_steps = 4096;
@@ -298,29 +296,15 @@ bool doc_importer::read_object(uint32_t location, uint32_t cp) {
     return true;
   }
   compound_file::stream_view stream;
-  if (!document_->stream_by_index(number, stream) || stream.size < k_object_header) {
+  if (!document_->stream_by_index(number, stream) || stream.size < k_equation_object_header) {
     log_.equation_not_read(n_, k_unsupported_mathtype);
     return true;
   }
   std::string text;
   if (kind == 2) {
-    ImportSettings settings;
-    settings.First = req_.compact_word;
-    settings.Platform = req_.platform_word;
-    settings.CreatorVersion = 842;
-    settings.IgnoreDTDPath = 0;
-    settings.MathIndex = 1;
-    if (!convert_mtef_to_vqf(stream.data + k_object_header, static_cast<int32_t>(stream.size - k_object_header),
-                             text, settings)) {
-      log_.equation_not_read(n_, mathtype_failure_message());
-      return true;
-    }
-    if (native_content_is_empty(text)) {
-      log_.equation_empty(n_);
-      return true;
-    }
+    if (!native_text_from_mtef_stream(stream, req_, log_, n_, text)) return true;
   } else {
-    text.assign(reinterpret_cast<const char*>(stream.data) + k_object_header, stream.size - k_object_header);
+    text = native_text_from_own_stream(stream);
   }
   const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
   const int code = write_new_file(path, text);

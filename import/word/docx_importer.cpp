@@ -9,13 +9,13 @@
 #include "import/word/compound_file.h"
 #include "import/word/omml_converter.h"
 #include "import/word/empty_equations.h"
+#include "import/word/equation_object_stream.h"
 #include "import/word/word_files.h"
 #include "import/word/word_import_log.h"
 #include "import/word/zip_member_reader.h"
 
 namespace {
 
-constexpr size_t k_object_header = 28;
 constexpr size_t k_dtd_path_limit = 255;
 const char* const k_unsupported_image = "This Image file format is not supported";
 const char* const k_unsupported_office_math = "This MS Word Equation is not supported";
@@ -166,26 +166,13 @@ bool docx_importer::read_ole_equation(const std::string& member) {
     compound_file::stream_view stream;
     const auto native_name = utf16("Equation Native");
     const auto contents_name = utf16("Contents");
-    if (object.find_stream(native_name.data(), native_name.size(), stream) && stream.size >= k_object_header) {
-      ImportSettings settings;
-      settings.First = req_.compact_word;
-      settings.Platform = req_.platform_word;
-      settings.CreatorVersion = 842;
-      settings.IgnoreDTDPath = 0;
-      settings.MathIndex = 1;
-      if (!convert_mtef_to_vqf(stream.data + k_object_header, static_cast<int32_t>(stream.size - k_object_header),
-                               text, settings)) {
-        log_.equation_not_read(n_, mathtype_failure_message());
-        return true;
-      }
-      if (native_content_is_empty(text)) {
-        log_.equation_empty(n_);
-        return true;
-      }
+    if (object.find_stream(native_name.data(), native_name.size(), stream) &&
+        stream.size >= k_equation_object_header) {
+      if (!native_text_from_mtef_stream(stream, req_, log_, n_, text)) return true;
       converted = true;
     } else if (object.find_stream(contents_name.data(), contents_name.size(), stream) &&
-               stream.size >= k_object_header) {
-      text.assign(reinterpret_cast<const char*>(stream.data) + k_object_header, stream.size - k_object_header);
+               stream.size >= k_equation_object_header) {
+      text = native_text_from_own_stream(stream);
     } else {
       log_.code = 15;
       return false;

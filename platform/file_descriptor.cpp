@@ -1,0 +1,28 @@
+#include "platform/file_descriptor.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+
+namespace vq::platform {
+
+unique_fd::~unique_fd() { close(); }
+
+bool unique_fd::close() {
+  const int fd = release();
+  return fd < 0 || ::close(fd) == 0;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+}  // namespace vq::platform

@@ -1,0 +1,32 @@
+#pragma once
+// An owned file descriptor, and writing a whole buffer to one.
+#include <string_view>
+
+namespace vq::platform {
+
+// Closes its descriptor on every path out; close() reports whether the close
+// succeeded, which is where a write to some file systems fails last.
+class unique_fd {
+ public:
+  explicit unique_fd(int fd = -1) : fd_(fd) {}
+  ~unique_fd();
+  unique_fd(const unique_fd&) = delete;
+  unique_fd& operator=(const unique_fd&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  bool close();
+
+ private:
+  int fd_;
+};
+
+// Writes every byte, going on after short writes and interrupted calls; false on
+// any error.
+bool write_all(int fd, std::string_view bytes);
+
+}  // namespace vq::platform
