@@ -80,11 +80,12 @@ class chain {
     last_ = node;
     return true;
   }
-  // The last node; the chain is the caller's from now on.
-  ceq* release() {
-    ceq* last = last_;
+  // The chain becomes the value's: its last node, and its first, so that a
+  // line made of it does not walk a long run back to find where it starts.
+  void release_into(tex_value& out) {
+    out.node = last_;
+    out.first_item = first_;
     first_ = last_ = nullptr;
-    return last;
   }
 
  private:
@@ -105,7 +106,7 @@ bool word_chars(tex_reader_state& s, std::string_view word, int32_t function, bo
     }
     if (!list.add(n)) return false;
   }
-  out.node = list.release();
+  list.release_into(out);
   return true;
 }
 
@@ -128,7 +129,7 @@ TEX_ACTION(act_run) {
   for (char c : v[0].text) {
     if (!list.add(make_char(s, static_cast<uint8_t>(c)))) return false;
   }
-  out.node = list.release();
+  list.release_into(out);
   return true;
 }
 
@@ -154,7 +155,7 @@ TEX_ACTION(act_wide_run) {
     }
     if (!list.add(c)) return false;
   }
-  out.node = list.release();
+  list.release_into(out);
   return true;
 }
 
@@ -192,7 +193,7 @@ TEX_ACTION(act_qquad) {
   chain list;
   if (!list.add(with_font(s, celem_space::make_node(arg))) || !list.add(with_font(s, celem_space::make_node(arg))))
     return false;
-  out.node = list.release();
+  list.release_into(out);
   return true;
 }
 

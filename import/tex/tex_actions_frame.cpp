@@ -66,6 +66,7 @@ TEX_ACTION(act_none) {
 
 TEX_ACTION(act_pass) {
   (void)s, (void)arg;
+  out.first_item = v[0].first_item;
   out.node = tex_take(v[0]);
   out.lines_box = false;
   return true;

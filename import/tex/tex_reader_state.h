@@ -25,7 +25,7 @@ struct tex_value {
   int32_t number = 0;        // symbol id, count, index, thickness, prime, size; a token for left_word and the like
   bool lines_box = false;    // `node` is the multi-line box of line breaks holding the lines so far
   ceq* last_line = nullptr;  // with `lines_box`: its last line (lines are appended there)
-  ceq* first_item = nullptr; // a line of several items: its first node (`node` is its last item)
+  ceq* first_item = nullptr; // a list of several nodes (a line, a run): its first node (`node` is its last)
   std::string text;          // the characters of a run or word, whole
 
   void set_text(const char* bytes, size_t n) { text.assign(bytes, n); }
