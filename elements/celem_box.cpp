@@ -75,6 +75,34 @@ int32_t row_bottom(ceq* box) {
   return bottom;
 }
 
+// The first layout in one walk over the children after the baseline's: the
+// advance of a child reads the widths, ink and fonts of it and its neighbours,
+// never their heights, places or layout flags, so each child is placed across
+// and down, measured and marked before the walk moves on. A long row is read
+// twice instead of six times.
+void layout_row_first(ceqn& doc, ceq* box, int32_t baseline) {
+  auto* info = node_info_as<cinfo_box>(box);
+  int32_t x = 0;
+  int32_t bottom = 0;
+  children_ink ink;
+  bool marking = true;
+  for (ceq* c = box->child; c; c = c->next) {
+    place_left(c, x);
+    x = c->box.left + celem_box::advance(&doc, c);
+    place_top(c, baseline - c->baseline);
+    bottom = std::max(bottom, c->box.bottom);
+    ink.add(c);
+    // Marked up to the first child that is laid out and not new.
+    if (marking && is_clean(c) && !has_flags(c, ceq_flag_new)) marking = false;
+    if (marking) mark_laid_out(c);
+  }
+  box->baseline = baseline;
+  mark_laid_out(box);
+  if (info) info->relayout_from = nullptr;
+  box->box.set(0, 0, std::max(x, 0), bottom);
+  box->extent = ink.rect();
+}
+
 }  // namespace
 
 void celem_box::layout(ceqn& doc, ceq* node) const {
@@ -94,36 +122,32 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   if (!box || !box->child) return;
   auto* info = node_info_as<cinfo_box>(box);
   const auto least = static_cast<int32_t>(row_metrics_of(doc, box).ascent);
-  ceq* start = box->child;
-  int32_t x = 0;
   if (!is_laid_out(box)) {
-    const int32_t t = row_baseline(box, least);
-    x = place_from(doc, box->child, 0);
-    for (ceq* c = box->child; c; c = c->next) place_top(c, t - c->baseline);
-    box->baseline = t;
-  } else {
-    if (info && info->relayout_from && info->relayout_from->parent == box) {
-      start = info->relayout_from;
-    }
-    // A fence may re-set its content box's baseline to centre it: the row's
-    // own baseline is where its untouched first child still sits.
-    const ceq* first = box->child;
-    const int32_t t0 = first != start ? first->box.top + first->baseline : box->baseline;
-    const int32_t t = row_baseline(box, least);
-    ceq* p = start->prev ? start->prev : start;
-    while (is_clean(p) && p->next && is_clean(p->next)) p = p->next;
-    // The gap in front of the node before the change may depend on what
-    // follows that node (a sign that now has an operand after it): place it
-    // anew from its own left neighbour.
-    if (p->prev) p = p->prev;
-    // The node before a run of spacers pairs with the node after them, so
-    // its advance may have changed too.
-    while (p->prev && is_spacer(p)) p = p->prev;
-    x = place_from(doc, p, p->box.left);
-    // A moved baseline moves every child; otherwise only the re-placed run.
-    for (ceq* c = (t != t0) ? box->child : start; c; c = c->next) place_top(c, t - c->baseline);
-    box->baseline = t;
+    layout_row_first(doc, box, row_baseline(box, least));
+    return;
   }
+  ceq* start = box->child;
+  if (info && info->relayout_from && info->relayout_from->parent == box) {
+    start = info->relayout_from;
+  }
+  // A fence may re-set its content box's baseline to centre it: the row's
+  // own baseline is where its untouched first child still sits.
+  const ceq* first = box->child;
+  const int32_t t0 = first != start ? first->box.top + first->baseline : box->baseline;
+  const int32_t t = row_baseline(box, least);
+  ceq* p = start->prev ? start->prev : start;
+  while (is_clean(p) && p->next && is_clean(p->next)) p = p->next;
+  // The gap in front of the node before the change may depend on what
+  // follows that node (a sign that now has an operand after it): place it
+  // anew from its own left neighbour.
+  if (p->prev) p = p->prev;
+  // The node before a run of spacers pairs with the node after them, so
+  // its advance may have changed too.
+  while (p->prev && is_spacer(p)) p = p->prev;
+  const int32_t x = place_from(doc, p, p->box.left);
+  // A moved baseline moves every child; otherwise only the re-placed run.
+  for (ceq* c = (t != t0) ? box->child : start; c; c = c->next) place_top(c, t - c->baseline);
+  box->baseline = t;
   for (ceq* c = start; c && !(is_clean(c) && !has_flags(c, ceq_flag_new)); c = c->next) {
     mark_laid_out(c);
   }

@@ -85,21 +85,23 @@ void update_box_from_children(ceq* node) {
   node->box.set(0, 0, right, bottom);
 }
 
+void children_ink::add(const ceq* c) {
+  myrect r = c->box;
+  if (!(c->kind == ceq_kind_box && !c->child)) {
+    r.top = c->box.top + c->extent.top;
+    r.bottom = c->box.top + c->extent.bottom;
+  }
+  rect_.left = std::min(rect_.left, r.left);
+  rect_.top = std::min(rect_.top, r.top);
+  rect_.right = std::max(rect_.right, r.right);
+  rect_.bottom = std::max(rect_.bottom, r.bottom);
+}
+
 void update_extent_from_children(ceq* node) {
   if (!node || !node->child) return;
-  myrect u(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
-  for (const ceq* c = node->child; c; c = c->next) {
-    myrect r = c->box;
-    if (!(c->kind == ceq_kind_box && !c->child)) {
-      r.top = c->box.top + c->extent.top;
-      r.bottom = c->box.top + c->extent.bottom;
-    }
-    u.left = std::min(u.left, r.left);
-    u.top = std::min(u.top, r.top);
-    u.right = std::max(u.right, r.right);
-    u.bottom = std::max(u.bottom, r.bottom);
-  }
-  node->extent = u;
+  children_ink ink;
+  for (const ceq* c = node->child; c; c = c->next) ink.add(c);
+  node->extent = ink.rect();
 }
 
 bool ceqn::find_overline_top(const ceq* row_box, int32_t& y) const {

@@ -3,6 +3,8 @@
 // by context and the union of children's rectangles.
 #include <cstdint>
 
+#include "core/base/myrect.h"
+
 class ceq;
 
 // Space type 8 (quarter em) inside fractions, for templates 7 and 9 and for
@@ -16,6 +18,17 @@ void update_box_from_children(ceq* node);
 // The node's extent becomes the union of its children's ink (an empty box
 // child counts with its whole box), in the node's box coordinates.
 void update_extent_from_children(ceq* node);
+// The same union gathered one child at a time, for a walk over the children
+// that places them as it goes (a long row is then read once, not once more
+// for its ink).
+class children_ink {
+ public:
+  void add(const ceq* child);
+  const myrect& rect() const { return rect_; }
+
+ private:
+  myrect rect_{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+};
 
 // Index into a document's 33 styles for a style seen at the size group whose
 // first index is `group_offset` (0, 11 or 22): at full size the style itself,

@@ -32,9 +32,7 @@ class box_shift {
 bool eps_collector::collect(ceq* node, mypoint origin) { return collect_node(node, origin, 0); }
 
 bool eps_collector::add(ceq* node, const myrect& box, int32_t depth) {
-  epsf_t* item = make_eps_item(doc_, node, box, order_++);
-  if (item) item->depth = static_cast<uint32_t>(depth);
-  return tree_.add(item);
+  return tree_.add(doc_, node, box, order_++, static_cast<uint32_t>(depth)) != nullptr;
 }
 
 bool eps_collector::add_matrix_rules(ceq* matrix, int32_t depth) {

@@ -8,27 +8,31 @@
 
 epsf_t* make_eps_item(const ceqn& doc, ceq* node, const myrect& box, uint32_t order) {
   auto* item = new (std::nothrow) epsf_t;
-  if (!item) return nullptr;
-  item->box = box;
-  item->node = node;
-  item->order = order;
-  item->last = item;
-  if (!node) return item;
-  item->kind = static_cast<uint32_t>(node->kind);
-  item->nudge_x = node->nudge.x;
-  item->nudge_y = node->nudge.y;
-  item->subtype = static_cast<uint32_t>(node->subtype);
-  item->level = node->get_size_level();
-  item->style = static_cast<uint32_t>(node->style) & 0xFF;
-  item->attribute5 = static_cast<uint32_t>(node->spacing_class);
+  if (item) fill_eps_item(*item, doc, node, box, order);
+  return item;
+}
+
+void fill_eps_item(epsf_t& item, const ceqn& doc, ceq* node, const myrect& box, uint32_t order) {
+  item.box = box;
+  item.node = node;
+  item.order = order;
+  item.next = nullptr;
+  item.last = &item;
+  if (!node) return;
+  item.kind = static_cast<uint32_t>(node->kind);
+  item.nudge_x = node->nudge.x;
+  item.nudge_y = node->nudge.y;
+  item.subtype = static_cast<uint32_t>(node->subtype);
+  item.level = node->get_size_level();
+  item.style = static_cast<uint32_t>(node->style) & 0xFF;
+  item.attribute5 = static_cast<uint32_t>(node->spacing_class);
   mystring face;
   doc.get_node_font_name(node, face);
-  item->face.assign(face.data() ? face.data() : "", face.length());
-  item->font_size = doc.get_node_font_size(node);
-  item->face_flags = static_cast<uint32_t>(doc.get_node_face_flags(node));
-  item->color = static_cast<uint32_t>(node->color);
-  item->frame_code = node->frame_color;
-  return item;
+  item.face.assign(face.data() ? face.data() : "", face.length());
+  item.font_size = doc.get_node_font_size(node);
+  item.face_flags = static_cast<uint32_t>(doc.get_node_face_flags(node));
+  item.color = static_cast<uint32_t>(node->color);
+  item.frame_code = node->frame_color;
 }
 
 namespace {
@@ -85,17 +89,42 @@ void free_eps_item_chain(epsf_t* item) {
   }
 }
 
-bool eps_item_tree::add(epsf_t* item) {
-  if (!item) return false;
+epsf_t* eps_item_tree::new_item() {
+  if (used_in_last_ == k_block_items) {
+    std::unique_ptr<epsf_t[]> block(new (std::nothrow) epsf_t[k_block_items]);
+    if (!block) return nullptr;
+    blocks_.push_back(std::move(block));
+    used_in_last_ = 0;
+  }
+  return &blocks_.back()[used_in_last_++];
+}
+
+bool eps_item_tree::link(epsf_t* item) {
   epsf_t* entry = nullptr;
   if (tree_.find(item, &entry) && entry) {
     entry->last->next = item;
     entry->last = item;
     return true;
   }
-  if (!tree_.insert(item)) {
-    free_eps_item_chain(item);
-    return false;
+  return tree_.insert(item);
+}
+
+epsf_t* eps_item_tree::add(const ceqn& doc, ceq* node, const myrect& box, uint32_t order, uint32_t depth) {
+  epsf_t* item = new_item();
+  if (!item) return nullptr;
+  fill_eps_item(*item, doc, node, box, order);
+  item->depth = depth;
+  return link(item) ? item : nullptr;
+}
+
+bool eps_item_tree::add(epsf_t* item) {
+  if (!item) return false;
+  epsf_t* held = new_item();
+  if (held) {
+    *held = std::move(*item);
+    held->next = nullptr;
+    held->last = held;
   }
-  return true;
+  free_eps_item_chain(item);
+  return held && link(held);
 }

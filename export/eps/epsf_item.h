@@ -3,7 +3,9 @@
 // by font, size, style and colour, so that a writer selects each font and
 // colour once for a whole chain of items.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/myrbtree.h"
 #include "core/base/myrect.h"
@@ -37,6 +39,8 @@ struct epsf_t {
   epsf_t* last = nullptr;   // the chain's last item (tree entries only)
 };
 
+// Sets the item's node, box and order and its keys from the document.
+void fill_eps_item(epsf_t& item, const ceqn& doc, ceq* node, const myrect& box, uint32_t order);
 // A new item for the node with its keys from the document; null when memory
 // runs out.
 epsf_t* make_eps_item(const ceqn& doc, ceq* node, const myrect& box, uint32_t order);
@@ -53,14 +57,21 @@ int16_t compare_eps_items(epsf_t* a, epsf_t* b);
 // Frees the item and every item after it in its chain.
 void free_eps_item_chain(epsf_t* item);
 
+// The items live in blocks the tree holds, side by side in the order they were
+// collected: a large equation makes one allocation per block, not one per
+// item, and a chain is read in the order it lies in memory.
 class eps_item_tree {
  public:
-  eps_item_tree() : tree_(compare_eps_items, free_eps_item_chain) {}
+  eps_item_tree() : tree_(compare_eps_items) {}
   eps_item_tree(const eps_item_tree&) = delete;
   eps_item_tree& operator=(const eps_item_tree&) = delete;
 
-  // Joins the chain of an equal entry, or becomes a new entry. The tree owns
-  // the item afterwards (also when false: it is freed).
+  // A new item for the node at `depth` below the root, held by the tree,
+  // joined to the chain of an equal entry or a new entry; null when memory
+  // runs out.
+  epsf_t* add(const ceqn& doc, ceq* node, const myrect& box, uint32_t order, uint32_t depth);
+  // Joins the chain of an equal entry, or becomes a new entry. The tree takes
+  // the item over and frees it (also when false).
   bool add(epsf_t* item);
   // The tree's root node (its left link holds the first entry's subtree).
   rb_node<epsf_t*>* root() const { return tree_.root() ? tree_.root()->left : nullptr; }
@@ -82,5 +93,13 @@ class eps_item_tree {
     }
   }
 
+  static constexpr size_t k_block_items = 256;
+
+  // Room for one more item; null when memory runs out.
+  epsf_t* new_item();
+  bool link(epsf_t* item);
+
+  std::vector<std::unique_ptr<epsf_t[]>> blocks_;
+  size_t used_in_last_ = k_block_items;
   myrbtree<epsf_t*> tree_;
 };

@@ -79,6 +79,34 @@ TEST_F(eps_items, CharactersOfOneFontFormOneChainInCollectionOrder) {
   EXPECT_EQ(inner->box.left, 100);
 }
 
+TEST_F(eps_items, ALongRowKeepsEveryItemAndItsBoxAcrossTheTreesBlocks) {
+  // More items than one block of the tree holds: characters of one font
+  // chain in collection order, and the boxes of glyphs stay their own.
+  ceq* box = add(nullptr, ceq_kind_box, 0, 0, myrect(0, 0, 100000, 500));
+  std::vector<ceq*> chars;
+  for (int32_t i = 0; i < 600; ++i) {
+    chars.push_back(add(box, ceq_kind_char, 0, 'a' + i % 26, myrect(i * 100, 0, i * 100 + 90, 100)));
+    if (i % 2) add(box, ceq_kind_variable, 22, 1, myrect(i * 100, 200, i * 100 + 50, 300));
+  }
+  eps_item_tree tree;
+  eps_collector collector(doc_, tree);
+  ASSERT_TRUE(collector.collect(root_, {0, 0}));
+  std::vector<epsf_t*> chains;
+  tree.for_each_chain([&](epsf_t* first) { chains.push_back(first); });
+  ASSERT_EQ(chains.size(), 1u + 1u + 300u);  // the row, one chain of characters, each glyph
+  std::vector<ceq*> in_chain;
+  for (epsf_t* p = chains[1]; p; p = p->next) {
+    EXPECT_EQ(p->box.left, p->node->box.left);
+    EXPECT_EQ(p->box.right, p->node->box.right);
+    in_chain.push_back(p->node);
+  }
+  EXPECT_EQ(in_chain, chars);
+  for (size_t i = 2; i < chains.size(); ++i) {
+    EXPECT_EQ(chains[i]->next, nullptr);
+    EXPECT_EQ(chains[i]->box.left, static_cast<int32_t>(2 * i - 3) * 100);  // left to right
+  }
+}
+
 TEST_F(eps_items, AccentsComeBeforeTheirCharacterAndNudgesMoveItems) {
   ceq* box = add(nullptr, ceq_kind_box, 0, 0, myrect(0, 0, 1000, 500));
   ceq* x = add(box, ceq_kind_char, 0, 'x', myrect(200, 100, 300, 200));
