@@ -4,7 +4,8 @@
 // run as the batch dialog runs it (log on). Items are equations: the rate
 // column is equations per second. The row /workers:1 converts one file after
 // another in this process; /workers:N hands the files to N worker processes
-// (N = the cores this process may run on, or VQ_BENCH_WORKERS). Pin the runs
+// (N = the cores this process may run on, or VQ_BENCH_WORKERS), and /workers:0
+// lets the run choose its workers as the batch dialog's run does. Pin the runs
 // to compare them fairly, e.g.
 //   taskset -c 0 vq_bench --benchmark_filter='BatchScaling.*/workers:1$'
 //   taskset -c 0-7 vq_bench --benchmark_filter='BatchScaling.*/workers:[^1]'
@@ -165,6 +166,7 @@ BENCHMARK(BatchScalingLatexToSvg)
     ->ArgName("workers")
     ->Arg(1)
     ->Arg(all_workers())
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -175,6 +177,7 @@ BENCHMARK(BatchScalingWordToNative)
     ->ArgName("workers")
     ->Arg(1)
     ->Arg(all_workers())
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

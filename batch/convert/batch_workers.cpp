@@ -483,7 +483,7 @@ int32_t batch_worker_count(size_t files) {
   const size_t cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
                            ? static_cast<size_t>(std::max(1, CPU_COUNT(&allowed)))
                            : std::max(1u, std::thread::hardware_concurrency());
-  return static_cast<int32_t>(std::min(cores, files));
+  return static_cast<int32_t>(std::min(cores, std::max<size_t>(1, files / k_files_per_worker)));
 }
 
 bool batch_files_independent(const std::string& output_folder, const std::vector<std::string>& files,

@@ -17,8 +17,14 @@
 
 class CBatchConverter;
 
+// Files a worker process must have before it pays for its start: a new
+// process touches every page of the program and the fonts again, which costs
+// about as much as converting a few hundred equations in a warm process.
+inline constexpr size_t k_files_per_worker = 250;
+
 // Workers for a run of `files` files: one per core this process may run on,
-// never more than files.
+// and one per k_files_per_worker files; 1 (no worker: the run converts in its
+// own process) for a run smaller than two workers' share.
 int32_t batch_worker_count(size_t files);
 
 // Converts every file with `engine` (ConvertWordFile for each when the Word

@@ -2,6 +2,8 @@
 // summary as the run that converts the files one after another.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -262,6 +264,28 @@ TEST_F(batch_workers_test, QuestionsInALongRunAreAnsweredInSourceOrder) {
   }
   EXPECT_EQ(outcomes[0].summary, "12 of 12 files converted");
   expect_same(outcomes[0], outcomes[1]);
+}
+
+// Starting a worker costs about as much as a few hundred equations: a run
+// smaller than two workers' share converts in its own process, a larger one
+// gets a worker per share, up to the cores it may use.
+TEST(batch_workers, AWorkerIsStartedForEachShareOfFilesUpToTheCores) {
+  const int32_t cores = batch_worker_count(SIZE_MAX);
+  ASSERT_GE(cores, 1);
+  const size_t share = k_files_per_worker;
+  const struct {
+    size_t files;
+    int32_t workers;
+  } cases[] = {
+      {0, 1},
+      {20, 1},
+      {2 * share - 1, 1},
+      {2 * share, std::min(cores, 2)},
+      {3 * share - 1, std::min(cores, 2)},
+      {3 * share, std::min(cores, 3)},
+      {1000 * share, cores},
+  };
+  for (const auto& c : cases) EXPECT_EQ(batch_worker_count(c.files), c.workers) << c.files;
 }
 
 TEST(batch_workers, FilesThatShareOutputsRunOneAfterAnother) {
