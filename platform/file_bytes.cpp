@@ -181,6 +181,10 @@ bool replace_file_atomically(const std::filesystem::path& target, std::string_vi
 
 bool write_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale) {
   auto replace = [&] { return replace_file_atomically(target, bytes, sweep_stale); };
+  // An existing target is replaced at once: its name cannot be linked, and the
+  // bytes would be written a second time.
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) == 0) return replace();
   // Opened once and written once: a file opened again with O_TRUNC would have
   // ext4 start writing it to disk when it is closed, one disk write per file.
   unique_fd fd(::open(folder_of(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
