@@ -99,6 +99,23 @@ class batch_workers_test : public ::testing::Test {
     return o;
   }
 
+  // Converts `files` to native text with `workers` workers. A worker that
+  // takes a file `dies_at` answers true for ends at once, converting nothing
+  // (the hook runs in workers only).
+  run_outcome run_native(const std::vector<std::string>& files, int32_t workers,
+                         bool (*dies_at)(size_t) = nullptr) {
+    batch_settings s;
+    s.target = target_native;
+    if (dies_at) {
+      batch_workers_test_hook() = [dies_at](size_t index) {
+        if (dies_at(index)) ::_exit(3);
+      };
+    }
+    run_outcome o = run(files, s, workers);
+    batch_workers_test_hook() = nullptr;
+    return o;
+  }
+
   static void expect_same(const run_outcome& sequential, const run_outcome& parallel) {
     EXPECT_EQ(sequential.log, parallel.log);
     EXPECT_EQ(sequential.summary, parallel.summary);
@@ -158,15 +175,9 @@ TEST_F(batch_workers_test, TargetsThatDrawAndConvertMatchToo) {
 
 TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsOwnFile) {
   const std::vector<std::string> files = mixed_sources();
-  batch_settings s;
-  s.target = target_native;
-  const run_outcome sequential = run(files, s, 1);
+  const run_outcome sequential = run_native(files, 1);
   // The third file's worker ends before converting anything.
-  batch_workers_test_hook() = [](size_t index) {
-    if (index == 2) ::_exit(3);
-  };
-  const run_outcome parallel = run(files, s, 4);
-  batch_workers_test_hook() = nullptr;
+  const run_outcome parallel = run_native(files, 4, [](size_t index) { return index == 2; });
   EXPECT_EQ(parallel.summary, "4 of 9 files converted");
   EXPECT_EQ(sequential.summary, "5 of 9 files converted");
   // Its outputs are missing, every other file's are there.
@@ -205,14 +216,8 @@ TEST_F(batch_workers_test, AQuestionDeclinedOnceIsNotAskedAgain) {
 // next is converted all the same.
 TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsCurrentFileInALongRun) {
   const std::vector<std::string> files = native_sources(16);
-  batch_settings s;
-  s.target = target_native;
-  const run_outcome sequential = run(files, s, 1);
-  batch_workers_test_hook() = [](size_t index) {
-    if (index == 3) ::_exit(3);
-  };
-  const run_outcome parallel = run(files, s, 2);
-  batch_workers_test_hook() = nullptr;
+  const run_outcome sequential = run_native(files, 1);
+  const run_outcome parallel = run_native(files, 2, [](size_t index) { return index == 3; });
   EXPECT_EQ(sequential.summary, "16 of 16 files converted");
   EXPECT_EQ(parallel.summary, "15 of 16 files converted");
   std::map<std::string, std::string> expected = sequential.outputs;
@@ -226,15 +231,9 @@ TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsCurrentFileInALongRun) {
 // the run's own process, which a file that kills its worker would take down.
 TEST_F(batch_workers_test, WorkersThatDieAreReplacedAndLoseOnlyTheirFiles) {
   const std::vector<std::string> files = native_sources(12);
-  batch_settings s;
-  s.target = target_native;
-  const run_outcome sequential = run(files, s, 1);
-  // Every odd file kills its worker (the hook runs in workers only).
-  batch_workers_test_hook() = [](size_t index) {
-    if (index % 2 == 1) ::_exit(3);
-  };
-  const run_outcome parallel = run(files, s, 3);
-  batch_workers_test_hook() = nullptr;
+  const run_outcome sequential = run_native(files, 1);
+  // Every odd file kills its worker.
+  const run_outcome parallel = run_native(files, 3, [](size_t index) { return index % 2 == 1; });
   EXPECT_EQ(parallel.summary, "6 of 12 files converted");
   std::map<std::string, std::string> expected = sequential.outputs;
   for (int i = 1; i < 12; i += 2) EXPECT_EQ(expected.erase("e" + std::to_string(i) + ".vqf"), 1u) << i;
