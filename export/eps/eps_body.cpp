@@ -90,6 +90,7 @@ void write_eps_box(eps_context& run, std::string& out, epsf_t* first) {
   double rule = doc.unit_to_device(doc.get_spacing(thin ? k_rule_thin : k_rule_thick), s);
   if (rule <= 1.0) rule = 1.0;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     const myrect& b = p->box;
     // Ids 0 and 1 are no background, as on the screen.

@@ -27,9 +27,21 @@ class box_shift {
   int32_t dy_;
 };
 
+// A box draws its background (colour ids 0 and 1 are none) or the rule under
+// its line; any other box draws nothing and is no item, which spares the item
+// tree an entry of its own for every box of a large equation.
+bool box_draws(const ceq* box) {
+  return box->frame_color > 1 || (box->flags & (ceq_flag_frame_4 | ceq_flag_frame_8)) != 0;
+}
+
 }  // namespace
 
-bool eps_collector::collect(ceq* node, mypoint origin) { return collect_node(node, origin, 0); }
+bool eps_collector::collect(ceq* node, mypoint origin) {
+  if (!collect_node(node, origin, 0)) return false;
+  // Unpacked chains draw the same, only slower: a failure here is no failure.
+  tree_.pack_chains();
+  return true;
+}
 
 bool eps_collector::add(ceq* node, const myrect& box, int32_t depth) {
   return tree_.add(doc_, node, box, order_++, static_cast<uint32_t>(depth)) != nullptr;
@@ -78,7 +90,7 @@ bool eps_collector::collect_node(ceq* node, mypoint origin, int32_t depth) {
     if (!collect_node(child, inner, depth + 1)) return false;
   }
   if (node->child) {
-    if (node->kind == ceq_kind_box) return add(node, node->box, depth);
+    if (node->kind == ceq_kind_box) return !box_draws(node) || add(node, node->box, depth);
     if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) return add_matrix_rules(node, depth);
     if (node->kind == ceq_kind_template && node->subtype == k_box_template) {
       const ceq* frame = node->child->next;
@@ -90,8 +102,7 @@ bool eps_collector::collect_node(ceq* node, mypoint origin, int32_t depth) {
     if (!add_accents(node, depth)) return false;
     return add(node, node->box, depth);
   }
-  if (node->kind == ceq_kind_box || (node->kind >= ceq_kind_accent && node->kind <= ceq_kind_integral)) {
-    return add(node, node->box, depth);
-  }
+  if (node->kind == ceq_kind_box) return !box_draws(node) || add(node, node->box, depth);
+  if (node->kind >= ceq_kind_accent && node->kind <= ceq_kind_integral) return add(node, node->box, depth);
   return true;
 }

@@ -35,6 +35,7 @@ void segment(eps_context& run, std::string& out, double x1, double y1, double x2
 template <class F>
 void each(epsf_t* first, F f) {
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     f(p, static_cast<double>(p->box.left), static_cast<double>(p->box.top), static_cast<double>(p->box.right), static_cast<double>(p->box.bottom),
       static_cast<double>(p->node->value));
   }

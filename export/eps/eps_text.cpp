@@ -147,6 +147,7 @@ void write_eps_plain_chars(eps_context& run, std::string& out, epsf_t* first) {
   const bool by_char = run.options.by_char;
   epsf_t* p = first;
   while (p && p->node) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     const uint32_t c = static_cast<uint16_t>(n->value);
     const std::string face = node_face(run.doc, n);
@@ -191,6 +192,7 @@ void write_eps_symbol_chars(eps_context& run, std::string& out, epsf_t* first) {
   if (!first || !first->node || first->node->kind != ceq_kind_char || first->node->subtype != k_symbol) return;
   const bool alone = !first->next;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     const uint32_t code = celem_char::symbol_glyph_code(run.doc, n);
     const bool italic = (n->style == 3 || n->style == 4) && !run.doc.is_greek_font_node(n);
@@ -213,6 +215,7 @@ void write_eps_wide_chars(eps_context& run, std::string& out, epsf_t* first) {
   if (!first || !first->node || first->node->kind != ceq_kind_char || first->node->subtype != k_wide) return;
   epsf_t* p = first;
   while (p && p->node) {
+    prefetch_item_ahead(p);
     epsf_t* last = p;
     out.push_back('(');
     auto put = [&](const ceq* n) {
@@ -250,6 +253,7 @@ void show_signs(eps_context& run, std::string& out, const epsf_t* p, uint32_t co
 void write_eps_largeop(eps_context& run, std::string& out, epsf_t* first) {
   if (!first || !first->node || first->node->kind != ceq_kind_largeop) return;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const auto* info = node_info_as<cinfo_largeop>(p->node);
     if (!info) continue;
     // As many signs as the screen draws (the operator's sign count).
@@ -260,6 +264,7 @@ void write_eps_largeop(eps_context& run, std::string& out, epsf_t* first) {
 void write_eps_widesymbol(eps_context& run, std::string& out, epsf_t* first) {
   if (!first || !first->node || first->node->kind != ceq_kind_widesymbol) return;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     show_signs(run, out, p, run.doc.get_variant_symbol(p->node->subtype).code, 1);
   }
 }
@@ -293,6 +298,7 @@ void bar(eps_context& run, std::string& out, double l, double t, double r, doubl
 void write_eps_accent(eps_context& run, std::string& out, epsf_t* first) {
   if (!first || !first->node || first->node->kind != ceq_kind_accent) return;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const auto* info = node_info_as<cinfo_accent>(p->node);
     if (!info) continue;
     const double l = p->box.left, t = p->box.top, r = p->box.right, b = p->box.bottom;

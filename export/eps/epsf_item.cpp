@@ -90,13 +90,13 @@ void free_eps_item_chain(epsf_t* item) {
 }
 
 epsf_t* eps_item_tree::new_item() {
-  if (used_in_last_ == k_block_items) {
-    std::unique_ptr<epsf_t[]> block(new (std::nothrow) epsf_t[k_block_items]);
-    if (!block) return nullptr;
-    blocks_.push_back(std::move(block));
-    used_in_last_ = 0;
+  if (blocks_.empty() || blocks_.back().size == blocks_.back().room) {
+    std::unique_ptr<epsf_t[]> items(new (std::nothrow) epsf_t[k_block_items]);
+    if (!items) return nullptr;
+    blocks_.push_back({std::move(items), 0, k_block_items});
   }
-  return &blocks_.back()[used_in_last_++];
+  block& last = blocks_.back();
+  return &last.items[last.size++];
 }
 
 bool eps_item_tree::link(epsf_t* item) {
@@ -104,9 +104,91 @@ bool eps_item_tree::link(epsf_t* item) {
   if (tree_.find(item, &entry) && entry) {
     entry->last->next = item;
     entry->last = item;
-    return true;
+  } else {
+    if (!tree_.insert(item)) return false;
+    entry = item;
   }
-  return tree_.insert(item);
+  entry_of_.push_back(entry);
+  return true;
+}
+
+namespace {
+
+// Calls f(tree node) for every entry, in order.
+template <class F>
+void walk_nodes(rb_node<epsf_t*>* n, F& f) {
+  while (n) {
+    walk_nodes(n->left, f);
+    f(n);
+    n = n->right;
+  }
+}
+
+}  // namespace
+
+bool eps_item_tree::pack_chains() {
+  size_t count = 0;
+  for (const block& b : blocks_) count += b.size;
+  if (count == 0 || count != entry_of_.size()) return count == 0;
+  std::unique_ptr<epsf_t[]> packed(new (std::nothrow) epsf_t[count]);
+  if (!packed) return false;
+  // The chains in the tree's order; each entry's `order` holds its chain's
+  // index until the items have moved. Sizes from the list of entries, read
+  // in order, rather than by walking each chain through memory.
+  struct chain {
+    epsf_t* entry;
+    uint32_t order;
+    size_t size;
+    size_t next_slot;
+  };
+  std::vector<chain> chains;
+  rb_node<epsf_t*>* first = root();
+  auto list = [&](rb_node<epsf_t*>* n) {
+    chains.push_back({n->item, n->item->order, 0, 0});
+    n->item->order = static_cast<uint32_t>(chains.size() - 1);
+  };
+  walk_nodes(first, list);
+  for (const epsf_t* entry : entry_of_) ++chains[entry->order].size;
+  size_t slot = 0;
+  for (chain& c : chains) {
+    c.next_slot = slot;
+    slot += c.size;
+  }
+  // Every item to its chain's next slot, read in the order collected: a chain's
+  // items keep their order, and each chain is written as one run.
+  size_t index = 0;
+  for (block& b : blocks_) {
+    for (size_t i = 0; i < b.size; ++i, ++index) {
+      epsf_t& from = b.items[i];
+      chain& c = chains[entry_of_[index]->order];
+      epsf_t& to = packed[c.next_slot++];
+      to = std::move(from);
+    }
+  }
+  for (size_t i = 0; i < chains.size(); ++i) {
+    const size_t end = chains[i].next_slot;
+    const size_t begin = end - chains[i].size;
+    epsf_t* entry = &packed[begin];
+    entry->order = chains[i].order;
+    for (size_t k = begin; k < end; ++k) {
+      packed[k].next = k + 1 < end ? &packed[k + 1] : nullptr;
+      packed[k].ahead = k + k_item_lookahead < end ? &packed[k + k_item_lookahead] : nullptr;
+      packed[k].last = &packed[k];
+    }
+    entry->last = &packed[end - 1];
+    chains[i].entry = entry;
+  }
+  size_t next_chain = 0;
+  auto relink = [&](rb_node<epsf_t*>* n) { n->item = chains[next_chain++].entry; };
+  walk_nodes(first, relink);
+  blocks_.clear();
+  blocks_.push_back({std::move(packed), count, count});
+  entry_of_.clear();
+  for (size_t i = 0; i < chains.size(); ++i) {
+    epsf_t* entry = chains[i].entry;
+    for (size_t k = 0; k < chains[i].size; ++k) entry_of_.push_back(entry);
+  }
+  return true;
 }
 
 epsf_t* eps_item_tree::add(const ceqn& doc, ceq* node, const myrect& box, uint32_t order, uint32_t depth) {

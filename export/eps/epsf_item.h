@@ -37,7 +37,26 @@ struct epsf_t {
   uint32_t depth = 0;       // the node's depth below the root
   uint32_t order = 0;       // collection order
   epsf_t* last = nullptr;   // the chain's last item (tree entries only)
+  // Once the items are packed: the item k_item_lookahead places further on in
+  // the chain, or null; a writer walking a long chain asks for its node early.
+  const epsf_t* ahead = nullptr;
 };
+
+inline constexpr int k_item_lookahead = 8;
+
+// Asks the memory for the node of the item `ahead` of this one, so that it has
+// arrived when the walk gets there: a chain of a large equation visits every
+// few nodes of a tree far larger than the cache.
+inline void prefetch_item_ahead(const epsf_t* item) {
+  if (const epsf_t* a = item->ahead) {
+    const char* node = reinterpret_cast<const char*>(a->node);
+    __builtin_prefetch(node);
+    __builtin_prefetch(node + 64);
+    __builtin_prefetch(node + 128);
+    __builtin_prefetch(node + 192);
+    __builtin_prefetch(node + 256);
+  }
+}
 
 // Sets the item's node, box and order and its keys from the document.
 void fill_eps_item(epsf_t& item, const ceqn& doc, ceq* node, const myrect& box, uint32_t order);
@@ -59,7 +78,8 @@ void free_eps_item_chain(epsf_t* item);
 
 // The items live in blocks the tree holds, side by side in the order they were
 // collected: a large equation makes one allocation per block, not one per
-// item, and a chain is read in the order it lies in memory.
+// item. Once collected, pack_chains() lays each chain out side by side, in the
+// tree's order, so that a writer reads its items as one run of memory.
 class eps_item_tree {
  public:
   eps_item_tree() : tree_(compare_eps_items) {}
@@ -73,6 +93,10 @@ class eps_item_tree {
   // Joins the chain of an equal entry, or becomes a new entry. The tree takes
   // the item over and frees it (also when false).
   bool add(epsf_t* item);
+  // Moves every item so that each chain lies side by side in the tree's order
+  // (same chains, same order within each); sets each item's `ahead`. Items
+  // added later are not packed. False when memory runs out (nothing moved).
+  bool pack_chains();
   // The tree's root node (its left link holds the first entry's subtree).
   rb_node<epsf_t*>* root() const { return tree_.root() ? tree_.root()->left : nullptr; }
   bool empty() const { return root() == nullptr; }
@@ -99,7 +123,13 @@ class eps_item_tree {
   epsf_t* new_item();
   bool link(epsf_t* item);
 
-  std::vector<std::unique_ptr<epsf_t[]>> blocks_;
-  size_t used_in_last_ = k_block_items;
+  struct block {
+    std::unique_ptr<epsf_t[]> items;
+    size_t size = 0;  // items in use
+    size_t room = 0;
+  };
+  std::vector<block> blocks_;
+  // The entry whose chain each item joined, in the order the items were added.
+  std::vector<epsf_t*> entry_of_;
   myrbtree<epsf_t*> tree_;
 };

@@ -117,6 +117,7 @@ void svg_writer::write_char_fitted(const myrect& r, const std::string& font, int
 
 void svg_writer::write_plain_chars(epsf_t* first) {
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     write_text_char(static_cast<float>(origin_x(p)) / 32, static_cast<float>(origin_y(p)) / 32,
                     static_cast<uint16_t>(n->value), face_of(doc, n), doc.get_node_font_size(n),
@@ -126,6 +127,7 @@ void svg_writer::write_plain_chars(epsf_t* first) {
 
 void svg_writer::write_symbol_chars(epsf_t* first) {
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     write_text_char(static_cast<float>(origin_x(p)) / 32, static_cast<float>(origin_y(p)) / 32,
                     celem_char::symbol_glyph_code(doc, n), face_of(doc, n), doc.get_node_font_size(n),
@@ -135,6 +137,7 @@ void svg_writer::write_symbol_chars(epsf_t* first) {
 
 void svg_writer::write_wide_chars(epsf_t* first) {
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     if (n->subtype != 3) continue;
     const auto code = static_cast<uint16_t>(n->value);
@@ -161,6 +164,7 @@ void svg_writer::write_wide_chars(epsf_t* first) {
 
 void svg_writer::write_large_operators(epsf_t* first) {
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     const auto* info = node_info_as<cinfo_largeop>(n);
     if (!info) continue;
@@ -177,6 +181,7 @@ void svg_writer::write_large_operators(epsf_t* first) {
 void svg_writer::write_wide_symbols(epsf_t* first) {
   const std::string face = slot_face(doc, ceqn_table::get_symbol(523).font_slot);
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     write_text_char(static_cast<float>(p->box.left - n->font.bearing) / 32,
                     static_cast<float>(p->box.bottom + n->font.ink.top + 1) / 32,
@@ -194,6 +199,7 @@ void svg_writer::write_accents(epsf_t* first) {
                  {17, 70},  {18, 146}, {20, 543}, {21, 544}, {25, 55},  {26, 283}, {27, 412}, {28, 398},
                  {29, 267}};
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     const auto* info = node_info_as<cinfo_accent>(n);
     if (!info) continue;
@@ -225,6 +231,7 @@ void svg_writer::write_integrals(epsf_t* first) {
   if (!first || !first->node) return;
   if (first->node->subtype == 1) return write_contour_integral(first);
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     const celem_integral::signs signs = celem_integral::signs_of(doc, n);
     const int32_t count = signs.count;
@@ -251,6 +258,7 @@ void svg_writer::write_integrals(epsf_t* first) {
 void svg_writer::write_contour_integral(epsf_t* first) {
   const int32_t lw = std::max(1, get_fraction_space_type(first->node));
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     const celem_integral::signs signs = celem_integral::signs_of(doc, n);
     const int32_t count = signs.count;

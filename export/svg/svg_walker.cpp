@@ -230,6 +230,7 @@ void svg_writer::write_boxes(epsf_t* first) {
   float bar = doc.unit_to_device(doc.get_spacing(thin ? 8 : 7), s);
   if (bar <= 1) bar = 1;
   for (epsf_t* p = first; p && p->node; p = p->next) {
+    prefetch_item_ahead(p);
     const ceq* n = p->node;
     const myrect& r = p->box;
     const bool underline = (n->flags & (ceq_flag_frame_4 | ceq_flag_frame_8)) != 0;

@@ -61,6 +61,12 @@ TEST_F(eps_items, CharactersOfOneFontFormOneChainInCollectionOrder) {
   ceq* inner = add(box, ceq_kind_box, 0, 0, myrect(100, 0, 300, 100));
   ceq* b = add(inner, ceq_kind_char, 0, 'b', myrect(0, 0, 100, 100));
   ceq* c = add(box, ceq_kind_char, 0, 'c', myrect(300, 0, 400, 100));
+  // A box with neither a background nor a rule under it draws nothing: no
+  // item of its own, while what it holds still is.
+  ceq* plain = add(box, ceq_kind_box, 0, 0, myrect(400, 0, 500, 100));
+  ceq* d = add(plain, ceq_kind_char, 0, 'd', myrect(0, 0, 100, 100));
+  box->frame_color = 2;
+  inner->flags |= ceq_flag_frame_4;
   eps_item_tree tree;
   eps_collector collector(doc_, tree);
   ASSERT_TRUE(collector.collect(root_, {0, 0}));
@@ -69,14 +75,15 @@ TEST_F(eps_items, CharactersOfOneFontFormOneChainInCollectionOrder) {
   ASSERT_EQ(chains.size(), 3u);  // two boxes, one chain of characters
   EXPECT_EQ(chains[0]->node, box);  // outer box first
   EXPECT_EQ(chains[1]->node, inner);
-  EXPECT_EQ(chains[2]->node, a);
-  ASSERT_TRUE(chains[2]->next && chains[2]->next->next);
-  EXPECT_EQ(chains[2]->next->node, b);
-  EXPECT_EQ(chains[2]->next->next->node, c);
+  std::vector<ceq*> characters;
+  for (epsf_t* p = chains[2]; p; p = p->next) characters.push_back(p->node);
+  EXPECT_EQ(characters, (std::vector<ceq*>{a, b, c, d}));
   EXPECT_EQ(chains[1]->box.left, 100);
   EXPECT_EQ(chains[2]->next->box.left, 100);  // absolute: inner box's left added
+  EXPECT_EQ(chains[2]->next->next->next->box.left, 400);
   EXPECT_EQ(box->box.left, 0);               // boxes are moved back
   EXPECT_EQ(inner->box.left, 100);
+  EXPECT_EQ(plain->box.left, 400);
 }
 
 TEST_F(eps_items, ALongRowKeepsEveryItemAndItsBoxAcrossTheTreesBlocks) {
@@ -93,18 +100,65 @@ TEST_F(eps_items, ALongRowKeepsEveryItemAndItsBoxAcrossTheTreesBlocks) {
   ASSERT_TRUE(collector.collect(root_, {0, 0}));
   std::vector<epsf_t*> chains;
   tree.for_each_chain([&](epsf_t* first) { chains.push_back(first); });
-  ASSERT_EQ(chains.size(), 1u + 1u + 300u);  // the row, one chain of characters, each glyph
+  ASSERT_EQ(chains.size(), 1u + 300u);  // one chain of characters, each glyph (the row draws nothing)
   std::vector<ceq*> in_chain;
-  for (epsf_t* p = chains[1]; p; p = p->next) {
+  for (epsf_t* p = chains[0]; p; p = p->next) {
     EXPECT_EQ(p->box.left, p->node->box.left);
     EXPECT_EQ(p->box.right, p->node->box.right);
     in_chain.push_back(p->node);
   }
   EXPECT_EQ(in_chain, chars);
-  for (size_t i = 2; i < chains.size(); ++i) {
+  for (size_t i = 1; i < chains.size(); ++i) {
     EXPECT_EQ(chains[i]->next, nullptr);
-    EXPECT_EQ(chains[i]->box.left, static_cast<int32_t>(2 * i - 3) * 100);  // left to right
+    EXPECT_EQ(chains[i]->box.left, static_cast<int32_t>(2 * i - 1) * 100);  // left to right
   }
+}
+
+TEST_F(eps_items, PackedChainsKeepTheirItemsInOrderAndLookAhead) {
+  // Three fonts' characters interleaved over several blocks: packing lays
+  // each chain out as one run and changes no chain.
+  std::vector<ceq*> nodes;
+  eps_item_tree tree;
+  for (int32_t i = 0; i < 700; ++i) {
+    ceq* n = ceq::create(ceq_kind_char, 0, 'a' + i % 26);
+    n->style = i % 3;
+    nodes.push_back(n);
+    ASSERT_TRUE(tree.add(doc_, n, myrect(i, 0, i + 1, 1), static_cast<uint32_t>(i), 1));
+  }
+  auto chains = [&] {
+    std::vector<std::vector<ceq*>> out;
+    tree.for_each_chain([&](epsf_t* first) {
+      out.emplace_back();
+      for (epsf_t* p = first; p; p = p->next) out.back().push_back(p->node);
+    });
+    return out;
+  };
+  const auto before = chains();
+  ASSERT_EQ(before.size(), 3u);
+  ASSERT_TRUE(tree.pack_chains());
+  EXPECT_EQ(chains(), before);
+  tree.for_each_chain([&](epsf_t* first) {
+    std::vector<epsf_t*> run;
+    for (epsf_t* p = first; p; p = p->next) run.push_back(p);
+    for (size_t k = 0; k < run.size(); ++k) {
+      if (k > 0) EXPECT_EQ(run[k], run[k - 1] + 1);  // side by side
+      const size_t ahead = k + k_item_lookahead;
+      EXPECT_EQ(run[k]->ahead, ahead < run.size() ? run[ahead] : nullptr);
+    }
+  });
+  // Items added afterwards join their chains at the end.
+  ceq* late = ceq::create(ceq_kind_char, 0, 'z');
+  late->style = 1;
+  ASSERT_TRUE(tree.add(doc_, late, myrect(800, 0, 801, 1), 800, 1));
+  auto after = chains();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[1].back(), late);
+  after[1].pop_back();
+  EXPECT_EQ(after, before);
+  ASSERT_TRUE(tree.pack_chains());
+  EXPECT_EQ(chains()[1].back(), late);
+  for (ceq* n : nodes) delete n;
+  delete late;
 }
 
 TEST_F(eps_items, AccentsComeBeforeTheirCharacterAndNudgesMoveItems) {
@@ -121,10 +175,10 @@ TEST_F(eps_items, AccentsComeBeforeTheirCharacterAndNudgesMoveItems) {
   // One chain of accents in the character's accent order (the tree puts
   // node kinds in order, so characters come before accents).
   const auto order = items();
-  ASSERT_EQ(order.size(), 4u);
-  EXPECT_EQ(order[1].second, x);
-  EXPECT_EQ(order[2].second, dot);
-  EXPECT_EQ(order[3].second, bar);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0].second, x);
+  EXPECT_EQ(order[1].second, dot);
+  EXPECT_EQ(order[2].second, bar);
   dot->nudge.set(5, 7);
   eps_item_tree tree;
   eps_collector collector(doc_, tree);
