@@ -13,20 +13,6 @@ constexpr int32_t k_box_template = 57;
 // Deeper trees are refused rather than risking the stack.
 constexpr int32_t k_max_depth = 2000;
 
-// Moves a node's box by (dx, dy) and back when the scope ends.
-class box_shift {
- public:
-  box_shift(ceq* node, int32_t dx, int32_t dy) : node_(node), dx_(dx), dy_(dy) { node_->box.offset(dx_, dy_); }
-  ~box_shift() { node_->box.offset(-dx_, -dy_); }
-  box_shift(const box_shift&) = delete;
-  box_shift& operator=(const box_shift&) = delete;
-
- private:
-  ceq* node_;
-  int32_t dx_;
-  int32_t dy_;
-};
-
 // A box draws its background (colour ids 0 and 1 are none) or the rule under
 // its line; any other box draws nothing and is no item, which spares the item
 // tree an entry of its own for every box of a large equation.
@@ -47,10 +33,9 @@ bool eps_collector::add(ceq* node, const myrect& box, int32_t depth) {
   return tree_.add(doc_, node, box, order_++, static_cast<uint32_t>(depth)) != nullptr;
 }
 
-bool eps_collector::add_matrix_rules(ceq* matrix, int32_t depth) {
+bool eps_collector::add_matrix_rules(ceq* matrix, const myrect& at, int32_t depth) {
   const auto* info = node_info_as<cinfo_matrix>(matrix);
   if (!info) return true;
-  const myrect& at = matrix->box;
   // The lines between columns and between rows: a record past the last gap
   // is never laid out, and the screen does not draw it either.
   for (int32_t i = 0; i + 1 < info->columns && i < cinfo_matrix::max_lines; ++i) {
@@ -70,13 +55,13 @@ bool eps_collector::add_matrix_rules(ceq* matrix, int32_t depth) {
   return true;
 }
 
-bool eps_collector::add_accents(ceq* character, int32_t depth) {
+bool eps_collector::add_accents(ceq* character, const myrect& at, int32_t depth) {
   const auto* info = node_info_as<cinfo_char>(character);
   if (!info) return true;
   int32_t guard = 0;
   for (ceq* a = info->accents; a && guard < 4096; a = a->next_accent, ++guard) {
     myrect r = a->box;
-    r.offset(character->box.left + a->nudge.x, character->box.top + a->nudge.y);
+    r.offset(at.left + a->nudge.x, at.top + a->nudge.y);
     if (!add(a, r, depth)) return false;
   }
   return true;
@@ -84,25 +69,30 @@ bool eps_collector::add_accents(ceq* character, int32_t depth) {
 
 bool eps_collector::collect_node(ceq* node, mypoint origin, int32_t depth) {
   if (!node || depth > k_max_depth) return false;
-  box_shift shift(node, origin.x + node->nudge.x, origin.y + node->nudge.y);
-  const mypoint inner{node->box.left, node->box.top};
+  // The absolute box is worked out here and never written into the node: a
+  // large equation's nodes are only read on the way.
+  myrect at = node->box;
+  at.offset(origin.x + node->nudge.x, origin.y + node->nudge.y);
+  const mypoint inner{at.left, at.top};
   for (ceq* child = node->child; child; child = child->next) {
     if (!collect_node(child, inner, depth + 1)) return false;
   }
   if (node->child) {
-    if (node->kind == ceq_kind_box) return !box_draws(node) || add(node, node->box, depth);
-    if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) return add_matrix_rules(node, depth);
+    if (node->kind == ceq_kind_box) return !box_draws(node) || add(node, at, depth);
+    if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) {
+      return add_matrix_rules(node, at, depth);
+    }
     if (node->kind == ceq_kind_template && node->subtype == k_box_template) {
       const ceq* frame = node->child->next;
-      if (frame && frame->frame_color != 0) return add(node, node->box, depth);
+      if (frame && frame->frame_color != 0) return add(node, at, depth);
     }
     return true;
   }
   if (node->kind == ceq_kind_char) {
-    if (!add_accents(node, depth)) return false;
-    return add(node, node->box, depth);
+    if (!add_accents(node, at, depth)) return false;
+    return add(node, at, depth);
   }
-  if (node->kind == ceq_kind_box) return !box_draws(node) || add(node, node->box, depth);
-  if (node->kind >= ceq_kind_accent && node->kind <= ceq_kind_integral) return add(node, node->box, depth);
+  if (node->kind == ceq_kind_box) return !box_draws(node) || add(node, at, depth);
+  if (node->kind >= ceq_kind_accent && node->kind <= ceq_kind_integral) return add(node, at, depth);
   return true;
 }

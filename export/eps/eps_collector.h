@@ -15,7 +15,7 @@ class eps_collector {
 
   // Adds the items of the node and its subtree; `origin` is the top-left
   // corner of the parent's absolute box (for the root: the root box's own
-  // corner). Every box moved on the way is moved back, also on failure.
+  // corner). The nodes are only read.
   // False when an item cannot be allocated or the tree is too deep.
   bool collect(ceq* node, mypoint origin);
 
@@ -23,8 +23,9 @@ class eps_collector {
   bool collect_node(ceq* node, mypoint origin, int32_t depth);
   // `depth`: the node's depth below the root (it orders the backgrounds).
   bool add(ceq* node, const myrect& box, int32_t depth);
-  bool add_matrix_rules(ceq* matrix, int32_t depth);
-  bool add_accents(ceq* character, int32_t depth);
+  // `at`: the matrix's or the character's absolute box.
+  bool add_matrix_rules(ceq* matrix, const myrect& at, int32_t depth);
+  bool add_accents(ceq* character, const myrect& at, int32_t depth);
 
   const ceqn& doc_;
   eps_item_tree& tree_;
