@@ -80,6 +80,7 @@ std::vector<fs::path> cepsf_fontname::default_folders() {
 
 void cepsf_fontname::reset() {
   faces_.clear();
+  answers_.clear();
   scanned_ = false;
 }
 
@@ -99,10 +100,23 @@ void cepsf_fontname::scan_fonts_folder() {
 
 bool cepsf_fontname::find_postscript_name(const std::string& family, int32_t flags, std::string& out) {
   if (!scanned_) scan_fonts_folder();
-  if (find_face(family, flags, out)) return true;
-  // Faces Debian replaces by metric-compatible ones answer with those.
-  const std::string_view target = vq::platform::metric_alias_target(family);
-  return !target.empty() && find_face(std::string(target), flags, out);
+  for (const answer& a : answers_) {
+    if (a.flags == flags && a.family == family) {
+      if (a.found) out = a.name;
+      return a.found;
+    }
+  }
+  answer a{family, flags, false, {}};
+  a.found = find_face(family, flags, a.name);
+  if (!a.found) {
+    // Faces Debian replaces by metric-compatible ones answer with those.
+    const std::string_view target = vq::platform::metric_alias_target(family);
+    a.found = !target.empty() && find_face(std::string(target), flags, a.name);
+  }
+  if (a.found) out = a.name;
+  const bool found = a.found;
+  answers_.push_back(std::move(a));
+  return found;
 }
 
 bool cepsf_fontname::find_face(const std::string& family, int32_t flags, std::string& out) const {

@@ -37,7 +37,8 @@ class cepsf_fontname {
   // (in scan order) of exactly this family with exactly these style flags
   // (1 bold, 2 italic); a face Debian replaces by a metric-compatible one
   // ("Times New Roman") answers with that one's name. False leaves `out`
-  // unchanged.
+  // unchanged. Answers are remembered until the faces change: every export
+  // asks again for the few faces it uses.
   bool find_postscript_name(const std::string& family, int32_t flags, std::string& out);
   bool find_postscript_name(const char* family, int32_t flags, mystring& out);
 
@@ -68,6 +69,14 @@ class cepsf_fontname {
 
  private:
   bool find_face(const std::string& family, int32_t flags, std::string& out) const;
+
+  struct answer {
+    std::string family;
+    int32_t flags;
+    bool found;
+    std::string name;
+  };
+  std::vector<answer> answers_;  // cleared whenever faces_ changes
 
   std::vector<std::unique_ptr<cepsf_fontinfo>> faces_;
   std::vector<std::filesystem::path> folders_;

@@ -93,7 +93,10 @@ bool cepsf_fontname::read_name_table(std::istream& in, uint32_t start) {
     if (!text.empty()) face->add_name(text, language, name_id);
   }
   face->file = reading_;
-  if (!face->empty()) faces_.push_back(std::move(face));
+  if (!face->empty()) {
+    faces_.push_back(std::move(face));
+    answers_.clear();
+  }
   return true;
 }
 

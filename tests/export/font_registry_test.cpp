@@ -112,6 +112,22 @@ TEST_F(font_registry, MacRecordWinsOverWindowsRecord) {
   EXPECT_EQ(lookup("Fam", 0), "unchanged");
 }
 
+TEST_F(font_registry, RememberedAnswersFollowTheFacesRead) {
+  write("a.ttf", font_bytes(face_names("First", "Regular", "First-PS", 3)));
+  EXPECT_EQ(lookup("First", 0), "First-PS");
+  EXPECT_EQ(lookup("First", 0), "First-PS");  // asked again: the same answer
+  EXPECT_EQ(lookup("Later", 0), "unchanged");
+  // A face read after a miss answers; a new scan forgets what it answered.
+  const fs::path later = dir_ / "later.ttf";
+  std::ofstream(later, std::ios::binary) << font_bytes(face_names("Later", "Regular", "Later-PS", 3));
+  ASSERT_TRUE(registry_.read_ttf_file(later));
+  EXPECT_EQ(lookup("Later", 0), "Later-PS");
+  fs::remove(dir_ / "a.ttf");
+  fs::remove(later);
+  registry_.scan_fonts_folder();
+  EXPECT_EQ(lookup("First", 0), "unchanged");
+}
+
 TEST_F(font_registry, WindowsNamesAreReadFromUtf16) {
   write("a.ttf", font_bytes(face_names("Wide Face", "Italic", "WideFace-Italic", 3)));
   EXPECT_EQ(lookup("Wide Face", 2), "WideFace-Italic");
