@@ -111,13 +111,19 @@ int32_t all_workers() {
   return batch_worker_count(SIZE_MAX);
 }
 
-// Processor seconds of this process and of its ended children (the workers).
-double cpu_seconds_with_workers() {
-  double total = 0;
+// Processor seconds and page faults of this process and of its ended
+// children (the workers).
+struct process_costs {
+  double cpu_seconds = 0;
+  double faults = 0;
+};
+process_costs costs_with_workers() {
+  process_costs total;
   for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
     rusage u{};
     ::getrusage(who, &u);
-    for (const timeval& t : {u.ru_utime, u.ru_stime}) total += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+    for (const timeval& t : {u.ru_utime, u.ru_stime}) total.cpu_seconds += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+    total.faults += static_cast<double>(u.ru_minflt + u.ru_majflt);
   }
   return total;
 }
@@ -126,12 +132,13 @@ double cpu_seconds_with_workers() {
 // `extension` written. The counter cpu_ms_per_run is the processor time of a
 // run, the workers' included: on a machine whose other cores are busy, the
 // time a run takes says little, its processor time says what it costs.
+// faults_per_run counts the page faults of a run, the workers' included.
 void batch_run(benchmark::State& state, const std::vector<std::string>& files, bool word, int32_t target,
                const char* extension) {
   const int32_t workers = static_cast<int32_t>(state.range(0));
   const fs::path out = scratch() / "out";
   int64_t equations = 0;
-  double cpu = 0;
+  double cpu = 0, faults = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(out);
@@ -145,18 +152,21 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
     // A .doc and a .docx of one name would otherwise write the same outputs.
     s.naming_mode = word ? 1 : 0;
     s.name_template = "{DOCNAME}-{#}";
-    const double cpu_before = cpu_seconds_with_workers();
+    const process_costs before = costs_with_workers();
     {
       CBatchConverter engine(s);
       convert_batch_files(engine, files, word, workers);
     }
-    cpu += cpu_seconds_with_workers() - cpu_before;
+    const process_costs after = costs_with_workers();
+    cpu += after.cpu_seconds - before.cpu_seconds;
+    faults += after.faults - before.faults;
     state.PauseTiming();
     for (fs::directory_iterator it(out), end; it != end; ++it) equations += it->path().extension() == extension;
     state.ResumeTiming();
   }
   state.SetItemsProcessed(equations);
   state.counters["cpu_ms_per_run"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["faults_per_run"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
 
 void BatchScalingLatexToSvg(benchmark::State& state) {
