@@ -115,13 +115,20 @@ void copy_heap_regions(const heap_regions& regions) {
     auto* at = reinterpret_cast<char*>(r.start);
     // A region the parent holds as one huge page stays shared as one until it
     // is split, and a copy of it is asked for in vain: a change of protection
-    // over one of its pages splits it, and the change back joins the mapping again.
+    // over one of its pages splits it, and the change back joins the mapping
+    // again. Safe only while no other thread may write there.
     if (::mprotect(at + page, page, PROT_READ) == 0) ::mprotect(at + page, page, PROT_READ | PROT_WRITE);
+  }
+  rejoin_heap_regions(regions);
+  for (const page_range& r : regions.pages) ::madvise(reinterpret_cast<void*>(r.start), r.size, MADV_POPULATE_WRITE);
+}
+
+void rejoin_heap_regions(const heap_regions& regions) {
+  for (const page_range& r : regions.whole) {
     // A busy page can make a copy fail for the moment.
     for (int attempt = 0; attempt < 3; ++attempt)
-      if (::madvise(at, r.size, MADV_COLLAPSE) == 0 || errno != EAGAIN) break;
+      if (::madvise(reinterpret_cast<void*>(r.start), r.size, MADV_COLLAPSE) == 0 || errno != EAGAIN) break;
   }
-  for (const page_range& r : regions.pages) ::madvise(reinterpret_cast<void*>(r.start), r.size, MADV_POPULATE_WRITE);
 }
 
 }  // namespace vq::platform

@@ -28,8 +28,15 @@ struct heap_regions {
 };
 heap_regions busy_heap_regions(std::size_t max_bytes);
 
-// In the child, right after the fork: its own copy of `regions`. Regions the
-// system cannot copy at once are left to copy a page at a time as before.
+// In the child, right after the fork (while it runs one thread): its own copy
+// of `regions`. Regions the system cannot copy at once are left to copy a page
+// at a time as before.
 void copy_heap_regions(const heap_regions& regions);
+
+// In the parent, once it has forked: a huge page of `regions` that it split by
+// writing to it while a child still shared it becomes a whole page of its own
+// again, so that its next writes there take no fault a page. Safe while other
+// threads run.
+void rejoin_heap_regions(const heap_regions& regions);
 
 }  // namespace vq::platform

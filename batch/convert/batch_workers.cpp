@@ -264,6 +264,7 @@ class batch_workers {
   };
 
   void start_workers() {
+    bool started = false;
     for (size_t slot = 0; slot < static_cast<size_t>(workers_) && claims_.next() < jobs_.size(); ++slot) {
       if (std::any_of(workers_running_.begin(), workers_running_.end(),
                       [&](const worker& w) { return w.slot == slot; }))
@@ -271,9 +272,13 @@ class batch_workers {
       worker w;
       w.slot = slot;
       claims_.clear(slot);
-      if (!start(w)) return;
+      if (!start(w)) break;
       workers_running_.push_back(std::move(w));
+      started = true;
     }
+    // The run's writes while workers start split its huge pages of the heap
+    // into pages that each take a fault at its next write to them.
+    if (started) vq::platform::rejoin_heap_regions(heap_);
   }
 
   static bool send_word(const worker& w, uint32_t word) {

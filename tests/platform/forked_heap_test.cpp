@@ -1,7 +1,8 @@
 // A process forked from this one takes its own copy of the heap's busy regions
 // at once: writing over them afterwards costs a handful of page faults, where
 // otherwise every page written is a copy in a fault of its own, whether the
-// parent holds the heap in small pages or in huge ones.
+// parent holds the heap in small pages or in huge ones. The parent gets the
+// huge pages it split by its own writes whole again.
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -93,6 +94,44 @@ TEST(forked_heap, AChildWritesOverItsCopyOfTheBusyHeapWithoutAFaultAPage) {
     EXPECT_EQ(faults_writing_in_child(block, regions, false), 255);
     EXPECT_LE(faults_writing_in_child(block, regions, true), 8);
   }
+}
+
+// The parent, with a child that still shares its heap, writes into each
+// region (splitting a huge page there) and then writes over the whole block:
+// after rejoin_heap_regions in between, the block takes a handful of faults.
+long parent_faults_writing_beside_a_child(bool rejoin) {
+  const heap_block block(true);
+  if (block.start() == nullptr) return -1;
+  const heap_regions regions = busy_heap_regions(32u << 20);
+  int hold[2];
+  if (::pipe(hold) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(hold[1]);
+    char c;
+    while (::read(hold[0], &c, 1) < 0 && errno == EINTR) {
+    }
+    ::_exit(0);
+  }
+  ::close(hold[0]);
+  block.start()[0] = 3;
+  block.start()[k_region] = 3;
+  if (rejoin) rejoin_heap_regions(regions);
+  const long before = faults();
+  for (std::size_t at = 0; at < k_block; at += 4096) block.start()[at] = 4;
+  const long taken = faults() - before;
+  ::close(hold[1]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return taken;
+}
+
+TEST(forked_heap, AParentGetsItsSplitRegionsWholeAgainWhileAChildSharesThem) {
+  if (::madvise(nullptr, 0, 25 /* MADV_COLLAPSE */) != 0 && errno == EINVAL)
+    GTEST_SKIP() << "this system copies no region at once";
+  EXPECT_GE(parent_faults_writing_beside_a_child(false), 512);
+  EXPECT_LE(parent_faults_writing_beside_a_child(true), 8);
 }
 
 TEST(forked_heap, TheRegionsToCopyStopAtTheBoundNearestTheTopFirst) {
