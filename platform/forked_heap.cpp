@@ -16,10 +16,7 @@ namespace vq::platform {
 
 namespace {
 
-// Linux 5.14 and 6.1; an older system refuses them and the child copies as it writes.
-#ifndef MADV_POPULATE_WRITE
-constexpr int MADV_POPULATE_WRITE = 23;
-#endif
+// Linux 6.1; an older system refuses it and the child copies as it writes.
 #ifndef MADV_COLLAPSE
 constexpr int MADV_COLLAPSE = 25;
 #endif
@@ -60,58 +57,33 @@ std::vector<bool> present_pages(int pagemap, const page_range& range, std::size_
   return present;
 }
 
-// Adds the runs of present pages of [from, to) (indices into `present`) to `out`.
-void add_runs(const std::vector<bool>& present, std::size_t from, std::size_t to, const page_range& range,
-              std::size_t page, std::vector<page_range>& out) {
-  for (std::size_t k = from; k < to; ++k) {
-    if (!present[k]) continue;
-    const std::uintptr_t at = range.start + k * page;
-    if (!out.empty() && out.back().start + out.back().size == at) out.back().size += page;
-    else out.push_back({at, page});
-  }
-}
-
 }  // namespace
 
-heap_regions busy_heap_regions(std::size_t max_bytes) {
-  heap_regions out;
+std::vector<page_range> busy_heap_regions(std::size_t max_bytes) {
+  std::vector<page_range> busy;
   const unique_fd pagemap(::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC));
-  if (!pagemap.valid()) return out;
+  if (!pagemap.valid()) return busy;
   const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   const std::size_t per_region = k_region / page;
-  std::vector<page_range> whole, pages;
   for (const page_range& mapping : heap_mappings()) {
     const std::vector<bool> present = present_pages(pagemap.get(), mapping, page);
     const std::uintptr_t end = mapping.start + mapping.size;
-    const std::uintptr_t first = std::min(end, (mapping.start + k_region - 1) & ~(k_region - 1));
-    const std::uintptr_t last = std::max(first, end & ~(k_region - 1));
-    const auto index = [&](std::uintptr_t at) { return (at - mapping.start) / page; };
-    add_runs(present, 0, index(first), mapping, page, pages);
-    for (std::uintptr_t r = first; r < last; r += k_region) {
-      const auto busy = std::count(present.begin() + static_cast<std::ptrdiff_t>(index(r)),
-                                   present.begin() + static_cast<std::ptrdiff_t>(index(r) + per_region), true);
-      if (static_cast<std::size_t>(busy) >= per_region / 8) whole.push_back({r, k_region});
-      else add_runs(present, index(r), index(r) + per_region, mapping, page, pages);
+    for (std::uintptr_t r = (mapping.start + k_region - 1) & ~(k_region - 1); r + k_region <= end; r += k_region) {
+      const auto from = present.begin() + static_cast<std::ptrdiff_t>((r - mapping.start) / page);
+      if (static_cast<std::size_t>(std::count(from, from + static_cast<std::ptrdiff_t>(per_region), true)) >=
+          per_region / 8)
+        busy.push_back({r, k_region});
     }
-    add_runs(present, index(last), present.size(), mapping, page, pages);
   }
   // Nearest the top first, up to the bound.
-  std::sort(whole.begin(), whole.end(), [](const page_range& a, const page_range& b) { return a.start > b.start; });
-  std::sort(pages.begin(), pages.end(), [](const page_range& a, const page_range& b) { return a.start > b.start; });
-  for (auto [from, into] : {std::pair{&whole, &out.whole}, std::pair{&pages, &out.pages}}) {
-    std::size_t taken = 0;
-    for (const page_range& r : *from) {
-      if (taken + r.size > max_bytes) break;
-      taken += r.size;
-      into->push_back(r);
-    }
-  }
-  return out;
+  std::sort(busy.begin(), busy.end(), [](const page_range& a, const page_range& b) { return a.start > b.start; });
+  busy.resize(std::min(busy.size(), max_bytes / k_region));
+  return busy;
 }
 
-void copy_heap_regions(const heap_regions& regions) {
+void copy_heap_regions(const std::vector<page_range>& regions) {
   const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  for (const page_range& r : regions.whole) {
+  for (const page_range& r : regions) {
     auto* at = reinterpret_cast<char*>(r.start);
     // A region the parent holds as one huge page stays shared as one until it
     // is split, and a copy of it is asked for in vain: a change of protection
@@ -120,11 +92,10 @@ void copy_heap_regions(const heap_regions& regions) {
     if (::mprotect(at + page, page, PROT_READ) == 0) ::mprotect(at + page, page, PROT_READ | PROT_WRITE);
   }
   rejoin_heap_regions(regions);
-  for (const page_range& r : regions.pages) ::madvise(reinterpret_cast<void*>(r.start), r.size, MADV_POPULATE_WRITE);
 }
 
-void rejoin_heap_regions(const heap_regions& regions) {
-  for (const page_range& r : regions.whole) {
+void rejoin_heap_regions(const std::vector<page_range>& regions) {
+  for (const page_range& r : regions) {
     // A busy page can make a copy fail for the moment.
     for (int attempt = 0; attempt < 3; ++attempt)
       if (::madvise(reinterpret_cast<void*>(r.start), r.size, MADV_COLLAPSE) == 0 || errno != EAGAIN) break;

@@ -41,7 +41,7 @@ bool is_word(const std::string& file, bool word_entry) {
 }
 
 // Heap a new worker copies at its start at most (see forked_heap.h).
-constexpr size_t k_heap_copy_bound = 32u << 20;
+constexpr size_t k_heap_copy_bound = 16u << 20;
 
 // What the run and its workers share, in memory that stays shared after fork:
 // the index of the next file nobody has taken, and the file each worker took
@@ -480,7 +480,7 @@ class batch_workers {
   size_t head_ = 0;
   int32_t final_counter_ = 0;
   std::set<std::string> declined_;
-  vq::platform::heap_regions heap_;  // what each worker copies at its start
+  std::vector<vq::platform::page_range> heap_;  // what each worker copies at its start
 };
 
 std::function<void(size_t)>& batch_workers_test_hook() {

@@ -58,7 +58,7 @@ class heap_block {
 
 // Forks a child that copies `regions` (when `copy`), then writes a byte into
 // every page of the block; the child's faults in its writes, at most 255.
-int faults_writing_in_child(const heap_block& block, const heap_regions& regions, bool copy) {
+int faults_writing_in_child(const heap_block& block, const std::vector<page_range>& regions, bool copy) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (copy) copy_heap_regions(regions);
@@ -88,8 +88,8 @@ TEST(forked_heap, AChildWritesOverItsCopyOfTheBusyHeapWithoutAFaultAPage) {
     SCOPED_TRACE(huge ? "huge pages" : "small pages");
     const heap_block block(huge);
     ASSERT_NE(block.start(), nullptr);
-    const heap_regions regions = busy_heap_regions(32u << 20);
-    ASSERT_TRUE(regions_cover(regions.whole, block.start()));
+    const std::vector<page_range> regions = busy_heap_regions(32u << 20);
+    ASSERT_TRUE(regions_cover(regions, block.start()));
     // Without the copy each of the 1,024 pages is a fault.
     EXPECT_EQ(faults_writing_in_child(block, regions, false), 255);
     EXPECT_LE(faults_writing_in_child(block, regions, true), 8);
@@ -102,7 +102,7 @@ TEST(forked_heap, AChildWritesOverItsCopyOfTheBusyHeapWithoutAFaultAPage) {
 long parent_faults_writing_beside_a_child(bool rejoin) {
   const heap_block block(true);
   if (block.start() == nullptr) return -1;
-  const heap_regions regions = busy_heap_regions(32u << 20);
+  const std::vector<page_range> regions = busy_heap_regions(32u << 20);
   int hold[2];
   if (::pipe(hold) != 0) return -1;
   const pid_t pid = ::fork();
@@ -137,12 +137,9 @@ TEST(forked_heap, AParentGetsItsSplitRegionsWholeAgainWhileAChildSharesThem) {
 TEST(forked_heap, TheRegionsToCopyStopAtTheBoundNearestTheTopFirst) {
   const heap_block block(false);
   ASSERT_NE(block.start(), nullptr);
-  const heap_regions regions = busy_heap_regions(k_region);
-  ASSERT_EQ(regions.whole.size(), 1u);
-  EXPECT_EQ(regions.whole[0].start, reinterpret_cast<std::uintptr_t>(block.start()) + k_region);
-  std::size_t pages = 0;
-  for (const page_range& r : regions.pages) pages += r.size;
-  EXPECT_LE(pages, k_region);
+  const std::vector<page_range> regions = busy_heap_regions(k_region);
+  ASSERT_EQ(regions.size(), 1u);
+  EXPECT_EQ(regions[0].start, reinterpret_cast<std::uintptr_t>(block.start()) + k_region);
 }
 
 }  // namespace
