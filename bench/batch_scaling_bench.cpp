@@ -122,7 +122,8 @@ process_costs costs_with_workers() {
   for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
     rusage u{};
     ::getrusage(who, &u);
-    for (const timeval& t : {u.ru_utime, u.ru_stime}) total.cpu_seconds += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+    for (const timeval& t : {u.ru_utime, u.ru_stime})
+      total.cpu_seconds += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
     total.faults += static_cast<double>(u.ru_minflt + u.ru_majflt);
   }
   return total;
