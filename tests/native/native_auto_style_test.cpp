@@ -68,6 +68,8 @@ TEST_F(NativeAutoStyles, RootRowStyledAsReadAsAPassOverTheWholeRow) {
       long_run + "\\A(2,1){\\C(s)}\\C(in)\\C(s)\\A(2,1){\\C(i)}\\C(n)\\C(si)\\A(2,1){\\C(n)}",
       "\\C(sinsinsinsinsinsin)\\C(sin)\\C(cosh)",
       "\\C(si)\\B{\\C(n)}\\C(co)\\C(s)\\SP(3)\\C(tan)",
+      // The longest names, their last letter in a run of its own.
+      long_run + "\\C(varprojli)\\C(m)" + long_run + "\\C(varlimsu)\\C(p)",
   };
   for (const std::string& row : rows) {
     ceq_ptr root = read(native_text("\\B{" + row + "}"));
