@@ -50,7 +50,8 @@ class row_auto_styler {
   // The row's next node, linked after the one given before and final.
   void add(ceq* node) {
     if (!cursor_) cursor_ = node;
-    if (++given_ > lag_) advance(lag_);
+    // Styled a stretch at a time, while the stretch is still in the cache.
+    if (++given_ > lag_ + k_stretch) advance(lag_);
   }
   // The row is complete: the nodes left are styled.
   void finish() { advance(0); }
@@ -59,6 +60,7 @@ class row_auto_styler {
   // Styles nodes from the cursor while more than `keep` are left.
   void advance(int64_t keep);
 
+  static constexpr int64_t k_stretch = 32;
   ceq* cursor_ = nullptr;  // the first node not yet styled
   int64_t given_ = 0;      // nodes given from the cursor on
   int64_t lag_;            // nodes a styling decision may look at
