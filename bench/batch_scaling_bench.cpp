@@ -111,27 +111,40 @@ int32_t all_workers() {
   return batch_worker_count(SIZE_MAX);
 }
 
-// Processor seconds of this process and of its ended children (the workers).
-double cpu_seconds_with_workers() {
-  double total = 0;
-  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-    rusage u{};
-    ::getrusage(who, &u);
-    for (const timeval& t : {u.ru_utime, u.ru_stime}) total += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+// Processor seconds and page faults of this process (the run) and of its
+// ended children (the workers).
+struct process_costs {
+  double cpu_seconds = 0;
+  double faults = 0;
+  process_costs& operator+=(const process_costs& o) {
+    cpu_seconds += o.cpu_seconds;
+    faults += o.faults;
+    return *this;
   }
-  return total;
+  process_costs operator-(const process_costs& o) const { return {cpu_seconds - o.cpu_seconds, faults - o.faults}; }
+};
+process_costs costs_of(int who) {
+  rusage u{};
+  ::getrusage(who, &u);
+  process_costs c;
+  for (const timeval& t : {u.ru_utime, u.ru_stime}) c.cpu_seconds += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  c.faults = static_cast<double>(u.ru_minflt + u.ru_majflt);
+  return c;
 }
 
 // One run per iteration into a fresh folder; the items are the outputs of
 // `extension` written. The counter cpu_ms_per_run is the processor time of a
 // run, the workers' included: on a machine whose other cores are busy, the
 // time a run takes says little, its processor time says what it costs.
+// faults_per_run counts the page faults of a run, the workers' included;
+// cpu_ms_per_worker and faults_per_worker are the workers' share alone, for
+// one worker (rows with workers).
 void batch_run(benchmark::State& state, const std::vector<std::string>& files, bool word, int32_t target,
                const char* extension) {
   const int32_t workers = static_cast<int32_t>(state.range(0));
   const fs::path out = scratch() / "out";
   int64_t equations = 0;
-  double cpu = 0;
+  process_costs run, children;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(out);
@@ -145,18 +158,26 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
     // A .doc and a .docx of one name would otherwise write the same outputs.
     s.naming_mode = word ? 1 : 0;
     s.name_template = "{DOCNAME}-{#}";
-    const double cpu_before = cpu_seconds_with_workers();
+    const process_costs self_before = costs_of(RUSAGE_SELF), children_before = costs_of(RUSAGE_CHILDREN);
     {
       CBatchConverter engine(s);
       convert_batch_files(engine, files, word, workers);
     }
-    cpu += cpu_seconds_with_workers() - cpu_before;
+    run += costs_of(RUSAGE_SELF) - self_before;
+    children += costs_of(RUSAGE_CHILDREN) - children_before;
     state.PauseTiming();
     for (fs::directory_iterator it(out), end; it != end; ++it) equations += it->path().extension() == extension;
     state.ResumeTiming();
   }
   state.SetItemsProcessed(equations);
-  state.counters["cpu_ms_per_run"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+  const auto per_run = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+  state.counters["cpu_ms_per_run"] = per_run((run.cpu_seconds + children.cpu_seconds) * 1000);
+  state.counters["faults_per_run"] = per_run(run.faults + children.faults);
+  const int32_t started = workers > 0 ? workers : batch_worker_count(files.size());
+  if (started > 1) {
+    state.counters["cpu_ms_per_worker"] = per_run(children.cpu_seconds * 1000 / started);
+    state.counters["faults_per_worker"] = per_run(children.faults / started);
+  }
 }
 
 void BatchScalingLatexToSvg(benchmark::State& state) {

@@ -27,6 +27,7 @@
 #include "import/word/omml_converter.h"
 #include "platform/file_bytes.h"
 #include "platform/file_descriptor.h"
+#include "platform/forked_heap.h"
 #include "platform/notifier.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,9 @@ bool is_word(const std::string& file, bool word_entry) {
   const std::string ext = CBatchConverter::SourceExtension(file);
   return ext == ".doc" || ext == ".docx";
 }
+
+// Heap a new worker copies at its start at most (see forked_heap.h).
+constexpr size_t k_heap_copy_bound = 16u << 20;
 
 // What the run and its workers share, in memory that stays shared after fork:
 // the index of the next file nobody has taken, and the file each worker took
@@ -220,6 +224,7 @@ class batch_workers {
     if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
       prepare_omml_conversion();
     claims_.start_at(1);
+    heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
     while (head_ < jobs_.size()) {
       if (replay_head()) continue;
       // Up to the limit, while files are left: a worker that died is replaced.
@@ -259,6 +264,7 @@ class batch_workers {
   };
 
   void start_workers() {
+    bool started = false;
     for (size_t slot = 0; slot < static_cast<size_t>(workers_) && claims_.next() < jobs_.size(); ++slot) {
       if (std::any_of(workers_running_.begin(), workers_running_.end(),
                       [&](const worker& w) { return w.slot == slot; }))
@@ -266,9 +272,13 @@ class batch_workers {
       worker w;
       w.slot = slot;
       claims_.clear(slot);
-      if (!start(w)) return;
+      if (!start(w)) break;
       workers_running_.push_back(std::move(w));
+      started = true;
     }
+    // The run's writes while workers start split its huge pages of the heap
+    // into pages that each take a fault at its next write to them.
+    if (started) vq::platform::rejoin_heap_regions(heap_);
   }
 
   static bool send_word(const worker& w, uint32_t word) {
@@ -288,6 +298,7 @@ class batch_workers {
     if (pid == 0) {
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
+      vq::platform::copy_heap_regions(heap_);
       work(ends[1], w.slot);
     }
     ::close(ends[1]);
@@ -469,6 +480,7 @@ class batch_workers {
   size_t head_ = 0;
   int32_t final_counter_ = 0;
   std::set<std::string> declined_;
+  std::vector<vq::platform::page_range> heap_;  // what each worker copies at its start
 };
 
 std::function<void(size_t)>& batch_workers_test_hook() {
