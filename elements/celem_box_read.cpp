@@ -1,7 +1,9 @@
 // Reading a box from the native text, after its "\B" token.
+#include <optional>
 #include <string>
 
 #include "core/base/vq_error.h"
+#include "core/layout/auto_styles.h"
 #include "core/layout/tree_helpers.h"
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
@@ -46,13 +48,30 @@ ceq* celem_box::read_box(ceqn_import_mgr& reader, int32_t subtype, int32_t level
     // makes no node never swallows it.
     ceq* element = nullptr;
     ceq* tail = last_sibling(box->child);  // the last child so far: appending stays linear
-    while (reader.read_next_element(level, element)) {
+    // The root row of a whole text is styled as it is read.
+    std::optional<row_auto_styler> styler;
+    if (reader.reads_root_row()) styler.emplace();
+    ceqn_import_mgr::row_scope row(reader, box, styler ? &*styler : nullptr);
+    for (row.next_child(tail); reader.read_next_element(level, element); row.next_child(tail)) {
       if (!element) continue;
+      bool styled = false;
       if (element->kind == ceq_kind_linespace) {
         take_line_spacing(box, element);
+        continue;
+      }
+      if (ceq* last = reader.row_run_last(element, styled)) {
+        // A run made in place is linked already.
+        tail = last;
       } else {
         tail = append_children(box, tail, element);
       }
+      if (styler && !styled) {
+        for (ceq* n = element; n; n = n->next) styler->add(n);
+      }
+    }
+    if (styler) {
+      styler->finish();
+      reader.root_row_styled();
     }
   } catch (const vq_error& e) {
     unlink_node(box);

@@ -33,6 +33,11 @@ constexpr int32_t k_style_text = 7;
 struct run_frame {
   mypoint nudge;
   int32_t level;
+  // The box the run is made in, after its last child `tail`, when its
+  // reader says; then also the styler its nodes go to, if any.
+  ceq* parent;
+  ceq* tail;
+  row_auto_styler* styler;
 };
 
 // The list being built; deleted unless released.
@@ -40,6 +45,12 @@ class node_list {
  public:
   explicit node_list(const run_frame& frame) : frame_(frame) {}
   ~node_list() {
+    if (first_ && frame_.parent) {
+      // Made in place: the row is given back as it was.
+      if (frame_.tail) frame_.tail->next = nullptr;
+      else frame_.parent->child = nullptr;
+      first_->prev = nullptr;
+    }
     while (first_) {
       ceq* n = first_;
       first_ = n->next;
@@ -54,13 +65,26 @@ class node_list {
     if (!n) throw_vq_error(vq_err_out_of_memory);
     n->nudge = frame_.nudge;
     n->level = frame_.level;
-    n->prev = last_;
-    if (last_) last_->next = n;
-    else first_ = n;
+    n->parent = frame_.parent;
+    if (last_) {
+      n->prev = last_;
+      last_->next = n;
+      // Its styles were set after it was added: it is final now.
+      if (frame_.styler) frame_.styler->add(last_);
+    } else {
+      first_ = n;
+      if (frame_.parent) {
+        n->prev = frame_.tail;
+        if (frame_.tail) frame_.tail->next = n;
+        else frame_.parent->child = n;
+      }
+    }
     last_ = n;
     return n;
   }
+  ceq* last() const { return last_; }
   ceq* release() {
+    if (frame_.styler && last_) frame_.styler->add(last_);
     ceq* f = first_;
     first_ = last_ = nullptr;
     return f;
@@ -273,7 +297,10 @@ ceq* char_run_reader::read(ceqn_import_mgr& reader, int32_t level, int32_t varia
       reader.read_arguments('(', ')', ignored);
       return nullptr;
     }
-    const run_frame frame{mypoint(a.nudge_x, a.nudge_y), (a.present & ceq_flag_level) ? a.level : level};
+    // A run without a block is final as its nodes are made: the row's
+    // styler may have them then.
+    const run_frame frame{mypoint(a.nudge_x, a.nudge_y), (a.present & ceq_flag_level) ? a.level : level,
+                          reader.row_parent(), reader.row_tail(), a.present == 0 ? reader.row_styler() : nullptr};
     node_list list(frame);
     const run_style rs(a, get_user_settings());
     if (std::string_view only; reader.read_plain_argument('(', ')', only)) {
@@ -281,7 +308,9 @@ ceq* char_run_reader::read(ceqn_import_mgr& reader, int32_t level, int32_t varia
     } else {
       read_listed_run(reader, list, rs, variant);
     }
+    ceq* last = list.last();
     ceq* first = list.release();
+    if (frame.parent && first) reader.row_run_made(first, last, frame.styler != nullptr);
     if (a.present != 0) {
       for (ceq* n = first; n; n = n->next) apply_block(n, a, reader);
     }

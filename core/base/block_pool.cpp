@@ -1,9 +1,11 @@
 #include "core/base/block_pool.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 void* block_pool::allocate_more(size_t size) noexcept {
   if (size > largest) return std::malloc(size);
@@ -60,14 +62,64 @@ bool mostly_side_by_side(void* const* blocks, size_t count) {
   return near >= count - count / 8;
 }
 
+constexpr size_t k_digit_bits = 11;
+constexpr size_t k_digits = size_t{1} << k_digit_bits;
+// Below this many blocks a comparison sort is as quick.
+constexpr size_t k_radix_sort_from = k_digits;
+
+// Puts the blocks in descending address order. A radix sort on the address
+// bits above the granule, 11 bits a pass and as many passes as the blocks'
+// span needs (two or three for a heap), through `scratch` (room for as many
+// blocks, or null): a comparison sort of a large tree's blocks costs log n
+// steps a block, and ordering is done at every read.
+void sort_descending(void** blocks, size_t count, void** scratch) noexcept {
+  if (count < k_radix_sort_from || !scratch) {
+    std::sort(blocks, blocks + count, std::greater<>());
+    return;
+  }
+  std::uintptr_t highest = 0;
+  std::uintptr_t lowest = UINTPTR_MAX;
+  for (size_t i = 0; i < count; ++i) {
+    const auto a = reinterpret_cast<std::uintptr_t>(blocks[i]);
+    highest = std::max(highest, a);
+    lowest = std::min(lowest, a);
+  }
+  // The key grows as the address falls: an ascending sort of keys.
+  const auto key = [highest](const void* b) {
+    return (highest - reinterpret_cast<std::uintptr_t>(b)) / block_pool::granule;
+  };
+  const std::uintptr_t span = (highest - lowest) / block_pool::granule;
+  void** from = blocks;
+  void** to = scratch;
+  for (size_t shift = 0; shift < 64 && (span >> shift) != 0; shift += k_digit_bits) {
+    std::array<size_t, k_digits> start{};
+    for (size_t i = 0; i < count; ++i) ++start[(key(from[i]) >> shift) & (k_digits - 1)];
+    size_t sum = 0;
+    for (size_t& s : start) sum += std::exchange(s, sum);
+    for (size_t i = 0; i < count; ++i) to[start[(key(from[i]) >> shift) & (k_digits - 1)]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != blocks) std::copy(from, from + count, blocks);
+}
+
 }  // namespace
 
 void block_pool::order_free_blocks() noexcept {
   for (free_stack& f : free_) {
     if (f.count - f.checked < unsorted_stretch_to_order) continue;
     // High addresses first: blocks are taken from the end, lowest first.
-    if (!mostly_side_by_side(f.blocks + f.checked, f.count - f.checked))
-      std::sort(f.blocks, f.blocks + f.count, std::greater<>());
+    if (!mostly_side_by_side(f.blocks + f.checked, f.count - f.checked)) {
+      // The list's own room beyond its blocks is the sort's scratch, kept
+      // for the next read's sort (a fresh buffer of that size would be
+      // mapped and faulted in each time).
+      if (f.count >= k_radix_sort_from && f.capacity < 2 * f.count) {
+        if (auto** grown = static_cast<void**>(std::realloc(f.blocks, 2 * f.count * sizeof(void*)))) {
+          f.blocks = grown;
+          f.capacity = 2 * f.count;
+        }
+      }
+      sort_descending(f.blocks, f.count, f.capacity >= 2 * f.count ? f.blocks + f.count : nullptr);
+    }
     f.checked = f.count;
   }
 }

@@ -39,6 +39,35 @@ function_match match_function_name(const ceq* node);
 
 // Restyles every child of the box; returns the box's first child.
 ceq* apply_auto_styles(ceq* box);
+
+// Automatic styles of a row given node by node as it is read: each node is
+// styled as apply_auto_styles over the finished row would style it, once the
+// row holds enough nodes after it to tell whether a function name starts
+// there. A long row is then styled while its nodes are still in the cache.
+class row_auto_styler {
+ public:
+  row_auto_styler();
+  // The row's next node, linked after the one given before and final.
+  void add(ceq* node) {
+    if (!cursor_) cursor_ = node;
+    // Styled a stretch at a time, while the stretch is still in the cache.
+    if (++given_ > lag_ + k_stretch) advance(lag_);
+  }
+  // The row is complete: the nodes left are styled.
+  void finish() { advance(0); }
+
+ private:
+  // Styles nodes from the cursor while more than `keep` are left.
+  void advance(int64_t keep);
+
+  static constexpr int64_t k_stretch = 32;
+  ceq* cursor_ = nullptr;  // the first node not yet styled
+  int64_t given_ = 0;      // nodes given from the cursor on
+  int64_t lag_;            // nodes a styling decision may look at
+  bool function_;
+  bool variable_;
+  bool number_;
+};
 // Typing pass: restyles the run of letters around a changed child of the box;
 // returns the first restyled node (the start of the changed range).
 ceq* restyle_around(ceq* box, ceq* node);

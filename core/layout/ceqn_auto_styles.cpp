@@ -217,51 +217,78 @@ function_match match_function_name(const ceq* node) {
   return match_function_prefix(std::string_view(text, length));
 }
 
+namespace {
+
+// One step of the automatic styles over a row: styles the node, or the
+// function name starting at it; returns the node after them and sets `count`
+// to how many it styled.
+ceq* style_step(ceq* n, const switches& sw, int64_t& count) {
+  count = 1;
+  if (has_format(n)) return n->next;
+  const bool letter = is_char(n, k_variant_plain) && is_ascii_letter(n->value);
+  const bool digit = is_char(n, k_variant_plain) && is_ascii_digit(n->value);
+  if (!letter && !digit) {
+    style_other(n);
+    return n->next;
+  }
+  if (n->style & k_user_fixed_style) {
+    n->flags |= ceq_flag_style;
+    return n->next;
+  }
+  // A plain letter without a format here: only its follower is left to test.
+  if (sw.function && letter && may_follow_in_function_name(n)) {
+    const function_match m = match_function_name(n);
+    if (m.found) {
+      ceq* after = style_function_run(n, m);
+      count = 0;
+      for (const ceq* k = n; k != after; k = k->next) ++count;
+      return after;
+    }
+  }
+  if (is_upper(n->value) && under_over_arrow(n)) {
+    n->flags |= ceq_flag_style;
+    n->style = style_vector;
+    mark_for_layout(n);
+  } else {
+    if (letter) {
+      n->style = sw.variable ? style_variable : style_math;
+    } else {
+      n->style = sw.number ? style_number : style_math;
+    }
+    mark_for_layout(n);
+    set_function_index(n, -1);
+  }
+  return n->next;
+}
+
+}  // namespace
+
 ceq* apply_auto_styles(ceq* box) {
   if (!box) return nullptr;
   const switches sw = current_switches();
-  ceq* n = box->child;
-  while (n) {
-    if (has_format(n)) {
-      n = n->next;
-      continue;
-    }
-    const bool letter = is_char(n, k_variant_plain) && is_ascii_letter(n->value);
-    const bool digit = is_char(n, k_variant_plain) && is_ascii_digit(n->value);
-    if (!letter && !digit) {
-      style_other(n);
-      n = n->next;
-      continue;
-    }
-    if (n->style & k_user_fixed_style) {
-      n->flags |= ceq_flag_style;
-      n = n->next;
-      continue;
-    }
-    // A plain letter without a format here: only its follower is left to test.
-    if (sw.function && letter && may_follow_in_function_name(n)) {
-      const function_match m = match_function_name(n);
-      if (m.found) {
-        n = style_function_run(n, m);
-        continue;
-      }
-    }
-    if (is_upper(n->value) && under_over_arrow(n)) {
-      n->flags |= ceq_flag_style;
-      n->style = style_vector;
-      mark_for_layout(n);
-    } else {
-      if (letter) {
-        n->style = sw.variable ? style_variable : style_math;
-      } else {
-        n->style = sw.number ? style_number : style_math;
-      }
-      mark_for_layout(n);
-      set_function_index(n, -1);
-    }
-    n = n->next;
-  }
+  int64_t count = 0;
+  for (ceq* n = box->child; n;) n = style_step(n, sw, count);
   return box->child;
+}
+
+row_auto_styler::row_auto_styler() {
+  const switches sw = current_switches();
+  function_ = sw.function;
+  variable_ = sw.variable;
+  number_ = sw.number;
+  // A name is read letter by letter from its first, and its first letter
+  // asks for the one after it.
+  lag_ = std::max<int64_t>(ceqn_table::function_max_length(), 2);
+}
+
+void row_auto_styler::advance(int64_t keep) {
+  const switches sw{function_, variable_, number_};
+  while (cursor_ && given_ > keep) {
+    int64_t count = 0;
+    cursor_ = style_step(cursor_, sw, count);
+    given_ -= count;
+  }
+  if (!cursor_) given_ = 0;
 }
 
 namespace {

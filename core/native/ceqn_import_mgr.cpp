@@ -53,6 +53,7 @@ ceqn_import_mgr::~ceqn_import_mgr() {
 void ceqn_import_mgr::attach(std::string_view text) {
   lex_.reset(text);
   depth_ = 0;
+  row_ = row_state{};
   fonts_.clear();
   unsupported_glyph_told_ = false;
 }
@@ -70,6 +71,7 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     explicit whole_text(ceqn_import_mgr& mgr) : m(mgr) {
       m.reading_whole_text_ = true;
       m.root_lines_styled_ = false;
+      m.root_row_styled_ = false;
       m.root_kind_ = -1;
     }
     ~whole_text() { m.reading_whole_text_ = false; }
@@ -81,7 +83,7 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     native_settings_reader::read_block(*this);
     native_settings_reader::finish(*this);
     ceq_ptr root(read_content(level));
-    if (root->kind == ceq_kind_box) {
+    if (root->kind == ceq_kind_box && !root_row_styled_) {
       apply_auto_styles(root.get());
     } else if (root->kind == ceq_kind_multibox && !root_lines_styled_) {
       for (ceq* line = root->child; line; line = line->next) apply_auto_styles(line);
@@ -97,6 +99,10 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     }
     return nullptr;
   }
+}
+
+bool ceqn_import_mgr::reads_root_row() const {
+  return reading_whole_text_ && depth_ == 1 && root_kind_ == ceq_kind_box;
 }
 
 void ceqn_import_mgr::root_line_read(ceq* line) {

@@ -19,6 +19,7 @@
 
 class ceq;
 class mybufferinputstream;
+class row_auto_styler;
 
 struct ceqn_document_settings;
 
@@ -122,6 +123,71 @@ class ceqn_import_mgr {
   // instead of in a second walk over the whole tree.
   void root_line_read(ceq* line);
 
+ private:
+  struct row_state {
+    ceq* box = nullptr;
+    ceq* tail = nullptr;
+    row_auto_styler* styler = nullptr;
+    int32_t depth = -1;        // the depth the box's children are read at
+    ceq* run_first = nullptr;  // the run the last child read made in place
+    ceq* run_last = nullptr;
+    bool run_styled = false;
+  };
+
+ public:
+  // The box reader's children: a run of characters read as the next child of
+  // `box` is made in place, linked after the box's last child as it grows,
+  // and tells its last node, so that the box does not walk a long run again
+  // to take it in. With a styler (the root row of a whole text) the run's
+  // nodes are given to it as they are made. Until the scope ends.
+  class row_scope {
+   public:
+    row_scope(ceqn_import_mgr& reader, ceq* box, row_auto_styler* styler)
+        : reader_(reader), saved_(reader.row_) {
+      row_.box = box;
+      row_.styler = styler;
+    }
+    ~row_scope() { reader_.row_ = saved_; }
+    row_scope(const row_scope&) = delete;
+    row_scope& operator=(const row_scope&) = delete;
+    // Before each child is read (a nested box has had its own row since):
+    // `tail` is the box's last child so far.
+    void next_child(ceq* tail) {
+      row_.tail = tail;
+      row_.depth = reader_.depth_ + 1;
+      reader_.row_ = row_;
+    }
+
+   private:
+    ceqn_import_mgr& reader_;
+    row_state row_;
+    row_state saved_;
+  };
+  // The row's box, its last child and styler for an element read at this
+  // depth (nulls unless the box reader reads it as its child).
+  ceq* row_parent() const { return depth_ == row_.depth ? row_.box : nullptr; }
+  ceq* row_tail() const { return depth_ == row_.depth ? row_.tail : nullptr; }
+  row_auto_styler* row_styler() const { return depth_ == row_.depth ? row_.styler : nullptr; }
+  // A run made in place: its first and last node, and whether the styler
+  // was given its nodes.
+  void row_run_made(ceq* first, ceq* last, bool styled) {
+    row_.run_first = first;
+    row_.run_last = last;
+    row_.run_styled = styled;
+  }
+  // The last node of the run starting at `first` when it was made in
+  // place, else null; `styled` tells whether the styler has its nodes.
+  ceq* row_run_last(const ceq* first, bool& styled) const {
+    const bool made_here = first && first == row_.run_first;
+    styled = made_here && row_.run_styled;
+    return made_here ? row_.run_last : nullptr;
+  }
+  // Whether the box read now is the root box of a whole text, whose
+  // children get their automatic styles once read.
+  bool reads_root_row() const;
+  // The root row was styled as it was read: no walk over it afterwards.
+  void root_row_styled() { root_row_styled_ = true; }
+
   // Face name of a "\FONT" index, or null when the text did not define it.
   const std::string* font_name(int32_t index) const;
 
@@ -145,6 +211,8 @@ class ceqn_import_mgr {
   bool reading_whole_text_ = false;     // in read(): root lines are styled as read
   bool root_lines_styled_ = false;
   int32_t root_kind_ = -1;              // kind of the element read at depth 1
+  bool root_row_styled_ = false;
+  row_state row_;
   friend class native_information_reader;
   friend class native_settings_reader;
   friend class native_element_reader;

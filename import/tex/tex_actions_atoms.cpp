@@ -78,19 +78,25 @@ class chain {
       first_ = node;
     }
     last_ = node;
+    if (node->flags & tex_operator_bits) work_ = tex_line_work::unknown;
+    else if (tex_is_box(node) && work_ == tex_line_work::none) work_ = tex_line_work::boxes_only;
     return true;
   }
   // The chain becomes the value's: its last node, and its first, so that a
-  // line made of it does not walk a long run back to find where it starts.
+  // line made of it does not walk a long run back to find where it starts,
+  // and what a line pass would have to do with it, so that a line of
+  // characters is not walked for nothing.
   void release_into(tex_value& out) {
     out.node = last_;
     out.first_item = first_;
+    out.line_work = work_;
     first_ = last_ = nullptr;
   }
 
  private:
   ceq* first_ = nullptr;
   ceq* last_ = nullptr;
+  tex_line_work work_ = tex_line_work::none;
 };
 
 // Plain characters of a word, style 1, with the function index.

@@ -67,6 +67,7 @@ TEX_ACTION(act_none) {
 TEX_ACTION(act_pass) {
   (void)s, (void)arg;
   out.first_item = v[0].first_item;
+  out.line_work = v[0].line_work;
   out.node = tex_take(v[0]);
   out.lines_box = false;
   return true;
@@ -97,16 +98,20 @@ TEX_ACTION(act_input_empty) {
   close(s, v[0]);
   delete_node_tree(s.result);
   s.result = celem_box::make_node(0, 0);
+  s.finished_root = nullptr;
   return s.result != nullptr;
 }
 
 TEX_ACTION(act_input_lines) {
   (void)arg, (void)out;
   close(s, v[0]);
-  ceq* r = tex_ensure_marked_box(tex_take(v[1]));
+  int32_t depth = 0;
+  ceq* r = tex_finish_root(tex_take(v[1]), depth);
   if (!r) return false;
   delete_node_tree(s.result);
   s.result = r;
+  s.finished_root = r;
+  s.finished_depth = depth;
   return true;
 }
 
@@ -135,6 +140,7 @@ TEX_ACTION(act_close_error) {
 TEX_ACTION(act_math_lines) {
   (void)arg;
   close(s, v[0]);
+  out.line_work = v[1].line_work;
   out.node = tex_take(v[1]);
   out.lines_box = false;
   tex_mark_function_names(out.node);
@@ -151,7 +157,9 @@ TEX_ACTION(act_group_lines) {
 
 TEX_ACTION(act_lines_line) {
   (void)arg;
-  out.node = tex_finish_line(s, tex_take(v[0]), v[0].first_item);
+  tex_line_work work = tex_line_work_of(v[0]);
+  out.node = tex_finish_line(s, tex_take(v[0]), v[0].first_item, work);
+  out.line_work = work;
   return !s.too_deep;
 }
 
@@ -189,7 +197,8 @@ TEX_ACTION(act_lines_after_breaks) {
   out.node = tex_take(v[0]);
   out.lines_box = true;
   out.last_line = v[0].last_line;
-  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[1]), v[1].first_item));
+  tex_line_work work = tex_line_work_of(v[1]);
+  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[1]), v[1].first_item, work));
   if (!line) return false;
   drop_first_line(out);
   append_lines(out, line, line);
@@ -223,7 +232,8 @@ TEX_ACTION(act_lines_more) {
     append_lines(out, empty_first, breaks.last_line);
   }
   delete_node_tree(breaks.node);
-  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[2]), v[2].first_item));
+  tex_line_work work = tex_line_work_of(v[2]);
+  ceq* line = tex_line_box(tex_finish_line(s, tex_take(v[2]), v[2].first_item, work));
   if (!line) return false;
   append_lines(out, line, line);
   return !s.too_deep;
@@ -231,6 +241,8 @@ TEX_ACTION(act_lines_more) {
 
 TEX_ACTION(act_line_item) {
   (void)s, (void)arg;
+  // Asked before the join, which makes a lone item part of a longer list.
+  out.line_work = tex_joined_work(tex_line_work_of(v[0]), tex_line_work_of(v[1]));
   ceq* line = tex_take(v[0]);
   ceq* item = tex_take(v[1]);
   // The line's first node is kept with it, so that finishing a long line
@@ -240,6 +252,11 @@ TEX_ACTION(act_line_item) {
   out.lines_box = false;
   out.node = item ? item : line;
   out.first_item = first;
-  if (!out.node) out.node = celem_box::make_node(0, 0);
+  if (!out.node) {
+    // A line of items that made no node stands as an empty box, which a
+    // pass over the line dissolves.
+    out.node = celem_box::make_node(0, 0);
+    out.line_work = tex_line_work::boxes_only;
+  }
   return out.node != nullptr;
 }

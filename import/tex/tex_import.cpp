@@ -107,8 +107,10 @@ bool parse_tex_text() {
   s.input = std::move(saved);
   // Nesting past the parser's stacks, operators chained past the line pass's
   // limit and a tree deeper than the native text holds are all too deep a text.
-  const bool too_deep =
-      !too_large && (s.stack_full || s.too_deep || (s.result && tex_clear_reader_bits(s.result) > tex_max_tree_depth));
+  const auto depth = [&s] {
+    return s.result == s.finished_root ? s.finished_depth : tex_clear_reader_bits(s.result);
+  };
+  const bool too_deep = !too_large && (s.stack_full || s.too_deep || (s.result && depth() > tex_max_tree_depth));
   if (too_large || too_deep) note_input_refusal(too_large ? input_refusal::too_large : input_refusal::too_deep);
   // A syntax error anywhere refuses the text: recovery would have emptied
   // the segment or group around it, losing what the user wrote. A tree

@@ -63,6 +63,10 @@ class line_pass {
 
   ceq* infix(ceq* list);
   ceq* operators(ceq* list);
+  // A line whose items hold boxes but no operator: what infix and the
+  // flattening would do, in one walk. False when a dissolved box's children
+  // hold a box or an operator.
+  bool dissolve_boxes(ceq*& first);
   // Whether the line `infix` went over may still hold a large operator or a
   // box: the passes that look for them are skipped otherwise, as each walk
   // of a long line costs a cache miss per item.
@@ -168,12 +172,82 @@ ceq* line_pass::operators(ceq* list) {
   return tex_first(list);
 }
 
+bool line_pass::dissolve_boxes(ceq*& first) {
+  bool clean = true;
+  for (ceq* n = first; n;) {
+    ceq* next = n->next;
+    if (tex_is_box(n)) {
+      // As infix does for a box, before it dissolves.
+      if (!s_.too_deep) {
+        line_pass inner(s_);
+        inner.infix(n->child);
+      }
+      clean &= tex_dissolve_box(n, first);
+    }
+    n = next;
+  }
+  return clean && !s_.too_deep;
+}
+
 }  // namespace
 
-ceq* tex_finish_line(tex_reader_state& s, ceq* list, ceq* first) {
-  if (!list) return nullptr;
+ceq* tex_finish_line(tex_reader_state& s, ceq* list, ceq* first, tex_line_work& work) {
+  if (!list) {
+    work = tex_line_work::none;
+    return nullptr;
+  }
+  if (!first) first = tex_first(list);
   line_pass pass(s);
-  first = pass.infix(first ? first : list);
-  if (pass.may_hold_operator()) first = pass.operators(first);
-  return pass.may_hold_box() ? tex_flatten_boxes(first) : first;
+  bool clean = true;
+  switch (work) {
+    case tex_line_work::none:
+      return first;
+    case tex_line_work::boxes_only:
+      clean = pass.dissolve_boxes(first);
+      break;
+    case tex_line_work::unknown:
+      first = pass.infix(first);
+      if (pass.may_hold_operator()) first = pass.operators(first);
+      if (pass.may_hold_box()) first = tex_flatten_boxes(first, &clean);
+      clean &= !s.too_deep;
+      break;
+  }
+  // A finished line holds no operator and no box of its own, unless a
+  // dissolved box brought one in.
+  work = clean ? tex_line_work::none : tex_line_work::unknown;
+  return first;
+}
+
+namespace {
+
+// An item of a few nodes (a base and its scripts, a word) is told by its
+// nodes, which were just made; a longer list only by what its maker said.
+constexpr int32_t k_nodes_told_by_looking = 16;
+
+tex_line_work work_of_node(const ceq* n) {
+  if (n->flags & tex_operator_bits) return tex_line_work::unknown;
+  return tex_is_box(n) ? tex_line_work::boxes_only : tex_line_work::none;
+}
+
+}  // namespace
+
+tex_line_work tex_line_work_of(const tex_value& v) {
+  if (!v.node) return tex_line_work::none;
+  if (v.line_work != tex_line_work::unknown) return v.line_work;
+  const ceq* first = v.first_item ? v.first_item : v.node;
+  int32_t budget = k_nodes_told_by_looking;
+  while (first->prev && --budget > 0) first = first->prev;
+  if (first->prev) return tex_line_work::unknown;
+  tex_line_work work = tex_line_work::none;
+  for (const ceq* n = first; n; n = n->next) {
+    if (--budget < 0) return tex_line_work::unknown;
+    work = tex_joined_work(work, work_of_node(n));
+  }
+  return work;
+}
+
+tex_line_work tex_joined_work(tex_line_work a, tex_line_work b) {
+  if (a == tex_line_work::unknown || b == tex_line_work::unknown) return tex_line_work::unknown;
+  if (a == tex_line_work::boxes_only || b == tex_line_work::boxes_only) return tex_line_work::boxes_only;
+  return tex_line_work::none;
 }

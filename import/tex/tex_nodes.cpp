@@ -13,6 +13,7 @@
 #include "core/model/cinfo_align.h"
 #include "core/model/cinfo_phantom.h"
 #include "elements/celem_box.h"
+#include "elements/celem_char.h"
 #include "elements/templates/ctempl_equation.h"
 #include "glyphs/cvariable_division.h"
 #include "glyphs/cvariable_horizontal_double_line.h"
@@ -206,8 +207,15 @@ namespace {
 // order, so that a walk doing other work over the row can mark them too.
 class function_name_marker {
  public:
+  // Every name has two letters at least: a letter not followed by a plain
+  // one starts none, and asking would read its record for nothing.
+  static bool may_continue_name(const ceq* next) {
+    return next && next->kind == ceq_kind_char && next->subtype == celem_char::plain &&
+           static_cast<uint32_t>((next->value | 0x20) - 'a') < 26;
+  }
+
   void visit(ceq* n) {
-    if (left_ == 0 && n->kind == ceq_kind_char && n->style == 2) {
+    if (left_ == 0 && n->kind == ceq_kind_char && n->style == 2 && may_continue_name(n->next)) {
       const function_match m = match_function_name(n);
       if (m.found && m.length > 0) left_ = m.length;
     }
@@ -249,64 +257,122 @@ ceq* tex_ensure_marked_box(ceq* list) {
   return box;
 }
 
-ceq* tex_flatten_boxes(ceq* list) {
+bool tex_dissolve_box(ceq* box, ceq*& first) {
+  ceq* prev = box->prev;
+  ceq* next = box->next;
+  ceq* kids = box->child;
+  box->child = nullptr;
+  bool clean = true;
+  ceq* kids_last = nullptr;
+  for (ceq* k = kids; k; k = k->next) {
+    k->parent = box->parent;
+    clean &= !tex_is_box(k) && !(k->flags & tex_operator_bits);
+    kids_last = k;
+  }
+  // The children take the box's place.
+  if (kids) {
+    kids->prev = prev;
+    kids_last->next = next;
+  }
+  ceq* left = kids ? kids_last : prev;
+  ceq* right_start = kids ? kids : next;
+  if (prev) prev->next = right_start;
+  if (next) next->prev = left;
+  if (first == box) first = right_start;
+  if (box->parent && box->parent->child == box) box->parent->child = right_start;
+  box->prev = box->next = nullptr;
+  delete_node_tree(box);
+  return clean;
+}
+
+ceq* tex_flatten_boxes(ceq* list, bool* clean) {
   ceq* n = tex_first(list);
   ceq* first = n;
+  bool all_clean = true;
   while (n) {
     ceq* next = n->next;
-    if (tex_is_box(n)) {
-      ceq* prev = n->prev;
-      ceq* kids = n->child;
-      n->child = nullptr;
-      for (ceq* k = kids; k; k = k->next) k->parent = n->parent;
-      ceq* kids_last = tex_last(kids);
-      // The children take the box's place.
-      if (kids) {
-        kids->prev = prev;
-        kids_last->next = next;
-      }
-      ceq* left = kids ? kids_last : prev;
-      ceq* right_start = kids ? kids : next;
-      if (prev) prev->next = right_start;
-      if (next) next->prev = left;
-      if (first == n) first = right_start;
-      if (n->parent && n->parent->child == n) n->parent->child = right_start;
-      n->prev = n->next = nullptr;
-      delete_node_tree(n);
-    }
+    if (tex_is_box(n)) all_clean &= tex_dissolve_box(n, first);
     n = next;
   }
+  if (clean) *clean = all_clean;
   return first;
 }
 
-int32_t tex_clear_reader_bits(ceq* root) {
-  // One walk, sibling runs front to back without recursion: on a long row
-  // each pass over a tree larger than the caches costs a cache miss per
-  // node, so clearing and measuring share it.
+namespace {
+
+// Clears the reader bits of a tree and measures its depth in one walk,
+// sibling runs front to back without recursion: on a long row each pass
+// over a tree larger than the caches costs a cache miss per node.
+class reader_bits_walk {
+ public:
+  // One node of the tree at `level`, its subtree (its children unless the
+  // caller walks them itself) to be walked later.
+  void visit(ceq* n, int32_t level, bool clear, bool children = true) {
+    deepest_ = std::max(deepest_, level);
+    // Most nodes carry no reader bit: their line is not written.
+    if (clear && (n->flags & tex_reader_bits)) n->flags &= ~tex_reader_bits;
+    if (children && n->child) todo_.push_back({n->child, level + 1, true, clear});
+    if (n->kind == ceq_kind_vphantom || n->kind == ceq_kind_hphantom) {
+      // A phantom's content keeps its bits.
+      if (auto* ph = node_info_as<cinfo_phantom>(n); ph && ph->content) {
+        todo_.push_back({ph->content, level + 1, false, false});
+      }
+    }
+  }
+  // Walks what visit left; returns the depth of the deepest node.
+  int32_t finish() {
+    while (!todo_.empty()) {
+      const run r = todo_.back();
+      todo_.pop_back();
+      for (ceq* n = r.first; n; n = r.whole_run ? n->next : nullptr) visit(n, r.level, r.clear);
+    }
+    return deepest_;
+  }
+
+ private:
   struct run {
     ceq* first;
     int32_t level;
     bool whole_run;  // the siblings after `first` too (a phantom's content is one node)
-    bool clear;      // a phantom's content keeps its bits
+    bool clear;
   };
-  std::vector<run> todo;
-  if (root) todo.push_back({root, 1, false, true});
-  int32_t deepest = 0;
-  while (!todo.empty()) {
-    const run r = todo.back();
-    todo.pop_back();
-    deepest = std::max(deepest, r.level);
-    for (ceq* n = r.first; n; n = r.whole_run ? n->next : nullptr) {
-      if (r.clear) n->flags &= ~tex_reader_bits;
-      if (n->child) todo.push_back({n->child, r.level + 1, true, r.clear});
-      if (n->kind == ceq_kind_vphantom || n->kind == ceq_kind_hphantom) {
-        if (auto* ph = node_info_as<cinfo_phantom>(n); ph && ph->content) {
-          todo.push_back({ph->content, r.level + 1, false, false});
-        }
-      }
+  std::vector<run> todo_;
+  int32_t deepest_ = 0;
+};
+
+}  // namespace
+
+int32_t tex_clear_reader_bits(ceq* root) {
+  reader_bits_walk walk;
+  if (root) walk.visit(root, 1, true);
+  return walk.finish();
+}
+
+ceq* tex_finish_root(ceq* list, int32_t& depth) {
+  ceq* root = nullptr;
+  if (alone(list) && (tex_is_box(list) || tex_is_multibox(list))) {
+    root = list;
+  } else {
+    root = celem_box::make_node(0, 0);
+    if (!root) {
+      tex_delete_list(list);
+      return nullptr;
     }
+    root->child = tex_first(list);
   }
-  return deepest;
+  // The root's children take it as their parent, and those of a box have
+  // their function names marked, in the walk that clears and measures.
+  reader_bits_walk walk;
+  walk.visit(root, 1, true, false);
+  const bool mark = tex_is_box(root);
+  function_name_marker marker;
+  for (ceq* n = root->child; n; n = n->next) {
+    n->parent = root;
+    if (mark) marker.visit(n);
+    walk.visit(n, 2, true);
+  }
+  depth = walk.finish();
+  return root;
 }
 
 ceq* tex_make_glyph(int32_t subtype, int32_t count) {

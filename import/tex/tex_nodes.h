@@ -23,6 +23,8 @@ inline constexpr uint32_t tex_flag_takes_before = 0x100;  // infix operator
 inline constexpr uint32_t tex_flag_takes_after = 0x200;   // infix operator
 inline constexpr uint32_t tex_flag_takes_content = 0x400; // large operator
 // Bits that live only while the text is parsed.
+// Bits a line pass acts on.
+inline constexpr uint32_t tex_operator_bits = tex_flag_takes_before | tex_flag_takes_after | tex_flag_takes_content;
 inline constexpr uint32_t tex_reader_bits = tex_flag_mathstyle | tex_flag_aligned | tex_flag_takes_before |
                                             tex_flag_takes_after | tex_flag_takes_content;
 
@@ -69,11 +71,22 @@ void tex_mark_function_names(ceq* box);
 // children are marked in the same walk that makes them its children.
 ceq* tex_ensure_marked_box(ceq* list);
 // Every box of the list is replaced by its children; the first node of the
-// result (null when nothing is left).
-ceq* tex_flatten_boxes(ceq* list);
+// result (null when nothing is left). `clean`, when given, is cleared when
+// those children hold a box or an operator (a reader bit that a line pass
+// acts on), which a line taking this one in would have to pass over.
+ceq* tex_flatten_boxes(ceq* list, bool* clean = nullptr);
+// The box replaced by its children in its list (the box is deleted);
+// `first`, the list's first node, follows. False when those children hold
+// a box or an operator.
+bool tex_dissolve_box(ceq* box, ceq*& first);
 // Clears the reader bits in the tree of `root` (a phantom's content keeps
 // them) and returns its nesting depth, counted as nesting_depth counts it.
 int32_t tex_clear_reader_bits(ceq* root);
+// The root of a whole text: the list as tex_ensure_marked_box makes it a
+// box, with its reader bits cleared as tex_clear_reader_bits clears them,
+// in one walk over the tree; `depth` is set to its nesting depth. Null when
+// memory runs out.
+ceq* tex_finish_root(ceq* list, int32_t& depth);
 
 // A new stretchy glyph of the subtype (the classes this reader makes);
 // integrals take `count` signs. Null for another subtype or out of memory.

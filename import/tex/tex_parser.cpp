@@ -69,6 +69,7 @@ driver::step driver::reduce(int32_t rule_index) {
   out.lines_box = false;
   out.last_line = nullptr;
   out.first_item = nullptr;
+  out.line_work = tex_line_work::unknown;
   const bool ok = rule.action(s_, rhs, out, rule.arg);
   // What the action left in its values was not used and goes with them.
   for (int32_t i = 0; i < n; ++i) {

@@ -26,6 +26,8 @@ void tex_reader_state::init() {
   drop_lookahead = false;
   too_deep = false;
   stack_full = false;
+  finished_root = nullptr;
+  finished_depth = 0;
 }
 
 void tex_reader_state::cleanup() {
@@ -38,6 +40,7 @@ void tex_reader_state::cleanup() {
 ceq* tex_reader_state::take_result() {
   ceq* r = result;
   result = nullptr;
+  finished_root = nullptr;
   return r;
 }
 

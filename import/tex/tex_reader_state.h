@@ -17,6 +17,14 @@ struct yyenv_t {
   float size = 0.0f;     // points; 0: no size given
 };
 
+// What the line pass (tex_line_pass.h) would still have to do with a list
+// that becomes part of a line.
+enum class tex_line_work : uint8_t {
+  unknown,     // anything: the whole pass
+  none,        // no infix or large operator and no box among its own nodes
+  boxes_only,  // boxes to dissolve, but no operator
+};
+
 // One parser stack entry's value. For a token it is the lexer's value slot as
 // the token was read; for a nonterminal its result.
 struct tex_value {
@@ -26,6 +34,7 @@ struct tex_value {
   bool lines_box = false;    // `node` is the multi-line box of line breaks holding the lines so far
   ceq* last_line = nullptr;  // with `lines_box`: its last line (lines are appended there)
   ceq* first_item = nullptr; // a list of several nodes (a line, a run): its first node (`node` is its last)
+  tex_line_work line_work = tex_line_work::unknown;  // of a list of several nodes, when its maker knows
   std::string text;          // the characters of a run or word, whole
 
   void set_text(const char* bytes, size_t n) { text.assign(bytes, n); }
@@ -76,6 +85,11 @@ class tex_reader_state {
   bool drop_lookahead = false;  // an error rule asked to forget the pending token
   bool too_deep = false;        // operators nested beyond the line pass's limit
   bool stack_full = false;      // the text nests past what the parser's stacks hold
+  // The root the last reduction of a whole text finished (its reader bits
+  // cleared) and the depth it measured on the way, so the tree is not
+  // walked again for it.
+  const ceq* finished_root = nullptr;
+  int32_t finished_depth = 0;
 };
 
 tex_reader_state& get_tex_reader();

@@ -99,6 +99,11 @@ class desktop_environment : public ::testing::Environment {
   }
   void TearDown() override {
     watch_.reset();
+    if (wxTheApp == nullptr) {  // the desktop or the application never started
+      dialogs_.reset();
+      desktop_.reset();
+      return;
+    }
     if (wxDocManager* manager = wxDocManager::GetDocumentManager()) {
       for (wxDocument* doc : manager->GetDocumentsVector()) doc->Modify(false);
       manager->CloseDocuments(true);

@@ -55,9 +55,18 @@ void stop(pid_t pid) {
 }  // namespace
 
 desktop_session::desktop_session(int width, int height) {
+  // A server or window manager that does not come up on a busy machine is
+  // started again once before the tests give up on the desktop.
+  for (int attempt = 0; attempt < 2 && !ready_; ++attempt) {
+    if (attempt > 0) end();
+    ready_ = start(width, height);
+  }
+}
+
+bool desktop_session::start(int width, int height) {
   // The server writes its display number on a pipe once it accepts clients.
   int fds[2];
-  if (pipe(fds) != 0) return;
+  if (pipe(fds) != 0) return false;
   server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
                    std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
                   fds[1]);
@@ -70,19 +79,24 @@ desktop_session::desktop_session(int width, int height) {
     number += c;
   }
   close(fds[0]);
-  if (number.empty()) return;
+  if (number.empty()) return false;
   display_ = ":" + number;
   setenv("DISPLAY", display_.c_str(), 1);
   manager_ = spawn({"openbox", "--sm-disable"});
-  for (int i = 0; i < 1000 && manager_ > 0 && !ready_; ++i) {
-    ready_ = window_manager_running();
-    if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 1000 && manager_ > 0; ++i) {
+    if (window_manager_running()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  return false;
 }
 
-desktop_session::~desktop_session() {
+void desktop_session::end() {
   stop(manager_);
   stop(server_);
+  manager_ = server_ = -1;
+  display_.clear();
 }
+
+desktop_session::~desktop_session() { end(); }
 
 }  // namespace vq::test

@@ -21,6 +21,9 @@ class desktop_session {
   const std::string& display() const { return display_; }
 
  private:
+  bool start(int width, int height);
+  void end();
+
   pid_t server_ = -1;
   pid_t manager_ = -1;
   std::string display_;

@@ -333,6 +333,35 @@ TEST_F(TexImport, ResultKeepsNoReaderBits) {
   }
 }
 
+// A line is passed over for what its items hold, and only then: groups
+// dissolve into it, operators take their operands (a group just before or
+// after one being the operand alone), and a math segment or run finished
+// already stays as it is in the line around it. A function name split over
+// segments is still found in the whole row.
+TEST_F(TexImport, LinesAreFinishedByWhatTheirItemsHold) {
+  const tex_case cases[] = {
+      {"${a}+{b}$", "\\B{\\C(a)\\S(378)\\C(b)}"},
+      {"${a}$", "\\B{\\C(a)}"},
+      {"${{a}b}$", "\\B{\\C(ab)}"},
+      {"${a} b \\over c$", "\\B{\\T(6){\\B{\\C(c)}\\B{\\B{\\C(a)}\\C(b)}\\V(23)}}"},
+      {"$x {a}\\over c$", "\\B{\\C(x)\\T(6){\\B{\\C(c)}\\B{\\C(a)}\\V(23)}}"},
+      {"$a \\over {b} c$", "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}\\C(c)}"},
+      {"${a\\over b}+{c\\over d}$",
+       "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}\\S(378)\\T(6){\\B{\\C(d)}\\B{\\C(c)}\\V(23)}}"},
+      {"$x \\over y$ $z$", "\\B{\\T(6){\\B{\\C(y)}\\B{\\C(x)}\\V(23)}\\C(z)}"},
+      {"$12\\sum x$", "\\B{\\C(12)\\T(35,0){\\B{\\C(x)}\\L(450,1)}}"},
+      {"${\\sum} x$", "\\B{\\T(35,0){\\B{}\\L(450,1)}\\C(x)}"},
+      {"$\\sum$ $x$", "\\B{\\T(35,0){\\B{}\\L(450,1)}\\C(x)}"},
+      {"$a$ {b} $c$", "\\B{\\C(a)\\C(\\{)\\C(b)\\C(\\})\\C(c)}"},
+      {"$x_1+2y-z^2=c$",
+       "\\B{\\C(x)\\T(16){\\B{\\C(1)}}\\S(378)\\C(2)\\C(y)\\S(291)\\C(z)\\T(17){\\B{\\C(2)}}\\S(187)\\C(c)}"},
+      {"$1234567890$", "\\B{\\C(1234567890)}"},
+      {"$s$ $in$", "\\B{\\C[,,,2,,,,,,](sin)}"},
+      {"$x$ $sin$ y", "\\B{\\C(x)\\C[,,,2,,,,,,](sin)\\C(y)}"},
+  };
+  check(cases);
+}
+
 TEST_F(TexImport, RootWordsAreRewrittenInOnePass) {
   EXPECT_EQ(tex("$\\sqrt[a[1]]{x}$"), "\\B{\\T(12,0){\\B{\\C(\\])}\\B{\\C(a)\\C(\\[)\\C(1)}\\V(0)}\\C(x)}");
   EXPECT_EQ(tex("$\\sqrt[2]x\\sqrt[3]y$"),
