@@ -6,12 +6,6 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 
-epsf_t* make_eps_item(const ceqn& doc, ceq* node, const myrect& box, uint32_t order) {
-  auto* item = new (std::nothrow) epsf_t;
-  if (item) fill_eps_item(*item, doc, node, box, order);
-  return item;
-}
-
 void fill_eps_item(epsf_t& item, const ceqn& doc, ceq* node, const myrect& box, uint32_t order) {
   item.box = box;
   item.node = node;
@@ -79,14 +73,6 @@ int16_t compare_eps_items(epsf_t* a, epsf_t* b) {
   if (int16_t c = three_way(a->color, b->color)) return c;
   if (a->kind == 1 || a->kind == 4 || a->kind == 7) return compare_boxes(*a, *b);
   return 0;
-}
-
-void free_eps_item_chain(epsf_t* item) {
-  while (item) {
-    epsf_t* next = item->next;
-    delete item;
-    item = next;
-  }
 }
 
 epsf_t* eps_item_tree::new_item() {
@@ -197,16 +183,4 @@ epsf_t* eps_item_tree::add(const ceqn& doc, ceq* node, const myrect& box, uint32
   fill_eps_item(*item, doc, node, box, order);
   item->depth = depth;
   return link(item) ? item : nullptr;
-}
-
-bool eps_item_tree::add(epsf_t* item) {
-  if (!item) return false;
-  epsf_t* held = new_item();
-  if (held) {
-    *held = std::move(*item);
-    held->next = nullptr;
-    held->last = held;
-  }
-  free_eps_item_chain(item);
-  return held && link(held);
 }

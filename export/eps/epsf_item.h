@@ -60,9 +60,6 @@ inline void prefetch_item_ahead(const epsf_t* item) {
 
 // Sets the item's node, box and order and its keys from the document.
 void fill_eps_item(epsf_t& item, const ceqn& doc, ceq* node, const myrect& box, uint32_t order);
-// A new item for the node with its keys from the document; null when memory
-// runs out.
-epsf_t* make_eps_item(const ceqn& doc, ceq* node, const myrect& box, uint32_t order);
 
 // The item order: node kind, nudge, subtype, size level, style, spacing
 // class, face, font size, face flags and colour; then, for boxes, templates
@@ -73,8 +70,6 @@ epsf_t* make_eps_item(const ceqn& doc, ceq* node, const myrect& box, uint32_t or
 // first of all, by their depth in the tree and then by kind, so that no fill
 // covers a background inside it.
 int16_t compare_eps_items(epsf_t* a, epsf_t* b);
-// Frees the item and every item after it in its chain.
-void free_eps_item_chain(epsf_t* item);
 
 // The items live in blocks the tree holds, side by side in the order they were
 // collected: a large equation makes one allocation per block, not one per
@@ -90,9 +85,6 @@ class eps_item_tree {
   // joined to the chain of an equal entry or a new entry; null when memory
   // runs out.
   epsf_t* add(const ceqn& doc, ceq* node, const myrect& box, uint32_t order, uint32_t depth);
-  // Joins the chain of an equal entry, or becomes a new entry. The tree takes
-  // the item over and frees it (also when false).
-  bool add(epsf_t* item);
   // Moves every item so that each chain lies side by side in the tree's order
   // (same chains, same order within each); sets each item's `ahead`. Items
   // added later are not packed. False when memory runs out (nothing moved).

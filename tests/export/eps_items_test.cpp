@@ -267,7 +267,7 @@ TEST_F(eps_items, GlyphOrderDoesNotDependOnInsertionOrder) {
   for (size_t i = 0; i < std::size(boxes); ++i) nodes.push_back(ceq::create(ceq_kind_variable, 22, 1));
   auto order_of = [&](std::vector<size_t> insertion) {
     eps_item_tree tree;
-    for (size_t i : insertion) tree.add(make_eps_item(doc_, nodes[i], boxes[i], static_cast<uint32_t>(i)));
+    for (size_t i : insertion) tree.add(doc_, nodes[i], boxes[i], static_cast<uint32_t>(i), 0);
     std::vector<ceq*> out;
     tree.for_each_chain([&](epsf_t* first) {
       for (epsf_t* p = first; p; p = p->next) out.push_back(p->node);
@@ -311,24 +311,21 @@ TEST_F(eps_items, ABoxBeforeTheBoxesItContainsFromTheSameCorner) {
       ceq* inner_node = ceq::create(kind, 22, 1);
       // Collected before the outer one (as the walk collects children first) or
       // after it: the boxes alone decide.
-      epsf_t* outer = make_eps_item(doc_, outer_node, p.outer, 1);
-      epsf_t* inner = make_eps_item(doc_, inner_node, p.inner, 2);
-      EXPECT_EQ(compare_eps_items(outer, inner), -1);
-      EXPECT_EQ(compare_eps_items(inner, outer), 1);
+      epsf_t outer, inner;
+      fill_eps_item(outer, doc_, outer_node, p.outer, 1);
+      fill_eps_item(inner, doc_, inner_node, p.inner, 2);
+      EXPECT_EQ(compare_eps_items(&outer, &inner), -1);
+      EXPECT_EQ(compare_eps_items(&inner, &outer), 1);
       for (const bool outer_first : {true, false}) {
         eps_item_tree tree;
-        epsf_t* a = make_eps_item(doc_, outer_first ? outer_node : inner_node, outer_first ? p.outer : p.inner, 1);
-        epsf_t* b = make_eps_item(doc_, outer_first ? inner_node : outer_node, outer_first ? p.inner : p.outer, 2);
-        ASSERT_TRUE(tree.add(a));
-        ASSERT_TRUE(tree.add(b));
+        ASSERT_TRUE(tree.add(doc_, outer_first ? outer_node : inner_node, outer_first ? p.outer : p.inner, 1, 0));
+        ASSERT_TRUE(tree.add(doc_, outer_first ? inner_node : outer_node, outer_first ? p.inner : p.outer, 2, 0));
         std::vector<ceq*> order;
         tree.for_each_chain([&](epsf_t* first) {
           for (epsf_t* q = first; q; q = q->next) order.push_back(q->node);
         });
         EXPECT_EQ(order, (std::vector<ceq*>{outer_node, inner_node}));
       }
-      delete outer;
-      delete inner;
       delete_node_tree(outer_node);
       delete_node_tree(inner_node);
     }
