@@ -12,6 +12,7 @@
 #include "elements/celem_mathstrut.h"
 #include "elements/celem_space.h"
 #include "import/tex/tex_actions.h"
+#include "import/tex/tex_line_pass.h"
 #include "import/tex/tex_nodes.h"
 #include "import/tex/tex_reader_state.h"
 
@@ -78,8 +79,7 @@ class chain {
       first_ = node;
     }
     last_ = node;
-    if (node->flags & tex_operator_bits) work_ = tex_line_work::unknown;
-    else if (tex_is_box(node) && work_ == tex_line_work::none) work_ = tex_line_work::boxes_only;
+    work_ = tex_joined_work(work_, tex_line_work_of_node(node));
     return true;
   }
   // The chain becomes the value's: its last node, and its first, so that a

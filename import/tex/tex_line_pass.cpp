@@ -224,12 +224,12 @@ namespace {
 // nodes, which were just made; a longer list only by what its maker said.
 constexpr int32_t k_nodes_told_by_looking = 16;
 
-tex_line_work work_of_node(const ceq* n) {
+}  // namespace
+
+tex_line_work tex_line_work_of_node(const ceq* n) {
   if (n->flags & tex_operator_bits) return tex_line_work::unknown;
   return tex_is_box(n) ? tex_line_work::boxes_only : tex_line_work::none;
 }
-
-}  // namespace
 
 tex_line_work tex_line_work_of(const tex_value& v) {
   if (!v.node) return tex_line_work::none;
@@ -241,7 +241,7 @@ tex_line_work tex_line_work_of(const tex_value& v) {
   tex_line_work work = tex_line_work::none;
   for (const ceq* n = first; n; n = n->next) {
     if (--budget < 0) return tex_line_work::unknown;
-    work = tex_joined_work(work, work_of_node(n));
+    work = tex_joined_work(work, tex_line_work_of_node(n));
   }
   return work;
 }

@@ -29,5 +29,7 @@ inline ceq* tex_finish_line(tex_reader_state& s, ceq* list, ceq* first = nullptr
 // What the value's list needs from the pass of a line: what its maker said,
 // or else what its nodes hold when they are few.
 tex_line_work tex_line_work_of(const tex_value& v);
+// What one node of a list needs, apart from its subtree.
+tex_line_work tex_line_work_of_node(const ceq* n);
 // What two lists joined need.
 tex_line_work tex_joined_work(tex_line_work a, tex_line_work b);

@@ -237,20 +237,35 @@ void tex_mark_function_names(ceq* box) {
   for (ceq* n = box->child; n; n = n->next) marker.visit(n);
 }
 
-ceq* tex_ensure_marked_box(ceq* list) {
-  if (alone(list) && (tex_is_box(list) || tex_is_multibox(list))) {
-    tex_mark_function_names(list);
-    return list;
-  }
+namespace {
+
+// The list itself when it is one box or multi-line box (`made` false), else
+// a new box holding it, its children's parents not yet set; null when memory
+// runs out (the list is deleted).
+ceq* box_of_list(ceq* list, bool& made) {
+  made = false;
+  if (alone(list) && (tex_is_box(list) || tex_is_multibox(list))) return list;
   ceq* box = celem_box::make_node(0, 0);
   if (!box) {
     tex_delete_list(list);
     return nullptr;
   }
-  ceq* first = tex_first(list);
-  box->child = first;
+  box->child = tex_first(list);
+  made = true;
+  return box;
+}
+
+}  // namespace
+
+ceq* tex_ensure_marked_box(ceq* list) {
+  bool made = false;
+  ceq* box = box_of_list(list, made);
+  if (!box || !made) {
+    tex_mark_function_names(box);
+    return box;
+  }
   function_name_marker marker;
-  for (ceq* n = first; n; n = n->next) {
+  for (ceq* n = box->child; n; n = n->next) {
     n->parent = box;
     marker.visit(n);
   }
@@ -349,17 +364,9 @@ int32_t tex_clear_reader_bits(ceq* root) {
 }
 
 ceq* tex_finish_root(ceq* list, int32_t& depth) {
-  ceq* root = nullptr;
-  if (alone(list) && (tex_is_box(list) || tex_is_multibox(list))) {
-    root = list;
-  } else {
-    root = celem_box::make_node(0, 0);
-    if (!root) {
-      tex_delete_list(list);
-      return nullptr;
-    }
-    root->child = tex_first(list);
-  }
+  bool made = false;
+  ceq* root = box_of_list(list, made);
+  if (!root) return nullptr;
   // The root's children take it as their parent, and those of a box have
   // their function names marked, in the walk that clears and measures.
   reader_bits_walk walk;

@@ -22,11 +22,10 @@ inline constexpr uint32_t tex_flag_aligned = 0x80;      // multi-line box: align
 inline constexpr uint32_t tex_flag_takes_before = 0x100;  // infix operator
 inline constexpr uint32_t tex_flag_takes_after = 0x200;   // infix operator
 inline constexpr uint32_t tex_flag_takes_content = 0x400; // large operator
-// Bits that live only while the text is parsed.
 // Bits a line pass acts on.
 inline constexpr uint32_t tex_operator_bits = tex_flag_takes_before | tex_flag_takes_after | tex_flag_takes_content;
-inline constexpr uint32_t tex_reader_bits = tex_flag_mathstyle | tex_flag_aligned | tex_flag_takes_before |
-                                            tex_flag_takes_after | tex_flag_takes_content;
+// Bits that live only while the text is parsed.
+inline constexpr uint32_t tex_reader_bits = tex_flag_mathstyle | tex_flag_aligned | tex_operator_bits;
 
 // The value's node, which the caller now owns (the value no longer does).
 ceq* tex_take(tex_value& v);
