@@ -61,7 +61,11 @@ class line_pass {
  public:
   explicit line_pass(tex_reader_state& s) : s_(s) {}
 
-  ceq* infix(ceq* list);
+  // The pass over a list given by any of its nodes, or by its first (a
+  // box's children): finding the first reads a line of the node, far back
+  // in memory on a long line, to learn that nothing comes before it.
+  ceq* infix(ceq* list) { return infix_from(tex_first(list)); }
+  ceq* infix_from(ceq* first);
   ceq* operators(ceq* list);
   // A line whose items hold boxes but no operator: what infix and the
   // flattening would do, in one walk. False when a dissolved box's children
@@ -94,8 +98,7 @@ class line_pass {
 // Infix operators are left-associative and all of one rank: each takes the
 // items back to the alignment mark before it (an earlier infix operator
 // among them) and the items up to the next mark or infix operator.
-ceq* line_pass::infix(ceq* list) {
-  ceq* first = tex_first(list);
+ceq* line_pass::infix_from(ceq* first) {
   ceq* previous = nullptr;  // the last infix operator of this line
   int32_t chain = 0;        // how deep that one nests others
   for (ceq* n = first; n && !s_.too_deep; n = n->next) {
@@ -103,7 +106,7 @@ ceq* line_pass::infix(ceq* list) {
     if (tex_is_box(n)) {
       seen_box_ = true;
       line_pass inner(s_);
-      inner.infix(n->child);
+      inner.infix_from(n->child);
       continue;
     }
     if (!(n->flags & (tex_flag_takes_before | tex_flag_takes_after))) continue;
@@ -180,7 +183,7 @@ bool line_pass::dissolve_boxes(ceq*& first) {
       // As infix does for a box, before it dissolves.
       if (!s_.too_deep) {
         line_pass inner(s_);
-        inner.infix(n->child);
+        inner.infix_from(n->child);
       }
       clean &= tex_dissolve_box(n, first);
     }

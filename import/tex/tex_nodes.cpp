@@ -189,14 +189,21 @@ ceq* tex_unwrap_group(ceq* list) {
 
 void tex_apply_font(tex_reader_state& s, ceq* node) {
   const yyenv_t& env = s.top_level();
+  const bool face = !env.face.empty();
   for (ceq* n = node; n; n = n->next) {
-    n->font.face.assign_text(env.face.c_str());
-    if (!env.face.empty()) n->flags |= tex_flag_face;
+    // Most text has no face: a node's empty face is left as it is, and no
+    // field is written with the value it holds.
+    if (face) {
+      n->font.face.assign_text(env.face.c_str());
+      n->flags |= tex_flag_face;
+    } else if (n->font.face.data()) {
+      n->font.face.clear();
+    }
     if (env.size > 0) {
       n->font.size = env.size;
       n->flags |= tex_flag_size;
     }
-    n->font.face_flags = env.face_flags;
+    if (n->font.face_flags != env.face_flags) n->font.face_flags = env.face_flags;
     if (env.face_flags) n->flags |= tex_flag_face_flags;
   }
 }
@@ -316,42 +323,64 @@ ceq* tex_flatten_boxes(ceq* list, bool* clean) {
 namespace {
 
 // Clears the reader bits of a tree and measures its depth in one walk,
-// sibling runs front to back without recursion: on a long row each pass
-// over a tree larger than the caches costs a cache miss per node.
+// depth first without recursion: each subtree is walked before the nodes
+// after it, which is the order a tree is made in and so the order its nodes
+// lie in memory. On a tree larger than the caches each node then comes in
+// with its neighbours; walking a long row first and its nodes' subtrees
+// afterwards, last first, took a cache miss for nearly every node.
 class reader_bits_walk {
  public:
-  // One node of the tree at `level`, its subtree (its children unless the
-  // caller walks them itself) to be walked later.
-  void visit(ceq* n, int32_t level, bool clear, bool children = true) {
+  // The node at `level` and its subtree, with the siblings after it when
+  // `with_siblings`. A phantom's content keeps its bits (`clear` false).
+  void walk(ceq* first, int32_t level, bool with_siblings, bool clear = true) {
+    todo_.push_back({first, level, with_siblings, clear});
+    finish();
+  }
+  // Walks what visit left.
+  void finish() {
+    while (!todo_.empty()) {
+      const pending p = todo_.back();
+      todo_.pop_back();
+      for (ceq* n = p.node; n; n = p.with_siblings ? n->next : nullptr) {
+        if (!n->child) {
+          visit_leaf(n, p.level, p.clear);
+          continue;
+        }
+        // The siblings after a node with children wait for its subtree.
+        if (p.with_siblings && n->next) todo_.push_back({n->next, p.level, true, p.clear});
+        visit(n, p.level, p.clear);
+        break;
+      }
+    }
+  }
+  // One node, its children next in line (walked by finish).
+  void visit(ceq* n, int32_t level, bool clear) {
+    visit_leaf(n, level, clear);
+    if (n->child) todo_.push_back({n->child, level + 1, true, clear});
+  }
+  void note_level(int32_t level) { deepest_ = std::max(deepest_, level); }
+  int32_t deepest() const { return deepest_; }
+
+ private:
+  // The node without its children.
+  void visit_leaf(ceq* n, int32_t level, bool clear) {
     deepest_ = std::max(deepest_, level);
     // Most nodes carry no reader bit: their line is not written.
     if (clear && (n->flags & tex_reader_bits)) n->flags &= ~tex_reader_bits;
-    if (children && n->child) todo_.push_back({n->child, level + 1, true, clear});
     if (n->kind == ceq_kind_vphantom || n->kind == ceq_kind_hphantom) {
-      // A phantom's content keeps its bits.
       if (auto* ph = node_info_as<cinfo_phantom>(n); ph && ph->content) {
         todo_.push_back({ph->content, level + 1, false, false});
       }
     }
   }
-  // Walks what visit left; returns the depth of the deepest node.
-  int32_t finish() {
-    while (!todo_.empty()) {
-      const run r = todo_.back();
-      todo_.pop_back();
-      for (ceq* n = r.first; n; n = r.whole_run ? n->next : nullptr) visit(n, r.level, r.clear);
-    }
-    return deepest_;
-  }
 
- private:
-  struct run {
-    ceq* first;
+  struct pending {
+    ceq* node;
     int32_t level;
-    bool whole_run;  // the siblings after `first` too (a phantom's content is one node)
+    bool with_siblings;
     bool clear;
   };
-  std::vector<run> todo_;
+  std::vector<pending> todo_;
   int32_t deepest_ = 0;
 };
 
@@ -359,8 +388,8 @@ class reader_bits_walk {
 
 int32_t tex_clear_reader_bits(ceq* root) {
   reader_bits_walk walk;
-  if (root) walk.visit(root, 1, true);
-  return walk.finish();
+  if (root) walk.walk(root, 1, false);
+  return walk.deepest();
 }
 
 ceq* tex_finish_root(ceq* list, int32_t& depth) {
@@ -369,16 +398,18 @@ ceq* tex_finish_root(ceq* list, int32_t& depth) {
   if (!root) return nullptr;
   // The root's children take it as their parent, and those of a box have
   // their function names marked, in the walk that clears and measures.
+  if (root->flags & tex_reader_bits) root->flags &= ~tex_reader_bits;
   reader_bits_walk walk;
-  walk.visit(root, 1, true, false);
+  walk.note_level(1);
   const bool mark = tex_is_box(root);
   function_name_marker marker;
   for (ceq* n = root->child; n; n = n->next) {
     n->parent = root;
     if (mark) marker.visit(n);
     walk.visit(n, 2, true);
+    walk.finish();
   }
-  depth = walk.finish();
+  depth = walk.deepest();
   return root;
 }
 
