@@ -317,7 +317,7 @@ TEST_F(TexImport, EntryRestoresTheInputAndKeepsNoDefinitions) {
 // given, "\\mathstyle" groups) are gone from the tree the reader hands out.
 TEST_F(TexImport, ResultKeepsNoReaderBits) {
   for (const char* text : {"$\\sum_i x \\over y$", "$a \\atop b & {\\bf c}\\cr \\int d$", "$\\matrix{a&b\\cr c&d}$",
-                           "$\\mathstyle{\\displaystyle x}$"}) {
+                           "$\\mathstyle{\\displaystyle x}$", "$\\sqrt{a \\mathstyle{\\displaystyle x} b} c$"}) {
     ceq* root = tex_import(text);
     ASSERT_NE(root, nullptr) << text;
     uint32_t left = 0;
