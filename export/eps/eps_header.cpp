@@ -9,7 +9,9 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cunit.h"
+#include "core/model/nudged_nodes.h"
 #include "core/native/ceqn_export_mgr.h"
+#include "export/eps/eps_collector.h"
 #include "export/eps/eps_color.h"
 #include "export/eps/eps_context.h"
 #include "export/eps/eps_text_format.h"
@@ -27,10 +29,14 @@ struct header_geometry {
   double shift = 0;  // "Shift the EPS Baseline"
 };
 
-header_geometry measure(ceqn& doc) {
+header_geometry measure(ceqn& doc, const eps_tree_facts* facts) {
   header_geometry g;
   myrect a;
-  doc.get_document_rects(a, g.e);
+  if (facts) {
+    document_rects_with(doc, facts->nudged, a, g.e);
+  } else {
+    doc.get_document_rects(a, g.e);
+  }
   g.u = myrect(std::min(a.left, g.e.left), std::min(a.top, g.e.top), std::max(a.right, g.e.right),
                std::max(a.bottom, g.e.bottom));
   auto margin = [&](int32_t n) { return doc.get_spacing(n).convert(cunit::points, 100.0f); };
@@ -87,7 +93,7 @@ void write_eps_digit_block(std::string& out, const char* begin, const std::strin
 
 void write_eps_header(eps_context& run, std::string& out) {
   ceqn& doc = run.doc;
-  const header_geometry g = measure(doc);
+  const header_geometry g = measure(doc, run.facts);
   const myrect& u = g.u;
   const myrect& e = g.e;
   const ceq* root = doc.root;
