@@ -83,7 +83,7 @@ void write_eps_packed_block(std::string& out, std::string_view begin, const uint
   // Three bytes make four digits: a line of 100 digits is 75 whole bytes.
   constexpr int32_t bytes_per_line = 75;
   constexpr std::string_view line_start = "\r%% ";
-  const size_t digits = static_cast<size_t>(count / 3) * 4 + (count % 3 ? count % 3 + 1 : 0);
+  const size_t digits = static_cast<size_t>(six_bit_length(count));
   const size_t lines = (digits + 99) / 100;
   out.reserve(out.size() + begin.size() + lines * line_start.size() + digits + end.size() + 2);
   out += begin;
