@@ -86,6 +86,9 @@ void eps_collector::note_facts(ceq* node) {
 
 bool eps_collector::collect_node(ceq* node, mypoint origin, int32_t depth) {
   if (!node || depth > k_max_depth) return false;
+  // The box lies lines away from the links and the kind: asked for now, it
+  // comes from memory while they are read.
+  __builtin_prefetch(&node->box);
   if (facts_) note_facts(node);
   // The absolute box is worked out here and never written into the node: a
   // large equation's nodes are only read on the way.
@@ -93,6 +96,11 @@ bool eps_collector::collect_node(ceq* node, mypoint origin, int32_t depth) {
   at.offset(origin.x + node->nudge.x, origin.y + node->nudge.y);
   const mypoint inner{at.left, at.top};
   for (ceq* child = node->child; child; child = child->next) {
+    // The next sibling comes in while this child's subtree is collected.
+    if (ceq* after = child->next) {
+      __builtin_prefetch(after);
+      __builtin_prefetch(&after->box);
+    }
     if (!collect_node(child, inner, depth + 1)) return false;
   }
   if (node->child) {
