@@ -55,26 +55,23 @@ std::int32_t six_bit_length(std::int32_t count) {
 std::int32_t pack_six_bit(const std::uint8_t* data, char* out, std::int32_t count) {
   if (data == nullptr || out == nullptr || count <= 0) return 0;
   std::int32_t n = 0;
-  std::uint8_t carry = 0;
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::uint8_t b = data[i];
-    switch (i % 3) {
-      case 0:
-        out[n++] = char(k_digit_zero + (b >> 2));
-        carry = std::uint8_t((b & 3) << 4);
-        break;
-      case 1:
-        out[n++] = char(k_digit_zero + (carry | (b >> 4)));
-        carry = std::uint8_t((b & 15) << 2);
-        break;
-      default:
-        out[n++] = char(k_digit_zero + (carry | (b >> 6)));
-        out[n++] = char(k_digit_zero + (b & 63));
-        carry = 0;
-        break;
-    }
+  std::int32_t i = 0;
+  // Whole groups of three bytes, four digits each.
+  for (; i + 3 <= count; i += 3) {
+    const std::uint32_t group = std::uint32_t(data[i]) << 16 | std::uint32_t(data[i + 1]) << 8 | data[i + 2];
+    out[n] = char(k_digit_zero + (group >> 18));
+    out[n + 1] = char(k_digit_zero + ((group >> 12) & 63));
+    out[n + 2] = char(k_digit_zero + ((group >> 6) & 63));
+    out[n + 3] = char(k_digit_zero + (group & 63));
+    n += 4;
   }
-  if (count % 3 != 0) out[n++] = char(k_digit_zero + carry);
+  // One or two bytes left: their digits, the last one padded with zero bits.
+  if (i < count) {
+    const std::uint32_t group = std::uint32_t(data[i]) << 16 | (i + 1 < count ? std::uint32_t(data[i + 1]) << 8 : 0u);
+    out[n++] = char(k_digit_zero + (group >> 18));
+    out[n++] = char(k_digit_zero + ((group >> 12) & 63));
+    if (i + 1 < count) out[n++] = char(k_digit_zero + ((group >> 6) & 63));
+  }
   return n;
 }
 

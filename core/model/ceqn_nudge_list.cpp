@@ -8,17 +8,18 @@
 #include "core/model/cinfo_matrix.h"
 #include "core/model/cinfo_phantom.h"
 #include "core/model/node_info_cast.h"
+#include "core/model/nudged_nodes.h"
 
 namespace {
 
 bool is_nudged(const ceq* n) { return n->nudge.x != 0 || n->nudge.y != 0; }
 
-// The nudged nodes of a subtree in document order: the node, a character's
-// accents, a phantom's content, a matrix's line glyphs, then the children.
-void collect_nudged(ceq* node, std::vector<ceq*>& out) {
+}  // namespace
+
+// Records go with their kinds of node: asking the kind first spares the class
+// test on every node of the tree, which runs after each edit.
+void collect_nudged_carried(ceq* node, std::vector<ceq*>& out) {
   if (is_nudged(node)) out.push_back(node);
-  // Records go with their kinds of node: asking the kind first spares the
-  // class test on every node of the tree, which runs after each edit.
   switch (node->kind) {
     case ceq_kind_char:
       if (auto* c = node_info_as<cinfo_char>(node)) {
@@ -26,10 +27,6 @@ void collect_nudged(ceq* node, std::vector<ceq*>& out) {
           if (is_nudged(a)) out.push_back(a);
         }
       }
-      break;
-    case ceq_kind_vphantom:
-    case ceq_kind_hphantom:
-      if (auto* p = node_info_as<cinfo_phantom>(node); p && p->content) collect_nudged(p->content, out);
       break;
     case ceq_kind_template:
       if (auto* m = node_info_as<cinfo_matrix>(node)) {
@@ -43,10 +40,15 @@ void collect_nudged(ceq* node, std::vector<ceq*>& out) {
     default:
       break;
   }
-  for (ceq* c = node->child; c; c = c->next) collect_nudged(c, out);
 }
 
-}  // namespace
+void collect_nudged_nodes(ceq* node, std::vector<ceq*>& out) {
+  collect_nudged_carried(node, out);
+  if (node->kind == ceq_kind_vphantom || node->kind == ceq_kind_hphantom) {
+    if (auto* p = node_info_as<cinfo_phantom>(node); p && p->content) collect_nudged_nodes(p->content, out);
+  }
+  for (ceq* c = node->child; c; c = c->next) collect_nudged_nodes(c, out);
+}
 
 ceqn_nudge_list::ceqn_nudge_list() : myclasshashtable<ceq_nudge>(false, true) {
   head.next = &tail;
@@ -82,7 +84,7 @@ bool ceqn_nudge_list::remove(ceq* node) {
 
 void ceqn_nudge_list::follow_tree(ceq* root) {
   std::vector<ceq*> nudged;
-  if (root) collect_nudged(root, nudged);
+  if (root) collect_nudged_nodes(root, nudged);
   const std::unordered_set<const ceq*> live(nudged.begin(), nudged.end());
   // Only addresses are compared: a record's node is never read here.
   std::vector<ceq*> kept;  // newest first

@@ -75,17 +75,29 @@ bool is_color_used_in_tree(std::int32_t color_id, const ceq* node) {
 }
 
 std::vector<std::int32_t> colors_used_in_tree(const ceq* node) {
-  std::vector<std::int32_t> ids;  // kept sorted: an equation uses few colours
-  std::int32_t last = 0;
-  bool any = false;
-  walk_carried(node, [&](std::int32_t id) {
-    // Most nodes carry the colour the node before them carried.
-    if (any && id == last) return false;
-    any = true;
-    last = id;
-    const auto at = std::lower_bound(ids.begin(), ids.end(), id);
-    if (at == ids.end() || *at != id) ids.insert(at, id);
+  color_id_set used;
+  used.add_tree(node);
+  return used.ids();
+}
+
+void color_id_set::add(std::int32_t id) {
+  if (any_ && id == last_) return;
+  any_ = true;
+  last_ = id;
+  const auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
+  if (at == ids_.end() || *at != id) ids_.insert(at, id);
+}
+
+void color_id_set::add_carried(const ceq& node) {
+  for_each_carried(node, [this](std::int32_t id) {
+    add(id);
     return false;
   });
-  return ids;
+}
+
+void color_id_set::add_tree(const ceq* node) {
+  walk_carried(node, [this](std::int32_t id) {
+    add(id);
+    return false;
+  });
 }

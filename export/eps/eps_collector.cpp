@@ -5,6 +5,9 @@
 #include "core/model/ceqn.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
+#include "core/model/cinfo_phantom.h"
+#include "core/model/node_info_cast.h"
+#include "core/model/nudged_nodes.h"
 #include "export/eps/epsf_item.h"
 
 namespace {
@@ -24,6 +27,8 @@ bool box_draws(const ceq* box) {
 
 bool eps_collector::collect(ceq* node, mypoint origin) {
   if (!collect_node(node, origin, 0)) return false;
+  // The colours count the node's following siblings too (a root has none).
+  if (facts_ && facts_->with_colors && node && node->next) facts_->colors.add_tree(node->next);
   // Unpacked chains draw the same, only slower: a failure here is no failure.
   tree_.pack_chains();
   return true;
@@ -67,14 +72,35 @@ bool eps_collector::add_accents(ceq* character, const myrect& at, int32_t depth)
   return true;
 }
 
+void eps_collector::note_facts(ceq* node) {
+  const bool colors = facts_->with_colors;
+  if (colors) facts_->colors.add_carried(*node);
+  collect_nudged_carried(node, facts_->nudged);
+  if (node->kind == ceq_kind_vphantom || node->kind == ceq_kind_hphantom) {
+    if (auto* p = node_info_as<cinfo_phantom>(node); p && p->content) {
+      if (colors) facts_->colors.add_tree(p->content);
+      collect_nudged_nodes(p->content, facts_->nudged);
+    }
+  }
+}
+
 bool eps_collector::collect_node(ceq* node, mypoint origin, int32_t depth) {
   if (!node || depth > k_max_depth) return false;
+  // The box lies lines away from the links and the kind: asked for now, it
+  // comes from memory while they are read.
+  __builtin_prefetch(&node->box);
+  if (facts_) note_facts(node);
   // The absolute box is worked out here and never written into the node: a
   // large equation's nodes are only read on the way.
   myrect at = node->box;
   at.offset(origin.x + node->nudge.x, origin.y + node->nudge.y);
   const mypoint inner{at.left, at.top};
   for (ceq* child = node->child; child; child = child->next) {
+    // The next sibling comes in while this child's subtree is collected.
+    if (ceq* after = child->next) {
+      __builtin_prefetch(after);
+      __builtin_prefetch(&after->box);
+    }
     if (!collect_node(child, inner, depth + 1)) return false;
   }
   if (node->child) {

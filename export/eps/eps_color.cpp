@@ -10,6 +10,7 @@
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
 #include "core/tables/spacing_index.h"
+#include "export/eps/eps_collector.h"
 #include "export/eps/eps_context.h"
 #include "export/eps/eps_text_format.h"
 
@@ -102,8 +103,9 @@ uint32_t write_eps_custom_colors(eps_context& run, const ceq* root, std::string&
   uint32_t inks = 0;
   std::string cmyk_lines;
   bool first = true;
-  // One walk for the whole table.
-  const std::vector<int32_t> used = colors_used_in_tree(root);
+  // One walk for the whole table, or none when the item collection did it.
+  std::vector<int32_t> walked;
+  const std::vector<int32_t>& used = run.facts ? run.facts->colors.ids() : (walked = colors_used_in_tree(root));
   for (uint32_t i = 0; i < run.doc.colors.get_count(); ++i) {
     color_unit_t c{};
     if (!run.doc.colors.get_entry(i, c)) continue;

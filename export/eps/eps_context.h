@@ -13,6 +13,7 @@
 
 class ceqn;
 class cepsf_fontname;
+struct eps_tree_facts;
 
 // Procedure groups of the procedure set, in the order they are written.
 enum class eps_proc : uint8_t {
@@ -65,6 +66,9 @@ class eps_context {
   ceqn& doc;
   eps_options options;
   myrect padded_box;
+  // The colours in use and the nudged nodes, when the item collection
+  // gathered them; null: the header walks the tree for them.
+  const eps_tree_facts* facts = nullptr;
   std::vector<std::string> document_fonts;     // "%%DocumentFonts:", first use order
   std::vector<epsf_fontname_t> composed_fonts;  // for the warning
 

@@ -9,7 +9,9 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/cunit.h"
+#include "core/model/nudged_nodes.h"
 #include "core/native/ceqn_export_mgr.h"
+#include "export/eps/eps_collector.h"
 #include "export/eps/eps_color.h"
 #include "export/eps/eps_context.h"
 #include "export/eps/eps_text_format.h"
@@ -27,10 +29,14 @@ struct header_geometry {
   double shift = 0;  // "Shift the EPS Baseline"
 };
 
-header_geometry measure(ceqn& doc) {
+header_geometry measure(ceqn& doc, const eps_tree_facts* facts) {
   header_geometry g;
   myrect a;
-  doc.get_document_rects(a, g.e);
+  if (facts) {
+    document_rects_with(doc, facts->nudged, a, g.e);
+  } else {
+    doc.get_document_rects(a, g.e);
+  }
   g.u = myrect(std::min(a.left, g.e.left), std::min(a.top, g.e.top), std::max(a.right, g.e.right),
                std::max(a.bottom, g.e.bottom));
   auto margin = [&](int32_t n) { return doc.get_spacing(n).convert(cunit::points, 100.0f); };
@@ -58,27 +64,35 @@ std::string stamp_date() {
   return vq::platform::format_printf("%4d.%d.%d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
 }
 
-void write_mathml_block(eps_context& run, const std::string& native, std::string& out) {
+void write_mathml_block(eps_context& run, std::string_view native, std::string& out) {
   const eps_options& o = run.options;
   if (!o.include_mathml || !o.has_active_document || o.ole_launch || !o.mathml_converter) return;
   const std::string generator = std::string("Velmorant Pro Win ") + k_version + ", MathML 2.0 converter, " + stamp_date();
   std::string mathml;
-  if (!o.mathml_converter(native, generator, mathml)) return;
+  if (!o.mathml_converter(std::string(native), generator, mathml)) return;
   int32_t length = 0;
   const block_ptr block(compress_block(mathml.data(), static_cast<int32_t>(mathml.size()), length));
   if (!block) return;
-  const std::string digits =
-      pack_six_bit(std::string_view(reinterpret_cast<const char*>(block->data), static_cast<size_t>(length)));
-  write_eps_digit_block(out, "%%MathMLdataBegin", digits, "%%MathMLdataEnd");
+  write_eps_packed_block(out, "%%MathMLdataBegin", block->data, length, "%%MathMLdataEnd");
 }
 
 }  // namespace
 
-void write_eps_digit_block(std::string& out, const char* begin, const std::string& digits, const char* end) {
+void write_eps_packed_block(std::string& out, std::string_view begin, const uint8_t* bytes, int32_t count,
+                            std::string_view end) {
+  // Three bytes make four digits: a line of 100 digits is 75 whole bytes.
+  constexpr int32_t bytes_per_line = 75;
+  constexpr std::string_view line_start = "\r%% ";
+  const size_t digits = static_cast<size_t>(six_bit_length(count));
+  const size_t lines = (digits + 99) / 100;
+  out.reserve(out.size() + begin.size() + lines * line_start.size() + digits + end.size() + 2);
   out += begin;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i % 100 == 0) out += "\r%% ";
-    out += digits[i];
+  for (int32_t at = 0; at < count; at += bytes_per_line) {
+    out += line_start;
+    const size_t from = out.size();
+    out.resize(from + 100);
+    const int32_t packed = pack_six_bit(bytes + at, out.data() + from, std::min(bytes_per_line, count - at));
+    out.resize(from + static_cast<size_t>(packed));
   }
   out += '\r';
   out += end;
@@ -87,7 +101,7 @@ void write_eps_digit_block(std::string& out, const char* begin, const std::strin
 
 void write_eps_header(eps_context& run, std::string& out) {
   ceqn& doc = run.doc;
-  const header_geometry g = measure(doc);
+  const header_geometry g = measure(doc, run.facts);
   const myrect& u = g.u;
   const myrect& e = g.e;
   const ceq* root = doc.root;
@@ -135,10 +149,13 @@ void write_eps_header(eps_context& run, std::string& out) {
 
   mystring native_text;
   ceqn_export_mgr::write_document(doc, native_text);
-  const std::string native(native_text.data() ? native_text.data() : "", native_text.length());
-  std::string digits;
-  if (pack_native_text(native, digits)) {
-    write_eps_data_block(digits, out);
+  const std::string_view native(native_text.data() ? native_text.data() : "", native_text.length());
+  int32_t length = 0;
+  const block_ptr block(
+      native.size() <= k_block_max_text ? compress_block(native.data(), static_cast<int32_t>(native.size()), length)
+                                        : nullptr);
+  if (block) {
+    write_eps_packed_block(out, k_eps_data_begin, block->data, length, k_eps_data_end);
     write_mathml_block(run, native, out);
   }
   line(out, "%%EndComments");

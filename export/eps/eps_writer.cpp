@@ -22,8 +22,10 @@ bool write_eps(ceqn* doc, std::string& out, std::string* body_out, const eps_opt
   export_zoom_scope zoom(*doc);
 
   eps_item_tree items;
-  eps_collector collector(*doc, items);
+  eps_tree_facts facts;
+  eps_collector collector(*doc, items, &facts);
   if (!collector.collect(doc->root, {doc->root->box.left, doc->root->box.top})) return false;
+  run.facts = &facts;
 
   // The body first: the header lists the fonts it used.
   std::string body;

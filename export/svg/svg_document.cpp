@@ -10,6 +10,7 @@
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_color_math.h"
 #include "core/model/cunit.h"
+#include "core/model/nudged_nodes.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_settings.h"
 #include "export/eps/eps_collector.h"
@@ -131,7 +132,11 @@ bool svg_writer::write_document(item_node* root, const std::string& carrier, std
   out.clear();
   const markup_document::node_id root_id = markup_.reset("svg");
   myrect a, extent;
-  doc.get_document_rects(a, extent);
+  if (collected_nudged) {
+    document_rects_with(doc, *collected_nudged, a, extent);
+  } else {
+    doc.get_document_rects(a, extent);
+  }
   // The boxes with the ink that leaves them (italic overhang, large
   // operators), as the EPS bounding box has them.
   const myrect box(std::min(a.left, extent.left), std::min(a.top, extent.top), std::max(a.right, extent.right),
@@ -177,9 +182,12 @@ bool export_svg(ceqn* doc, const std::string& carrier, std::string& out, const s
   if (!doc || !doc->root) return false;
   export_zoom_scope zoom(*doc);
   eps_item_tree items;
-  eps_collector collector(*doc, items);
+  eps_tree_facts facts;
+  facts.with_colors = false;
+  eps_collector collector(*doc, items, &facts);
   if (!collector.collect(doc->root, {doc->root->box.left, doc->root->box.top})) return false;
   svg_writer writer(*doc, options);
+  writer.collected_nudged = &facts.nudged;
   return writer.write_document(items.root(), carrier, out);
 }
 

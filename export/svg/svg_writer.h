@@ -76,6 +76,9 @@ class svg_writer {
 
   // The whole SVG for the item tree below `root`.
   bool write_document(item_node* root, const std::string& carrier, std::string& out);
+  // The nudged nodes the item collection found; null: the document's list
+  // is brought up to date with the tree and read.
+  const std::vector<ceq*>* collected_nudged = nullptr;
   static std::string fix_char_refs(const std::string& text);
 
   // --- shared helpers ---
