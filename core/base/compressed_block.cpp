@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -88,6 +90,63 @@ struct inflater {
 thread_local deflater t_deflater;
 thread_local inflater t_inflater;
 
+// The compressor right after a head that many texts share (a document's
+// information and settings, about 6 KB, ahead of every equation a run
+// writes), with that head and the bytes written by then. Deflate with no
+// flush waits for its lookahead before it decides anything, so a stream
+// continued from this state writes exactly the bytes of one fed the whole
+// text at once; copying the state costs less than compressing the head again.
+struct head_state {
+  z_stream s{};
+  bool live = false;
+  std::string head;
+  std::string written;
+  ~head_state() {
+    if (live) deflateEnd(&s);
+  }
+  // The state after `head`, made anew unless it is the last head seen.
+  bool after(std::string_view text) {
+    if (live && head == text) return true;
+    head.clear();
+    if (live ? deflateReset(&s) != Z_OK : !start()) return false;
+    written.resize(deflateBound(&s, static_cast<uLong>(text.size())));
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    s.avail_in = static_cast<uInt>(text.size());
+    s.next_out = reinterpret_cast<Bytef*>(written.data());
+    s.avail_out = static_cast<uInt>(written.size());
+    if (deflate(&s, Z_NO_FLUSH) != Z_OK || s.avail_in != 0) {
+      deflateEnd(&s);
+      live = false;
+      return false;
+    }
+    written.resize(s.total_out);
+    head.assign(text);
+    return true;
+  }
+
+ private:
+  bool start() {
+    s = z_stream{};
+    live = deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    return live;
+  }
+};
+
+thread_local head_state t_head_state;
+
+// Sets `d` to go on after the first `head` bytes of `data`, with the bytes it
+// wrote for them at `out`; false (nothing written) when a state cannot be made.
+bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint8_t* out, size_t room) {
+  head_state& h = t_head_state;
+  if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head)) || h.written.size() > room) return false;
+  if (d.live) deflateEnd(&d.s);
+  d.live = deflateCopy(&d.s, &h.s) == Z_OK;
+  if (!d.live) return false;
+  std::memcpy(out, h.written.data(), h.written.size());
+  d.s.next_in = const_cast<Bytef*>(data + head);
+  return true;
+}
+
 }  // namespace
 
 uint32_t crc32_update(const void* bytes, uint32_t n) {
@@ -105,14 +164,14 @@ void free_block(block_holder* holder) {
   std::free(holder);
 }
 
-block_holder* compress_block(const void* data, int32_t length, int32_t& out_length) {
+block_holder* compress_block(const void* data, int32_t length, int32_t& out_length, uint32_t shared_head) {
   out_length = 0;
   if (length < 0 || (length > 0 && !data) || static_cast<uint32_t>(length) > k_block_max_text) return nullptr;
   const uint32_t n = static_cast<uint32_t>(length);
 
   deflater& d = t_deflater;
-  if (!d.ready()) return nullptr;
-  const size_t bound = k_header + deflateBound(&d.s, n) + k_trailer;
+  // What our raw stream can take at most (the zlib wrapper's bound covers it).
+  const size_t bound = k_header + compressBound(n) + k_trailer;
   block_holder* h = new_holder(bound);
   if (!h) return nullptr;
 
@@ -120,10 +179,21 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
   h->data[1] = k_magic1;
   put_le32(h->data + 2, n + k_length_bias);
   static const uint8_t empty = 0;
-  d.s.next_in = const_cast<Bytef*>(n ? static_cast<const Bytef*>(data) : &empty);
-  d.s.avail_in = n;
-  d.s.next_out = h->data + k_header;
-  d.s.avail_out = static_cast<uInt>(bound - k_header - k_trailer);
+  const auto* in = static_cast<const uint8_t*>(data);
+  const size_t room = bound - k_header - k_trailer;
+  uint8_t* const out = h->data + k_header;
+  if (shared_head > 0 && shared_head < n && continue_after_head(d, in, shared_head, out, room)) {
+    d.s.avail_in = n - shared_head;
+  } else {
+    if (!d.ready()) {
+      free_block(h);
+      return nullptr;
+    }
+    d.s.next_in = const_cast<Bytef*>(n ? in : &empty);
+    d.s.avail_in = n;
+  }
+  d.s.next_out = out + d.s.total_out;
+  d.s.avail_out = static_cast<uInt>(room - d.s.total_out);
   if (deflate(&d.s, Z_FINISH) != Z_STREAM_END) {
     free_block(h);
     return nullptr;

@@ -21,8 +21,10 @@ constexpr uint32_t k_block_max_text = 64u * 1024u * 1024u;
 
 // Builds a block; out_length = block size in bytes. Null when the input is
 // null with a non-zero length, negative, above k_block_max_text, or when
-// deflate fails.
-block_holder* compress_block(const void* data, int32_t length, int32_t& out_length);
+// deflate fails. `shared_head`: the length of a head that many texts begin
+// with (a document's information and settings); the compressor's state after
+// it is kept for the next text with the same head. The block is the same.
+block_holder* compress_block(const void* data, int32_t length, int32_t& out_length, uint32_t shared_head = 0);
 
 // Checks and expands a block; out_length = the length field (expanded bytes
 // + 10) and the data holds the text followed by eleven zero bytes. Null (and

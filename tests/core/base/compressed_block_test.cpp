@@ -202,6 +202,43 @@ TEST(CompressedBlock, ReusedStatesWriteTheBytesOfNewOnes) {
   }
 }
 
+// A text compressed after a kept head is the block of the whole text
+// compressed at once: the first time a head is seen, again with the same
+// head, after another head of the same length, and past the 32 KiB window.
+TEST(CompressedBlock, AKeptHeadChangesNoByte) {
+  const std::string settings = "\\SETTING{" + std::string(6000, 'k') + sample_text(400, 3) + "}";
+  const std::string other = "\\SETTING{" + std::string(6000, 'q') + sample_text(400, 4) + "}";
+  const std::string long_head = sample_text(40000, 5);
+  struct shape {
+    std::string head;
+    std::string body;
+  };
+  const shape shapes[] = {
+      {settings, "\\CONTENT{\\B{\\C(x)}}"},
+      {settings, "\\CONTENT{\\B{\\C(y)\\C(+)\\C(1)}}"},  // the same head again
+      {other, "\\CONTENT{\\B{\\C(x)}}"},                     // another head of the same length
+      {settings, "x"},                                              // a body shorter than the lookahead
+      {long_head, sample_text(50000, 6)},                           // the window slides
+      {"a", "b"},
+  };
+  for (const shape& c : shapes) {
+    const std::string text = c.head + c.body;
+    int32_t n = 0;
+    const block_ptr kept(compress_block(text.data(), static_cast<int32_t>(text.size()), n, static_cast<uint32_t>(c.head.size())));
+    ASSERT_TRUE(kept);
+    const std::vector<uint8_t> whole = pack(text);
+    EXPECT_EQ(std::vector<uint8_t>(kept->data, kept->data + n), whole) << c.head.size() << " + " << c.body.size();
+  }
+  // A head as long as the text, or longer, is no head.
+  const std::string text = settings;
+  int32_t n = 0;
+  for (const uint32_t head : {static_cast<uint32_t>(text.size()), static_cast<uint32_t>(text.size() + 1)}) {
+    const block_ptr b(compress_block(text.data(), static_cast<int32_t>(text.size()), n, head));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(std::vector<uint8_t>(b->data, b->data + n), pack(text));
+  }
+}
+
 TEST(Crc32, RunningRegisterMatchesOneShot) {
   EXPECT_EQ(crc32_update(nullptr, 0), 0u);
   EXPECT_EQ(crc32_update("123456789", 9), 0xCBF43926u);
