@@ -6,6 +6,7 @@
 #include "core/base/compressed_block.h"
 #include "core/base/input_refusal.h"
 #include "core/base/native_text_bound.h"
+#include "core/native/native_format.h"
 
 namespace {
 
@@ -173,7 +174,8 @@ bool compress_text(std::string_view native_text, std::string& block) {
   block.clear();
   if (native_text.size() > k_block_max_text) return false;
   std::int32_t size = 0;
-  block_ptr holder(compress_block(native_text.data(), std::int32_t(native_text.size()), size));
+  block_ptr holder(
+      compress_block(native_text.data(), std::int32_t(native_text.size()), size, native_head_length(native_text)));
   if (!holder) return false;
   block.assign(reinterpret_cast<const char*>(holder->data), std::size_t(size));
   return true;

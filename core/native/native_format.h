@@ -1,5 +1,6 @@
 #pragma once
 // Fixed texts of the native equation format.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -28,3 +29,11 @@ inline constexpr std::string_view content = "\\CONTENT";
 inline constexpr std::string_view creator_text = "Velmorant Pro Win v8.42";
 inline constexpr std::string_view untitled = "Velmorant Document";
 }  // namespace native_token
+
+// The length of a native text's head: its information and settings, ahead of
+// "\CONTENT", which the equations of one document or one run share (the
+// compressor keeps its state after it). 0 for a text without one.
+inline uint32_t native_head_length(std::string_view text) {
+  const size_t at = text.find(native_token::content);
+  return at == std::string_view::npos ? 0 : static_cast<uint32_t>(at);
+}

@@ -11,6 +11,7 @@
 #include "core/model/cunit.h"
 #include "core/model/nudged_nodes.h"
 #include "core/native/ceqn_export_mgr.h"
+#include "core/native/native_format.h"
 #include "export/eps/eps_collector.h"
 #include "export/eps/eps_color.h"
 #include "export/eps/eps_context.h"
@@ -147,17 +148,13 @@ void write_eps_header(eps_context& run, std::string& out) {
                 "in, W=" + vq::platform::format_printf("%.4f", (root ? root->box.width() : 0) / 2304.0) + "in");
   line(out, "%%LanguageLevel: 2");
 
-  // The head (information and settings) is the same for every equation of a
-  // run: the compressor takes it up where it left it last time.
   mystring native_text;
-  mystring content;
-  ceqn_export_mgr::write_document(doc, native_text, content);
-  const uint32_t head_length = native_text.length();
-  native_text.append(content);
+  ceqn_export_mgr::write_document(doc, native_text);
   const std::string_view native(native_text.data() ? native_text.data() : "", native_text.length());
   int32_t length = 0;
   const block_ptr block(native.size() <= k_block_max_text
-                            ? compress_block(native.data(), static_cast<int32_t>(native.size()), length, head_length)
+                            ? compress_block(native.data(), static_cast<int32_t>(native.size()), length,
+                                             native_head_length(native))
                             : nullptr);
   if (block) {
     write_eps_packed_block(out, k_eps_data_begin, block->data, length, k_eps_data_end);
