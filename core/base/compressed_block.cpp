@@ -97,38 +97,25 @@ thread_local inflater t_inflater;
 // continued from this state writes exactly the bytes of one fed the whole
 // text at once; copying the state costs less than compressing the head again.
 struct head_state {
-  z_stream s{};
-  bool live = false;
+  deflater d;  // the same settings as every block's, so that the bytes are too
   std::string head;
   std::string written;
-  ~head_state() {
-    if (live) deflateEnd(&s);
-  }
   // The state after `head`, made anew unless it is the last head seen.
   bool after(std::string_view text) {
-    if (live && head == text) return true;
+    if (d.live && head == text) return true;
     head.clear();
-    if (live ? deflateReset(&s) != Z_OK : !start()) return false;
+    if (!d.ready()) return false;
+    z_stream& s = d.s;
     written.resize(deflateBound(&s, static_cast<uLong>(text.size())));
     s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     s.avail_in = static_cast<uInt>(text.size());
     s.next_out = reinterpret_cast<Bytef*>(written.data());
     s.avail_out = static_cast<uInt>(written.size());
-    if (deflate(&s, Z_NO_FLUSH) != Z_OK || s.avail_in != 0) {
-      deflateEnd(&s);
-      live = false;
-      return false;
-    }
+    // On failure no head is kept, and the next call resets the state.
+    if (deflate(&s, Z_NO_FLUSH) != Z_OK || s.avail_in != 0) return false;
     written.resize(s.total_out);
     head.assign(text);
     return true;
-  }
-
- private:
-  bool start() {
-    s = z_stream{};
-    live = deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-    return live;
   }
 };
 
@@ -140,7 +127,7 @@ bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint8_
   head_state& h = t_head_state;
   if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head)) || h.written.size() > room) return false;
   if (d.live) deflateEnd(&d.s);
-  d.live = deflateCopy(&d.s, &h.s) == Z_OK;
+  d.live = deflateCopy(&d.s, &h.d.s) == Z_OK;
   if (!d.live) return false;
   std::memcpy(out, h.written.data(), h.written.size());
   d.s.next_in = const_cast<Bytef*>(data + head);
