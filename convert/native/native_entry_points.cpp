@@ -7,12 +7,6 @@
 
 namespace {
 
-// Parts the tree of a native text may take. It takes up to two for one node of
-// the editor's (an empty overset: its template, the two slots and their empty
-// rows): with the editor's own budget, an equation the editor holds and saves
-// could not be written. Every one of them is read; a larger text is refused.
-constexpr int64_t k_native_text_parts = 3 * k_node_budget;
-
 // Every run of two or more blanks becomes one blank.
 std::string collapse_blanks(const std::string& text) {
   std::string result;
@@ -50,7 +44,7 @@ bool convert_vqf_to_mathml(const std::string& vqf, std::string& mathml, const Ma
   return within_node_budget("CMlVqf::ReadVqf", [&] {
     CMlVqf reader(options, translator, native_data, tex);
     return reader.ReadVqf(vqf) && reader.OutputMathML(mathml);
-  }, k_native_text_parts);
+  });
 }
 
 bool convert_vqf_to_latex(const std::string& vqf, std::string& latex, const LatexExportSettings& options,
@@ -61,7 +55,7 @@ bool convert_vqf_to_latex(const std::string& vqf, std::string& latex, const Late
   return within_node_budget("CMlVqfLtx::ReadVqf", [&] {
     CMlVqfLtx reader(copy, translator, native_data, tex);
     return reader.ReadVqf(vqf) && reader.OutputLatex(latex, options.LatexKind);
-  }, k_native_text_parts);
+  });
 }
 
 bool convert_vqf_to_asciimath(const std::string& vqf, std::string& asciimath, const AsciiMathExportSettings& options) {
@@ -70,7 +64,7 @@ bool convert_vqf_to_asciimath(const std::string& vqf, std::string& asciimath, co
   if (!within_node_budget("CMlVqfAsciiMath::ReadVqf", [&] {
         CMlVqfAsciiMath reader(options);
         return reader.ReadVqf(vqf) && reader.OutputAsciiMath(text);
-      }, k_native_text_parts)) {
+      })) {
     return false;
   }
   asciimath = collapse_blanks(text);
@@ -83,7 +77,7 @@ bool convert_vqf_to_query_text(const std::string& vqf, std::string& query, const
   if (!within_node_budget("CMlVqfAsciiMath::ReadVqf", [&] {
         CMlVqfAsciiMath reader(options);
         return reader.ReadVqf(vqf) && reader.OutputQuery(text);
-      }, k_native_text_parts)) {
+      })) {
     return false;
   }
   query = collapse_blanks(text);
@@ -95,5 +89,5 @@ bool convert_vqf_to_speech(const std::string& vqf, std::string& speech, const Sp
   return within_node_budget("CMlVqfMathSpeech::ReadVqf", [&] {
     CMlVqfMathSpeech reader(options);
     return reader.ReadVqf(vqf) && reader.OutputMathSpeech(speech);
-  }, k_native_text_parts);
+  });
 }
