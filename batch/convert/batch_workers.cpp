@@ -89,40 +89,32 @@ class file_claims {
   std::atomic<uint32_t>* taken_ = nullptr;
 };
 
-// While it lives, this process runs on one core only, the `slot`-th of those
-// it may use, so that a process it starts runs there from its first
-// instruction and stays. A worker that moved between cores had each copy of a
-// page it shares with the run (its first write to it) flushed from every core
-// it had run on, with an interrupt to each and a wait for them all: on a busy
-// virtual machine that was most of a worker's time.
-class on_one_core {
- public:
-  explicit on_one_core(size_t slot) {
-    if (::sched_getaffinity(0, sizeof allowed_, &allowed_) != 0 || CPU_COUNT(&allowed_) <= 1) return;
-    size_t skip = slot % static_cast<size_t>(CPU_COUNT(&allowed_));
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-      if (!CPU_ISSET(cpu, &allowed_)) continue;
-      if (skip > 0) {
-        --skip;
-        continue;
-      }
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      CPU_SET(cpu, &one);
-      pinned_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
-      return;
+// The calling process runs from now on only on the `slot`-th core of those it
+// may use: a worker stays on one core. A worker that moved between cores had
+// each copy of a page it shares with the run (its first write to it) flushed
+// from every core it had run on, with an interrupt to each and a wait for them
+// all: on a busy virtual machine that was most of a worker's time. The worker
+// pins itself right after the fork, before it writes to the pages it shares:
+// the run moving itself to each worker's core for its fork waited there for a
+// turn on a core that may be busy, once per worker, while no worker could start.
+void pin_to_core(size_t slot) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 1) return;
+  size_t skip = slot % static_cast<size_t>(CPU_COUNT(&allowed));
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    if (skip > 0) {
+      --skip;
+      continue;
     }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+    return;
   }
-  ~on_one_core() {
-    if (pinned_) ::sched_setaffinity(0, sizeof allowed_, &allowed_);
-  }
-  on_one_core(const on_one_core&) = delete;
-  on_one_core& operator=(const on_one_core&) = delete;
-
- private:
-  cpu_set_t allowed_{};
-  bool pinned_ = false;
-};
+}
 
 // A worker's end of its socket. What it tells the run about a file goes out
 // in one write with the file's result: a write per log line woke the run for
@@ -288,7 +280,6 @@ class batch_workers {
   bool start(worker& w) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
-    const on_one_core core(w.slot);  // the worker's core; this process goes back to all of its cores
     const pid_t pid = ::fork();
     if (pid < 0) {
       ::close(ends[0]);
@@ -296,6 +287,7 @@ class batch_workers {
       return false;
     }
     if (pid == 0) {
+      pin_to_core(w.slot);
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
       vq::platform::copy_heap_regions(heap_);
