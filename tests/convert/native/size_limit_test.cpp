@@ -1,5 +1,6 @@
 // An equation as large as the editor holds is written by every writer from
-// its native text, whatever the writers' own tree makes of each node.
+// its native text, and what they write is read back, whatever the writers' and
+// readers' own trees make of each node.
 #include <gtest/gtest.h>
 
 #include <string>
