@@ -45,3 +45,11 @@ void ceqn::get_document_rects(myrect& box, myrect& extent) {
   }
   document_rects_with(*this, nudged, box, extent);
 }
+
+void document_rects_from(ceqn& doc, const std::vector<ceq*>* collected, myrect& box, myrect& extent) {
+  if (collected) {
+    document_rects_with(doc, *collected, box, extent);
+  } else {
+    doc.get_document_rects(box, extent);
+  }
+}

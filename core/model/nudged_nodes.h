@@ -19,3 +19,7 @@ void collect_nudged_carried(ceq* node, std::vector<ceq*>& out);
 // The document's box and ink extent as ceqn::get_document_rects gives them,
 // grown by the given nudged nodes of the tree instead of the list's.
 void document_rects_with(const ceqn& doc, const std::vector<ceq*>& nudged, myrect& box, myrect& extent);
+
+// The same from the nudged nodes an export's walk collected, or, when none
+// did (null), from the document's list, brought up to date with the tree.
+void document_rects_from(ceqn& doc, const std::vector<ceq*>* collected, myrect& box, myrect& extent);

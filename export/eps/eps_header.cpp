@@ -33,11 +33,7 @@ struct header_geometry {
 header_geometry measure(ceqn& doc, const eps_tree_facts* facts) {
   header_geometry g;
   myrect a;
-  if (facts) {
-    document_rects_with(doc, facts->nudged, a, g.e);
-  } else {
-    doc.get_document_rects(a, g.e);
-  }
+  document_rects_from(doc, facts ? &facts->nudged : nullptr, a, g.e);
   g.u = myrect(std::min(a.left, g.e.left), std::min(a.top, g.e.top), std::max(a.right, g.e.right),
                std::max(a.bottom, g.e.bottom));
   auto margin = [&](int32_t n) { return doc.get_spacing(n).convert(cunit::points, 100.0f); };

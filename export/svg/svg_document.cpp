@@ -132,11 +132,7 @@ bool svg_writer::write_document(item_node* root, const std::string& carrier, std
   out.clear();
   const markup_document::node_id root_id = markup_.reset("svg");
   myrect a, extent;
-  if (collected_nudged) {
-    document_rects_with(doc, *collected_nudged, a, extent);
-  } else {
-    doc.get_document_rects(a, extent);
-  }
+  document_rects_from(doc, collected_nudged, a, extent);
   // The boxes with the ink that leaves them (italic overhang, large
   // operators), as the EPS bounding box has them.
   const myrect box(std::min(a.left, extent.left), std::min(a.top, extent.top), std::max(a.right, extent.right),
