@@ -172,16 +172,21 @@ bool fits_native_text_bound(std::string_view block) {
 
 bool compress_text(std::string_view native_text, std::string& block) {
   block.clear();
-  if (native_text.size() > k_block_max_text) return false;
   std::int32_t size = 0;
-  block_ptr holder(
-      compress_block(native_text.data(), std::int32_t(native_text.size()), size, native_head_length(native_text)));
+  const block_ptr holder = compress_native_text(native_text, size);
   if (!holder) return false;
   block.assign(reinterpret_cast<const char*>(holder->data), std::size_t(size));
   return true;
 }
 
 }  // namespace
+
+block_ptr compress_native_text(std::string_view native_text, std::int32_t& length) {
+  length = 0;
+  if (native_text.size() > k_block_max_text) return nullptr;
+  return block_ptr(
+      compress_block(native_text.data(), std::int32_t(native_text.size()), length, native_head_length(native_text)));
+}
 
 bool armour_native_text(std::string_view native_text, std::string& out) {
   std::string block;

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/compressed_block.h"
+
 // Number of digits that `count` bytes pack into (0 for count <= 0).
 std::int32_t six_bit_length(std::int32_t count);
 
@@ -39,6 +41,11 @@ std::int32_t decoded_capacity(std::int32_t length);
 std::string pack_six_bit(std::string_view bytes);
 std::string encode_armoured_text(std::string_view bytes);
 std::string decode_armoured_text(std::string_view text);
+
+// Native text -> compressed block; the compressor keeps its state after the
+// text's head (information and settings), which a document's equations share.
+// Null when the text cannot be compressed.
+block_ptr compress_native_text(std::string_view native_text, std::int32_t& length);
 
 // Native text -> compressed block -> armoured text ("VQF." ... ".vqf"). False (and `out`
 // empty) when the text cannot be compressed.

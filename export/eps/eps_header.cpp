@@ -11,7 +11,6 @@
 #include "core/model/cunit.h"
 #include "core/model/nudged_nodes.h"
 #include "core/native/ceqn_export_mgr.h"
-#include "core/native/native_format.h"
 #include "export/eps/eps_collector.h"
 #include "export/eps/eps_color.h"
 #include "export/eps/eps_context.h"
@@ -148,10 +147,7 @@ void write_eps_header(eps_context& run, std::string& out) {
   ceqn_export_mgr::write_document(doc, native_text);
   const std::string_view native(native_text.data() ? native_text.data() : "", native_text.length());
   int32_t length = 0;
-  const block_ptr block(native.size() <= k_block_max_text
-                            ? compress_block(native.data(), static_cast<int32_t>(native.size()), length,
-                                             native_head_length(native))
-                            : nullptr);
+  const block_ptr block = compress_native_text(native, length);
   if (block) {
     write_eps_packed_block(out, k_eps_data_begin, block->data, length, k_eps_data_end);
     write_mathml_block(run, native, out);
