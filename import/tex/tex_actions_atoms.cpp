@@ -6,7 +6,6 @@
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn_table.h"
 #include "core/model/cinfo_char.h"
-#include "elements/celem_align.h"
 #include "elements/celem_char.h"
 #include "elements/celem_hfill.h"
 #include "elements/celem_mathstrut.h"
@@ -205,7 +204,7 @@ TEX_ACTION(act_qquad) {
 
 TEX_ACTION(act_align_mark) {
   (void)v, (void)arg;
-  out.node = with_font(s, celem_align::make_node());
+  out.node = with_font(s, tex_make_align_mark());
   return out.node != nullptr;
 }
 

@@ -3,7 +3,6 @@
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "elements/celem_box.h"
-#include "elements/celem_multibox.h"
 #include "import/tex/tex_actions.h"
 #include "import/tex/tex_line_pass.h"
 #include "import/tex/tex_nodes.h"
@@ -165,7 +164,7 @@ TEX_ACTION(act_lines_line) {
 
 TEX_ACTION(act_first_break) {
   (void)s, (void)v, (void)arg;
-  ceq* mb = celem_multibox::make_node(0, 0);
+  ceq* mb = tex_make_multibox(0);
   ceq* first = celem_box::make_node(0, 0);
   ceq* second = celem_box::make_node(0, 0);
   if (!mb || !first || !second) {
@@ -212,7 +211,7 @@ TEX_ACTION(act_lines_more) {
     out.last_line = v[0].last_line;
   } else {
     ceq* first = tex_line_box(tex_take(v[0]));
-    out.node = first ? celem_multibox::make_node(0, 0) : nullptr;
+    out.node = first ? tex_make_multibox(0) : nullptr;
     if (!out.node) {
       delete_node_tree(first);
       return false;

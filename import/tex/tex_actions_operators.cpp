@@ -7,7 +7,6 @@
 #include "elements/celem_box.h"
 #include "elements/celem_integral.h"
 #include "elements/celem_largeop.h"
-#include "elements/celem_multibox.h"
 #include "elements/templates/ctempl_diagonal_fraction.h"
 #include "elements/templates/ctempl_equation.h"
 #include "elements/templates/ctempl_left_right.h"
@@ -38,7 +37,7 @@ bool infix(tex_reader_state& s, ceq* t, tex_value& out) {
 
 // A multi-line box (centred lines) of two empty lines.
 ceq* two_line_pile() {
-  ceq* mb = celem_multibox::make_node(1, 0);
+  ceq* mb = tex_make_multibox(1);
   ceq* lines = tex_join(celem_box::make_node(0, 0), celem_box::make_node(0, 0));
   if (!mb || !lines || !lines->next) {
     delete_node_tree(mb);

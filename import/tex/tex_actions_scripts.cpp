@@ -7,7 +7,6 @@
 #include "core/model/ceqn_table.h"
 #include "core/model/cinfo_char.h"
 #include "elements/celem_box.h"
-#include "elements/celem_multibox.h"
 #include "elements/templates/ctempl_equation.h"
 #include "import/tex/tex_actions.h"
 #include "import/tex/tex_grammar.h"
@@ -107,7 +106,7 @@ bool glyph_template(tex_reader_state& s, int32_t subtype, ceq* body, scripts& sc
 
 // A multi-line box (centred lines) whose two lines hold a and b.
 ceq* pile_of(ceq* a, ceq* b) {
-  ceq* mb = celem_multibox::make_node(1, 0);
+  ceq* mb = tex_make_multibox(1);
   ceq* first = tex_line_box(a);
   ceq* second = tex_line_box(b);
   if (!mb || !first || !second) {

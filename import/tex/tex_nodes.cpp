@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/vq_error.h"
 #include "core/layout/auto_styles.h"
 #include "core/layout/node_info.h"
 #include "core/layout/tree_helpers.h"
@@ -12,8 +13,10 @@
 #include "core/model/ceq_tree.h"
 #include "core/model/cinfo_align.h"
 #include "core/model/cinfo_phantom.h"
+#include "elements/celem_align.h"
 #include "elements/celem_box.h"
 #include "elements/celem_char.h"
+#include "elements/celem_multibox.h"
 #include "elements/templates/ctempl_equation.h"
 #include "glyphs/cvariable_division.h"
 #include "glyphs/cvariable_horizontal_double_line.h"
@@ -174,6 +177,22 @@ ceq* tex_line_box(ceq* list) {
   }
   if (list) set_children(box, tex_first(list));
   return box;
+}
+
+ceq* tex_make_multibox(int32_t align) {
+  try {
+    return celem_multibox::make_node(align, 0);
+  } catch (const vq_error&) {
+    return nullptr;
+  }
+}
+
+ceq* tex_make_align_mark() {
+  try {
+    return celem_align::make_node();
+  } catch (const vq_error&) {
+    return nullptr;
+  }
 }
 
 ceq* tex_unwrap_group(ceq* list) {

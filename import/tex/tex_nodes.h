@@ -52,6 +52,11 @@ ceq* tex_ensure_box(ceq* list);
 // As tex_ensure_box, but only a box stands for itself: the lines of a
 // multi-line box must be boxes.
 ceq* tex_line_box(ceq* list);
+// A multi-line box (lines aligned by `align`) and an alignment mark. The
+// elements' own makers throw when no node may be made; the actions hold nodes
+// of their own at that moment and take null, as from every other maker.
+ceq* tex_make_multibox(int32_t align);
+ceq* tex_make_align_mark();
 // A box standing alone gives its children (the box is deleted); a
 // multi-line box standing alone gives an equation template holding it; any
 // other list is returned as it is.

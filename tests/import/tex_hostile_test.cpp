@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/base/equation_limits.h"
+#include "core/base/node_budget.h"
 #include "core/base/input_refusal.h"
+#include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
@@ -115,6 +117,29 @@ TEST_F(TexHostile, ATextPastTheNodeBudgetIsRefusedAsTooLarge) {
   EXPECT_EQ(take_input_refusal(), input_refusal::none);
   EXPECT_EQ(tex_import("$" + std::string(200000, 'x') + "$"), nullptr);
   EXPECT_EQ(take_input_refusal(), input_refusal::too_large);
+}
+
+// Whichever node the budget refuses, the read gives up and frees every node it
+// made: line breaks, alignment marks and piles make multi-line boxes and marks
+// while an action holds lines of its own.
+TEST_F(TexHostile, ARefusedNodeAnywhereInTheReadFreesEveryNodeMade) {
+  for (const std::string text : {"$ab\\\\cd$", "$a&b\\\\c&d$", "${a \\atopwithdelims ( ) b}$", "${a \\atop b}$"}) {
+    // Budgets from one node up to the first that the read fits in (a read makes
+    // more nodes than its tree keeps).
+    bool read = false;
+    for (int64_t budget = 1; !read && budget < 100; ++budget) {
+      const int64_t live = ceq::live_count();
+      {
+        node_budget_scope scope(budget);
+        ceq* root = tex_import(text);
+        read = root != nullptr;
+        EXPECT_EQ(read, !scope.spent()) << text << " in " << budget << " nodes";
+        delete_node_tree(root);
+      }
+      EXPECT_EQ(ceq::live_count(), live) << text << " in " << budget << " nodes";
+    }
+    EXPECT_TRUE(read) << text;
+  }
 }
 
 TEST_F(TexHostile, MatricesBeyondTheGridStayGroups) {
