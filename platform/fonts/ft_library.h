@@ -2,6 +2,7 @@
 // One FreeType library instance, shared by the engine, its fonts and the cairo
 // faces made from them (which cairo may keep after the font is gone).
 #include <memory>
+#include <string>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -22,14 +23,18 @@ class ft_library {
   FT_Library library_ = nullptr;
 };
 
-// A face that keeps its library alive; closes the face first.
+class font_file_map;
+
+// A face that keeps its library and its file's bytes alive; closes the face first.
 struct ft_face_holder {
   std::shared_ptr<ft_library> library;
+  std::shared_ptr<const font_file_map> bytes;
   FT_Face face = nullptr;
   ~ft_face_holder();
 };
 
-// Opens face `index` of a file; null on failure.
+// Opens face `index` of a file, from the file's one mapping in this process
+// (see font_file_map.h); null on failure.
 std::unique_ptr<ft_face_holder> open_ft_face(const std::shared_ptr<ft_library>& library,
                                              const std::string& file, long index);
 
