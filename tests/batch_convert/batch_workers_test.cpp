@@ -1,8 +1,10 @@
 // Batch runs on worker processes: the same outputs, log, message boxes and
 // summary as the run that converts the files one after another.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <map>
 
@@ -238,6 +240,21 @@ TEST_F(batch_workers_test, WorkersThatDieAreReplacedAndLoseOnlyTheirFiles) {
   std::map<std::string, std::string> expected = sequential.outputs;
   for (int i = 1; i < 12; i += 2) EXPECT_EQ(expected.erase("e" + std::to_string(i) + ".vqf"), 1u) << i;
   EXPECT_EQ(parallel.outputs, expected);
+}
+
+// The run waits for every worker, those that die and those replaced
+// included: none is left behind, running or unreaped.
+TEST_F(batch_workers_test, TheRunWaitsForEveryWorker) {
+  const std::vector<std::string> files = native_sources(24);
+  const run_outcome sequential = run_native(files, 1);
+  const run_outcome parallel = run_native(files, 8, [](size_t index) { return index % 5 == 2; });
+  EXPECT_EQ(parallel.summary, "19 of 24 files converted");
+  std::map<std::string, std::string> expected = sequential.outputs;
+  for (int i = 2; i < 24; i += 5) EXPECT_EQ(expected.erase("e" + std::to_string(i) + ".vqf"), 1u) << i;
+  EXPECT_EQ(parallel.outputs, expected);
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 // A worker that waits for the answer to a question may already have been
