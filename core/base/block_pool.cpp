@@ -48,18 +48,23 @@ void block_pool::release_more(void* block, size_t size) noexcept {
 namespace {
 
 // Whether nearly every block of the stretch lies within a page of the one
-// dropped before it: a tree built from side-by-side blocks and taken apart
-// in its own order drops them so, and handing them out again in that order
-// keeps the next tree as close. Ordering it would cost each read a sort.
+// dropped before it, all on the same side: a tree built from side-by-side
+// blocks and taken apart in its own order drops them so, and handing them out
+// again in that order keeps the next tree as close. Blocks near each other but
+// back and forth (a tree taken apart in another order than it was built) are
+// ordered: a tree built from them missed the cache at nearly every node.
+// Ordering costs each read a sort.
 bool mostly_side_by_side(void* const* blocks, size_t count) {
   constexpr std::uintptr_t page = 4096;
-  size_t near = 0;
+  size_t rising = 0;
+  size_t falling = 0;
   for (size_t i = 1; i < count; ++i) {
     const auto a = reinterpret_cast<std::uintptr_t>(blocks[i - 1]);
     const auto b = reinterpret_cast<std::uintptr_t>(blocks[i]);
-    if ((a > b ? a - b : b - a) <= page) ++near;
+    if (a < b && b - a <= page) ++rising;
+    if (b < a && a - b <= page) ++falling;
   }
-  return near >= count - count / 8;
+  return std::max(rising, falling) >= count - count / 8;
 }
 
 constexpr size_t k_digit_bits = 11;

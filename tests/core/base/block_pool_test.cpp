@@ -119,4 +119,21 @@ TEST_F(pool_test, SideBySideBlocksStayAsDroppedAndAScatteredStretchOrdersAll) {
   EXPECT_EQ(got, first);
 }
 
+// Blocks dropped near each other but back and forth (a tree taken apart in
+// another order than it was built) are put in order all the same.
+TEST_F(pool_test, BlocksDroppedBackAndForthWithinAPageAreOrdered) {
+  constexpr size_t size = 96;
+  constexpr size_t n = block_pool::unsorted_stretch_to_order;
+  std::vector<void*> blocks = take(pool, n, size);
+  for (size_t i = 0; i + 1 < n; i += 2) {
+    pool.release(blocks[i + 1], size);
+    pool.release(blocks[i], size);
+  }
+  pool.order_free_blocks();
+  const std::vector<void*> got = take(pool, n, size);
+  EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
+  std::sort(blocks.begin(), blocks.end());
+  EXPECT_EQ(got, blocks);
+}
+
 }  // namespace
