@@ -231,30 +231,30 @@ TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsCurrentFileInALongRun) {
 // Workers that die one after another are each replaced while files are left,
 // and each loses only the file it had; the others convert in workers, not in
 // the run's own process, which a file that kills its worker would take down.
-TEST_F(batch_workers_test, WorkersThatDieAreReplacedAndLoseOnlyTheirFiles) {
-  const std::vector<std::string> files = native_sources(12);
-  const run_outcome sequential = run_native(files, 1);
-  // Every odd file kills its worker.
-  const run_outcome parallel = run_native(files, 3, [](size_t index) { return index % 2 == 1; });
-  EXPECT_EQ(parallel.summary, "6 of 12 files converted");
-  std::map<std::string, std::string> expected = sequential.outputs;
-  for (int i = 1; i < 12; i += 2) EXPECT_EQ(expected.erase("e" + std::to_string(i) + ".vqf"), 1u) << i;
-  EXPECT_EQ(parallel.outputs, expected);
-}
-
-// The run waits for every worker, those that die and those replaced
+// The run waits for every worker, those that died and their replacements
 // included: none is left behind, running or unreaped.
-TEST_F(batch_workers_test, TheRunWaitsForEveryWorker) {
-  const std::vector<std::string> files = native_sources(24);
-  const run_outcome sequential = run_native(files, 1);
-  const run_outcome parallel = run_native(files, 8, [](size_t index) { return index % 5 == 2; });
-  EXPECT_EQ(parallel.summary, "19 of 24 files converted");
-  std::map<std::string, std::string> expected = sequential.outputs;
-  for (int i = 2; i < 24; i += 5) EXPECT_EQ(expected.erase("e" + std::to_string(i) + ".vqf"), 1u) << i;
-  EXPECT_EQ(parallel.outputs, expected);
-  errno = 0;
-  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
+TEST_F(batch_workers_test, WorkersThatDieAreReplacedAndLoseOnlyTheirFiles) {
+  struct run_case {
+    int files;
+    int32_t workers;
+    bool (*dies)(size_t index);  // the files that kill their worker
+    const char* summary;
+  };
+  for (const run_case c : {run_case{12, 3, [](size_t index) { return index % 2 == 1; }, "6 of 12 files converted"},
+                           run_case{24, 8, [](size_t index) { return index % 5 == 2; }, "19 of 24 files converted"}}) {
+    const std::vector<std::string> files = native_sources(c.files);
+    const run_outcome sequential = run_native(files, 1);
+    const run_outcome parallel = run_native(files, c.workers, c.dies);
+    EXPECT_EQ(parallel.summary, c.summary);
+    std::map<std::string, std::string> expected = sequential.outputs;
+    for (int i = 0; i < c.files; ++i) {
+      if (c.dies(size_t(i))) EXPECT_EQ(expected.erase("e" + std::to_string(i) + ".vqf"), 1u) << i;
+    }
+    EXPECT_EQ(parallel.outputs, expected);
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << c.files;
+    EXPECT_EQ(errno, ECHILD) << c.files;
+  }
 }
 
 // A worker that waits for the answer to a question may already have been
