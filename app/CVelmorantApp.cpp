@@ -26,6 +26,7 @@
 #include "app/core/io/open_dispatch.h"
 #include "app/core/io/open_filters.h"
 #include "app/file_filters.h"
+#include "batch/convert/batch_worker_pool.h"
 #include "core/services/user_settings.h"
 #include "app/shell_service.h"
 #include "app/string_table.h"
@@ -125,7 +126,10 @@ void CVelmorantApp::bind_commands() {
   for (const std::int32_t id : {cmd::home_page, cmd::shortcut_keys_page, cmd::report_bug_page, cmd::ask_question_page}) {
     on_command(*this, id, [this, id] { open_web_page(id); });
   }
-  on_command(*this, cmd::convert, [this] { run_convert_command(frame_); });
+  on_command(*this, cmd::convert, [this] {
+    if (!batch_workers_) batch_workers_ = std::make_unique<batch_worker_pool>();
+    run_convert_command(frame_, {}, batch_workers_.get());
+  });
   on_update(*this, cmd::convert, [this](wxUpdateUIEvent& e) { e.Enable(!launch_.ole_launch()); });
 }
 
@@ -220,6 +224,7 @@ void CVelmorantApp::on_handover(const std::string& message) {
 
 int CVelmorantApp::OnExit() {
   if (update_thread_.joinable()) update_thread_.join();
+  batch_workers_.reset();
   dialogs_after_main_window_.reset();
   save_dialog_settings();
   instance_.reset();

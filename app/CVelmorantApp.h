@@ -15,6 +15,7 @@
 #include "app/launch_options.h"
 
 class CChildFrame;
+class batch_worker_pool;
 class CMainFrame;
 class CMyDocManager;
 class CVelmorantView;
@@ -69,6 +70,8 @@ class CVelmorantApp : public wxApp {
   std::unique_ptr<wxModalDialogHook> dialogs_after_main_window_;
   std::thread update_thread_;
   bool update_running_ = false;
+  // Batch conversion workers kept from one Convert run for the next.
+  std::unique_ptr<batch_worker_pool> batch_workers_;
 };
 
 wxDECLARE_APP(CVelmorantApp);

@@ -5,7 +5,8 @@
 // column is equations per second. The row /workers:1 converts one file after
 // another in this process; /workers:N hands the files to N worker processes
 // (N = the cores this process may run on, or VQ_BENCH_WORKERS), and /workers:0
-// lets the run choose its workers as the batch dialog's run does. Pin the runs
+// lets the run choose its workers as the batch dialog's run does; /kept:1
+// keeps the workers from one run for the next. Pin the runs
 // to compare them fairly, e.g.
 //   taskset -c 0 vq_bench --benchmark_filter='BatchScaling.*/workers:1$'
 //   taskset -c 0-7 vq_bench --benchmark_filter='BatchScaling.*/workers:[^1]'
@@ -20,11 +21,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
 #include "bench/export_corpus.h"
 
@@ -138,18 +141,22 @@ process_costs costs_of(int who) {
 // time a run takes says little, its processor time says what it costs.
 // faults_per_run counts the page faults of a run, the workers' included;
 // cpu_ms_per_worker and faults_per_worker are the workers' share alone, for
-// one worker (rows with workers).
+// one worker (rows with workers; with kept workers they only count workers
+// that ended). Rows /kept:1 keep the workers in a pool from one run to the
+// next, as the editor does between its batch runs: a run before the timed
+// ones starts them.
 void batch_run(benchmark::State& state, const std::vector<std::string>& files, bool word, int32_t target,
                const char* extension) {
   const int32_t workers = static_cast<int32_t>(state.range(0));
+  const bool kept = state.range(1) != 0;
   const fs::path out = scratch() / "out";
-  int64_t equations = 0;
-  process_costs run, children;
-  for (auto _ : state) {
-    state.PauseTiming();
+  std::optional<batch_worker_pool> pool;
+  if (kept) pool.emplace();
+  const auto empty_output = [&] {
     fs::remove_all(out);
     fs::create_directories(out);
-    state.ResumeTiming();
+  };
+  const auto convert = [&] {
     batch_settings s;
     s.output_folder = out.string();
     s.target = target;
@@ -158,11 +165,21 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
     // A .doc and a .docx of one name would otherwise write the same outputs.
     s.naming_mode = word ? 1 : 0;
     s.name_template = "{DOCNAME}-{#}";
+    CBatchConverter engine(s);
+    convert_batch_files(engine, files, word, workers, pool ? &*pool : nullptr);
+  };
+  if (kept) {
+    empty_output();
+    convert();
+  }
+  int64_t equations = 0;
+  process_costs run, children;
+  for (auto _ : state) {
+    state.PauseTiming();
+    empty_output();
+    state.ResumeTiming();
     const process_costs self_before = costs_of(RUSAGE_SELF), children_before = costs_of(RUSAGE_CHILDREN);
-    {
-      CBatchConverter engine(s);
-      convert_batch_files(engine, files, word, workers);
-    }
+    convert();
     run += costs_of(RUSAGE_SELF) - self_before;
     children += costs_of(RUSAGE_CHILDREN) - children_before;
     state.PauseTiming();
@@ -174,20 +191,26 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
   state.counters["cpu_ms_per_run"] = per_run((run.cpu_seconds + children.cpu_seconds) * 1000);
   state.counters["faults_per_run"] = per_run(run.faults + children.faults);
   const int32_t started = workers > 0 ? workers : batch_worker_count(files.size());
-  if (started > 1) {
+  if (started > 1 && !kept) {
     state.counters["cpu_ms_per_worker"] = per_run(children.cpu_seconds * 1000 / started);
     state.counters["faults_per_worker"] = per_run(children.faults / started);
   }
+  if (pool) state.counters["workers_started"] = pool->workers_started();
+}
+
+// The rows: one worker; all cores, the run's own workers; the run's choice;
+// all cores and the run's choice with workers kept from the run before.
+void scaling_rows(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"workers", "kept"});
+  for (const auto& [workers, kept] : {std::pair{1, 0}, {all_workers(), 0}, {0, 0}, {all_workers(), 1}, {0, 1}})
+    b->Args({workers, kept});
 }
 
 void BatchScalingLatexToSvg(benchmark::State& state) {
   batch_run(state, latex_files(1000), false, target_svg, ".svg");
 }
 BENCHMARK(BatchScalingLatexToSvg)
-    ->ArgName("workers")
-    ->Arg(1)
-    ->Arg(all_workers())
-    ->Arg(0)
+    ->Apply(scaling_rows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -195,10 +218,7 @@ void BatchScalingWordToNative(benchmark::State& state) {
   batch_run(state, word_files(20), true, target_native, ".vqf");
 }
 BENCHMARK(BatchScalingWordToNative)
-    ->ArgName("workers")
-    ->Arg(1)
-    ->Arg(all_workers())
-    ->Arg(0)
+    ->Apply(scaling_rows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -11,6 +11,8 @@ struct local_time {
   int hour = 0;
   int minute = 0;
   int second = 0;
+
+  friend bool operator==(const local_time&, const local_time&) = default;
 };
 
 class clock_source {

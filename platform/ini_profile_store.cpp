@@ -134,6 +134,7 @@ bool ini_profile_store::write_string(std::string_view section, std::string_view 
 
 bool ini_profile_store::save_with(std::string_view section, std::string_view key,
                                   std::string_view value) {
+  count_profile_write();
   if (file_.empty()) return false;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);

@@ -29,4 +29,12 @@ profile_store& set_profile(std::unique_ptr<profile_store> store) {
 
 void reset_profile() { slot().reset(); }
 
+namespace {
+std::uint64_t g_profile_writes = 0;
+}  // namespace
+
+std::uint64_t profile_write_count() { return g_profile_writes; }
+
+void count_profile_write() { ++g_profile_writes; }
+
 }  // namespace vq::platform

@@ -42,4 +42,10 @@ profile_store& set_profile(std::unique_ptr<profile_store> store);
 // Drops the installed store; the next get_profile() makes the default one again.
 void reset_profile();
 
+// Writes asked of any store of this process so far: a copy of the process
+// taken before (a batch worker kept between runs) has read stale values once
+// the count moved. Every store counts each write it is asked for.
+std::uint64_t profile_write_count();
+void count_profile_write();
+
 }  // namespace vq::platform

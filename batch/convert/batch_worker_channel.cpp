@@ -19,6 +19,75 @@ uint32_t get32(std::string_view in, size_t at) {
 
 constexpr size_t k_result_ints = 9;
 
+void put_text(std::string& out, std::string_view text) {
+  put32(out, static_cast<uint32_t>(text.size()));
+  out += text;
+}
+
+// Takes the fields of a run in order; every take fails once the bytes are short.
+class run_bytes {
+ public:
+  explicit run_bytes(std::string_view bytes) : bytes_(bytes) {}
+  bool take(int32_t& v) {
+    if (bytes_.size() - at_ < 4) return false;
+    v = static_cast<int32_t>(get32(bytes_, at_));
+    at_ += 4;
+    return true;
+  }
+  bool take(std::string& text) {
+    int32_t size = 0;
+    if (!take(size) || size < 0 || bytes_.size() - at_ < static_cast<size_t>(size)) return false;
+    text.assign(bytes_.substr(at_, static_cast<size_t>(size)));
+    at_ += static_cast<size_t>(size);
+    return true;
+  }
+  template <typename T>
+  bool take(std::vector<T>& list) {
+    int32_t count = 0;
+    // Each item takes four bytes at least: a count beyond that is no run.
+    if (!take(count) || count < 0 || static_cast<size_t>(count) > (bytes_.size() - at_) / 4) return false;
+    list.resize(static_cast<size_t>(count));
+    for (T& item : list)
+      if (!take(item)) return false;
+    return true;
+  }
+  bool done() const { return at_ == bytes_.size(); }
+
+ private:
+  std::string_view bytes_;
+  size_t at_ = 0;
+};
+
+// Puts the fields of a run one after another.
+struct run_writer {
+  std::string& out;
+  bool operator()(int32_t v) const {
+    put32(out, static_cast<uint32_t>(v));
+    return true;
+  }
+  bool operator()(const std::string& text) const {
+    put_text(out, text);
+    return true;
+  }
+  template <typename T>
+  bool operator()(const std::vector<T>& list) const {
+    put32(out, static_cast<uint32_t>(list.size()));
+    for (const T& item : list) (*this)(item);
+    return true;
+  }
+};
+
+// The fields of a run, in the order they are sent.
+template <typename Run, typename Visit>
+bool each_run_field(Run& r, Visit&& visit) {
+  auto& s = r.settings;
+  return visit(s.output_folder) && visit(s.target) && visit(s.naming_mode) && visit(s.rename_old_files) &&
+         visit(s.name_template) && visit(s.counter) && visit(s.apply_style_set) && visit(s.non_default_styles_too) &&
+         visit(s.style_set_name) && visit(s.log_on) && visit(s.extract_images) && visit(r.style_set_content) &&
+         visit(r.style_set_error) && visit(r.word_entry) && visit(r.alert_older_format) &&
+         visit(r.alert_newer_format) && visit(r.files) && visit(r.counters) && visit(r.written) && visit(r.swept);
+}
+
 }  // namespace
 
 std::string encode_result(const worker_result& r) {
@@ -36,6 +105,20 @@ bool decode_result(std::string_view bytes, worker_result& r) {
   for (size_t i = 0; i < k_result_ints; ++i) *fields[i] = static_cast<int32_t>(get32(bytes, i * 4));
   r.missing_fonts = std::string(bytes.substr(k_result_ints * 4));
   return true;
+}
+
+std::string encode_run(const worker_run& run) {
+  std::string body;
+  each_run_field(run, run_writer{body});
+  std::string out;
+  put32(out, k_worker_run);
+  put32(out, static_cast<uint32_t>(body.size()));
+  return out + body;
+}
+
+bool decode_run(std::string_view bytes, worker_run& run) {
+  run_bytes in(bytes);
+  return each_run_field(run, [&in](auto& field) { return in.take(field); }) && in.done();
 }
 
 std::string encode_index(uint32_t index) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "batch/convert/CBatchConverter.h"
 
 enum class worker_message : char {
   log = 'L',         // text for the conversion log
@@ -14,6 +17,7 @@ enum class worker_message : char {
   written = 'W',     // an output the file wrote (its canonical path)
   file = 'F',        // the worker starts the file of this 32-bit index; what follows is that file's
   result = 'R',      // the file's counts and the run state it leaves: see worker_result
+  idle = 'I',        // every file of the run is taken: the worker waits for the next run
 };
 
 // A worker's last message: how the file changed the run's counts, and the run
@@ -44,6 +48,29 @@ bool write_worker_bytes(int fd, std::string_view bytes);
 // worker waits on.
 inline constexpr uint32_t k_worker_answer_yes = 0xFFFFFFFEu;
 inline constexpr uint32_t k_worker_answer_no = 0xFFFFFFFDu;
+
+// What the run tells a worker before it converts anything: all a worker
+// started for an earlier run needs to know of this one. It goes out as the
+// word k_worker_run, a 32-bit little-endian length and that many bytes.
+struct worker_run {
+  batch_settings settings;
+  std::string style_set_content;
+  int32_t style_set_error = 0;
+  int32_t word_entry = 0;
+  int32_t alert_older_format = 1;
+  int32_t alert_newer_format = 1;
+  std::vector<std::string> files;
+  std::vector<int32_t> counters;     // each file's counter value when it starts
+  std::vector<std::string> written;  // outputs the run wrote before
+  std::vector<std::string> swept;    // folders whose stale temporary files the run swept
+};
+
+inline constexpr uint32_t k_worker_run = 0xFFFFFFFCu;
+
+// The whole message: the word, the length, the run.
+std::string encode_run(const worker_run& run);
+// The run's bytes (after the length); false when they do not hold a whole run.
+bool decode_run(std::string_view bytes, worker_run& run);
 
 // A file index as the payload of a file message, and back.
 std::string encode_index(uint32_t index);

@@ -1,7 +1,6 @@
 #include "batch/convert/batch_workers.h"
 
 #include <poll.h>
-#include <sys/mman.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -13,7 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <new>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -23,6 +22,7 @@
 
 #include "batch/convert/CBatchConverter.h"
 #include "batch/convert/batch_worker_channel.h"
+#include "batch/convert/batch_worker_pool.h"
 #include "core/services/run_state.h"
 #include "import/word/omml_converter.h"
 #include "platform/file_bytes.h"
@@ -40,54 +40,12 @@ bool is_word(const std::string& file, bool word_entry) {
   return ext == ".doc" || ext == ".docx";
 }
 
+// How long a kept worker waits for another run before it ends: an editor
+// that converted once does not hold a process per core for the rest of the day.
+constexpr int k_worker_wait_limit_ms = 5 * 60 * 1000;
+
 // Heap a new worker copies at its start at most (see forked_heap.h).
 constexpr size_t k_heap_copy_bound = 16u << 20;
-
-// What the run and its workers share, in memory that stays shared after fork:
-// the index of the next file nobody has taken, and the file each worker took
-// last. A worker takes its next file itself, without asking the run and
-// waiting for its answer; the run reads which file a worker that died had.
-class file_claims {
- public:
-  explicit file_claims(size_t workers) : size_(sizeof(board) + workers * sizeof(std::atomic<uint32_t>)) {
-    void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (at == MAP_FAILED) return;
-    board_ = new (at) board;
-    taken_ = reinterpret_cast<std::atomic<uint32_t>*>(static_cast<char*>(at) + sizeof(board));
-    for (size_t w = 0; w < workers; ++w) new (taken_ + w) std::atomic<uint32_t>(k_none);
-  }
-  ~file_claims() {
-    if (board_) ::munmap(board_, size_);
-  }
-  file_claims(const file_claims&) = delete;
-  file_claims& operator=(const file_claims&) = delete;
-
-  bool ready() const { return board_ != nullptr; }
-  void start_at(uint32_t first) { board_->next.store(first); }
-  // The next file for worker `slot`; false when every file is taken.
-  bool take(size_t slot, uint32_t files, uint32_t& index) {
-    index = board_->next.fetch_add(1);
-    if (index >= files) return false;
-    taken_[slot].store(index);
-    return true;
-  }
-  void clear(size_t slot) { taken_[slot].store(k_none); }
-  // No worker takes another file.
-  void close(uint32_t files) { board_->next.store(files); }
-  uint32_t next() const { return board_->next.load(); }
-  // The file worker `slot` took last; k_none before its first.
-  uint32_t taken(size_t slot) const { return taken_[slot].load(); }
-  static constexpr uint32_t k_none = 0xFFFFFFFFu;
-
- private:
-  struct board {
-    std::atomic<uint32_t> next{0};
-  };
-  static_assert(std::atomic<uint32_t>::is_always_lock_free);
-  size_t size_;
-  board* board_ = nullptr;
-  std::atomic<uint32_t>* taken_ = nullptr;
-};
 
 // The calling process runs from now on only on the `slot`-th core of those it
 // may use: a worker stays on one core. A worker that moved between cores had
@@ -138,6 +96,23 @@ class worker_link {
     }
     return false;
   }
+  // Waits for the run's next run; false when the run's end of the socket is
+  // closed, or no run came for k_worker_wait_limit_ms.
+  bool next_run(worker_run& run) {
+    pollfd waiting{fd_, POLLIN, 0};
+    if (::poll(&waiting, 1, k_worker_wait_limit_ms) <= 0) return false;
+    uint32_t word = 0;
+    while (read_word(word)) {
+      if (word != k_worker_run) continue;  // an answer nobody waits for any more
+      uint32_t size = 0;
+      if (!read_word(size)) return false;
+      std::string bytes(size, '\0');
+      if (!vq::platform::read_exact(fd_, bytes.data(), bytes.size())) return false;
+      run = worker_run();
+      return decode_run(bytes, run);
+    }
+    return false;
+  }
 
  private:
   bool read_word(uint32_t& word) { return vq::platform::read_exact(fd_, &word, sizeof word); }
@@ -167,22 +142,37 @@ class worker_notifier final : public vq::platform::notifier {
   worker_link& link_;
 };
 
+// Sends all of `bytes` to a worker; false when the worker is gone (without
+// the signal a write to a closed socket raises, which would end the run).
+bool send_to_worker(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 // The first line of a question: which question it is, whatever it names after.
 std::string_view question_kind(std::string_view text) { return text.substr(0, text.find('\n')); }
 
 }  // namespace
 
 // The run's side of the workers. A friend of the engine: a worker converts
-// with its copy of the engine, and the run takes its counts back.
+// with an engine of its own made from what the run tells it, and the run
+// takes its counts back.
 class batch_workers {
  public:
-  batch_workers(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry, int32_t workers)
+  batch_workers(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry, int32_t workers,
+                batch_worker_pool& pool)
       : engine_(engine),
         files_(files),
         word_entry_(word_entry),
-        workers_(workers),
+        workers_(std::min<int32_t>(workers, static_cast<int32_t>(pool.claims().slots()))),
         jobs_(files.size()),
-        claims_(static_cast<size_t>(workers)) {}
+        pool_(pool),
+        claims_(pool.claims()) {}
   ~batch_workers() {
     for (worker& w : workers_running_) stop(w);
   }
@@ -191,7 +181,7 @@ class batch_workers {
 
   // Plans the run; false when its files must be converted one after another.
   bool plan() {
-    if (!claims_.ready() || files_.size() >= k_worker_answer_no) return false;
+    if (!claims_.ready() || workers_ < 2 || files_.size() >= k_worker_answer_no) return false;
     const int32_t first = engine_.s_.counter;
     std::vector<std::string> names;
     for (size_t i = 0; i < files_.size(); ++i) {
@@ -208,15 +198,20 @@ class batch_workers {
     // and no worker sweeps: a sweep never meets a file another worker is filling.
     const fs::path folder = fs::path(engine_.s_.output_folder + "x").parent_path();
     if (engine_.swept_folders_.insert(folder).second) vq::platform::remove_stale_temp_files(folder);
-    // The first file converts here, before any worker starts: what it makes
-    // ready once per process (the compiled stylesheet, the parser, the fonts)
-    // every worker then starts with instead of making it again.
-    jobs_[0].in_process = true;
-    replay_head();
-    if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
-      prepare_omml_conversion();
-    claims_.start_at(1);
-    heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
+    pool_.ready_workers();  // lets workers of another state go
+    if (pool_.idle_workers() < static_cast<size_t>(workers_)) {
+      // The first file converts here, before a new worker starts: what it
+      // makes ready once per process (the compiled stylesheet, the parser,
+      // the fonts) every new worker then starts with instead of making it again.
+      jobs_[0].in_process = true;
+      replay_head();
+      if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
+        prepare_omml_conversion();
+      claims_.start_at(1);
+      heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
+    } else {
+      claims_.start_at(0);
+    }
     while (head_ < jobs_.size()) {
       if (replay_head()) continue;
       // Up to the limit, while files are left: a worker that died is replaced.
@@ -230,6 +225,10 @@ class batch_workers {
       }
       wait_for_workers();
     }
+    // Every file is done: each worker finds none left and waits for the next
+    // run, in the pool.
+    claims_.close(static_cast<uint32_t>(jobs_.size()));
+    while (!workers_running_.empty()) wait_for_workers();
     if (engine_.logging()) engine_.log_.flush();
     engine_.s_.counter = final_counter_;
   }
@@ -252,11 +251,13 @@ class batch_workers {
     int fd = -1;        // the run's end of the worker's socket
     size_t slot = 0;    // its place in the claims
     size_t file = SIZE_MAX;  // the file its messages are about
+    bool idle = false;  // it took every file it could: done with this run
     worker_message_reader reader;
   };
 
   void start_workers() {
-    bool started = false;
+    bool forked = false;
+    std::string run_message;
     for (size_t slot = 0; slot < static_cast<size_t>(workers_) && claims_.next() < jobs_.size(); ++slot) {
       if (std::any_of(workers_running_.begin(), workers_running_.end(),
                       [&](const worker& w) { return w.slot == slot; }))
@@ -264,13 +265,40 @@ class batch_workers {
       worker w;
       w.slot = slot;
       claims_.clear(slot);
-      if (!start(w)) break;
+      const batch_worker_pool::kept_worker kept = pool_.take(slot);
+      w.pid = kept.pid;
+      w.fd = kept.fd;
+      if (w.pid <= 0) {
+        if (!start(w)) break;
+        forked = true;
+      }
+      // What the run has written so far is part of what a worker must know.
+      if (run_message.empty()) run_message = encode_run(describe_run());
+      if (!send_to_worker(w.fd, run_message)) {
+        stop(w);
+        continue;  // gone before it took a file: the next wait starts another
+      }
       workers_running_.push_back(std::move(w));
-      started = true;
     }
     // The run's writes while workers start split its huge pages of the heap
     // into pages that each take a fault at its next write to them.
-    if (started) vq::platform::rejoin_heap_regions(heap_);
+    if (forked) vq::platform::rejoin_heap_regions(heap_);
+  }
+
+  worker_run describe_run() const {
+    worker_run r;
+    r.settings = engine_.s_;
+    r.style_set_content = engine_.style_set_content_;
+    r.style_set_error = engine_.style_set_error_;
+    r.word_entry = word_entry_ ? 1 : 0;
+    const app_run_state& state = get_run_state();
+    r.alert_older_format = state.alert_older_format ? 1 : 0;
+    r.alert_newer_format = state.alert_newer_format ? 1 : 0;
+    r.files = files_;
+    for (const job& j : jobs_) r.counters.push_back(j.counter);
+    for (const fs::path& p : engine_.written_) r.written.push_back(p.string());
+    for (const fs::path& p : engine_.swept_folders_) r.swept.push_back(p.string());
+    return r;
   }
 
   static bool send_word(const worker& w, uint32_t word) {
@@ -290,33 +318,55 @@ class batch_workers {
       pin_to_core(w.slot);
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
+      pool_.close_in_child();
       vq::platform::copy_heap_regions(heap_);
-      work(ends[1], w.slot);
+      serve(ends[1], w.slot, claims_);
     }
     ::close(ends[1]);
+    pool_.note_started();
     w.pid = pid;
     w.fd = ends[0];
     return true;
   }
 
-  // In the worker: converts the next file nobody took and reports on it, until
-  // none is left; never returns.
-  [[noreturn]] void work(int fd, size_t slot) {
+  // In a worker: converts the files of each run it is told of, until the
+  // run's end of its socket closes; never returns.
+  [[noreturn]] static void serve(int fd, size_t slot, file_claims& claims) {
     worker_link link(fd);
     vq::platform::set_notifier(std::make_unique<worker_notifier>(link));
-    CBatchConverter& e = engine_;
+    for (worker_run run; link.next_run(run);) {
+      convert_files(link, slot, claims, run);
+      link.add(worker_message::idle, {});
+      if (!link.flush()) break;
+    }
+    ::_exit(0);
+  }
+
+  // In a worker: converts the next file nobody took and reports on it, until none is left.
+  static void convert_files(worker_link& link, size_t slot, file_claims& claims, const worker_run& run) {
+    // The engine neither opens the log nor reads the style set: the run did both.
+    batch_settings quiet = run.settings;
+    quiet.log_on = 0;
+    quiet.apply_style_set = 0;
+    CBatchConverter e(quiet);
+    e.s_ = run.settings;
+    e.style_set_content_ = run.style_set_content;
+    e.style_set_error_ = run.style_set_error;
+    e.written_.insert(run.written.begin(), run.written.end());
+    e.swept_folders_.insert(run.swept.begin(), run.swept.end());
     e.log_sink_ = [&link](const std::string& text) { link.add(worker_message::log, text); };
     app_run_state& state = get_run_state();
-    for (;;) {
-      uint32_t index = 0;
-      if (!claims_.take(slot, static_cast<uint32_t>(jobs_.size()), index)) ::_exit(0);
+    state.alert_older_format = run.alert_older_format != 0;
+    state.alert_newer_format = run.alert_newer_format != 0;
+    const auto files = static_cast<uint32_t>(std::min(run.files.size(), run.counters.size()));
+    for (uint32_t index = 0; claims.take(slot, files, index);) {
       if (batch_workers_test_hook()) batch_workers_test_hook()(index);
       link.add(worker_message::file, encode_index(index));
-      e.s_.counter = jobs_[index].counter;
+      e.s_.counter = run.counters[index];
       e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
       e.written_by_file_.clear();
       state.missing_fonts.clear();
-      const bool ok = word_entry_ ? e.ConvertWordFile(files_[index]) : e.ConvertFile(files_[index]);
+      const bool ok = run.word_entry ? e.ConvertWordFile(run.files[index]) : e.ConvertFile(run.files[index]);
       for (const fs::path& p : e.written_by_file_) link.add(worker_message::written, p.string());
       worker_result r;
       r.ok = ok;
@@ -377,7 +427,8 @@ class batch_workers {
       }
       case worker_message::written: engine_.written_.insert(fs::path(payload)); break;
       case worker_message::file:
-      case worker_message::result: break;
+      case worker_message::result:
+      case worker_message::idle: break;
     }
   }
 
@@ -420,6 +471,11 @@ class batch_workers {
       if (n > 0) {
         w.reader.append(buffer, static_cast<size_t>(n));
         sort_messages(w);
+        if (w.idle) {
+          // Done with this run: it waits in the pool for the next.
+          pool_.keep(w.pid, w.fd, w.slot);
+          workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
+        }
         continue;
       }
       // The worker ended: when every file was taken, or when it died. A file
@@ -436,6 +492,10 @@ class batch_workers {
     worker_message kind;
     std::string payload;
     while (w.reader.next(kind, payload)) {
+      if (kind == worker_message::idle) {
+        w.idle = true;
+        continue;
+      }
       if (kind == worker_message::file) {
         uint32_t index = 0;
         w.file = decode_index(payload, index) && index < jobs_.size() ? index : SIZE_MAX;
@@ -467,7 +527,8 @@ class batch_workers {
   bool word_entry_;
   int32_t workers_;
   std::vector<job> jobs_;
-  file_claims claims_;
+  batch_worker_pool& pool_;
+  file_claims& claims_;
   std::vector<worker> workers_running_;
   size_t head_ = 0;
   int32_t final_counter_ = 0;
@@ -480,14 +541,16 @@ std::function<void(size_t)>& batch_workers_test_hook() {
   return hook;
 }
 
-int32_t batch_worker_count(size_t files) {
+int32_t batch_worker_count(size_t files, size_t waiting) {
   // The cores this process may run on (a run pinned to some cores starts no more workers than those).
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   const size_t cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
                            ? static_cast<size_t>(std::max(1, CPU_COUNT(&allowed)))
                            : std::max(1u, std::thread::hardware_concurrency());
-  return static_cast<int32_t>(std::min(cores, std::max<size_t>(1, files / k_files_per_worker)));
+  // Workers waiting from an earlier run cost nothing to start: each takes a file.
+  const size_t wanted = std::max(files / k_files_per_worker, std::min(waiting, files));
+  return static_cast<int32_t>(std::min(cores, std::max<size_t>(1, wanted)));
 }
 
 bool batch_files_independent(const std::string& output_folder, const std::vector<std::string>& files,
@@ -531,10 +594,13 @@ bool batch_files_independent(const std::string& output_folder, const std::vector
 }
 
 void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
-                         int32_t workers) {
-  if (workers <= 0) workers = batch_worker_count(files.size());
+                         int32_t workers, batch_worker_pool* pool) {
+  if (workers <= 0) workers = batch_worker_count(files.size(), pool ? pool->ready_workers() : 0);
   if (files.size() > 1 && workers > 1) {
-    batch_workers run(engine, files, word_entry, workers);
+    // Without a pool of the caller's, the run's workers end with it.
+    std::optional<batch_worker_pool> own;
+    if (!pool) pool = &own.emplace(static_cast<size_t>(workers));
+    batch_workers run(engine, files, word_entry, workers, *pool);
     if (run.plan()) return run.run();
   }
   for (const std::string& file : files) {

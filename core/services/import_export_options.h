@@ -103,6 +103,8 @@ struct import_export_options : import_export_option_values {
   void load(const vq::platform::profile_store& store);
   // Every member to the store; false when a value could not be written.
   bool save(vq::platform::profile_store& store) const;
+
+  friend bool operator==(const import_export_options&, const import_export_options&) = default;
 };
 
 inline constexpr const char* k_import_export_section = "ImpExpOptions";

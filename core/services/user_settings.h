@@ -59,6 +59,8 @@ struct user_settings {
 
   // Every value from the store, with the defaults above for what is missing.
   void load(const vq::platform::profile_store& store);
+
+  friend bool operator==(const user_settings&, const user_settings&) = default;
 };
 
 using user_setting_field = std::int32_t user_settings::*;

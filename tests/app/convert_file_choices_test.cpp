@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "batch/convert/batch_worker_pool.h"
+#include "batch/convert/batch_workers.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_data_folders.h"
@@ -129,3 +131,41 @@ TEST(convert_file_choices, RunConvertsAndCarriesTheCounterOn) {
 }
 
 }  // namespace
+
+// The workers of a large run stay for the dialog's next run, however small:
+// it starts no process of its own.
+TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
+  if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: no workers";
+  auto* notes = vq::test::install_fake_services();
+  const fs::path dir = fresh("kept_workers");
+  ceqn_editor doc;
+  const std::string native = write_native_document(doc);
+  std::vector<std::string> large;
+  for (size_t i = 0; i < 2 * k_files_per_worker; ++i) {
+    large.push_back((dir / ("e" + std::to_string(i) + ".vqf")).string());
+    write(large.back(), native);
+  }
+  fs::create_directories(dir / "out1");
+  fs::create_directories(dir / "out2");
+  // Each worker leaves a mark for each file it takes.
+  const fs::path marks = dir / "marks";
+  fs::create_directories(marks);
+  batch_workers_test_hook() = [marks](size_t index) { std::ofstream(marks / std::to_string(index)); };
+  batch_worker_pool pool;
+  convert_file_choices c(0, "", 1, 0);
+  c.fill_lists();
+  c.save_as_index = 1;  // native files
+  c.workers = &pool;
+  EXPECT_EQ(c.run_conversion((dir / "out1").string(), large), "500 of 500 files converted");
+  const int32_t started = pool.workers_started();
+  EXPECT_GE(started, 2);
+  fs::remove_all(marks);
+  fs::create_directories(marks);
+  EXPECT_EQ(c.run_conversion((dir / "out2").string(), {large[0], large[1], large[2]}), "3 of 3 files converted");
+  batch_workers_test_hook() = nullptr;
+  EXPECT_EQ(pool.workers_started(), started);
+  for (const char* index : {"0", "1", "2"}) EXPECT_TRUE(fs::exists(marks / index)) << index;
+  for (const char* name : {"e0.vqf", "e1.vqf", "e2.vqf"}) EXPECT_TRUE(read(dir / "out2" / name) == native) << name;
+  EXPECT_EQ(notes->entries().back().text, "3 of 3 files converted");
+  vq::test::reset_fake_services();
+}

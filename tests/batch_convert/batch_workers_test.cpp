@@ -1,17 +1,27 @@
 // Batch runs on worker processes: the same outputs, log, message boxes and
 // summary as the run that converts the files one after another.
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_worker_channel.h"
+#include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
+#include "core/native/native_document_io.h"
+#include "core/services/import_export_options.h"
+#include "core/services/user_data_folders.h"
+#include "editor/ceqn_editor.h"
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
 #include "platform/clock_source.h"
@@ -77,8 +87,10 @@ class batch_workers_test : public ::testing::Test {
     return files;
   }
 
-  // Converts `files` into dir_/out with `workers` workers (1: one after another in this process).
-  run_outcome run(const std::vector<std::string>& files, batch_settings s, int32_t workers) {
+  // Converts `files` into dir_/out with `workers` workers (1: one after
+  // another in this process), taken from `pool` when one is given.
+  run_outcome run(const std::vector<std::string>& files, batch_settings s, int32_t workers,
+                  batch_worker_pool* pool = nullptr) {
     const fs::path out = dir_ / "out";
     fs::remove_all(out);
     fs::create_directories(out);
@@ -91,7 +103,7 @@ class batch_workers_test : public ::testing::Test {
     run_outcome o;
     {
       CBatchConverter engine(s);
-      convert_batch_files(engine, files, false, workers);
+      convert_batch_files(engine, files, false, workers, pool);
       o.summary = engine.SummaryText();
       o.counter = engine.counter();
     }
@@ -280,6 +292,134 @@ TEST_F(batch_workers_test, QuestionsInALongRunAreAnsweredInSourceOrder) {
   }
   EXPECT_EQ(outcomes[0].summary, "12 of 12 files converted");
   expect_same(outcomes[0], outcomes[1]);
+}
+
+// The processes this one started that are still running (not ended).
+std::vector<pid_t> running_children() {
+  std::ifstream in("/proc/self/task/" + std::to_string(::gettid()) + "/children");
+  std::vector<pid_t> pids;
+  for (pid_t pid = 0; in >> pid;) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t state = line.rfind(')');
+    if (state != std::string::npos && state + 2 < line.size() && line[state + 2] != 'Z') pids.push_back(pid);
+  }
+  return pids;
+}
+
+// Workers kept from a run convert the next one, with its own settings, as a
+// run one after another would: no process is started for it.
+TEST_F(batch_workers_test, WorkersKeptFromARunConvertTheNextOne) {
+  const std::vector<std::string> files = mixed_sources();
+  batch_worker_pool pool;
+  batch_settings first;
+  first.target = target_native;
+  const run_outcome kept_first = run(files, first, 3, &pool);
+  expect_same(run(files, first, 1), kept_first);
+  // A worker is started while files are left for it to take.
+  const int32_t started = pool.workers_started();
+  ASSERT_GE(started, 2);
+  EXPECT_EQ(pool.idle_workers(), static_cast<size_t>(started));
+  batch_settings second;
+  second.target = target_mathml;
+  second.naming_mode = 1;
+  second.name_template = "{DOCNAME}-{#3}";
+  second.counter = 40;
+  // A style set the run reads for its workers.
+  ceqn_editor wide;
+  wide.get_spacing(0).value = 123.0f;
+  write_text(get_style_sets_folder() / "Wide.vqs", write_native_document(wide));
+  second.apply_style_set = 1;
+  second.style_set_name = "Wide";
+  const run_outcome kept_second = run(files, second, started, &pool);
+  expect_same(run(files, second, 1), kept_second);
+  fs::remove(get_style_sets_folder() / "Wide.vqs");
+  EXPECT_EQ(pool.workers_started(), started);
+  EXPECT_EQ(pool.idle_workers(), static_cast<size_t>(started));
+  // Kept workers are not wasted on a small run: the run's choice takes them.
+  EXPECT_EQ(batch_worker_count(files.size(), pool.idle_workers()), std::min(batch_worker_count(SIZE_MAX), started));
+  pool.clear();
+  EXPECT_EQ(running_children().size(), 0u);
+}
+
+// A kept worker that died while it waited, or dies in the next run, is
+// replaced: the next run loses only the file a worker died in.
+TEST_F(batch_workers_test, KeptWorkersThatDieAreReplaced) {
+  const std::vector<std::string> files = native_sources(40);
+  const run_outcome sequential = run_native(files, 1);
+  batch_worker_pool pool;
+  const fs::path die_now = dir_ / "die-now";
+  batch_workers_test_hook() = [die_now](size_t index) {
+    if (index == 5 && fs::exists(die_now)) ::_exit(3);
+  };
+  batch_settings s;
+  s.target = target_native;
+  EXPECT_EQ(run(files, s, 3, &pool).outputs, sequential.outputs);
+  const int32_t started = pool.workers_started();
+  ASSERT_GE(started, 2);
+  // One worker ends while it waits.
+  const std::vector<pid_t> waiting = running_children();
+  ASSERT_EQ(waiting.size(), static_cast<size_t>(started));
+  ASSERT_EQ(::kill(waiting[0], SIGKILL), 0);
+  while (running_children().size() == waiting.size()) std::this_thread::yield();
+  write_text(die_now, "");
+  const run_outcome next = run(files, s, 3, &pool);
+  batch_workers_test_hook() = nullptr;
+  EXPECT_EQ(next.summary, "39 of 40 files converted");
+  std::map<std::string, std::string> expected = sequential.outputs;
+  EXPECT_EQ(expected.erase("e5.vqf"), 1u);
+  EXPECT_EQ(next.outputs, expected);
+  // A new worker at least for the one that ended while it waited.
+  EXPECT_GT(pool.workers_started(), started);
+}
+
+// A kept worker is a copy of the process as it was: once an option changes,
+// the pool lets it go and the next run starts new workers that see the change.
+TEST_F(batch_workers_test, KeptWorkersAreLetGoOnceTheOptionsChange) {
+  const std::vector<std::string> files = mixed_sources();
+  batch_worker_pool pool;
+  batch_settings s;
+  s.target = target_mathml;
+  run(files, s, 3, &pool);
+  ASSERT_EQ(pool.workers_started(), 3);
+  import_export_options& o = get_import_export_options();
+  const int32_t annotation = o.MathMLExpVQFAnno;
+  o.MathMLExpVQFAnno = annotation == 1 ? 0 : 1;
+  const run_outcome changed = run(files, s, 3, &pool);
+  EXPECT_EQ(pool.workers_started(), 6);
+  const run_outcome sequential = run(files, s, 1);
+  o.MathMLExpVQFAnno = annotation;
+  expect_same(sequential, changed);
+}
+
+TEST(batch_worker_channel, ARunComesBackWholeAndNoShortPartOfItIsTaken) {
+  worker_run r;
+  r.settings.output_folder = "/out/";
+  r.settings.target = target_svg;
+  r.settings.name_template = "{DOCNAME}-{#}";
+  r.settings.counter = 12;
+  r.style_set_content = std::string("\\STYLE\0x", 9);
+  r.style_set_error = 3;
+  r.word_entry = 1;
+  r.alert_older_format = 0;
+  r.files = {"/in/a.tex", "", "/in/b.mml"};
+  r.counters = {12, 13, 14};
+  r.written = {"/out/first.svg"};
+  r.swept = {"/out"};
+  const std::string message = encode_run(r);
+  ASSERT_GT(message.size(), 8u);
+  const std::string_view bytes = std::string_view(message).substr(8);
+  worker_run back;
+  ASSERT_TRUE(decode_run(bytes, back));
+  EXPECT_EQ(encode_run(back), message);
+  EXPECT_EQ(back.files, r.files);
+  EXPECT_EQ(back.style_set_content, r.style_set_content);
+  for (size_t size = 0; size < bytes.size(); ++size) {
+    worker_run part;
+    EXPECT_FALSE(decode_run(bytes.substr(0, size), part)) << size;
+  }
+  EXPECT_FALSE(decode_run(std::string(bytes) + "x", back));
 }
 
 // Starting a worker costs about as much as a few hundred equations: a run

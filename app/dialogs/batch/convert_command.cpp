@@ -21,11 +21,13 @@ std::string first_folder(const import_export_options& o) {
 
 }  // namespace
 
-bool run_convert_command(wxWindow* parent, const std::function<int(CConvertFileDialog&)>& run) {
+bool run_convert_command(wxWindow* parent, const std::function<int(CConvertFileDialog&)>& run,
+                         batch_worker_pool* workers) {
   import_export_options& o = get_import_export_options();
   CConvertFileDialog dialog(parent, "Convert files and folders", convert_filter_rows(), first_folder(o),
                             o.ConvertFileSaveAsType, o.ConvertFileMacroFormat, o.ConvertFileNextNumber,
                             o.ConvertFileSaveLog);
+  dialog.choices().workers = workers;
   const int result = run ? run(dialog) : dialog.ShowModal();
   if (result != wxID_OK) return false;
   const convert_file_choices& c = dialog.choices();

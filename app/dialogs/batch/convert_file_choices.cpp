@@ -114,7 +114,7 @@ std::string convert_file_choices::run_conversion(const std::string& shown_folder
   std::string summary;
   {
     CBatchConverter engine(s);
-    convert_batch_files(engine, files, word_entry_chosen);
+    convert_batch_files(engine, files, word_entry_chosen, 0, workers);
     if (naming_mode == 1) counter = engine.counter();  // the next run continues the numbering
     summary = engine.SummaryText();
     vq::platform::get_notifier().show_ok(summary, vq::platform::message_style::information);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class batch_worker_pool;
+
 struct save_as_entry {
   std::string text;
   int32_t target = 0;
@@ -50,6 +52,7 @@ class convert_file_choices {
   std::string log_file_path;
   int32_t extract_images = 1;
   bool word_entry_chosen = false;
+  batch_worker_pool* workers = nullptr;  // where the run's workers come from and stay; none: they end with it
 
   std::vector<save_as_entry> save_as;
   int32_t save_as_index = 0;

@@ -1,0 +1,99 @@
+#include "batch/convert/batch_worker_pool.h"
+
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+
+#include "core/services/import_export_options.h"
+#include "core/services/user_settings.h"
+#include "platform/profile_store.h"
+
+file_claims::file_claims(size_t workers)
+    : slots_(workers), size_(sizeof(board) + workers * sizeof(std::atomic<uint32_t>)) {
+  void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (at == MAP_FAILED) return;
+  board_ = new (at) board;
+  taken_ = reinterpret_cast<std::atomic<uint32_t>*>(static_cast<char*>(at) + sizeof(board));
+  for (size_t w = 0; w < workers; ++w) new (taken_ + w) std::atomic<uint32_t>(k_none);
+}
+
+file_claims::~file_claims() {
+  if (board_) ::munmap(board_, size_);
+}
+
+// What a conversion reads from the process that can change while it runs:
+// the options and user settings records, and the profile they and other
+// values are read from.
+struct batch_worker_pool::process_state {
+  const void* profile = nullptr;
+  uint64_t profile_writes = 0;
+  import_export_options options;
+  user_settings settings;
+
+  static process_state now() {
+    return {&vq::platform::get_profile(), vq::platform::profile_write_count(), get_import_export_options(),
+            get_user_settings()};
+  }
+  friend bool operator==(const process_state&, const process_state&) = default;
+};
+
+batch_worker_pool::batch_worker_pool(size_t max_workers) : claims_(max_workers) {}
+
+batch_worker_pool::~batch_worker_pool() { clear(); }
+
+void batch_worker_pool::clear() {
+  for (kept_worker& w : idle_) stop(w);
+  idle_.clear();
+}
+
+size_t batch_worker_pool::ready_workers() {
+  process_state now = process_state::now();
+  if (!state_ || !(*state_ == now)) {
+    clear();
+    state_ = std::make_unique<process_state>(std::move(now));
+  }
+  // Workers that ended while they waited (they wait a few minutes at most).
+  std::erase_if(idle_, [](kept_worker& w) {
+    if (::waitpid(w.pid, nullptr, WNOHANG) != w.pid) return false;
+    w.pid = -1;
+    stop(w);
+    return true;
+  });
+  return idle_.size();
+}
+
+batch_worker_pool::kept_worker batch_worker_pool::take(size_t slot) {
+  for (size_t i = 0; i < idle_.size(); ++i) {
+    if (idle_[i].slot != slot) continue;
+    kept_worker w = idle_[i];
+    idle_.erase(idle_.begin() + static_cast<std::ptrdiff_t>(i));
+    // A waiting worker sends nothing: a socket with something to read has
+    // been closed by a worker that ended.
+    pollfd p{w.fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) != 0) {
+      stop(w);
+      return {};
+    }
+    return w;
+  }
+  return {};
+}
+
+void batch_worker_pool::keep(pid_t pid, int fd, size_t slot) { idle_.push_back({pid, fd, slot}); }
+
+void batch_worker_pool::close_in_child() const {
+  for (const kept_worker& w : idle_) ::close(w.fd);
+}
+
+void batch_worker_pool::stop(kept_worker& w) {
+  if (w.fd >= 0) ::close(w.fd);  // the worker reads the end of its socket, and leaves
+  w.fd = -1;
+  int status = 0;
+  while (w.pid > 0 && ::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  w.pid = -1;
+}

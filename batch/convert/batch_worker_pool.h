@@ -1,0 +1,106 @@
+#pragma once
+// Worker processes kept from one batch run for the next. Starting a worker
+// costs it tens of milliseconds before its first file (the fork, then every
+// page of the program, the fonts and the parsers it touches again), as much
+// as converting a few hundred equations: a worker that stays, waiting for the
+// next run, converts that run's files from its first millisecond. A kept
+// worker is a copy of this process as it was when the worker started, so the
+// pool lets its workers go once anything a conversion reads from the process
+// may have changed since (the options, the user settings, the profile).
+// The pool's owner keeps it as long as workers may be wanted again; its end
+// ends every worker.
+#include <sys/types.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// What the run and its workers share, in memory that stays shared after fork:
+// the index of the next file nobody has taken, and the file each worker took
+// last. A worker takes its next file itself, without asking the run and
+// waiting for its answer; the run reads which file a worker that died had.
+class file_claims {
+ public:
+  explicit file_claims(size_t workers);
+  ~file_claims();
+  file_claims(const file_claims&) = delete;
+  file_claims& operator=(const file_claims&) = delete;
+
+  bool ready() const { return board_ != nullptr; }
+  size_t slots() const { return slots_; }
+  void start_at(uint32_t first) { board_->next.store(first); }
+  // The next file for worker `slot`; false when every file is taken.
+  bool take(size_t slot, uint32_t files, uint32_t& index) {
+    index = board_->next.fetch_add(1);
+    if (index >= files) return false;
+    taken_[slot].store(index);
+    return true;
+  }
+  void clear(size_t slot) { taken_[slot].store(k_none); }
+  // No worker takes another file.
+  void close(uint32_t files) { board_->next.store(files); }
+  uint32_t next() const { return board_->next.load(); }
+  // The file worker `slot` took last; k_none before its first.
+  uint32_t taken(size_t slot) const { return taken_[slot].load(); }
+  static constexpr uint32_t k_none = 0xFFFFFFFFu;
+
+ private:
+  struct board {
+    std::atomic<uint32_t> next{0};
+  };
+  static_assert(std::atomic<uint32_t>::is_always_lock_free);
+  size_t slots_;
+  size_t size_;
+  board* board_ = nullptr;
+  std::atomic<uint32_t>* taken_ = nullptr;
+};
+
+class batch_worker_pool {
+ public:
+  // Slots for at most `max_workers` workers.
+  explicit batch_worker_pool(size_t max_workers = k_max_workers);
+  ~batch_worker_pool();
+  batch_worker_pool(const batch_worker_pool&) = delete;
+  batch_worker_pool& operator=(const batch_worker_pool&) = delete;
+
+  // Workers waiting for a run (some may have died since).
+  size_t idle_workers() const { return idle_.size(); }
+  // The same, once the workers of a process that has changed since they
+  // started are let go.
+  size_t ready_workers();
+  // Worker processes started over the pool's life.
+  int32_t workers_started() const { return started_; }
+  // Ends every waiting worker and waits for it.
+  void clear();
+
+  static constexpr size_t k_max_workers = 256;
+
+ private:
+  friend class batch_workers;
+
+  struct kept_worker {
+    pid_t pid = -1;
+    int fd = -1;  // the run's end of the worker's socket
+    size_t slot = 0;
+  };
+
+  file_claims& claims() { return claims_; }
+  // The waiting worker of `slot`, taken out of the pool; pid -1 when there is
+  // none or it has died.
+  kept_worker take(size_t slot);
+  void keep(pid_t pid, int fd, size_t slot);
+  void note_started() { ++started_; }
+  // In a new worker: closes the run's ends of every other worker's socket,
+  // so that only the run holds them and a worker sees its socket close.
+  void close_in_child() const;
+
+  static void stop(kept_worker& w);
+
+  file_claims claims_;
+  std::vector<kept_worker> idle_;
+  int32_t started_ = 0;
+  struct process_state;
+  std::unique_ptr<process_state> state_;  // what the process was when the waiting workers started
+};
