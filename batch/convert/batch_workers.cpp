@@ -265,18 +265,19 @@ class batch_workers {
       worker w;
       w.slot = slot;
       claims_.clear(slot);
+      // What the run has written so far is part of what a worker must know.
+      if (run_message.empty()) run_message = encode_run(describe_run());
       const batch_worker_pool::kept_worker kept = pool_.take(slot);
       w.pid = kept.pid;
       w.fd = kept.fd;
+      if (w.pid > 0 && !send_to_worker(w.fd, run_message)) stop(w);  // it ended while it waited
       if (w.pid <= 0) {
         if (!start(w)) break;
         forked = true;
-      }
-      // What the run has written so far is part of what a worker must know.
-      if (run_message.empty()) run_message = encode_run(describe_run());
-      if (!send_to_worker(w.fd, run_message)) {
-        stop(w);
-        continue;  // gone before it took a file: the next wait starts another
+        if (!send_to_worker(w.fd, run_message)) {
+          stop(w);
+          continue;  // gone before it took a file: the next wait starts another
+        }
       }
       workers_running_.push_back(std::move(w));
     }
