@@ -10,66 +10,33 @@
 #include "convert/tree/xml/xml_text.h"
 #include "core/services/code_page.h"
 #include "export/svg/svg_font_resources.h"
+#include "export/svg/svg_font_scan.h"
 
 namespace {
 
-// The text writer's code of the character a glyph stands for (a single
-// character, or "&#x" and hexadecimal digits), taken unsigned and mapped
-// back from Unicode as the text writer maps its codes; -1 when it names none.
-int32_t glyph_code(const CMlXMLNode& glyph) {
-  const std::string value = glyph.GetAttribute("unicode");
-  if (value.size() == 1) return unicode_to_cp1252(glyph.GetAttributeChar("unicode"));
-  if (value.size() > 3 && value.compare(0, 3, "&#x") == 0) {
-    uint32_t n = 0;
-    for (size_t i = 3; i < value.size(); ++i) {
-      const char c = value[i];
-      int d = -1;
-      if (c >= '0' && c <= '9') d = c - '0';
-      if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      if (d < 0) break;
-      n = (n << 4 | static_cast<uint32_t>(d)) & 0xFFFFF;
-    }
-    // A reference names a Unicode character: back to the text's code.
-    return unicode_to_cp1252(static_cast<uint16_t>(n & 0xFFFF));
-  }
-  return -1;
-}
-
-// An element's start tag as the serialiser writes it: the name, then each
-// attribute in the order the element keeps them, the value escaped; in 8-bit
-// text as the wrapper gives the serialised text back. False for what such a
-// tag cannot hold: namespaces, or (unless `own_content`) content of the
-// element's own.
+// An element's start tag as the serialiser writes it (see svg_written_tag).
+// False for what such a tag cannot hold: namespaces, or (unless
+// `own_content`) content of the element's own.
 bool written_tag(const XERCES_CPP_NAMESPACE::DOMElement& element, bool own_content, markup_written_tag& tag) {
   using namespace XERCES_CPP_NAMESPACE;
   if (element.getNamespaceURI() != nullptr) return false;
   if (!own_content && element.getFirstChild() != nullptr) return false;
-  std::u16string text = u"<";
-  text += element.getNodeName();
-  const DOMNamedNodeMap* attributes = element.getAttributes();
-  for (XMLSize_t i = 0; attributes && i < attributes->getLength(); ++i) {
-    const auto* a = static_cast<const DOMAttr*>(attributes->item(i));
+  std::vector<std::pair<std::u16string, std::u16string>> attributes;
+  const DOMNamedNodeMap* map = element.getAttributes();
+  for (XMLSize_t i = 0; map && i < map->getLength(); ++i) {
+    const auto* a = static_cast<const DOMAttr*>(map->item(i));
     if (a->getNamespaceURI() != nullptr) return false;
     if (!a->getSpecified()) continue;
-    text += u' ';
-    text += a->getNodeName();
-    text += u"=\"";
-    for (const XMLCh* v = a->getNodeValue(); v && *v; ++v) {
-      if (const char* e = markup_escape(*v, markup_escapes::attribute)) {
-        while (*e) text += static_cast<char16_t>(*e++);
-      } else {
-        text += *v;
-      }
-    }
-    text += u'"';
+    const XMLCh* value = a->getNodeValue();
+    attributes.emplace_back(a->getNodeName(), value ? value : u"");
   }
-  tag.open = xml_local_text(text);
-  tag.name = xml_local_text(std::u16string_view(element.getNodeName()));
+  svg_written_tag(element.getNodeName(), attributes, tag);
   return true;
 }
 
-std::unique_ptr<parsed_svg_font> parse(std::string_view text) {
+}  // namespace
+
+std::unique_ptr<parsed_svg_font> parse_svg_font_xml(std::string_view text) {
   using namespace XERCES_CPP_NAMESPACE;
   CMlXMLDocument document;
   if (!document.CreateByXML(std::string(text))) return nullptr;
@@ -83,10 +50,18 @@ std::unique_ptr<parsed_svg_font> parse(std::string_view text) {
     svg_font_child child;
     if (!written_tag(*static_cast<const DOMElement*>(c.GetDOMNode()), false, child.tag)) return nullptr;
     child.glyph = c.GetNodeName() == "glyph";
-    if (child.glyph) child.code = glyph_code(c);
+    if (child.glyph) child.code = svg_glyph_code(c.GetAttribute("unicode"), c.GetAttributeChar("unicode"));
     font->children.push_back(std::move(child));
   }
   return font;
+}
+
+namespace {
+
+// The plain form our font generator writes is read directly; any other text by the parser.
+std::unique_ptr<parsed_svg_font> parse(std::string_view text) {
+  if (auto font = scan_plain_svg_font(text)) return font;
+  return parse_svg_font_xml(text);
 }
 
 // Keyed by the resource text: keys that share a resource share its parse.

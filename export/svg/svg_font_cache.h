@@ -5,6 +5,7 @@
 // it stands for. Every export copies its subsets from these.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ const parsed_svg_font* find_parsed_svg_font(const std::string& key);
 // by the text's address (a text that does not give a font is kept as null); the
 // text must outlive the thread's use of it.
 const parsed_svg_font* parsed_svg_font_of_text(std::string_view text);
+
+// The XML parser's reading of a font text (what the plain form's direct
+// reading must match).
+std::unique_ptr<parsed_svg_font> parse_svg_font_xml(std::string_view text);
 
 // How many font texts this thread has parsed, and forgetting them (tests).
 std::size_t svg_font_parse_count();

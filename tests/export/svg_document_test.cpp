@@ -21,6 +21,7 @@
 #include "export/svg/svg_file.h"
 #include "export/svg/svg_font_cache.h"
 #include "export/svg/svg_font_resources.h"
+#include "export/svg/svg_font_scan.h"
 #include "export/svg/svg_writer.h"
 #include "platform/codepage.h"
 #include "platform/dc/cairo_dc.h"
@@ -163,6 +164,68 @@ TEST_F(svg_document, AFontTextIsParsedOnceAndOnlyAWellFormedOneGivesAFont) {
   EXPECT_EQ(parsed_svg_font_of_text(good), font);
   EXPECT_EQ(svg_font_parse_count(), 4u);
   forget_parsed_svg_fonts();
+}
+
+void expect_same_font(const parsed_svg_font& a, const parsed_svg_font& b, const std::string& what) {
+  EXPECT_EQ(a.root.name, b.root.name) << what;
+  EXPECT_EQ(a.root.open, b.root.open) << what;
+  ASSERT_EQ(a.children.size(), b.children.size()) << what;
+  for (size_t i = 0; i < a.children.size(); ++i) {
+    EXPECT_EQ(a.children[i].tag.name, b.children[i].tag.name) << what << " " << i;
+    EXPECT_EQ(a.children[i].tag.open, b.children[i].tag.open) << what << " " << i;
+    EXPECT_EQ(a.children[i].glyph, b.children[i].glyph) << what << " " << i;
+    EXPECT_EQ(a.children[i].code, b.children[i].code) << what << " " << i;
+  }
+}
+
+// Every font the program carries is read directly, to what the XML parser
+// reads from it.
+TEST_F(svg_document, EveryCarriedFontIsReadDirectlyAsTheParserReadsIt) {
+  ASSERT_GT(svg_font_resource_count, 0u);
+  for (size_t i = 0; i < svg_font_resource_count; ++i) {
+    const std::string_view text(svg_font_resources[i].text, svg_font_resources[i].size);
+    const std::unique_ptr<parsed_svg_font> direct = scan_plain_svg_font(text);
+    const std::unique_ptr<parsed_svg_font> parsed = parse_svg_font_xml(text);
+    ASSERT_NE(direct, nullptr) << svg_font_resources[i].key;
+    ASSERT_NE(parsed, nullptr) << svg_font_resources[i].key;
+    expect_same_font(*direct, *parsed, svg_font_resources[i].key);
+  }
+}
+
+// Texts in the plain form with what attribute normalisation changes, read
+// as the parser reads them; texts in any other form are left to the parser.
+TEST_F(svg_document, APlainFontTextIsReadAsTheParserReadsItAndNoOtherIs) {
+  const char* plain[] = {
+      "<font id=\"F\" horiz-adv-x=\"5\" ><glyph unicode=\"a\" d=\"M0 0\r\nL1\t1\nz\rz\"/>\n</font>\n",
+      "<font b='1' a=\"2\"><glyph unicode=\"&#x22;\" x=\"&lt;&gt;&amp;&quot;&apos;&#65;&#xA;&#x9;\" /></font >",
+      "  <font><missing-glyph /><glyph unicode=\"&#x2211;\"/><glyph unicode=\"&amp;#x2211;\"/><glyph/></font>",
+      "<font><glyph unicode=\"&#xa1;\" glyph-name=\"x.y_z\"/><glyph unicode=\"&#x2062;\"/></font>",
+  };
+  for (const char* text : plain) {
+    const std::unique_ptr<parsed_svg_font> direct = scan_plain_svg_font(text);
+    const std::unique_ptr<parsed_svg_font> parsed = parse_svg_font_xml(text);
+    ASSERT_NE(direct, nullptr) << text;
+    ASSERT_NE(parsed, nullptr) << text;
+    expect_same_font(*direct, *parsed, text);
+  }
+  const char* other[] = {
+      "<?xml version=\"1.0\"?><font><glyph unicode=\"a\"/></font>",
+      "<font><!-- c --><glyph unicode=\"a\"/></font>",
+      "<font>text<glyph unicode=\"a\"/></font>",
+      "<font><glyph unicode=\"a\">x</glyph></font>",
+      "<font xmlns=\"urn:f\"><glyph/></font>",
+      "<font><q:glyph/></font>",
+      "<font><glyph a=\"1\" a=\"2\"/></font>",
+      "<font><glyph a=\"1\"b=\"2\"/></font>",
+      "<font><glyph a=\"&nbsp;\"/></font>",
+      "<font><glyph a=\"&#x0;\"/></font>",
+      "<font><glyph a=\"\xc3\xa9\"/></font>",
+      "<font><glyph/></fonts>",
+      "<font><glyph/></font><x/>",
+      "<font/>",
+      "<font><glyph a=\"1/></font>",
+  };
+  for (const char* text : other) EXPECT_EQ(scan_plain_svg_font(text), nullptr) << text;
 }
 
 TEST_F(svg_document, NumbersHaveSixDigitsAndNoExponent) {
