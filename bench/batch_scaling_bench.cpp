@@ -5,10 +5,11 @@
 // column is equations per second. The row /workers:1 converts one file after
 // another in this process; /workers:N hands the files to N worker processes
 // (N = the cores this process may run on, or VQ_BENCH_WORKERS), and /workers:0
-// lets the run choose its workers as the batch dialog's run does; /kept:1
-// keeps the workers from one run for the next. Pin the runs
-// to compare them fairly, e.g.
-//   taskset -c 0 vq_bench --benchmark_filter='BatchScaling.*/workers:1$'
+// lets the run choose its workers as the batch dialog's run does. Rows
+// /kept:0 start their workers in the run; rows /kept:1 take them from the run
+// before, as the editor's second Convert run does. Pin the runs to compare
+// them fairly, e.g.
+//   taskset -c 0 vq_bench --benchmark_filter='BatchScaling.*/workers:1/'
 //   taskset -c 0-7 vq_bench --benchmark_filter='BatchScaling.*/workers:[^1]'
 // The planning of a run (names, counters, which files may convert side by
 // side) is measured alone for 250 to 16,000 files.
