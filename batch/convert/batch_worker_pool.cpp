@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 
@@ -64,6 +65,10 @@ size_t batch_worker_pool::ready_workers() {
     return true;
   });
   return idle_.size();
+}
+
+size_t batch_worker_pool::idle_in_slots(size_t slots) const {
+  return static_cast<size_t>(std::count_if(idle_.begin(), idle_.end(), [&](const kept_worker& w) { return w.slot < slots; }));
 }
 
 batch_worker_pool::kept_worker batch_worker_pool::take(size_t slot) {

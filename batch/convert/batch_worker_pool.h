@@ -87,6 +87,8 @@ class batch_worker_pool {
   };
 
   file_claims& claims() { return claims_; }
+  // Waiting workers of the first `slots` slots: those a run of that many workers takes.
+  size_t idle_in_slots(size_t slots) const;
   // The waiting worker of `slot`, taken out of the pool; pid -1 when there is
   // none or it has died.
   kept_worker take(size_t slot);

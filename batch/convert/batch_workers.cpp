@@ -199,7 +199,7 @@ class batch_workers {
     const fs::path folder = fs::path(engine_.s_.output_folder + "x").parent_path();
     if (engine_.swept_folders_.insert(folder).second) vq::platform::remove_stale_temp_files(folder);
     pool_.ready_workers();  // lets workers of another state go
-    if (pool_.idle_workers() < static_cast<size_t>(workers_)) {
+    if (pool_.idle_in_slots(static_cast<size_t>(workers_)) < static_cast<size_t>(workers_)) {
       // The first file converts here, before a new worker starts: what it
       // makes ready once per process (the compiled stylesheet, the parser,
       // the fonts) every new worker then starts with instead of making it again.
