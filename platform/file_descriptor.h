@@ -30,6 +30,10 @@ class unique_fd {
 // any error.
 bool write_all(int fd, std::string_view bytes);
 
+// As write_all, on a socket: a peer that has gone makes it false rather than
+// raise the signal that would end this process.
+bool send_all(int fd, std::string_view bytes);
+
 // Reads exactly `size` bytes, going on after short reads and interrupted calls;
 // false at the end of the input or on any error.
 bool read_exact(int fd, void* into, std::size_t size);

@@ -47,7 +47,7 @@ batch_worker_pool::batch_worker_pool(size_t max_workers) : claims_(max_workers) 
 batch_worker_pool::~batch_worker_pool() { clear(); }
 
 void batch_worker_pool::clear() {
-  for (kept_worker& w : idle_) stop(w);
+  for (kept_worker& w : idle_) end_worker(w.pid, w.fd);
   idle_.clear();
 }
 
@@ -60,8 +60,8 @@ size_t batch_worker_pool::ready_workers() {
   // Workers that ended while they waited (they wait a few minutes at most).
   std::erase_if(idle_, [](kept_worker& w) {
     if (::waitpid(w.pid, nullptr, WNOHANG) != w.pid) return false;
-    w.pid = -1;
-    stop(w);
+    w.pid = -1;  // reaped already
+    end_worker(w.pid, w.fd);
     return true;
   });
   return idle_.size();
@@ -80,7 +80,7 @@ batch_worker_pool::kept_worker batch_worker_pool::take(size_t slot) {
     // been closed by a worker that ended.
     pollfd p{w.fd, POLLIN, 0};
     if (::poll(&p, 1, 0) != 0) {
-      stop(w);
+      end_worker(w.pid, w.fd);
       return {};
     }
     return w;
@@ -94,11 +94,11 @@ void batch_worker_pool::close_in_child() const {
   for (const kept_worker& w : idle_) ::close(w.fd);
 }
 
-void batch_worker_pool::stop(kept_worker& w) {
-  if (w.fd >= 0) ::close(w.fd);  // the worker reads the end of its socket, and leaves
-  w.fd = -1;
+void batch_worker_pool::end_worker(pid_t& pid, int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
   int status = 0;
-  while (w.pid > 0 && ::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+  while (pid > 0 && ::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  w.pid = -1;
+  pid = -1;
 }

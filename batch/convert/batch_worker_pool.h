@@ -98,7 +98,10 @@ class batch_worker_pool {
   // so that only the run holds them and a worker sees its socket close.
   void close_in_child() const;
 
-  static void stop(kept_worker& w);
+  // Closes the run's end of a worker's socket, which ends the worker (a
+  // waiting one reads the end, one still converting cannot report), and waits
+  // for it; both become -1.
+  static void end_worker(pid_t& pid, int& fd);
 
   file_claims claims_;
   std::vector<kept_worker> idle_;

@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <sched.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,18 +141,6 @@ class worker_notifier final : public vq::platform::notifier {
   worker_link& link_;
 };
 
-// Sends all of `bytes` to a worker; false when the worker is gone (without
-// the signal a write to a closed socket raises, which would end the run).
-bool send_to_worker(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 // The first line of a question: which question it is, whatever it names after.
 std::string_view question_kind(std::string_view text) { return text.substr(0, text.find('\n')); }
 
@@ -270,11 +257,11 @@ class batch_workers {
       const batch_worker_pool::kept_worker kept = pool_.take(slot);
       w.pid = kept.pid;
       w.fd = kept.fd;
-      if (w.pid > 0 && !send_to_worker(w.fd, run_message)) stop(w);  // it ended while it waited
+      if (w.pid > 0 && !vq::platform::send_all(w.fd, run_message)) stop(w);  // it ended while it waited
       if (w.pid <= 0) {
         if (!start(w)) break;
         forked = true;
-        if (!send_to_worker(w.fd, run_message)) {
+        if (!vq::platform::send_all(w.fd, run_message)) {
           stop(w);
           continue;  // gone before it took a file: the next wait starts another
         }
@@ -303,7 +290,7 @@ class batch_workers {
   }
 
   static bool send_word(const worker& w, uint32_t word) {
-    return ::send(w.fd, &word, sizeof word, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof word);
+    return vq::platform::send_all(w.fd, std::string_view(reinterpret_cast<const char*>(&word), sizeof word));
   }
 
   bool start(worker& w) {
@@ -514,14 +501,7 @@ class batch_workers {
     }
   }
 
-  void stop(worker& w) {
-    if (w.fd >= 0) ::close(w.fd);  // a worker still converting cannot report, and leaves
-    w.fd = -1;
-    int status = 0;
-    while (w.pid > 0 && ::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    w.pid = -1;
-  }
+  static void stop(worker& w) { batch_worker_pool::end_worker(w.pid, w.fd); }
 
   CBatchConverter& engine_;
   const std::vector<std::string>& files_;

@@ -13,6 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/file_descriptor.h"
 #include "platform/paths.h"
 
 namespace {
@@ -164,14 +165,7 @@ bool single_instance_channel::send(std::string_view message, std::chrono::millis
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  std::size_t sent = 0;
-  while (ok && sent < message.size()) {
-    const ssize_t n = ::send(fd, message.data() + sent, message.size() - sent, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) sent += static_cast<std::size_t>(n);
-  }
+  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && vq::platform::send_all(fd, message);
   if (ok) ::shutdown(fd, SHUT_WR);
   std::string reply;
   char buf[16];
