@@ -2,13 +2,13 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <map>
 #include <mutex>
 #include <tuple>
 
 #include "platform/file_bytes.h"
+#include "platform/file_descriptor.h"
 
 namespace vq::platform {
 
@@ -35,13 +35,10 @@ struct mapped {
 font_file_map::~font_file_map() { ::munmap(const_cast<unsigned char*>(data_), size_); }
 
 std::shared_ptr<const font_file_map> map_font_file(const std::string& path) {
-  const int fd = open_regular_file_descriptor(path);
-  if (fd < 0) return nullptr;
+  const unique_fd fd(open_regular_file_descriptor(path));
+  if (!fd.valid()) return nullptr;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
-    ::close(fd);
-    return nullptr;
-  }
+  if (::fstat(fd.get(), &st) != 0 || st.st_size <= 0) return nullptr;
   const file_identity identity{st.st_dev, st.st_ino, st.st_size,
                                std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
   static std::mutex lock;
@@ -49,13 +46,9 @@ std::shared_ptr<const font_file_map> map_font_file(const std::string& path) {
   const std::lock_guard<std::mutex> hold(lock);
   mapped& entry = maps[path];
   if (entry.identity == identity) {
-    if (auto shared = entry.map.lock()) {
-      ::close(fd);
-      return shared;
-    }
+    if (auto shared = entry.map.lock()) return shared;
   }
-  void* at = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-  ::close(fd);
+  void* at = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
   if (at == MAP_FAILED) return nullptr;
   auto shared = std::make_shared<const font_file_map>(static_cast<const unsigned char*>(at),
                                                       static_cast<std::size_t>(st.st_size));
