@@ -6,6 +6,7 @@
 
 #include "convert/tree/xml/xml_text.h"
 #include "core/services/code_page.h"
+#include "core/services/text_helpers.h"
 
 namespace {
 
@@ -25,11 +26,9 @@ bool is_name_char(char c) {
          c == '.';
 }
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+bool is_digit(char c, bool hex) {
+  const auto byte = static_cast<unsigned char>(c);
+  return hex ? std::isxdigit(byte) != 0 : std::isdigit(byte) != 0;
 }
 
 // Reads the plain form left to right; every step fails on anything else
@@ -128,9 +127,8 @@ class plain_reader {
     uint32_t code = 0;
     size_t digits = 0;
     for (; at_ < text_.size() && text_[at_] != ';'; ++at_, ++digits) {
-      const int d = hex ? hex_digit(text_[at_]) : (text_[at_] >= '0' && text_[at_] <= '9' ? text_[at_] - '0' : -1);
-      if (d < 0 || digits >= 6) return false;
-      code = code * (hex ? 16 : 10) + static_cast<uint32_t>(d);
+      if (!is_digit(text_[at_], hex) || digits >= 6) return false;
+      code = code * (hex ? 16 : 10) + static_cast<uint32_t>(hex_digit_value(text_[at_]));
     }
     if (digits == 0 || !take(';')) return false;
     // Characters XML allows within one UTF-16 unit; the rest is left to the parser.
@@ -157,11 +155,8 @@ int32_t svg_glyph_code(const std::string& value, char16_t first_unit) {
   if (value.size() == 1) return unicode_to_cp1252(first_unit);
   if (value.size() > 3 && value.compare(0, 3, "&#x") == 0) {
     uint32_t n = 0;
-    for (size_t i = 3; i < value.size(); ++i) {
-      const int d = hex_digit(value[i]);
-      if (d < 0) break;
-      n = (n << 4 | static_cast<uint32_t>(d)) & 0xFFFFF;
-    }
+    for (size_t i = 3; i < value.size() && is_digit(value[i], true); ++i)
+      n = (n << 4 | static_cast<uint32_t>(hex_digit_value(value[i]))) & 0xFFFFF;
     // A reference names a Unicode character: back to the text's code.
     return unicode_to_cp1252(static_cast<uint16_t>(n & 0xFFFF));
   }
