@@ -18,6 +18,7 @@
 #include "app/CVelmorantView.h"
 #include "app/command_ids.h"
 #include "app/dialogs/batch/convert_command.h"
+#include "app/dialogs/batch/kept_batch_workers.h"
 #include "app/dialogs/dialog_services.h"
 #include "app/dialogs/tips/tips_dialog.h"
 #include "app/core/dialogs/tips_reader.h"
@@ -26,7 +27,6 @@
 #include "app/core/io/open_dispatch.h"
 #include "app/core/io/open_filters.h"
 #include "app/file_filters.h"
-#include "batch/convert/batch_worker_pool.h"
 #include "core/services/user_settings.h"
 #include "app/shell_service.h"
 #include "app/string_table.h"
@@ -127,8 +127,8 @@ void CVelmorantApp::bind_commands() {
     on_command(*this, id, [this, id] { open_web_page(id); });
   }
   on_command(*this, cmd::convert, [this] {
-    if (!batch_workers_) batch_workers_ = std::make_unique<batch_worker_pool>();
-    run_convert_command(frame_, {}, batch_workers_.get());
+    run_convert_command(frame_, {}, &batch_workers().pool());
+    batch_workers().watch();
   });
   on_update(*this, cmd::convert, [this](wxUpdateUIEvent& e) { e.Enable(!launch_.ole_launch()); });
 }
@@ -230,6 +230,11 @@ int CVelmorantApp::OnExit() {
   instance_.reset();
   delete wxDocManager::GetDocumentManager();
   return wxApp::OnExit();
+}
+
+kept_batch_workers& CVelmorantApp::batch_workers() {
+  if (!batch_workers_) batch_workers_ = std::make_unique<kept_batch_workers>();
+  return *batch_workers_;
 }
 
 wxDocument* CVelmorantApp::OnFileNew() { return manager_ ? manager_->new_document() : nullptr; }

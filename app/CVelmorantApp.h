@@ -15,7 +15,7 @@
 #include "app/launch_options.h"
 
 class CChildFrame;
-class batch_worker_pool;
+class kept_batch_workers;
 class CMainFrame;
 class CMyDocManager;
 class CVelmorantView;
@@ -45,6 +45,8 @@ class CVelmorantApp : public wxApp {
   // The update check on a worker thread; its message comes back on the UI thread.
   void CheckForUpdate(bool automatic);
   bool update_check_running() const { return update_running_; }
+  // The workers kept between Convert runs, made at the first.
+  kept_batch_workers& batch_workers();
 
   // Shows the tip of the day once the main window is up (a normal start, not
   // launched by a container, while "StartUp" is 0); the dialog by default.
@@ -71,7 +73,7 @@ class CVelmorantApp : public wxApp {
   std::thread update_thread_;
   bool update_running_ = false;
   // Batch conversion workers kept from one Convert run for the next.
-  std::unique_ptr<batch_worker_pool> batch_workers_;
+  std::unique_ptr<kept_batch_workers> batch_workers_;
 };
 
 wxDECLARE_APP(CVelmorantApp);

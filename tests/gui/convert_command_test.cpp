@@ -3,14 +3,23 @@
 // the dialog, and the choices go back into the options.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include <wx/radiobut.h>
 #include <wx/toplevel.h>
 
 #include "app/CMainFrame.h"
+#include "app/CVelmorantApp.h"
 #include "app/command_ids.h"
 #include "app/dialogs/batch/CConvertFileDialog.h"
+#include "app/dialogs/batch/kept_batch_workers.h"
+#include "batch/convert/batch_workers.h"
 #include "app/wx_commands.h"
 #include "core/services/import_export_options.h"
 #include "tests/gui/gui_app.h"
@@ -72,6 +81,66 @@ TEST(ConvertCommand, TheMenuCommandRunsTheBatchDialog) {
   EXPECT_EQ(o.ConvertFileSaveAsType, 1);
   EXPECT_EQ(o.ConvertFileNextNumber, 6);
   EXPECT_EQ(o.ConvertFileMacroFormat, "{DOCNAME}-{#}");
+}
+
+// The processes this thread started that the system still holds, ended or not.
+std::set<pid_t> child_processes() {
+  std::ifstream in("/proc/self/task/" + std::to_string(::gettid()) + "/children");
+  std::set<pid_t> pids;
+  for (pid_t pid = 0; in >> pid;) pids.insert(pid);
+  return pids;
+}
+
+// The workers a Convert run leaves waiting for the next end by themselves
+// after a while; the editor then collects them, so that no zombie process of
+// its own stays behind until its next run or its exit.
+TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
+  if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: no workers";
+  const fs::path folder = sandbox_dir() / "convert-kept-workers";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (size_t i = 0; i < 2 * k_files_per_worker; ++i)
+    fs::copy_file(startup_file(), folder / ("e" + std::to_string(i) + ".vqf"));
+  import_export_options& o = get_import_export_options();
+  o.ConvertFileSaveAsType = 0;
+  o.ConvertFileMacroFormat = "{DOCNAME}-out";
+  o.ConvertFileSaveLog = 0;
+  notes().clear();
+  const std::set<pid_t> before = child_processes();
+  frame().CallAfter([&] {
+    CConvertFileDialog* dialog = open_convert_dialog();
+    if (!dialog) return;
+    dialog->choose_folder(folder.string());
+    dialog->choose_type(1);  // Velmorant files
+    dialog->select_all_files();
+    dialog->choose_save_as(0);  // Same Format
+    auto* new_name = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByLabel("Save as New file name", dialog));
+    ASSERT_NE(new_name, nullptr);
+    new_name->SetValue(true);
+    EXPECT_TRUE(dialog->convert());
+  });
+  ASSERT_TRUE(send_command(&frame(), cmd::convert));
+  pump();
+  ASSERT_FALSE(notes().entries().empty());
+  EXPECT_EQ(notes().entries().back().text, "500 of 500 files converted");
+  std::set<pid_t> workers;
+  for (pid_t pid : child_processes())
+    if (!before.contains(pid)) workers.insert(pid);
+  ASSERT_GE(workers.size(), 2u);
+  kept_batch_workers& kept = app().batch_workers();
+  EXPECT_TRUE(kept.watching());
+  // The workers end as if their wait were over.
+  kept.check_every(std::chrono::milliseconds(10));
+  for (pid_t pid : workers) ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  const auto collected = [&] {
+    const std::set<pid_t> now = child_processes();
+    for (pid_t pid : workers)
+      if (now.contains(pid)) return false;
+    return true;
+  };
+  EXPECT_TRUE(pump_until(collected, std::chrono::seconds(10))) << "an ended worker was left behind";
+  EXPECT_FALSE(kept.watching());
+  kept.check_every(std::chrono::minutes(1));
 }
 
 }  // namespace
