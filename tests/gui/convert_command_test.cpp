@@ -37,6 +37,19 @@ CConvertFileDialog* open_convert_dialog() {
   return nullptr;
 }
 
+// Chooses every Velmorant file of `folder`, the target at `save_as` and new
+// file names, and converts.
+void convert_to_new_names(CConvertFileDialog* dialog, const fs::path& folder, int save_as) {
+  dialog->choose_folder(folder.string());
+  dialog->choose_type(1);  // Velmorant files
+  dialog->select_all_files();
+  dialog->choose_save_as(save_as);
+  auto* new_name = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByLabel("Save as New file name", dialog));
+  ASSERT_NE(new_name, nullptr);
+  new_name->SetValue(true);
+  EXPECT_TRUE(dialog->convert());
+}
+
 TEST(ConvertCommand, TheMenuCommandRunsTheBatchDialog) {
   const fs::path folder = sandbox_dir() / "convert-command";
   fs::remove_all(folder);
@@ -59,14 +72,7 @@ TEST(ConvertCommand, TheMenuCommandRunsTheBatchDialog) {
     EXPECT_EQ(dialog->choices().name_template, "{DOCNAME}-{#}");
     EXPECT_EQ(dialog->choices().counter, 5);
     targets = dialog->save_as_texts();
-    dialog->choose_folder(folder.string());
-    dialog->choose_type(1);  // Velmorant files
-    dialog->select_all_files();
-    dialog->choose_save_as(8);  // PNG
-    auto* new_name = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByLabel("Save as New file name", dialog));
-    ASSERT_NE(new_name, nullptr);
-    new_name->SetValue(true);
-    EXPECT_TRUE(dialog->convert());
+    convert_to_new_names(dialog, folder, 8);  // PNG
   });
   ASSERT_TRUE(send_command(&frame(), cmd::convert));
   pump();
@@ -110,14 +116,7 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
   frame().CallAfter([&] {
     CConvertFileDialog* dialog = open_convert_dialog();
     if (!dialog) return;
-    dialog->choose_folder(folder.string());
-    dialog->choose_type(1);  // Velmorant files
-    dialog->select_all_files();
-    dialog->choose_save_as(0);  // Same Format
-    auto* new_name = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByLabel("Save as New file name", dialog));
-    ASSERT_NE(new_name, nullptr);
-    new_name->SetValue(true);
-    EXPECT_TRUE(dialog->convert());
+    convert_to_new_names(dialog, folder, 0);  // Same Format
   });
   ASSERT_TRUE(send_command(&frame(), cmd::convert));
   pump();
