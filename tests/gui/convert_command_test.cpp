@@ -19,6 +19,7 @@
 #include "app/command_ids.h"
 #include "app/dialogs/batch/CConvertFileDialog.h"
 #include "app/dialogs/batch/kept_batch_workers.h"
+#include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
 #include "app/wx_commands.h"
 #include "core/services/import_export_options.h"
@@ -112,6 +113,8 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
   o.ConvertFileMacroFormat = "{DOCNAME}-out";
   o.ConvertFileSaveLog = 0;
   notes().clear();
+  kept_batch_workers& kept = app().batch_workers();
+  kept.pool().clear();  // workers an earlier test kept are not this run's
   const std::set<pid_t> before = child_processes();
   frame().CallAfter([&] {
     CConvertFileDialog* dialog = open_convert_dialog();
@@ -126,7 +129,6 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
   for (pid_t pid : child_processes())
     if (!before.contains(pid)) workers.insert(pid);
   ASSERT_GE(workers.size(), 2u);
-  kept_batch_workers& kept = app().batch_workers();
   EXPECT_TRUE(kept.watching());
   // The workers end as if their wait were over.
   kept.check_every(std::chrono::milliseconds(10));
