@@ -36,8 +36,22 @@ struct batch_worker_pool::process_state {
   user_settings settings;
 
   static process_state now() {
-    return {&vq::platform::get_profile(), vq::platform::profile_write_count(), get_import_export_options(),
+    return {&vq::platform::get_profile(), vq::platform::profile_write_count(), options_read_by_conversions(),
             get_user_settings()};
+  }
+
+  // The options but the Convert dialog's choices, which it keeps there for its
+  // next opening and which no conversion reads (a run sends its own to its
+  // workers): their change after a run (the counter after every run that
+  // numbers its outputs) does not let the workers go.
+  static import_export_options options_read_by_conversions() {
+    import_export_options o = get_import_export_options();
+    const import_export_options defaults;
+    o.ConvertFileSaveAsType = defaults.ConvertFileSaveAsType;
+    o.ConvertFileMacroFormat = defaults.ConvertFileMacroFormat;
+    o.ConvertFileNextNumber = defaults.ConvertFileNextNumber;
+    o.ConvertFileSaveLog = defaults.ConvertFileSaveLog;
+    return o;
   }
   friend bool operator==(const process_state&, const process_state&) = default;
 };

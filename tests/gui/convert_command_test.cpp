@@ -144,4 +144,47 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
   kept.check_every(std::chrono::minutes(1));
 }
 
+// The workers of one Convert run convert the next, though the run changed the
+// dialog's choices kept in the options (the counter moves on by a file each
+// time the outputs are numbered).
+TEST(ConvertCommand, TheNextRunConvertsOnTheWorkersOfTheLast) {
+  if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: no workers";
+  const fs::path folder = sandbox_dir() / "convert-next-run";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (size_t i = 0; i < 2 * k_files_per_worker; ++i)
+    fs::copy_file(startup_file(), folder / ("e" + std::to_string(i) + ".vqf"));
+  import_export_options& o = get_import_export_options();
+  o.ConvertFileSaveAsType = 0;
+  o.ConvertFileMacroFormat = "{DOCNAME}-{#}";
+  o.ConvertFileNextNumber = 1;
+  o.ConvertFileSaveLog = 0;
+  kept_batch_workers& kept = app().batch_workers();
+  kept.pool().clear();
+  const auto run = [&](const fs::path& source) {
+    notes().clear();
+    frame().CallAfter([&] {
+      if (CConvertFileDialog* dialog = open_convert_dialog()) convert_to_new_names(dialog, source, 0);
+    });
+    ASSERT_TRUE(send_command(&frame(), cmd::convert));
+    pump();
+    ASSERT_FALSE(notes().entries().empty());
+  };
+  run(folder);
+  EXPECT_EQ(notes().entries().back().text, "500 of 500 files converted");
+  EXPECT_EQ(o.ConvertFileNextNumber, 501);
+  const int32_t started = kept.pool().workers_started();
+  ASSERT_GE(kept.pool().idle_workers(), 2u);
+  // A second folder of 500: the run's own choice is the waiting workers.
+  const fs::path second = sandbox_dir() / "convert-next-run-2";
+  fs::remove_all(second);
+  fs::create_directories(second);
+  for (size_t i = 0; i < 2 * k_files_per_worker; ++i)
+    fs::copy_file(startup_file(), second / ("f" + std::to_string(i) + ".vqf"));
+  run(second);
+  EXPECT_EQ(notes().entries().back().text, "500 of 500 files converted");
+  EXPECT_TRUE(fs::exists(second / "f0-501.vqf"));
+  EXPECT_EQ(kept.pool().workers_started(), started) << "the second run started workers of its own";
+}
+
 }  // namespace
