@@ -98,20 +98,24 @@ std::set<pid_t> child_processes() {
   return pids;
 }
 
+// A fresh folder of the sandbox holding enough copies of the startup
+// equation for a run with workers, named `prefix` + their number.
+fs::path folder_for_workers(const std::string& name, const std::string& prefix) {
+  const fs::path folder = sandbox_dir() / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (size_t i = 0; i < 2 * k_files_per_worker; ++i)
+    fs::copy_file(startup_file(), folder / (prefix + std::to_string(i) + ".vqf"));
+  return folder;
+}
+
 // The workers a Convert run leaves waiting for the next end by themselves
 // after a while; the editor then collects them, so that no zombie process of
 // its own stays behind until its next run or its exit.
 TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
   if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: no workers";
-  const fs::path folder = sandbox_dir() / "convert-kept-workers";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  for (size_t i = 0; i < 2 * k_files_per_worker; ++i)
-    fs::copy_file(startup_file(), folder / ("e" + std::to_string(i) + ".vqf"));
-  import_export_options& o = get_import_export_options();
-  o.ConvertFileSaveAsType = 0;
-  o.ConvertFileMacroFormat = "{DOCNAME}-out";
-  o.ConvertFileSaveLog = 0;
+  const fs::path folder = folder_for_workers("convert-kept-workers", "e");
+  get_import_export_options().ConvertFileMacroFormat = "{DOCNAME}-out";
   notes().clear();
   kept_batch_workers& kept = app().batch_workers();
   kept.pool().clear();  // workers an earlier test kept are not this run's
@@ -149,16 +153,10 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
 // time the outputs are numbered).
 TEST(ConvertCommand, TheNextRunConvertsOnTheWorkersOfTheLast) {
   if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: no workers";
-  const fs::path folder = sandbox_dir() / "convert-next-run";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  for (size_t i = 0; i < 2 * k_files_per_worker; ++i)
-    fs::copy_file(startup_file(), folder / ("e" + std::to_string(i) + ".vqf"));
+  const fs::path folder = folder_for_workers("convert-next-run", "e");
   import_export_options& o = get_import_export_options();
-  o.ConvertFileSaveAsType = 0;
   o.ConvertFileMacroFormat = "{DOCNAME}-{#}";
   o.ConvertFileNextNumber = 1;
-  o.ConvertFileSaveLog = 0;
   kept_batch_workers& kept = app().batch_workers();
   kept.pool().clear();
   const auto run = [&](const fs::path& source) {
@@ -176,11 +174,7 @@ TEST(ConvertCommand, TheNextRunConvertsOnTheWorkersOfTheLast) {
   const int32_t started = kept.pool().workers_started();
   ASSERT_GE(kept.pool().idle_workers(), 2u);
   // A second folder of 500: the run's own choice is the waiting workers.
-  const fs::path second = sandbox_dir() / "convert-next-run-2";
-  fs::remove_all(second);
-  fs::create_directories(second);
-  for (size_t i = 0; i < 2 * k_files_per_worker; ++i)
-    fs::copy_file(startup_file(), second / ("f" + std::to_string(i) + ".vqf"));
+  const fs::path second = folder_for_workers("convert-next-run-2", "f");
   run(second);
   EXPECT_EQ(notes().entries().back().text, "500 of 500 files converted");
   EXPECT_TRUE(fs::exists(second / "f0-501.vqf"));
