@@ -178,17 +178,22 @@ void expect_same_font(const parsed_svg_font& a, const parsed_svg_font& b, const 
   }
 }
 
+// `text` is read directly, and to what the XML parser reads from it.
+void expect_read_as_the_parser_reads(std::string_view text, const std::string& what) {
+  const std::unique_ptr<parsed_svg_font> direct = scan_plain_svg_font(text);
+  const std::unique_ptr<parsed_svg_font> parsed = parse_svg_font_xml(text);
+  ASSERT_NE(direct, nullptr) << what;
+  ASSERT_NE(parsed, nullptr) << what;
+  expect_same_font(*direct, *parsed, what);
+}
+
 // Every font the program carries is read directly, to what the XML parser
 // reads from it.
 TEST_F(svg_document, EveryCarriedFontIsReadDirectlyAsTheParserReadsIt) {
   ASSERT_GT(svg_font_resource_count, 0u);
   for (size_t i = 0; i < svg_font_resource_count; ++i) {
     const std::string_view text(svg_font_resources[i].text, svg_font_resources[i].size);
-    const std::unique_ptr<parsed_svg_font> direct = scan_plain_svg_font(text);
-    const std::unique_ptr<parsed_svg_font> parsed = parse_svg_font_xml(text);
-    ASSERT_NE(direct, nullptr) << svg_font_resources[i].key;
-    ASSERT_NE(parsed, nullptr) << svg_font_resources[i].key;
-    expect_same_font(*direct, *parsed, svg_font_resources[i].key);
+    expect_read_as_the_parser_reads(text, svg_font_resources[i].key);
   }
 }
 
@@ -201,13 +206,7 @@ TEST_F(svg_document, APlainFontTextIsReadAsTheParserReadsItAndNoOtherIs) {
       "  <font><missing-glyph /><glyph unicode=\"&#x2211;\"/><glyph unicode=\"&amp;#x2211;\"/><glyph/></font>",
       "<font><glyph unicode=\"&#xa1;\" glyph-name=\"x.y_z\"/><glyph unicode=\"&#x2062;\"/></font>",
   };
-  for (const char* text : plain) {
-    const std::unique_ptr<parsed_svg_font> direct = scan_plain_svg_font(text);
-    const std::unique_ptr<parsed_svg_font> parsed = parse_svg_font_xml(text);
-    ASSERT_NE(direct, nullptr) << text;
-    ASSERT_NE(parsed, nullptr) << text;
-    expect_same_font(*direct, *parsed, text);
-  }
+  for (const char* text : plain) expect_read_as_the_parser_reads(text, text);
   const char* other[] = {
       "<?xml version=\"1.0\"?><font><glyph unicode=\"a\"/></font>",
       "<font><!-- c --><glyph unicode=\"a\"/></font>",
