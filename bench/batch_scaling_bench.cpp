@@ -1,7 +1,8 @@
 // Batch conversion on one worker and on every core, side by side: 1,000 LaTeX
 // files (the real-world corpus's equations, over again under new names) to
-// SVG, and 20 Word documents of the real-world corpus to native files, each
-// run as the batch dialog runs it (log on). Items are equations: the rate
+// SVG, and 20 Word documents of the real-world corpus to native files (also
+// with a long document of 600 equations after them), each run as the batch
+// dialog runs it (log on). Items are equations: the rate
 // column is equations per second. The row /workers:1 converts one file after
 // another in this process; /workers:N hands the files to N worker processes
 // (N = the cores this process may run on, or VQ_BENCH_WORKERS), and /workers:0
@@ -14,6 +15,7 @@
 // The planning of a run (names, counters, which files may convert side by
 // side) is measured alone for 250 to 16,000 files.
 #include <benchmark/benchmark.h>
+#include <zip.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -31,6 +33,7 @@
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
 #include "bench/export_corpus.h"
+#include "import/word/zip_member_reader.h"
 
 namespace {
 
@@ -108,6 +111,44 @@ std::vector<std::string> word_files(size_t count) {
   require_corpus(out.size(), "the Word documents of the real-world corpus");
   out.resize(std::min(out.size(), count));
   return out;
+}
+
+// The first 20 Word documents and a long one after them: the body of the
+// hand-written Office Math document (30 equations) twenty times over, 600
+// equations. Alone it takes longer than all the others together; its
+// equations convert on the cores of the workers that are done before it.
+const std::vector<std::string>& word_files_and_a_long_document() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> out = word_files(20);
+    const fs::path source = fs::path(VQ_SOURCE_DIR) / "tests" / "data" / "realworld" / "word" /
+                            "handwritten-officemath.docx";
+    zip_package package(source.string());
+    std::string document, relationships;
+    if (!package.read("word/document.xml", document) ||
+        !package.read("word/_rels/document.xml.rels", relationships))
+      return std::vector<std::string>();
+    const size_t body = document.find("<w:body>") + 8, end = document.rfind("</w:body>");
+    if (body < 8 || end == std::string::npos || end < body) return std::vector<std::string>();
+    std::string long_body;
+    for (int i = 0; i < 20; ++i) long_body += document.substr(body, end - body);
+    document.replace(body, end - body, long_body);
+    const fs::path path = scratch() / "zz-long-document.docx";
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    if (zip == nullptr) return std::vector<std::string>();
+    for (const auto& [name, bytes] :
+         {std::pair<const char*, const std::string*>{"word/document.xml", &document},
+          {"word/_rels/document.xml.rels", &relationships}}) {
+      zip_fileinfo info{};
+      zipOpenNewFileInZip(zip, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+      zipWriteInFileInZip(zip, bytes->data(), static_cast<unsigned>(bytes->size()));
+      zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+    out.push_back(path.string());
+    return out;
+  }();
+  require_corpus(files.size(), "the long Word document made from the real-world corpus");
+  return files;
 }
 
 int32_t all_workers() {
@@ -219,6 +260,14 @@ void BatchScalingWordToNative(benchmark::State& state) {
   batch_run(state, word_files(20), true, target_native, ".vqf");
 }
 BENCHMARK(BatchScalingWordToNative)
+    ->Apply(scaling_rows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BatchScalingWordWithLongDocument(benchmark::State& state) {
+  batch_run(state, word_files_and_a_long_document(), true, target_native, ".vqf");
+}
+BENCHMARK(BatchScalingWordWithLongDocument)
     ->Apply(scaling_rows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

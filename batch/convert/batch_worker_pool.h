@@ -18,9 +18,11 @@
 #include <vector>
 
 // What the run and its workers share, in memory that stays shared after fork:
-// the index of the next file nobody has taken, and the file each worker took
-// last. A worker takes its next file itself, without asking the run and
-// waiting for its answer; the run reads which file a worker that died had.
+// the index of the next file nobody has taken, the file each worker took
+// last, and the cores of workers left without a file. A worker takes its next
+// file itself, without asking the run and waiting for its answer; the run
+// reads which file a worker that died had. A worker that finds no file left
+// lends its core to the workers still converting (lent_cores.h).
 class file_claims {
  public:
   explicit file_claims(size_t workers);
@@ -30,7 +32,11 @@ class file_claims {
 
   bool ready() const { return board_ != nullptr; }
   size_t slots() const { return slots_; }
-  void start_at(uint32_t first) { board_->next.store(first); }
+  // A new run: its first file is `first`, and no core is lent yet.
+  void start_at(uint32_t first) {
+    board_->spare_cores.store(0);
+    board_->next.store(first);
+  }
   // The next file for worker `slot`; false when every file is taken.
   bool take(size_t slot, uint32_t files, uint32_t& index) {
     index = board_->next.fetch_add(1);
@@ -44,13 +50,16 @@ class file_claims {
   uint32_t next() const { return board_->next.load(); }
   // The file worker `slot` took last; k_none before its first.
   uint32_t taken(size_t slot) const { return taken_[slot].load(); }
+  // The count of cores lent in this run, less those borrowed now.
+  std::atomic<int32_t>& spare_cores() { return board_->spare_cores; }
   static constexpr uint32_t k_none = 0xFFFFFFFFu;
 
  private:
   struct board {
     std::atomic<uint32_t> next{0};
+    std::atomic<int32_t> spare_cores{0};
   };
-  static_assert(std::atomic<uint32_t>::is_always_lock_free);
+  static_assert(std::atomic<uint32_t>::is_always_lock_free && std::atomic<int32_t>::is_always_lock_free);
   size_t slots_;
   size_t size_;
   board* board_ = nullptr;

@@ -23,6 +23,7 @@
 #include "batch/convert/batch_worker_channel.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "core/services/run_state.h"
+#include "import/word/lent_cores.h"
 #include "import/word/omml_converter.h"
 #include "platform/file_bytes.h"
 #include "platform/file_descriptor.h"
@@ -303,12 +304,16 @@ class batch_workers {
       return false;
     }
     if (pid == 0) {
+      // The cores of the run, where the threads run that this worker borrows.
+      cpu_set_t run_cores;
+      CPU_ZERO(&run_cores);
+      ::sched_getaffinity(0, sizeof run_cores, &run_cores);
       pin_to_core(w.slot);
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
       pool_.close_in_child();
       vq::platform::copy_heap_regions(heap_);
-      serve(ends[1], w.slot, claims_);
+      serve(ends[1], w.slot, claims_, run_cores);
     }
     ::close(ends[1]);
     pool_.note_started();
@@ -319,9 +324,14 @@ class batch_workers {
 
   // In a worker: converts the files of each run it is told of, until the
   // run's end of its socket closes; never returns.
-  [[noreturn]] static void serve(int fd, size_t slot, file_claims& claims) {
+  [[noreturn]] static void serve(int fd, size_t slot, file_claims& claims, const cpu_set_t& run_cores) {
     worker_link link(fd);
     vq::platform::set_notifier(std::make_unique<worker_notifier>(link));
+    // A Word document's equations convert on the cores of workers that have
+    // no file left, so that the run does not wait for its largest documents
+    // on one core each. The threads stay with the worker for its next runs.
+    lent_cores borrowed(claims.spare_cores(), &run_cores);
+    const scoped_lent_cores lent(&borrowed);
     for (worker_run run; link.next_run(run);) {
       convert_files(link, slot, claims, run);
       link.add(worker_message::idle, {});
@@ -370,6 +380,8 @@ class batch_workers {
       link.add(worker_message::result, encode_result(r));
       if (!link.flush()) ::_exit(0);
     }
+    // No file is left for this worker: its core is the others' until the run ends.
+    claims.spare_cores().fetch_add(1);
   }
 
   // Takes what the head file's worker has sent; true when the head moved on.

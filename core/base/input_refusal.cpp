@@ -5,7 +5,8 @@
 namespace {
 
 input_refusal& last_refusal() {
-  static input_refusal why = input_refusal::none;
+  // One per thread, as the conversion reports that name the same refusal.
+  thread_local input_refusal why = input_refusal::none;
   return why;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Why the last read of outside data was refused, when the reason is one of the
 // equation limits: the command that tells the user takes it and names the limit
-// instead of calling the data malformed. One record for the process.
+// instead of calling the data malformed. One record for each thread.
 #include <string>
 
 enum class input_refusal { none, too_large, too_deep, table_too_large };

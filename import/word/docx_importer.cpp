@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "convert/tree/entry/conversion_entry_points.h"
@@ -10,6 +11,8 @@
 #include "import/word/omml_converter.h"
 #include "import/word/empty_equations.h"
 #include "import/word/equation_object_stream.h"
+#include "import/word/lent_cores.h"
+#include "import/word/office_math_prefetch.h"
 #include "import/word/word_files.h"
 #include "import/word/word_import_log.h"
 #include "import/word/zip_member_reader.h"
@@ -80,6 +83,19 @@ bool docx_importer::run() {
 
 bool docx_importer::import_records(const std::vector<docx_record>& records, const relationship_table& relationships,
                                    const std::string& where) {
+  // The Office Math equations to convert, which cores other work left idle
+  // may convert ahead.
+  std::vector<const std::string*> office_math;
+  for (const docx_record& r : records)
+    if (converts_office_math(r)) office_math.push_back(&r.omml);
+  const ImportSettings settings = office_math_settings();
+  office_math_prefetch prefetch(
+      std::move(office_math),
+      [settings](const std::string& omml, word_import_log& log, std::string& text) {
+        return convert_omml_to_vqf(omml, settings, log, text);
+      },
+      borrowed_cores());
+  size_t office_math_index = 0;
   for (const docx_record& r : records) {
     std::string target;
     if (!where.empty() && r.kind != docx_record::picture)
@@ -93,7 +109,7 @@ bool docx_importer::import_records(const std::vector<docx_record>& records, cons
       if (!read_ole_equation("word/" + target)) return false;
     } else if (r.kind == docx_record::office_math) {
       if (r.empty) log_.equation_empty(n_);
-      else if (!omml_to_mathml(r)) return false;
+      else if (!omml_to_mathml(r, prefetch, converts_office_math(r) ? office_math_index++ : SIZE_MAX)) return false;
     }
     if (req_.extract_images && r.kind != docx_record::office_math) {
       // A picture that cannot be found (an object without "v:imagedata") is
@@ -201,13 +217,11 @@ bool docx_importer::save_picture(const std::string& member) {
   return code == 0;
 }
 
-bool docx_importer::omml_to_mathml(const docx_record& record) {
-  if (record.nested_too_deeply) {
-    clear_conversion_reports();
-    report_refusal(input_refusal::too_deep, "docx_importer::omml_to_mathml");
-    log_.equation_not_read(n_, k_unsupported_office_math);
-    return true;
-  }
+bool docx_importer::converts_office_math(const docx_record& record) {
+  return record.kind == docx_record::office_math && !record.empty && !record.nested_too_deeply;
+}
+
+ImportSettings docx_importer::office_math_settings() const {
   ImportSettings settings;
   settings.First = req_.compact_word;
   settings.Platform = req_.platform_word;
@@ -215,8 +229,19 @@ bool docx_importer::omml_to_mathml(const docx_record& record) {
   settings.IgnoreDTDPath = 1;
   settings.DTDPath = req_.mathml_dtd_path;
   settings.MathIndex = 1;
+  return settings;
+}
+
+bool docx_importer::omml_to_mathml(const docx_record& record, office_math_prefetch& prefetch, size_t index) {
+  if (record.nested_too_deeply) {
+    clear_conversion_reports();
+    report_refusal(input_refusal::too_deep, "docx_importer::omml_to_mathml");
+    log_.equation_not_read(n_, k_unsupported_office_math);
+    return true;
+  }
   std::string text;
-  if (!convert_omml_to_vqf(record.omml, settings, log_, text)) {
+  const std::optional<bool> ahead = prefetch.take(index, log_, text);
+  if (!(ahead ? *ahead : convert_omml_to_vqf(record.omml, office_math_settings(), log_, text))) {
     log_.equation_not_read(n_, k_unsupported_office_math);
     return true;
   }

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "convert/tree/settings/conversion_settings.h"
 #include "import/word/docx_scanner.h"
 #include "import/word/word_import_request.h"
 
+class office_math_prefetch;
 class zip_package;
 
 class docx_importer {
@@ -27,7 +29,11 @@ class docx_importer {
   bool import_part(const std::string& member, const std::string& where);
   bool read_ole_equation(const std::string& member);
   bool save_picture(const std::string& member);
-  bool omml_to_mathml(const docx_record& record);
+  // An Office Math element the converter reads (neither empty nor refused
+  // for its depth), `index` its place among those of its part.
+  static bool converts_office_math(const docx_record& record);
+  ImportSettings office_math_settings() const;
+  bool omml_to_mathml(const docx_record& record, office_math_prefetch& prefetch, size_t index);
   // `converted`: the text is the converter's, whose warnings the log takes.
   bool write_equation(const std::string& text, bool converted);
   std::string temporary_object_path() const;

@@ -18,7 +18,8 @@ bool convert_omml_to_vqf(const std::string& omml, const ImportSettings& settings
 bool omml_to_repaired_mathml(const std::string& omml, int16_t platform_word, word_import_log& log,
                              std::string& mathml);
 
-// Compiles the stylesheet for this thread (each thread compiles it once, at
-// its first equation): a process that hands equations to worker processes it
-// starts afterwards does it first, so that no worker compiles it again.
+// Compiles the stylesheet and readies this thread's parsers (the process
+// compiles it once, at its first equation): a process that hands equations to
+// worker processes it starts afterwards does it first, so that no worker
+// compiles it again.
 void prepare_omml_conversion();

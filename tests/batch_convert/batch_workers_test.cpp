@@ -187,6 +187,25 @@ TEST_F(batch_workers_test, TargetsThatDrawAndConvertMatchToo) {
   }
 }
 
+// The workers that are done lend their cores to the one still converting a
+// long Word document, whose equations then convert on several threads: the
+// outputs and the log stay those of a run on one core.
+TEST_F(batch_workers_test, ALongDocumentConvertedOnLentCoresWritesWhatASequentialRunWrites) {
+  std::vector<std::string> files;
+  const fs::path long_document = dir_ / "src" / "long.docx";
+  fs::copy_file(vq::test::data_dir() / "realworld" / "word" / "handwritten-officemath.docx", long_document);
+  files.push_back(long_document.string());
+  for (const std::string& f : native_sources(3)) files.push_back(f);
+  batch_settings s;
+  s.target = target_native;
+  s.naming_mode = 1;
+  s.name_template = "{DOCNAME}-{#}";
+  const run_outcome sequential = run(files, s, 1);
+  expect_same(sequential, run(files, s, 4));
+  EXPECT_NE(sequential.summary.find("4 of 4 files converted"), std::string::npos) << sequential.summary;
+  EXPECT_EQ(sequential.outputs.size(), 30u + 3u);
+}
+
 TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsOwnFile) {
   const std::vector<std::string> files = mixed_sources();
   const run_outcome sequential = run_native(files, 1);

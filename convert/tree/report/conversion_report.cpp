@@ -26,3 +26,16 @@ void clear_conversion_reports() {
   CMlError::GetInstance().Clear();
   CMlWarning::GetInstance().Clear();
 }
+
+conversion_reports take_conversion_reports() {
+  const CMlError& error = CMlError::GetInstance();
+  return {error.GetCode(), error.GetLocation(), CMlWarning::GetInstance().GetEntries(), take_input_refusal()};
+}
+
+void restore_conversion_reports(const conversion_reports& reports) {
+  CMlError::GetInstance().Set(reports.error_code, reports.error_location);
+  CMlWarning& warnings = CMlWarning::GetInstance();
+  warnings.Clear();
+  for (const CMlWarning::Entry& e : reports.warnings) warnings.Add(e.item, e.message);
+  if (reports.refusal != input_refusal::none) note_input_refusal(reports.refusal);
+}

@@ -2,6 +2,7 @@
 // The reporting functions every reader, writer and the XML wrapper use.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/CMlWarning.h"
@@ -26,3 +27,18 @@ int report_warning(const std::string& item, const std::string& message);
 void report_warning_number(const std::string& item, int32_t number);
 // Empties both records (the first step of every entry point).
 void clear_conversion_reports();
+
+// What one conversion left in this thread's records, to be read on another
+// thread as if that thread had converted.
+struct conversion_reports {
+  int32_t error_code = 0;
+  std::string error_location;
+  std::vector<CMlWarning::Entry> warnings;
+  input_refusal refusal = input_refusal::none;
+};
+// This thread's records as they stand; the noted refusal is taken (cleared).
+conversion_reports take_conversion_reports();
+// Puts `reports` into this thread's records: the error and warnings replace
+// them, and a refusal is noted (none leaves the noted one, as a conversion
+// that refuses nothing does).
+void restore_conversion_reports(const conversion_reports& reports);

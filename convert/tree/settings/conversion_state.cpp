@@ -3,7 +3,7 @@
 #include "convert/tree/settings/CMlPreference.h"
 
 conversion_state& get_conversion_state() {
-  static conversion_state state;
+  thread_local conversion_state state;
   return state;
 }
 

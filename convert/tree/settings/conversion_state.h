@@ -1,7 +1,8 @@
 #pragma once
-// Process-wide values a conversion's readers set and its writers read: the
-// current settings record, the creator version's highest symbol number and the
-// colour of unsupported symbols. One accessor and a reset.
+// Values a conversion's readers set and its writers read: the current
+// settings record, the creator version's highest symbol number and the colour
+// of unsupported symbols. One set per thread (a conversion runs on one
+// thread); one accessor and a reset.
 #include <cstdint>
 
 class CMlPreference;

@@ -12,7 +12,7 @@ using namespace XERCES_CPP_NAMESPACE;
 namespace {
 
 std::string& reading_prefix() {
-  static std::string prefix;
+  thread_local std::string prefix;
   return prefix;
 }
 

@@ -104,7 +104,7 @@ class CMlXMLNodeList {
   XERCES_CPP_NAMESPACE::DOMNodeList* list_ = nullptr;
 };
 
-// The prefix that GetNodeName cuts off ("", "mml:" or "m:"), process-wide;
+// The prefix that GetNodeName cuts off ("", "mml:" or "m:"), one per thread;
 // it keeps its value until set again.
 void set_xml_name_prefix(const std::string& prefix);
 const std::string& get_xml_name_prefix();

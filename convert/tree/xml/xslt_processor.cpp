@@ -4,8 +4,13 @@
 #include <xalanc/XalanTransformer/XalanTransformer.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <streambuf>
+#include <utility>
+#include <vector>
 
 #include "convert/tree/xml/xml_parse_guards.h"
 #include "convert/tree/xml/xml_platform.h"
@@ -55,40 +60,72 @@ xslt_processor::~xslt_processor() = default;
 
 namespace {
 
-// The stylesheet last used on this thread, compiled once: compiling it costs
-// more than a transformation of one equation. The transformer owns what it
-// compiled, and runs on one thread at a time.
-class compiled_stylesheet {
+// The stylesheets compiled in this process, shared by its threads: compiling
+// one costs more than transforming a few hundred equations, and a compiled
+// stylesheet serves the transformers of several threads at once (each thread
+// transforms with its own). One transformer compiles them, under a lock, and
+// the last few used stay compiled; one a thread still uses goes when it is done.
+class compiled_stylesheets {
  public:
-  compiled_stylesheet() { transformer_.setXMLEntityResolver(&resolver_); }
-  ~compiled_stylesheet() { forget(); }
+  using handle = std::shared_ptr<const xalanc::XalanCompiledStylesheet>;
+
+  compiled_stylesheets() { compiler_.setXMLEntityResolver(&resolver_); }
 
   // The compiled form of `text`; null when it does not compile.
-  const xalanc::XalanCompiledStylesheet* of(const std::string& text) {
-    if (compiled_ != nullptr && text == text_) return compiled_;
-    forget();
+  handle of(const std::string& text) {
+    handle evicted;  // let go after the lock, which its end takes again
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+      if (it->first != text) continue;
+      std::rotate(kept_.begin(), it, it + 1);  // the last used first
+      return kept_.front().second;
+    }
     std::istringstream style_stream(text);
     XSLTInputSource style_source(style_stream);
     const xalanc::XalanCompiledStylesheet* compiled = nullptr;
-    if (transformer_.compileStylesheet(style_source, compiled) != 0 || compiled == nullptr) return nullptr;
-    compiled_ = compiled;
-    text_ = text;
-    return compiled_;
+    if (compiler_.compileStylesheet(style_source, compiled) != 0 || compiled == nullptr) return nullptr;
+    handle shared(compiled, [this](const xalanc::XalanCompiledStylesheet* done) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      compiler_.destroyStylesheet(done);
+    });
+    kept_.insert(kept_.begin(), {text, shared});
+    if (kept_.size() > k_kept) {
+      evicted = std::move(kept_.back().second);
+      kept_.pop_back();
+    }
+    return shared;
   }
 
-  XalanTransformer& transformer() { return transformer_; }
+  ~compiled_stylesheets() {
+    std::vector<std::pair<std::string, handle>> last;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      last.swap(kept_);
+    }
+  }
 
  private:
-  void forget() {
-    if (compiled_ != nullptr) transformer_.destroyStylesheet(compiled_);
-    compiled_ = nullptr;
-    text_.clear();
-  }
+  static constexpr size_t k_kept = 4;
+  std::mutex mutex_;
+  xml_local_resolver resolver_;
+  XalanTransformer compiler_;
+  std::vector<std::pair<std::string, handle>> kept_;
+};
 
+compiled_stylesheets& process_stylesheets() {
+  static compiled_stylesheets stylesheets;
+  return stylesheets;
+}
+
+// The transformer of this thread: a transformer runs on one thread at a time.
+class thread_transformer {
+ public:
+  thread_transformer() { transformer_.setXMLEntityResolver(&resolver_); }
+  XalanTransformer& get() { return transformer_; }
+
+ private:
   xml_local_resolver resolver_;
   XalanTransformer transformer_;
-  const xalanc::XalanCompiledStylesheet* compiled_ = nullptr;
-  std::string text_;
 };
 
 // The document read where it is held, not copied into a stream of its own.
@@ -126,9 +163,9 @@ bool xslt_processor::xslt_transform(const std::string& xml, const std::string& s
                                     std::string& result) {
   if (!initialised()) return false;
   try {
-    thread_local compiled_stylesheet cache;
-    const xalanc::XalanCompiledStylesheet* compiled = cache.of(stylesheet);
+    const compiled_stylesheets::handle compiled = process_stylesheets().of(stylesheet);
     if (compiled == nullptr) return false;
+    thread_local thread_transformer transformer;
     text_view_buffer xml_buffer(xml);
     std::istream xml_stream(&xml_buffer);
     XSLTInputSource xml_source(xml_stream);
@@ -137,7 +174,7 @@ bool xslt_processor::xslt_transform(const std::string& xml, const std::string& s
     std::ostream output(&output_buffer);
     XSLTResultTarget target(output);
     target.setEncoding(xalanc::XalanDOMString("UTF-8"));
-    if (cache.transformer().transform(xml_source, compiled, target) != 0) return false;
+    if (transformer.get().transform(xml_source, compiled.get(), target) != 0) return false;
     output.flush();
     result.swap(written);
     return true;
