@@ -122,7 +122,9 @@ bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   // The DTD a document names is parsed once and kept (the MathML entity DTD
   // costs far more than a formula); a document with an internal subset of
   // its own is parsed on its own.
-  XMLGrammarPool* grammars = has_subset && &text == &xml ? nullptr : platform_->grammar_pool();
+  // This thread's cache is made before its parsers, which use it, and so goes after them.
+  XMLGrammarPool* const cache = platform_->grammar_pool();
+  XMLGrammarPool* grammars = has_subset && &text == &xml ? nullptr : cache;
   if (grammars != nullptr && cached_grammar_count(*grammars) > k_max_cached_grammars) grammars->clear();
   thread_local reusable_parser parsers[2];
   reusable_parser& slot = parsers[grammars != nullptr ? 1 : 0];

@@ -4,6 +4,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -11,27 +12,32 @@ using XERCES_CPP_NAMESPACE::XMLGrammarPool;
 using XERCES_CPP_NAMESPACE::XMLGrammarPoolImpl;
 using XERCES_CPP_NAMESPACE::XMLPlatformUtils;
 
-// Started once and stopped at exit, after every counted holder is gone; the
-// grammar cache goes before the platform it lives in.
+// Started once and stopped at exit, after every counted holder is gone.
 struct process_platform {
   bool ok = false;
-  std::unique_ptr<XMLGrammarPool> grammars;
   process_platform() {
     try {
       XMLPlatformUtils::Initialize();
       ok = true;
     } catch (...) {
-      return;
-    }
-    try {
-      grammars = std::make_unique<XMLGrammarPoolImpl>(XMLPlatformUtils::fgMemoryManager);
-    } catch (...) {
-      grammars.reset();  // documents are then parsed without the cache
     }
   }
   ~process_platform() {
-    grammars.reset();
     if (ok) XMLPlatformUtils::Terminate();
+  }
+};
+
+// The grammar cache of one thread: a cache is not safe to fill from two
+// threads at once. A thread's caches go at its end, before the platform they
+// live in (the main thread's before the process's statics).
+struct thread_grammars {
+  std::unique_ptr<XMLGrammarPool> pool;
+  thread_grammars() {
+    try {
+      pool = std::make_unique<XMLGrammarPoolImpl>(XMLPlatformUtils::fgMemoryManager);
+    } catch (...) {
+      pool.reset();  // documents are then parsed without the cache
+    }
   }
 };
 
@@ -42,10 +48,18 @@ process_platform& the_process_platform() {
 
 bool start_process_platform() { return the_process_platform().ok; }
 
+// The platform counts its starts and stops in a plain counter: threads take
+// turns with it.
+std::mutex& platform_count_lock() {
+  static std::mutex lock;
+  return lock;
+}
+
 }  // namespace
 
 xml_platform_scope::xml_platform_scope() {
   if (!start_process_platform()) return;
+  const std::lock_guard<std::mutex> lock(platform_count_lock());
   try {
     XMLPlatformUtils::Initialize();
     ok_ = true;
@@ -55,9 +69,13 @@ xml_platform_scope::xml_platform_scope() {
 }
 
 xml_platform_scope::~xml_platform_scope() {
-  if (ok_) XMLPlatformUtils::Terminate();
+  if (!ok_) return;
+  const std::lock_guard<std::mutex> lock(platform_count_lock());
+  XMLPlatformUtils::Terminate();
 }
 
 XMLGrammarPool* xml_platform_scope::grammar_pool() const {
-  return ok_ ? the_process_platform().grammars.get() : nullptr;
+  if (!ok_) return nullptr;
+  thread_local thread_grammars grammars;
+  return grammars.pool.get();
 }

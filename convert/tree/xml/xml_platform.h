@@ -18,7 +18,7 @@ class xml_platform_scope {
   xml_platform_scope& operator=(const xml_platform_scope&) = delete;
   // False when the platform failed to start (the holder then works without it).
   bool ok() const { return ok_; }
-  // The process's cache of parsed DTDs (the MathML entity DTD above all):
+  // This thread's cache of parsed DTDs (the MathML entity DTD above all):
   // a DTD is parsed once, not for every document that names it. The DTDs it
   // holds come from the program's resources (or are empty), so what a parse
   // gives does not depend on earlier parses. Null when the platform is down.
