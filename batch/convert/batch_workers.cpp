@@ -588,8 +588,7 @@ bool batch_files_independent(const std::string& output_folder, const std::vector
 
 void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
                          int32_t workers, batch_worker_pool* pool) {
-  const bool run_chooses = workers <= 0;
-  if (run_chooses) workers = batch_worker_count(files.size(), pool ? pool->ready_workers() : 0);
+  if (workers <= 0) workers = batch_worker_count(files.size(), pool ? pool->ready_workers() : 0);
   if (files.size() > 1 && workers > 1) {
     // Without a pool of the caller's, the run's workers end with it.
     std::optional<batch_worker_pool> own;
@@ -597,14 +596,6 @@ void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>
     batch_workers run(engine, files, word_entry, workers, *pool);
     if (run.plan()) return run.run();
   }
-  // A run too small for workers converts here, one file after another; the
-  // Office Math equations of its Word documents still convert on the other
-  // cores (threads cost nothing like a worker's start). A run told to use
-  // one worker uses one core.
-  std::atomic<int32_t> spare_cores(run_chooses ? batch_worker_count(SIZE_MAX) - 1 : 0);
-  std::optional<lent_cores> cores;
-  if (spare_cores.load() > 0) cores.emplace(spare_cores);
-  const scoped_lent_cores lent(cores ? &*cores : nullptr);
   for (const std::string& file : files) {
     if (word_entry) engine.ConvertWordFile(file);
     else engine.ConvertFile(file);

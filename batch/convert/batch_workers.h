@@ -32,9 +32,7 @@ int32_t batch_worker_count(size_t files, size_t waiting = 0);
 // Converts every file with `engine` (ConvertWordFile for each when the Word
 // entry is chosen, else ConvertFile), with at most `workers` worker processes
 // (0: batch_worker_count). Workers come from `pool` and stay in it for the
-// next run; without a pool they end with the run. A run of the run's own
-// choice that converts here lends the other cores to its Word documents'
-// equations (lent_cores.h); `workers` 1 keeps the run on one core.
+// next run; without a pool they end with the run.
 void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
                          int32_t workers = 0, batch_worker_pool* pool = nullptr);
 

@@ -17,11 +17,6 @@ size_t helper_stack_size() {
   return std::clamp(static_cast<size_t>(limit.rlim_cur), k_least, k_most);
 }
 
-std::atomic<size_t>& lent_in_process() {
-  static std::atomic<size_t> count{0};
-  return count;
-}
-
 lent_cores*& current() {
   static lent_cores* cores = nullptr;
   return cores;
@@ -88,7 +83,6 @@ bool lent_cores::run_on_spare_core(std::function<void()> work, std::function<voi
   idle->work = std::move(work);
   idle->done = std::move(done);
   works_lent_.fetch_add(1);
-  lent_in_process().fetch_add(1);
   lock.unlock();
   wake_.notify_all();
   return true;
@@ -118,8 +112,6 @@ void lent_cores::serve(helper& h) {
     h.work = nullptr;
   }
 }
-
-size_t lent_cores::works_lent_in_process() { return lent_in_process().load(); }
 
 lent_cores* borrowed_cores() { return current(); }
 

@@ -32,9 +32,8 @@ class lent_cores {
   // runs) when no core is spare. The caller catches what `work` throws.
   bool run_on_spare_core(std::function<void()> work, std::function<void()> done);
 
-  // Works run on a spare core so far, by this and by every lender of the process.
+  // Works run on a spare core so far.
   size_t works_lent() const { return works_lent_.load(); }
-  static size_t works_lent_in_process();
 
  private:
   struct helper;

@@ -18,7 +18,6 @@
 #include "batch/convert/batch_worker_channel.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
-#include "import/word/lent_cores.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_data_folders.h"
@@ -205,25 +204,6 @@ TEST_F(batch_workers_test, ALongDocumentConvertedOnLentCoresWritesWhatASequentia
   expect_same(sequential, run(files, s, 4));
   EXPECT_NE(sequential.summary.find("4 of 4 files converted"), std::string::npos) << sequential.summary;
   EXPECT_EQ(sequential.outputs.size(), 30u + 3u);
-}
-
-// A run too small for workers converts here, and lends the other cores to
-// the document's equations when the run chooses; told to use one worker, it
-// uses one core.
-TEST_F(batch_workers_test, ARunWithoutWorkersLendsTheOtherCoresToItsDocuments) {
-  if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: nothing to lend";
-  const fs::path document = dir_ / "src" / "long.docx";
-  fs::copy_file(vq::test::data_dir() / "realworld" / "word" / "handwritten-officemath.docx", document);
-  const std::vector<std::string> files = {document.string()};
-  batch_settings s;
-  s.target = target_native;
-  size_t lent = lent_cores::works_lent_in_process();
-  const run_outcome one_core = run(files, s, 1);
-  EXPECT_EQ(lent_cores::works_lent_in_process(), lent);
-  const run_outcome chosen = run(files, s, 0);
-  EXPECT_GT(lent_cores::works_lent_in_process(), lent);
-  expect_same(one_core, chosen);
-  EXPECT_EQ(one_core.outputs.size(), 30u);
 }
 
 TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsOwnFile) {
