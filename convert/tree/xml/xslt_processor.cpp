@@ -96,19 +96,12 @@ class compiled_stylesheets {
     return shared;
   }
 
-  ~compiled_stylesheets() {
-    std::vector<std::pair<std::string, handle>> last;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      last.swap(kept_);
-    }
-  }
-
  private:
   static constexpr size_t k_kept = 4;
   std::mutex mutex_;
   xml_local_resolver resolver_;
   XalanTransformer compiler_;
+  // Declared last, so gone first: its ends take the lock and the compiler.
   std::vector<std::pair<std::string, handle>> kept_;
 };
 
