@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <optional>
 #include <random>
 
 #include "convert/tree/entry/conversion_entry_points.h"
@@ -240,8 +239,7 @@ bool docx_importer::omml_to_mathml(const docx_record& record, office_math_prefet
     return true;
   }
   std::string text;
-  const std::optional<bool> ahead = prefetch.take(index, log_, text);
-  if (!(ahead ? *ahead : convert_omml_to_vqf(record.omml, office_math_settings(), log_, text))) {
+  if (!prefetch.convert(index, log_, text)) {
     log_.equation_not_read(n_, k_unsupported_office_math);
     return true;
   }

@@ -64,10 +64,15 @@ void office_math_prefetch::convert_from_back() {
   }
 }
 
-std::optional<bool> office_math_prefetch::take(size_t k, word_import_log& log, std::string& text) {
+bool office_math_prefetch::convert(size_t k, word_import_log& log, std::string& text) {
+  if (k >= omml_.size()) return false;
+  if (const std::optional<bool> ahead = take_ahead(k, log, text)) return *ahead;
+  return convert_(*omml_[k], log, text);
+}
+
+std::optional<bool> office_math_prefetch::take_ahead(size_t k, word_import_log& log, std::string& text) {
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (k >= ahead_.size()) return std::nullopt;
     if (k >= back_) {
       changed_.wait(lock, [&] { return ahead_[k].state == ahead::done || ahead_[k].state == ahead::failed; });
       ahead& a = ahead_[k];

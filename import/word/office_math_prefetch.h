@@ -32,10 +32,10 @@ class office_math_prefetch {
   office_math_prefetch(const office_math_prefetch&) = delete;
   office_math_prefetch& operator=(const office_math_prefetch&) = delete;
 
-  // Equation `k`, each once and in order: its result when a borrowed thread
-  // converted it (its text in `text`, its code in `log`, its reports now this
-  // thread's); nullopt when the caller converts it itself.
-  std::optional<bool> take(size_t k, word_import_log& log, std::string& text);
+  // Equation `k`, each once and in order, converted: by a borrowed thread
+  // when one took it (its code is then put in `log` and its reports made this
+  // thread's), else here. False when it cannot be converted.
+  bool convert(size_t k, word_import_log& log, std::string& text);
 
   // Equations the borrowed threads converted so far.
   size_t converted_ahead() const;
@@ -49,6 +49,9 @@ class office_math_prefetch {
     conversion_reports reports;
   };
 
+  // Equation `k` as a borrowed thread converted it; nullopt when none took it
+  // or its conversion threw there.
+  std::optional<bool> take_ahead(size_t k, word_import_log& log, std::string& text);
   void borrow_cores();
   void convert_from_back();  // on a borrowed thread
 

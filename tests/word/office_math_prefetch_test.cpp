@@ -129,9 +129,11 @@ TEST(OfficeMathPrefetch, NoCoreSpareConvertsEverythingOnTheImportingThread) {
 struct fake_converter {
   std::thread::id importing = std::this_thread::get_id();
   std::atomic<int> on_lent_cores{0};
+  int on_importing_thread = 0;
   bool operator()(const std::string& omml, word_import_log& log, std::string& text) {
     const bool lent = std::this_thread::get_id() != importing;
     if (lent) ++on_lent_cores;
+    else ++on_importing_thread;
     // The importing thread's first equation lasts until a lent core has
     // converted one: the lent cores are sure to take part.
     for (int waited = 0; !lent && omml == "a" && on_lent_cores == 0 && waited < 10000; ++waited)
@@ -160,14 +162,12 @@ TEST(OfficeMathPrefetch, WhatALentCoreStoredReachesTheImportingThread) {
     return convert(o, log, text);
   };
   office_math_prefetch prefetch(omml, converter, &cores);
-  size_t converted_here = 0;
   take_input_refusal();
   for (size_t k = 0; k < elements.size(); ++k) {
     SCOPED_TRACE(elements[k]);
     word_import_log log(false);
     std::string text;
-    const std::optional<bool> ahead = prefetch.take(k, log, text);
-    const bool ok = ahead ? *ahead : (++converted_here, converter(elements[k], log, text));
+    const bool ok = prefetch.convert(k, log, text);
     if (elements[k] == "fail") {
       EXPECT_FALSE(ok);
       EXPECT_EQ(log.code, 10);
@@ -184,7 +184,7 @@ TEST(OfficeMathPrefetch, WhatALentCoreStoredReachesTheImportingThread) {
   }
   // Each equation was converted once, and an equation whose conversion threw on
   // a lent core again here.
-  EXPECT_EQ(converted_here + prefetch.converted_ahead(), elements.size());
+  EXPECT_EQ(static_cast<size_t>(convert.on_importing_thread) + prefetch.converted_ahead(), elements.size());
   EXPECT_GT(prefetch.converted_ahead(), 0u);
 }
 
