@@ -7,7 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -18,6 +18,7 @@
 #include "import/word/office_math_prefetch.h"
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
+#include "platform/fixed_clock_source.h"
 #include "tests/support/test_env.h"
 #include "tests/word/word_test_support.h"
 #include "tests/word/zip_builder.h"
@@ -43,15 +44,24 @@ import_outcome import_document(const fs::path& document, const std::string& fold
   word_equation_import(document.string(), out.string(), (out / "images").string(), "eq", false, false, 1, 0, "", &log,
                        &files);
   import_outcome o{log.text(), log.code, log.unreadable(), {}};
-  // The date each file is written on may differ between the two imports.
-  static const std::regex date(R"(\\DATE\([^)]*\))");
   for (const std::string& f : files) {
     const std::string name = fs::path(f).filename().string();
-    o.files[name] = std::regex_replace(vq::test::read_file(f), date, "\\DATE()");
+    o.files[name] = vq::test::read_file(f);
     o.replaced[name] = log.replaced_characters(f);
   }
   return o;
 }
+
+// Every equation file is dated at one fixed time, so that two imports' files
+// compare whole.
+class OfficeMathPrefetch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(
+        vq::platform::local_time{2026, 12, 15, 9, 30, 0}));
+  }
+  void TearDown() override { vq::platform::reset_clock(); }
+};
 
 // A package of Office Math equations the converter warns about (characters it
 // replaces) or refuses (past the size limit), between plain ones.
@@ -82,7 +92,7 @@ std::vector<fs::path> corpus_packages() {
   return out;
 }
 
-TEST(OfficeMathPrefetch, EveryPackageImportsAlikeWithLentCores) {
+TEST_F(OfficeMathPrefetch, EveryPackageImportsAlikeWithLentCores) {
   std::vector<fs::path> documents = corpus_packages();
   ASSERT_GE(documents.size(), 20u);
   documents.push_back(package_with_warnings_and_refusals());
@@ -113,7 +123,7 @@ TEST(OfficeMathPrefetch, EveryPackageImportsAlikeWithLentCores) {
   EXPECT_EQ(spare.load(), k_spare);
 }
 
-TEST(OfficeMathPrefetch, NoCoreSpareConvertsEverythingOnTheImportingThread) {
+TEST_F(OfficeMathPrefetch, NoCoreSpareConvertsEverythingOnTheImportingThread) {
   std::atomic<int32_t> spare{0};
   lent_cores cores(spare);
   const scoped_lent_cores lent(&cores);
@@ -151,7 +161,7 @@ struct fake_converter {
   }
 };
 
-TEST(OfficeMathPrefetch, WhatALentCoreStoredReachesTheImportingThread) {
+TEST_F(OfficeMathPrefetch, WhatALentCoreStoredReachesTheImportingThread) {
   const std::vector<std::string> elements = {"a", "fail", "throw", "bc", "de", "fail", "fg", "hi"};
   std::vector<const std::string*> omml;
   for (const std::string& e : elements) omml.push_back(&e);
