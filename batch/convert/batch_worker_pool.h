@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "import/word/lent_cores.h"
+
 // What the run and its workers share, in memory that stays shared after fork:
 // the index of the next file nobody has taken, the file each worker took
 // last, and the cores of workers left without a file. A worker takes its next
@@ -34,7 +36,7 @@ class file_claims {
   size_t slots() const { return slots_; }
   // A new run: its first file is `first`, and no core is lent yet.
   void start_at(uint32_t first) {
-    board_->spare_cores.store(0);
+    board_->spare_cores.clear();
     board_->next.store(first);
   }
   // The next file for worker `slot`; false when every file is taken.
@@ -50,16 +52,16 @@ class file_claims {
   uint32_t next() const { return board_->next.load(); }
   // The file worker `slot` took last; k_none before its first.
   uint32_t taken(size_t slot) const { return taken_[slot].load(); }
-  // The count of cores lent in this run, less those borrowed now.
-  std::atomic<int32_t>& spare_cores() { return board_->spare_cores; }
+  // The cores lent in this run, less those borrowed now.
+  spare_core_set& spare_cores() { return board_->spare_cores; }
   static constexpr uint32_t k_none = 0xFFFFFFFFu;
 
  private:
   struct board {
     std::atomic<uint32_t> next{0};
-    std::atomic<int32_t> spare_cores{0};
+    spare_core_set spare_cores;
   };
-  static_assert(std::atomic<uint32_t>::is_always_lock_free && std::atomic<int32_t>::is_always_lock_free);
+  static_assert(std::atomic<uint32_t>::is_always_lock_free);
   size_t slots_;
   size_t size_;
   board* board_ = nullptr;

@@ -55,10 +55,11 @@ constexpr size_t k_heap_copy_bound = 16u << 20;
 // pins itself right after the fork, before it writes to the pages it shares:
 // the run moving itself to each worker's core for its fork waited there for a
 // turn on a core that may be busy, once per worker, while no worker could start.
-void pin_to_core(size_t slot) {
+// The core's number; -1 when the process stays where it was.
+int pin_to_core(size_t slot) {
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
-  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 1) return;
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 1) return -1;
   size_t skip = slot % static_cast<size_t>(CPU_COUNT(&allowed));
   for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
     if (!CPU_ISSET(cpu, &allowed)) continue;
@@ -69,9 +70,9 @@ void pin_to_core(size_t slot) {
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(cpu, &one);
-    ::sched_setaffinity(0, sizeof one, &one);
-    return;
+    return ::sched_setaffinity(0, sizeof one, &one) == 0 ? cpu : -1;
   }
+  return -1;
 }
 
 // A worker's end of its socket. What it tells the run about a file goes out
@@ -308,12 +309,12 @@ class batch_workers {
       cpu_set_t run_cores;
       CPU_ZERO(&run_cores);
       ::sched_getaffinity(0, sizeof run_cores, &run_cores);
-      pin_to_core(w.slot);
+      const int core = pin_to_core(w.slot);
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
       pool_.close_in_child();
       vq::platform::copy_heap_regions(heap_);
-      serve(ends[1], w.slot, claims_, run_cores);
+      serve(ends[1], w.slot, core, claims_, run_cores);
     }
     ::close(ends[1]);
     pool_.note_started();
@@ -322,9 +323,9 @@ class batch_workers {
     return true;
   }
 
-  // In a worker: converts the files of each run it is told of, until the
-  // run's end of its socket closes; never returns.
-  [[noreturn]] static void serve(int fd, size_t slot, file_claims& claims, const cpu_set_t& run_cores) {
+  // In a worker on `core` (-1: on no core of its own): converts the files of
+  // each run it is told of, until the run's end of its socket closes; never returns.
+  [[noreturn]] static void serve(int fd, size_t slot, int core, file_claims& claims, const cpu_set_t& run_cores) {
     worker_link link(fd);
     vq::platform::set_notifier(std::make_unique<worker_notifier>(link));
     // A Word document's equations convert on the cores of workers that have
@@ -334,6 +335,8 @@ class batch_workers {
     const scoped_lent_cores lent(&borrowed);
     for (worker_run run; link.next_run(run);) {
       convert_files(link, slot, claims, run);
+      // No file is left for this worker: its core is the others' until the run ends.
+      claims.spare_cores().lend(core);
       link.add(worker_message::idle, {});
       if (!link.flush()) break;
     }
@@ -380,8 +383,6 @@ class batch_workers {
       link.add(worker_message::result, encode_result(r));
       if (!link.flush()) ::_exit(0);
     }
-    // No file is left for this worker: its core is the others' until the run ends.
-    claims.spare_cores().fetch_add(1);
   }
 
   // Takes what the head file's worker has sent; true when the head moved on.

@@ -24,14 +24,41 @@ lent_cores*& current() {
 
 }  // namespace
 
+void spare_core_set::clear() {
+  for (std::atomic<uint64_t>& w : words_) w.store(0);
+}
+
+bool spare_core_set::lend(int cpu) {
+  if (cpu < 0 || static_cast<size_t>(cpu) >= k_words * 64) return false;
+  words_[static_cast<size_t>(cpu) / 64].fetch_or(uint64_t{1} << (cpu % 64));
+  return true;
+}
+
+int spare_core_set::take() {
+  for (size_t k = 0; k < k_words; ++k) {
+    for (uint64_t w = words_[k].load(); w != 0;) {
+      const int bit = __builtin_ctzll(w);
+      if (words_[k].compare_exchange_weak(w, w & ~(uint64_t{1} << bit))) return static_cast<int>(k * 64) + bit;
+    }
+  }
+  return -1;
+}
+
+size_t spare_core_set::count() const {
+  size_t n = 0;
+  for (const std::atomic<uint64_t>& w : words_) n += static_cast<size_t>(__builtin_popcountll(w.load()));
+  return n;
+}
+
 struct lent_cores::helper {
   lent_cores* owner = nullptr;
   pthread_t thread{};
+  int core = -1;  // the core it borrowed for its work
   std::function<void()> work;  // empty while it waits
   std::function<void()> done;
 };
 
-lent_cores::lent_cores(std::atomic<int32_t>& spare, const cpu_set_t* cores) : spare_(spare) {
+lent_cores::lent_cores(spare_core_set& spare, const cpu_set_t* cores) : spare_(spare) {
   CPU_ZERO(&cores_);
   if (cores != nullptr) cores_ = *cores;
   else if (::sched_getaffinity(0, sizeof cores_, &cores_) != 0) CPU_ZERO(&cores_);
@@ -49,14 +76,10 @@ lent_cores::~lent_cores() {
   }
 }
 
-bool lent_cores::take_core() {
-  for (int32_t spare = spare_.load(); spare > 0;)
-    if (spare_.compare_exchange_weak(spare, spare - 1)) return true;
-  return false;
-}
-
 bool lent_cores::run_on_spare_core(std::function<void()> work, std::function<void()> done) {
-  if (!work || !take_core()) return false;
+  if (!work) return false;
+  const int core = spare_.take();
+  if (core < 0) return false;
   std::unique_lock<std::mutex> lock(mutex_);
   helper* idle = nullptr;
   for (helper* h : helpers_)
@@ -74,12 +97,13 @@ bool lent_cores::run_on_spare_core(std::function<void()> work, std::function<voi
       ::pthread_attr_destroy(&attr);
     }
     if (!started) {
-      spare_.fetch_add(1);
+      spare_.lend(core);
       return false;
     }
     idle = fresh.release();
     helpers_.push_back(idle);
   }
+  idle->core = core;
   idle->work = std::move(work);
   idle->done = std::move(done);
   works_lent_.fetch_add(1);
@@ -101,16 +125,27 @@ void lent_cores::serve(helper& h) {
     if (!h.work) return;  // ending, with nothing left to run
     const std::function<void()> work = std::move(h.work);
     const std::function<void()> done = std::move(h.done);
+    const int core = h.core;
     h.work = [] {};  // taken: not idle until it is done
     lock.unlock();
+    run_on(core);
     work();
     // The core is spare before the borrower hears that its work is done:
     // a borrower that waits for its work leaves no core taken behind it.
-    spare_.fetch_add(1);
+    spare_.lend(core);
     if (done) done();
     lock.lock();
     h.work = nullptr;
   }
+}
+
+void lent_cores::run_on(int core) const {
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(core, &one);
+  // A core this process may not run on (a lender's elsewhere): where it may.
+  if (::pthread_setaffinity_np(::pthread_self(), sizeof one, &one) != 0 && CPU_COUNT(&cores_) > 0)
+    ::pthread_setaffinity_np(::pthread_self(), sizeof cores_, &cores_);
 }
 
 lent_cores* borrowed_cores() { return current(); }

@@ -4,11 +4,14 @@
 // them, so that the documents still converting at the end of a run end sooner;
 // elsewhere nothing is lent and every equation converts on the importing thread.
 //
-// The spare cores are counted in `spare`, which the lenders share (across
-// processes, when it lies in shared memory): one more for each core lent, one
-// less for each taken. The threads that run borrowed work stay for the next,
-// so that what a thread makes ready once (the compiled stylesheet, the
-// parsers) serves every equation it converts.
+// The spare cores are named in a `spare_core_set`, which the lenders share
+// (across processes, when it lies in shared memory): a lender names the core
+// it leaves idle, a borrower takes one named core and runs its work there.
+// Borrowed work that ran wherever the system put it met the lenders' cores
+// busy with the workers still converting, and took turns with them on one
+// core while another core stood idle. The threads that run borrowed work stay
+// for the next, so that what a thread makes ready once (the compiled
+// stylesheet, the parsers) serves every equation it converts.
 #include <sched.h>
 
 #include <atomic>
@@ -19,10 +22,32 @@
 #include <mutex>
 #include <vector>
 
+// Cores lent now, one bit for each by its number in the system. Lock-free, so
+// that it serves processes that share its memory.
+class spare_core_set {
+ public:
+  spare_core_set() { clear(); }
+  spare_core_set(const spare_core_set&) = delete;
+  spare_core_set& operator=(const spare_core_set&) = delete;
+
+  void clear();
+  // Lends core `cpu`; false when no core has that number.
+  bool lend(int cpu);
+  // Takes a lent core: its number, or -1 when none is lent.
+  int take();
+  size_t count() const;
+
+ private:
+  static constexpr size_t k_words = CPU_SETSIZE / 64;
+  static_assert(std::atomic<uint64_t>::is_always_lock_free);
+  std::atomic<uint64_t> words_[k_words];
+};
+
 class lent_cores {
  public:
-  // Threads run on the cores of `cores` (the process's own when empty).
-  explicit lent_cores(std::atomic<int32_t>& spare, const cpu_set_t* cores = nullptr);
+  // Threads run on the core they borrowed, or on the cores of `cores` (the
+  // process's own when empty) where they may not run there.
+  explicit lent_cores(spare_core_set& spare, const cpu_set_t* cores = nullptr);
   ~lent_cores();  // waits for the work running, then ends the threads
   lent_cores(const lent_cores&) = delete;
   lent_cores& operator=(const lent_cores&) = delete;
@@ -39,9 +64,9 @@ class lent_cores {
   struct helper;
   static void* thread_main(void* self);
   void serve(helper& h);
-  bool take_core();
-
-  std::atomic<int32_t>& spare_;
+  // Moves the calling thread to `core`.
+  void run_on(int core) const;
+  spare_core_set& spare_;
   cpu_set_t cores_;  // none: where the process may run
   std::mutex mutex_;
   std::condition_variable wake_;

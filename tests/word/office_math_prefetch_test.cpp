@@ -1,6 +1,7 @@
 // Office Math equations converted ahead on lent cores: the import's files, log
 // and counts stay those of an import on one thread, and the cores come back.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -52,6 +53,19 @@ import_outcome import_document(const fs::path& document, const std::string& fold
   return o;
 }
 
+// Lends up to `most` of the cores this process may run on (at least one);
+// the count lent.
+size_t lend_own_cores(spare_core_set& spare, size_t most) {
+  cpu_set_t own;
+  CPU_ZERO(&own);
+  size_t lent = 0;
+  if (::sched_getaffinity(0, sizeof own, &own) == 0)
+    for (int cpu = 0; cpu < CPU_SETSIZE && lent < most; ++cpu)
+      if (CPU_ISSET(cpu, &own) && spare.lend(cpu)) ++lent;
+  if (lent == 0 && spare.lend(0)) lent = 1;
+  return lent;
+}
+
 // Every equation file is dated at one fixed time, so that two imports' files
 // compare whole.
 class OfficeMathPrefetch : public ::testing::Test {
@@ -96,8 +110,8 @@ TEST_F(OfficeMathPrefetch, EveryPackageImportsAlikeWithLentCores) {
   std::vector<fs::path> documents = corpus_packages();
   ASSERT_GE(documents.size(), 20u);
   documents.push_back(package_with_warnings_and_refusals());
-  constexpr int32_t k_spare = 7;
-  std::atomic<int32_t> spare{k_spare};
+  spare_core_set spare;
+  const size_t lent_count = lend_own_cores(spare, 7);
   lent_cores cores(spare);
   size_t warned = 0, refused = 0;
   for (const fs::path& document : documents) {
@@ -120,17 +134,17 @@ TEST_F(OfficeMathPrefetch, EveryPackageImportsAlikeWithLentCores) {
   EXPECT_GT(warned, 0u);
   EXPECT_GT(refused, 0u);
   EXPECT_GT(cores.works_lent(), 0u);
-  EXPECT_EQ(spare.load(), k_spare);
+  EXPECT_EQ(spare.count(), lent_count);
 }
 
 TEST_F(OfficeMathPrefetch, NoCoreSpareConvertsEverythingOnTheImportingThread) {
-  std::atomic<int32_t> spare{0};
+  spare_core_set spare;
   lent_cores cores(spare);
   const scoped_lent_cores lent(&cores);
   const fs::path document = fs::path(VQ_TEST_DATA_DIR) / "realworld" / "word" / "handwritten-officemath.docx";
   EXPECT_FALSE(import_document(document, "none_spare").files.empty());
   EXPECT_EQ(cores.works_lent(), 0u);
-  EXPECT_EQ(spare.load(), 0);
+  EXPECT_EQ(spare.count(), 0u);
 }
 
 // Equations of a fake converter: "fail" fails with code 10 and a refusal,
@@ -165,7 +179,8 @@ TEST_F(OfficeMathPrefetch, WhatALentCoreStoredReachesTheImportingThread) {
   const std::vector<std::string> elements = {"a", "fail", "throw", "bc", "de", "fail", "fg", "hi"};
   std::vector<const std::string*> omml;
   for (const std::string& e : elements) omml.push_back(&e);
-  std::atomic<int32_t> spare{2};
+  spare_core_set spare;
+  lend_own_cores(spare, 2);
   lent_cores cores(spare);
   fake_converter convert;
   auto converter = [&](const std::string& o, word_import_log& log, std::string& text) {
