@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "batch/picture/CImageEquationData.h"
@@ -74,6 +75,14 @@ std::string CBatchConverter::ErrorText() const {
 void CBatchConverter::access_failed(int32_t code) {
   vq::platform::get_notifier().show_ok(k_access_message, vq::platform::message_style::warning);
   error_ = code;
+}
+
+bool CBatchConverter::FromImportedEquation(std::string text, const std::string& output) {
+  if (text.size() > k_max_source) {
+    error_ = 2;
+    return false;
+  }
+  return ConvertNativeText(std::move(text), output);
 }
 
 bool CBatchConverter::read_source(const std::string& path, std::string& bytes) {
@@ -255,24 +264,30 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
   const std::string output_name = s_.naming_mode == 1 ? ExpandNameTemplate(name) : name;
   const std::string image_folder = s_.output_folder + p.filename().string() + ".image/";
   word_import_log word_log(logging());
-  std::vector<std::string> files;
+  // The equations stay in memory: each is converted from its text, under the
+  // name its file would have had.
+  std::vector<std::string> files, texts;
   const bool imported = word_equation_import(
       source, s_.output_folder, image_folder, output_name, s_.extract_images == 1, s_.rename_old_files != 0,
       static_cast<int16_t>(get_import_export_options().CompactFormat), 0, get_mathml_dtd_path().string(), &word_log,
-      &files);
+      &files, &texts);
   if (logging()) log(word_log.text());
   unreadable_ += word_log.unreadable();
   bool all_converted = true;
-  for (const std::string& file : files) {
+  std::string first_failure;  // why the first equation that failed did
+  for (size_t k = 0; k < files.size() && k < texts.size(); ++k) {
+    const std::string& file = files[k];
     const std::string output = OutputPath(file, true);
     log_path("      To", output);
     clear_conversion_reports();
     warning_lines_.clear();
     warnings_replace_ = false;
-    if (!PrepareOutputFile(output) || !FromNativeFile(file, output)) all_converted = false;
-    else finish_equation_warnings(word_log.replaced_characters(file));
-    std::error_code ec;
-    fs::remove(file, ec);
+    if (!PrepareOutputFile(output) || !FromImportedEquation(std::move(texts[k]), output)) {
+      if (all_converted) first_failure = error_ != 0 ? ErrorText() : k_error_texts[4];
+      all_converted = false;
+    } else {
+      finish_equation_warnings(word_log.replaced_characters(file));
+    }
   }
   // An importer that went on after a stored code (an equation file it could
   // not write) lost an equation, and a document that gave no equation file
@@ -286,6 +301,8 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
   error_ = 7;
   if (imported && files.empty())
     custom_error_ = word_log.unreadable() > 0 ? "No equation could be read" : word_import_error_text(16);
+  else if (word_log.code == 0 && !first_failure.empty())
+    custom_error_ = first_failure;  // the import went well: an output failed
   else
     custom_error_ = word_import_error_text(word_log.code);
   if (logging()) LogError();

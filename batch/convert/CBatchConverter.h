@@ -127,6 +127,9 @@ class CBatchConverter {
 
   // Readers (source, output).
   bool FromNativeFile(const std::string& source, const std::string& output);
+  // An equation of a Word document, which its importer kept in memory: read
+  // as its file would be.
+  bool FromImportedEquation(std::string text, const std::string& output);
   bool FromEps(const std::string& source, const std::string& output);
   bool FromPdf(const std::string& source, const std::string& output);
   bool FromSvg(const std::string& source, const std::string& output);

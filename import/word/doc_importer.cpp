@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <new>
+#include <utility>
 
 #include "import/word/equation_object_stream.h"
 #include "import/word/officeart_picture.h"
@@ -307,7 +308,7 @@ bool doc_importer::read_object(uint32_t location, uint32_t cp) {
     text = native_text_from_own_stream(stream);
   }
   const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
-  const int code = write_new_file(path, text);
+  const int code = store_equation_text(path, std::move(text), req_.output_texts);
   if (code != 0) {
     log_.code = code;
     return false;

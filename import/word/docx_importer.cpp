@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/conversion_report.h"
@@ -148,9 +149,9 @@ std::string docx_importer::temporary_object_path() const {
   return path;
 }
 
-bool docx_importer::write_equation(const std::string& text, bool converted) {
+bool docx_importer::write_equation(std::string text, bool converted) {
   const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
-  const int code = write_new_file(path, text);
+  const int code = store_equation_text(path, std::move(text), req_.output_texts);
   if (code != 0) {
     log_.code = code;
     return false;
@@ -193,7 +194,7 @@ bool docx_importer::read_ole_equation(const std::string& member) {
       return false;
     }
   }
-  return write_equation(text, converted);
+  return write_equation(std::move(text), converted);
 }
 
 bool docx_importer::save_picture(const std::string& member) {
@@ -243,5 +244,5 @@ bool docx_importer::omml_to_mathml(const docx_record& record, office_math_prefet
     log_.equation_not_read(n_, k_unsupported_office_math);
     return true;
   }
-  return write_equation(text, true);
+  return write_equation(std::move(text), true);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "import/word/word_import_log.h"
 
@@ -58,3 +59,9 @@ int write_whole_file(const std::string& path, const std::string& bytes) { return
 
 // "x": the open fails when the name exists.
 int write_new_file(const std::string& path, const std::string& bytes) { return write_file(path, bytes, "wbx"); }
+
+int store_equation_text(const std::string& path, std::string text, std::vector<std::string>* texts) {
+  if (texts == nullptr) return write_new_file(path, text);
+  texts->push_back(std::move(text));
+  return 0;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // File helpers shared by the Word readers. Folder paths end with "/".
 #include <string>
+#include <vector>
 
 class word_import_log;
 
@@ -22,3 +23,6 @@ int write_whole_file(const std::string& path, const std::string& bytes);
 // gives 3: the equation files are deleted once converted, so one must never be
 // a file of the user's.
 int write_new_file(const std::string& path, const std::string& bytes);
+// Keeps an equation's text: in `texts` when given, else in a new file at
+// `path` (as write_new_file). 0 on success, else write_new_file's code.
+int store_equation_text(const std::string& path, std::string text, std::vector<std::string>* texts);

@@ -18,4 +18,7 @@ struct word_import_request {
   std::string mathml_dtd_path;  // package documents only
   word_import_log* log = nullptr;
   std::vector<std::string>* output_list = nullptr;  // may be null
+  // When given, the equations stay in memory: their texts, in the order of
+  // `output_list`, and no equation file is written.
+  std::vector<std::string>* output_texts = nullptr;
 };

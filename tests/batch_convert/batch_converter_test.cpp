@@ -393,7 +393,7 @@ TEST_F(batch_converter, RefusalsAtALimitAreLoggedInWords) {
 
 TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   // The stored document holds a real equation and a damaged one: the first is
-  // written, the document is reported once with the importer's text.
+  // written, the document is reported once, with why the second failed.
   const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
   batch_settings s = settings_for(dir_ / "out", target_eps);
   s.log_on = 1;
@@ -402,7 +402,7 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
     EXPECT_EQ(converter.error_code(), 7);
-    EXPECT_EQ(converter.ErrorText(), "");
+    EXPECT_EQ(converter.ErrorText(), "Convert error");
     EXPECT_EQ(converter.total(), 1);
   }
   EXPECT_TRUE(fs::exists(dir_ / "out" / "two_equations_1.eps"));
@@ -411,7 +411,7 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   const std::string log = read_text(dir_ / "run.log");
   EXPECT_NE(log.find("\r\n Convert: " + doc.string() + "\r\n      To: " +
                      (dir_ / "out" / "two_equations_1.eps").string() + "\r\n      To: " +
-                     (dir_ / "out" / "two_equations_2.eps").string() + "\r\n  Error:\r\n"),
+                     (dir_ / "out" / "two_equations_2.eps").string() + "\r\n  Error:Convert error\r\n"),
             std::string::npos)
       << log;
 
@@ -423,11 +423,11 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   EXPECT_EQ(read_text(dir_ / "native" / "two_equations_1.vqf"), corpus_text());
 }
 
-TEST_F(batch_converter, WordEquationFileThatCannotBeWrittenFailsTheDocument) {
-  // The importer goes on after the second equation file fails (a folder is in
-  // its way): the first is still converted, the document is reported once.
+TEST_F(batch_converter, WordEquationOutputThatCannotBeWrittenFailsTheDocumentAndSaysWhy) {
+  // A folder has the second output's name: the first equation is still
+  // converted, and the document fails with the reason its output did.
   const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
-  fs::create_directories(dir_ / "out" / "two_equations_2.tmp");
+  fs::create_directories(dir_ / "out" / "two_equations_2.vqf");
   batch_settings s = settings_for(dir_ / "out", target_native);
   s.log_on = 1;
   s.log_file_path = dir_ / "run.log";
@@ -435,11 +435,17 @@ TEST_F(batch_converter, WordEquationFileThatCannotBeWrittenFailsTheDocument) {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
     EXPECT_EQ(converter.error_code(), 7);
-    EXPECT_EQ(converter.ErrorText(), "failed to create file");
+    EXPECT_EQ(converter.ErrorText(), "File already exist");
     EXPECT_EQ(converter.converted(), 0);
   }
   EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.vqf"), corpus_text());
-  EXPECT_NE(read_text(dir_ / "run.log").find("  Error:failed to create file\r\n"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(dir_ / "out" / "two_equations_2.vqf"));
+  // The equation's line, then the document's.
+  EXPECT_NE(read_text(dir_ / "run.log")
+                .find((dir_ / "out" / "two_equations_2.vqf").string() +
+                      "\r\n  Error:File already exist\r\n  Error:File already exist\r\n"),
+            std::string::npos)
+      << read_text(dir_ / "run.log");
 }
 
 TEST_F(batch_converter, WordPackagesConvertEachEquation) {

@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <set>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -257,15 +259,17 @@ TEST_F(batch_hostile, SourceReplacedEarlierInTheRunIsNotConvertedAsItself) {
   EXPECT_TRUE(converter.ConvertFile((dir_ / "a_Old.txt").string())) << converter.ErrorText();
 }
 
-TEST_F(batch_hostile, WordEquationFilesNeverTakeTheNameOfAFileOfTheUsers) {
-  // The equation files are deleted once converted: one that landed on a file
-  // of the user's would take that file with it.
+TEST_F(batch_hostile, AFileOfTheUsersNamedLikeAnEquationFileIsLeftAlone) {
+  // The equations of a Word document are converted from memory: no file of
+  // theirs is written beside the outputs, or deleted there.
   write_text(dir_ / "out" / "two_equations_1.tmp", "mine");
   CBatchConverter converter(settings_for(dir_ / "out", target_native));
-  EXPECT_FALSE(converter.ConvertFile((vq::test::data_dir() / "word" / "two_equations.doc").string()));
-  EXPECT_EQ(converter.error_code(), 7);
+  EXPECT_TRUE(converter.ConvertFile((vq::test::data_dir() / "word" / "two_equations.doc").string()))
+      << converter.ErrorText();
   EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.tmp"), "mine");
-  EXPECT_FALSE(fs::exists(dir_ / "out" / "two_equations_1.vqf"));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_ / "out")) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"two_equations_1.tmp", "two_equations_1.vqf", "two_equations_2.vqf"}));
 }
 
 }  // namespace
