@@ -122,9 +122,13 @@ bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   // The DTD a document names is parsed once and kept (the MathML entity DTD
   // costs far more than a formula); a document with an internal subset of
   // its own is parsed on its own.
+  // A document that names no DTD has nothing to take from the cache: a parser
+  // with the cache looked there for the namespace of every element, in vain,
+  // which was a third of reading a Word document's body.
   // This thread's cache is made before its parsers, which use it, and so goes after them.
   XMLGrammarPool* const cache = platform_->grammar_pool();
-  XMLGrammarPool* grammars = has_subset && &text == &xml ? nullptr : cache;
+  const bool names_a_dtd = xml.find("<!DOCTYPE") != std::string::npos;
+  XMLGrammarPool* grammars = !names_a_dtd || (has_subset && &text == &xml) ? nullptr : cache;
   if (grammars != nullptr && cached_grammar_count(*grammars) > k_max_cached_grammars) grammars->clear();
   thread_local reusable_parser parsers[2];
   reusable_parser& slot = parsers[grammars != nullptr ? 1 : 0];
