@@ -103,6 +103,9 @@ bool lent_cores::run_on_spare_core(std::function<void()> work, std::function<voi
     idle = fresh.release();
     helpers_.push_back(idle);
   }
+  // Placed before it wakes: a thread woken on the core it last ran on, busy
+  // now with a worker, waited there for its turn before it could move.
+  place_on(idle->thread, core);
   idle->core = core;
   idle->work = std::move(work);
   idle->done = std::move(done);
@@ -128,7 +131,6 @@ void lent_cores::serve(helper& h) {
     const int core = h.core;
     h.work = [] {};  // taken: not idle until it is done
     lock.unlock();
-    run_on(core);
     work();
     // The core is spare before the borrower hears that its work is done:
     // a borrower that waits for its work leaves no core taken behind it.
@@ -139,13 +141,13 @@ void lent_cores::serve(helper& h) {
   }
 }
 
-void lent_cores::run_on(int core) const {
+void lent_cores::place_on(pthread_t thread, int core) const {
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(core, &one);
   // A core this process may not run on (a lender's elsewhere): where it may.
-  if (::pthread_setaffinity_np(::pthread_self(), sizeof one, &one) != 0 && CPU_COUNT(&cores_) > 0)
-    ::pthread_setaffinity_np(::pthread_self(), sizeof cores_, &cores_);
+  if (::pthread_setaffinity_np(thread, sizeof one, &one) != 0 && CPU_COUNT(&cores_) > 0)
+    ::pthread_setaffinity_np(thread, sizeof cores_, &cores_);
 }
 
 lent_cores* borrowed_cores() { return current(); }

@@ -12,6 +12,7 @@
 // core while another core stood idle. The threads that run borrowed work stay
 // for the next, so that what a thread makes ready once (the compiled
 // stylesheet, the parsers) serves every equation it converts.
+#include <pthread.h>
 #include <sched.h>
 
 #include <atomic>
@@ -64,8 +65,8 @@ class lent_cores {
   struct helper;
   static void* thread_main(void* self);
   void serve(helper& h);
-  // Moves the calling thread to `core`.
-  void run_on(int core) const;
+  // Has `thread` run on `core` from now on.
+  void place_on(pthread_t thread, int core) const;
   spare_core_set& spare_;
   cpu_set_t cores_;  // none: where the process may run
   std::mutex mutex_;
