@@ -1,8 +1,10 @@
 #include "import/word/empty_equations.h"
 
 #include <string_view>
+#include <vector>
 
 #include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/xml_tag_scan.h"
 #include "import/word/word_xml_nodes.h"
 
 namespace {
@@ -45,6 +47,43 @@ bool has_content(const CMlXMLNode& node) {
 }  // namespace
 
 bool omml_is_empty(const CMlXMLNode& math) { return !has_content(math); }
+
+bool omml_text_is_empty(std::string_view omml) {
+  // The rules of has_content, tag by tag: below the outermost element, a run
+  // is looked into, a property element is passed over with all it holds, and
+  // a text element shows something when it holds text or any element.
+  std::vector<std::string_view> open;  // the open elements, the outermost first
+  size_t skipping_below = 0;           // inside a property element opened at this depth
+  size_t text_begin = std::string_view::npos;
+  bool content = false;
+  scan_xml_tags(omml, [&](const xml_tag& tag) {
+    if (tag.kind == xml_tag::closing) {
+      if (text_begin != std::string_view::npos) {
+        content = tag.begin > text_begin;
+        text_begin = std::string_view::npos;
+        if (content) return false;
+      }
+      if (!open.empty()) open.pop_back();
+      if (open.size() < skipping_below) skipping_below = 0;
+      return true;
+    }
+    const bool opening = tag.kind == xml_tag::opening;
+    if (open.empty() || skipping_below != 0) {
+      if (opening) open.push_back(tag.name);
+      return true;
+    }
+    if (open.back() == "m:t" || !(ends_with(tag.name, "Pr") || tag.name == "m:t" || tag.name == "m:r")) {
+      content = true;
+      return false;
+    }
+    if (!opening) return true;
+    open.push_back(tag.name);
+    if (ends_with(tag.name, "Pr")) skipping_below = open.size();
+    else if (tag.name == "m:t") text_begin = tag.end;
+    return true;
+  });
+  return !content;
+}
 
 bool native_content_is_empty(const std::string& text) {
   // "\CONTENT" "{" "\B{}" "}", with line ends between the parts.
