@@ -57,7 +57,7 @@ bool doc_importer::run() {
   if (!open_streams()) return false;
   if (!read_tables()) return false;
   if (n_ == 1) {
-    log_.code = 16;
+    if (log_.code == 0) log_.code = 16;  // a stored reason is the better one
     return false;
   }
   return true;
@@ -319,12 +319,18 @@ bool doc_importer::read_object(uint32_t location, uint32_t cp) {
 }
 
 bool doc_importer::save_picture(uint32_t location) {
+  // A picture that cannot be read (no picture stream, or one cut short) is
+  // skipped as one of a format not written: the equations after it are still
+  // extracted, instead of the document failing at its first picture.
   if (!data_) {
-    log_.code = 13;
-    return false;
+    log_.message(k_unsupported_image);
+    return true;
   }
   data_->seek(location, 0);
-  if (data_->remaining() < k_picture_header) throw read_past_end();
+  if (data_->remaining() < k_picture_header) {
+    log_.message(k_unsupported_image);
+    return true;
+  }
   uint8_t header[k_picture_header];
   data_->read(header, sizeof header);
   const uint32_t lcb = static_cast<uint32_t>(header[0]) | (static_cast<uint32_t>(header[1]) << 8) |
@@ -338,6 +344,6 @@ bool doc_importer::save_picture(uint32_t location) {
     const std::string stem = req_.image_folder + req_.output_name + "_" + std::to_string(n_);
     if (!picture.save_as(stem, saved)) return false;
   }
-  if (!saved) log_.message("This Image file format is not supported");
+  if (!saved) log_.message(k_unsupported_image);
   return true;
 }

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr size_t k_dtd_path_limit = 255;
-const char* const k_unsupported_image = "This Image file format is not supported";
 const char* const k_unsupported_office_math = "This MS Word Equation is not supported";
 
 std::vector<uint8_t> utf16(const char* ascii) {

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// The line for a picture a reader could not write: of a format it does not
+// write, not found, or not readable.
+inline constexpr const char* k_unsupported_image = "This Image file format is not supported";
+
 class word_import_log {
  public:
   explicit word_import_log(bool enabled) : enabled_(enabled ? 1 : 0) {}

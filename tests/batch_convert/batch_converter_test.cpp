@@ -448,6 +448,28 @@ TEST_F(batch_converter, WordEquationOutputThatCannotBeWrittenFailsTheDocumentAnd
       << read_text(dir_ / "run.log");
 }
 
+TEST_F(batch_converter, WordPicturesThatCannotBeReadAreSkippedAndTheEquationsStillConvert) {
+  // The stored document has no picture stream: with pictures extracted, each
+  // picture is said to be skipped, and both equations still convert.
+  const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.extract_images = 1;
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  {
+    CBatchConverter converter(s);
+    EXPECT_TRUE(converter.ConvertFile(doc.string())) << converter.ErrorText();
+    EXPECT_EQ(converter.converted(), 1);
+  }
+  EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.vqf"), corpus_text());
+  EXPECT_TRUE(fs::exists(dir_ / "out" / "two_equations_2.vqf"));
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find(" Convert: " + doc.string() + "\r\n      This Image file format is not supported\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("  Error:"), std::string::npos) << log;
+}
+
 TEST_F(batch_converter, WordPackagesConvertEachEquation) {
   const fs::path doc = vq::test::data_dir() / "word" / "one_package.docx";
   batch_settings s = settings_for(dir_ / "out", target_native);

@@ -6,10 +6,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <wx/radiobut.h>
 #include <wx/toplevel.h>
@@ -179,6 +183,66 @@ TEST(ConvertCommand, TheNextRunConvertsOnTheWorkersOfTheLast) {
   EXPECT_EQ(notes().entries().back().text, "500 of 500 files converted");
   EXPECT_TRUE(fs::exists(second / "f0-501.vqf"));
   EXPECT_EQ(kept.pool().workers_started(), started) << "the second run started workers of its own";
+}
+
+// Word documents through File > Convert, on the workers a run before kept:
+// every equation is written, a document whose equation cannot be written in
+// the target is named in the log with why, and no equation file is left
+// beside the outputs.
+TEST(ConvertCommand, WordDocumentsConvertEachEquationAndTheLogSaysWhyOneFailed) {
+  import_export_options& o = get_import_export_options();
+  o.ConvertFileSaveAsType = 0;
+  kept_batch_workers& kept = app().batch_workers();
+  const bool on_workers = batch_worker_count(SIZE_MAX) >= 2;
+  if (on_workers) {
+    // A run of many files leaves its workers waiting for the next.
+    const fs::path many = folder_for_workers("convert-word-before", "w");
+    frame().CallAfter([&] {
+      if (CConvertFileDialog* dialog = open_convert_dialog()) convert_to_new_names(dialog, many, 0);
+    });
+    ASSERT_TRUE(send_command(&frame(), cmd::convert));
+    pump();
+    ASSERT_GE(kept.pool().idle_workers(), 2u);
+  }
+  const int32_t started = kept.pool().workers_started();
+  const fs::path folder = sandbox_dir() / "convert-word";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  // The second equation of the .doc is damaged; the .docx holds three.
+  fs::copy_file(data_dir() / "word" / "two_equations.doc", folder / "two_equations.doc");
+  fs::copy_file(data_dir() / "realworld" / "word" / "lo-cases.docx", folder / "lo-cases.docx");
+  o.ConvertFileSaveAsType = 0;
+  o.ConvertFileSaveLog = 1;
+  notes().clear();
+  std::string log_path;
+  frame().CallAfter([&] {
+    CConvertFileDialog* dialog = open_convert_dialog();
+    if (!dialog) return;
+    dialog->choose_folder(folder.string());
+    dialog->choose_type(14);  // Microsoft Word file
+    dialog->select_all_files();
+    const std::vector<std::string> targets = dialog->save_as_texts();
+    dialog->choose_save_as(static_cast<int>(std::find(targets.begin(), targets.end(), "EPS") - targets.begin()));
+    log_path = dialog->choices().log_file_path;
+    EXPECT_TRUE(dialog->convert());
+  });
+  ASSERT_TRUE(send_command(&frame(), cmd::convert));
+  pump();
+  ASSERT_FALSE(log_path.empty());
+  ASSERT_FALSE(notes().entries().empty());
+  EXPECT_EQ(notes().entries().back().text, "1 of 2 files converted");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"lo-cases.docx", "lo-cases_1.eps", "lo-cases_2.eps", "lo-cases_3.eps",
+                                          "two_equations.doc", "two_equations_1.eps"}));
+  std::ifstream in(log_path, std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("      To: " + (folder / "two_equations_1.eps").string() + "\r\n      To: " +
+                     (folder / "two_equations_2.eps").string() + "\r\n  Error:Convert error\r\n"),
+            std::string::npos)
+      << log;
+  if (on_workers) EXPECT_EQ(kept.pool().workers_started(), started) << "the Word run started workers of its own";
 }
 
 }  // namespace
