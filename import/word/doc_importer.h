@@ -1,8 +1,9 @@
 #pragma once
 // Extracts the equations of a Word binary document: walks every character of
 // the text, and at each OLE object of an equation class writes the equation
-// as output folder + name + "_" + n + ".tmp"; with images on, the picture
-// Word shows for it is written beside (same n).
+// as output folder + name + "_" + n + ".tmp" (or hands its text over, see
+// word_import_request); with images on, the picture Word shows for it is
+// written beside (same n), and one that cannot be read is skipped with a line.
 #include <cstdint>
 #include <map>
 #include <memory>
