@@ -144,7 +144,11 @@ struct declaration {
   std::string_view name;
   std::string_view value;
   char quote = '"';
+  // The prefix it binds: "" for the default namespace.
+  std::string_view prefix() const { return name.size() > 5 ? name.substr(6) : std::string_view(); }
 };
+
+bool is_declaration(std::string_view attribute) { return attribute == "xmlns" || attribute.starts_with("xmlns:"); }
 
 // The scan of a part's text: the same elements as the walk of its tree, each
 // taken as its own text. An Office Math element's text keeps the namespace
@@ -178,7 +182,7 @@ class text_scan {
     std::vector<declaration> out;
     for_each_attribute(xml_.substr(tag.begin, tag.end - tag.begin),
                        [&](std::string_view name, std::string_view value, char quote) {
-                         if (name == "xmlns" || name.starts_with("xmlns:")) out.push_back({name, value, quote});
+                         if (is_declaration(name)) out.push_back({name, value, quote});
                        });
     return out;
   }
@@ -189,7 +193,7 @@ class text_scan {
     for_each_attribute(xml_.substr(tag.begin, tag.end - tag.begin), [&](std::string_view name, std::string_view,
                                                                         char) {
       const std::string_view prefix = prefix_of(name);
-      if (name != "xmlns" && prefix != "xmlns" && !prefix.empty()) used_.push_back(prefix);
+      if (!is_declaration(name) && !prefix.empty()) used_.push_back(prefix);
     });
   }
 
@@ -212,10 +216,8 @@ class text_scan {
   // The binding of `prefix` ("" for the default namespace) around the match.
   const declaration* binding(std::string_view prefix) const {
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
-      for (const declaration& d : *scope) {
-        const std::string_view declared = d.name.size() > 5 ? d.name.substr(6) : std::string_view();
-        if (declared == prefix) return &d;
-      }
+      for (const declaration& d : *scope)
+        if (d.prefix() == prefix) return &d;
     }
     return nullptr;
   }
@@ -226,7 +228,7 @@ class text_scan {
     std::vector<declaration> own;
     bool nested_too_deeply = false;
     for_each_attribute(start_tag, [&](std::string_view name, std::string_view value, char quote) {
-      if (name == "xmlns" || name.starts_with("xmlns:")) own.push_back({name, value, quote});
+      if (is_declaration(name)) own.push_back({name, value, quote});
       if (name == k_nested_too_deeply) nested_too_deeply = true;
     });
     // The start tag with the declarations it takes from around it.
@@ -234,10 +236,7 @@ class text_scan {
     std::vector<std::string_view> added;
     for (const std::string_view prefix : used_) {
       if (prefix == "xml") continue;
-      const auto same = [&](const declaration& d) {
-        return (d.name.size() > 5 ? d.name.substr(6) : std::string_view()) == prefix;
-      };
-      if (std::any_of(own.begin(), own.end(), same)) continue;
+      if (std::any_of(own.begin(), own.end(), [&](const declaration& d) { return d.prefix() == prefix; })) continue;
       if (std::find(added.begin(), added.end(), prefix) != added.end()) continue;
       const declaration* d = binding(prefix);
       if (d == nullptr) continue;
