@@ -72,8 +72,7 @@ class record_maker {
     r.kind = docx_record::office_math;
     r.nested_too_deeply = math.HasAttribute(k_nested_too_deeply);
     if (!r.nested_too_deeply) {
-      if (!writer_ready_) writer_.init_xml_node_writer();
-      writer_ready_ = true;
+      writer_.init_xml_node_writer();  // made at the first element, kept for the others
       r.omml = writer_.write_xml_node_utf8(math);
       r.empty = omml_is_empty(math);
     }
@@ -94,7 +93,6 @@ class record_maker {
  private:
   std::vector<docx_record>& records_;
   xml_node_writer writer_;
-  bool writer_ready_ = false;
 };
 
 // The walk of a parsed part: the first of the three elements on each path
