@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -70,10 +71,7 @@ lent_cores::~lent_cores() {
     ending_ = true;
   }
   wake_.notify_all();
-  for (helper* h : helpers_) {
-    ::pthread_join(h->thread, nullptr);
-    delete h;
-  }
+  for (const std::unique_ptr<helper>& h : helpers_) ::pthread_join(h->thread, nullptr);
 }
 
 bool lent_cores::run_on_spare_core(std::function<void()> work, std::function<void()> done) {
@@ -82,8 +80,8 @@ bool lent_cores::run_on_spare_core(std::function<void()> work, std::function<voi
   if (core < 0) return false;
   std::unique_lock<std::mutex> lock(mutex_);
   helper* idle = nullptr;
-  for (helper* h : helpers_)
-    if (!h->work) idle = h;
+  for (const std::unique_ptr<helper>& h : helpers_)
+    if (!h->work) idle = h.get();
   if (idle == nullptr) {
     auto fresh = std::make_unique<helper>();
     fresh->owner = this;
@@ -100,8 +98,8 @@ bool lent_cores::run_on_spare_core(std::function<void()> work, std::function<voi
       spare_.lend(core);
       return false;
     }
-    idle = fresh.release();
-    helpers_.push_back(idle);
+    idle = fresh.get();
+    helpers_.push_back(std::move(fresh));
   }
   // Placed before it wakes: a thread woken on the core it last ran on, busy
   // now with a worker, waited there for its turn before it could move.

@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -71,7 +72,7 @@ class lent_cores {
   cpu_set_t cores_;  // none: where the process may run
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::vector<helper*> helpers_;  // owned; each waits while its `work` is empty
+  std::vector<std::unique_ptr<helper>> helpers_;  // each waits while its `work` is empty
   bool ending_ = false;
   std::atomic<size_t> works_lent_{0};
 };
