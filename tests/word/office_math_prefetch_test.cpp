@@ -44,7 +44,7 @@ import_outcome import_document(const fs::path& document, const std::string& fold
   std::vector<std::string> files;
   word_equation_import(document.string(), out.string(), (out / "images").string(), "eq", false, false, 1, 0, "", &log,
                        &files);
-  import_outcome o{log.text(), log.code, log.unreadable(), {}};
+  import_outcome o{log.text(), log.code, log.unreadable(), {}, {}};
   for (const std::string& f : files) {
     const std::string name = fs::path(f).filename().string();
     o.files[name] = vq::test::read_file(f);
