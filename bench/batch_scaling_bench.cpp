@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,7 +185,11 @@ process_costs costs_of(int who) {
 // faults_per_run counts the page faults of a run, the workers' included;
 // cpu_ms_per_worker and faults_per_worker are the workers' share alone, for
 // one worker (rows with workers; with kept workers they only count workers
-// that ended). Rows /kept:1 keep the workers in a pool from one run to the
+// that ended). median_run_ms is the middle run's wall time: on a machine
+// shared with others, a run on every core meets a core that another program
+// holds far more often than a run on one core does, and the slowest runs
+// (two to ten times the others) make the mean say more of the neighbours than
+// of the program. Rows /kept:1 keep the workers in a pool from one run to the
 // next, as the editor does between its batch runs: a run before the timed
 // ones starts them.
 void batch_run(benchmark::State& state, const std::vector<std::string>& files, bool word, int32_t target,
@@ -216,12 +221,15 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
   }
   int64_t equations = 0;
   process_costs run, children;
+  std::vector<double> run_ms;
   for (auto _ : state) {
     state.PauseTiming();
     empty_output();
     state.ResumeTiming();
     const process_costs self_before = costs_of(RUSAGE_SELF), children_before = costs_of(RUSAGE_CHILDREN);
+    const auto started = std::chrono::steady_clock::now();
     convert();
+    run_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     run += costs_of(RUSAGE_SELF) - self_before;
     children += costs_of(RUSAGE_CHILDREN) - children_before;
     state.PauseTiming();
@@ -232,6 +240,10 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
   const auto per_run = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
   state.counters["cpu_ms_per_run"] = per_run((run.cpu_seconds + children.cpu_seconds) * 1000);
   state.counters["faults_per_run"] = per_run(run.faults + children.faults);
+  if (!run_ms.empty()) {
+    std::nth_element(run_ms.begin(), run_ms.begin() + static_cast<std::ptrdiff_t>(run_ms.size() / 2), run_ms.end());
+    state.counters["median_run_ms"] = run_ms[run_ms.size() / 2];
+  }
   const int32_t started = workers > 0 ? workers : batch_worker_count(files.size());
   if (started > 1 && !kept) {
     state.counters["cpu_ms_per_worker"] = per_run(children.cpu_seconds * 1000 / started);
