@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -39,6 +40,13 @@ bool is_word(const std::string& file, bool word_entry) {
   const std::string ext = CBatchConverter::SourceExtension(file);
   return ext == ".doc" || ext == ".docx";
 }
+
+// The shortest time between two looks of the run at what its workers sent.
+// Each look wakes the run, which takes a turn on a core a worker converts on:
+// a run of a thousand small files on eight workers, looking at each result as
+// it came, was 5 % slower. What comes in the meantime waits in the sockets,
+// and a worker never waits for the run but to have a question answered.
+constexpr std::chrono::microseconds k_least_between_looks{250};
 
 // How long a kept worker waits for another run before it ends: an editor
 // that converted once does not hold a process per core for the rest of the day.
@@ -460,9 +468,12 @@ class batch_workers {
   // Waits until a worker sends something or ends.
   void wait_for_workers() {
     if (engine_.logging()) engine_.log_.flush();
+    const auto since = std::chrono::steady_clock::now() - last_look_;
+    if (since < k_least_between_looks) std::this_thread::sleep_for(k_least_between_looks - since);
     std::vector<pollfd> fds;
     for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
     if (::poll(fds.data(), fds.size(), -1) < 0) return;  // EINTR: look again
+    last_look_ = std::chrono::steady_clock::now();
     for (size_t k = fds.size(); k-- > 0;) {
       if (fds[k].revents == 0) continue;
       worker& w = workers_running_[k];
@@ -527,6 +538,7 @@ class batch_workers {
   size_t head_ = 0;
   int32_t final_counter_ = 0;
   std::set<std::string> declined_;
+  std::chrono::steady_clock::time_point last_look_{};  // when the run last took what its workers sent
   std::vector<vq::platform::page_range> heap_;  // what each worker copies at its start
 };
 
