@@ -205,9 +205,17 @@ std::string utf16_to_utf8(std::u16string_view utf16) {
 std::string cp1252_to_utf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) {
+  // ASCII is the same in both: runs of it are copied whole. A written SVG
+  // picture (its fonts and paths) is ASCII but for a few characters.
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t ascii_end = at;
+    while (ascii_end < bytes.size() && std::uint8_t(bytes[ascii_end]) < 0x80) ++ascii_end;
+    out.append(bytes.data() + at, ascii_end - at);
+    if (ascii_end == bytes.size()) break;
+    const char c = bytes[ascii_end];
     const std::uint16_t cp = cp1252_to_unicode(std::uint8_t(c));
-    append_utf8(out, cp == 0 && c != 0 ? k_replacement : cp);
+    append_utf8(out, cp == 0 ? k_replacement : cp);
+    at = ascii_end + 1;
   }
   return out;
 }

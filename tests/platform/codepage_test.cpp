@@ -45,6 +45,9 @@ TEST(Cp1252, DefinedHighPositionsRoundTrip) {
 TEST(Cp1252, Utf8Texts) {
   EXPECT_EQ(cp1252_to_utf8("a\x80\xE9"), "a\xE2\x82\xAC\xC3\xA9");
   EXPECT_EQ(cp1252_to_utf8(std::string_view("\x81\0", 2)), std::string("\xEF\xBF\xBD\0", 4));
+  // Runs of ASCII before, between and after the characters that change.
+  EXPECT_EQ(cp1252_to_utf8("<svg>\x93x\x94 \x9D</svg>"), "<svg>\xE2\x80\x9Cx\xE2\x80\x9D \xEF\xBF\xBD</svg>");
+  EXPECT_EQ(cp1252_to_utf8(""), "");
   EXPECT_EQ(utf8_to_cp1252("a\xE2\x82\xAC\xC3\xA9"), "a\x80\xE9");
   // No Windows-1252 byte: CJK, a C1 control, a malformed byte.
   EXPECT_EQ(utf8_to_cp1252("\xE4\xB8\xAD|\xC2\x85|\xFF"), "?|?|?");
