@@ -179,7 +179,7 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   // file's equation as this one's.
   std::error_code ec;
   const fs::path where = resolved_path(source, ec);
-  if (!ec && written_.contains(where)) {
+  if (!ec && written_.contains(where.string())) {
     error_ = 1;
     if (logging()) LogError();
     return false;
@@ -348,7 +348,7 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
   }
   std::error_code ec;
   const fs::path where = replaced ? resolved_path(output, ec) : fs::path();
-  if (replaced && !ec && written_.insert(where).second) written_by_file_.push_back(where);
+  if (replaced && !ec && written_.insert(where.string()).second) written_by_file_.push_back(where);
   return replaced;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class ceqn_editor;
@@ -187,8 +188,11 @@ class CBatchConverter {
   // folder's looked up once per run; empty on error.
   std::filesystem::path resolved_path(const std::filesystem::path& path, std::error_code& ec);
 
-  // Outputs written in this run: such a file is no longer the source the user chose.
-  std::set<std::filesystem::path> written_;
+  // Outputs written in this run, as resolved_path gives them: such a file is
+  // no longer the source the user chose. Kept as text: the run takes in every
+  // output its workers wrote, and comparing paths part by part was a tenth of
+  // the run's own work in a run of a thousand files.
+  std::unordered_set<std::string> written_;
   std::map<std::filesystem::path, std::filesystem::path> resolved_folders_;
   // Those the current file wrote, in order: a worker reports them to the run.
   std::vector<std::filesystem::path> written_by_file_;

@@ -294,7 +294,7 @@ class batch_workers {
     r.alert_newer_format = state.alert_newer_format ? 1 : 0;
     r.files = files_;
     for (const job& j : jobs_) r.counters.push_back(j.counter);
-    for (const fs::path& p : engine_.written_) r.written.push_back(p.string());
+    r.written.assign(engine_.written_.begin(), engine_.written_.end());
     for (const fs::path& p : engine_.swept_folders_) r.swept.push_back(p.string());
     return r;
   }
@@ -434,7 +434,7 @@ class batch_workers {
           if (w.file == head_) send_word(w, yes ? k_worker_answer_yes : k_worker_answer_no);
         break;
       }
-      case worker_message::written: engine_.written_.insert(fs::path(payload)); break;
+      case worker_message::written: engine_.written_.insert(payload); break;
       case worker_message::file:
       case worker_message::result:
       case worker_message::idle: break;
