@@ -107,31 +107,6 @@ void walk_tree(const CMlXMLNode& node, record_maker& make) {
   });
 }
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Calls `visit(name, value, quote)` for each attribute of a start tag's text,
-// the value as written between its quotes.
-template <typename Visit>
-void for_each_attribute(std::string_view tag, Visit visit) {
-  size_t at = 1;
-  while (at < tag.size() && !is_space(tag[at]) && tag[at] != '>' && tag[at] != '/') ++at;
-  for (;;) {
-    while (at < tag.size() && is_space(tag[at])) ++at;
-    const size_t name_begin = at;
-    while (at < tag.size() && tag[at] != '=' && !is_space(tag[at]) && tag[at] != '>' && tag[at] != '/') ++at;
-    const std::string_view name = tag.substr(name_begin, at - name_begin);
-    while (at < tag.size() && is_space(tag[at])) ++at;
-    if (name.empty() || at >= tag.size() || tag[at] != '=') return;
-    for (++at; at < tag.size() && is_space(tag[at]);) ++at;
-    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return;
-    const char quote = tag[at++];
-    const size_t value_end = tag.find(quote, at);
-    if (value_end == std::string_view::npos) return;
-    visit(name, tag.substr(at, value_end - at), quote);
-    at = value_end + 1;
-  }
-}
-
 std::string_view prefix_of(std::string_view name) {
   const size_t colon = name.find(':');
   return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
@@ -178,7 +153,7 @@ class text_scan {
  private:
   std::vector<declaration> declarations_of(const xml_tag& tag) const {
     std::vector<declaration> out;
-    for_each_attribute(xml_.substr(tag.begin, tag.end - tag.begin),
+    scan_xml_attributes(xml_.substr(tag.begin, tag.end - tag.begin),
                        [&](std::string_view name, std::string_view value, char quote) {
                          if (is_declaration(name)) out.push_back({name, value, quote});
                        });
@@ -188,7 +163,7 @@ class text_scan {
   // The prefixes an element and its attributes use (declarations and "xml" aside).
   void note_prefixes(const xml_tag& tag) {
     used_.push_back(prefix_of(tag.name));
-    for_each_attribute(xml_.substr(tag.begin, tag.end - tag.begin), [&](std::string_view name, std::string_view,
+    scan_xml_attributes(xml_.substr(tag.begin, tag.end - tag.begin), [&](std::string_view name, std::string_view,
                                                                         char) {
       const std::string_view prefix = prefix_of(name);
       if (!is_declaration(name) && !prefix.empty()) used_.push_back(prefix);
@@ -225,7 +200,7 @@ class text_scan {
     const std::string_view start_tag = xml_.substr(match_begin_, match_tag_end_ - match_begin_);
     std::vector<declaration> own;
     bool nested_too_deeply = false;
-    for_each_attribute(start_tag, [&](std::string_view name, std::string_view value, char quote) {
+    scan_xml_attributes(start_tag, [&](std::string_view name, std::string_view value, char quote) {
       if (is_declaration(name)) own.push_back({name, value, quote});
       if (name == k_nested_too_deeply) nested_too_deeply = true;
     });

@@ -25,8 +25,6 @@ std::size_t character_length(std::string_view text, std::size_t at) {
   return length;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 }  // namespace
 
 office_math_fit office_math_fits(std::string_view omml) {
@@ -38,7 +36,7 @@ office_math_fit office_math_fits(std::string_view omml) {
   auto count_text = [&](std::size_t end) {
     const std::string_view text = omml.substr(text_begin, end - text_begin);
     for (std::size_t at = 0; at < text.size(); at += character_length(text, at)) {
-      if (!is_blank(text[at])) ++characters;
+      if (!is_xml_space(text[at])) ++characters;
     }
     text_begin = std::string_view::npos;
     if (characters > k_node_budget) fit = office_math_fit::too_large;

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "convert/tree/xml/xml_tag_scan.h"
+
 namespace {
 
 using entity_table = std::unordered_map<std::string_view, std::string_view>;
@@ -15,7 +17,6 @@ constexpr std::string_view k_doctype = "<!DOCTYPE";
 constexpr std::pair<std::string_view, std::string_view> k_verbatim[] = {
     {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool is_name_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'; }
 bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 
@@ -28,7 +29,7 @@ struct reader {
   // Skips white space; true when there was some.
   bool space() {
     const size_t from = at;
-    while (!done() && is_space(text[at])) ++at;
+    while (!done() && is_xml_space(text[at])) ++at;
     return at > from;
   }
   bool take(std::string_view word) {

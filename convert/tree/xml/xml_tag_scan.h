@@ -14,6 +14,9 @@ struct xml_tag {
   std::size_t end = 0;    // the offset past its '>' (the text's end when it has none)
 };
 
+// XML's white space: between a tag's name and its attributes, around "=".
+inline bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 // Calls `visit(tag)` for every start, end and empty-element tag; `visit` answers
 // false to stop the scan.
 template <class Visit>
@@ -25,10 +28,7 @@ void scan_xml_tags(std::string_view text, Visit visit) {
   };
   auto name_at = [&text](std::size_t from) {
     std::size_t to = from;
-    while (to < text.size() && text[to] != '>' && text[to] != '/' && text[to] != ' ' && text[to] != '\t' &&
-           text[to] != '\r' && text[to] != '\n') {
-      ++to;
-    }
+    while (to < text.size() && text[to] != '>' && text[to] != '/' && !is_xml_space(text[to])) ++to;
     return text.substr(from, to - from);
   };
   std::size_t at = 0;
@@ -65,5 +65,29 @@ void scan_xml_tags(std::string_view text, Visit visit) {
       if (!visit(xml_tag{empty ? xml_tag::empty : xml_tag::opening, name_at(at + 1), at, end})) return;
       at = end;
     }
+  }
+}
+
+// Calls `visit(name, value, quote)` for each attribute of a start tag's text
+// (from its '<' past its '>', as scan_xml_tags finds it), the value as written
+// between its quotes. Stops at the first that is not name="value".
+template <class Visit>
+void scan_xml_attributes(std::string_view tag, Visit visit) {
+  std::size_t at = 1;
+  while (at < tag.size() && !is_xml_space(tag[at]) && tag[at] != '>' && tag[at] != '/') ++at;
+  for (;;) {
+    while (at < tag.size() && is_xml_space(tag[at])) ++at;
+    const std::size_t name_begin = at;
+    while (at < tag.size() && tag[at] != '=' && !is_xml_space(tag[at]) && tag[at] != '>' && tag[at] != '/') ++at;
+    const std::string_view name = tag.substr(name_begin, at - name_begin);
+    while (at < tag.size() && is_xml_space(tag[at])) ++at;
+    if (name.empty() || at >= tag.size() || tag[at] != '=') return;
+    for (++at; at < tag.size() && is_xml_space(tag[at]);) ++at;
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return;
+    const char quote = tag[at++];
+    const std::size_t value_end = tag.find(quote, at);
+    if (value_end == std::string_view::npos) return;
+    visit(name, tag.substr(at, value_end - at), quote);
+    at = value_end + 1;
   }
 }
