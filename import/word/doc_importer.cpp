@@ -307,15 +307,7 @@ bool doc_importer::read_object(uint32_t location, uint32_t cp) {
   } else {
     text = native_text_from_own_stream(stream);
   }
-  const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
-  const int code = store_equation_text(path, std::move(text), req_.output_texts);
-  if (code != 0) {
-    log_.code = code;
-    return false;
-  }
-  if (req_.output_list) req_.output_list->push_back(path);
-  if (kind == 2) log_.equation_converted(n_, path);
-  return true;
+  return keep_equation(req_, n_, std::move(text), kind == 2);
 }
 
 bool doc_importer::save_picture(uint32_t location) {

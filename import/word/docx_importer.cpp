@@ -148,18 +148,6 @@ std::string docx_importer::temporary_object_path() const {
   return path;
 }
 
-bool docx_importer::write_equation(std::string text, bool converted) {
-  const std::string path = req_.output_folder + req_.output_name + "_" + std::to_string(n_) + ".tmp";
-  const int code = store_equation_text(path, std::move(text), req_.output_texts);
-  if (code != 0) {
-    log_.code = code;
-    return false;
-  }
-  if (req_.output_list) req_.output_list->push_back(path);
-  if (converted) log_.equation_converted(n_, path);
-  return true;
-}
-
 bool docx_importer::read_ole_equation(const std::string& member) {
   std::string part;
   if (!package_->read(member, part)) {
@@ -193,7 +181,7 @@ bool docx_importer::read_ole_equation(const std::string& member) {
       return false;
     }
   }
-  return write_equation(std::move(text), converted);
+  return keep_equation(req_, n_, std::move(text), converted);
 }
 
 bool docx_importer::save_picture(const std::string& member) {
@@ -243,5 +231,5 @@ bool docx_importer::omml_to_mathml(const docx_record& record, office_math_prefet
     log_.equation_not_read(n_, k_unsupported_office_math);
     return true;
   }
-  return write_equation(std::move(text), true);
+  return keep_equation(req_, n_, std::move(text), true);
 }

@@ -34,8 +34,6 @@ class docx_importer {
   static bool converts_office_math(const docx_record& record);
   ImportSettings office_math_settings() const;
   bool omml_to_mathml(const docx_record& record, office_math_prefetch& prefetch, size_t index);
-  // `converted`: the text is the converter's, whose warnings the log takes.
-  bool write_equation(std::string text, bool converted);
   std::string temporary_object_path() const;
 
   word_import_request req_;

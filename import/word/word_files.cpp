@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "import/word/word_import_log.h"
+#include "import/word/word_import_request.h"
 
 namespace {
 
@@ -60,8 +61,15 @@ int write_whole_file(const std::string& path, const std::string& bytes) { return
 // "x": the open fails when the name exists.
 int write_new_file(const std::string& path, const std::string& bytes) { return write_file(path, bytes, "wbx"); }
 
-int store_equation_text(const std::string& path, std::string text, std::vector<std::string>* texts) {
-  if (texts == nullptr) return write_new_file(path, text);
-  texts->push_back(std::move(text));
-  return 0;
+bool keep_equation(const word_import_request& req, int32_t number, std::string text, bool converted) {
+  const std::string path = req.output_folder + req.output_name + "_" + std::to_string(number) + ".tmp";
+  if (req.output_texts != nullptr) {
+    req.output_texts->push_back(std::move(text));
+  } else if (const int code = write_new_file(path, text); code != 0) {
+    req.log->code = code;
+    return false;
+  }
+  if (req.output_list) req.output_list->push_back(path);
+  if (converted) req.log->equation_converted(number, path);
+  return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // File helpers shared by the Word readers. Folder paths end with "/".
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class word_import_log;
+struct word_import_request;
 
 // True when the folder path exists afterwards (created as needed).
 bool make_directory_path(const std::string& path);
@@ -23,6 +25,10 @@ int write_whole_file(const std::string& path, const std::string& bytes);
 // gives 3: the equation files are deleted once converted, so one must never be
 // a file of the user's.
 int write_new_file(const std::string& path, const std::string& bytes);
-// Keeps an equation's text: in `texts` when given, else in a new file at
-// `path` (as write_new_file). 0 on success, else write_new_file's code.
-int store_equation_text(const std::string& path, std::string text, std::vector<std::string>* texts);
+// Keeps equation `number` of a request: its path, output folder + name + "_" +
+// number + ".tmp", goes to the request's list; its text to the request's texts
+// when it has them, else into a new file of that path (as write_new_file). With
+// `converted` (the text is the converter's, whose warnings the log takes), the
+// log says the equation was converted. False, with the log's
+// code set to write_new_file's, when the file cannot be written.
+bool keep_equation(const word_import_request& req, int32_t number, std::string text, bool converted);
