@@ -179,12 +179,14 @@ bool replace_file_atomically(const std::filesystem::path& target, std::string_vi
       target, [bytes](const std::filesystem::path& temp) { return write_file_bytes(temp, bytes); }, sweep_stale);
 }
 
-bool write_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale) {
+namespace {
+
+// `look_first`: an existing target is replaced at once, as its name cannot be
+// linked and the bytes would be written a second time.
+bool write_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale, bool look_first) {
   auto replace = [&] { return replace_file_atomically(target, bytes, sweep_stale); };
-  // An existing target is replaced at once: its name cannot be linked, and the
-  // bytes would be written a second time.
   struct stat existing {};
-  if (::lstat(target.c_str(), &existing) == 0) return replace();
+  if (look_first && ::lstat(target.c_str(), &existing) == 0) return replace();
   // Opened once and written once: a file opened again with O_TRUNC would have
   // ext4 start writing it to disk when it is closed, one disk write per file.
   unique_fd fd(::open(folder_of(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
@@ -199,6 +201,16 @@ bool write_file_whole(const std::filesystem::path& target, std::string_view byte
   if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd.close();
   // The target is there already (or /proc is not): it is replaced whole.
   return (errno == EEXIST || errno == ENOENT) && replace();
+}
+
+}  // namespace
+
+bool write_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale) {
+  return write_whole(target, bytes, sweep_stale, true);
+}
+
+bool write_absent_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale) {
+  return write_whole(target, bytes, sweep_stale, false);
 }
 
 }  // namespace vq::platform

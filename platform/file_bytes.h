@@ -60,5 +60,9 @@ bool replace_file_atomically(const std::filesystem::path& target, std::string_vi
 // without unnamed files, is replaced as replace_file_atomically does (`sweep_stale` as
 // there). False on any error.
 bool write_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale = true);
+// As write_file_whole, for a target the caller found absent a moment ago: it is
+// not looked for again (each look is a system call, in a batch run one per
+// output). A target that appeared since is replaced all the same.
+bool write_absent_file_whole(const std::filesystem::path& target, std::string_view bytes, bool sweep_stale = true);
 
 }  // namespace vq::platform

@@ -127,11 +127,16 @@ bool CBatchConverter::source_is_file(const std::string& path, std::uintmax_t max
 }
 
 fs::path CBatchConverter::resolved_path(const fs::path& path, std::error_code& ec) {
+  std::error_code link_ec;
+  if (fs::is_symlink(path, link_ec)) return fs::weakly_canonical(path, ec);
+  return resolved_file_path(path, ec);
+}
+
+fs::path CBatchConverter::resolved_file_path(const fs::path& path, std::error_code& ec) {
   // Resolving a path reads each of its folders' links: two files a run reads
   // or writes in one folder need that once.
   const fs::path name = path.filename();
-  std::error_code link_ec;
-  if (name.empty() || name == "." || name == ".." || fs::is_symlink(path, link_ec)) return fs::weakly_canonical(path, ec);
+  if (name.empty() || name == "." || name == "..") return fs::weakly_canonical(path, ec);
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (const auto it = resolved_folders_.find(folder); it != resolved_folders_.end()) return it->second / name;
   const fs::path resolved = fs::weakly_canonical(folder, ec);
@@ -329,10 +334,14 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
   const fs::path folder = fs::path(output).parent_path();
   if (swept_folders_.insert(folder).second) vq::platform::remove_stale_temp_files(folder);
   bool replaced = false;
+  // Found absent when its name was chosen: not looked for again.
+  const bool absent = output == absent_output_;
+  absent_output_.clear();
   if (is_bytes_target(kind)) {
     std::string bytes;
     if (!render_target(kind, text, bytes)) return false;
-    replaced = vq::platform::write_file_whole(output, bytes, false);
+    replaced = absent ? vq::platform::write_absent_file_whole(output, bytes, false)
+                      : vq::platform::write_file_whole(output, bytes, false);
     if (!replaced) access_failed(5);
   } else {
     // These writers fill a new file beside the output, which then replaces it.
@@ -346,8 +355,9 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
         false);
     if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
   }
+  // A file written whole is no link: only its folder is resolved.
   std::error_code ec;
-  const fs::path where = replaced ? resolved_path(output, ec) : fs::path();
+  const fs::path where = replaced ? resolved_file_path(output, ec) : fs::path();
   if (replaced && !ec && written_.insert(where.string()).second) written_by_file_.push_back(where);
   return replaced;
 }

@@ -187,6 +187,11 @@ class CBatchConverter {
   // A file's path with every link resolved, as weakly_canonical gives it, its
   // folder's looked up once per run; empty on error.
   std::filesystem::path resolved_path(const std::filesystem::path& path, std::error_code& ec);
+  // The same for a path known to name no link.
+  std::filesystem::path resolved_file_path(const std::filesystem::path& path, std::error_code& ec);
+  // The output PrepareOutputFile last found absent; the write that follows
+  // does not look for it again.
+  std::string absent_output_;
 
   // Outputs written in this run, as resolved_path gives them: such a file is
   // no longer the source the user chose. Kept as text: the run takes in every

@@ -151,7 +151,11 @@ std::string CBatchConverter::ExpandNameTemplate(const std::string& document_name
 
 bool CBatchConverter::PrepareOutputFile(const std::string& path) {
   std::error_code ec;
-  if (!fs::exists(path, ec)) return true;
+  absent_output_.clear();
+  if (!fs::exists(path, ec)) {
+    if (!ec) absent_output_ = path;
+    return true;
+  }
   if (s_.naming_mode == 1 || s_.rename_old_files != 1) {
     error_ = 1;
     if (logging()) LogError();
