@@ -3,13 +3,19 @@
 // (case-sensitive, the whole name); of two members with one name, the first
 // in the package is read.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 // A package opened once for all the members read from it.
 class zip_package {
  public:
-  explicit zip_package(const std::string& path);
+  // A package of at most `in_memory_limit` bytes is read into memory at once:
+  // read through stdio, minizip seeks and reads again for each entry of the
+  // directory and each member, a system call each. A larger one (with large
+  // pictures) is read from its file.
+  static constexpr uint64_t k_in_memory_limit = 64u << 20;
+  explicit zip_package(const std::string& path, uint64_t in_memory_limit = k_in_memory_limit);
   ~zip_package();
   zip_package(const zip_package&) = delete;
   zip_package& operator=(const zip_package&) = delete;
@@ -25,7 +31,9 @@ class zip_package {
     uint64_t directory_offset;
     uint64_t index;
   };
-  void* file_ = nullptr;  // the unzip handle
+  struct memory_file;
+  std::unique_ptr<memory_file> memory_;  // the package's bytes, when it is read from memory
+  void* file_ = nullptr;                 // the unzip handle
   // Each member's name -> its entry, read once at opening. A directory that
   // cannot be walked to its end names no member after the damage, as a walk
   // from the first member would find none.

@@ -14,11 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(zip_package, MembersReadInAnyOrderFromOneOpening) {
+// Read from memory, and from the file when the package is larger than the limit.
+class zip_package_read : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(zip_package_read, MembersReadInAnyOrderFromOneOpening) {
   const fs::path path = vq::test::sandbox_dir() / "members.zip";
   const std::string big(100000, 'x');  // more than one read block
   write_zip(path, {{"word/document.xml", "<doc/>"}, {"word/media/a.png", big}, {"twice", "first"}, {"twice", "second"}});
-  zip_package package(path.string());
+  zip_package package(path.string(), GetParam());
   ASSERT_TRUE(package.is_open());
   std::string out = "stale";
   for (int round = 0; round < 2; ++round) {
@@ -36,15 +39,24 @@ TEST(zip_package, MembersReadInAnyOrderFromOneOpening) {
   EXPECT_EQ(out, "first");
 }
 
-TEST(zip_package, APackageThatDoesNotOpenHasNoMembers) {
+TEST_P(zip_package_read, APackageThatDoesNotOpenHasNoMembers) {
   const fs::path path = vq::test::sandbox_dir() / "not-a-zip.docx";
   { std::ofstream(path) << "plain text"; }
-  zip_package package(path.string());
+  zip_package package(path.string(), GetParam());
   EXPECT_FALSE(package.is_open());
   std::string out;
   EXPECT_FALSE(package.read("word/document.xml", out));
-  zip_package missing((vq::test::sandbox_dir() / "none.docx").string());
+  // Cut inside its directory: what is named there but cannot be read is not read.
+  const fs::path cut = vq::test::sandbox_dir() / "cut.docx";
+  write_zip(cut, {{"word/document.xml", "<doc/>"}, {"word/other.xml", "<other/>"}});
+  fs::resize_file(cut, fs::file_size(cut) - 30);
+  zip_package damaged(cut.string(), GetParam());
+  EXPECT_FALSE(damaged.read("word/other.xml", out));
+  zip_package missing((vq::test::sandbox_dir() / "none.docx").string(), GetParam());
   EXPECT_FALSE(missing.read("word/document.xml", out));
 }
+
+INSTANTIATE_TEST_SUITE_P(InMemoryAndFromFile, zip_package_read, ::testing::Values(zip_package::k_in_memory_limit, 0u),
+                         [](const auto& info) { return info.param == 0 ? std::string("FromFile") : std::string("InMemory"); });
 
 }  // namespace
