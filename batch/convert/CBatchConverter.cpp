@@ -28,6 +28,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The log is on disk once a file is converted, as a worker's lines are once
+// the run has taken them in.
+class log_flushed_at_end {
+ public:
+  explicit log_flushed_at_end(std::ofstream& log) : log_(log) {}
+  ~log_flushed_at_end() {
+    if (log_.is_open()) log_.flush();
+  }
+  log_flushed_at_end(const log_flushed_at_end&) = delete;
+  log_flushed_at_end& operator=(const log_flushed_at_end&) = delete;
+
+ private:
+  std::ofstream& log_;
+};
+
 constexpr const char* k_access_message =
     "Could not access the file.\nFile name or Path name may contain invalid characters or non-standard encoding "
     "for the current default language.";
@@ -145,6 +160,7 @@ fs::path CBatchConverter::resolved_file_path(const fs::path& path, std::error_co
 }
 
 bool CBatchConverter::ConvertFile(const std::string& source) {
+  const log_flushed_at_end flushed(log_);
   ++total_;
   error_ = 0;
   refused_at_limit_ = false;
@@ -249,6 +265,7 @@ bool CBatchConverter::convert_text_file(const std::string& source, const std::st
 }
 
 bool CBatchConverter::ConvertWordFile(const std::string& source) {
+  const log_flushed_at_end flushed(log_);
   ++total_;
   error_ = 0;
   const fs::path p(source);

@@ -52,8 +52,7 @@ void CBatchConverter::log(const std::string& text) {
     crlf += c;
   }
   if (log_sink_) return log_sink_(crlf);
-  log_ << crlf;
-  log_.flush();
+  log_ << crlf;  // on disk after each file (log_flushed_at_end), not a write for each line
 }
 
 void CBatchConverter::log_path(const char* label, const std::string& path) {

@@ -325,6 +325,24 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
   EXPECT_NE(log.find("\r\n0 of 8 files converted\r\n"), std::string::npos);
 }
 
+TEST_F(batch_converter, TheLogHoldsEachFileOnceItIsConverted) {
+  // Read while the run goes on: a file's lines are there once it is done, a
+  // Word document's included.
+  write_text(dir_ / "eq.vqf", corpus_text());
+  const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  CBatchConverter converter(s);
+  EXPECT_TRUE(converter.ConvertFile((dir_ / "eq.vqf").string()));
+  EXPECT_NE(read_text(dir_ / "run.log").find("\r\n Convert: " + (dir_ / "eq.vqf").string() + "\r\n      To: " +
+                                               (dir_ / "out" / "eq.vqf").string() + "\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(converter.ConvertWordFile(doc.string()));
+  EXPECT_NE(read_text(dir_ / "run.log").find("      To: " + (dir_ / "out" / "two_equations_2.vqf").string() + "\r\n"),
+            std::string::npos);
+}
+
 TEST_F(batch_converter, EmptyEquationsOfLibreOfficeAreSkippedAndSaidToBeEmpty) {
   // LibreOffice's .doc and .docx of a text with an empty formula between two
   // others (tests/data/word/empty_equation.fodt): each document converts its two
