@@ -116,8 +116,8 @@ std::vector<std::string> word_files(size_t count) {
 
 // The first 20 Word documents and a long one after them: the body of the
 // hand-written Office Math document (30 equations) twenty times over, 600
-// equations. Alone it takes longer than all the others together; its
-// equations convert on the cores of the workers that are done before it.
+// equations. Alone it takes longer than all the others together; the workers
+// that are done before it convert its equations.
 const std::vector<std::string>& word_files_and_a_long_document() {
   static const std::vector<std::string> files = [] {
     std::vector<std::string> out = word_files(20);

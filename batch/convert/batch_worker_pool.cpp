@@ -56,7 +56,7 @@ struct batch_worker_pool::process_state {
   friend bool operator==(const process_state&, const process_state&) = default;
 };
 
-batch_worker_pool::batch_worker_pool(size_t max_workers) : claims_(max_workers) {}
+batch_worker_pool::batch_worker_pool(size_t max_workers) : claims_(max_workers), exchange_(max_workers) {}
 
 batch_worker_pool::~batch_worker_pool() { clear(); }
 

@@ -17,14 +17,14 @@
 #include <memory>
 #include <vector>
 
-#include "import/word/lent_cores.h"
+#include "import/word/office_math_exchange.h"
 
 // What the run and its workers share, in memory that stays shared after fork:
-// the index of the next file nobody has taken, the file each worker took
-// last, and the cores of workers left without a file. A worker takes its next
-// file itself, without asking the run and waiting for its answer; the run
-// reads which file a worker that died had. A worker that finds no file left
-// lends its core to the workers still converting (lent_cores.h).
+// the index of the next file nobody has taken, and the file each worker took
+// last. A worker takes its next file itself, without asking the run and
+// waiting for its answer; the run reads which file a worker that died had. A
+// worker that finds no file left converts the Word equations the others offer
+// (office_math_exchange.h).
 class file_claims {
  public:
   explicit file_claims(size_t workers);
@@ -34,11 +34,8 @@ class file_claims {
 
   bool ready() const { return board_ != nullptr; }
   size_t slots() const { return slots_; }
-  // A new run: its first file is `first`, and no core is lent yet.
-  void start_at(uint32_t first) {
-    board_->spare_cores.clear();
-    board_->next.store(first);
-  }
+  // A new run: its first file is `first`.
+  void start_at(uint32_t first) { board_->next.store(first); }
   // The next file for worker `slot`; false when every file is taken.
   bool take(size_t slot, uint32_t files, uint32_t& index) {
     index = board_->next.fetch_add(1);
@@ -52,14 +49,11 @@ class file_claims {
   uint32_t next() const { return board_->next.load(); }
   // The file worker `slot` took last; k_none before its first.
   uint32_t taken(size_t slot) const { return taken_[slot].load(); }
-  // The cores lent in this run, less those borrowed now.
-  spare_core_set& spare_cores() { return board_->spare_cores; }
   static constexpr uint32_t k_none = 0xFFFFFFFFu;
 
  private:
   struct board {
     std::atomic<uint32_t> next{0};
-    spare_core_set spare_cores;
   };
   static_assert(std::atomic<uint32_t>::is_always_lock_free);
   size_t slots_;
@@ -115,6 +109,7 @@ class batch_worker_pool {
   static void end_worker(pid_t& pid, int& fd);
 
   file_claims claims_;
+  office_math_exchange exchange_;  // shared with the workers, like the claims
   std::vector<kept_worker> idle_;
   int32_t started_ = 0;
   struct process_state;

@@ -24,7 +24,9 @@
 #include "batch/convert/batch_worker_channel.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "core/services/run_state.h"
-#include "import/word/lent_cores.h"
+#include "import/word/office_math_exchange.h"
+#include "import/word/omml_converter.h"
+#include "import/word/word_import_log.h"
 #include "import/word/omml_converter.h"
 #include "platform/file_bytes.h"
 #include "platform/file_descriptor.h"
@@ -48,6 +50,10 @@ bool is_word(const std::string& file, bool word_entry) {
 // and a worker never waits for the run but to have a question answered.
 constexpr std::chrono::microseconds k_least_between_looks{250};
 
+// The longest a worker with no file left waits before it looks again for
+// equations to convert; an offer or a file's end wakes it sooner.
+constexpr long k_offer_wait_us = 1000;
+
 // How long a kept worker waits for another run before it ends: an editor
 // that converted once does not hold a process per core for the rest of the day.
 constexpr int k_worker_wait_limit_ms = 5 * 60 * 1000;
@@ -63,11 +69,10 @@ constexpr size_t k_heap_copy_bound = 16u << 20;
 // pins itself right after the fork, before it writes to the pages it shares:
 // the run moving itself to each worker's core for its fork waited there for a
 // turn on a core that may be busy, once per worker, while no worker could start.
-// The core's number; -1 when the process stays where it was.
-int pin_to_core(size_t slot) {
+void pin_to_core(size_t slot) {
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
-  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 1) return -1;
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 1) return;
   size_t skip = slot % static_cast<size_t>(CPU_COUNT(&allowed));
   for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
     if (!CPU_ISSET(cpu, &allowed)) continue;
@@ -78,9 +83,9 @@ int pin_to_core(size_t slot) {
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(cpu, &one);
-    return ::sched_setaffinity(0, sizeof one, &one) == 0 ? cpu : -1;
+    ::sched_setaffinity(0, sizeof one, &one);
+    return;
   }
-  return -1;
 }
 
 // A worker's end of its socket. What it tells the run about a file goes out
@@ -204,9 +209,11 @@ class batch_workers {
       replay_head();
       if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
         prepare_omml_conversion();
+      pool_.exchange_.start_run();
       claims_.start_at(1);
       heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
     } else {
+      pool_.exchange_.start_run();
       claims_.start_at(0);
     }
     while (head_ < jobs_.size()) {
@@ -313,16 +320,12 @@ class batch_workers {
       return false;
     }
     if (pid == 0) {
-      // The cores of the run, where the threads run that this worker borrows.
-      cpu_set_t run_cores;
-      CPU_ZERO(&run_cores);
-      ::sched_getaffinity(0, sizeof run_cores, &run_cores);
-      const int core = pin_to_core(w.slot);
+      pin_to_core(w.slot);
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
       pool_.close_in_child();
       vq::platform::copy_heap_regions(heap_);
-      serve(ends[1], w.slot, core, claims_, run_cores);
+      serve(ends[1], w.slot, claims_, pool_.exchange_);
     }
     ::close(ends[1]);
     pool_.note_started();
@@ -331,24 +334,36 @@ class batch_workers {
     return true;
   }
 
-  // In a worker on `core` (-1: on no core of its own): converts the files of
-  // each run it is told of, until the run's end of its socket closes; never returns.
-  [[noreturn]] static void serve(int fd, size_t slot, int core, file_claims& claims, const cpu_set_t& run_cores) {
+  // In a worker: converts the files of each run it is told of, until the
+  // run's end of its socket closes; never returns.
+  [[noreturn]] static void serve(int fd, size_t slot, file_claims& claims, office_math_exchange& exchange) {
     worker_link link(fd);
     vq::platform::set_notifier(std::make_unique<worker_notifier>(link));
-    // A Word document's equations convert on the cores of workers that have
-    // no file left, so that the run does not wait for its largest documents
-    // on one core each. The threads stay with the worker for its next runs.
-    lent_cores borrowed(claims.spare_cores(), &run_cores);
-    const scoped_lent_cores lent(&borrowed);
+    // A Word document's equations are offered to the workers that have no
+    // file left, so that the run does not wait for its largest documents on
+    // one core each.
+    const scoped_office_math_exchange offering({&exchange, slot});
     for (worker_run run; link.next_run(run);) {
       convert_files(link, slot, claims, run);
-      // No file is left for this worker: its core is the others' until the run ends.
-      claims.spare_cores().lend(core);
+      convert_others_equations(exchange, slot);
       link.add(worker_message::idle, {});
       if (!link.flush()) break;
     }
     ::_exit(0);
+  }
+
+  // In a worker with no file left: converts the equations other workers
+  // offer, until no worker converts a file or offers any.
+  static void convert_others_equations(office_math_exchange& exchange, size_t slot) {
+    const auto convert = [](const office_math_offer_settings& settings, const std::string& omml,
+                            word_import_log& log, std::string& text) {
+      return convert_omml_to_vqf(omml, office_math_import_settings(settings), log, text);
+    };
+    for (;;) {
+      const uint32_t seen = exchange.changes();
+      if (!exchange.wanted()) return;
+      if (!exchange.convert_one(slot, convert)) exchange.wait_for_change(seen, k_offer_wait_us);
+    }
   }
 
   // In a worker: converts the next file nobody took and reports on it, until none is left.
@@ -368,7 +383,8 @@ class batch_workers {
     state.alert_older_format = run.alert_older_format != 0;
     state.alert_newer_format = run.alert_newer_format != 0;
     const auto files = static_cast<uint32_t>(std::min(run.files.size(), run.counters.size()));
-    for (uint32_t index = 0; claims.take(slot, files, index);) {
+    office_math_exchange& exchange = *office_math_exchange_here().exchange;
+    for (uint32_t index = 0; (exchange.set_busy(slot, true), claims.take(slot, files, index));) {
       if (batch_workers_test_hook()) batch_workers_test_hook()(index);
       link.add(worker_message::file, encode_index(index));
       e.s_.counter = run.counters[index];
@@ -389,8 +405,10 @@ class batch_workers {
       r.alert_newer_format = state.alert_newer_format;
       r.missing_fonts = state.missing_fonts;
       link.add(worker_message::result, encode_result(r));
+      exchange.set_busy(slot, false);
       if (!link.flush()) ::_exit(0);
     }
+    exchange.set_busy(slot, false);
   }
 
   // Takes what the head file's worker has sent; true when the head moved on.
@@ -494,6 +512,7 @@ class batch_workers {
       // it took and did not finish ends without a result.
       const uint32_t last = claims_.taken(w.slot);
       if (last < jobs_.size()) jobs_[last].ended = true;
+      pool_.exchange_.worker_gone(w.slot);
       stop(w);
       workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
     }

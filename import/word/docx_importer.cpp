@@ -11,7 +11,6 @@
 #include "import/word/omml_converter.h"
 #include "import/word/empty_equations.h"
 #include "import/word/equation_object_stream.h"
-#include "import/word/lent_cores.h"
 #include "import/word/office_math_prefetch.h"
 #include "import/word/word_files.h"
 #include "import/word/word_import_log.h"
@@ -82,18 +81,19 @@ bool docx_importer::run() {
 
 bool docx_importer::import_records(const std::vector<docx_record>& records, const relationship_table& relationships,
                                    const std::string& where) {
-  // The Office Math equations to convert, which cores other work left idle
-  // may convert ahead.
+  // The Office Math equations to convert, which the workers of a batch run
+  // that have no file left may convert meanwhile.
   std::vector<const std::string*> office_math;
   for (const docx_record& r : records)
     if (converts_office_math(r)) office_math.push_back(&r.omml);
-  const ImportSettings settings = office_math_settings();
+  const office_math_offer_settings offered{req_.compact_word, req_.platform_word, req_.mathml_dtd_path};
+  const ImportSettings settings = office_math_import_settings(offered);
   office_math_prefetch prefetch(
       std::move(office_math),
       [settings](const std::string& omml, word_import_log& log, std::string& text) {
         return convert_omml_to_vqf(omml, settings, log, text);
       },
-      borrowed_cores());
+      office_math_exchange_here(), offered);
   size_t office_math_index = 0;
   for (const docx_record& r : records) {
     std::string target;
@@ -208,16 +208,6 @@ bool docx_importer::converts_office_math(const docx_record& record) {
   return record.kind == docx_record::office_math && !record.empty && !record.nested_too_deeply;
 }
 
-ImportSettings docx_importer::office_math_settings() const {
-  ImportSettings settings;
-  settings.First = req_.compact_word;
-  settings.Platform = req_.platform_word;
-  settings.CreatorVersion = 842;
-  settings.IgnoreDTDPath = 1;
-  settings.DTDPath = req_.mathml_dtd_path;
-  settings.MathIndex = 1;
-  return settings;
-}
 
 bool docx_importer::omml_to_mathml(const docx_record& record, office_math_prefetch& prefetch, size_t index) {
   if (record.nested_too_deeply) {

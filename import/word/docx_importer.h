@@ -32,7 +32,6 @@ class docx_importer {
   // An Office Math element the converter reads (neither empty nor refused
   // for its depth), `index` its place among those of its part.
   static bool converts_office_math(const docx_record& record);
-  ImportSettings office_math_settings() const;
   bool omml_to_mathml(const docx_record& record, office_math_prefetch& prefetch, size_t index);
   std::string temporary_object_path() const;
 

@@ -59,6 +59,17 @@ bool convert_omml_to_vqf(const std::string& omml, const ImportSettings& settings
   return convert_mathml_to_vqf(mathml, vqf, settings);
 }
 
+ImportSettings office_math_import_settings(const office_math_offer_settings& offered) {
+  ImportSettings settings;
+  settings.First = offered.compact_word;
+  settings.Platform = offered.platform_word;
+  settings.CreatorVersion = 842;
+  settings.IgnoreDTDPath = 1;
+  settings.DTDPath = offered.mathml_dtd_path;
+  settings.MathIndex = 1;
+  return settings;
+}
+
 void prepare_omml_conversion() {
   word_import_log quiet(false);
   std::string mathml;

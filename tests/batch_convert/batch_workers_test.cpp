@@ -187,10 +187,10 @@ TEST_F(batch_workers_test, TargetsThatDrawAndConvertMatchToo) {
   }
 }
 
-// The workers that are done lend their cores to the one still converting a
-// long Word document, whose equations then convert on several threads: the
-// outputs and the log stay those of a run on one core.
-TEST_F(batch_workers_test, ALongDocumentConvertedOnLentCoresWritesWhatASequentialRunWrites) {
+// The workers that are done convert the equations of the one still
+// converting a long Word document: the outputs and the log stay those of a
+// run on one core.
+TEST_F(batch_workers_test, ALongDocumentWhoseEquationsOtherWorkersConvertWritesWhatASequentialRunWrites) {
   std::vector<std::string> files;
   const fs::path long_document = dir_ / "src" / "long.docx";
   fs::copy_file(vq::test::data_dir() / "realworld" / "word" / "handwritten-officemath.docx", long_document);

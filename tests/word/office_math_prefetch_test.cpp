@@ -1,10 +1,11 @@
-// Office Math equations converted ahead on lent cores: the import's files, log
-// and counts stay those of an import on one thread, and the cores come back.
+// Office Math equations offered to other worker processes: the import's files,
+// log and counts stay those of an import on one thread, an equation a taker
+// gave up or died with is converted at home, and what does not fit is not offered.
 #include <gtest/gtest.h>
-#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -15,8 +16,9 @@
 #include <vector>
 
 #include "convert/tree/report/conversion_report.h"
-#include "import/word/lent_cores.h"
+#include "import/word/office_math_exchange.h"
 #include "import/word/office_math_prefetch.h"
+#include "import/word/omml_converter.h"
 #include "import/word/word_equation_import.h"
 #include "import/word/word_import_log.h"
 #include "platform/fixed_clock_source.h"
@@ -53,17 +55,35 @@ import_outcome import_document(const fs::path& document, const std::string& fold
   return o;
 }
 
-// Lends up to `most` of the cores this process may run on (at least one);
-// the count lent.
-size_t lend_own_cores(spare_core_set& spare, size_t most) {
-  cpu_set_t own;
-  CPU_ZERO(&own);
-  size_t lent = 0;
-  if (::sched_getaffinity(0, sizeof own, &own) == 0)
-    for (int cpu = 0; cpu < CPU_SETSIZE && lent < most; ++cpu)
-      if (CPU_ISSET(cpu, &own) && spare.lend(cpu)) ++lent;
-  if (lent == 0 && spare.lend(0)) lent = 1;
-  return lent;
+// Converts each element for real, as a batch worker does.
+bool convert_for_real(const office_math_offer_settings& settings, const std::string& omml, word_import_log& log,
+                      std::string& text) {
+  return convert_omml_to_vqf(omml, office_math_import_settings(settings), log, text);
+}
+
+// A worker process (slot 1) that converts what slot 0 offers until slot 0 is
+// no longer busy; it ends with the count it converted.
+pid_t start_taker(office_math_exchange& exchange, const office_math_exchange::convert_fn& convert) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  int converted = 0;
+  const auto counting = [&](const office_math_offer_settings& s, const std::string& omml, word_import_log& log,
+                            std::string& text) {
+    ++converted;
+    return convert(s, omml, log, text);
+  };
+  for (;;) {
+    const uint32_t seen = exchange.changes();
+    if (!exchange.wanted()) break;
+    if (!exchange.convert_one(1, counting)) exchange.wait_for_change(seen, 1000);
+  }
+  ::_exit(std::min(converted, 255));
+}
+
+int end_of(pid_t taker) {
+  int status = 0;
+  ::waitpid(taker, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Every equation file is dated at one fixed time, so that two imports' files
@@ -106,22 +126,28 @@ std::vector<fs::path> corpus_packages() {
   return out;
 }
 
-TEST_F(OfficeMathPrefetch, EveryPackageImportsAlikeWithLentCores) {
+TEST_F(OfficeMathPrefetch, EveryPackageImportsAlikeWhenAnotherWorkerTakesEquations) {
   std::vector<fs::path> documents = corpus_packages();
   ASSERT_GE(documents.size(), 20u);
   documents.push_back(package_with_warnings_and_refusals());
-  spare_core_set spare;
-  const size_t lent_count = lend_own_cores(spare, 7);
-  lent_cores cores(spare);
+  // The elements of the large package's refused equations fill a room of 8 MB halfway.
+  office_math_exchange exchange(2, 8u << 20);
+  ASSERT_TRUE(exchange.ready());
+  int converted_there = 0;
   size_t warned = 0, refused = 0;
   for (const fs::path& document : documents) {
     SCOPED_TRACE(document.filename().string());
     const import_outcome alone = import_document(document, "alone");
+    exchange.start_run();
+    exchange.set_busy(0, true);
+    const pid_t taker = start_taker(exchange, convert_for_real);
     import_outcome shared;
     {
-      const scoped_lent_cores lent(&cores);
+      const scoped_office_math_exchange offering({&exchange, 0});
       shared = import_document(document, "shared");
     }
+    exchange.set_busy(0, false);
+    converted_there += end_of(taker);
     EXPECT_EQ(shared.log, alone.log);
     EXPECT_EQ(shared.code, alone.code);
     EXPECT_EQ(shared.unreadable, alone.unreadable);
@@ -130,40 +156,26 @@ TEST_F(OfficeMathPrefetch, EveryPackageImportsAlikeWithLentCores) {
     warned += alone.log.find(": Warning: ") != std::string::npos;
     refused += alone.unreadable > 0;
   }
-  // What the importing thread takes over from a lent core was there to take.
+  // What came back from the other process was there to come back.
   EXPECT_GT(warned, 0u);
   EXPECT_GT(refused, 0u);
-  EXPECT_GT(cores.works_lent(), 0u);
-  EXPECT_EQ(spare.count(), lent_count);
-}
-
-TEST_F(OfficeMathPrefetch, NoCoreSpareConvertsEverythingOnTheImportingThread) {
-  spare_core_set spare;
-  lent_cores cores(spare);
-  const scoped_lent_cores lent(&cores);
-  const fs::path document = fs::path(VQ_TEST_DATA_DIR) / "realworld" / "word" / "handwritten-officemath.docx";
-  EXPECT_FALSE(import_document(document, "none_spare").files.empty());
-  EXPECT_EQ(cores.works_lent(), 0u);
-  EXPECT_EQ(spare.count(), 0u);
+  EXPECT_GT(converted_there, 0);
 }
 
 // Equations of a fake converter: "fail" fails with code 10 and a refusal,
-// "throw" throws on a lent core only, anything else warns and becomes its own
-// text reversed.
+// "throw" throws in the taker only, anything else warns and becomes its own
+// text reversed. At home, the first equation lasts until the taker has one.
 struct fake_converter {
-  std::thread::id importing = std::this_thread::get_id();
-  std::atomic<int> on_lent_cores{0};
-  int on_importing_thread = 0;
+  office_math_exchange* exchange = nullptr;
+  pid_t home = ::getpid();
+  int at_home = 0;
   bool operator()(const std::string& omml, word_import_log& log, std::string& text) {
-    const bool lent = std::this_thread::get_id() != importing;
-    if (lent) ++on_lent_cores;
-    else ++on_importing_thread;
-    // The importing thread's first equation lasts until a lent core has
-    // converted one: the lent cores are sure to take part.
-    for (int waited = 0; !lent && omml == "a" && on_lent_cores == 0 && waited < 10000; ++waited)
+    const bool there = ::getpid() != home;
+    if (!there) ++at_home;
+    for (int waited = 0; !there && omml == "a" && exchange->taken(0) == 0 && waited < 10000; ++waited)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     clear_conversion_reports();
-    if (omml == "throw" && lent) throw std::runtime_error("lent core");
+    if (omml == "throw" && there) throw std::runtime_error("taker");
     if (omml == "fail") {
       log.code = 10;
       report_refusal(input_refusal::too_deep, "fake");
@@ -175,42 +187,105 @@ struct fake_converter {
   }
 };
 
-TEST_F(OfficeMathPrefetch, WhatALentCoreStoredReachesTheImportingThread) {
+TEST_F(OfficeMathPrefetch, WhatATakerStoredReachesTheImportingThread) {
   const std::vector<std::string> elements = {"a", "fail", "throw", "bc", "de", "fail", "fg", "hi"};
   std::vector<const std::string*> omml;
   for (const std::string& e : elements) omml.push_back(&e);
-  spare_core_set spare;
-  lend_own_cores(spare, 2);
-  lent_cores cores(spare);
-  fake_converter convert;
-  auto converter = [&](const std::string& o, word_import_log& log, std::string& text) {
+  office_math_exchange exchange(2);
+  exchange.start_run();
+  exchange.set_busy(0, true);
+  fake_converter convert{&exchange};
+  const pid_t taker = start_taker(exchange, [&](const office_math_offer_settings&, const std::string& o,
+                                                word_import_log& log, std::string& text) {
     return convert(o, log, text);
+  });
+  size_t converted_there = 0;
+  {
+    office_math_prefetch prefetch(
+        omml, [&](const std::string& o, word_import_log& log, std::string& text) { return convert(o, log, text); },
+        {&exchange, 0}, {});
+    take_input_refusal();
+    for (size_t k = 0; k < elements.size(); ++k) {
+      SCOPED_TRACE(elements[k]);
+      word_import_log log(false);
+      std::string text;
+      const bool ok = prefetch.convert(k, log, text);
+      if (elements[k] == "fail") {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(log.code, 10);
+        EXPECT_EQ(CMlError::GetInstance().GetCode(), k_error_too_deep);
+        EXPECT_EQ(take_input_refusal(), input_refusal::too_deep);
+        continue;
+      }
+      EXPECT_TRUE(ok);
+      EXPECT_EQ(log.code, 0);
+      EXPECT_EQ(text, std::string(elements[k].rbegin(), elements[k].rend()));
+      ASSERT_EQ(CMlWarning::GetInstance().GetEntries().size(), 1u);
+      EXPECT_EQ(CMlWarning::GetInstance().GetEntries()[0].item, elements[k]);
+      EXPECT_EQ(take_input_refusal(), input_refusal::none);
+    }
+    converted_there = prefetch.converted_elsewhere();
+  }
+  exchange.set_busy(0, false);
+  end_of(taker);
+  // Each equation was converted once, and one whose conversion threw in the taker again here.
+  EXPECT_EQ(static_cast<size_t>(convert.at_home) + converted_there, elements.size());
+  EXPECT_GT(converted_there, 0u);
+}
+
+TEST_F(OfficeMathPrefetch, AnEquationWhoseTakerDiedIsConvertedAtHome) {
+  const std::vector<std::string> elements = {"ab", "cd", "ef"};
+  std::vector<const std::string*> omml;
+  for (const std::string& e : elements) omml.push_back(&e);
+  office_math_exchange exchange(2);
+  exchange.start_run();
+  const auto reversed = [](const std::string& o, word_import_log&, std::string& text) {
+    text.assign(o.rbegin(), o.rend());
+    return true;
   };
-  office_math_prefetch prefetch(omml, converter, &cores);
-  take_input_refusal();
+  office_math_prefetch prefetch(omml, reversed, {&exchange, 0}, {});
+  // The taker dies in the middle of the last equation.
+  const pid_t taker = ::fork();
+  if (taker == 0) {
+    exchange.convert_one(1, [](const office_math_offer_settings&, const std::string&, word_import_log&,
+                               std::string&) -> bool { ::_exit(3); });
+    ::_exit(0);
+  }
+  ASSERT_EQ(end_of(taker), 3);
+  EXPECT_EQ(exchange.taken(0), 1u);
   for (size_t k = 0; k < elements.size(); ++k) {
-    SCOPED_TRACE(elements[k]);
     word_import_log log(false);
     std::string text;
-    const bool ok = prefetch.convert(k, log, text);
-    if (elements[k] == "fail") {
-      EXPECT_FALSE(ok);
-      EXPECT_EQ(log.code, 10);
-      EXPECT_EQ(CMlError::GetInstance().GetCode(), k_error_too_deep);
-      EXPECT_EQ(take_input_refusal(), input_refusal::too_deep);
-      continue;
-    }
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(log.code, 0);
+    ASSERT_TRUE(prefetch.convert(k, log, text));
     EXPECT_EQ(text, std::string(elements[k].rbegin(), elements[k].rend()));
-    ASSERT_EQ(CMlWarning::GetInstance().GetEntries().size(), 1u);
-    EXPECT_EQ(CMlWarning::GetInstance().GetEntries()[0].item, elements[k]);
-    EXPECT_EQ(take_input_refusal(), input_refusal::none);
   }
-  // Each equation was converted once, and an equation whose conversion threw on
-  // a lent core again here.
-  EXPECT_EQ(static_cast<size_t>(convert.on_importing_thread) + prefetch.converted_ahead(), elements.size());
-  EXPECT_GT(prefetch.converted_ahead(), 0u);
+  EXPECT_EQ(prefetch.converted_elsewhere(), 0u);
+}
+
+TEST(office_math_exchange, WhatDoesNotFitOrWhoseWorkerDiedIsNotOffered) {
+  office_math_exchange exchange(2, 4096);
+  exchange.start_run();
+  // 4,096 bytes: 2,048 for the offer, of which 128 for its header, 32 for each
+  // equation's entry; the small element and the large one just fit.
+  const std::string small = "<m:oMath/>", large(1830, 'x');
+  const office_math_offer_settings settings;
+  // Half the room holds the elements, from the first: the other half is for what comes back.
+  EXPECT_EQ(exchange.offer(0, {&small, &large, &small}, settings), 2u);
+  exchange.withdraw(0);
+  EXPECT_EQ(exchange.offer(0, {&large, &large, &small}, settings), 0u);
+  EXPECT_EQ(exchange.offer(0, {&small}, settings), 0u);  // one equation is its importing thread's
+  EXPECT_FALSE(exchange.wanted());
+  ASSERT_EQ(exchange.offer(0, {&small, &small}, settings), 2u);
+  EXPECT_TRUE(exchange.wanted());
+  exchange.worker_gone(0);
+  EXPECT_FALSE(exchange.wanted());
+  EXPECT_EQ(exchange.offer(0, {&small, &small}, settings), 0u);
+  exchange.start_run();
+  EXPECT_EQ(exchange.offer(0, {&small, &small}, settings), 2u);
+  exchange.withdraw(0);
+  EXPECT_FALSE(exchange.wanted());
+  exchange.set_busy(1, true);
+  EXPECT_TRUE(exchange.wanted());
 }
 
 }  // namespace
