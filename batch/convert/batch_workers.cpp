@@ -50,9 +50,6 @@ bool is_word(const std::string& file, bool word_entry) {
 // and a worker never waits for the run but to have a question answered.
 constexpr std::chrono::microseconds k_least_between_looks{250};
 
-// The longest a worker with no file left waits before it looks again for
-// equations to convert; an offer or a file's end wakes it sooner.
-constexpr long k_offer_wait_us = 1000;
 
 // How long a kept worker waits for another run before it ends: an editor
 // that converted once does not hold a process per core for the rest of the day.
@@ -343,9 +340,10 @@ class batch_workers {
     // file left, so that the run does not wait for its largest documents on
     // one core each.
     const scoped_office_math_exchange offering({&exchange, slot});
+    const pid_t run_process = ::getppid();
     for (worker_run run; link.next_run(run);) {
       convert_files(link, slot, claims, run);
-      convert_others_equations(exchange, slot);
+      convert_others_equations(exchange, slot, run_process);
       link.add(worker_message::idle, {});
       if (!link.flush()) break;
     }
@@ -353,17 +351,15 @@ class batch_workers {
   }
 
   // In a worker with no file left: converts the equations other workers
-  // offer, until no worker converts a file or offers any.
-  static void convert_others_equations(office_math_exchange& exchange, size_t slot) {
-    const auto convert = [](const office_math_offer_settings& settings, const std::string& omml,
-                            word_import_log& log, std::string& text) {
-      return convert_omml_to_vqf(omml, office_math_import_settings(settings), log, text);
-    };
-    for (;;) {
-      const uint32_t seen = exchange.changes();
-      if (!exchange.wanted()) return;
-      if (!exchange.convert_one(slot, convert)) exchange.wait_for_change(seen, k_offer_wait_us);
-    }
+  // offer, until no worker converts a file or offers any, or the run that
+  // started it (`run_process`) has ended: the workers it left would never
+  // say that they are done.
+  static void convert_others_equations(office_math_exchange& exchange, size_t slot, pid_t run_process) {
+    exchange.convert_offers(
+        slot,
+        [](const office_math_offer_settings& settings, const std::string& omml, word_import_log& log,
+           std::string& text) { return convert_omml_to_vqf(omml, office_math_import_settings(settings), log, text); },
+        [run_process] { return ::getppid() == run_process; });
   }
 
   // In a worker: converts the next file nobody took and reports on it, until none is left.

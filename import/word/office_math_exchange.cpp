@@ -25,6 +25,9 @@ enum : uint32_t { k_open = 0, k_taken = 1, k_done = 2, k_failed = 3, k_given_up 
 // How long an owner waits for a taker that has not yet marked the equation
 // taken, and between two looks at whether a taker is still alive.
 constexpr long k_look_ns = 1000000;
+// The longest a worker with nothing to take waits before it looks again; an
+// offer or a file's end wakes it sooner.
+constexpr long k_offer_wait_us = 1000;
 
 constexpr size_t k_header_room = 128;
 constexpr size_t k_align = 64;
@@ -196,6 +199,15 @@ bool office_math_exchange::wanted() const {
 
 void office_math_exchange::wait_for_change(uint32_t seen, long timeout_us) const {
   if (changes_) futex_wait(*changes_, seen, timeout_us * 1000);
+}
+
+void office_math_exchange::convert_offers(size_t own, const convert_fn& convert,
+                                          const std::function<bool()>& run_lives) {
+  for (;;) {
+    const uint32_t seen = changes();
+    if (!wanted() || !run_lives()) return;
+    if (!convert_one(own, convert)) wait_for_change(seen, k_offer_wait_us);
+  }
 }
 
 size_t office_math_exchange::offer(size_t slot, const std::vector<const std::string*>& omml,

@@ -75,6 +75,9 @@ class office_math_exchange {
   // looking, or `timeout_us` passes.
   uint32_t changes() const { return changes_ ? changes_->load() : 0; }
   void wait_for_change(uint32_t seen, long timeout_us) const;
+  // Converts what the others offer (convert_one) until no worker converts a
+  // file or offers any, or `run_lives` says the run has ended.
+  void convert_offers(size_t own, const convert_fn& convert, const std::function<bool()>& run_lives);
 
   // By an importing thread, for its own slot. Offers the elements of `omml`
   // (which stay its own to convert until taken) from the first on, as many as
