@@ -379,8 +379,11 @@ class batch_workers {
     state.alert_older_format = run.alert_older_format != 0;
     state.alert_newer_format = run.alert_newer_format != 0;
     const auto files = static_cast<uint32_t>(std::min(run.files.size(), run.counters.size()));
+    // Busy from its first file to its last: the workers with no file left
+    // wait for it, and are woken when it is done, not after each file.
     office_math_exchange& exchange = *office_math_exchange_here().exchange;
-    for (uint32_t index = 0; (exchange.set_busy(slot, true), claims.take(slot, files, index));) {
+    exchange.set_busy(slot, true);
+    for (uint32_t index = 0; claims.take(slot, files, index);) {
       if (batch_workers_test_hook()) batch_workers_test_hook()(index);
       link.add(worker_message::file, encode_index(index));
       e.s_.counter = run.counters[index];
@@ -401,7 +404,6 @@ class batch_workers {
       r.alert_newer_format = state.alert_newer_format;
       r.missing_fonts = state.missing_fonts;
       link.add(worker_message::result, encode_result(r));
-      exchange.set_busy(slot, false);
       if (!link.flush()) ::_exit(0);
     }
     exchange.set_busy(slot, false);

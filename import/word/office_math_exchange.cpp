@@ -26,7 +26,7 @@ enum : uint32_t { k_open = 0, k_taken = 1, k_done = 2, k_failed = 3, k_given_up 
 // taken, and between two looks at whether a taker is still alive.
 constexpr long k_look_ns = 1000000;
 // The longest a worker with nothing to take waits before it looks again; an
-// offer or a file's end wakes it sooner.
+// offer or a worker's end of its files wakes it sooner.
 constexpr long k_offer_wait_us = 1000;
 
 constexpr size_t k_header_room = 128;

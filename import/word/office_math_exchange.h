@@ -62,7 +62,7 @@ class office_math_exchange {
   // The worker of `slot` died: its offer goes, and nothing is offered there again in this run.
   void worker_gone(size_t slot);
 
-  // By a worker. Whether it is converting a file (and may offer equations).
+  // By a worker. Whether it is converting files (and may offer equations).
   void set_busy(size_t slot, bool busy);
   // Whether any worker converts a file, or offers equations still.
   bool wanted() const;
@@ -70,9 +70,9 @@ class office_math_exchange {
   // `own`), converts it with `convert` and hands back the outcome; false when
   // no offer had one to take.
   bool convert_one(size_t own, const convert_fn& convert);
-  // A count raised by each offer, each withdrawal and each file's end: a
-  // taker that found nothing waits until it changes from what it saw before
-  // looking, or `timeout_us` passes.
+  // A count raised by each offer, each withdrawal and each worker's end of
+  // its files: a taker that found nothing waits until it changes from what it
+  // saw before looking, or `timeout_us` passes.
   uint32_t changes() const { return changes_ ? changes_->load() : 0; }
   void wait_for_change(uint32_t seen, long timeout_us) const;
   // Converts what the others offer (convert_one) until no worker converts a
@@ -105,7 +105,7 @@ class office_math_exchange {
   size_t room_;
   size_t size_ = 0;
   char* base_ = nullptr;
-  std::atomic<uint32_t>* changes_ = nullptr;  // a futex word: raised by each offer and each file's end
+  std::atomic<uint32_t>* changes_ = nullptr;  // a futex word: see changes()
 };
 
 // The exchange this worker process offers to and takes from, and its slot there; null outside a batch worker.

@@ -268,10 +268,10 @@ TEST(office_math_exchange, AWorkerWhoseRunEndedStopsWaitingForOffers) {
   ASSERT_EQ(::pipe(ended), 0);
   const pid_t run = ::fork();
   if (run == 0) {
+    const pid_t parent = ::getpid();
     if (::fork() == 0) {
       // The worker: its end of the pipe closes when it returns.
       ::close(ended[0]);
-      const pid_t parent = ::getppid();
       exchange.convert_offers(1, nullptr, [parent] { return ::getppid() == parent; });
       ::_exit(0);
     }
