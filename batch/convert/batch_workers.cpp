@@ -310,6 +310,7 @@ class batch_workers {
   bool start(worker& w) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    const pid_t run_process = ::getpid();  // taken before the fork: the run may end before the worker looks
     const pid_t pid = ::fork();
     if (pid < 0) {
       ::close(ends[0]);
@@ -322,7 +323,7 @@ class batch_workers {
       for (const worker& other : workers_running_) ::close(other.fd);
       pool_.close_in_child();
       vq::platform::copy_heap_regions(heap_);
-      serve(ends[1], w.slot, claims_, pool_.exchange_);
+      serve(ends[1], w.slot, run_process, claims_, pool_.exchange_);
     }
     ::close(ends[1]);
     pool_.note_started();
@@ -333,14 +334,14 @@ class batch_workers {
 
   // In a worker: converts the files of each run it is told of, until the
   // run's end of its socket closes; never returns.
-  [[noreturn]] static void serve(int fd, size_t slot, file_claims& claims, office_math_exchange& exchange) {
+  [[noreturn]] static void serve(int fd, size_t slot, pid_t run_process, file_claims& claims,
+                                 office_math_exchange& exchange) {
     worker_link link(fd);
     vq::platform::set_notifier(std::make_unique<worker_notifier>(link));
     // A Word document's equations are offered to the workers that have no
     // file left, so that the run does not wait for its largest documents on
     // one core each.
     const scoped_office_math_exchange offering({&exchange, slot});
-    const pid_t run_process = ::getppid();
     for (worker_run run; link.next_run(run);) {
       convert_files(link, slot, claims, run);
       convert_others_equations(exchange, slot, run_process);
