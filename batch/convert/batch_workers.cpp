@@ -27,7 +27,6 @@
 #include "import/word/office_math_exchange.h"
 #include "import/word/omml_converter.h"
 #include "import/word/word_import_log.h"
-#include "import/word/omml_converter.h"
 #include "platform/file_bytes.h"
 #include "platform/file_descriptor.h"
 #include "platform/forked_heap.h"
@@ -49,7 +48,6 @@ bool is_word(const std::string& file, bool word_entry) {
 // it came, was 5 % slower. What comes in the meantime waits in the sockets,
 // and a worker never waits for the run but to have a question answered.
 constexpr std::chrono::microseconds k_least_between_looks{250};
-
 
 // How long a kept worker waits for another run before it ends: an editor
 // that converted once does not hold a process per core for the rest of the day.

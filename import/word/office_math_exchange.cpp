@@ -158,6 +158,20 @@ office_math_exchange::entry* office_math_exchange::entries(size_t slot) const {
   return std::launder(reinterpret_cast<entry*>(room(slot) + k_header_room));
 }
 
+void office_math_exchange::announce_change() {
+  changes_->fetch_add(1);
+  futex_wake(*changes_);
+}
+
+uint64_t office_math_exchange::close_offer(size_t slot) {
+  offer_header& h = header(slot);
+  uint64_t span = h.span.load();
+  while (!h.span.compare_exchange_weak(span, span_of(back_of(span), back_of(span)))) {
+  }
+  h.open.store(0);
+  return span;
+}
+
 void office_math_exchange::start_run() {
   if (!base_) return;
   for (size_t s = 0; s < slots_; ++s) {
@@ -170,24 +184,16 @@ void office_math_exchange::start_run() {
 
 void office_math_exchange::worker_gone(size_t slot) {
   if (!base_ || slot >= slots_) return;
-  offer_header& h = header(slot);
-  h.gone.store(1);
-  uint64_t span = h.span.load();
-  while (!h.span.compare_exchange_weak(span, span_of(back_of(span), back_of(span)))) {
-  }
-  h.open.store(0);
-  h.busy.store(0);
-  changes_->fetch_add(1);
-  futex_wake(*changes_);
+  header(slot).gone.store(1);
+  close_offer(slot);
+  header(slot).busy.store(0);
+  announce_change();
 }
 
 void office_math_exchange::set_busy(size_t slot, bool busy) {
   if (!base_ || slot >= slots_) return;
   header(slot).busy.store(busy ? 1 : 0);
-  if (!busy) {
-    changes_->fetch_add(1);
-    futex_wake(*changes_);
-  }
+  if (!busy) announce_change();
 }
 
 bool office_math_exchange::wanted() const {
@@ -242,8 +248,7 @@ size_t office_math_exchange::offer(size_t slot, const std::vector<const std::str
   h.platform_word = settings.platform_word;
   h.span.store(span_of(0, h.count));
   h.open.store(1, std::memory_order_release);
-  changes_->fetch_add(1);
-  futex_wake(*changes_);
+  announce_change();
   return count;
 }
 
@@ -282,15 +287,11 @@ size_t office_math_exchange::taken(size_t slot) const {
 }
 
 void office_math_exchange::withdraw(size_t slot) {
-  offer_header& h = header(slot);
-  uint64_t span = h.span.load();
-  while (!h.span.compare_exchange_weak(span, span_of(back_of(span), back_of(span)))) {
-  }
-  h.open.store(0);
+  // The equations past the offer's back when it closed are the takers'.
+  const uint32_t first_taken = back_of(close_offer(slot));
   office_math_outcome ignored;
-  for (uint32_t k = back_of(span); k < h.count; ++k) wait_for(slot, k, ignored);
-  changes_->fetch_add(1);
-  futex_wake(*changes_);
+  for (uint32_t k = first_taken; k < header(slot).count; ++k) wait_for(slot, k, ignored);
+  announce_change();
 }
 
 bool office_math_exchange::convert_one(size_t own, const convert_fn& convert) {

@@ -100,6 +100,10 @@ class office_math_exchange {
   offer_header& header(size_t slot) const;
   entry* entries(size_t slot) const;
   char* room(size_t slot) const;
+  // Raises changes() and wakes the takers waiting on it.
+  void announce_change();
+  // Nothing more of the slot's offer is taken; its span as it was when it closed.
+  uint64_t close_offer(size_t slot);
 
   size_t slots_;
   size_t room_;
