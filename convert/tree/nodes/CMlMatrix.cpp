@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/xml/markup_document.h"
 #include "platform/number_format.h"
 
@@ -128,8 +129,35 @@ std::string CMlMatrix::GenerateVqf(const ImportSettings& settings) {
   return text + "}";
 }
 
+bool CMlMatrix::AlignsPairs() const {
+  if (Empty()) return false;
+  for (int32_t c = 0; c < columns_; ++c) {
+    const int32_t alignment = GetCellFormat(0, c)->horizontal;
+    if (alignment != k_align_at_relations && alignment != 4) return false;
+  }
+  return true;
+}
+
+std::string CMlMatrix::GeneratePairsLatex(const LatexExportSettings& settings) {
+  const std::string& le = settings.LineEnd;
+  std::string body;
+  for (int32_t r = 0; r < rows_; ++r) {
+    for (int32_t c = 0; c < columns_; ++c) {
+      if (c > 0) body += " & ";
+      // A cell without its mark still fills both columns of its pair.
+      if (append_aligned_latex(GetCell(r, c)->GenerateLatex(settings), body) < 2 && c + 1 < columns_) body += " & ";
+    }
+    if (r + 1 < rows_) body += "\\\\" + le;
+  }
+  if (settings.LatexKind == 1) return "\\begin{aligned}" + le + body + le + "\\end{aligned}";
+  std::string spec;
+  for (int32_t c = 0; c < columns_; ++c) spec += "rl";
+  return ApplyLatexStyle("\\begin{array}{" + spec + "}" + le + body + le + "\\end{array}", settings);
+}
+
 std::string CMlMatrix::GenerateLatex(const LatexExportSettings& settings) {
   if (Empty()) return {};
+  if (AlignsPairs()) return GeneratePairsLatex(settings);
   const CellFormat& first = *GetCellFormat(0, 0);
   std::string text = "\\begin{array}";
   if (first.vertical == 1) text += "[t]";

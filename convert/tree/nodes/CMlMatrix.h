@@ -32,6 +32,9 @@ class CMlMatrix : public CMlTemplate {
   // Null outside the grid.
   CMlBox* GetCell(int32_t row, int32_t column) const;
   const CellFormat* GetCellFormat(int32_t row, int32_t column) const;
+  // Whether every column lines its cells up at their relations and marks: a
+  // column per pair of aligned columns, as LaTeX's "aligned" with several pairs.
+  bool AlignsPairs() const;
   // Ignored outside the grid.
   void SetCellFormat(int32_t row, int32_t column, int32_t horizontal, int32_t vertical, uint8_t line_below,
                      uint8_t line_right);
@@ -40,6 +43,8 @@ class CMlMatrix : public CMlTemplate {
   bool Empty() const { return rows_ == 0 || columns_ == 0; }
   bool RowHasLine(int32_t row) const;
   bool ColumnHasLine(int32_t column) const;
+  // The pairs as columns of an aligned environment, each cell cut at its mark.
+  std::string GeneratePairsLatex(const LatexExportSettings& settings);
   std::string JoinRows(std::string (CMlBase::*writer)(const AsciiMathExportSettings&),
                        const AsciiMathExportSettings& settings, const char* open, const char* close);
 

@@ -8,13 +8,10 @@
 using vq::platform::format_int;
 using vq::platform::format_printf;
 
-namespace {
-
-// A line's LaTeX cut at its alignment marks: "{piece} & " for each piece
-// before a mark, then "{rest}" unless the line ended at a mark. Only a mark at
-// the line's top level cuts (inside a group or an environment a "&" would
-// break the LaTeX); the others are dropped. Returns the number of columns.
-int split_aligned(const std::string& line, std::string& out) {
+// "{piece} & " for each piece before a mark, then "{rest}" unless the line
+// ended at a mark. Only a mark at the line's top level cuts (inside a group or
+// an environment a "&" would break the LaTeX).
+int append_aligned_latex(const std::string& line, std::string& out) {
   if (line.empty()) return 0;
   std::vector<std::string> pieces(1);
   int depth = 0;
@@ -45,8 +42,6 @@ int split_aligned(const std::string& line, std::string& out) {
   }
   return static_cast<int>(pieces.size());
 }
-
-}  // namespace
 
 CMlMultiLine::CMlMultiLine(int32_t horizontal_alignment, int32_t vertical_alignment, int32_t line_count)
     : CMlTemplate(cml_multi_line), horizontal_(horizontal_alignment), vertical_(vertical_alignment) {
@@ -103,7 +98,7 @@ std::string CMlMultiLine::GenerateLatex(const LatexExportSettings& settings) {
   for (size_t i = 0; i < lines_.size(); ++i) {
     std::string line = lines_[i]->GenerateLatex(settings);
     if (GetAlignmentFlag()) {
-      columns = std::max(columns, split_aligned(line, body));
+      columns = std::max(columns, append_aligned_latex(line, body));
     } else {
       if (mode == 1 && horizontal_ == 2) body += " \\hfill";
       if (mode == 2 && horizontal_ == 0) body += "& ";

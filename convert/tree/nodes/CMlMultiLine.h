@@ -14,6 +14,11 @@ inline constexpr char k_latex_alignment_mark = '\x1F';
 // The horizontal alignment of lines lined up at their relation signs and marks.
 inline constexpr int32_t k_align_at_relations = 3;
 
+// A line's LaTeX cut at the alignment marks at its top level into "{piece} & "
+// columns, appended to `out`; the other marks are dropped. Returns the
+// number of columns.
+int append_aligned_latex(const std::string& line, std::string& out);
+
 class CMlMultiLine : public CMlTemplate {
  public:
   CMlMultiLine(int32_t horizontal_alignment, int32_t vertical_alignment, int32_t line_count);

@@ -1,4 +1,5 @@
 #include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlMatrix.h"
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/space_lookup.h"
@@ -57,8 +58,13 @@ bool CMlAlign::GenerateMathML(markup_document& doc, markup_element& parent, uint
 std::string CMlAlign::GenerateVqf(const ImportSettings&) { return "&"; }
 
 std::string CMlAlign::GenerateLatex(const LatexExportSettings& settings) {
-  // In a line of an aligned pile the mark is a column break of its environment.
+  // In a line of an aligned pile, or a cell of a matrix of aligned pairs, the
+  // mark is a column break of its environment.
   for (const CMlTemplate* node = GetParent(); node != nullptr; node = node->GetParent()) {
+    if (const auto* matrix = dynamic_cast<const CMlMatrix*>(node)) {
+      if (matrix->AlignsPairs()) return std::string(1, k_latex_alignment_mark);
+      break;
+    }
     if (node->GetKind() != cml_multi_line) continue;
     if (node->GetAlignmentFlag() != 0) return std::string(1, k_latex_alignment_mark);
     break;

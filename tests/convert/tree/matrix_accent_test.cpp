@@ -3,7 +3,9 @@
 
 #include "convert/tree/nodes/CMlAccent.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
+#include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMatrix.h"
+#include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
 #include "tests/convert/tree_fixture.h"
 
@@ -67,6 +69,31 @@ TEST_F(ConvertTest, MatrixHlineFollowsTheFirstColumn) {
   m->SetCellFormat(0, 0, 1, 0, 1, 0);
   EXPECT_EQ(latex_of(t.root, latex_settings()), "\\begin{array}{c}{a}\\\\\\hline{b}\\end{array}");
   EXPECT_EQ(mathml_body(t.root, mathml_settings()).find("<mtable columnlines=\"none\" rowlines=\"solid\"><mtr>"), 0u);
+}
+
+TEST_F(ConvertTest, MatrixOfAlignedPairsWritesAlignedColumns) {
+  // A column per pair, each cell cut at its mark into the two columns of its
+  // pair; a cell without its mark still fills both.
+  tree t;
+  CMlMatrix* m = t.add(new CMlMatrix(2, 2, 0, k_align_at_relations));
+  const char* cells[2][2][2] = {{{"a", "=1"}, {"b", "=2"}}, {{"c", "=3"}, {"", ""}}};
+  for (int32_t r = 0; r < 2; ++r) {
+    for (int32_t c = 0; c < 2; ++c) {
+      if (*cells[r][c][0] != 0) {
+        chars(m->GetCell(r, c), cells[r][c][0]);
+        m->GetCell(r, c)->AddChild(new CMlAlign());
+        chars(m->GetCell(r, c), cells[r][c][1]);
+      }
+      m->SetCellFormat(r, c, k_align_at_relations, 0, 0, 0);
+    }
+  }
+  EXPECT_EQ(latex_of(t.root, latex_settings(1, 0x1)),
+            "\\begin{aligned}\n{a} & {=1} & {b} & {=2}\\\\\n{c} & {=3} & \n\\end{aligned}");
+  EXPECT_EQ(latex_of(t.root, latex_settings()),
+            "\\begin{array}{rlrl}\n{a} & {=1} & {b} & {=2}\\\\\n{c} & {=3} & \n\\end{array}");
+  // Any other matrix keeps its columns and drops the marks.
+  m->SetCellFormat(0, 1, 1, 0, 0, 0);
+  EXPECT_EQ(latex_of(t.root, latex_settings()), "\\begin{array}{cc}{a=1}&{b=2}\\\\{c=3}&{}\\end{array}");
 }
 
 TEST_F(ConvertTest, MatrixWithoutRowsOrColumnsWritesNothing) {
