@@ -368,14 +368,22 @@ TEST_F(PasteRecognition, LatexWrittenByProgramsIsPastedAsLatex) {
   clipboard_text("\\text{if $x$} = y");
   ASSERT_TRUE(ed->paste_clipboard());
   EXPECT_EQ(content().find("\\C(x)\\S(187)\\C(y)") != std::string::npos, true) << content();
-  // A command the reader does not know is named, never drawn.
+  // A command the reader does not know is named, never drawn; its argument goes with it.
   notes->clear();
   load("\\B{}");
   clipboard_text("\\foo{x}+1");
   ASSERT_TRUE(ed->paste_clipboard());
-  EXPECT_EQ(content(), "\\B{\\C(x)\\S(378)\\C(1)}");
+  EXPECT_EQ(content(), "\\B{\\S(378)\\C(1)}");
   ASSERT_EQ(notes->entries().size(), 1u);
   EXPECT_EQ(notes->entries()[0].text, "The LaTeX was imported with changes:\nLeft out: \\foo");
+  // Backquotes in a group are LaTeX's text, not AsciiMath's delimiters: the
+  // quotes of text are its curly quotes.
+  notes->clear();
+  load("\\B{}");
+  clipboard_text("\\text{``a''}");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\S(625)\\C[,,,7,,,,,,](a)\\u[,,,,,,,1,,](8221)}");
+  EXPECT_TRUE(notes->entries().empty());
   // A coloured box keeps its content: what is left out is its colour, and that is said.
   notes->clear();
   load("\\B{}");

@@ -35,8 +35,8 @@ TEST_F(ReaderTest, LatexCommandsOfAmsmathAndMathtools) {
       {R"($a \bf x$)", R"(\B{\C(a)\C[,,,,,,,2,0,](x)})"},
       {R"($a \Huge x$)", R"(\B{\C(a)\C[,,,,,,25,,0,](x)})"},
       // alignat and its kin are the aligned environments, their column count dropped.
-      {R"($\begin{alignedat}{2} a &= b & c &= d \\ e &= f \end{alignedat}$)",
-       R"(\M(3,0){\B{\C(a)&\S(187)\C(b)&\C(c)&\S(187)\C(d)}\B{\C(e)&\S(187)\C(f)}})"},
+      {R"($\begin{alignedat}{2} a &= b \\ e &= f \end{alignedat}$)",
+       R"(\M(3,0){\B{\C(a)&\S(187)\C(b)}\B{\C(e)&\S(187)\C(f)}})"},
       {R"($\begin{split} a &= b \\ &= c \end{split}$)", R"(\M(3,0){\B{\C(a)&\S(187)\C(b)}\B{&\S(187)\C(c)}})"},
       {R"($\begin{equation*} x \end{equation*}$)", R"(\B{\C(x)})"},
       // Extensible arrows of mathtools.

@@ -65,10 +65,10 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {"$\xE4\xB8\x80$", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
   });
   // A command the reader does not know is left out and named, never drawn
-  // as its name; a group after it stays.
+  // as its name; the groups after it are its arguments and go with it.
   EXPECT_EQ(latex(R"($\foo$)"), R"(\B{})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");
-  EXPECT_EQ(latex(R"($\foo{x} + \zap y$)"), R"(\B{\C(x)\S(378)\C(y)})");
+  EXPECT_EQ(latex(R"($\foo{x} + \zap y$)"), R"(\B{\S(378)\C(y)})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n\\zap : The Command was ignored\n");
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
+#include <utility>
 
 #include "convert/readers/common/kept_arguments.h"
 #include "convert/readers/common/text_scanning.h"
@@ -102,6 +104,33 @@ std::string strip_comments(const std::string& text) {
       continue;
     }
     out += c;
+  }
+  return out;
+}
+
+// "\\begin {name}" and "\\end {name}" as "\\begin{name}" and "\\end{name}":
+// TeX takes blanks before the name's brace, the tables know the environments
+// without them.
+std::string environment_names_joined(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t backslashes = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    out += c;
+    const bool command = c == '\\' && backslashes % 2 == 0;
+    backslashes = c == '\\' ? backslashes + 1 : 0;
+    if (!command) continue;
+    for (const std::string_view word : {std::string_view("begin"), std::string_view("end")}) {
+      if (text.compare(i + 1, word.size(), word) != 0) continue;
+      size_t brace = i + 1 + word.size();
+      while (brace < text.size() && (text[brace] == ' ' || text[brace] == '\t')) ++brace;
+      if (brace == i + 1 + word.size() || brace >= text.size() || text[brace] != '{') continue;
+      out += word;
+      i = brace - 1;
+      backslashes = 0;
+      break;
+    }
   }
   return out;
 }
@@ -245,6 +274,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     fraction_depth_ = 0;
     spacing_left_ = k_most_spacing;
     has_phantom_ = false;
+    math = environment_names_joined(math);
     if (nests_deeper_than(math, k_max_tree_depth)) {
       report_refusal(input_refusal::too_deep, "CMlLatex::ReadLatex");
       return false;
@@ -500,12 +530,16 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
     LatexOperand following;
     if (tokens[i].code == 23) following = operand_at(i + 1);
     bool consumed = false;
+    arguments_left_out_ = false;
     if (!ReadElement(tokens[i], local, parent, level, top, operator_flag, count, kern,
                      following.element != nullptr ? &following : nullptr, &consumed)) {
       return false;
     }
     if (kern != 0 && local.nudge_x != 0) kern = BoundedLength(static_cast<double>(kern) + local.nudge_x);
     i += 1 + (consumed ? following.tokens : 0);
+    if (std::exchange(arguments_left_out_, false)) {
+      while (i < tokens.size() && tokens[i].code == 1) ++i;
+    }
   }
   return true;
 }

@@ -69,6 +69,9 @@ class CMlLatex : public foreign_reader {
   static bool GetInsideEnclose(const std::string& text, const std::string& opening, const std::string& closing,
                                std::string& out, size_t& position);
   static bool GetSizeParameter(const std::string& text, size_t& position, std::string& number, std::string& unit);
+  // A length standing as the whole of an argument ("{0.4pt}"); false, with
+  // nothing reported, for what is no length ("\\linewidth").
+  static bool GetLengthArgument(const std::string& text, std::string& number, std::string& unit);
   // A length or a sum of kerns in native units, held within a bound no real
   // layout reaches (0 for what is not a number).
   static int32_t BoundedLength(double amount);
@@ -131,6 +134,8 @@ class CMlLatex : public foreign_reader {
   bool ReadOperatorName(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadMBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadTextMode(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
+  // "\\TeX" and "\\LaTeX": the word in the text style.
+  bool ReadLogo(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   // Text mode: the characters as they stand, blanks included, in `text`'s
   // style; "$...$" inside is math in the `math` style.
   bool ReadTextArgument(const std::string& argument, const CMlAttribute& text, const CMlAttribute& math,
@@ -172,6 +177,9 @@ class CMlLatex : public foreign_reader {
 
   // --- Fractions, roots, accents, arrows, boxes -------------------------------
   bool ReadFraction(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // "\\genfrac": a fraction in its delimiters, with or without a bar, in the style asked for.
+  bool ReadGeneralFraction(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                           int level);
   bool ReadOver(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadFBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadRoot(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
@@ -189,6 +197,9 @@ class CMlLatex : public foreign_reader {
   bool ReadAlign(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   // "\\binom" and its kin: the pair without a bar between parentheses.
   bool ReadBinom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // Two parts stacked without a bar (a binomial's, a fraction's with no bar).
+  bool ReadPair(const std::string& upper, const std::string& lower, bool display, const CMlAttribute& attribute,
+                CMlTemplate* parent, int level);
   // "\\substack": lines centred on each other, in script style.
   bool ReadSubstack(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   // "\\cancel", "\\bcancel", "\\xcancel": the content struck through.
@@ -202,7 +213,11 @@ class CMlLatex : public foreign_reader {
   // Spaces whose widths add up to nearly `em` (negative: the negative thin
   // spaces); false when the target holds none that near.
   bool AddSpaces(double em, CMlTemplate* parent);
+  // "\\raise", "\\lower" and "\\raisebox" (whose content is text): the content shifted.
   bool ReadRaise(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // "\\rule[lift]{width}{height}": a thin rule is drawn as a line under its
+  // width; any other keeps the room of its width and is named as lost.
+  bool ReadRule(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadFence(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   // A fixed-size delimiter without a partner ("\\Big|_{x=0}"): a one-sided fence of its size.
   bool ReadFixedDelimiter(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
@@ -220,6 +235,10 @@ class CMlLatex : public foreign_reader {
                  uint8_t top);
   bool ReadAligned(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                    uint8_t top);
+  // Rows of several pairs of aligned columns ("a &= 1 & b &= 2"): a column
+  // of a matrix per pair, the matrix's column gap between the pairs.
+  bool ReadAlignedPairs(const std::vector<std::string>& rows, int32_t columns, const CMlAttribute& attribute,
+                        CMlTemplate* parent, int level);
   bool ReadMatrix(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadArrayCR(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                    uint8_t top);
@@ -235,4 +254,7 @@ class CMlLatex : public foreign_reader {
   int fraction_depth_ = 0;  // fractions being read around the current piece
   double spacing_left_ = 0;  // em of spacing that lengths may still add to the equation
   bool has_phantom_ = false;  // the colour pass has work only inside a phantom
+  // Set by a command no table knows, which is left out: the groups that
+  // follow it are its arguments and go with it.
+  bool arguments_left_out_ = false;
 };

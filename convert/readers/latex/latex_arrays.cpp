@@ -219,7 +219,8 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
     return false;
   }
   // "aligned" shares its code with "gathered" but sets its columns right, left, ...
-  const bool aligned = command.code == 49 || command.name == "\\begin{aligned}";
+  const bool aligned =
+      command.code == 49 || command.name == "\\begin{aligned}" || command.name == "\\begin{alignedat}";
   const bool gathered = command.code == 48 && !aligned;
   std::string first = trim_text(rows.front());
   int32_t alignment = 1;
@@ -258,6 +259,10 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
     }
     return true;
   }
+  // "eqnarray" is one pair with the relation in a column of its own.
+  if (columns > 2 && aligned && command.name != "\\begin{eqnarray}") {
+    return ReadAlignedPairs(rows, columns, attribute, parent, level);
+  }
   if (columns > 1 && aligned) {
     // Lines aligned at their "&": a pile whose lines carry alignment marks,
     // lined up at their first relation, so that what stands before the "&="
@@ -294,6 +299,34 @@ bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attr
   return true;
 }
 
+bool CMlLatex::ReadAlignedPairs(const std::vector<std::string>& rows, int32_t columns,
+                                const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  const int32_t count = static_cast<int32_t>(rows.size());
+  const int32_t pairs = (columns + 1) / 2;
+  if (count > k_max_matrix_size || pairs > k_max_matrix_size) {
+    report_refusal(input_refusal::table_too_large, "CMlLatex::ReadArray");
+    return false;
+  }
+  // Each cell holds its pair with the mark between them: the cells of a
+  // column line up at their relation and mark, as the lines of one pair do,
+  // and the matrix's column gap sets the pairs apart.
+  auto* matrix = parent->AddChild(new CMlMatrix(count, pairs, 0, k_align_at_relations));
+  matrix->SetAttribute(attribute);
+  for (int32_t h = 0; h < count; ++h) {
+    const std::vector<std::string> cells = SplitCells(trim_text(rows[static_cast<size_t>(h)]), 0);
+    for (int32_t pair = 0; pair < pairs; ++pair) {
+      CMlTemplate* cell = matrix->GetCell(h, pair);
+      const size_t left = static_cast<size_t>(pair) * 2;
+      for (size_t c = left; c < cells.size() && c < left + 2; ++c) {
+        if (c > left) cell->AddChild(new CMlAlign());
+        if (!ReadElements(cells[c], attribute, cell, level, 1, 0)) return false;
+      }
+      matrix->SetCellFormat(h, pair, k_align_at_relations, 0, 0, 0);
+    }
+  }
+  return true;
+}
+
 bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                           int level) {
   struct fence_row {
@@ -301,12 +334,13 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
     int32_t kind, left, right;
   };
   static constexpr fence_row k_fences[] = {
-      {"\\begin{cases}", 1, 7, -1},   {"\\begin{pmatrix}", 0, 3, 4},   {"\\begin{bmatrix}", 0, 5, 6},
-      {"\\begin{Bmatrix}", 0, 7, 8},  {"\\begin{vmatrix}", 0, 22, 22}, {"\\begin{Vmatrix}", 0, 24, 24},
+      {"\\begin{cases}", 1, 7, -1},   {"\\begin{rcases}", 2, -1, 8},  {"\\begin{pmatrix}", 0, 3, 4},
+      {"\\begin{bmatrix}", 0, 5, 6},  {"\\begin{Bmatrix}", 0, 7, 8},  {"\\begin{vmatrix}", 0, 22, 22},
+      {"\\begin{Vmatrix}", 0, 24, 24},
   };
   CMlTemplate* target = parent;
+  const fence_row* found = nullptr;
   if (command.name != "\\begin{matrix}" && command.name != "\\begin{smallmatrix}") {
-    const fence_row* found = nullptr;
     for (const fence_row& row : k_fences) {
       if (command.name == row.name) found = &row;
     }
@@ -335,8 +369,9 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
     cells.size *= 0.7;
     cells.mode = 1;
   }
-  // The columns of "cases" are set flush left; a matrix's are centred.
-  const int32_t alignment = command.name == "\\begin{cases}" ? 0 : 1;
+  // The columns of "cases" and "rcases" (a brace on one side) are set flush
+  // left; a matrix's are centred.
+  const int32_t alignment = found != nullptr && found->kind != 0 ? 0 : 1;
   auto* matrix = target->AddChild(new CMlMatrix(count, columns, 0, alignment));
   matrix->SetAttribute(attribute);
   style_scope cells_style(*this, false);

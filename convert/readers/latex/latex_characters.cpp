@@ -256,9 +256,10 @@ bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attri
   for (const latex_alias_row& row : latex_italic_capital_table()) {
     if (command.name == row.alias) return CreateSymbol(find_symbol_by_latex(row.command), 0, attribute, parent, true);
   }
-  // A command the reader does not know is left out, and named; a group after
-  // it is read as a group, so its argument stays.
+  // A command the reader does not know is left out, and named; the groups
+  // after it are its arguments and go with it (the caller skips them).
   report_warning(command.name, "The Command was ignored");
+  arguments_left_out_ = true;
   return true;
 }
 
@@ -319,13 +320,18 @@ bool CMlLatex::ReadMod(const LatexCommand& command, const CMlAttribute& attribut
     parent->AddChild(new CMlSpace(5));
     return true;
   }
-  // TeX sets "(mod" a quad away from what stands before it.
+  // TeX sets "\\pmod", "\\mod" and "\\pod" a quad away from what stands before them.
   if (int32_t quad = find_space_by_latex("\\quad", Platform(), Version()); quad != -1 && parent->GetChildCount() > 0) {
     parent->AddChild(new CMlSpace(quad));
   }
-  if (!ReadText("(", attribute, parent) || !ReadText("mod", copy, parent)) return false;
-  parent->AddChild(new CMlSpace(5));
-  return ReadElements(argument(command, 0), attribute, parent, level, 0, 0) && ReadText(")", attribute, parent);
+  const bool parenthesised = command.name != "\\mod";
+  if (parenthesised && !ReadText("(", attribute, parent)) return false;
+  if (command.name != "\\pod") {
+    if (!ReadText("mod", copy, parent)) return false;
+    parent->AddChild(new CMlSpace(5));
+  }
+  return ReadElements(argument(command, 0), attribute, parent, level, 0, 0) &&
+         (!parenthesised || ReadText(")", attribute, parent));
 }
 
 bool CMlLatex::ReadOperatorName(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,

@@ -77,13 +77,13 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
     case 35:
     case 36: return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
     case 37:
-    case 41:
     case 42:
     case 43: ignored(); return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
     case 38: return ReadLap(command, attribute, parent, level);
     case 39:
-    case 40: return ReadRaise(command, attribute, parent, level);
-    case 44:
+    case 40:
+    case 41: return ReadRaise(command, attribute, parent, level);
+    case 44: return ReadRule(command, attribute, parent);
     case 45:
     case 46: return true;
     case 47: return ReadElements(command.name + " " + argument(command, 0), attribute, parent, level, 0, 0);
@@ -116,6 +116,8 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
       clear_top();
       return ReadAligned(lines, attribute, parent, level, top);
     }
+    case 66: return ReadGeneralFraction(command, attribute, parent, level);
+    case 67: return ReadLogo(command, attribute, parent);
     default: return ignored();
   }
 }

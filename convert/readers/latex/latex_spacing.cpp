@@ -12,6 +12,7 @@
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
+#include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/space_lookup.h"
@@ -263,9 +264,40 @@ bool CMlLatex::ReadRaise(const LatexCommand& command, const CMlAttribute& attrib
     report_warning(command.name, "The Command was ignored");
   } else {
     int32_t amount = length_amount(command.options[0], command.options[1]);
-    copy.nudge_y = command.code == 39 ? -amount : amount;
+    copy.nudge_y = command.code == 40 ? amount : -amount;
   }
-  return ReadElements(argument(command, 0), copy, parent, level, 0, 0);
+  if (command.code != 41) return ReadElements(argument(command, 0), copy, parent, level, 0, 0);
+  // "\\raisebox{lift}[height][depth]{text}": the height and depth it gives its
+  // box only change the room around it, which the editor sets itself.
+  if (command.options.size() > 2) report_warning("the height of " + command.name, "The Command was ignored");
+  return ReadTextArgument(argument(command, 0), OwnStyle(copy, k_text_style), copy, parent, level);
+}
+
+bool CMlLatex::ReadRule(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
+  const double points = StyleAttribute(2).size;
+  auto em_of = [&](const std::string& text, double& em) {
+    std::string number, unit;
+    if (!GetLengthArgument(text, number, unit)) return false;
+    em = length_in_em(number, unit, points);
+    return true;
+  };
+  double width = 0, height = 0;
+  const bool sized = em_of(argument(command, 0), width) && em_of(argument(command, 1), height);
+  // A thin rule of some width on the baseline is a line, drawn under the room
+  // it takes; thicker rules, struts, raised rules and rules of a length the
+  // reader cannot measure keep the room of their width only.
+  constexpr double k_thinnest_width = 0.1, k_thickest_line = 0.1;
+  double lift = 0;
+  const bool on_baseline = command.options.empty() || (em_of(command.options.front(), lift) && lift == 0);
+  if (sized && on_baseline && width >= k_thinnest_width && height > 0 && height <= k_thickest_line) {
+    auto* line = parent->AddChild(new CMlUnderOver(45, 23));
+    line->SetAttribute(attribute);
+    AddSpaces(width, line->GetBox());
+    return true;
+  }
+  report_warning(command.name, "The Command was ignored");
+  if (sized && width > 0) AddSpaces(width, parent);
+  return true;
 }
 
 CMlFence* CMlLatex::CreateFence(const std::string& left, const std::string& right, const CMlAttribute& attribute,

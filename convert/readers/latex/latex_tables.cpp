@@ -20,8 +20,8 @@ constexpr latex_command_row k_commands[] = {
     {"\\underparen", 0, 1, 7}, {"\\widetilde", 0, 1, 7}, {"\\widehat", 0, 1, 7},
     {"\\overrightarrow", 0, 1, 8}, {"\\overleftarrow", 0, 1, 8},
     {"\\bar", 0, 1, 9}, {"\\vec", 0, 1, 9}, {"\\tilde", 0, 1, 9}, {"\\dot", 0, 1, 9}, {"\\ddot", 0, 1, 9},
-    {"\\dddot", 0, 1, 9}, {"\\check", 0, 1, 9}, {"\\hat", 0, 1, 9}, {"\\breve", 0, 1, 9}, {"\\acute", 0, 1, 9},
-    {"\\grave", 0, 1, 9},
+    {"\\dddot", 0, 1, 9}, {"\\ddddot", 0, 1, 9}, {"\\check", 0, 1, 9}, {"\\hat", 0, 1, 9}, {"\\breve", 0, 1, 9},
+    {"\\acute", 0, 1, 9}, {"\\grave", 0, 1, 9},
     {"\\limits^", 0, 1, 11}, {"\\nolimits^", 0, 1, 11}, {"\\limits_", 0, 1, 10}, {"\\nolimits_", 0, 1, 10},
     {"^", 0, 1, 11}, {"_", 0, 1, 10},
     {"\\atop", 0, 0, 54}, {"\\oalign", 0, 1, 12}, {"\\stackrel", 0, 2, 13},
@@ -32,7 +32,7 @@ constexpr latex_command_row k_commands[] = {
     {"\\limsup", 0, 0, 14}, {"\\lim", 0, 0, 14}, {"\\ln", 0, 0, 14}, {"\\log", 0, 0, 14}, {"\\max", 0, 0, 14},
     {"\\min", 0, 0, 14}, {"\\Pr", 0, 0, 14}, {"\\sec", 0, 0, 14}, {"\\sinh", 0, 0, 14}, {"\\sin", 0, 0, 14},
     {"\\sup", 0, 0, 14}, {"\\tanh", 0, 0, 14}, {"\\tan", 0, 0, 14},
-    {"\\bmod", 0, 0, 15}, {"\\pmod", 0, 1, 15},
+    {"\\bmod", 0, 0, 15}, {"\\pmod", 0, 1, 15}, {"\\mod", 0, 1, 15}, {"\\pod", 0, 1, 15},
     {"\\!", 0, 0, 16},
     {"\\ ", 0, 0, 17}, {"\\,", 0, 0, 17}, {"\\:", 0, 0, 17}, {"\\>", 0, 0, 17}, {"\\;", 0, 0, 17}, {"~", 0, 0, 17},
     {"\\thinspace", 0, 0, 17}, {"\\medspace", 0, 0, 17}, {"\\thickspace", 0, 0, 17}, {"\\quad", 0, 0, 17},
@@ -48,7 +48,7 @@ constexpr latex_command_row k_commands[] = {
     {"\\mathop", 0, 0, 31}, {"\\mathord", 0, 0, 31}, {"\\mathbin", 0, 0, 31}, {"\\mathrel", 0, 0, 31},
     {"\\mathopen", 0, 0, 31}, {"\\mathclose", 0, 0, 31}, {"\\mathpunct", 0, 0, 31},
     {"\\crcr", 0, 0, 32}, {"\\ooalign", 0, 1, 35}, {"\\hbox", 0, 1, 26}, {"\\rlap", 0, 2, 38},
-    {"\\makebox", 2, 1, 42}, {"\\smash", 0, 1, 43}, {"\\rule", 0, 2, 44}, {"\\label", 0, 1, 46},
+    {"\\makebox", 2, 1, 42}, {"\\smash", 0, 1, 43}, {"\\rule", 1, 2, 44}, {"\\label", 0, 1, 46},
     // A style switch holds for the rest of its piece (the tokenizer gives it that text).
     {"\\displaystyle", 0, 0, 47}, {"\\textstyle", 0, 0, 47}, {"\\scriptscriptstyle", 0, 0, 47},
     {"\\scriptstyle", 0, 0, 47},
@@ -96,6 +96,10 @@ constexpr latex_command_row k_commands[] = {
     {"\\xmapsto", 1, 1, 51}, {"\\xtwoheadrightarrow", 1, 1, 51}, {"\\xtwoheadleftarrow", 1, 1, 51},
     {"\\xrightharpoonup", 1, 1, 51}, {"\\xrightharpoondown", 1, 1, 51}, {"\\xleftharpoonup", 1, 1, 51},
     {"\\xleftharpoondown", 1, 1, 51}, {"\\xlongequal", 1, 1, 51},
+    // amsmath's general fraction: delimiters, bar thickness, style, the two parts.
+    {"\\genfrac", 0, 6, 66},
+    // The logos, as the words of the text.
+    {"\\LaTeX", 0, 0, 67}, {"\\TeX", 0, 0, 67},
 };
 
 constexpr latex_enclose_row k_enclose[] = {
@@ -113,15 +117,17 @@ constexpr latex_enclose_row k_enclose[] = {
 };
 
 constexpr latex_environment_row k_environments[] = {
-    {"alignedat", 48, "\\begin{aligned}", 1}, {"split", 48, "\\begin{aligned}", 0},
+    {"alignedat", 48, "\\begin{alignedat}", 1}, {"split", 48, "\\begin{aligned}", 0},
     {"gather", 48, "\\begin{gathered}", 0}, {"gather*", 48, "\\begin{gathered}", 0},
     {"multline", 48, "\\begin{gathered}", 0}, {"multline*", 48, "\\begin{gathered}", 0},
-    {"align*", 49, "\\begin{align}", 0}, {"alignat", 49, "\\begin{align}", 1},
-    {"alignat*", 49, "\\begin{align}", 1}, {"flalign", 49, "\\begin{align}", 0},
-    {"flalign*", 49, "\\begin{align}", 0}, {"eqnarray", 49, "\\begin{align}", 0},
-    {"eqnarray*", 49, "\\begin{align}", 0},
+    {"align*", 49, "\\begin{align}", 0}, {"alignat", 49, "\\begin{alignat}", 1},
+    {"alignat*", 49, "\\begin{alignat}", 1}, {"flalign", 49, "\\begin{align}", 0},
+    {"flalign*", 49, "\\begin{align}", 0}, {"eqnarray", 49, "\\begin{eqnarray}", 0},
+    {"eqnarray*", 49, "\\begin{eqnarray}", 0},
     {"dcases", 50, "\\begin{cases}", 0}, {"dcases*", 50, "\\begin{cases}", 0},
     {"cases*", 50, "\\begin{cases}", 0}, {"rcases", 50, "\\begin{rcases}", 0},
+    {"rcases*", 50, "\\begin{rcases}", 0}, {"drcases", 50, "\\begin{rcases}", 0},
+    {"drcases*", 50, "\\begin{rcases}", 0},
     {"matrix*", 50, "\\begin{matrix}", 2}, {"pmatrix*", 50, "\\begin{pmatrix}", 2},
     {"bmatrix*", 50, "\\begin{bmatrix}", 2}, {"Bmatrix*", 50, "\\begin{Bmatrix}", 2},
     {"vmatrix*", 50, "\\begin{vmatrix}", 2}, {"Vmatrix*", 50, "\\begin{Vmatrix}", 2},
@@ -161,6 +167,11 @@ constexpr latex_character_row k_characters[] = {
     {"\\urcorner", 0x231D, nullptr}, {"\\llcorner", 0x231E, nullptr}, {"\\lrcorner", 0x231F, nullptr},
     {"\\nequiv", 0x2262, nullptr}, {"\\nsubset", 0x2284, nullptr}, {"\\nsupset", 0x2285, nullptr},
     {"\\notni", 0x220C, nullptr},
+    // Text characters that have commands of their own.
+    {"\\textbackslash", 0, "\\"}, {"\\textasciitilde", 0, "~"}, {"\\textasciicircum", 0, "^"},
+    {"\\textunderscore", 0, "_"}, {"\\textendash", 0x2013, nullptr}, {"\\textemdash", 0x2014, nullptr},
+    {"\\textquoteleft", 0x2018, nullptr}, {"\\textquoteright", 0x2019, nullptr},
+    {"\\textquotedblleft", 0x201C, nullptr}, {"\\textquotedblright", 0x201D, nullptr},
 };
 constexpr latex_alias_row k_italic_capitals[] = {
     {"\\varGamma", "\\Gamma"}, {"\\varDelta", "\\Delta"}, {"\\varTheta", "\\Theta"},

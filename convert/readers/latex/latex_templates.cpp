@@ -1,6 +1,8 @@
 // Constructs that become one template node with boxes: fractions, roots,
 // framed boxes, phantoms, strike-throughs, "\oalign" stacks, accents, lines,
 // braces and arrows over or under, stacked relations, extensible arrows.
+#include <cstdlib>
+
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/tree/nodes/CMlAccent.h"
@@ -17,6 +19,7 @@
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "core/base/input_refusal.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -58,6 +61,10 @@ constexpr named_value k_long_arrows[] = {
     {"\\xhookleftarrow", 1, 29}, {"\\xmapsto", 1, 30}, {"\\xtwoheadrightarrow", 1, 30},
     {"\\xtwoheadleftarrow", 1, 29}, {"\\xrightharpoonup", 1, 30}, {"\\xrightharpoondown", 1, 30},
     {"\\xleftharpoonup", 1, 29}, {"\\xleftharpoondown", 1, 29}, {"\\xlongequal", 1, 31},
+};
+// Accents the editor has none of: their mark (a code point) set over the base.
+constexpr named_value k_accent_marks[] = {
+    {"\\ddddot", 0, 0x20DC},
 };
 // Strike-through glyphs: slash, backslash, cross.
 constexpr named_value k_cancels[] = {
@@ -107,6 +114,42 @@ bool CMlLatex::ReadFraction(const LatexCommand& command, const CMlAttribute& att
   } nested{fraction_depth_};
   return ReadElements(argument(command, 0), attribute, fraction->GetNumerator(), level, 1, 0) &&
          ReadElements(argument(command, 1), attribute, fraction->GetDenominator(), level, 1, 0);
+}
+
+bool CMlLatex::ReadGeneralFraction(const LatexCommand& command, const CMlAttribute& attribute,
+                                   CMlTemplate* parent, int level) {
+  // A delimiter left empty is none.
+  auto delimiter = [&](size_t index) {
+    const std::string text = trim_text(unbraced(trim_text(argument(command, index))));
+    return text.empty() ? std::string(".") : text;
+  };
+  const std::string left = delimiter(0), right = delimiter(1);
+  CMlTemplate* box = parent;
+  bool made = false;
+  CMlFence* fence = left == "." && right == "." ? nullptr : CreateFence(left, right, attribute, parent, made);
+  if (fence != nullptr) {
+    box = fence->GetContent();
+  } else if (!made && (left != "." || right != ".")) {
+    // No fence of those delimiters: they stand beside the fraction as they are.
+    if (left != "." && !ReadElements(left, attribute, parent, level, 1, 0)) return false;
+  }
+  // A bar of no thickness is none; an empty thickness is the fraction's own.
+  const std::string thickness = trim_text(unbraced(trim_text(argument(command, 2))));
+  std::string number, unit;
+  const bool no_bar = GetLengthArgument(thickness, number, unit) && std::atof(number.c_str()) == 0;
+  // The style: 0 display, 1 text, 2 and 3 script; empty, that of the fraction's place.
+  const std::string style = trim_text(unbraced(trim_text(argument(command, 3))));
+  bool read = false;
+  if (no_bar) {
+    read = ReadPair(argument(command, 4), argument(command, 5), style == "0", attribute, box, level);
+  } else {
+    LatexCommand fraction;
+    fraction.code = 2;
+    fraction.name = style == "0" ? "\\dfrac" : style == "1" || style == "2" || style == "3" ? "\\tfrac" : "\\frac";
+    fraction.arguments = {argument(command, 4), argument(command, 5)};
+    read = ReadFraction(fraction, attribute, box, level);
+  }
+  return read && (made || right == "." || ReadElements(right, attribute, parent, level, 1, 0));
 }
 
 bool CMlLatex::ReadOver(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
@@ -170,6 +213,15 @@ bool CMlLatex::ReadUnderOverArrow(const LatexCommand& command, const CMlAttribut
 bool CMlLatex::ReadAccentUpper(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                                int level) {
   const named_value* row = find_named(k_accents, command.name);
+  if (const named_value* mark = row == nullptr ? find_named(k_accent_marks, command.name) : nullptr) {
+    LatexCommand over;
+    over.code = 52;
+    over.name = "\\overset";
+    std::string text;
+    vq::platform::append_utf8(text, static_cast<char32_t>(mark->value));
+    over.arguments = {"{" + text + "}", argument(command, 0)};
+    return ReadUnderOverSet(over, attribute, parent, level);
+  }
   if (row == nullptr) return true;
   // A single character or command keeps the accent; anything larger the accent template.
   auto simple = [](const std::vector<LatexCommand>& tokens) {
@@ -327,15 +379,19 @@ bool CMlLatex::ReadBinom(const LatexCommand& command, const CMlAttribute& attrib
                          int level) {
   auto* fence = parent->AddChild(new CMlFence(0, 3, 4));
   fence->SetAttribute(attribute);
-  // The pair as a column of two cells: the parentheses grow round it, as
-  // TeX's do (they stay short round a stack without a bar).
-  auto* pair = fence->GetContent()->AddChild(new CMlMatrix(2, 1, 0, 1));
+  return ReadPair(argument(command, 0), argument(command, 1), command.name == "\\dbinom", attribute,
+                  fence->GetContent(), level);
+}
+
+bool CMlLatex::ReadPair(const std::string& upper, const std::string& lower, bool display,
+                        const CMlAttribute& attribute, CMlTemplate* parent, int level) {
+  // The pair as a column of two cells: the delimiters grow round it, as
+  // TeX's do (they stay short round a fraction without a bar).
+  auto* pair = parent->AddChild(new CMlMatrix(2, 1, 0, 1));
   pair->SetAttribute(attribute);
-  style_scope style(*this, command.name == "\\dbinom");
+  style_scope style(*this, display);
   for (int32_t row = 0; row < 2; ++row) {
-    if (!ReadElements(argument(command, static_cast<size_t>(row)), attribute, pair->GetCell(row, 0), level, 1, 0)) {
-      return false;
-    }
+    if (!ReadElements(row == 0 ? upper : lower, attribute, pair->GetCell(row, 0), level, 1, 0)) return false;
     pair->SetCellFormat(row, 0, 1, 0, 0, 0);
   }
   return true;

@@ -1,6 +1,8 @@
 // Text and fonts: "\text", "\mbox" and the "\text..." font commands read in
 // text mode (blanks kept, in the document's text style), the math alphabet
 // commands, and "\colorbox".
+#include <utility>
+
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/tree/nodes/CMlCharacter.h"
@@ -10,6 +12,7 @@
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/space_lookup.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -29,6 +32,22 @@ std::string unbraced_keeping_blanks(const std::string& text) {
   return text;
 }
 
+// TeX's ligatures of text: quotes and dashes typed as ASCII, longest first.
+struct text_ligature {
+  const char* typed;
+  char32_t character;
+};
+constexpr text_ligature k_ligatures[] = {
+    {"---", 0x2014}, {"--", 0x2013}, {"``", 0x201C}, {"''", 0x201D}, {"`", 0x2018}, {"'", 0x2019},
+};
+
+const text_ligature* ligature_at(const std::string& text, size_t at) {
+  for (const text_ligature& row : k_ligatures) {
+    if (text.compare(at, std::char_traits<char>::length(row.typed), row.typed) == 0) return &row;
+  }
+  return nullptr;
+}
+
 // The math alphabets: "\mathbb" and its kin, their variant and whether they
 // exist for the target (Windows from 3.72, the Mac from 5.85).
 struct alphabet_row {
@@ -40,6 +59,7 @@ constexpr alphabet_row k_alphabets[] = {
     {"\\mathbb", 33}, {"\\mathcal", 34}, {"\\mathscr", 34}, {"\\mathfrak", 35}, {"\\mathsf", 36},
     {"\\mathtt", 37}, {"\\textsf", 36}, {"\\texttt", 37},
 };
+constexpr int32_t k_typewriter = 37;
 // clang-format on
 
 }  // namespace
@@ -54,6 +74,10 @@ bool CMlLatex::ReadTextMode(const LatexCommand& command, const CMlAttribute& att
   parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
   GetPreference()->SetTextStyleFont(Platform(), Version());
   return true;
+}
+
+bool CMlLatex::ReadLogo(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {
+  return ReadTextArgument(command.name.substr(1), OwnStyle(attribute, k_text_style), attribute, parent, 1);
 }
 
 bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute& text, const CMlAttribute& math,
@@ -98,6 +122,7 @@ bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute&
         continue;
       }
       bool read = true;
+      arguments_left_out_ = false;
       if (element.code == 1) {
         read = ReadTextArgument(element.name, text, math, parent, level);
       } else if (element.code == 27) {
@@ -106,7 +131,25 @@ bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute&
         read = ReadOneElement(element, text, parent, level);
       }
       if (!read) return false;
+      // A command left out takes the groups after it with it.
+      if (std::exchange(arguments_left_out_, false)) {
+        size_t next = position;
+        skip_blanks(body, next);
+        while (next < body.size() && body[next] == '{') {
+          GetBracketGroup(2, body, next);
+          position = next;
+          skip_blanks(body, next);
+        }
+      }
       i = position;
+      continue;
+    }
+    // Typewriter text keeps its signs as typed, as TeX's typewriter font does.
+    if (const text_ligature* ligature = text.variant != k_typewriter ? ligature_at(body, i) : nullptr) {
+      std::string character;
+      vq::platform::append_utf8(character, ligature->character);
+      if (!flush() || !ReadWideCharacter(character, text, parent)) return false;
+      i += std::char_traits<char>::length(ligature->typed);
       continue;
     }
     int32_t code_point = 0;

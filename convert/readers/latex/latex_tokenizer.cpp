@@ -642,6 +642,17 @@ bool CMlLatex::GetSizeParameter(const std::string& text, size_t& position, std::
   return true;
 }
 
+bool CMlLatex::GetLengthArgument(const std::string& text, std::string& number, std::string& unit) {
+  CMlError& error = CMlError::GetInstance();
+  const int32_t code = error.GetCode();
+  const std::string location = error.GetLocation();
+  size_t position = 0;
+  const bool length = !text.empty() && GetSizeParameter(text, position, number, unit);
+  error.Set(code, location);
+  unit = trim_text(unit);
+  return length;
+}
+
 bool CMlLatex::GetFenceCharacter(const std::string& text, size_t& position, std::string& out) {
   if (position >= text.size()) return false;
   size_t p = position;

@@ -17,16 +17,34 @@ bool has_latex_markup(const std::string& text) {
   return text.find("_{") != std::string::npos || text.find("^{") != std::string::npos;
 }
 
+// AsciiMath between backquotes ("`x^2`"): a pair of backquotes outside
+// braces, the first near the start. A backquote in a group is LaTeX's text
+// ("\text{``a''}", "\overset{`}{a}"), and one after a backslash its grave
+// accent ("\`a").
+bool has_asciimath_backquotes(const std::string& text) {
+  int depth = 0;
+  size_t backslashes = 0;
+  size_t first = std::string::npos;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool escaped = backslashes % 2 == 1;
+    backslashes = c == '\\' ? backslashes + 1 : 0;
+    if (escaped) continue;
+    if (c == '{') ++depth;
+    if (c == '}' && depth > 0) --depth;
+    if (c != '`' || depth != 0) continue;
+    if (first != std::string::npos) return true;
+    if (i >= 100) return false;
+    first = i;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool is_latex_text(const std::string& text) {
   if (text.find("amath") != std::string::npos) return false;
-  if (text.find('$') == std::string::npos) {
-    size_t quote = text.find('`');
-    if (quote != std::string::npos && quote < 100 && text.find('`', quote + 1) != std::string::npos) {
-      return false;  // AsciiMath between backquotes
-    }
-  }
+  if (text.find('$') == std::string::npos && has_asciimath_backquotes(text)) return false;
   ImportSettings settings;
   settings.First = 1;
   settings.Platform = 0;

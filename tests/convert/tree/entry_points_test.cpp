@@ -59,6 +59,12 @@ TEST(EntryPoints, LatexGuess) {
       {"a\\ b\\ c", false},
       // "$" inside the math is no math of its own, but the commands are LaTeX.
       {"\\text{if $x$} = y", true},
+      // Backquotes in a group or after a backslash are LaTeX's, not AsciiMath's delimiters.
+      {"\\text{``a''}", true},
+      {"\\overset{`}{a} + \\grave{b} + \\text{`c'}", true},
+      {"\\`a + \\`b", true},
+      {"`a` + `b`", false},
+      {"`\\frac a b` + {`}", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_latex_text(c.text), c.latex) << c.text;
 }
