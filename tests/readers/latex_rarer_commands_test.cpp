@@ -110,6 +110,12 @@ TEST_F(ReaderTest, LatexACommandLeftOutTakesItsArguments) {
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");
   EXPECT_EQ(latex(R"($\text{x \foo{y} z}$)"), R"(\B{\C)" TX R"((x )\C)" TX R"(( z)})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");
+  // The font commands of packages are read as the reader's own: their arguments stay.
+  EXPECT_EQ(latex(R"($\bm{x}\pmb{\mu}\Bbb{R}\mathds{1}\textsl{a}$)"),
+            R"(\B{\C[,,,,,,,6,0,](x)\S[,,,,,,,6,0,](294)\C[,,,33,,,,1,0,](R)\C[,,,33,,,,1,0,](1)\C[,,,7,,,,4,0,](a)})");
+  EXPECT_EQ(warnings(), "");
+  EXPECT_EQ(latex(R"($\textsc{abc}$)"), R"(\B{\C)" TX R"((abc)})");
+  EXPECT_EQ(warnings(), "the small capitals of \\textsc : The Command was ignored\n");
   // A known command's group stays.
   EXPECT_EQ(latex(R"($\land{x}$)"), R"(\B{\S(522)\C(x)})");
   // TeX takes blanks before an environment's name.

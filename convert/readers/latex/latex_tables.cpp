@@ -71,6 +71,9 @@ constexpr latex_command_row k_commands[] = {
     // Commands of amsmath, amssymb and mathtools users meet.
     {"\\ensuremath", 0, 1, 35}, {"\\mspace", 0, 1, 18}, {"\\emph", 0, 1, 28}, {"\\textup", 0, 1, 28},
     {"\\textnormal", 0, 1, 28}, {"\\textmd", 0, 1, 28}, {"\\mathnormal", 0, 1, 28},
+    // Font commands of packages, read as the reader's own (their arguments are content).
+    {"\\bm", 0, 1, 28}, {"\\pmb", 0, 1, 28}, {"\\Bbb", 0, 1, 28}, {"\\mathbbm", 0, 1, 28},
+    {"\\mathds", 0, 1, 28}, {"\\textsl", 0, 1, 28}, {"\\textsc", 0, 1, 28},
     {"\\tag*", 0, 1, 61}, {"\\tag", 0, 1, 61},
     {"\\notag", 0, 0, 46}, {"\\nonumber", 0, 0, 46}, {"\\limits", 0, 0, 46}, {"\\nolimits", 0, 0, 46},
     {"\\displaylimits", 0, 0, 46}, {"\\strut", 0, 0, 46}, {"\\mathstrut", 0, 0, 46}, {"\\hfill", 0, 0, 46},
@@ -173,6 +176,11 @@ constexpr latex_character_row k_characters[] = {
     {"\\textquoteleft", 0x2018, nullptr}, {"\\textquoteright", 0x2019, nullptr},
     {"\\textquotedblleft", 0x201C, nullptr}, {"\\textquotedblright", 0x201D, nullptr},
 };
+constexpr latex_font_alias_row k_font_aliases[] = {
+    {"\\bm", "\\boldsymbol", nullptr}, {"\\pmb", "\\boldsymbol", nullptr}, {"\\Bbb", "\\mathbb", nullptr},
+    {"\\mathbbm", "\\mathbb", nullptr}, {"\\mathds", "\\mathbb", nullptr}, {"\\textsl", "\\textit", nullptr},
+    {"\\textsc", "\\textrm", "the small capitals of \\textsc"},
+};
 constexpr latex_alias_row k_italic_capitals[] = {
     {"\\varGamma", "\\Gamma"}, {"\\varDelta", "\\Delta"}, {"\\varTheta", "\\Theta"},
     {"\\varLambda", "\\Lambda"}, {"\\varXi", "\\Xi"}, {"\\varPi", "\\Pi"}, {"\\varSigma", "\\Sigma"},
@@ -212,6 +220,13 @@ std::span<const latex_alias_row> latex_negation_table() { return k_negations; }
 const latex_character_row* find_latex_character(const std::string& command) {
   for (const latex_character_row& row : k_characters) {
     if (command == row.command) return &row;
+  }
+  return nullptr;
+}
+
+const latex_font_alias_row* find_latex_font_alias(const std::string& command) {
+  for (const latex_font_alias_row& row : k_font_aliases) {
+    if (command == row.alias) return &row;
   }
   return nullptr;
 }

@@ -48,6 +48,14 @@ struct latex_character_row {
   const char* text;
 };
 
+// A font command of a package read as one of the reader's own ("\\bm" as
+// "\\boldsymbol"); `style_lost` names what the reader's own does not show.
+struct latex_font_alias_row {
+  const char* alias;
+  const char* command;
+  const char* style_lost;  // null when nothing is lost
+};
+
 struct latex_color_row {
   const char* name;
   uint32_t rgb;
@@ -66,5 +74,7 @@ std::span<const latex_alias_row> latex_italic_capital_table();
 // Relations after "\\not" and their negated forms.
 std::span<const latex_alias_row> latex_negation_table();
 const latex_character_row* find_latex_character(const std::string& command);
+// The font alias row of a command; null when it is none.
+const latex_font_alias_row* find_latex_font_alias(const std::string& command);
 // The symbol command a command names: itself, or the one its alias stands for.
 const char* latex_symbol_name(const char* command);

@@ -5,6 +5,7 @@
 
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
+#include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlTemplate.h"
@@ -167,7 +168,9 @@ bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute&
 
 bool CMlLatex::ReadFont(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
   CMlAttribute copy = attribute;
-  const std::string& name = command.name;
+  const latex_font_alias_row* alias = find_latex_font_alias(command.name);
+  if (alias != nullptr && alias->style_lost != nullptr) report_warning(alias->style_lost, "The Command was ignored");
+  const std::string name = alias != nullptr ? alias->command : command.name;
   const bool text_mode = name.rfind("\\text", 0) == 0;
   const bool alphabets = HasAlphabets();
   if (name == "\\mathbf" || name == "\\textbf" || name == "\\bold") {
