@@ -33,6 +33,10 @@ std::string input_refusal_message(input_refusal why) {
     case input_refusal::table_too_large:
       return "The table is too large: Velmorant keeps at most " + std::to_string(k_max_table_size) + " rows and " +
              std::to_string(k_max_table_size) + " columns.";
+    case input_refusal::too_many_attributes:
+      return "An element of the equation has too many attributes: Velmorant reads at most " +
+             std::to_string(k_max_markup_attributes) + " attributes on one element, in at most " +
+             std::to_string(k_max_markup_start_tag / 1024) + " KB.";
     case input_refusal::none:
       break;
   }

@@ -241,11 +241,21 @@ class text_scan {
   std::vector<std::string_view> used_;  // prefixes used inside the match
 };
 
+// Whether a part declares a document type before its document element. Word
+// never writes one, and its entities are what an "entity bomb" is made of: such
+// a part is refused unread.
+bool declares_document_type(std::string_view part) {
+  size_t first_element = part.size();
+  scan_xml_tags(part, [&](const xml_tag& tag) {
+    first_element = tag.begin;
+    return false;
+  });
+  return part.substr(0, first_element).find("<!DOCTYPE") != std::string_view::npos;
+}
+
 // Whether a part's elements may be taken from its text: UTF-8 (a text in
-// another encoding would be read wrongly once cut from its declaration), and
-// no document type (whose entities its elements may use).
+// another encoding would be read wrongly once cut from its declaration).
 bool readable_as_text(const std::string& part) {
-  if (part.find("<!DOCTYPE") != std::string::npos) return false;
   if (part.size() >= 2 && (static_cast<unsigned char>(part[0]) >= 0xFE || part[0] == '\0' || part[1] == '\0'))
     return false;
   if (!part.starts_with("<?xml")) return true;
@@ -264,6 +274,10 @@ bool readable_as_text(const std::string& part) {
 }  // namespace
 
 bool scan_docx_document(const std::string& xml, word_import_log& log, std::vector<docx_record>& records) {
+  if (declares_document_type(xml)) {
+    log.code = 10;
+    return false;
+  }
   const std::string part = set_aside_deep_office_math(xml);
   record_maker make(records);
   // A part that cannot be cut into texts is read as one tree, its elements found there.
@@ -289,7 +303,7 @@ bool scan_docx_document(const std::string& xml, word_import_log& log, std::vecto
 
 bool relationship_table::parse(const std::string& xml, word_import_log& log) {
   CMlXMLDocument document;
-  if (!document.CreateByXML(xml)) {
+  if (declares_document_type(xml) || !document.CreateByXML(xml)) {
     log.code = 10;
     return false;
   }

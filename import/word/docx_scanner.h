@@ -19,7 +19,8 @@ struct docx_record {
   bool nested_too_deeply = false;
 };
 
-// False (code 10) when the text is not well-formed XML. An Office Math element
+// False (code 10) when the text is not well-formed XML or declares a document
+// type (Word never writes one). An Office Math element
 // that nests too deeply is set aside before the text is parsed and becomes a
 // record marked so (the rest of the part still reads).
 bool scan_docx_document(const std::string& xml, word_import_log& log, std::vector<docx_record>& records);
@@ -27,7 +28,7 @@ bool scan_docx_document(const std::string& xml, word_import_log& log, std::vecto
 // The relationships part: Id -> Target.
 class relationship_table {
  public:
-  bool parse(const std::string& xml, word_import_log& log);  // false: code 10
+  bool parse(const std::string& xml, word_import_log& log);  // false: code 10, as for the document
   bool find_target(const std::string& id, std::string& target) const;
   // Targets of the relationships whose type ends in "/" + `type` ("header", "footer"), in order.
   std::vector<std::string> targets_of_type(const std::string& type) const;

@@ -89,9 +89,9 @@ bool is_office_function_name(const std::string& text) {
 
 bool mathml_fixups::parse(const std::string& mathml) {
   if (!document_.CreateByXML(mathml)) {
-    // Markup nested past any equation is the equation's refusal, not a fault of the file.
-    if (document_.NestedTooDeeply()) {
-      report_refusal(input_refusal::too_deep, "mathml_fixups::parse");
+    // Markup past the parser's guards is the equation's refusal, not a fault of the file.
+    if (document_.Refusal() != input_refusal::none) {
+      report_refusal(document_.Refusal(), "mathml_fixups::parse");
     } else {
       log_.code = 10;
     }

@@ -101,7 +101,7 @@ bool decode_outcome(std::string_view in, office_math_outcome& o) {
     if (!get_text(in, w.item) || !get_text(in, w.message)) return false;
     o.reports.warnings.push_back(std::move(w));
   }
-  if (!get_u32(in, refusal) || refusal > static_cast<uint32_t>(input_refusal::table_too_large)) return false;
+  if (!get_u32(in, refusal) || refusal > static_cast<uint32_t>(k_last_input_refusal)) return false;
   o.reports.refusal = static_cast<input_refusal>(refusal);
   return in.empty();
 }

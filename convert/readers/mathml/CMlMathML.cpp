@@ -32,7 +32,7 @@ bool CMlMathML::OpenDocument(CMlXMLDocument& document, const std::string& text, 
     report_error(5, "CMlMathML::ReadMathML");
     return false;
   }
-  if (!document.CreateByXML(prepared)) return RefuseNesting(document);
+  if (!document.CreateByXML(prepared)) return RefuseAtLimit(document);
   math = find_math_element(document.GetRootElement(), Settings().MathIndex, math_name);
   if (math.IsNull()) {
     report_error(5, location);
@@ -119,16 +119,16 @@ bool CMlMathML::CountMath(const std::string& text, uint16_t& count) {
     return false;
   }
   CMlXMLDocument document;
-  if (!document.CreateByXML(prepared)) return RefuseNesting(document);
+  if (!document.CreateByXML(prepared)) return RefuseAtLimit(document);
   int found = count_math_elements(document.GetRootElement());
   count = static_cast<uint16_t>(found > 0xFFFF ? 0xFFFF : found);
   return true;
 }
 
-bool CMlMathML::RefuseNesting(const CMlXMLDocument& document) {
-  // The parser's guard saw nesting far past any equation: that limit, not a
-  // parse error, is what the user reads.
-  if (document.NestedTooDeeply()) report_refusal(input_refusal::too_deep, "CMlMathML::ReadMathML");
+bool CMlMathML::RefuseAtLimit(const CMlXMLDocument& document) {
+  // The parser's guard saw nesting or attributes far past any equation: that
+  // limit, not a parse error, is what the user reads.
+  if (document.Refusal() != input_refusal::none) report_refusal(document.Refusal(), "CMlMathML::ReadMathML");
   return false;
 }
 

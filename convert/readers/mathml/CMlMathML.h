@@ -74,9 +74,9 @@ class CMlMathML : public foreign_reader {
   // index; `location` names the caller in the not-found error.
   bool OpenDocument(CMlXMLDocument& document, const std::string& text, const char* location, CMlXMLNode& math,
                     std::string& math_name);
-  // After a text the parser refused: false, with the nesting limit reported
-  // (and noted) when the parser's nesting guard refused it.
-  static bool RefuseNesting(const CMlXMLDocument& document);
+  // After a text the parser refused: false, with the limit reported (and
+  // noted) when one of the parser's guards refused it.
+  static bool RefuseAtLimit(const CMlXMLDocument& document);
 
   // --- Frame ----------------------------------------------------------------
   bool ReadPresentation(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,

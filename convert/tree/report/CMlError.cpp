@@ -1,6 +1,7 @@
 #include "convert/tree/report/CMlError.h"
 
 #include <array>
+#include <iterator>
 
 #include "core/base/input_refusal.h"
 
@@ -44,13 +45,22 @@ void CMlError::Clear() {
 
 std::string CMlError::GetMessageText() const { return MessageTextOf(code_); }
 
+int32_t CMlError::CodeOf(input_refusal why) {
+  for (const auto& [refusal, code] : k_limit_codes) {
+    if (refusal == why) return code;
+  }
+  return 0;
+}
+
 const char* CMlError::MessageTextOf(int32_t code) {
-  static const std::array<std::string, 3> k_limits = {input_refusal_message(input_refusal::too_large),
-                                                      input_refusal_message(input_refusal::too_deep),
-                                                      input_refusal_message(input_refusal::table_too_large)};
-  if (code == k_error_too_large) return k_limits[0].c_str();
-  if (code == k_error_too_deep) return k_limits[1].c_str();
-  if (code == k_error_table_too_large) return k_limits[2].c_str();
+  static const std::array<std::string, std::size(k_limit_codes)> k_limits = [] {
+    std::array<std::string, std::size(k_limit_codes)> texts;
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = input_refusal_message(k_limit_codes[i].first);
+    return texts;
+  }();
+  for (size_t i = 0; i < k_limits.size(); ++i) {
+    if (k_limit_codes[i].second == code) return k_limits[i].c_str();
+  }
   if (code == k_error_empty_equation) return "The equation is empty: there is nothing in it to show";
   if (code < 0 || code >= static_cast<int32_t>(k_messages.size())) return "Unknown error";
   return k_messages[static_cast<size_t>(code)];

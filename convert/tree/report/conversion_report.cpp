@@ -7,10 +7,8 @@ int report_error(int32_t code, const std::string& location) {
 
 int report_refusal(input_refusal why, const std::string& location) {
   note_input_refusal(why);
-  const int32_t code = why == input_refusal::too_deep          ? k_error_too_deep
-                       : why == input_refusal::table_too_large ? k_error_table_too_large
-                                                               : k_error_too_large;
-  return report_error(code, location);
+  const int32_t code = CMlError::CodeOf(why);
+  return report_error(code != 0 ? code : k_error_too_large, location);
 }
 
 int report_warning(const std::string& item, const std::string& message) {

@@ -104,18 +104,26 @@ void CMlXMLDocument::ReplaceDocument(DOMDocument* document) {
 
 bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   const char* location = "CMlXMLDocument::CreateByXML Parse Error";
-  nested_too_deeply_ = false;
+  refusal_ = input_refusal::none;
   if (!platform_->ok()) return report_error(2, location), false;
-  if (xml_element_depth(xml, k_xml_nesting_limit) > k_xml_nesting_limit) {
-    nested_too_deeply_ = true;
-    return report_error(2, "CMlXMLDocument::CreateByXML nested too deeply"), false;
+  switch (xml_shape_fault_of(xml)) {
+    case xml_shape_fault::too_deep:
+      refusal_ = input_refusal::too_deep;
+      return report_error(2, "CMlXMLDocument::CreateByXML nested too deeply"), false;
+    case xml_shape_fault::too_many_attributes:
+      refusal_ = input_refusal::too_many_attributes;
+      return report_error(2, "CMlXMLDocument::CreateByXML too many attributes"), false;
+    case xml_shape_fault::none:
+      break;
   }
   // A document with entities of its own (our MathML writer declares them) can
   // still use the kept DTD once they are put in place.
   std::string inlined;
   const bool has_subset = declares_internal_subset(xml);
-  const std::string& text =
-      has_subset && inline_internal_entities(xml, k_xml_entity_expansion_limit, inlined) ? inlined : xml;
+  const entity_inlining inlining =
+      has_subset ? inline_internal_entities(xml, k_xml_entity_budget, inlined) : entity_inlining::left;
+  if (inlining == entity_inlining::refused) return report_error(2, "CMlXMLDocument::CreateByXML entity expansion"), false;
+  const std::string& text = inlining == entity_inlining::inlined ? inlined : xml;
   MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), u"memory_buffer",
                            false, XMLPlatformUtils::fgMemoryManager);
   DOMDocument* parsed = nullptr;

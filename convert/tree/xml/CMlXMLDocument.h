@@ -7,6 +7,7 @@
 #include <string>
 
 #include "convert/tree/xml/CMlXMLNode.h"
+#include "core/base/input_refusal.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class DOMDocument;
@@ -26,10 +27,11 @@ class CMlXMLDocument {
   // empty. True when the document has a document element; malformed or empty
   // text gives false, error 2 and leaves the wrapper as it was.
   bool CreateByXML(const std::string& xml);
-  // The last CreateByXML refused its text unparsed for nesting deeper than any
-  // document the program reads (k_xml_nesting_limit): the reader of an equation
-  // then says that the equation nests too deeply.
-  bool NestedTooDeeply() const { return nested_too_deeply_; }
+  // The limit at which the last CreateByXML refused its text unparsed: nesting
+  // deeper than any document the program reads (too_deep), or an element with
+  // more attributes than any (too_many_attributes); none when it did not. The
+  // reader of an equation then names that limit.
+  input_refusal Refusal() const { return refusal_; }
   // A new, empty document with that root element (no prefix applied).
   bool CreateByRoot(const std::string& qualified_name, const std::string& namespace_uri);
   bool HasDocument() const { return document_ != nullptr; }
@@ -62,5 +64,5 @@ class CMlXMLDocument {
   std::unique_ptr<xml_platform_scope> platform_;
   XERCES_CPP_NAMESPACE::DOMDocument* document_ = nullptr;
   std::string prefix_;
-  bool nested_too_deeply_ = false;
+  input_refusal refusal_ = input_refusal::none;
 };

@@ -83,22 +83,83 @@ int64_t character_reference(std::string_view value, size_t at, size_t& end) {
   return code;
 }
 
+// The name of the entity reference "&name;" at `value[at]`, with `end` at its
+// ';'; empty when there is none.
+std::string_view entity_reference(std::string_view value, size_t at, size_t& end) {
+  size_t i = at + 1;
+  if (i >= value.size() || !is_name_start(value[i])) return {};
+  while (i < value.size() && is_name_char(value[i])) ++i;
+  if (i >= value.size() || value[i] != ';') return {};
+  end = i;
+  return value.substr(at + 1, i - at - 1);
+}
+
 // Whether a replacement text reads the same written where its reference
-// stands, in content and in attribute values alike: no markup, no other
-// reference, no quote, and character references only to characters that are
-// neither markup nor white space (which attribute values would normalise).
+// stands, in content and in attribute values alike: no markup, no quote,
+// references to entities by name only, and character references only to
+// characters that are neither markup nor white space (which attribute values
+// would normalise).
 bool plain_replacement(std::string_view value) {
   for (size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
     if (c == '<' || c == '%' || c == '"' || c == '\'') return false;
     if (c != '&') continue;
     size_t end = 0;
+    if (!entity_reference(value, i, end).empty()) {
+      i = end;
+      continue;
+    }
     const int64_t code = character_reference(value, i, end);
     if (code <= 0x20 || code == '<' || code == '&') return false;
     i = end;
   }
   return true;
 }
+
+// Puts replacement texts in place, the references inside them too, within
+// the budget.
+class expander {
+ public:
+  expander(const entity_table& entities, const entity_budget& budget, size_t document_size, std::string& out)
+      : entities_(entities), budget_(budget), limit_(document_size + budget.bytes), out_(out) {}
+
+  // Appends the text of the entity `name` declares; false past the budget.
+  // Names the subset does not declare are left to the parser.
+  bool put_entity(std::string_view name, size_t depth) {
+    const auto found = entities_.find(name);
+    if (found == entities_.end()) {
+      out_ += '&';
+      out_.append(name);
+      out_ += ';';
+      return true;
+    }
+    if (++references_ > budget_.references || depth > budget_.depth) return false;
+    const std::string_view value = found->second;
+    for (size_t at = 0; at < value.size();) {
+      const size_t amp = value.find('&', at);
+      out_.append(value.substr(at, amp == std::string_view::npos ? std::string_view::npos : amp - at));
+      if (out_.size() > limit_) return false;
+      if (amp == std::string_view::npos) break;
+      size_t end = 0;
+      const std::string_view inner = entity_reference(value, amp, end);
+      if (inner.empty()) {  // a character reference, copied as written
+        end = value.find(';', amp);
+        out_.append(value.substr(amp, end + 1 - amp));
+      } else if (!put_entity(inner, depth + 1)) {
+        return false;
+      }
+      at = end + 1;
+    }
+    return true;
+  }
+
+ private:
+  const entity_table& entities_;
+  const entity_budget& budget_;
+  const size_t limit_;
+  std::string& out_;
+  size_t references_ = 0;
+};
 
 // "<!DOCTYPE name [SYSTEM "…" | PUBLIC "…" "…"]" up to its '['.
 bool read_doctype_head(reader& r) {
@@ -135,8 +196,8 @@ bool read_subset(reader& r, entity_table& entities) {
 
 // Copies the document from `r.at` with the table's references replaced;
 // comments, CDATA sections and processing instructions are copied as they are.
-bool write_body(reader& r, const entity_table& entities, size_t max_references, std::string& out) {
-  size_t replaced = 0;
+// False past the budget.
+bool write_body(reader& r, expander& put, std::string& out) {
   while (!r.done()) {
     const size_t next = r.text.find_first_of("<&", r.at);
     if (next == std::string_view::npos) {
@@ -155,35 +216,35 @@ bool write_body(reader& r, const entity_table& entities, size_t max_references, 
       out.append(r.text.substr(next, r.at - next));
       continue;
     }
-    std::string_view name;
-    ++r.at;
-    const auto found = r.name(name) && r.take(";") ? entities.find(name) : entities.end();
-    if (found == entities.end()) {
+    size_t end = 0;
+    const std::string_view name = entity_reference(r.text, next, end);
+    if (name.empty()) {
       r.at = next + 1;
       out += '&';
       continue;
     }
-    if (++replaced > max_references) return false;
-    out.append(found->second);
+    if (!put.put_entity(name, 1)) return false;
+    r.at = end + 1;
   }
   return true;
 }
 
 }  // namespace
 
-bool inline_internal_entities(const std::string& xml, std::size_t max_references, std::string& out) {
+entity_inlining inline_internal_entities(const std::string& xml, const entity_budget& budget, std::string& out) {
   const size_t doctype = xml.find(k_doctype);
-  if (doctype == std::string::npos) return false;
+  if (doctype == std::string::npos) return entity_inlining::left;
   reader r{xml, doctype};
-  if (!read_doctype_head(r)) return false;
+  if (!read_doctype_head(r)) return entity_inlining::left;
   const size_t subset = r.at - 1;
   entity_table entities;
-  if (!read_subset(r, entities)) return false;
+  if (!read_subset(r, entities)) return entity_inlining::left;
   std::string text;
   text.reserve(xml.size());
   text.append(xml, 0, subset);
   text += '>';
-  if (!write_body(r, entities, max_references, text)) return false;
+  expander put(entities, budget, xml.size(), text);
+  if (!write_body(r, put, text) || text.size() > xml.size() + budget.bytes) return entity_inlining::refused;
   out = std::move(text);
-  return true;
+  return entity_inlining::inlined;
 }

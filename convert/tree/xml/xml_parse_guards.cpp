@@ -31,17 +31,29 @@ std::string file_name_of(const XMLCh* system_id) {
 
 }  // namespace
 
-std::size_t xml_element_depth(std::string_view text, std::size_t limit) {
-  std::size_t depth = 0, deepest = 0;
+xml_shape_fault xml_shape_fault_of(std::string_view text) {
+  std::size_t depth = 0;
+  xml_shape_fault fault = xml_shape_fault::none;
   scan_xml_tags(text, [&](const xml_tag& tag) {
     if (tag.kind == xml_tag::closing) {
       if (depth > 0) --depth;
-    } else if (tag.kind == xml_tag::opening) {
-      deepest = std::max(deepest, ++depth);
+      return true;
     }
-    return deepest <= limit;
+    if (tag.kind == xml_tag::opening && ++depth > k_xml_nesting_limit) {
+      fault = xml_shape_fault::too_deep;
+      return false;
+    }
+    const std::string_view start_tag = text.substr(tag.begin, tag.end - tag.begin);
+    std::size_t attributes = 0;
+    const bool long_tag = start_tag.size() > static_cast<std::size_t>(k_max_markup_start_tag);
+    if (!long_tag) scan_xml_attributes(start_tag, [&](std::string_view, std::string_view, char) { ++attributes; });
+    if (long_tag || attributes > static_cast<std::size_t>(k_max_markup_attributes)) {
+      fault = xml_shape_fault::too_many_attributes;
+      return false;
+    }
+    return true;
   });
-  return deepest;
+  return fault;
 }
 
 bool declares_internal_subset(const std::string& xml) {

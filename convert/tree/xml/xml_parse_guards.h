@@ -7,11 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "convert/tree/xml/xml_internal_entities.h"
 #include "core/base/equation_limits.h"
 
 // Entity expansions one parse may make (the parser's security manager): far above
 // any real document, far below what an "entity bomb" asks for.
 inline constexpr XMLSize_t k_xml_entity_expansion_limit = 20000;
+
+// What the entities a document declares itself may put in place before it is
+// parsed: as many references as the parser would expand, nested no deeper than
+// a document's own entities ever are, adding at most 4 MB of text.
+inline constexpr entity_budget k_xml_entity_budget = {k_xml_entity_expansion_limit, 32, 4u << 20};
 
 // Element nesting a document may have: pages and Word parts nest a few dozen
 // levels and an equation at most k_max_nesting, while the parser's time per
@@ -19,10 +25,13 @@ inline constexpr XMLSize_t k_xml_entity_expansion_limit = 20000;
 // take minutes).
 inline constexpr std::size_t k_xml_nesting_limit = 4 * k_max_nesting;
 
-// The deepest element nesting of an XML text, by one scan that skips comments,
-// CDATA sections, declarations and quoted attribute values; it stops counting
-// once past `limit`.
-std::size_t xml_element_depth(std::string_view text, std::size_t limit);
+// What an XML text holds past the guards' limits, found by one scan before
+// the parser sees it (comments, CDATA sections, declarations and quoted
+// attribute values skipped): nesting deeper than k_xml_nesting_limit, or an element
+// with more attributes (k_max_markup_attributes), or a longer start tag
+// (k_max_markup_start_tag), than any.
+enum class xml_shape_fault { none, too_deep, too_many_attributes };
+xml_shape_fault xml_shape_fault_of(std::string_view text);
 
 // Remembers whether the parser met a fatal error; validation errors and
 // warnings are not failures (a document without a DTD still reads).

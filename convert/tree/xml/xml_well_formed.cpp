@@ -42,7 +42,7 @@ struct reusable_reader {
 }  // namespace
 
 bool xml_is_well_formed(const std::string& xml) {
-  if (xml_element_depth(xml, k_xml_nesting_limit) > k_xml_nesting_limit) return false;
+  if (xml_shape_fault_of(xml) != xml_shape_fault::none) return false;
   thread_local reusable_reader slot;
   SAX2XMLReader* reader = slot.get();
   if (reader == nullptr) return false;

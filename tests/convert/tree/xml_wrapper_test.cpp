@@ -162,6 +162,22 @@ TEST_F(XmlWrapper, EntityExpansionBombIsRefused) {
   CMlXMLDocument doc;
   EXPECT_FALSE(doc.CreateByXML(bomb));
   EXPECT_EQ(CMlError::GetInstance().GetCode(), 2);
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlXMLDocument::CreateByXML entity expansion");
+  // Of text, not empty: refused before the parser, which makes a reader of its
+  // own for each reference (unbearably slow under the sanitizers).
+  const std::string lol = "<!DOCTYPE b [<!ENTITY a \"lol\"><!ENTITY e1 \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">";
+  std::string worded = lol;
+  for (int level = 2; level <= 9; ++level) {
+    worded += "<!ENTITY e" + std::to_string(level) + " \"";
+    for (int i = 0; i < 10; ++i) worded += "&e" + std::to_string(level - 1) + ";";
+    worded += "\">";
+  }
+  EXPECT_FALSE(doc.CreateByXML(worded + "]><b>&e9;</b>"));
+  EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlXMLDocument::CreateByXML entity expansion");
+  // Entities of entities within the budget read as their text.
+  ASSERT_TRUE(doc.CreateByXML(lol + "]><b t=\"&e1;\">&e1;</b>"));
+  EXPECT_EQ(doc.GetRootElement().GetAttribute("t"), "lollollollollollollollollollol");
+  EXPECT_EQ(doc.GetRootElement().GetChildNodes().Item(0).GetNodeValue(), "lollollollollollollollollollol");
 }
 
 TEST_F(XmlWrapper, NestingBeyondTheLimitIsRefusedBeforeParsing) {
@@ -172,13 +188,52 @@ TEST_F(XmlWrapper, NestingBeyondTheLimitIsRefusedBeforeParsing) {
     for (std::size_t i = 0; i < n; ++i) out += "</a>";
     return out;
   };
-  EXPECT_EQ(xml_element_depth(nested(10), 1000), 10u);
   CMlXMLDocument doc;
   EXPECT_TRUE(doc.CreateByXML(nested(k_xml_nesting_limit)));
+  EXPECT_EQ(doc.Refusal(), input_refusal::none);
   EXPECT_FALSE(doc.CreateByXML(nested(k_xml_nesting_limit + 1)));
   EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlXMLDocument::CreateByXML nested too deeply");
+  EXPECT_EQ(doc.Refusal(), input_refusal::too_deep);
   // A hundred thousand levels are refused at once, not parsed.
   EXPECT_FALSE(doc.CreateByXML(nested(100000)));
+}
+
+// An element's attributes: as many as the limit and a start tag as long as its
+// limit read; one more of either is refused before the parser, which looked
+// each new attribute up among all before it (a hundred thousand took minutes).
+TEST_F(XmlWrapper, AttributesBeyondTheLimitsAreRefusedBeforeParsing) {
+  // An element of `count` attributes (values holding '>'), or with a start
+  // tag "<a z='zz...'/>" of `tag_size` bytes.
+  auto element = [](int count, std::size_t tag_size) {
+    std::string tag = "<a";
+    for (int k = 0; k < count; ++k) tag += " b" + std::to_string(k) + "='>'";
+    if (tag_size > 0) tag += " z='" + std::string(tag_size - tag.size() - 7, 'z') + "'";
+    return "<r>" + tag + "/></r>";
+  };
+  const int most = k_max_markup_attributes;
+  const std::size_t longest = k_max_markup_start_tag;
+  const struct {
+    const char* what;
+    std::string text;
+    input_refusal refusal;
+  } cases[] = {
+      {"attributes at the limit", element(most, 0), input_refusal::none},
+      {"one attribute more", element(most + 1, 0), input_refusal::too_many_attributes},
+      {"a start tag at the limit", element(0, longest), input_refusal::none},
+      {"one byte more", element(0, longest + 1), input_refusal::too_many_attributes},
+  };
+  for (const auto& c : cases) {
+    CMlXMLDocument doc;
+    clear_conversion_reports();
+    EXPECT_EQ(doc.CreateByXML(c.text), c.refusal == input_refusal::none) << c.what;
+    EXPECT_EQ(doc.Refusal(), c.refusal) << c.what;
+    if (c.refusal != input_refusal::none) {
+      EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlXMLDocument::CreateByXML too many attributes") << c.what;
+    }
+  }
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByXML(element(most, 0)));
+  EXPECT_EQ(doc.GetRootElement().GetFirstChild().GetAttribute("b999"), ">");
 }
 
 TEST_F(XmlWrapper, SecondParseReplacesTheFirstAndFailureKeepsIt) {
