@@ -74,6 +74,11 @@ std::string repeat(const std::string& piece, int count) {
 TEST_F(AppCoreTest, AMathmlFileTheReaderRefusesGetsItsMessageAndIsReadAsNothingElse) {
   get_user_settings().CheckMissingFont = 0;
   const std::string too_deep = "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.";
+  const std::string too_many_attributes =
+      "An element of the equation has too many attributes: Velmorant reads at most 1000 attributes on one element, "
+      "in at most 256 KB.";
+  std::string attributes;
+  for (int k = 0; k < 1001; ++k) attributes += " a" + std::to_string(k) + "=\"1\"";
   const struct {
     const char* name;
     std::string text;
@@ -83,6 +88,8 @@ TEST_F(AppCoreTest, AMathmlFileTheReaderRefusesGetsItsMessageAndIsReadAsNothingE
        {too_deep}},
       {"fractions.xml", "<math>" + repeat("<mfrac>", 300) + "<mi>x</mi>" + repeat("<mi>y</mi></mfrac>", 300) + "</math>",
        {too_deep}},
+      {"attributes.mml", "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi" + attributes + ">x</mi></math>",
+       {too_many_attributes}},
       {"broken.html", "<math><mi>x</mo></math>",
        {"Error while Importing MathML!!\nParse error.",
         "Does not Support this file format!"}},

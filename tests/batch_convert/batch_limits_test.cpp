@@ -20,6 +20,13 @@ std::string repeated(const std::string& piece, size_t times) {
   return out;
 }
 
+// An element's attributes "a0=\"1\" a1=\"1\" ...".
+std::string attributes(int count) {
+  std::string out;
+  for (int k = 0; k < count; ++k) out += " a" + std::to_string(k) + "=\"1\"";
+  return out;
+}
+
 TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
   const fs::path dir = fresh_folder("BatchLimits");
   fs::create_directories(dir / "out");
@@ -33,6 +40,8 @@ TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
       {"fences.tex", "$" + repeated("\\left(", 3000) + "x" + repeated("\\right)", 3000) + "$", input_refusal::too_deep},
       {"grid.tex", "$\\begin{matrix}" + repeated("a\\\\", 40) + "a\\end{matrix}$", input_refusal::table_too_large},
       {"roots.mathtxt", repeated("squareroot ", 3000) + "x", input_refusal::too_deep},
+      {"attributes.mml", "<math><mi" + attributes(1001) + ">x</mi></math>",
+       input_refusal::too_many_attributes},
   };
   batch_settings s = settings_for(dir / "out", target_mathml);
   s.log_on = 1;

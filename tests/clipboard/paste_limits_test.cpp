@@ -20,6 +20,13 @@ std::string repeated(const std::string& piece, size_t times) {
   return out;
 }
 
+// An element's attributes "a0=\"1\" a1=\"1\" ...".
+std::string attributes(int count) {
+  std::string out;
+  for (int k = 0; k < count; ++k) out += " a" + std::to_string(k) + "=\"1\"";
+  return out;
+}
+
 TEST_F(PasteLimits, ATextRefusedAtALimitIsToldAndNothingIsPasted) {
   install_editor_conversion_hooks();
   install_importer_hooks();
@@ -34,6 +41,7 @@ TEST_F(PasteLimits, ATextRefusedAtALimitIsToldAndNothingIsPasted) {
       {"display TeX", "$$" + repeated("{", 400) + "x" + repeated("}", 400) + "$$", input_refusal::too_deep},
       {"LaTeX grid", "$\\begin{matrix}" + repeated("a\\\\", 40) + "a\\end{matrix}$", input_refusal::table_too_large},
       {"spoken roots", repeated("squareroot ", 3000) + "x", input_refusal::too_deep},
+      {"MathML attributes", "<math><mi" + attributes(1001) + ">x</mi></math>", input_refusal::too_many_attributes},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -27,6 +27,9 @@ std::string repeat(const std::string& piece, int count) {
 const std::string k_too_deep = "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.";
 const std::string k_too_large = "The equation is too large: Velmorant opens equations of at most 200000 parts.";
 const std::string k_table_too_large = "The table is too large: Velmorant keeps at most 32 rows and 32 columns.";
+const std::string k_too_many_attributes =
+    "An element of the equation has too many attributes: Velmorant reads at most 1000 attributes on one element, in "
+    "at most 256 KB.";
 
 std::string nested(const std::string& open, const std::string& middle, const std::string& close, int count) {
   return repeat(open, count) + middle + repeat(close, count);
@@ -108,6 +111,29 @@ TEST_F(ReaderTest, HugeTokensAndEntitiesAreAnsweredQuickly) {
   EXPECT_EQ(mathml_document("<!DOCTYPE math [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><math><mi>a</mi>"
                             "<mi>&e;</mi></math>"),
             "\\B{\\C(a)}");
+}
+
+// An element with a hundred thousand attributes froze every road for minutes in
+// the parser's tree: past the limit the document is refused before it is parsed.
+TEST_F(ReaderTest, AnElementWithMoreAttributesThanAnyIsRefused) {
+  auto attributes = [](int count, const std::string& value) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += " a" + std::to_string(k) + "=\"" + value + "\"";
+    return text;
+  };
+  EXPECT_EQ(mathml("<mi" + attributes(1000, "1") + ">x</mi>"), "\\B{\\C(x)}");
+  EXPECT_EQ(refusal_of(math("<mi" + attributes(1001, "1") + ">x</mi>")), k_too_many_attributes);
+  EXPECT_EQ(refusal_of(math("<mi" + attributes(100000, "1") + ">x</mi>")), k_too_many_attributes);
+  // A start tag of 256 KB reads; one byte more is refused.
+  const std::string head = "<mi a=\"";
+  const std::string longest = head + std::string(256 * 1024 - head.size() - 2, 'v') + "\">";
+  EXPECT_EQ(mathml(longest + "x</mi>"), "\\B{\\C(x)}");
+  EXPECT_EQ(refusal_of(math("<mi a" + longest.substr(4) + "x</mi>")), k_too_many_attributes);
+  // Counted the same way where the file's equations are counted.
+  uint16_t count = 0;
+  take_input_refusal();
+  EXPECT_FALSE(count_mathml_equations(math("<mi" + attributes(1001, "1") + ">x</mi>"), windows(), count));
+  EXPECT_EQ(input_refusal_message(take_input_refusal()), k_too_many_attributes);
 }
 
 TEST_F(ReaderTest, GridsLargerThanTheEditorHoldsAreRefused) {

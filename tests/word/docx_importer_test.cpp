@@ -182,6 +182,12 @@ TEST(docx_importer, RefusalsAndTheirCodes) {
        false, true, 0, 0, "      Equation 1: This MathType version is not supported: Illegal MathType data"},
       {"missing part", {{"word/document.xml", one_object}, {"word/_rels/document.xml.rels", rels}}, false, false, 8,
        0, nullptr},
+      // Word never declares a document type in a part: one that does is refused unread.
+      {"document type", {{"word/document.xml", "<!DOCTYPE w:document [<!ENTITY e \"x\">]>" + one_object},
+                         {"word/_rels/document.xml.rels", rels}}, false, false, 10, 0, nullptr},
+      {"relationships' document type", {{"word/document.xml", one_object},
+                                        {"word/_rels/document.xml.rels", "<!DOCTYPE Relationships>" + rels}},
+       false, false, 10, 0, nullptr},
   };
   for (const auto& c : cases) {
     const result r = run_docx("docx_refusals", c.members, c.images);
@@ -417,6 +423,25 @@ TEST(docx_importer, BatchSummaryCountsUnreadableEquationsAndEmptyDocuments) {
   }
   const std::string log = vq::test::read_file(dir / "run.log");
   EXPECT_NE(log.find("\r\n1 of 3 files converted, 2 equations could not be read\r\n"), std::string::npos) << log;
+}
+
+// The package whose document declared ten entities of ten references to the next,
+// one of them in an Office Math text ("entity bomb"): a batch run of it ran past a
+// minute under the sanitizers, in the parser's expansion of it. Refused unread.
+TEST(docx_importer, ADocumentTypeInTheDocumentIsRefusedUnread) {
+  const fs::path dir = fresh_folder("docx_entity_bomb");
+  batch_settings s;
+  s.output_folder = (dir / "out").string();
+  s.target = target_native;
+  s.log_on = 1;
+  s.log_file_path = dir / "run.log";
+  {
+    CBatchConverter converter(s);
+    EXPECT_FALSE(converter.ConvertFile((vq::test::data_dir() / "word" / "word-entity-bomb.docx").string()));
+    EXPECT_EQ(converter.ErrorText(), "XML Parser error");
+    EXPECT_EQ(converter.SummaryText(), "0 of 1 files converted");
+  }
+  EXPECT_FALSE(fs::exists(dir / "out") && !fs::is_empty(dir / "out"));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ bool CMlCharacter::GenerateMathML(markup_document& doc, markup_element& parent, 
         // A letter the entity tables lack keeps its alphabet by name.
         set_style(holder, false);
         holder.SetAttribute("mathvariant", alphabet_variant_name(variant, Attribute().style));
-        holder.AppendChild(doc.CreateTextNode(std::string(1, c)));
+        holder.AppendChild(doc.CreateTextNode(replace_ampersands(std::string(1, c))));
       }
     }
     return true;

@@ -47,13 +47,15 @@ CMlPreference::Color black_record() {
   return c;
 }
 
-// A colour component (0-1 on Windows, 0-65535 on Mac) as a byte, truncated
-// and held inside 0-255 whatever the stored value.
+// A colour component (0-1 on Windows, 0-65535 on Mac) as the nearest byte,
+// held inside 0-255 whatever the stored value.
 uint32_t component_byte(double value, int platform) {
   double scaled = platform == 0 ? value * 255.0 : value / 65535.0 * 255.0;
   if (!(scaled > 0)) return 0;
   if (scaled >= 255) return 255;
-  return static_cast<uint32_t>(scaled);
+  // A byte stored as 16 bits (0xee as 61166 of 65535) comes back a hair under
+  // itself, which truncation took one lower.
+  return static_cast<uint32_t>(scaled + 0.5);
 }
 
 bool is_letter_or_digit(char c) {
