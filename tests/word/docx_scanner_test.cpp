@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "convert/tree/report/CMlError.h"
 #include "import/word/docx_scanner.h"
 #include "import/word/empty_equations.h"
 #include "import/word/omml_converter.h"
 #include "import/word/word_import_log.h"
 #include "import/word/zip_member_reader.h"
+#include "platform/codepage.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -32,10 +35,25 @@ std::string part(const std::string& body, const std::string& namespaces = k_name
          "</w:body></w:document>";
 }
 
-// The same part read as a tree: a document type after its declaration.
+// The same part read as a tree: declared in another encoding than UTF-8, which
+// is not cut into texts, its characters past ASCII as references.
 std::string as_tree(const std::string& xml) {
-  const size_t prolog = xml.starts_with("<?xml") ? xml.find("?>") + 2 : 0;
-  return xml.substr(0, prolog) + "<!DOCTYPE w:document>" + xml.substr(prolog);
+  std::string ascii = xml.starts_with("<?xml") ? std::string() : "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>";
+  const std::u16string units = vq::platform::utf8_to_utf16(xml);
+  for (size_t k = 0; k < units.size(); ++k) {
+    char32_t c = units[k];
+    if (c >= 0xD800 && c < 0xDC00 && k + 1 < units.size()) c = 0x10000 + ((c - 0xD800) << 10) + (units[++k] - 0xDC00);
+    if (c < 0x80) {
+      ascii += static_cast<char>(c);
+    } else {
+      char reference[16];
+      std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(c));
+      ascii += reference;
+    }
+  }
+  const size_t declared = ascii.find("encoding=\"UTF-8\"");
+  if (declared != std::string::npos && declared < ascii.find("?>")) ascii.replace(declared, 16, "encoding=\"US-ASCII\"");
+  return ascii;
 }
 
 std::vector<docx_record> scan(const std::string& xml, int32_t& code) {
@@ -58,7 +76,7 @@ size_t expect_read_alike(const std::string& xml) {
   int32_t text_code = 0, tree_code = 0;
   const std::vector<docx_record> from_text = scan(xml, text_code);
   const std::vector<docx_record> from_tree = scan(as_tree(xml), tree_code);
-  EXPECT_EQ(text_code, tree_code);
+  EXPECT_EQ(text_code, tree_code) << CMlError::GetInstance().GetLocation();
   EXPECT_EQ(from_text.size(), from_tree.size());
   for (size_t k = 0; k < std::min(from_text.size(), from_tree.size()); ++k) {
     SCOPED_TRACE("record " + std::to_string(k));
@@ -163,9 +181,12 @@ TEST(DocxScanner, TheDocumentElementIsNeverAnEquation) {
   EXPECT_EQ(records[0].omml.find(">a<"), std::string::npos);
 }
 
-TEST(DocxScanner, APartThatIsNotWellFormedGivesCode10AndNoRecord) {
+TEST(DocxScanner, APartNotWellFormedOrWithADocumentTypeGivesCode10AndNoRecord) {
   for (const std::string& bad :
-       {part("<w:p><m:oMath>" + run("x") + "</m:oMath></w:q>"), part("<w:p><m:oMath>" + run("&bogus;") + "</m:oMath></w:p>"),
+       {"<!DOCTYPE w:document>" + part("<w:p><m:oMath>" + run("x") + "</m:oMath></w:p>"),
+        "<?xml version=\"1.0\"?><!-- --><!DOCTYPE w:document [<!ENTITY e \"x\">]>" +
+            part("<w:p><m:oMath>" + run("&e;") + "</m:oMath></w:p>").substr(38),
+        part("<w:p><m:oMath>" + run("x") + "</m:oMath></w:q>"), part("<w:p><m:oMath>" + run("&bogus;") + "</m:oMath></w:p>"),
         part("<w:p><x:y/></w:p>"), std::string("<w:document")}) {
     SCOPED_TRACE(bad);
     int32_t code = 0;

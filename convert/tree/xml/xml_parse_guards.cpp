@@ -31,7 +31,34 @@ std::string file_name_of(const XMLCh* system_id) {
 
 }  // namespace
 
+namespace {
+
+// A UTF-16 text (by its byte order mark, or the zero byte of its first
+// character) as one byte a unit, every unit past ASCII as 'x': tags, names and
+// quotes where they are, for a scan that reads bytes. Empty for any other text.
+std::string narrowed_utf16(std::string_view text) {
+  if (text.size() < 2) return {};
+  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  bool little = false;
+  if ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) != 0 && byte(1) == 0)) {
+    little = true;
+  } else if (!((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0 && byte(1) != 0))) {
+    return {};
+  }
+  std::string out;
+  out.reserve(text.size() / 2);
+  for (std::size_t at = 0; at + 1 < text.size(); at += 2) {
+    const unsigned unit = little ? byte(at) | byte(at + 1) << 8 : byte(at) << 8 | byte(at + 1);
+    out += unit < 0x80 ? static_cast<char>(unit) : 'x';
+  }
+  return out;
+}
+
+}  // namespace
+
 xml_shape_fault xml_shape_fault_of(std::string_view text) {
+  const std::string narrowed = narrowed_utf16(text);
+  if (!narrowed.empty()) text = narrowed;
   std::size_t depth = 0;
   xml_shape_fault fault = xml_shape_fault::none;
   scan_xml_tags(text, [&](const xml_tag& tag) {

@@ -29,7 +29,9 @@ TEST(ConversionError, MessageTextByCode) {
       {20, "The equation is empty: there is nothing in it to show"},
       {21, "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting."},
       {22, "The table is too large: Velmorant keeps at most 32 rows and 32 columns."},
-      {23, "Unknown error"},           {-1, "Unknown error"},
+      {23, "An element of the equation has too many attributes: Velmorant reads at most 1000 attributes on one "
+           "element, in at most 256 KB."},
+      {24, "Unknown error"},           {-1, "Unknown error"},
   };
   for (const auto& c : cases) {
     report_error(c.code, "X::Y");
@@ -41,7 +43,10 @@ TEST(ConversionError, ARefusalAtALimitNamesItAndIsNoted) {
   const struct {
     input_refusal why;
     int32_t code;
-  } cases[] = {{input_refusal::too_large, 19}, {input_refusal::too_deep, 21}, {input_refusal::table_too_large, 22}};
+  } cases[] = {{input_refusal::too_large, 19},
+               {input_refusal::too_deep, 21},
+               {input_refusal::table_too_large, 22},
+               {input_refusal::too_many_attributes, 23}};
   for (const auto& c : cases) {
     take_input_refusal();
     report_refusal(c.why, "X::Y");
@@ -50,7 +55,7 @@ TEST(ConversionError, ARefusalAtALimitNamesItAndIsNoted) {
     EXPECT_EQ(CMlError::GetInstance().GetMessageText(), input_refusal_message(c.why));
     EXPECT_EQ(take_input_refusal(), c.why);
   }
-  for (int32_t code : {0, 8, 17, 18, 20, 23}) EXPECT_FALSE(CMlError::IsLimitCode(code)) << code;
+  for (int32_t code : {0, 8, 17, 18, 20, 24}) EXPECT_FALSE(CMlError::IsLimitCode(code)) << code;
 }
 
 TEST(ConversionError, LastReportWinsAndClearResets) {

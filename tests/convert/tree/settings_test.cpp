@@ -149,7 +149,24 @@ TEST(Preference, ColoursAreFoundOrAdded) {
   CMlPreference out_of_range;
   out_of_range.AddColor({5, "odd", 3.5, -2, 0.5, 1});
   EXPECT_TRUE(out_of_range.GetColor(5, rgb, 0));
-  EXPECT_EQ(rgb, 0xFF007Fu);  // components held inside a byte
+  EXPECT_EQ(rgb, 0xFF0080u);  // components held inside a byte, the nearest one
+
+  // Every byte comes back as itself on both platforms, and so does a byte
+  // stored as 16 bits (0xEE as 61166 of 65535), as the native text holds it.
+  for (int platform : {0, 1}) {
+    CMlPreference each;
+    each.LoadDefaults(platform, 842);
+    for (uint32_t b = 0; b < 256; ++b) {
+      const uint32_t grey = b << 16 | b << 8 | b;
+      EXPECT_TRUE(each.GetColor(each.FindOrAddColor(grey, 1, platform), rgb, platform));
+      EXPECT_EQ(rgb, grey) << platform;
+    }
+  }
+  CMlPreference stored;
+  const double ee = 61166.0;
+  stored.AddColor({7, "stored", ee / 65535.0, 0, 1, 1});
+  EXPECT_TRUE(stored.GetColor(7, rgb, 0));
+  EXPECT_EQ(rgb, 0xEE00FFu);
 }
 
 // Reads start from shared default records and reuse the block written last:
