@@ -92,4 +92,32 @@ void BM_RealWorldMathMLToNative(benchmark::State& state) {
 }
 BENCHMARK(BM_RealWorldMathMLToNative)->Arg(0)->Arg(1)->Arg(2);
 
+// A megabyte of MathML in attributes. Argument 0: one element of 100,000
+// attributes (refused: the parser's tree looked each up among all before it, for
+// minutes); 1: elements of 1,000 attributes each, the most one may carry, to a
+// megabyte (read). Either must take well under two seconds.
+std::string attributes_megabyte(bool at_the_limit) {
+  std::string out = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow>";
+  const int per_element = at_the_limit ? 1000 : 100000;
+  while (out.size() < 1000000) {
+    out += "<mi";
+    for (int k = 0; k < per_element; ++k) out += " a" + std::to_string(k) + "=\"1\"";
+    out += ">x</mi>";
+  }
+  return out + "</mrow></math>";
+}
+
+void BM_MegabyteOfAttributes(benchmark::State& state) {
+  const std::string text = attributes_megabyte(state.range(0) == 1);
+  std::string native;
+  bool read = false;
+  for (auto _ : state) {
+    read = convert_mathml_to_vqf(text, native, ImportSettings{});
+    benchmark::DoNotOptimize(read);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["read"] = read ? 1 : 0;
+}
+BENCHMARK(BM_MegabyteOfAttributes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
