@@ -94,11 +94,11 @@ BENCHMARK(BM_RealWorldMathMLToNative)->Arg(0)->Arg(1)->Arg(2);
 
 // A megabyte of MathML in attributes. Argument 0: one element of 100,000
 // attributes (refused: the parser's tree looked each up among all before it, for
-// minutes); 1: elements of 1,000 attributes each, the most one may carry, to a
+// minutes); 1: elements of 256 attributes each, the most one may carry, to a
 // megabyte (read). Either must take well under two seconds.
 std::string attributes_megabyte(bool at_the_limit) {
   std::string out = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow>";
-  const int per_element = at_the_limit ? 1000 : 100000;
+  const int per_element = at_the_limit ? 256 : 100000;
   while (out.size() < 1000000) {
     out += "<mi";
     for (int k = 0; k < per_element; ++k) out += " a" + std::to_string(k) + "=\"1\"";

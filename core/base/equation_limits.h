@@ -20,7 +20,8 @@ inline constexpr int32_t k_max_table_size = 32;
 // Attributes one element of markup may carry, and the bytes its start tag may
 // fill (name, attributes and all): a parser's tree looks each new attribute up
 // among those before it, so that an element of a hundred thousand attributes
-// took minutes. Elements of MathML, SVG and Word parts carry a few dozen, in a
-// few kilobytes.
-inline constexpr int32_t k_max_markup_attributes = 1000;
+// took minutes, and a megabyte of elements of a thousand each still three
+// seconds. Elements of MathML, SVG and Word parts carry a few dozen, in a few
+// kilobytes.
+inline constexpr int32_t k_max_markup_attributes = 256;
 inline constexpr int32_t k_max_markup_start_tag = 256 * 1024;

@@ -75,10 +75,10 @@ TEST_F(AppCoreTest, AMathmlFileTheReaderRefusesGetsItsMessageAndIsReadAsNothingE
   get_user_settings().CheckMissingFont = 0;
   const std::string too_deep = "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.";
   const std::string too_many_attributes =
-      "An element of the equation has too many attributes: Velmorant reads at most 1000 attributes on one element, "
+      "An element of the equation has too many attributes: Velmorant reads at most 256 attributes on one element, "
       "in at most 256 KB.";
   std::string attributes;
-  for (int k = 0; k < 1001; ++k) attributes += " a" + std::to_string(k) + "=\"1\"";
+  for (int k = 0; k < 257; ++k) attributes += " a" + std::to_string(k) + "=\"1\"";
   const struct {
     const char* name;
     std::string text;

@@ -40,7 +40,7 @@ TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
       {"fences.tex", "$" + repeated("\\left(", 3000) + "x" + repeated("\\right)", 3000) + "$", input_refusal::too_deep},
       {"grid.tex", "$\\begin{matrix}" + repeated("a\\\\", 40) + "a\\end{matrix}$", input_refusal::table_too_large},
       {"roots.mathtxt", repeated("squareroot ", 3000) + "x", input_refusal::too_deep},
-      {"attributes.mml", "<math><mi" + attributes(1001) + ">x</mi></math>",
+      {"attributes.mml", "<math><mi" + attributes(257) + ">x</mi></math>",
        input_refusal::too_many_attributes},
   };
   batch_settings s = settings_for(dir / "out", target_mathml);

@@ -41,7 +41,7 @@ TEST_F(PasteLimits, ATextRefusedAtALimitIsToldAndNothingIsPasted) {
       {"display TeX", "$$" + repeated("{", 400) + "x" + repeated("}", 400) + "$$", input_refusal::too_deep},
       {"LaTeX grid", "$\\begin{matrix}" + repeated("a\\\\", 40) + "a\\end{matrix}$", input_refusal::table_too_large},
       {"spoken roots", repeated("squareroot ", 3000) + "x", input_refusal::too_deep},
-      {"MathML attributes", "<math><mi" + attributes(1001) + ">x</mi></math>", input_refusal::too_many_attributes},
+      {"MathML attributes", "<math><mi" + attributes(257) + ">x</mi></math>", input_refusal::too_many_attributes},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -28,7 +28,7 @@ const std::string k_too_deep = "The equation is nested too deeply: Velmorant kee
 const std::string k_too_large = "The equation is too large: Velmorant opens equations of at most 200000 parts.";
 const std::string k_table_too_large = "The table is too large: Velmorant keeps at most 32 rows and 32 columns.";
 const std::string k_too_many_attributes =
-    "An element of the equation has too many attributes: Velmorant reads at most 1000 attributes on one element, in "
+    "An element of the equation has too many attributes: Velmorant reads at most 256 attributes on one element, in "
     "at most 256 KB.";
 
 std::string nested(const std::string& open, const std::string& middle, const std::string& close, int count) {
@@ -121,8 +121,8 @@ TEST_F(ReaderTest, AnElementWithMoreAttributesThanAnyIsRefused) {
     for (int k = 0; k < count; ++k) text += " a" + std::to_string(k) + "=\"" + value + "\"";
     return text;
   };
-  EXPECT_EQ(mathml("<mi" + attributes(1000, "1") + ">x</mi>"), "\\B{\\C(x)}");
-  EXPECT_EQ(refusal_of(math("<mi" + attributes(1001, "1") + ">x</mi>")), k_too_many_attributes);
+  EXPECT_EQ(mathml("<mi" + attributes(256, "1") + ">x</mi>"), "\\B{\\C(x)}");
+  EXPECT_EQ(refusal_of(math("<mi" + attributes(257, "1") + ">x</mi>")), k_too_many_attributes);
   EXPECT_EQ(refusal_of(math("<mi" + attributes(100000, "1") + ">x</mi>")), k_too_many_attributes);
   // A start tag of 256 KB reads; one byte more is refused.
   const std::string head = "<mi a=\"";
@@ -132,7 +132,7 @@ TEST_F(ReaderTest, AnElementWithMoreAttributesThanAnyIsRefused) {
   // Counted the same way where the file's equations are counted.
   uint16_t count = 0;
   take_input_refusal();
-  EXPECT_FALSE(count_mathml_equations(math("<mi" + attributes(1001, "1") + ">x</mi>"), windows(), count));
+  EXPECT_FALSE(count_mathml_equations(math("<mi" + attributes(257, "1") + ">x</mi>"), windows(), count));
   EXPECT_EQ(input_refusal_message(take_input_refusal()), k_too_many_attributes);
 }
 

@@ -29,7 +29,7 @@ TEST(ConversionError, MessageTextByCode) {
       {20, "The equation is empty: there is nothing in it to show"},
       {21, "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting."},
       {22, "The table is too large: Velmorant keeps at most 32 rows and 32 columns."},
-      {23, "An element of the equation has too many attributes: Velmorant reads at most 1000 attributes on one "
+      {23, "An element of the equation has too many attributes: Velmorant reads at most 256 attributes on one "
            "element, in at most 256 KB."},
       {24, "Unknown error"},           {-1, "Unknown error"},
   };

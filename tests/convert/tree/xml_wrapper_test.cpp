@@ -233,7 +233,7 @@ TEST_F(XmlWrapper, AttributesBeyondTheLimitsAreRefusedBeforeParsing) {
   }
   CMlXMLDocument doc;
   ASSERT_TRUE(doc.CreateByXML(element(most, 0)));
-  EXPECT_EQ(doc.GetRootElement().GetFirstChild().GetAttribute("b999"), ">");
+  EXPECT_EQ(doc.GetRootElement().GetFirstChild().GetAttribute("b255"), ">");
 }
 
 TEST_F(XmlWrapper, SecondParseReplacesTheFirstAndFailureKeepsIt) {
