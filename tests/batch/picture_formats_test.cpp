@@ -186,6 +186,11 @@ TEST_F(PictureFormats, SizeFollowsZoomAndMargins) {
   EXPECT_EQ(framed->width(), doubled->width() + 20 + 8);
   EXPECT_EQ(framed->height(), doubled->height() + 12 + 4);
   EXPECT_EQ(framed->pixel(0, 0), 0xFFFFFFu);  // the margin band is white
+  // A margin in percent is of the 2-point base: 500 percent is the same 10 points.
+  doc.get_spacing(57) = cunit(cunit::percent, 500.0f);
+  const auto in_percent = render_equation_bitmap(doc, 200);
+  ASSERT_TRUE(in_percent);
+  EXPECT_EQ(in_percent->width(), framed->width());
 }
 
 // Alpha of the picture's top-left pixel and the least alpha of all.

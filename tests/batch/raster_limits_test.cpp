@@ -106,14 +106,18 @@ TEST(RasterLimits, FilesClaimingHugePicturesAreRefusedBeforeTheyAreMade) {
   }
 }
 
-TEST(RasterLimits, APictureMayBeAsWideAsThePictureLimitAndNoWider) {
+TEST(RasterLimits, APictureMayBeAsWideAndAsHighAsThePictureLimitAndNoMore) {
   for (const auto& [name, make, format] : {std::tuple{"gif", &gif, raster_gif}, std::tuple{"bmp", &bmp, raster_bmp}}) {
-    CRasterImage widest;
-    ASSERT_TRUE(load(make(20000, 1), format, widest)) << name << ": " << widest.GetErrorText();
-    EXPECT_EQ(widest.GetWidth(), 20000) << name;
-    CRasterImage wider;
-    EXPECT_FALSE(load(make(20001, 1), format, wider)) << name;
-    EXPECT_EQ(wider.GetErrorText(), k_refusal) << name;
+    for (const bool high : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (high ? " high" : " wide"));
+      const auto side = [make = make, high](uint32_t n) { return high ? make(1, n) : make(n, 1); };
+      CRasterImage largest;
+      ASSERT_TRUE(load(side(20000), format, largest)) << largest.GetErrorText();
+      EXPECT_EQ(high ? largest.GetHeight() : largest.GetWidth(), 20000);
+      CRasterImage larger;
+      EXPECT_FALSE(load(side(20001), format, larger));
+      EXPECT_EQ(larger.GetErrorText(), k_refusal);
+    }
   }
 }
 

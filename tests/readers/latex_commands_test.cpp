@@ -151,6 +151,8 @@ TEST_F(ReaderTest, LatexSpacingLengthsBecomeTheNearestSpaces) {
       {R"($\kern 1cm x$)", R"(\B{\SP(6)\SP(6)\SP(3)\C(x)})"},
       {R"($\hskip 1in x$)", R"(\B{\SP(6)\SP(6)\SP(6)\SP(6)\SP(6)\SP(6)\C(x)})"},
       {R"($\hspace{1ex}x$)", R"(\B{\SP(4)\C(x)})"},
+      // An ex is TeX's 0.43 em: ten of them are four quads and a third, where half an em each would be five.
+      {R"($\hspace{10ex}x$)", R"(\B{\SP(6)\SP(6)\SP(6)\SP(6)\SP(3)\C(x)})"},
       {R"($\hspace{0.2em}x$)", R"(\B{\SP(2)\C(x)})"},
       // TeX's named spaces.
       {R"($a\thinspace b\thickspace c\negthinspace d$)", R"(\B{\C(a)\SP(2)\C(b)\SP(8)\C(c)\SP(33)\C(d)})"},

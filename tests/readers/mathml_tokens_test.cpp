@@ -138,6 +138,9 @@ TEST_F(ReaderTest, StyleAttributesChangeTheInheritedStyle) {
       {"<mstyle mathcolor=\"#f00\"><mi>sin</mi></mstyle>", "\\B{\\C[,,,,,,,1,128,](sin)}"},
       {"<mstyle mathsize=\"150%\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,18,4,0,](x)}"},
       {"<mstyle mathsize=\"1.2em\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,14.4,4,0,](x)}"},
+      // Ems and percentages are of the size around: 2em inside 20 points is 40.
+      {"<mstyle mathsize=\"20pt\"><mstyle mathsize=\"2em\"><mi>x</mi></mstyle></mstyle>", "\\B{\\C[,,,,,,40,4,0,](x)}"},
+      {"<mstyle mathsize=\"20pt\"><mstyle mathsize=\"50%\"><mi>x</mi></mstyle></mstyle>", "\\B{\\C[,,,,,,10,4,0,](x)}"},
       {"<mstyle mathsize=\"-2pt\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,0,4,0,](x)}"},
       {"<mstyle mathsize=\"150999999999999999999999999%\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,999,4,0,](x)}"},
       // The font goes with a style of the run's own only.

@@ -312,4 +312,27 @@ TEST(office_math_exchange, WhatDoesNotFitOrWhoseWorkerDiedIsNotOffered) {
   EXPECT_TRUE(exchange.wanted());
 }
 
+TEST(office_math_exchange, AFreeWorkerTakesFromTheOfferWithMostLeft) {
+  const std::string element = "<m:oMath/>";
+  const office_math_offer_settings settings;
+  const auto converting = [](const office_math_offer_settings&, const std::string&, word_import_log&,
+                             std::string& text) {
+    text = "\\B{}";
+    return true;
+  };
+  // The offers of slots 0 and 1, of `first` and `second` equations; slot 2 takes.
+  for (const auto& [first, second] : {std::pair{size_t(2), size_t(3)}, std::pair{size_t(3), size_t(2)}}) {
+    SCOPED_TRACE(std::to_string(first) + " and " + std::to_string(second));
+    office_math_exchange exchange(3, 1u << 16);
+    exchange.start_run();
+    ASSERT_EQ(exchange.offer(0, std::vector<const std::string*>(first, &element), settings), first);
+    ASSERT_EQ(exchange.offer(1, std::vector<const std::string*>(second, &element), settings), second);
+    ASSERT_TRUE(exchange.convert_one(2, converting));
+    EXPECT_EQ(exchange.taken(0), first > second ? 1u : 0u);
+    EXPECT_EQ(exchange.taken(1), first > second ? 0u : 1u);
+    exchange.withdraw(0);
+    exchange.withdraw(1);
+  }
+}
+
 }  // namespace
