@@ -120,6 +120,8 @@ TEST_F(ReaderTest, HostileLatexIsReadOrRefusedByItsLimit) {
       {"nested groups", "$" + nested("{", "x", "}", 300) + "$", k_too_deep},
       {"nested environments", "$" + nested("\\begin{matrix}", "x", "\\end{matrix}", 300) + "$", k_too_deep},
       {"chained roots", "$" + repeated("\\sqrt", 20000) + " x$", k_too_deep},
+      // A megabyte of them: read to its end before the tree's depth is counted, the chain would overflow the stack.
+      {"a megabyte of chained roots", "$" + repeated("\\sqrt", 200000) + " x$", k_too_deep},
       {"nested fractions", "$" + nested("\\frac{", "x", "}{y}", 150) + "$", k_too_deep},
       {"1 MB number", "$" + number(1 << 20) + "$", k_too_large},
       {"64 KB row", "$" + repeated("a+", 32 * 1024) + "a$", "read"},
