@@ -275,21 +275,23 @@ TEST_F(RequestKindTest, ClosingTheLastDocumentEndsAWaitingJob) {
   MemoryDocument* other = new_document("Other.indd");
   select(add_equation("eq.eps"));
   host.docs().SetFront(doc);
-  std::atomic<bool> requested{false};
+  std::atomic<bool> editing{false};
   std::string last;
   script_editor([&](editor_peer& p) {
     answer_handshake(p);
-    requested = p.expect("VQ_R_EDIT_EQUATION");
+    p.expect("VQ_R_EDIT_EQUATION");
     p.send("OK");
     p.receive();
     p.send("OK");
     p.receive();
-    // The user keeps editing; the plug-in goes away meanwhile.
+    // The equation is in the editor: the user keeps editing; the plug-in goes away meanwhile.
+    editing = true;
     last = p.receive(10000);
   });
   perform(0x7D201);
-  ASSERT_TRUE(host.RunUntil([&] { return requested.load(); }, std::chrono::seconds(10)));
-  host.RunFor(std::chrono::milliseconds(100));
+  // Until the editor has the whole request: closed before, the plug-in's goodbye
+  // would come while the editor still reads the request.
+  ASSERT_TRUE(host.RunUntil([&] { return editing.load(); }, std::chrono::seconds(30)));
   host.docs().CloseDocument(other);
   host.RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(host.tasks().ActiveCount(), 1);  // one of two documents closed: the job runs on
@@ -300,17 +302,18 @@ TEST_F(RequestKindTest, ClosingTheLastDocumentEndsAWaitingJob) {
   EXPECT_EQ(alerts(), std::vector<std::string>{});
 }
 
-// The editor takes an edit request and reports it; once `go` is set it returns
-// `result` unless the plug-in has ended the job meanwhile. `last` is the first
-// message it got after the request.
+// The editor takes an edit request and reports it once it has read it whole;
+// once `go` is set it returns `result` unless the plug-in has ended the job
+// meanwhile. `last` is the first message it got after the request.
 void edit_then_return_when(editor_peer& p, std::atomic<bool>& requested, const std::atomic<bool>& go,
                            const std::string& result, std::string& last) {
   answer_handshake(p);
-  requested = p.expect("VQ_R_EDIT_EQUATION");
+  const bool asked = p.expect("VQ_R_EDIT_EQUATION");
   p.send("OK");
   p.receive();
   p.send("OK");
   p.receive();
+  requested = asked;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!go && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   last = p.receive(300);
