@@ -3,12 +3,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <system_error>
 
 #include "core/base/mystring.h"
 #include "platform/fonts/font_engine.h"
-#include "platform/paths.h"
+#include "platform/fonts/font_service.h"
 
 namespace fs = std::filesystem;
 
@@ -35,18 +34,6 @@ std::vector<fs::path> files_with_extension(const fs::path& folder, const char* e
   return out;
 }
 
-std::vector<fs::path> project_folders() {
-  if (const char* env = std::getenv("VQ_FONT_DIR"); env != nullptr && *env != '\0') return {env};
-  std::vector<fs::path> out;
-  const fs::path program = vq::platform::program_dir();
-  if (program.empty()) return out;
-  for (const fs::path& dir : {program.parent_path() / "fonts", program / "fonts"}) {
-    std::error_code ec;
-    if (fs::is_directory(dir, ec)) out.push_back(dir);
-  }
-  return out;
-}
-
 std::vector<fs::path> fontconfig_folders() {
   std::vector<fs::path> out;
   FcConfig* config = FcInitLoadConfigAndFonts();
@@ -68,10 +55,10 @@ void cepsf_fontname::set_folders(std::vector<fs::path> folders) {
   folders_set_ = true;
 }
 
-std::vector<fs::path> cepsf_fontname::project_font_folders() { return project_folders(); }
+std::vector<fs::path> cepsf_fontname::project_font_folders() { return vq::platform::project_font_dirs(); }
 
 std::vector<fs::path> cepsf_fontname::default_folders() {
-  std::vector<fs::path> out = project_folders();
+  std::vector<fs::path> out = vq::platform::project_font_dirs();
   for (fs::path& dir : fontconfig_folders()) {
     if (std::find(out.begin(), out.end(), dir) == out.end()) out.push_back(std::move(dir));
   }

@@ -14,29 +14,25 @@ std::unique_ptr<font_engine>& current_engine() {
   return engine;
 }
 
-// The project's own font set: $VQ_FONT_DIR when set, else the folders beside
-// the program (build tree: <build>/fonts next to <build>/tests; installed:
-// <prefix>/fonts next to <prefix>/bin).
-void register_project_fonts(font_engine& engine) {
-  if (const char* env = std::getenv("VQ_FONT_DIR"); env != nullptr && *env != '\0') {
-    engine.add_font_dir(env);
-    return;
-  }
+}  // namespace
+
+std::vector<std::filesystem::path> project_font_dirs() {
+  if (const char* env = std::getenv("VQ_FONT_DIR"); env != nullptr && *env != '\0') return {env};
+  std::vector<std::filesystem::path> out;
   const std::filesystem::path program = program_dir();
-  if (program.empty()) return;
+  if (program.empty()) return out;
   for (const auto& dir : {program.parent_path() / "fonts", program / "fonts"}) {
     std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) engine.add_font_dir(dir);
+    if (std::filesystem::is_directory(dir, ec)) out.push_back(dir);
   }
+  return out;
 }
-
-}  // namespace
 
 font_engine& font_service() {
   auto& engine = current_engine();
   if (!engine) {
     engine = std::make_unique<ft_font_engine>();
-    register_project_fonts(*engine);
+    for (const auto& dir : project_font_dirs()) engine->add_font_dir(dir);
   }
   return *engine;
 }

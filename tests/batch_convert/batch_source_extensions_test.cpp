@@ -25,13 +25,19 @@ class batch_sources : public ::testing::Test {
     vq::platform::reset_clock();
     reset_import_export_options();
   }
-  // The native equation written as `target` into a folder of its own; the file made.
+  // The native equation written as `target` into a folder of its own; the file
+  // made, or an empty path (the failure reported) when none was.
   fs::path picture(int32_t target) {
     const fs::path stage = dir_ / ("stage" + std::to_string(target));
     fs::create_directories(stage);
     CBatchConverter converter(settings_for(stage, target));
     EXPECT_TRUE(converter.ConvertFile((dir_ / "eq.vqf").string())) << target << " " << converter.ErrorText();
-    return fs::directory_iterator(stage)->path();
+    const fs::directory_iterator made(stage);
+    if (made == fs::directory_iterator()) {
+      ADD_FAILURE() << "no file written for target " << target;
+      return {};
+    }
+    return made->path();
   }
   fs::path dir_;
 };
