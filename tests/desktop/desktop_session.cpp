@@ -55,8 +55,8 @@ void stop(pid_t pid) {
 }  // namespace
 
 desktop_session::desktop_session(int width, int height) {
-  // A server or window manager that does not come up on a busy machine is
-  // started again once before the tests give up on the desktop.
+  // A server or window manager that ends before it is up is started again
+  // once before the tests give up on the desktop; one that is slow is waited for.
   for (int attempt = 0; attempt < 2 && !ready_; ++attempt) {
     if (attempt > 0) end();
     ready_ = start(width, height);
@@ -71,9 +71,10 @@ bool desktop_session::start(int width, int height) {
                    std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
                   fds[1]);
   close(fds[1]);
+  // Only the server holds the pipe's other end: it ends in a number, or at once when the server ends.
   std::string number;
   pollfd p{fds[0], POLLIN, 0};
-  while (server_ > 0 && poll(&p, 1, 20000) > 0) {
+  while (server_ > 0 && poll(&p, 1, -1) > 0) {
     char c = 0;
     if (read(fds[0], &c, 1) != 1 || c == '\n') break;
     number += c;
@@ -83,11 +84,7 @@ bool desktop_session::start(int width, int height) {
   display_ = ":" + number;
   setenv("DISPLAY", display_.c_str(), 1);
   manager_ = spawn({"openbox", "--sm-disable"});
-  for (int i = 0; i < 1000 && manager_ > 0; ++i) {
-    if (window_manager_running()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
+  return manager_ > 0 && wait_for_window_manager(manager_);
 }
 
 void desktop_session::end() {

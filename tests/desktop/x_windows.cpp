@@ -2,6 +2,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -89,9 +92,30 @@ std::string active_window_title() {
   return active.empty() || active[0] == None ? std::string() : title_of(d.get(), active[0]);
 }
 
-bool window_manager_running() {
+bool wait_for_window_manager(pid_t manager) {
   display_ptr d(XOpenDisplay(nullptr));
-  return d && !window_list(d.get(), DefaultRootWindow(d.get()), "_NET_SUPPORTING_WM_CHECK").empty();
+  if (!d) return false;
+  // Readable once the process has ended (a descriptor of the process itself).
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, manager, 0));
+  if (ended < 0) return false;
+  const Window root = DefaultRootWindow(d.get());
+  // Asked for before the first look, so that an announcement between the two is not missed.
+  XSelectInput(d.get(), root, PropertyChangeMask);
+  const Atom check = XInternAtom(d.get(), "_NET_SUPPORTING_WM_CHECK", False);
+  bool running = !window_list(d.get(), root, "_NET_SUPPORTING_WM_CHECK").empty();
+  while (!running) {
+    while (!running && XPending(d.get()) > 0) {
+      XEvent e;
+      XNextEvent(d.get(), &e);
+      running = e.type == PropertyNotify && e.xproperty.atom == check &&
+                !window_list(d.get(), root, "_NET_SUPPORTING_WM_CHECK").empty();
+    }
+    if (running) break;
+    pollfd fds[2] = {{ConnectionNumber(d.get()), POLLIN, 0}, {ended, POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN) != 0 || (fds[0].revents & (POLLERR | POLLHUP)) != 0) break;
+  }
+  ::close(ended);
+  return running;
 }
 
 }  // namespace vq::test

@@ -1,6 +1,8 @@
 #pragma once
 // What the X server shows: the window manager's list of managed windows with their
 // titles and on-screen frames, bottom to top.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,8 @@ std::vector<screen_window> managed_windows();
 screen_window find_window(const std::string& title);
 // The title of the window the window manager made active (it has the keyboard focus).
 std::string active_window_title();
-// True while a window manager announces itself on the root window.
-bool window_manager_running();
+// Waits until the window manager of process `manager` announces itself on the
+// root window (true), or that process ends first (false).
+bool wait_for_window_manager(pid_t manager);
 
 }  // namespace vq::test
