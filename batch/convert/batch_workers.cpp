@@ -2,6 +2,8 @@
 
 #include <poll.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -171,14 +173,18 @@ class batch_workers {
         pool_(pool),
         claims_(pool.claims()) {}
   ~batch_workers() {
+    // The busy workers take no other file, and the others stop waiting for them.
+    claims_.close(static_cast<uint32_t>(jobs_.size()));
     for (worker& w : workers_running_) stop(w);
   }
   batch_workers(const batch_workers&) = delete;
   batch_workers& operator=(const batch_workers&) = delete;
 
-  // Plans the run; false when its files must be converted one after another.
+  // Plans the run: files that could touch each other's outputs go to one
+  // worker, one after another. False when no worker can take them (no
+  // shared memory for the claims): they convert in this process then.
   bool plan() {
-    if (!claims_.ready() || workers_ < 2 || files_.size() >= k_worker_answer_no) return false;
+    if (!claims_.ready() || workers_ < 1 || files_.size() >= k_worker_answer_no) return false;
     const int32_t first = engine_.s_.counter;
     std::vector<std::string> names;
     for (size_t i = 0; i < files_.size(); ++i) {
@@ -187,7 +193,8 @@ class batch_workers {
     }
     final_counter_ = engine_.s_.counter;
     engine_.s_.counter = first;
-    return batch_files_independent(engine_.s_.output_folder, files_, names, word_entry_);
+    if (workers_ > 1 && !batch_files_independent(engine_.s_.output_folder, files_, names, word_entry_)) workers_ = 1;
+    return true;
   }
 
   void run() {
@@ -197,20 +204,13 @@ class batch_workers {
     if (engine_.swept_folders_.insert(folder).second) vq::platform::remove_stale_temp_files(folder);
     pool_.ready_workers();  // lets workers of another state go
     if (pool_.idle_in_slots(static_cast<size_t>(workers_)) < static_cast<size_t>(workers_)) {
-      // The first file converts here, before a new worker starts: what it
-      // makes ready once per process (the compiled stylesheet, the parser,
-      // the fonts) every new worker then starts with instead of making it again.
-      jobs_[0].in_process = true;
-      replay_head();
+      // The Word stylesheet is compiled once here, not in every new worker.
       if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
         prepare_omml_conversion();
-      pool_.exchange_.start_run();
-      claims_.start_at(1);
       heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
-    } else {
-      pool_.exchange_.start_run();
-      claims_.start_at(0);
     }
+    pool_.exchange_.start_run();
+    claims_.start_at(0);
     while (head_ < jobs_.size()) {
       if (replay_head()) continue;
       // Up to the limit, while files are left: a worker that died is replaced.
@@ -316,12 +316,17 @@ class batch_workers {
       return false;
     }
     if (pid == 0) {
+      // A worker ends with the run: one whose run died would wait for it for
+      // ever. The signal comes when the thread that forked it ends, and a run
+      // forks from the thread that keeps its pool, for the pool's life.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != run_process) ::_exit(0);  // the run ended before the line above
       pin_to_core(w.slot);
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
       pool_.close_in_child();
       vq::platform::copy_heap_regions(heap_);
-      serve(ends[1], w.slot, run_process, claims_, pool_.exchange_);
+      serve(ends[1], w.slot, claims_, pool_.exchange_);
     }
     ::close(ends[1]);
     pool_.note_started();
@@ -332,8 +337,7 @@ class batch_workers {
 
   // In a worker: converts the files of each run it is told of, until the
   // run's end of its socket closes; never returns.
-  [[noreturn]] static void serve(int fd, size_t slot, pid_t run_process, file_claims& claims,
-                                 office_math_exchange& exchange) {
+  [[noreturn]] static void serve(int fd, size_t slot, file_claims& claims, office_math_exchange& exchange) {
     worker_link link(fd);
     vq::platform::set_notifier(std::make_unique<worker_notifier>(link));
     // A Word document's equations are offered to the workers that have no
@@ -342,7 +346,7 @@ class batch_workers {
     const scoped_office_math_exchange offering({&exchange, slot});
     for (worker_run run; link.next_run(run);) {
       convert_files(link, slot, claims, run);
-      convert_others_equations(exchange, slot, run_process);
+      convert_others_equations(exchange, slot);
       link.add(worker_message::idle, {});
       if (!link.flush()) break;
     }
@@ -350,15 +354,13 @@ class batch_workers {
   }
 
   // In a worker with no file left: converts the equations other workers
-  // offer, until no worker converts a file or offers any, or the run that
-  // started it (`run_process`) has ended: the workers it left would never
-  // say that they are done.
-  static void convert_others_equations(office_math_exchange& exchange, size_t slot, pid_t run_process) {
-    exchange.convert_offers(
-        slot,
-        [](const office_math_offer_settings& settings, const std::string& omml, word_import_log& log,
-           std::string& text) { return convert_omml_to_vqf(omml, office_math_import_settings(settings), log, text); },
-        [run_process] { return ::getppid() == run_process; });
+  // offer until no worker converts a file or offers any, asleep while there
+  // is nothing to take.
+  static void convert_others_equations(office_math_exchange& exchange, size_t slot) {
+    exchange.convert_offers(slot, [](const office_math_offer_settings& settings, const std::string& omml,
+                                     word_import_log& log, std::string& text) {
+      return convert_omml_to_vqf(omml, office_math_import_settings(settings), log, text);
+    });
   }
 
   // In a worker: converts the next file nobody took and reports on it, until none is left.
@@ -403,7 +405,11 @@ class batch_workers {
       r.alert_newer_format = state.alert_newer_format;
       r.missing_fonts = state.missing_fonts;
       link.add(worker_message::result, encode_result(r));
-      if (!link.flush()) ::_exit(0);
+      if (!link.flush()) {
+        // The run let it go: the workers waiting for its files wait no more.
+        exchange.set_busy(slot, false);
+        ::_exit(0);
+      }
     }
     exchange.set_busy(slot, false);
   }
@@ -412,6 +418,7 @@ class batch_workers {
   bool replay_head() {
     job& j = jobs_[head_];
     if (j.in_process) {
+      // No worker could start: the file converts here.
       engine_.s_.counter = j.counter;
       if (word_entry_) engine_.ConvertWordFile(files_[head_]);
       else engine_.ConvertFile(files_[head_]);
@@ -460,10 +467,18 @@ class batch_workers {
   void finish(job& j) {
     const size_t index = static_cast<size_t>(&j - jobs_.data());
     if (!j.has_result) {
-      // The worker died: its file is lost, logged as a convert error, and the run goes on.
+      // The worker died: its file is lost, logged as a convert error under
+      // its name (its own lines died with it), and the run goes on.
       ++engine_.total_;
       engine_.error_ = 4;
-      if (engine_.logging()) engine_.LogError();
+      if (engine_.logging()) {
+        // A file's first lines name it: those of a worker that asked a question are in already.
+        if (std::none_of(j.messages.begin(), j.messages.end(), [](const auto& m) { return m.first == worker_message::log; })) {
+          engine_.log("\n");
+          engine_.log_path(" Convert", files_[index]);
+        }
+        engine_.LogError();
+      }
       engine_.s_.counter = index + 1 < jobs_.size() ? jobs_[index + 1].counter : final_counter_;
       return;
     }
@@ -617,8 +632,9 @@ bool batch_files_independent(const std::string& output_folder, const std::vector
 
 void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
                          int32_t workers, batch_worker_pool* pool) {
+  if (files.empty()) return;
   if (workers <= 0) workers = batch_worker_count(files.size(), pool ? pool->ready_workers() : 0);
-  if (files.size() > 1 && workers > 1) {
+  {
     // Without a pool of the caller's, the run's workers end with it.
     std::optional<batch_worker_pool> own;
     if (!pool) pool = &own.emplace(static_cast<size_t>(workers));

@@ -1,15 +1,15 @@
 #pragma once
-// Converts the files of a batch run side by side: worker processes, at most
-// one per core, each converting one file at a time and taking the next file
-// nobody has taken when it is done. Each file's name and counter value
-// are decided before it starts, in source order, and the run takes every
-// file's log text, message boxes and counts in source order as they come:
-// the outputs, the log and the summary are those of a run that converts the
-// files one after another. A worker that dies loses only its own file, which
-// is logged as a convert error. Files that could touch each other's outputs
-// (the same output name, a Word document's numbered outputs, a source among
-// another file's outputs) and runs of one file convert one after another in
-// this process.
+// Converts the files of a batch run in worker processes, never in the run's
+// own: a file that crashes its converter ends only its worker. Workers run
+// side by side, at most one per core, each converting one file at a time and
+// taking the next file nobody has taken when it is done. Each file's name and
+// counter value are decided before it starts, in source order, and the run
+// takes every file's log text, message boxes and counts in source order as
+// they come: the outputs, the log and the summary are those of a run that
+// converts the files one after another. A worker that dies loses only its own
+// file, which is logged as a convert error. Files that could touch each
+// other's outputs (the same output name, a Word document's numbered outputs,
+// a source among another file's outputs) convert one after another in one worker.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,8 +25,8 @@ inline constexpr size_t k_files_per_worker = 250;
 
 // Workers for a run of `files` files: one per core this process may run on,
 // and one per k_files_per_worker files, or one per file for as many as
-// `waiting` workers kept from an earlier run; 1 (no worker: the run converts
-// in its own process) for a run smaller than two workers' share.
+// `waiting` workers kept from an earlier run; 1 for a run smaller than two
+// workers' share.
 int32_t batch_worker_count(size_t files, size_t waiting = 0);
 
 // Converts every file with `engine` (ConvertWordFile for each when the Word

@@ -25,9 +25,6 @@ enum : uint32_t { k_open = 0, k_taken = 1, k_done = 2, k_failed = 3, k_given_up 
 // How long an owner waits for a taker that has not yet marked the equation
 // taken, and between two looks at whether a taker is still alive.
 constexpr long k_look_ns = 1000000;
-// The longest a worker with nothing to take waits before it looks again; an
-// offer or a worker's end of its files wakes it sooner.
-constexpr long k_offer_wait_us = 1000;
 
 constexpr size_t k_header_room = 128;
 constexpr size_t k_align = 64;
@@ -35,9 +32,11 @@ constexpr size_t k_align = 64;
 size_t aligned(size_t n) { return (n + k_align - 1) & ~(k_align - 1); }
 
 // Futexes across processes: the words lie in shared memory, so not the private kind.
+// A negative `ns` waits until the word is woken.
 void futex_wait(const std::atomic<uint32_t>& word, uint32_t seen, long ns) {
   timespec t{ns / 1000000000, ns % 1000000000};
-  ::syscall(SYS_futex, reinterpret_cast<const uint32_t*>(&word), FUTEX_WAIT, seen, &t, nullptr, 0);
+  ::syscall(SYS_futex, reinterpret_cast<const uint32_t*>(&word), FUTEX_WAIT, seen, ns < 0 ? nullptr : &t, nullptr,
+            0);
 }
 void futex_wake(std::atomic<uint32_t>& word) {
   ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
@@ -203,16 +202,16 @@ bool office_math_exchange::wanted() const {
   return false;
 }
 
-void office_math_exchange::wait_for_change(uint32_t seen, long timeout_us) const {
-  if (changes_) futex_wait(*changes_, seen, timeout_us * 1000);
+void office_math_exchange::wait_for_change(uint32_t seen) const {
+  if (changes_) futex_wait(*changes_, seen, -1);
 }
 
-void office_math_exchange::convert_offers(size_t own, const convert_fn& convert,
-                                          const std::function<bool()>& run_lives) {
+void office_math_exchange::convert_offers(size_t own, const convert_fn& convert) {
   for (;;) {
+    // Read before the state it guards: a change after it ends the wait at once.
     const uint32_t seen = changes();
-    if (!wanted() || !run_lives()) return;
-    if (!convert_one(own, convert)) wait_for_change(seen, k_offer_wait_us);
+    if (!wanted()) return;
+    if (!convert_one(own, convert)) wait_for_change(seen);
   }
 }
 

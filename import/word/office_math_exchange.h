@@ -71,13 +71,14 @@ class office_math_exchange {
   // no offer had one to take.
   bool convert_one(size_t own, const convert_fn& convert);
   // A count raised by each offer, each withdrawal and each worker's end of
-  // its files: a taker that found nothing waits until it changes from what it
-  // saw before looking, or `timeout_us` passes.
+  // its files (or death): a taker that found nothing sleeps until it changes
+  // from what it saw before looking.
   uint32_t changes() const { return changes_ ? changes_->load() : 0; }
-  void wait_for_change(uint32_t seen, long timeout_us) const;
+  void wait_for_change(uint32_t seen) const;
   // Converts what the others offer (convert_one) until no worker converts a
-  // file or offers any, or `run_lives` says the run has ended.
-  void convert_offers(size_t own, const convert_fn& convert, const std::function<bool()>& run_lives);
+  // file or offers any. It sleeps in between, however long that is: a worker
+  // that must not outlive its run is ended with it (batch_workers.cpp).
+  void convert_offers(size_t own, const convert_fn& convert);
 
   // By an importing thread, for its own slot. Offers the elements of `omml`
   // (which stay its own to convert until taken) from the first on, as many as

@@ -1,6 +1,7 @@
 #include "app/dialogs/batch/convert_file_choices.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -167,5 +168,42 @@ TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
   for (const char* index : {"0", "1", "2"}) EXPECT_TRUE(fs::exists(marks / index)) << index;
   for (const char* name : {"e0.vqf", "e1.vqf", "e2.vqf"}) EXPECT_TRUE(read(dir / "out2" / name) == native) << name;
   EXPECT_EQ(notes->entries().back().text, "3 of 3 files converted");
+  vq::test::reset_fake_services();
+}
+
+// The dialog's run converts no file in the editor's own process: a first file
+// that crashes its converter ends only the worker that took it, and the run
+// goes on to report it, named, as a convert error.
+TEST(convert_file_choices, AFirstFileThatCrashesItsConverterLeavesTheEditorRunning) {
+  auto* notes = vq::test::install_fake_services();
+  const fs::path dir = fresh("crash");
+  ceqn_editor doc;
+  const std::string native = write_native_document(doc);
+  const std::vector<std::string> files = {(dir / "a.vqf").string(), (dir / "b.vqf").string()};
+  for (const std::string& f : files) write(f, native);
+  fs::create_directories(dir / "out");
+  // Each file's converter leaves its process id: none may be this process's.
+  const fs::path marks = dir / "marks";
+  fs::create_directories(marks);
+  batch_workers_test_hook() = [marks](size_t index) {
+    std::ofstream(marks / std::to_string(index)) << ::getpid();
+    if (index == 0) vq::test::crash_without_core();
+  };
+  convert_file_choices c(0, "", 1, 1);
+  c.fill_lists();
+  c.save_as_index = 1;  // native files
+  EXPECT_EQ(c.run_conversion((dir / "out").string(), files), "1 of 2 files converted");
+  batch_workers_test_hook() = nullptr;
+  for (const char* index : {"0", "1"}) {
+    const std::string pid = read(marks / index);
+    EXPECT_FALSE(pid.empty()) << index;
+    EXPECT_NE(pid, std::to_string(::getpid())) << index;
+  }
+  EXPECT_FALSE(fs::exists(dir / "out" / "a.vqf"));
+  EXPECT_EQ(read(dir / "out" / "b.vqf"), native);
+  EXPECT_NE(read(c.log_file_path).find("\r\n Convert: " + files[0] + "\r\n  Error:Convert error\r\n\r\n"),
+            std::string::npos)
+      << read(c.log_file_path);
+  EXPECT_EQ(notes->entries().back().text, "1 of 2 files converted");
   vq::test::reset_fake_services();
 }

@@ -1,11 +1,14 @@
 // Batch runs on worker processes: the same outputs, log, message boxes and
 // summary as the run that converts the files one after another.
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -87,8 +90,12 @@ class batch_workers_test : public ::testing::Test {
     return files;
   }
 
-  // Converts `files` into dir_/out with `workers` workers (1: one after
-  // another in this process), taken from `pool` when one is given.
+  // For run(): the files converted one after another in this process, with
+  // no worker: what a run on workers must match.
+  static constexpr int32_t here = -1;
+
+  // Converts `files` into dir_/out with `workers` workers (`here`: no
+  // worker), taken from `pool` when one is given.
   run_outcome run(const std::vector<std::string>& files, batch_settings s, int32_t workers,
                   batch_worker_pool* pool = nullptr) {
     const fs::path out = dir_ / "out";
@@ -103,7 +110,11 @@ class batch_workers_test : public ::testing::Test {
     run_outcome o;
     {
       CBatchConverter engine(s);
-      convert_batch_files(engine, files, false, workers, pool);
+      if (workers == here) {
+        for (const std::string& file : files) engine.ConvertFile(file);
+      } else {
+        convert_batch_files(engine, files, false, workers, pool);
+      }
       o.summary = engine.SummaryText();
       o.counter = engine.counter();
     }
@@ -115,7 +126,7 @@ class batch_workers_test : public ::testing::Test {
 
   // Converts `files` to native text with `workers` workers. A worker that
   // takes a file `dies_at` answers true for ends at once, converting nothing
-  // (the hook runs in workers only).
+  // (the hook runs in workers only: here, it would end this process).
   run_outcome run_native(const std::vector<std::string>& files, int32_t workers,
                          bool (*dies_at)(size_t) = nullptr) {
     batch_settings s;
@@ -162,10 +173,10 @@ TEST_F(batch_workers_test, WorkersWriteWhatASequentialRunWrites) {
     s.naming_mode = n.mode;
     s.name_template = n.name_template;
     s.counter = 7;
-    const run_outcome sequential = run(files, s, 1);
-    const run_outcome parallel = run(files, s, 4);
+    const run_outcome sequential = run(files, s, here);
     SCOPED_TRACE(n.name_template);
-    expect_same(sequential, parallel);
+    expect_same(sequential, run(files, s, 1));
+    expect_same(sequential, run(files, s, 4));
     // The run did what it says: the good files converted, the failing ones logged.
     EXPECT_NE(sequential.summary.find("5 of 9 files converted"), std::string::npos) << sequential.summary;
     EXPECT_NE(sequential.log.find("  Error:Illegal file name\r\n"), std::string::npos);
@@ -183,7 +194,7 @@ TEST_F(batch_workers_test, TargetsThatDrawAndConvertMatchToo) {
     s.apply_style_set = 1;
     s.style_set_name = "Factory Setting";
     SCOPED_TRACE(target);
-    expect_same(run(files, s, 1), run(files, s, 3));
+    expect_same(run(files, s, here), run(files, s, 3));
   }
 }
 
@@ -200,7 +211,7 @@ TEST_F(batch_workers_test, ALongDocumentWhoseEquationsOtherWorkersConvertWritesW
   s.target = target_native;
   s.naming_mode = 1;
   s.name_template = "{DOCNAME}-{#}";
-  const run_outcome sequential = run(files, s, 1);
+  const run_outcome sequential = run(files, s, here);
   expect_same(sequential, run(files, s, 4));
   EXPECT_NE(sequential.summary.find("4 of 4 files converted"), std::string::npos) << sequential.summary;
   EXPECT_EQ(sequential.outputs.size(), 30u + 3u);
@@ -208,7 +219,7 @@ TEST_F(batch_workers_test, ALongDocumentWhoseEquationsOtherWorkersConvertWritesW
 
 TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsOwnFile) {
   const std::vector<std::string> files = mixed_sources();
-  const run_outcome sequential = run_native(files, 1);
+  const run_outcome sequential = run_native(files, here);
   // The third file's worker ends before converting anything.
   const run_outcome parallel = run_native(files, 4, [](size_t index) { return index == 2; });
   EXPECT_EQ(parallel.summary, "4 of 9 files converted");
@@ -234,7 +245,7 @@ TEST_F(batch_workers_test, AQuestionDeclinedOnceIsNotAskedAgain) {
   s.target = target_native;
   s.apply_style_set = 1;
   s.style_set_name = "Factory Setting";
-  for (int32_t workers : {1, 3}) {
+  for (int32_t workers : {here, 1, 3}) {
     get_user_settings().AlertDiffFormat = 1;
     notes_->script_answers({true, false});
     const run_outcome o = run(files, s, workers);
@@ -249,7 +260,7 @@ TEST_F(batch_workers_test, AQuestionDeclinedOnceIsNotAskedAgain) {
 // next is converted all the same.
 TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsCurrentFileInALongRun) {
   const std::vector<std::string> files = native_sources(16);
-  const run_outcome sequential = run_native(files, 1);
+  const run_outcome sequential = run_native(files, here);
   const run_outcome parallel = run_native(files, 2, [](size_t index) { return index == 3; });
   EXPECT_EQ(sequential.summary, "16 of 16 files converted");
   EXPECT_EQ(parallel.summary, "15 of 16 files converted");
@@ -274,7 +285,7 @@ TEST_F(batch_workers_test, WorkersThatDieAreReplacedAndLoseOnlyTheirFiles) {
   for (const run_case c : {run_case{12, 3, [](size_t index) { return index % 2 == 1; }, "6 of 12 files converted"},
                            run_case{24, 8, [](size_t index) { return index % 5 == 2; }, "19 of 24 files converted"}}) {
     const std::vector<std::string> files = native_sources(c.files);
-    const run_outcome sequential = run_native(files, 1);
+    const run_outcome sequential = run_native(files, here);
     const run_outcome parallel = run_native(files, c.workers, c.dies);
     EXPECT_EQ(parallel.summary, c.summary);
     std::map<std::string, std::string> expected = sequential.outputs;
@@ -303,19 +314,21 @@ TEST_F(batch_workers_test, QuestionsInALongRunAreAnsweredInSourceOrder) {
   s.apply_style_set = 1;
   s.style_set_name = "Factory Setting";
   run_outcome outcomes[2];
-  for (int32_t workers : {1, 2}) {
+  for (int32_t workers : {here, 2}) {
     get_user_settings().AlertDiffFormat = 1;
     notes_->script_answers({true, false});
-    outcomes[workers - 1] = run(files, s, workers);
+    outcomes[workers == here ? 0 : 1] = run(files, s, workers);
     EXPECT_EQ(notes_->count(recording_notifier::kind::yes_no), 2u) << workers;
   }
   EXPECT_EQ(outcomes[0].summary, "12 of 12 files converted");
   expect_same(outcomes[0], outcomes[1]);
 }
 
-// The processes this one started that are still running (not ended).
-std::vector<pid_t> running_children() {
-  std::ifstream in("/proc/self/task/" + std::to_string(::gettid()) + "/children");
+// The processes this thread (or process `parent`, one thread) started that are still running (not ended).
+std::vector<pid_t> running_children(pid_t parent = 0) {
+  const std::string task = parent ? std::to_string(parent) + "/task/" + std::to_string(parent)
+                                  : "self/task/" + std::to_string(::gettid());
+  std::ifstream in("/proc/" + task + "/children");
   std::vector<pid_t> pids;
   for (pid_t pid = 0; in >> pid;) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -327,6 +340,127 @@ std::vector<pid_t> running_children() {
   return pids;
 }
 
+// `log` as it is when the worker converting `source` died: its lines are the
+// file's name and the convert error, and the summary is `summary` where it said `before`.
+std::string log_with_crash(std::string log, const std::string& source, const std::string& before,
+                           const std::string& summary) {
+  const std::string start = "\r\n Convert: " + source + "\r\n";
+  const size_t at = log.find(start);
+  const size_t end = log.find("\r\n\r\n", at + 2);
+  if (at == std::string::npos || end == std::string::npos) return "no block for " + source;
+  log.replace(at, end + 2 - at, start + "  Error:Convert error\r\n");
+  const size_t summary_at = log.find("\r\n" + before + "\r\n");
+  if (summary_at == std::string::npos) return "no summary " + before;
+  return log.replace(summary_at + 2, before.size(), summary);
+}
+
+// A file that crashes its worker takes only that worker down, wherever it
+// stands: the first file of a run on many workers or on one, a run's only
+// file, a file that converts after another in one worker because they share
+// an output name. The run goes on, and the file is logged, named, as a
+// convert error in its place, as any file whose worker died is.
+TEST_F(batch_workers_test, AFileThatCrashesItsWorkerIsReportedInItsPlaceWhereverItStands) {
+  const std::vector<std::string> natives = native_sources(4);
+  const std::string clash = (dir_ / "src" / "again").string() + "/e0.vqf";
+  fs::create_directories(fs::path(clash).parent_path());
+  fs::copy_file(natives[1], clash);
+  struct crash_case {
+    const char* what;
+    std::vector<std::string> files;
+    int32_t workers;
+    size_t crashes;
+    const char* lost;  // the output that is not written
+    const char* summary;
+  };
+  const crash_case cases[] = {
+      {"the first of four files", natives, 4, 0, "e0.vqf", "3 of 4 files converted"},
+      {"the third of four files", natives, 4, 2, "e2.vqf", "3 of 4 files converted"},
+      {"the first file on one worker", natives, 1, 0, "e0.vqf", "3 of 4 files converted"},
+      {"the only file, the run's choice of workers", {natives[0]}, 0, 0, "e0.vqf", "0 of 1 files converted"},
+      // The second file's output exists already: it converts nothing either way.
+      {"a file after another of its output name", {natives[0], clash, natives[2]}, 4, 1, "", "2 of 3 files converted"},
+  };
+  batch_settings s;
+  s.target = target_native;
+  for (const crash_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const run_outcome sequential = run(c.files, s, here);
+    const size_t crashes = c.crashes;
+    batch_workers_test_hook() = [crashes](size_t index) {
+      if (index == crashes) vq::test::crash_without_core();
+    };
+    const run_outcome crashed = run(c.files, s, c.workers);
+    batch_workers_test_hook() = nullptr;
+    EXPECT_EQ(crashed.summary, c.summary);
+    EXPECT_EQ(crashed.log, log_with_crash(sequential.log, c.files[c.crashes], sequential.summary, c.summary));
+    std::map<std::string, std::string> expected = sequential.outputs;
+    EXPECT_EQ(expected.erase(c.lost), *c.lost ? 1u : 0u);
+    EXPECT_EQ(crashed.outputs, expected);
+  }
+}
+
+// A worker with no file left sleeps until another worker's end of its files
+// (or an equation offered) wakes it, however long that takes: it does not
+// wake to look. A worker ends with its run, whatever it was doing.
+TEST_F(batch_workers_test, AWorkerWithNoFileLeftSleepsUntilWokenAndEndsWithItsRun) {
+  const std::vector<std::string> files = native_sources(3);
+  int taken[2], never[2], held[2];
+  ASSERT_EQ(::pipe(taken), 0);
+  ASSERT_EQ(::pipe(never), 0);
+  ASSERT_EQ(::pipe(held), 0);
+  // The worker that takes the first file says so, then waits for ever.
+  batch_workers_test_hook() = [&](size_t index) {
+    if (index != 0) return;
+    ASSERT_EQ(::write(taken[1], "t", 1), 1);
+    char byte = 0;
+    while (::read(never[0], &byte, 1) != 0) {
+    }
+  };
+  fs::create_directories(dir_ / "out");
+  const pid_t run = ::fork();
+  if (run == 0) {
+    batch_settings s = settings_for(dir_ / "out", target_native);
+    CBatchConverter engine(s);
+    convert_batch_files(engine, files, false, 2);
+    ::_exit(0);
+  }
+  batch_workers_test_hook() = nullptr;
+  ASSERT_GT(run, 0);
+  ::close(held[1]);  // held by the run and its workers only
+  pollfd first{taken[0], POLLIN, 0};
+  ASSERT_EQ(::poll(&first, 1, 60000), 1);
+  // The other worker converts the two other files, then waits for the first's.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  std::string waiting;
+  while (waiting.empty() && std::chrono::steady_clock::now() < deadline) {
+    for (const pid_t worker : running_children(run)) {
+      std::ifstream in("/proc/" + std::to_string(worker) + "/syscall");
+      long call = -1;
+      if (in >> call && call == SYS_futex) std::getline(in, waiting);
+    }
+    std::this_thread::yield();
+  }
+  // Its wait has no time limit: the futex's fourth argument, the timeout, is null.
+  std::istringstream args(waiting);
+  std::string address, operation, value, timeout;
+  args >> address >> operation >> value >> timeout;
+  EXPECT_EQ(timeout, "0x0") << waiting;
+  // The run dies: its workers end, the one waiting and the one converting.
+  const std::vector<pid_t> workers = running_children(run);
+  EXPECT_EQ(workers.size(), 2u);
+  ASSERT_EQ(::kill(run, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(run, nullptr, 0), run);
+  pollfd gone{held[0], POLLIN, 0};
+  const bool ended = ::poll(&gone, 1, 60000) == 1;
+  EXPECT_TRUE(ended);
+  if (!ended) {
+    for (const pid_t worker : workers) ::kill(worker, SIGKILL);  // none is left behind however this ends
+  }
+  char byte = 0;
+  EXPECT_EQ(::read(held[0], &byte, 1), 0);
+  for (int fd : {taken[0], taken[1], never[0], never[1], held[0]}) ::close(fd);
+}
+
 // Workers kept from a run convert the next one, with its own settings, as a
 // run one after another would: no process is started for it.
 TEST_F(batch_workers_test, WorkersKeptFromARunConvertTheNextOne) {
@@ -335,7 +469,7 @@ TEST_F(batch_workers_test, WorkersKeptFromARunConvertTheNextOne) {
   batch_settings first;
   first.target = target_native;
   const run_outcome kept_first = run(files, first, 3, &pool);
-  expect_same(run(files, first, 1), kept_first);
+  expect_same(run(files, first, here), kept_first);
   // A worker is started while files are left for it to take.
   const int32_t started = pool.workers_started();
   ASSERT_GE(started, 2);
@@ -352,7 +486,7 @@ TEST_F(batch_workers_test, WorkersKeptFromARunConvertTheNextOne) {
   second.apply_style_set = 1;
   second.style_set_name = "Wide";
   const run_outcome kept_second = run(files, second, started, &pool);
-  expect_same(run(files, second, 1), kept_second);
+  expect_same(run(files, second, here), kept_second);
   fs::remove(get_style_sets_folder() / "Wide.vqs");
   EXPECT_EQ(pool.workers_started(), started);
   EXPECT_EQ(pool.idle_workers(), static_cast<size_t>(started));
@@ -366,7 +500,7 @@ TEST_F(batch_workers_test, WorkersKeptFromARunConvertTheNextOne) {
 // replaced: the next run loses only the file a worker died in.
 TEST_F(batch_workers_test, KeptWorkersThatDieAreReplaced) {
   const std::vector<std::string> files = native_sources(40);
-  const run_outcome sequential = run_native(files, 1);
+  const run_outcome sequential = run_native(files, here);
   batch_worker_pool pool;
   const fs::path die_now = dir_ / "die-now";
   batch_workers_test_hook() = [die_now](size_t index) {
@@ -407,7 +541,7 @@ TEST_F(batch_workers_test, KeptWorkersAreLetGoOnceTheOptionsChange) {
   o.MathMLExpVQFAnno = annotation == 1 ? 0 : 1;
   const run_outcome changed = run(files, s, 3, &pool);
   EXPECT_EQ(pool.workers_started(), 6);
-  const run_outcome sequential = run(files, s, 1);
+  const run_outcome sequential = run(files, s, here);
   o.MathMLExpVQFAnno = annotation;
   expect_same(sequential, changed);
 }

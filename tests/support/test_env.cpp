@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace vq::test {
@@ -60,6 +62,14 @@ std::set<std::string> names_in(const std::filesystem::path& folder) {
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void crash_without_core() {
+  const rlimit none{0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+  ::signal(SIGSEGV, SIG_DFL);  // not the sanitizer's report
+  ::raise(SIGSEGV);
+  ::_exit(3);
 }
 
 }  // namespace vq::test

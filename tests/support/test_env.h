@@ -26,4 +26,7 @@ std::set<std::string> names_in(const std::filesystem::path& folder);
 // A whole file's bytes; empty when it cannot be read.
 std::string read_file(const std::filesystem::path& path);
 
+// Ends this process as a crash does (SIGSEGV), leaving no core file.
+[[noreturn]] void crash_without_core();
+
 }  // namespace vq::test

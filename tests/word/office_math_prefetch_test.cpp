@@ -2,7 +2,6 @@
 // log and counts stay those of an import on one thread, an equation a taker
 // gave up or died with is converted at home, and what does not fit is not offered.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,7 +72,7 @@ pid_t start_taker(office_math_exchange& exchange, const office_math_exchange::co
     ++converted;
     return convert(s, omml, log, text);
   };
-  exchange.convert_offers(1, counting, [] { return true; });
+  exchange.convert_offers(1, counting);
   ::_exit(std::min(converted, 255));
 }
 
@@ -257,33 +256,6 @@ TEST_F(OfficeMathPrefetch, AnEquationWhoseTakerDiedIsConvertedAtHome) {
     EXPECT_EQ(text, std::string(elements[k].rbegin(), elements[k].rend()));
   }
   EXPECT_EQ(prefetch.converted_elsewhere(), 0u);
-}
-
-TEST(office_math_exchange, AWorkerWhoseRunEndedStopsWaitingForOffers) {
-  // Slot 0's worker converts a file for ever: a run that ended left it so.
-  office_math_exchange exchange(2);
-  exchange.start_run();
-  exchange.set_busy(0, true);
-  int ended[2];
-  ASSERT_EQ(::pipe(ended), 0);
-  const pid_t run = ::fork();
-  if (run == 0) {
-    const pid_t parent = ::getpid();
-    if (::fork() == 0) {
-      // The worker: its end of the pipe closes when it returns.
-      ::close(ended[0]);
-      exchange.convert_offers(1, nullptr, [parent] { return ::getppid() == parent; });
-      ::_exit(0);
-    }
-    ::_exit(0);  // the run ends
-  }
-  ::close(ended[1]);
-  ASSERT_EQ(end_of(run), 0);
-  pollfd done{ended[0], POLLIN, 0};
-  EXPECT_EQ(::poll(&done, 1, 10000), 1);  // the worker's end closed
-  char byte = 0;
-  EXPECT_EQ(::read(ended[0], &byte, 1), 0);
-  ::close(ended[0]);
 }
 
 TEST(office_math_exchange, WhatDoesNotFitOrWhoseWorkerDiedIsNotOffered) {
