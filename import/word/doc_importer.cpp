@@ -48,7 +48,7 @@ uint32_t doc_importer::fib32(size_t at) const {
 uint16_t doc_importer::fib16(size_t at) const { return static_cast<uint16_t>(fib_[at] | (fib_[at + 1] << 8)); }
 
 bool doc_importer::run() {
-  if (!make_directory_path(req_.output_folder) || (req_.extract_images && !make_directory_path(req_.image_folder))) {
+  if (!make_directory_path(req_.output_folder)) {
     log_.code = 7;
     return false;
   }

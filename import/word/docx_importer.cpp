@@ -43,7 +43,7 @@ docx_importer::docx_importer(word_import_request request) : req_(std::move(reque
 docx_importer::~docx_importer() = default;
 
 bool docx_importer::run() {
-  if (!make_directory_path(req_.output_folder) || (req_.extract_images && !make_directory_path(req_.image_folder))) {
+  if (!make_directory_path(req_.output_folder)) {
     log_.code = 7;
     return false;
   }
@@ -193,15 +193,8 @@ bool docx_importer::save_picture(const std::string& member) {
   const size_t dot = member.find_last_of('.');
   const size_t slash = member.find_last_of('/');
   const std::string ext = (dot != std::string::npos && dot > slash) ? member.substr(dot) : std::string();
-  const std::string path = req_.image_folder + req_.output_name + "_" + std::to_string(n_) + ext;
-  log_.output_line(path);
-  if (!move_aside_existing(path, req_.rename, &log_)) {
-    log_.code = 17;
-    return false;
-  }
-  const int code = write_whole_file(path, part);
-  if (code != 0) log_.code = code;
-  return code == 0;
+  return write_picture_file(req_.image_folder + req_.output_name + "_" + std::to_string(n_) + ext, part, req_.rename,
+                            log_);
 }
 
 bool docx_importer::converts_office_math(const docx_record& record) {

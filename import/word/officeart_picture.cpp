@@ -157,12 +157,5 @@ bool officeart_picture::read_bse() {
 }
 
 bool officeart_picture::write_metafile(const std::string& path, const std::string& bytes) {
-  log_->output_line(path);
-  if (!move_aside_existing(path, rename_, log_)) {
-    log_->code = 17;
-    return false;
-  }
-  const int code = write_whole_file(path, bytes);
-  if (code != 0) log_->code = code;
-  return code == 0;
+  return write_picture_file(path, bytes, rename_, *log_);
 }

@@ -58,6 +58,21 @@ std::string with_trailing_slash(std::string folder) {
 
 int write_whole_file(const std::string& path, const std::string& bytes) { return write_file(path, bytes, "wb"); }
 
+bool write_picture_file(const std::string& path, const std::string& bytes, bool rename, word_import_log& log) {
+  log.output_line(path);
+  if (!make_directory_path(std::filesystem::path(path).parent_path().string())) {
+    log.code = 7;
+    return false;
+  }
+  if (!move_aside_existing(path, rename, &log)) {
+    log.code = 17;
+    return false;
+  }
+  const int code = write_whole_file(path, bytes);
+  if (code != 0) log.code = code;
+  return code == 0;
+}
+
 // "x": the open fails when the name exists.
 int write_new_file(const std::string& path, const std::string& bytes) { return write_file(path, bytes, "wbx"); }
 

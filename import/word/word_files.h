@@ -21,6 +21,11 @@ std::string with_trailing_slash(std::string folder);
 // Writes `bytes` to `path`: 0 on success, 3 when the file cannot be created,
 // 5 when fewer bytes were written.
 int write_whole_file(const std::string& path, const std::string& bytes);
+// Writes a picture taken out of a document to `path`, named in the log: its
+// folder is made with it (a document without pictures leaves no folder), an
+// existing file is moved aside as move_aside_existing does. False with the
+// log's code set (7 no folder, 17 in the way, write_whole_file's otherwise).
+bool write_picture_file(const std::string& path, const std::string& bytes, bool rename, word_import_log& log);
 // As write_whole_file, but a file that already has the name is left alone and
 // gives 3: the equation files are deleted once converted, so one must never be
 // a file of the user's.

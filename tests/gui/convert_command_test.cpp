@@ -231,9 +231,9 @@ TEST(ConvertCommand, WordDocumentsConvertEachEquationAndTheLogSaysWhyOneFailed) 
   ASSERT_FALSE(log_path.empty());
   ASSERT_FALSE(notes().entries().empty());
   EXPECT_EQ(notes().entries().back().text, "1 of 2 files converted");
+  // Documents without pictures leave no picture folder, though pictures are extracted.
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file()) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"lo-cases.docx", "lo-cases_1.eps", "lo-cases_2.eps", "lo-cases_3.eps",
                                           "two_equations.doc", "two_equations_1.eps"}));
   std::ifstream in(log_path, std::ios::binary);

@@ -179,7 +179,7 @@ TEST(doc_importer, PictureFormats) {
     if (c.file) {
       EXPECT_EQ(read_bytes(r.img / c.file), c.expected) << c.name;
     } else {
-      EXPECT_TRUE(fs::is_empty(r.img)) << c.name;
+      EXPECT_FALSE(fs::exists(r.img)) << c.name;  // no picture, no folder
       EXPECT_EQ(r.lines.front(), "      This Image file format is not supported") << c.name;
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/warning_reading.h"
@@ -126,6 +127,26 @@ TEST(docx_importer, ObjectsPicturesAndNumbers) {
       EXPECT_FALSE(fs::exists(r.img));
     }
   }
+}
+
+// The picture folder is made with its first picture: a document without one, or
+// a file that is no package at all, leaves none though pictures are asked for.
+TEST(docx_importer, ThePictureFolderComesWithAPicture) {
+  const result plain = run_docx("docx_no_picture",
+                                {{"word/document.xml", document(ole_object("Equation.DSMT4", "rObj", ""))},
+                                 {"word/_rels/document.xml.rels", relationships({{"rObj", "embeddings/o.bin"}})},
+                                 {"word/embeddings/o.bin", object_part("Contents", "\\B{one}")}},
+                                true);
+  ASSERT_TRUE(plain.ok) << plain.code;
+  EXPECT_EQ(plain.files.size(), 1u);
+  EXPECT_FALSE(fs::exists(plain.img));
+  const fs::path dir = fresh_folder("docx_not_a_package");
+  std::ofstream(dir / "paper.docx") << "PK but no package";
+  word_import_log log(true);
+  std::vector<std::string> files;
+  EXPECT_FALSE(word_equation_import((dir / "paper.docx").string(), (dir / "out").string(), (dir / "img").string(),
+                                    "paper", true, true, 1, 0, "", &log, &files));
+  EXPECT_FALSE(fs::exists(dir / "img"));
 }
 
 TEST(docx_importer, MathTypeObjectsGoThroughTheConverter) {
