@@ -206,6 +206,36 @@ TEST(OpenCommand, AFileGivenToTheProgramPastTheSizeLimitIsToldTheLimit) {
   close_test_documents();
 }
 
+// A picture without an equation of ours is refused in the same words whether it
+// was named to the program (as "VelmorantPro foreign.png") or chosen in File > Open.
+TEST(OpenCommand, AForeignPictureIsRefusedInOneTextOnEveryRoad) {
+  close_test_documents();
+  const fs::path file = sandbox_dir() / "home" / "foreign.png";
+  fs::create_directories(file.parent_path());
+  // A 1 x 1 grey PNG, as any other program writes one.
+  static const unsigned char k_png[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+      0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x3A, 0x7E, 0x9B, 0x55, 0x00,
+      0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x68, 0x00, 0x00, 0x00, 0x82, 0x00, 0x81,
+      0x77, 0xCD, 0x72, 0xB6, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  write(file, std::string(reinterpret_cast<const char*>(k_png), sizeof k_png));
+  std::vector<std::string> said;
+  notes().clear();
+  app().open_file(file.string());
+  pump();
+  for (const auto& e : notes().entries()) said.push_back(e.text);
+  close_test_documents();
+  notes().clear();
+  {
+    const file_choice pick(file);
+    send_command(&frame(), cmd::file_open);
+    pump();
+  }
+  for (const auto& e : notes().entries()) said.push_back(e.text);
+  close_test_documents();
+  EXPECT_EQ(said, (std::vector<std::string>{"Does not Support this file format!", "Does not Support this file format!"}));
+}
+
 // Save Copy As opens in the folder of the document, wherever the program was started.
 TEST(OpenCommand, SaveCopyAsOpensBesideTheDocument) {
   close_test_documents();

@@ -7,6 +7,7 @@
 
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/core/io/open_dispatch.h"
+#include "app/core/io/open_filters.h"
 #include "core/base/input_refusal.h"
 #include "core/services/message_texts.h"
 #include "core/services/run_state.h"
@@ -58,9 +59,10 @@ bool CVelmorantDoc::OnOpenDocument(const std::string& path) {
     }
   } else if (const std::optional<off_t> size = readable_size(path)) {
     if (*size > 0) {
+      // Said as File > Open says it of a file chosen under all files: one cause, one text.
       show(outcome.all_unavailable && !outcome.unavailable_text.empty() ? outcome.unavailable_text
            : !refusal.empty()                                          ? refusal
-                                                                       : load_message_text(msg_incorrect_format));
+                                                                       : open_refusal_text(path, k_open_all_files_filter));
       // The document stays open and empty, but untitled: a Save asks for a name
       // rather than replace the file that could not be read.
       SetTitle(untitled_title);
