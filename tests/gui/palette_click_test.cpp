@@ -118,4 +118,39 @@ TEST(PaletteClicks, ThroughTheMouse) {
   EXPECT_FALSE(s->popup()->IsShown());
 }
 
+// Tab in a 2 x 2 matrix put in from the palette: a matrix holds its cells
+// column by column, and Tab goes from cell to cell in that order, down the
+// first column and then down the second, as the program's Tab order for a
+// matrix says; after the last cell it leaves the matrix.
+TEST(PaletteClicks, TabGoesThroughAMatrixColumnByColumn) {
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ceqn_editor& ed = view->document()->editor();
+  CToolPopup* popup = open_group(palette_kind::template_items, 13);
+  ASSERT_NE(popup, nullptr);
+  popup->click_cell(2, false);  // two rows of two cells
+  ASSERT_TRUE(focus_view(view));
+  for (const char* text : {"a", "b", "c", "d"}) {
+    type_text(text);
+    press(WXK_TAB);
+  }
+  type_text("e");
+  const std::string typed = content(ed);
+  // The first column box holds a and b, the second c and d; e follows the matrix.
+  const size_t a = typed.find("\\C(a)"), b = typed.find("\\C(b)"), c = typed.find("\\C(c)"), d = typed.find("\\C(d)"),
+               e = typed.find("\\C(e)");
+  ASSERT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos && d != std::string::npos &&
+              e != std::string::npos)
+      << typed;
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+  EXPECT_LT(c, d);
+  EXPECT_LT(d, e);
+  const size_t second_column = typed.find("\\R", typed.find("\\R") + 2);
+  ASSERT_NE(second_column, std::string::npos) << typed;
+  EXPECT_LT(b, second_column) << typed;
+  EXPECT_GT(c, second_column) << typed;
+  close_test_documents();
+}
+
 }  // namespace
