@@ -51,6 +51,9 @@ struct batch_worker_pool::process_state {
     o.ConvertFileMacroFormat = defaults.ConvertFileMacroFormat;
     o.ConvertFileNextNumber = defaults.ConvertFileNextNumber;
     o.ConvertFileSaveLog = defaults.ConvertFileSaveLog;
+    o.ConvertFileNamingMode = defaults.ConvertFileNamingMode;
+    o.ConvertFileReadType = defaults.ConvertFileReadType;
+    o.ConvertFileFolder = defaults.ConvertFileFolder;
     return o;
   }
   friend bool operator==(const process_state&, const process_state&) = default;

@@ -81,12 +81,15 @@ constexpr row<std::int32_t> k_numbers[] = {
     {"NextValueInNameSaveAs", &io::NextValueInNameSaveAs},
     {"ConvertFileSaveAsType", &io::ConvertFileSaveAsType},
     {"ConvertFileNextNumber", &io::ConvertFileNextNumber},
+    {"ConvertFileNamingMode", &io::ConvertFileNamingMode},
+    {"ConvertFileReadType", &io::ConvertFileReadType},
 };
 
 constexpr row<std::string> k_texts[] = {
     {"SpeechDefaultLink", &io::SpeechDefaultLink},
     {"UserDefineNameFormatSaveAs", &io::UserDefineNameFormatSaveAs},
     {"ConvertFileMacroFormat", &io::ConvertFileMacroFormat},
+    {"ConvertFileFolder", &io::ConvertFileFolder},
 };
 
 // Folders default to the Documents folder.

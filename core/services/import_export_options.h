@@ -92,10 +92,15 @@ struct import_export_options : import_export_option_values {
   std::string DefaultPathConvert;
   std::int32_t UseDefaultPathStyleSet = 0;
   std::string DefaultPathStyleSet;
-  std::int32_t ConvertFileSaveAsType = 0;
+  std::int32_t ConvertFileSaveAsType = 0;  // the target last converted to (batch_target)
   std::string ConvertFileMacroFormat = "{DOCNAME}";
   std::int32_t ConvertFileNextNumber = 1;
   std::int32_t ConvertFileSaveLog = 0;
+  // Where the Convert dialog was left: its naming mode, file type and folder
+  // (empty: none yet).
+  std::int32_t ConvertFileNamingMode = 0;
+  std::int32_t ConvertFileReadType = 0;
+  std::string ConvertFileFolder;
 
   // Every member from the store, with the defaults above for what is missing (the
   // folders default to the Documents folder, or the empty text without one). The

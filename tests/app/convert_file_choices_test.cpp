@@ -73,8 +73,21 @@ TEST(convert_file_choices, StyleSetsAndFiles) {
   fs::create_directories(dir / "sub");
   write(dir / "a.vqf", "x");
   EXPECT_EQ(convert_file_choices::files_among(dir.string(), {"sub", "a.vqf"}), (std::vector<bool>{false, true}));
-  EXPECT_FALSE(convert_file_choices::any_file_selected(dir.string(), {"sub"}));
-  EXPECT_TRUE(convert_file_choices::any_file_selected(dir.string(), {"sub", "a.vqf"}));
+}
+
+// A selected folder stands for the files of the chosen type it holds, sorted,
+// without those of its own folders; the list shows folders first.
+TEST(convert_file_choices, AFolderConvertsTheFilesOfTheTypeItHolds) {
+  const fs::path dir = fresh("folders");
+  fs::create_directories(dir / "sub" / "deeper");
+  for (const char* name : {"sub/b.vqf", "sub/A.VQF", "sub/notes.txt", "sub/deeper/c.vqf", "z.vqf", "y.eps"})
+    write(dir / name, "x");
+  EXPECT_EQ(convert_file_choices::listed_names(dir.string(), "*.vqf;*.vqc"),
+            (std::vector<std::string>{"sub", "z.vqf"}));
+  EXPECT_EQ(convert_file_choices::files_to_convert(dir.string(), {"z.vqf", "sub"}, "*.vqf;*.vqc"),
+            (std::vector<std::string>{(dir / "z.vqf").string(), (dir / "sub" / "A.VQF").string(),
+                                      (dir / "sub" / "b.vqf").string()}));
+  EXPECT_TRUE(convert_file_choices::files_to_convert(dir.string(), {"sub/deeper"}, "*.eps").empty());
 }
 
 TEST(convert_file_choices, LongStyleSetNamesAreShownCutAndReadWhole) {

@@ -214,6 +214,11 @@ TEST_F(ImportExportOptions, SaveThenLoadGivesTheSameRecord) {
   o.ConvertFileMacroFormat = "{DOCNAME}-{#}";
   o.MathMLImpTexAnno = 1;
   o.DefaultPathSaveAs = "/srv/eq";
+  // Where the Convert dialog was left.
+  o.ConvertFileSaveAsType = 8;
+  o.ConvertFileNamingMode = 1;
+  o.ConvertFileReadType = 14;
+  o.ConvertFileFolder = "/srv/in";
   ASSERT_TRUE(o.save(*store_));
   import_export_options back;
   back.load(*store_);
@@ -221,6 +226,10 @@ TEST_F(ImportExportOptions, SaveThenLoadGivesTheSameRecord) {
   EXPECT_EQ(back.ConvertFileMacroFormat, "{DOCNAME}-{#}");
   EXPECT_EQ(back.MathMLImpTexAnno, 1);
   EXPECT_EQ(back.DefaultPathSaveAs, "/srv/eq");
+  EXPECT_EQ(back.ConvertFileSaveAsType, 8);
+  EXPECT_EQ(back.ConvertFileNamingMode, 1);
+  EXPECT_EQ(back.ConvertFileReadType, 14);
+  EXPECT_EQ(back.ConvertFileFolder, "/srv/in");
   store_->set_read_only(true);
   EXPECT_FALSE(o.save(*store_));
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/toplevel.h>
 
@@ -23,6 +25,7 @@
 #include "app/command_ids.h"
 #include "app/dialogs/batch/CConvertFileDialog.h"
 #include "app/dialogs/batch/kept_batch_workers.h"
+#include "batch/convert/CBatchConverter.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
 #include "app/wx_commands.h"
@@ -62,6 +65,7 @@ TEST(ConvertCommand, TheMenuCommandRunsTheBatchDialog) {
   fs::copy_file(startup_file(), folder / "eq.vqf");
   import_export_options& o = get_import_export_options();
   o.ConvertFileSaveAsType = 0;
+  o.ConvertFileReadType = 0;
   o.ConvertFileMacroFormat = "{DOCNAME}-{#}";
   o.ConvertFileNextNumber = 5;
   o.ConvertFileSaveLog = 0;
@@ -89,9 +93,101 @@ TEST(ConvertCommand, TheMenuCommandRunsTheBatchDialog) {
   ASSERT_FALSE(notes().entries().empty());
   EXPECT_EQ(notes().entries().back().text, "1 of 1 files converted");
   // The naming choices are kept for the next run.
-  EXPECT_EQ(o.ConvertFileSaveAsType, 1);
+  EXPECT_EQ(o.ConvertFileSaveAsType, target_png);
+  EXPECT_EQ(o.ConvertFileNamingMode, 1);
   EXPECT_EQ(o.ConvertFileNextNumber, 6);
   EXPECT_EQ(o.ConvertFileMacroFormat, "{DOCNAME}-{#}");
+}
+
+// An entry of the dialog's list selected as a click selects it.
+void select_listed(CConvertFileDialog* dialog, const std::string& name) {
+  wxListBox* list = dialog->file_list();
+  const int index = list->FindString(wxString::FromUTF8(name), true);
+  ASSERT_NE(index, wxNOT_FOUND) << name;
+  list->SetSelection(wxNOT_FOUND);
+  list->SetSelection(index);
+  wxCommandEvent e(wxEVT_LISTBOX, list->GetId());
+  e.SetEventObject(list);
+  e.SetInt(index);
+  list->ProcessWindowEvent(e);
+}
+
+// A folder of the Convert dialog's list is a folder to open and to convert:
+// selected, it converts the files of the type it holds (into the folder the
+// dialog shows); double-clicked, or selected alone with Return pressed, it
+// opens. The next Convert opens where this one was, on the same type and target.
+TEST(ConvertCommand, FoldersOfTheListOpenAndConvertAndTheNextRunStartsThere) {
+  const fs::path folder = sandbox_dir() / "convert-folders";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "sub" / "inner");
+  fs::copy_file(startup_file(), folder / "top.vqf");
+  fs::copy_file(startup_file(), folder / "sub" / "a.vqf");
+  fs::copy_file(startup_file(), folder / "sub" / "b.vqf");
+  import_export_options& o = get_import_export_options();
+  o.ConvertFileSaveAsType = 0;
+  o.ConvertFileNamingMode = 0;
+  o.ConvertFileReadType = 0;
+  o.ConvertFileFolder.clear();
+  o.UseDefaultPathConvert = 0;
+  notes().clear();
+  bool first_ran = false;
+  frame().CallAfter([&] {
+    CConvertFileDialog* dialog = open_convert_dialog();
+    if (!dialog) return;
+    first_ran = true;
+    dialog->choose_folder(folder.string());
+    dialog->choose_type(1);  // Velmorant files
+    EXPECT_EQ(dialog->listed_names(), (std::vector<std::string>{"sub", "top.vqf"}));
+    EXPECT_FALSE(dialog->convert_enabled());
+    select_listed(dialog, "sub");
+    EXPECT_TRUE(dialog->convert_enabled()) << "a selected folder leaves Convert grey";
+    dialog->choose_save_as(8);  // PNG
+    EXPECT_TRUE(dialog->convert());
+  });
+  ASSERT_TRUE(send_command(&frame(), cmd::convert));
+  pump();
+  ASSERT_TRUE(first_ran);
+  ASSERT_FALSE(notes().entries().empty());
+  EXPECT_EQ(notes().entries().back().text, "2 of 2 files converted");
+  EXPECT_TRUE(fs::exists(folder / "a.png"));
+  EXPECT_TRUE(fs::exists(folder / "b.png"));
+  EXPECT_FALSE(fs::exists(folder / "top.png"));
+
+  struct seen {
+    std::string folder, save_as;
+    int type = -1;
+    std::vector<std::string> after_double_click, after_return;
+    std::string folder_after_return;
+  } next;
+  frame().CallAfter([&] {
+    CConvertFileDialog* dialog = open_convert_dialog();
+    if (!dialog) return;
+    next.folder = dialog->folder();
+    next.type = dialog->read_type();
+    next.save_as = dialog->save_as_list()->GetStringSelection().utf8_string();
+    wxListBox* list = dialog->file_list();
+    wxCommandEvent twice(wxEVT_LISTBOX_DCLICK, list->GetId());
+    twice.SetEventObject(list);
+    twice.SetInt(list->FindString("sub", true));
+    list->ProcessWindowEvent(twice);
+    next.after_double_click = dialog->listed_names();
+    select_listed(dialog, "inner");
+    list->SetFocus();
+    pump_until([&] { return wxWindow::FindFocus() == list; }, std::chrono::seconds(5));
+    press(WXK_RETURN);
+    pump_until([&] { return dialog->folder() != (folder / "sub").string(); }, std::chrono::seconds(5));
+    next.folder_after_return = dialog->folder();
+    if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+  });
+  ASSERT_TRUE(send_command(&frame(), cmd::convert));
+  pump();
+  EXPECT_EQ(next.folder, folder.string());
+  EXPECT_EQ(next.type, 1);
+  EXPECT_EQ(next.save_as, "PNG");
+  EXPECT_EQ(next.after_double_click, (std::vector<std::string>{"inner", "a.vqf", "b.vqf"}));
+  EXPECT_EQ(next.folder_after_return, (folder / "sub" / "inner").string());
+  // A cancelled dialog keeps nothing.
+  EXPECT_EQ(o.ConvertFileFolder, folder.string());
 }
 
 // The processes this thread started that the system still holds, ended or not.
@@ -192,6 +288,7 @@ TEST(ConvertCommand, TheNextRunConvertsOnTheWorkersOfTheLast) {
 TEST(ConvertCommand, WordDocumentsConvertEachEquationAndTheLogSaysWhyOneFailed) {
   import_export_options& o = get_import_export_options();
   o.ConvertFileSaveAsType = 0;
+  o.ConvertFileNamingMode = 0;
   kept_batch_workers& kept = app().batch_workers();
   const bool on_workers = batch_worker_count(SIZE_MAX) >= 2;
   if (on_workers) {
@@ -212,6 +309,7 @@ TEST(ConvertCommand, WordDocumentsConvertEachEquationAndTheLogSaysWhyOneFailed) 
   fs::copy_file(data_dir() / "word" / "two_equations.doc", folder / "two_equations.doc");
   fs::copy_file(data_dir() / "realworld" / "word" / "lo-cases.docx", folder / "lo-cases.docx");
   o.ConvertFileSaveAsType = 0;
+  o.ConvertFileNamingMode = 0;
   o.ConvertFileSaveLog = 1;
   notes().clear();
   std::string log_path;

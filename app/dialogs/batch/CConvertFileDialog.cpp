@@ -22,17 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether a file name matches one of the ";"-separated patterns ("*.vqf").
-bool matches_patterns(const std::string& name, const std::string& patterns) {
-  size_t start = 0;
-  while (start <= patterns.size()) {
-    const size_t end = std::min(patterns.find(';', start), patterns.size());
-    if (wxString(name).Lower().Matches(wxString(patterns.substr(start, end - start)).Lower())) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 wxString to_wx(const std::string& s) { return wxString::FromUTF8(s); }
 std::string from_wx(const wxString& s) { return std::string(s.utf8_str()); }
 
@@ -144,6 +133,17 @@ void CConvertFileDialog::build() {
   });
   type_list_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { choose_type(type_list_->GetSelection()); });
   file_list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { update_convert_button(); });
+  // A folder of the list opens with a double click, or with Return when it is
+  // the one item selected; Return on anything else converts.
+  file_list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { open_listed_folder(e.GetInt()); });
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+    const bool enter = e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER;
+    wxArrayInt selections;
+    if (enter && FindFocus() == file_list_ && file_list_->GetSelections(selections) == 1 &&
+        open_listed_folder(selections[0]))
+      return;
+    e.Skip();
+  });
   select_all->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { select_all_files(); });
   same_name_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
     take_controls();
@@ -168,21 +168,23 @@ void CConvertFileDialog::set_path_handler(std::function<void()> handler) {
   path_button_->Enable(static_cast<bool>(path_handler_));
 }
 
+std::string CConvertFileDialog::patterns() const {
+  const int type = type_list_->GetSelection();
+  return type >= 0 && type < static_cast<int>(types_.size()) ? types_[static_cast<size_t>(type)].second : "*";
+}
+
 void CConvertFileDialog::fill_file_list() {
   file_list_->Clear();
-  const int type = type_list_->GetSelection();
-  const std::string patterns = type >= 0 && type < static_cast<int>(types_.size()) ? types_[type].second : "*";
-  std::vector<std::string> folders, files;
+  for (const std::string& name : convert_file_choices::listed_names(folder_, patterns())) file_list_->Append(to_wx(name));
+}
+
+bool CConvertFileDialog::open_listed_folder(int index) {
+  if (index < 0 || index >= static_cast<int>(file_list_->GetCount())) return false;
+  const fs::path path = fs::path(folder_) / from_wx(file_list_->GetString(static_cast<unsigned>(index)));
   std::error_code ec;
-  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (it->is_directory(ec)) folders.push_back(name);
-    else if (matches_patterns(name, patterns)) files.push_back(name);
-  }
-  std::sort(folders.begin(), folders.end());
-  std::sort(files.begin(), files.end());
-  for (const std::string& name : folders) file_list_->Append(to_wx(name));
-  for (const std::string& name : files) file_list_->Append(to_wx(name));
+  if (!fs::is_directory(path, ec)) return false;
+  choose_folder(path.string());
+  return true;
 }
 
 std::vector<std::string> CConvertFileDialog::listed_names() const {
@@ -207,9 +209,18 @@ std::vector<std::string> CConvertFileDialog::save_as_texts() const {
 
 void CConvertFileDialog::choose_folder(const std::string& folder) {
   folder_ = folder;
+  if (from_wx(folder_picker_->GetPath()) != folder_) folder_picker_->SetPath(to_wx(folder_));
   fill_file_list();
   update_convert_button();
 }
+
+void CConvertFileDialog::restore(int read_type, int32_t target) {
+  if (read_type > 0 && read_type < static_cast<int>(types_.size())) choose_type(read_type);
+  choices_.choose_target(target);
+  save_as_list_->SetSelection(choices_.save_as_index);
+}
+
+int CConvertFileDialog::read_type() const { return type_list_->GetSelection(); }
 
 void CConvertFileDialog::choose_type(int index) {
   type_list_->SetSelection(index);
@@ -254,9 +265,7 @@ void CConvertFileDialog::update_for_file_type() {
   save_as_list_->SetSelection(0);
 }
 
-void CConvertFileDialog::update_convert_button() {
-  convert_button_->Enable(convert_file_choices::any_file_selected(folder_, selected_names()));
-}
+void CConvertFileDialog::update_convert_button() { convert_button_->Enable(!selected_names().empty()); }
 
 bool CConvertFileDialog::convert_enabled() const { return convert_button_->IsEnabled(); }
 
@@ -273,11 +282,7 @@ bool CConvertFileDialog::convert() {
   const int last = static_cast<int>(types_.size()) - 1;
   choices_.word_entry_chosen = last >= 0 && type_list_->GetSelection() == last;
   take_controls();
-  std::vector<std::string> files;
-  const std::vector<std::string> names = selected_names();
-  const std::vector<bool> is_file = convert_file_choices::files_among(folder_, names);
-  for (size_t i = 0; i < names.size(); ++i)
-    if (is_file[i]) files.push_back((fs::path(folder_) / names[i]).string());
+  const std::vector<std::string> files = convert_file_choices::files_to_convert(folder_, selected_names(), patterns());
   {
     wxBusyCursor busy;
     choices_.run_conversion(folder_, files);

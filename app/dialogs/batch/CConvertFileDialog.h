@@ -1,8 +1,10 @@
 #pragma once
-// The Convert dialog: files of one folder of one type, the target format, how
-// outputs are named, an optional style set and an optional log. "Convert"
-// runs the whole conversion before the dialog closes; afterwards the caller
-// keeps the naming mode, template, counter and log switch of `choices()`.
+// The Convert dialog: files and folders of one folder, files of one type, the
+// target format, how outputs are named, an optional style set and an optional
+// log. A folder of the list opens on a double click or Return; selected, it
+// stands for the files of the type it holds. "Convert" runs the whole
+// conversion before the dialog closes; afterwards the caller keeps the choices
+// of `choices()`, the folder and the file type for the next opening.
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,6 +36,12 @@ class CConvertFileDialog : public wxDialog {
   // opened on their Paths page. An empty handler disables the button.
   void set_path_handler(std::function<void()> handler);
 
+  // The file type and the "Save As:" target (a code) of an earlier run, where
+  // the lists have them.
+  void restore(int read_type, int32_t target);
+  const std::string& folder() const { return folder_; }
+  int read_type() const;
+
   // What the handlers do, callable from tests.
   void choose_folder(const std::string& folder);
   void choose_type(int index);
@@ -44,10 +52,16 @@ class CConvertFileDialog : public wxDialog {
   std::vector<std::string> listed_names() const;
   std::vector<std::string> save_as_texts() const;
   wxButton* path_button() const { return path_button_; }
+  wxListBox* file_list() const { return file_list_; }
+  wxChoice* save_as_list() const { return save_as_list_; }
 
  private:
   void build();
   void fill_file_list();
+  // The patterns of the chosen file type ("*.vqf;*.vqc").
+  std::string patterns() const;
+  // Shows the folder of the list's entry `index`; false when it is a file.
+  bool open_listed_folder(int index);
   void take_controls();
   void update_naming_controls();
   void update_style_set_controls();

@@ -1,5 +1,7 @@
 #include "app/dialogs/batch/convert_file_choices.h"
 
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -74,6 +76,36 @@ int32_t convert_file_choices::target() const {
   return save_as[static_cast<size_t>(save_as_index)].target;
 }
 
+void convert_file_choices::choose_target(int32_t target) {
+  for (size_t i = 0; i < save_as.size(); ++i)
+    if (save_as[i].target == target) save_as_index = static_cast<int32_t>(i);
+}
+
+bool convert_file_choices::name_matches(const std::string& name, const std::string& patterns) {
+  size_t start = 0;
+  while (start <= patterns.size()) {
+    const size_t end = std::min(patterns.find(';', start), patterns.size());
+    const std::string pattern = patterns.substr(start, end - start);
+    if (!pattern.empty() && ::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::vector<std::string> convert_file_choices::listed_names(const std::string& folder, const std::string& patterns) {
+  std::vector<std::string> folders, files;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory(ec)) folders.push_back(name);
+    else if (name_matches(name, patterns)) files.push_back(name);
+  }
+  std::sort(folders.begin(), folders.end());
+  std::sort(files.begin(), files.end());
+  folders.insert(folders.end(), files.begin(), files.end());
+  return folders;
+}
+
 std::vector<bool> convert_file_choices::files_among(const std::string& folder, const std::vector<std::string>& names) {
   std::vector<bool> files;
   std::error_code ec;
@@ -81,9 +113,21 @@ std::vector<bool> convert_file_choices::files_among(const std::string& folder, c
   return files;
 }
 
-bool convert_file_choices::any_file_selected(const std::string& folder, const std::vector<std::string>& selected) {
-  const std::vector<bool> files = files_among(folder, selected);
-  return std::find(files.begin(), files.end(), true) != files.end();
+std::vector<std::string> convert_file_choices::files_to_convert(const std::string& folder,
+                                                                const std::vector<std::string>& selected,
+                                                                const std::string& patterns) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (const std::string& name : selected) {
+    const fs::path path = fs::path(folder) / name;
+    if (!fs::is_directory(path, ec)) {
+      files.push_back(path.string());
+      continue;
+    }
+    for (const std::string& inner : listed_names(path.string(), patterns))
+      if (!fs::is_directory(path / inner, ec)) files.push_back((path / inner).string());
+  }
+  return files;
 }
 
 std::string convert_file_choices::output_folder(const std::string& shown_folder) const {

@@ -31,10 +31,20 @@ class convert_file_choices {
   bool extract_images_enabled() const { return word_entry_selected_; }
   int32_t target() const;
 
-  // Files of `folder` among `names` (not folders): what "Convert" needs at
-  // least one of, and what "Select All" selects.
+  // Whether a file name matches one of the ";"-separated patterns ("*.vqf;*.vqc"),
+  // letter case aside.
+  static bool name_matches(const std::string& name, const std::string& patterns);
+  // What the list shows of `folder` for the type's `patterns`: its folders, then
+  // its files of the type, each sorted by name.
+  static std::vector<std::string> listed_names(const std::string& folder, const std::string& patterns);
+  // Files of `folder` among `names` (not folders): what "Select All" selects.
   static std::vector<bool> files_among(const std::string& folder, const std::vector<std::string>& names);
-  static bool any_file_selected(const std::string& folder, const std::vector<std::string>& selected);
+  // The files a run converts for the selected names, in their order: a file
+  // itself, a folder the files of the type it holds (not those of its folders).
+  static std::vector<std::string> files_to_convert(const std::string& folder, const std::vector<std::string>& selected,
+                                                   const std::string& patterns);
+  // Selects the "Save As:" entry of a target code when the list has it.
+  void choose_target(int32_t target);
 
   // Converts the chosen files (full paths) with one engine and returns the
   // summary text ("3 of 4 files converted"), also shown in a message box.
