@@ -28,6 +28,7 @@
 #include "app/core/io/open_filters.h"
 #include "app/file_filters.h"
 #include "core/services/user_settings.h"
+#include "app/help_window.h"
 #include "app/shell_service.h"
 #include "app/string_table.h"
 #include "app/ui_clock.h"
@@ -289,6 +290,11 @@ void CVelmorantApp::OnAbout() {
 }
 
 void CVelmorantApp::open_web_page(std::int32_t command) {
+  // The shortcut keys are the program's own page: no browser needed.
+  if (command == cmd::shortcut_keys_page) {
+    help_window::show(frame_);
+    return;
+  }
   const std::string address = web_page_address(command);
-  if (!address.empty()) get_shell().open(address);
+  if (!address.empty()) open_web_address(address);
 }

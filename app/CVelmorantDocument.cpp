@@ -286,4 +286,4 @@ bool CVelmorantDocument::switch_on(document_switch which, bool& enabled) {
   return false;
 }
 
-bool CVelmorantDocument::open_address(const std::string& address) { return get_shell().open(address); }
+bool CVelmorantDocument::open_address(const std::string& address) { return open_web_address(address); }

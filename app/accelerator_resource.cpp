@@ -41,6 +41,7 @@ std::optional<std::vector<accelerator>> parse_accelerators(std::string_view text
     if (!id) return std::nullopt;
     a.command = *id;
     std::string_view keys = line.substr(0, space);
+    a.name = keys;
     // Modifiers first; the last part is the key (which may itself be "+" or ",").
     for (;;) {
       if (keys.starts_with("Ctrl+")) {

@@ -4,6 +4,7 @@
 // reaches the view.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 struct accelerator {
   key_press key;  // `apps` unused
   std::int32_t command = 0;
+  std::string name;  // the key as the table writes it ("Ctrl+Shift+K")
 };
 
 // "Ctrl+Alt+Shift+T 33000" lines; '#' comments. Nothing on a malformed line.
