@@ -92,6 +92,42 @@ TEST(DockingBars, ThePaletteBarsSpanTheirDockWithFrameAndGripLine) {
   EXPECT_EQ(bar->content()->GetPosition(), wxPoint(8, 2));
 }
 
+// A floating palette made narrower than its row of buttons wraps them into
+// rows, and its window grows to show every row; docked again, one row.
+TEST(DockingBars, AFloatingPaletteSizedNarrowerWrapsItsButtons) {
+  CItemDialogBar* bar = frame().template_bar();
+  CToolPalette* strip = frame().template_palette();
+  ASSERT_NE(bar, nullptr);
+  wxAuiPaneInfo& pane = frame().aui().GetPane(bar);
+  pane.Float().FloatingPosition(200, 300);
+  frame().aui().Update();
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::floating && pane.frame != nullptr; }));
+  ASSERT_TRUE(pump_until([&] { return strip->GetClientSize().x >= strip->preferred_size().x; }));
+  EXPECT_EQ(strip->buttons_per_row(), 18);
+  wxWindow* window = pane.frame;
+  const wxSize wide = window->GetClientSize();
+  window->SetClientSize(wide.x / 3, wide.y);
+  ASSERT_TRUE(pump_until([&] { return strip->buttons_per_row() < 18; }, std::chrono::seconds(5)));
+  const std::int32_t per_row = strip->buttons_per_row();
+  const std::int32_t rows = (18 + per_row - 1) / per_row;
+  EXPECT_GE(rows, 3);
+  // Every button is whole inside the palette, and a press on it finds it.
+  EXPECT_TRUE(pump_until([&] { return strip->ButtonRect(17).GetBottom() < strip->GetClientSize().y; },
+                         std::chrono::seconds(5)))
+      << strip->ButtonRect(17).GetBottom() << " in " << strip->GetClientSize().y;
+  for (std::int32_t i = 0; i < 18; ++i) {
+    const wxRect b = strip->ButtonRect(i);
+    EXPECT_LT(b.GetRight(), strip->GetClientSize().x) << i;
+    EXPECT_EQ(strip->HitButton(b.x + b.width / 2, b.y + b.height / 2), i);
+  }
+  EXPECT_GT(strip->ButtonRect(per_row).y, strip->ButtonRect(0).GetBottom());  // the second row is below the first
+  EXPECT_GT(window->GetClientSize().y, wide.y);
+  pane.Dock().Top().Row(1);
+  frame().aui().Update();
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top; }));
+  EXPECT_EQ(strip->buttons_per_row(), 18);
+}
+
 CFloatDialogBar* torn_off(std::int32_t group, int x, int y) {
   const auto kind = static_cast<std::int32_t>(palette_kind::template_items);
   frame().TearOffPalette(kind, group, x, y);

@@ -49,6 +49,25 @@ TEST(PaletteGeometry, StripButtonsAndPreferredSizes) {
   EXPECT_EQ(g0.strip_cell_width(100), 35);
 }
 
+// A strip narrower than its 18 buttons wraps them: as many whole buttons a row
+// as the width holds (with the strip's margin at each end), the rows sharing
+// the height.
+TEST(PaletteGeometry, ANarrowStripWrapsItsButtonsIntoRows) {
+  const palette_geometry g0 = scaled(0);  // buttons 32 wide, 2 apart, 4 in
+  const palette_geometry z1 = zoomed(1.0f);
+  const std::pair<std::int32_t, std::int32_t> widths[] = {{618, 18}, {617, 17}, {40, 1}, {39, 1}, {74, 2}, {2000, 18}};
+  for (const auto& [width, per_row] : widths) EXPECT_EQ(g0.strip_buttons_per_row(width), per_row) << width;
+  EXPECT_EQ(z1.strip_buttons_per_row(600), 18);
+  EXPECT_EQ(z1.strip_buttons_per_row(599), 17);
+  EXPECT_EQ(g0.strip_row_height(), 52);
+  EXPECT_EQ(z1.strip_row_height(), 44);
+  // Six a row: three rows of 52 in 156; the seventh button starts the second row.
+  EXPECT_EQ(g0.button_rect(6, 156, 6), (pal_rect{4, 52 + 7, 36, 52 + 43}));
+  EXPECT_EQ(g0.button_rect(17, 156, 6), (pal_rect{174, 104 + 7, 206, 104 + 43}));
+  // All in one row is the strip as it always was.
+  EXPECT_EQ(g0.button_rect(17, 52, 18), g0.button_rect(17, 52));
+}
+
 TEST(PaletteGeometry, KeyLetterBoxes) {
   const palette_geometry g0 = scaled(0);
   const pal_rect b = g0.button_rect(0, 52);  // right 36, bottom 43

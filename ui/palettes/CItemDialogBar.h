@@ -21,14 +21,16 @@ class CItemDialogBar : public COccupiedBar {
 
  protected:
   CItemDialogBar(wxWindow* parent, const wxString& title);
-  // Takes the palette the derived bar made, and how to ask it its preferred size.
-  void hold(wxWindow* content, std::function<wxSize()> preferred);
+  // Takes the palette the derived bar made, and how to ask it its preferred size
+  // and, where it wraps while floating, the height it needs at a width.
+  void hold(wxWindow* content, std::function<wxSize()> preferred, std::function<int(int)> height_for_width = {});
 
  private:
   void place_content() override;
 
   wxWindow* content_ = nullptr;
   std::function<wxSize()> preferred_;
+  std::function<int(int)> height_for_width_;
   wxSize placed_;
 };
 

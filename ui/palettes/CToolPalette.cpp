@@ -5,6 +5,7 @@
 #include "app/main_frame_interface.h"
 #include "app/ui_clock.h"
 #include "app/window_accessors.h"
+#include "ui/bars/COccupiedBar.h"
 #include "ui/palettes/CToolPopup.h"
 #include "ui/palettes/frame_drawing.h"
 #include "ui/palettes/palette_setup.h"
@@ -35,8 +36,20 @@ wxSize CToolPalette::preferred_size() const {
   return {static_cast<int>(615 * g.z), static_cast<int>(44 * g.z)};
 }
 
+std::int32_t CToolPalette::buttons_per_row() const {
+  const auto* bar = dynamic_cast<const COccupiedBar*>(GetParent());
+  if (bar == nullptr || bar->dock() != dock_side::floating) return 18;
+  return setup_.docked().strip_buttons_per_row(GetClientSize().x);
+}
+
+int CToolPalette::height_for_width(int width) const {
+  const palette_geometry g = setup_.docked();
+  const std::int32_t per_row = g.strip_buttons_per_row(width);
+  return ((18 + per_row - 1) / per_row) * g.strip_row_height();
+}
+
 wxRect CToolPalette::ButtonRect(std::int32_t index) const {
-  return to_wx(setup_.docked().button_rect(index, GetClientSize().y));
+  return to_wx(setup_.docked().button_rect(index, GetClientSize().y, buttons_per_row()));
 }
 
 std::int32_t CToolPalette::HitButton(std::int32_t x, std::int32_t y) const {
@@ -96,7 +109,7 @@ void CToolPalette::OnPaint(wxPaintEvent&) {
     }
     if (key_letters_) {
       const char* keys = kind_ == palette_kind::template_items ? k_template_keys : k_symbol_keys;
-      draw_key_letter(dc, to_wx(g.button_key_box(setup_.docked().button_rect(i, GetClientSize().y))), keys[i],
+      draw_key_letter(dc, to_wx(g.button_key_box(g.button_rect(i, GetClientSize().y, buttons_per_row()))), keys[i],
                       g.mode == palette_mode::scaled ? g.m.factor : g.z);
     }
   }

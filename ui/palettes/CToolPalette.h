@@ -30,6 +30,10 @@ class CToolPalette : public wxWindow {
   // The key letters of the buttons (keyboard access while the Apps key is held).
   void ShowKeyLetters(bool on);
   wxSize preferred_size() const;
+  // Buttons in a row: all 18, or, floating and narrower than that, as many as fit.
+  std::int32_t buttons_per_row() const;
+  // The height the strip needs at a width while floating: its rows of buttons.
+  int height_for_width(int width) const;
   const palette_strip_logic& state() const { return logic_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "ui/palettes/palette_geometry.h"
 
+#include <algorithm>
+
 #include "core/services/layout_numbers.h"
 
 namespace {
@@ -18,6 +20,29 @@ pal_rect palette_geometry::button_rect(std::int32_t i, std::int32_t h) const {
   const std::int32_t left = 3 + i * round_to_int(33 * z);
   const std::int32_t top = trunc_to_int((static_cast<float>(h) - 32 * z) / 2) - 1;
   return {left, top, left + side, top + side};
+}
+
+pal_rect palette_geometry::button_rect(std::int32_t i, std::int32_t h, std::int32_t per_row) const {
+  per_row = std::clamp<std::int32_t>(per_row, 1, 18);
+  const std::int32_t rows = (18 + per_row - 1) / per_row;
+  const std::int32_t band = h / rows;
+  pal_rect r = button_rect(i % per_row, band);
+  const std::int32_t down = (i / per_row) * band;
+  r.top += down;
+  r.bottom += down;
+  return r;
+}
+
+std::int32_t palette_geometry::strip_buttons_per_row(std::int32_t width) const {
+  // The buttons start 4 (zoom mode 3) in and keep as much to the right edge.
+  const std::int32_t first = mode == palette_mode::scaled ? m.icon_width + 8 : round_to_int(32 * z) + 1 + 6;
+  const std::int32_t step = mode == palette_mode::scaled ? m.icon_width + m.gap : round_to_int(33 * z);
+  if (width < first || step <= 0) return 1;
+  return std::clamp<std::int32_t>((width - first) / step + 1, 1, 18);
+}
+
+std::int32_t palette_geometry::strip_row_height() const {
+  return mode == palette_mode::scaled ? strip_preferred_size().height : static_cast<std::int32_t>(44 * z);
 }
 
 pal_size palette_geometry::strip_preferred_size() const {

@@ -23,6 +23,13 @@ struct palette_geometry {
   pal_rect button_rect(std::int32_t index, std::int32_t client_height) const;
   // Scaled-icon mode: the strip's preferred size.
   pal_size strip_preferred_size() const;
+  // A strip narrower than its 18 buttons (a floating palette sized so) wraps
+  // them: rows of `per_row` buttons, the client height shared among the rows.
+  pal_rect button_rect(std::int32_t index, std::int32_t client_height, std::int32_t per_row) const;
+  // The buttons a row of that width holds whole (1 to 18), and the height one
+  // row takes (the strip's preferred height).
+  std::int32_t strip_buttons_per_row(std::int32_t width) const;
+  std::int32_t strip_row_height() const;
   // The box of a button's key letter, ending at the button's lower-right corner.
   pal_rect button_key_box(const pal_rect& button) const;
   // The width one cell of the strip takes (the Apps-key access opens cell i at (i + 0.5) x it).
