@@ -14,6 +14,7 @@
 #include "ui/colors/CColorListDialogBar.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/bars/CSizeInfoDialogBar.h"
+#include "ui/palettes/CToolPalette.h"
 
 namespace {
 
@@ -142,7 +143,15 @@ void CMainFrame::tile_default_floating_bars() {
     panes.push_back(&pane);
     wanted.push_back(screen_rect_of(r));
   }
-  const std::vector<screen_rect> placed = tile_floating_bars(wanted, screen_rect_of(usable_area_of(*this)));
+  // The buttons of the palettes docked in the window stay uncovered: the default
+  // places were made for palettes shorter than ours.
+  std::vector<screen_rect> docked;
+  for (const auto& [name, strip] : {std::pair<const char*, wxWindow*>{"Template", template_palette_},
+                                    std::pair<const char*, wxWindow*>{"Symbol", symbol_palette_}}) {
+    const wxAuiPaneInfo& pane = aui_.GetPane(name);
+    if (strip && pane.IsOk() && pane.IsShown() && pane.IsDocked()) docked.push_back(screen_rect_of(strip->GetScreenRect()));
+  }
+  const std::vector<screen_rect> placed = tile_floating_bars(wanted, screen_rect_of(usable_area_of(*this)), docked);
   for (std::size_t i = 0; i < panes.size(); ++i) {
     const wxPoint at(placed[i].left, placed[i].top);
     if (at == panes[i]->frame->GetPosition()) continue;

@@ -135,14 +135,15 @@ screen_rect moved_to(const screen_rect& r, std::int32_t left, std::int32_t top) 
 
 }  // namespace
 
-std::vector<screen_rect> tile_floating_bars(const std::vector<screen_rect>& wanted, const screen_rect& screen) {
+std::vector<screen_rect> tile_floating_bars(const std::vector<screen_rect>& wanted, const screen_rect& screen,
+                                            const std::vector<screen_rect>& fixed) {
   std::vector<std::size_t> order(wanted.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return wanted[a].top != wanted[b].top ? wanted[a].top < wanted[b].top : wanted[a].left < wanted[b].left;
   });
   std::vector<screen_rect> out = wanted;
-  std::vector<screen_rect> placed;
+  std::vector<screen_rect> placed = fixed;
   for (const std::size_t i : order) {
     screen_rect r = wanted[i];
     // Each move passes a placed bar to its right or below it: a few rounds suffice.

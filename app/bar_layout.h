@@ -129,4 +129,7 @@ void write_tear_off(vq::platform::profile_store& profile, std::string_view key, 
 // a bar that covers one placed before it goes on to the right of that one, or, when
 // it would then run past the screen's right edge, back to its own column below that
 // one. Rectangles in screen pixels (right and bottom exclusive), in the given order.
-std::vector<screen_rect> tile_floating_bars(const std::vector<screen_rect>& wanted, const screen_rect& screen);
+// The `fixed` rectangles (the bars docked in the main window) stay where they are
+// and are passed like the bars placed before.
+std::vector<screen_rect> tile_floating_bars(const std::vector<screen_rect>& wanted, const screen_rect& screen,
+                                            const std::vector<screen_rect>& fixed = {});

@@ -154,6 +154,20 @@ TEST(BarLayout, DefaultFloatingBarsAreMovedApart) {
   }
 }
 
+// The palettes docked in the window stay where they are and uncovered: the Nudge
+// bar's default place over the Symbol palette's right end goes right of it, or
+// below it where the screen ends first.
+TEST(BarLayout, FloatingBarsLeaveTheDockedPalettesUncovered) {
+  const std::vector<screen_rect> docked = {{0, 60, 640, 100}, {0, 100, 640, 140}};  // Template, Symbol
+  const screen_rect nudge{600, 80, 700, 180};
+  EXPECT_EQ(format_window_rect(tile_floating_bars({nudge}, {0, 0, 1000, 800}, docked)[0]), "0640 0080 0740 0180");
+  EXPECT_EQ(format_window_rect(tile_floating_bars({nudge}, {0, 0, 739, 800}, docked)[0]), "0600 0140 0700 0240");
+  // One off the palettes stays; without them the Nudge bar stays too.
+  EXPECT_EQ(format_window_rect(tile_floating_bars({{700, 80, 800, 180}}, {0, 0, 1000, 800}, docked)[0]),
+            "0700 0080 0800 0180");
+  EXPECT_EQ(format_window_rect(tile_floating_bars({nudge}, {0, 0, 1000, 800})[0]), "0600 0080 0700 0180");
+}
+
 TEST(BarLayout, AFloatingBarWasPlacedBeforeOnlyWhenItsPlaceIsStored) {
   vq::platform::memory_profile_store profile;
   const floating_bar_keys& color = k_floating_bars[1];  // "Color"

@@ -5,11 +5,14 @@
 #include <wx/aui/aui.h>
 
 #include "app/CMainFrame.h"
+#include "app/command_ids.h"
+#include "app/wx_commands.h"
 #include "app/floating_bar_bounds.h"
 #include "platform/profile_store.h"
 #include "tests/gui/gui_app.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/palettes/CToolFloat.h"
+#include "ui/palettes/CToolPalette.h"
 #include "ui/palettes/palette_groups.h"
 
 namespace {
@@ -48,6 +51,36 @@ TEST(FloatingBars, AFloatingClipBarSnapsToWholeColumns) {
   floating->SetClientSize(300 + extra, floating->GetClientSize().GetHeight());
   EXPECT_TRUE(pump_until([&] { return bar->GetSize().GetWidth() == 279; }, std::chrono::seconds(5)))
       << bar->GetSize().GetWidth();
+}
+
+// Window > Reset Loc of all floating windows puts the floating bars at their
+// first places, where none covers a palette docked in the window.
+TEST(FloatingBars, TheirFirstPlacesLeaveTheDockedPalettesUncovered) {
+  frame().SetSize(1, 1, 1000, 700);
+  wxAuiManager& aui = frame().aui();
+  for (const char* name : {"Nudge", "Size", "Color", "Clips"}) aui.GetPane(name).Show();
+  aui.GetPane("Template").Dock().Top().Show();
+  aui.GetPane("Symbol").Dock().Top().Show();
+  aui.Update();
+  ASSERT_TRUE(pump_until([&] {
+    for (const char* name : {"Nudge", "Size", "Color", "Clips"})
+      if (aui.GetPane(name).frame == nullptr || !aui.GetPane(name).frame->IsShownOnScreen()) return false;
+    return frame().symbol_palette()->IsShownOnScreen();
+  }));
+  ASSERT_TRUE(send_command(&frame(), cmd::reset_floating));
+  pump();
+  for (const char* bar : {"Nudge", "Size", "Color", "Clips"}) {
+    const wxAuiPaneInfo& floating = aui.GetPane(bar);
+    ASSERT_TRUE(floating.frame != nullptr) << bar;
+    for (wxWindow* palette : {static_cast<wxWindow*>(frame().template_palette()),
+                              static_cast<wxWindow*>(frame().symbol_palette())}) {
+      EXPECT_FALSE(floating.frame->GetScreenRect().Intersects(palette->GetScreenRect()))
+          << bar << " covers a palette at " << floating.frame->GetScreenRect().x;
+    }
+  }
+  for (const char* name : {"Nudge", "Size", "Color", "Clips"}) aui.GetPane(name).Hide();
+  aui.Update();
+  pump();
 }
 
 }  // namespace
