@@ -71,6 +71,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& caption)
     e.Skip();
   });
   bind_commands();
+  bind_window_list();
   get_app_context().main_frame = this;
   autosave_timer_ = std::make_unique<wxTimer>(this, k_autosave_timer);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnAutosaveTick(); }, k_autosave_timer);

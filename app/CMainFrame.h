@@ -143,6 +143,10 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void OnZoomComboSelect(wxCommandEvent& e);
   void OnStatusBarSize(wxSizeEvent& e);
   void bind_commands();
+  // The Window menu lists the open documents each time it opens.
+  void bind_window_list();
+  void fill_window_list(wxMenu* menu);
+  void choose_more_windows();
   // The document window with the focus (the notebook's current page).
   CChildFrame* active_child() const;
   void close_active_document();

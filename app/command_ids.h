@@ -65,7 +65,8 @@ inline constexpr std::int32_t template_bar = 32832, symbol_bar = 32833, user_ite
     palette_list_150 = 32992, palette_list_200 = 32993, palette_list_300 = 33107, palette_window_100 = 32994,
     palette_window_150 = 32995, palette_window_200 = 32996, palette_window_300 = 33108, legacy_view = 33003,
     light_gray_view = 33004, dark_gray_view = 33005, next_pane = 57680, previous_pane = 57681,
-    update_equation = 32939;
+    update_equation = 32939,
+    first_document_window = 65280, more_windows = 65289;
 // Controls.
 inline constexpr std::int32_t font_combo = 57501, size_combo = 57502, style_combo = 57503,
     style_set_combo = 57504, zoom_combo = 32846, user_item_delete = 32894, clip_insert = 32892,

@@ -1,0 +1,73 @@
+// The Window menu's list of the open documents, as the tabs name them: the first
+// nine numbered, the active one ticked, and "More Windows..." for all of them
+// when there are more. The list is made again each time the menu opens.
+#include <algorithm>
+
+#include <wx/choicdlg.h>
+#include <wx/menu.h>
+
+#include "app/CMainFrame.h"
+#include "app/command_ids.h"
+#include "app/wx_commands.h"
+
+namespace {
+
+constexpr std::int32_t k_listed_windows = 9;
+
+bool is_window_list_item(const wxMenuItem* item) {
+  const int id = item->GetId();
+  return id >= cmd::wx_id(cmd::first_document_window) && id <= cmd::wx_id(cmd::more_windows);
+}
+
+// A tab's text as a menu item shows it: its '&' is no mnemonic.
+wxString menu_text(const wxString& text) {
+  wxString out = text;
+  out.Replace("&", "&&");
+  return out;
+}
+
+}  // namespace
+
+void CMainFrame::bind_window_list() {
+  Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+    e.Skip();
+    wxMenuBar* bar = GetMenuBar();
+    const int index = bar ? bar->FindMenu("Window") : wxNOT_FOUND;
+    if (index != wxNOT_FOUND && e.GetMenu() == bar->GetMenu(static_cast<size_t>(index))) fill_window_list(e.GetMenu());
+  });
+  for (std::int32_t i = 0; i < k_listed_windows; ++i) {
+    on_command(*this, cmd::first_document_window + i, [this, i] {
+      if (i < static_cast<std::int32_t>(notebook_->GetPageCount())) notebook_->SetSelection(static_cast<size_t>(i));
+    });
+  }
+  on_command(*this, cmd::more_windows, [this] { choose_more_windows(); });
+}
+
+void CMainFrame::fill_window_list(wxMenu* menu) {
+  // The list of the last opening goes, with the separator before it.
+  const wxMenuItemList items = menu->GetMenuItems();
+  for (wxMenuItem* item : items) {
+    if (is_window_list_item(item)) menu->Destroy(item);
+  }
+  const size_t count = menu->GetMenuItemCount();
+  if (count > 0 && menu->FindItemByPosition(count - 1)->IsSeparator()) menu->Destroy(menu->FindItemByPosition(count - 1));
+  const size_t pages = notebook_->GetPageCount();
+  if (pages == 0) return;
+  menu->AppendSeparator();
+  const int active = notebook_->GetSelection();
+  for (size_t i = 0; i < std::min<size_t>(pages, k_listed_windows); ++i) {
+    const int id = cmd::wx_id(cmd::first_document_window + static_cast<std::int32_t>(i));
+    menu->AppendCheckItem(id, wxString::Format("&%d %s", static_cast<int>(i + 1), menu_text(notebook_->GetPageText(i))));
+    menu->Check(id, static_cast<int>(i) == active);
+  }
+  if (pages > static_cast<size_t>(k_listed_windows)) menu->Append(cmd::wx_id(cmd::more_windows), "&More Windows...");
+}
+
+void CMainFrame::choose_more_windows() {
+  wxArrayString names;
+  for (size_t i = 0; i < notebook_->GetPageCount(); ++i) names.Add(notebook_->GetPageText(i));
+  wxSingleChoiceDialog dialog(this, "Select Window:", "Select Window", names);
+  dialog.SetSelection(std::max(0, notebook_->GetSelection()));
+  if (dialog.ShowModal() == wxID_OK && dialog.GetSelection() >= 0)
+    notebook_->SetSelection(static_cast<size_t>(dialog.GetSelection()));
+}
