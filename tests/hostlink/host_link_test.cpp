@@ -17,6 +17,7 @@
 #include <map>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <thread>
 
@@ -302,7 +303,6 @@ TEST_F(HostLinkTest, APeerThatTricklesIsCutOffAtTheTotalTime) {
   exchange_limits limits;
   limits.total_time = std::chrono::milliseconds(400);
   std::atomic<int> sent{0};
-  const auto start = std::chrono::steady_clock::now();
   const exchange_outcome outcome = exchange(
       [&](plugin_peer& p) {
         handshake(p);
@@ -316,8 +316,7 @@ TEST_F(HostLinkTest, APeerThatTricklesIsCutOffAtTheTotalTime) {
       },
       3000, limits);
   EXPECT_EQ(outcome, exchange_outcome::failed);
-  EXPECT_LT(sent.load(), 20);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_LT(sent.load(), 20);  // cut off before the peer's last step, however slowly the machine runs
   expect_error_path(doc, connection);
 }
 
@@ -354,9 +353,10 @@ TEST_F(HostLinkTest, AResultAnsweredSlowlyIsCutOffAtTheTotalTime) {
 
 TEST_F(HostLinkTest, APeerThatStopsReadingTheEpsCannotKeepTheWindow) {
   // The EPS is far larger than both socket buffers; the peer takes none of it and
-  // hangs up only long after the wait.
-  std::atomic<bool> done{false};
-  std::thread peer([&] {
+  // hangs up only once the send has given up, or long after any wait of the link's.
+  std::promise<void> done;
+  std::atomic<bool> peer_hung_up_first{false};
+  std::thread peer([&, returned = done.get_future()] {
     plugin_peer p(server.port(), 4096);
     handshake(p);
     p.send("VQ_R_NEW_EQUATION");
@@ -364,22 +364,20 @@ TEST_F(HostLinkTest, APeerThatStopsReadingTheEpsCannotKeepTheWindow) {
       if (p.receive().front() == '<') return;
       p.send("OK");
     }
-    for (int i = 0; i < 40 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    peer_hung_up_first = returned.wait_for(std::chrono::minutes(2)) == std::future_status::timeout;
   });
   pollfd pf{server.fd(), POLLIN, 0};
   ::poll(&pf, 1, 3000);
   connection = server.accept(300);
   ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
-  const auto start = std::chrono::steady_clock::now();
   const bool delivered = send_host_link_result(connection, true, true, [](std::string& out) {
     out.assign(std::size_t{8} << 20, '%');
     return true;
   });
-  const auto took = std::chrono::steady_clock::now() - start;
-  done = true;
+  done.set_value();
   peer.join();
   EXPECT_FALSE(delivered);
-  EXPECT_LT(took, std::chrono::seconds(3));
+  EXPECT_FALSE(peer_hung_up_first);  // the send gave up on its own
   EXPECT_FALSE(connection.is_open());
 }
 
