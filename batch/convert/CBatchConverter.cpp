@@ -14,6 +14,8 @@
 #include "convert/tree/report/conversion_report.h"
 #include "core/armour/armoured_text.h"
 #include "core/base/input_refusal.h"
+#include "core/native/ceq_ptr.h"
+#include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_clip_file.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
@@ -341,6 +343,10 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
     ceqn_editor editor;
     if (!LoadNativeText(text, editor)) return false;
     text = write_native_document(editor);
+  } else if (!writer_opens_text(kind) && !OpensInEditor(text)) {
+    // What is written opens again: the converters' trees take more parts than
+    // the editor's nodes, and a native text is copied as it stands.
+    return false;
   }
   // A clip converted to its own format is a clip again, not a text its readers would cut.
   if (kind == target_native && SourceExtension(output) == ".vqc") text = clip_file_bytes(text);
@@ -390,6 +396,24 @@ bool CBatchConverter::is_bytes_target(int32_t kind) {
     case target_png: return false;
     default: return true;
   }
+}
+
+bool CBatchConverter::writer_opens_text(int32_t kind) {
+  switch (kind) {
+    case target_native:
+    case target_mathml:
+    case target_ams_latex:
+    case target_latex:
+    case target_mediawiki: return false;
+    default: return true;
+  }
+}
+
+bool CBatchConverter::OpensInEditor(const std::string& text) {
+  ceqn_import_mgr reader;
+  const ceq_ptr root(reader.read(text, 0));
+  if (!root) read_failed();
+  return root != nullptr;
 }
 
 bool CBatchConverter::render_target(int32_t kind, const std::string& text, std::string& bytes) {

@@ -118,6 +118,11 @@ class CBatchConverter {
   void log_path(const char* label, const std::string& path);
 
   bool ConvertNativeText(std::string text, const std::string& output);
+  // Whether the target's writer reads the text into an editor first, which
+  // refuses what the editor would not open.
+  static bool writer_opens_text(int32_t kind);
+  // Whether the editor opens the text; when not, the file's error says why.
+  bool OpensInEditor(const std::string& text);
   // Targets whose writer gives the output's bytes, written in one go: render_target.
   static bool is_bytes_target(int32_t kind);
   bool render_target(int32_t kind, const std::string& text, std::string& bytes);

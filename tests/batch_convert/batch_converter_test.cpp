@@ -329,7 +329,7 @@ TEST_F(batch_converter, TheLogHoldsEachFileOnceItIsConverted) {
   // Read while the run goes on: a file's lines are there once it is done, a
   // Word document's included.
   write_text(dir_ / "eq.vqf", corpus_text());
-  const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
+  const fs::path doc = vq::test::data_dir() / "word" / "one_package.docx";
   batch_settings s = settings_for(dir_ / "out", target_native);
   s.log_on = 1;
   s.log_file_path = dir_ / "run.log";
@@ -339,7 +339,7 @@ TEST_F(batch_converter, TheLogHoldsEachFileOnceItIsConverted) {
                                                (dir_ / "out" / "eq.vqf").string() + "\r\n"),
             std::string::npos);
   EXPECT_TRUE(converter.ConvertWordFile(doc.string()));
-  EXPECT_NE(read_text(dir_ / "run.log").find("      To: " + (dir_ / "out" / "two_equations_2.vqf").string() + "\r\n"),
+  EXPECT_NE(read_text(dir_ / "run.log").find("      To: " + (dir_ / "out" / "one_package_2.vqf").string() + "\r\n"),
             std::string::npos);
 }
 
@@ -433,12 +433,15 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
             std::string::npos)
       << log;
 
-  // As native files both equation files convert.
+  // As native files too: what is written opens again, and the damaged one
+  // would not.
   CBatchConverter native(settings_for(dir_ / "native", target_native));
   fs::create_directories(dir_ / "native");
-  EXPECT_TRUE(native.ConvertFile(doc.string()));
-  EXPECT_EQ(native.converted(), 1);
+  EXPECT_FALSE(native.ConvertFile(doc.string()));
+  EXPECT_EQ(native.ErrorText(), "Convert error");
+  EXPECT_EQ(native.converted(), 0);
   EXPECT_EQ(read_text(dir_ / "native" / "two_equations_1.vqf"), corpus_text());
+  EXPECT_FALSE(fs::exists(dir_ / "native" / "two_equations_2.vqf"));
 }
 
 TEST_F(batch_converter, WordEquationOutputThatCannotBeWrittenFailsTheDocumentAndSaysWhy) {
@@ -468,7 +471,8 @@ TEST_F(batch_converter, WordEquationOutputThatCannotBeWrittenFailsTheDocumentAnd
 
 TEST_F(batch_converter, WordPicturesThatCannotBeReadAreSkippedAndTheEquationsStillConvert) {
   // The stored document has no picture stream: with pictures extracted, each
-  // picture is said to be skipped, and both equations still convert.
+  // picture is said to be skipped, and the equations still convert. A skipped
+  // picture is no error: the document's one error is its damaged equation's.
   const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
   batch_settings s = settings_for(dir_ / "out", target_native);
   s.extract_images = 1;
@@ -476,16 +480,16 @@ TEST_F(batch_converter, WordPicturesThatCannotBeReadAreSkippedAndTheEquationsSti
   s.log_file_path = dir_ / "run.log";
   {
     CBatchConverter converter(s);
-    EXPECT_TRUE(converter.ConvertFile(doc.string())) << converter.ErrorText();
-    EXPECT_EQ(converter.converted(), 1);
+    EXPECT_FALSE(converter.ConvertFile(doc.string()));
+    EXPECT_EQ(converter.ErrorText(), "Convert error");
   }
   EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.vqf"), corpus_text());
-  EXPECT_TRUE(fs::exists(dir_ / "out" / "two_equations_2.vqf"));
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "two_equations_2.vqf"));
   const std::string log = read_text(dir_ / "run.log");
   EXPECT_NE(log.find(" Convert: " + doc.string() + "\r\n      This Image file format is not supported\r\n"),
             std::string::npos)
       << log;
-  EXPECT_EQ(log.find("  Error:"), std::string::npos) << log;
+  EXPECT_EQ(log.find("  Error:"), log.rfind("  Error:Convert error\r\n")) << log;
 }
 
 TEST_F(batch_converter, WordPackagesConvertEachEquation) {

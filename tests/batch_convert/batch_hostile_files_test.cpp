@@ -173,8 +173,8 @@ TEST_F(batch_hostile, OddNamesConvertAndKeepTheLogReadable) {
       EXPECT_EQ(read_text(dir_ / "out" / c.name), native) << c.logged;
     }
     // A Word document's lines come from its importer.
-    fs::copy_file(vq::test::data_dir() / "word" / "two_equations.doc", dir_ / "word\nfile.doc");
-    EXPECT_TRUE(converter.ConvertFile((dir_ / "word\nfile.doc").string())) << converter.ErrorText();
+    fs::copy_file(vq::test::data_dir() / "word" / "one_package.docx", dir_ / "word\nfile.docx");
+    EXPECT_TRUE(converter.ConvertFile((dir_ / "word\nfile.docx").string())) << converter.ErrorText();
   }
   const std::string files = std::to_string(std::size(cases) + 1);
   const std::string log = read_text(dir_ / "run.log");
@@ -184,7 +184,7 @@ TEST_F(batch_hostile, OddNamesConvertAndKeepTheLogReadable) {
               std::string::npos)
         << c.logged << "\n"
         << log;
-  EXPECT_NE(log.find("\r\n Convert: " + (dir_ / "word?file.doc").string() + "\r\n      To: " +
+  EXPECT_NE(log.find("\r\n Convert: " + (dir_ / "word?file.docx").string() + "\r\n      To: " +
                      (dir_ / "out" / "word?file_1.vqf").string() + "\r\n"),
             std::string::npos)
       << log;
@@ -262,14 +262,14 @@ TEST_F(batch_hostile, SourceReplacedEarlierInTheRunIsNotConvertedAsItself) {
 TEST_F(batch_hostile, AFileOfTheUsersNamedLikeAnEquationFileIsLeftAlone) {
   // The equations of a Word document are converted from memory: no file of
   // theirs is written beside the outputs, or deleted there.
-  write_text(dir_ / "out" / "two_equations_1.tmp", "mine");
+  write_text(dir_ / "out" / "one_package_1.tmp", "mine");
   CBatchConverter converter(settings_for(dir_ / "out", target_native));
-  EXPECT_TRUE(converter.ConvertFile((vq::test::data_dir() / "word" / "two_equations.doc").string()))
+  EXPECT_TRUE(converter.ConvertFile((vq::test::data_dir() / "word" / "one_package.docx").string()))
       << converter.ErrorText();
-  EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.tmp"), "mine");
+  EXPECT_EQ(read_text(dir_ / "out" / "one_package_1.tmp"), "mine");
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir_ / "out")) names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"two_equations_1.tmp", "two_equations_1.vqf", "two_equations_2.vqf"}));
+  EXPECT_EQ(names, (std::set<std::string>{"one_package_1.tmp", "one_package_1.vqf", "one_package_2.vqf"}));
 }
 
 }  // namespace

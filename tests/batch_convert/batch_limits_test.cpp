@@ -5,6 +5,8 @@
 #include <string>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_workers.h"
+#include "core/base/equation_limits.h"
 #include "core/base/input_refusal.h"
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/test_env.h"
@@ -61,6 +63,43 @@ TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
                      input_refusal_message(input_refusal::too_deep) + "\r\n"),
             std::string::npos)
       << log;
+}
+
+// What a run writes opens again. The converters' trees may take three parts
+// for one of the editor's nodes: an equation they read that the editor would
+// refuse (a LaTeX row of 200,000 letters and the root) is refused at the
+// editor's limit, written by no writer (a native file was written as the
+// converter gave it) and counted as not converted. A native file is copied
+// only when the editor opens it: at the limit, not past it.
+TEST(BatchLimits, WhatARunWritesOpensAgain) {
+  const fs::path dir = fresh_folder("BatchOpensAgain");
+  fs::create_directories(dir / "out");
+  const auto native_row = [](int64_t letters) {
+    return "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\r\\B{\\C(" +
+           std::string(static_cast<size_t>(letters), 'a') + ")}\r}\r";
+  };
+  write_text(dir / "past.tex", "$" + std::string(static_cast<size_t>(k_node_budget), 'a') + "$");
+  write_text(dir / "edge.vqf", native_row(k_node_budget - 1));
+  write_text(dir / "past.vqf", native_row(k_node_budget));
+  batch_settings s = settings_for(dir / "out", target_native);
+  s.log_on = 1;
+  s.log_file_path = dir / "run.log";
+  std::string summary;
+  {
+    CBatchConverter engine(s);
+    convert_batch_files(engine, {(dir / "past.tex").string(), (dir / "edge.vqf").string(), (dir / "past.vqf").string()},
+                        false);
+    summary = engine.SummaryText();
+  }
+  const std::string log = read_text(dir / "run.log");
+  EXPECT_NE(log.find("\r\n Convert: " + (dir / "past.tex").string() + "\r\n      To: " +
+                     (dir / "out" / "past.vqf").string() + "\r\n  Error:" +
+                     input_refusal_message(input_refusal::too_large) + "\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(summary, "1 of 3 files converted");
+  EXPECT_EQ(read_text(dir / "out" / "edge.vqf"), native_row(k_node_budget - 1));
+  EXPECT_FALSE(fs::exists(dir / "out" / "past.vqf"));
 }
 
 }  // namespace
