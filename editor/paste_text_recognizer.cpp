@@ -241,7 +241,10 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
     }
     return refused("Edmodo equation");
   }
-  if (contains(text, "<math") || contains(text, "<m:math") || contains(text, "<mml:math")) {
+  // Office Math ("<m:oMath") is Word's markup: the MathML reader refuses it
+  // with its reason, where the other readers made letters of it.
+  if (contains(text, "<math") || contains(text, "<m:math") || contains(text, "<mml:math") ||
+      contains(text, "<m:oMath")) {
     if (mathml(text, out)) return out;
   }
   if (options_.LaTeXImpVQFAnno) {

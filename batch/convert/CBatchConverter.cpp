@@ -12,6 +12,7 @@
 #include "batch/picture/CImageEquationData.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/report/warning_reading.h"
 #include "core/armour/armoured_text.h"
 #include "core/base/input_refusal.h"
 #include "core/native/ceq_ptr.h"
@@ -235,12 +236,9 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
   if (is({".png"})) return source_kind_ = target_png, FromPicture(source, output, CImageEquationData::find_in_png);
   if (is({".svg"})) return source_kind_ = target_svg, FromSvg(source, output);
   if (is({".mml", ".xml", ".mathml", ".html", ".htm"})) return source_kind_ = target_mathml, FromMathML(source, output);
-  if (is({".tex", ".lat", ".latex"})) {
-    source_kind_ = target_ams_latex;
-    if (FromLatex(source, output) || refused_at_limit_) return !refused_at_limit_;
-    source_kind_ = target_asciimath;
-    return FromAsciiMath(source, output);
-  }
+  // A TeX file is LaTeX, as File Open reads it: what the LaTeX reader refuses
+  // is not read again as AsciiMath, which would make letters of its markup.
+  if (is({".tex", ".lat", ".latex"})) return source_kind_ = target_ams_latex, FromLatex(source, output);
   if (is({".txt"})) return convert_text_file(source, output);
   if (is({".amath"})) {
     source_kind_ = target_asciimath;
@@ -258,10 +256,7 @@ bool CBatchConverter::convert_text_file(const std::string& source, const std::st
   if (!read_source(source, text)) return false;
   // What the text looks like decides its format for "Same Format", whichever
   // reader then takes it.
-  if (is_latex_text(text)) {
-    source_kind_ = target_ams_latex;
-    return FromLatex(source, output) || (!refused_at_limit_ && FromAsciiMath(source, output));
-  }
+  if (is_latex_text(text)) return source_kind_ = target_ams_latex, FromLatex(source, output);
   source_kind_ = target_asciimath;
   return FromAsciiMath(source, output) || (!refused_at_limit_ && FromLatex(source, output));
 }
@@ -451,12 +446,17 @@ bool CBatchConverter::LoadNativeText(const std::string& text, ceqn_editor& edito
 
 void CBatchConverter::read_failed() {
   const std::string limit = input_refusal_message(take_input_refusal());
-  if (limit.empty()) {
-    error_ = 4;
+  if (!limit.empty()) {
+    refused(limit);
+    refused_at_limit_ = true;
     return;
   }
-  refused(limit);
-  refused_at_limit_ = true;
+  // A foreign reader's refusal goes with its reason, as paste and open say it.
+  if (std::string reason = conversion_failure_text(); !reason.empty()) {
+    if (reason.back() != '.') reason += '.';
+    return refused(std::string(k_error_texts[4]) + ": " + reason);
+  }
+  error_ = 4;
 }
 
 bool CBatchConverter::PackNativeText(const std::string& text, std::string& armoured) {

@@ -103,7 +103,7 @@ class CBatchConverter {
   void refused(const std::string& reason);
   // A source that could not be read: its error is the limit it passed, in
   // words, when a reader refused it at one (and the file is not read again as
-  // another kind); "Convert error" otherwise.
+  // another kind); "Convert error" otherwise, with the reason the reader gave.
   void read_failed();
   // MathType data that a MathML or LaTeX file carries was refused: the log says so,
   // with the reason, and the file's own markup (`markup`) is read.

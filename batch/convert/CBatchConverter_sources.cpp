@@ -184,7 +184,7 @@ bool CBatchConverter::FromLatex(const std::string& source, const std::string& ou
   std::string translator, native_data, tex, wrapped, text;
   uint8_t flag = 0;
   if (!extract_vqf_from_latex(file, settings, translator, native_data, tex, flag, wrapped)) {
-    error_ = 4;
+    read_failed();
     return false;
   }
   if (options.LaTeXImpVQFAnno == 1 && !native_data.empty() && unpack(native_data, text))
@@ -238,7 +238,8 @@ void CBatchConverter::refused(const std::string& reason) {
 }
 
 void CBatchConverter::mtef_left_out(const char* markup) {
-  const std::string reason = conversion_failure_text();
+  std::string reason = conversion_failure_text();
+  if (!reason.empty() && reason.back() != '.') reason += '.';
   take_input_refusal();  // the file's own markup decides the outcome
   clear_conversion_reports();
   if (logging()) {

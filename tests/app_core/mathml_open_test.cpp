@@ -71,6 +71,8 @@ std::string repeat(const std::string& piece, int count) {
 // A MathML file is read by the MathML reader alone: a file it refuses gets its
 // message, once, and is never read again as LaTeX or as native text (which took a
 // minute for the large ones and opened the markup of the small ones as letters).
+// The reader's refusal is the verdict: no second message calls the file's format
+// unsupported.
 TEST_F(AppCoreTest, AMathmlFileTheReaderRefusesGetsItsMessageAndIsReadAsNothingElse) {
   get_user_settings().CheckMissingFont = 0;
   const std::string too_deep = "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.";
@@ -90,9 +92,7 @@ TEST_F(AppCoreTest, AMathmlFileTheReaderRefusesGetsItsMessageAndIsReadAsNothingE
        {too_deep}},
       {"attributes.mml", "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi" + attributes + ">x</mi></math>",
        {too_many_attributes}},
-      {"broken.html", "<math><mi>x</mo></math>",
-       {"Error while Importing MathML!!\nParse error.",
-        "Does not Support this file format!"}},
+      {"broken.html", "<math><mi>x</mo></math>", {"Error while Importing MathML!!\nParse error."}},
   };
   for (const auto& f : files) {
     spit(file(f.name), f.text);

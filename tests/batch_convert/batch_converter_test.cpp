@@ -211,7 +211,7 @@ TEST_F(batch_converter, SpeechTextSources) {
   write_text(dir_ / "bad.mathtxt", "open x close");
   CBatchConverter bad(settings_for(dir_ / "out", target_native));
   EXPECT_FALSE(bad.ConvertFile((dir_ / "bad.mathtxt").string()));
-  EXPECT_EQ(bad.ErrorText(), "Convert error");
+  EXPECT_EQ(bad.ErrorText(), "Convert error: Not a math speech data.");
 }
 
 // A foreign source's native text is the converter's, which names only the
@@ -268,14 +268,20 @@ TEST_F(batch_converter, ForeignSourcesToTextTargets) {
   EXPECT_NE(read_text(dir_ / "later" / "eq.html").find("<mfrac>"), std::string::npos);
 }
 
-TEST_F(batch_converter, TextFileLookingLikeLatexStaysLatexWhenReadAsAsciiMath) {
-  // The LaTeX reader refuses the unclosed brace, the AsciiMath reader takes it;
-  // "Same Format" still writes what the text looks like: AMS LaTeX.
-  write_text(dir_ / "eq.txt", "\\frac{a");
+TEST_F(batch_converter, TextFileLookingLikeLatexIsReadAsLatexAlone) {
+  // The LaTeX reader refuses the unclosed brace, and its refusal stands, as
+  // File > Open and a paste have it: the AsciiMath reader made letters of the
+  // markup. A text that looks like LaTeX and reads writes AMS LaTeX for "Same
+  // Format".
+  write_text(dir_ / "bad.txt", "\\frac{a");
+  write_text(dir_ / "eq.txt", "\\frac{a}{b}");
   batch_settings s = settings_for(dir_ / "out", target_same);
   s.apply_style_set = 1;  // the readers' text gets a whole settings block
   s.style_set_name = "Factory Setting";
   CBatchConverter converter(s);
+  EXPECT_FALSE(converter.ConvertFile((dir_ / "bad.txt").string()));
+  EXPECT_EQ(converter.ErrorText(), "Convert error: Illegal Latex format.");
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "bad.txt"));
   ASSERT_TRUE(converter.ConvertFile((dir_ / "eq.txt").string())) << converter.ErrorText();
   EXPECT_NE(read_text(dir_ / "out" / "eq.txt").find("AMS LaTeX converter"), std::string::npos)
       << read_text(dir_ / "out" / "eq.txt");

@@ -15,6 +15,7 @@
 #include "import/import_hooks.h"
 #include "platform/clipboard/clipboard_formats.h"
 #include "tests/clipboard/clipboard_fixture.h"
+#include "tests/support/damaged_texts.h"
 
 namespace {
 
@@ -392,6 +393,33 @@ TEST_F(PasteRecognition, LatexWrittenByProgramsIsPastedAsLatex) {
   EXPECT_EQ(content(), "\\B{\\C(x)}");
   ASSERT_EQ(notes->entries().size(), 1u);
   EXPECT_EQ(notes->entries()[0].text, "The LaTeX was imported with changes:\nLeft out: the background of \\colorbox");
+}
+
+TEST_F(PasteRecognition, DamagedTextIsRefusedWithItsReadersReason) {
+  // The real readers: as a file of it opens, the reader that refuses the text
+  // says why, once; nothing is pasted, typed in or recorded.
+  install_editor_conversion_hooks();
+  install_importer_hooks();
+  for (const vq::test::damaged_text& d : vq::test::damaged_texts()) {
+    if (!d.pasted_as_read) continue;
+    SCOPED_TRACE(d.what);
+    load("\\B{\\C(a)}");
+    notes->clear();
+    clipboard_text(d.text);
+    EXPECT_FALSE(ed->paste_clipboard());
+    EXPECT_EQ(content(), "\\B{\\C(a)}");
+    EXPECT_FALSE(ed->actions().can_undo());
+    ASSERT_EQ(notes->entries().size(), 1u);
+    EXPECT_EQ(notes->entries()[0].text, "Error while Importing " + std::string(d.reader) + "!!\n" + d.reason + ".");
+  }
+  // MathType data that is damaged is refused: it pasted an empty equation.
+  load("\\B{\\C(a)}");
+  notes->clear();
+  clipboard_text(vq::test::latex_carrying_a_damaged_matrix());
+  EXPECT_FALSE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(a)}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathType!!\nIllegal MTEF format.");
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 // data, counting, style prefixes and the element walk.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/CMlError.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
 
 using namespace readers_test;
+using namespace std::string_literals;
 
 // The math of segment n, its kind, or the error text.
 std::string find_math(const std::string& text, int n, uint8_t strip = 1) {
@@ -77,8 +81,25 @@ TEST_F(ReaderTest, LatexSegmentsAreCounted) {
   EXPECT_EQ(count, 0);
   EXPECT_TRUE(count_tex_math("plain", windows(), count, 1));
   EXPECT_EQ(count, 1);
-  EXPECT_TRUE(count_tex_math("$a$ $b", windows(), count, 1));
-  EXPECT_EQ(count, 1);
+  // A damaged text is not counted whole (error 8), but the segments before the
+  // damage are: they say it is TeX. A text of nothing holds no math.
+  for (const std::string& damaged : {"$a$ $b"s, "}}"s, "$a$\0"s}) {
+    EXPECT_FALSE(count_tex_math(damaged, windows(), count, 1)) << damaged;
+    EXPECT_EQ(count, damaged[0] == '$' ? 1 : 0) << damaged;
+    EXPECT_EQ(CMlError::GetInstance().GetCode(), 8) << damaged;
+  }
+  EXPECT_TRUE(count_tex_math("", windows(), count, 1));
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(ReaderTest, LatexRefusesADamagedTextWhole) {
+  // A segment that never closes, anywhere, and bytes no text holds: the first
+  // segment is not passed off as the whole.
+  EXPECT_EQ(latex("$a$ and $b"), "error 8 at CMlLatex::ReadLatex");
+  EXPECT_EQ(latex("\\(a\\) \\[b"), "error 8 at CMlLatex::ReadLatex");
+  EXPECT_EQ(latex("$a$\0\0"s), "error 8 at CMlLatex::ReadLatex");
+  EXPECT_EQ(latex("$a$ and \\$5"), latex("$a$"));  // an escaped sign opens nothing
+  EXPECT_EQ(latex("a\tb\r\n\f"), latex("ab"));  // blanks, line and page ends are text
 }
 
 TEST_F(ReaderTest, LatexReadsTheWantedSegmentOrHandsDisplayMathOver) {

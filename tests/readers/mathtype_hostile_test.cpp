@@ -91,9 +91,12 @@ TEST_F(ReaderTest, MathTypeLengthsAndCountsBeyondTheData) {
   EXPECT_EQ(mtef5({v5::line({v5::tmpl(10, 0, {v5::line({v5::ch(3, 'x')}), v5::line({big_matrix})})})}),
             R"(\B{\T(11, 0){\B{\C[,,,,,,,4,0,](x)}\V(0)}})");
   EXPECT_EQ(mtef5({v5::line({big_matrix})}), "error 15 at CMlMathType::Read_v5_matrix");
-  // Matrix counts that are negative read as none.
+  // Matrix counts that are negative are damaged data, also where nothing is built.
   EXPECT_EQ(mtef5({v5::line({bytes{0x05, 0x00, 0, 1, 0, 0x80, 0xFF, 0, 0}, v5::end, v5::ch(3, 'x')})}),
-            R"(\B{\C[,,,,,,,4,0,](x)})");
+            "error 15 at CMlMathType::Read_v5_matrix");
+  EXPECT_EQ(mtef5({v5::line({v5::tmpl(10, 0, {v5::line({v5::ch(3, 'x')}),
+                                              v5::line({bytes{0x05, 0x00, 0, 1, 0, 2, 0xFF, 0, 0}, v5::end})})})}),
+            "error 15 at CMlMathType::Read_v5_matrix");
 }
 
 // `levels` fractions, each in the numerator of the one around it.

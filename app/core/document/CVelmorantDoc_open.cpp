@@ -59,10 +59,13 @@ bool CVelmorantDoc::OnOpenDocument(const std::string& path) {
     }
   } else if (const std::optional<off_t> size = readable_size(path)) {
     if (*size > 0) {
-      // Said as File > Open says it of a file chosen under all files: one cause, one text.
-      show(outcome.all_unavailable && !outcome.unavailable_text.empty() ? outcome.unavailable_text
-           : !refusal.empty()                                          ? refusal
-                                                                       : open_refusal_text(path, k_open_all_files_filter));
+      // A reader that refused the file has said why: that is the verdict. Else
+      // said as File > Open says it of a file chosen under all files.
+      if (!outcome.refusal_said) {
+        show(outcome.all_unavailable && !outcome.unavailable_text.empty() ? outcome.unavailable_text
+             : !refusal.empty()                                          ? refusal
+                                                                         : open_refusal_text(path, k_open_all_files_filter));
+      }
       // The document stays open and empty, but untitled: a Save asks for a name
       // rather than replace the file that could not be read.
       SetTitle(untitled_title);

@@ -235,7 +235,7 @@ io_result read_latex_file(const std::filesystem::path& file, std::int32_t equati
   std::string latex, native, tex, wrapped;
   std::uint8_t wrapped_flag = 0;
   if (!extract_vqf_from_latex(*text, settings, latex, native, tex, wrapped_flag, wrapped)) {
-    return io_result::failed();
+    return import_failure("LaTeX");
   }
   const options_t& o = options();
   if (o.LaTeXImpVQFAnno == 1 && !native.empty() &&
@@ -279,10 +279,17 @@ io_result read_speech_file(const std::filesystem::path& file, std::int32_t,
 
 std::optional<std::int32_t> count_mathml_file_equations(std::string_view text) {
   std::uint16_t count = 0;
-  if (!count_mathml_equations(std::string(text), markup_import_settings(1, true), count)) return std::nullopt;
+  // A document without a math element (an Office Math file) is no count of
+  // nothing: its reader says what it misses.
+  if (!count_mathml_equations(std::string(text), markup_import_settings(1, true), count) || count == 0) {
+    return std::nullopt;
+  }
   return count;
 }
 
+// A damaged TeX text (a math segment that never closes, bytes that are no
+// text) is not counted: its reader says what is wrong with it. A text that
+// holds no math at all counts 0.
 std::optional<std::int32_t> count_tex_file_equations(std::string_view text) {
   std::uint16_t count = 0;
   if (!count_tex_math(std::string(text), markup_import_settings(1, false), count, 1)) return std::nullopt;

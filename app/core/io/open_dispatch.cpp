@@ -166,6 +166,7 @@ class chain_runner {
     }
     outcome.all_unavailable = false;
     show(r.message);  // the failure, or what the import left out
+    if (!r.succeeded() && !r.message.empty()) outcome.refusal_said = true;
     return r.succeeded();
   }
 
@@ -214,10 +215,7 @@ class chain_runner {
     // one, and says so: a window each would take minutes and bury the others.
     if (*n > k_max_equation_windows) {
       const io_result r = import_equation(doc_, kind, path_, 1);
-      if (!r.succeeded()) {
-        show(r.message);
-        return false;
-      }
+      if (!r.succeeded()) return settle(r);
       notes.add(r.message);
       vq::platform::get_notifier().show_ok(
           vq::platform::format_printf(k_many_equations, *n, *n - 1, k_max_equation_windows),
@@ -295,7 +293,8 @@ std::vector<open_step> file_open_chain(std::string_view path, std::int32_t filte
     case kind_svg: return {s::svg};
     case kind_mathml: return {s::mathml_all};
     case kind_tex:
-      if (!is_latex_file(std::string(path))) return {s::asciimath};
+      // As the open table has it: only a ".txt" file is of the kind its text shows.
+      if (final_extension(path) == ".txt" && !is_latex_file(std::string(path))) return {s::asciimath};
       return {s::latex_all};
     case kind_asciimath: return {s::asciimath};
     case kind_speech: return {s::speech};
@@ -373,9 +372,12 @@ bool open_file_from_dialog(std::string path, std::int32_t filter_index) {
   const open_outcome outcome = run_open_chain(*target, path, file_open_chain(path, filter_index));
   const std::string refusal = input_refusal_message(take_input_refusal());
   if (!outcome.loaded) {
-    show(outcome.all_unavailable && !outcome.unavailable_text.empty() ? outcome.unavailable_text
-         : !refusal.empty()                                          ? refusal
-                                                                     : open_refusal_text(path, filter_index));
+    // A reader that refused the file has said why: that is the verdict.
+    if (!outcome.refusal_said) {
+      show(outcome.all_unavailable && !outcome.unavailable_text.empty() ? outcome.unavailable_text
+           : !refusal.empty()                                          ? refusal
+                                                                       : open_refusal_text(path, filter_index));
+    }
     // The window made for the file would stay behind empty.
     if (!is_ole_launch()) frame->close_new_document(*target);
     return false;

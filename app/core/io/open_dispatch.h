@@ -43,6 +43,7 @@ struct open_outcome {
   bool all_unavailable = true; // every importer tried was not available in this build
   std::string unavailable_text;
   bool out_of_memory = false;  // the file was too large to be read whole
+  bool refusal_said = false;   // a reader refused the file and said why
 };
 
 // Runs the importers of a chain on `doc` until one loads. Multi-equation steps open

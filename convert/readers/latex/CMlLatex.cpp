@@ -1,6 +1,7 @@
 #include "convert/readers/latex/CMlLatex.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -178,8 +179,14 @@ static const latex_delimiter_row* opening_at(const std::string& text, size_t i) 
 // of "\\text{if $x$}" or "\\tag{$*$}" is math inside the text of a formula,
 // and "\\$" a dollar sign. Paste, open and the count of a file's equations
 // all find their math here.
+enum class scan_end {
+  visited,     // the visit stopped the scan, or n segments were found
+  no_opening,  // no further segment opens
+  unclosed,    // a segment opens and never closes
+};
+
 template <class Visit>
-static bool scan_math_segments(const std::string& text, int n, Visit visit) {
+static scan_end scan_math_segments(const std::string& text, int n, Visit visit) {
   size_t start = 0;
   for (int segment = 1; segment <= n; ++segment) {
     size_t opening = std::string::npos;
@@ -200,10 +207,7 @@ static bool scan_math_segments(const std::string& text, int n, Visit visit) {
       row = opening_at(text, i);
       if (row != nullptr) opening = i;
     }
-    if (row == nullptr) {
-      report_error(10, "CMlLatex::FindMath");
-      return false;
-    }
+    if (row == nullptr) return scan_end::no_opening;
     const size_t begin = opening + std::string(row->opening).size();
     const std::string closing = row->closing;
     // Braces are counted as the closing moves on, never from the start again.
@@ -211,10 +215,7 @@ static bool scan_math_segments(const std::string& text, int n, Visit visit) {
     size_t counted = begin;
     size_t close = text.find(closing, begin);
     for (;;) {
-      if (close == std::string::npos) {
-        report_error(8, "CMlLatex::FindMath");
-        return false;
-      }
+      if (close == std::string::npos) return scan_end::unclosed;
       if (escaped_at(text, close)) {
         close = text.find(closing, close + 1);
         continue;
@@ -226,8 +227,29 @@ static bool scan_math_segments(const std::string& text, int n, Visit visit) {
       if (opened == closed) break;
       close = text.find(closing, close + 1);
     }
-    if (visit(segment, begin, close, *row)) return true;
+    if (visit(segment, begin, close, *row)) return scan_end::visited;
     start = close + closing.size();
+  }
+  return scan_end::visited;
+}
+
+// Bytes no text holds: NUL and the control characters other than blanks and
+// line and page ends. A file of them is damaged, or no TeX at all.
+static bool holds_no_text_bytes(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r';
+  });
+}
+
+bool CMlLatex::IsWholeText(const std::string& text, const char* location) {
+  // A segment that opens and never closes is a text cut short or damaged:
+  // reading the segments before it would pass off part of it as the whole.
+  if (holds_no_text_bytes(text) ||
+      scan_math_segments(text, INT32_MAX, [](int, size_t, size_t, const latex_delimiter_row&) { return false; }) ==
+          scan_end::unclosed) {
+    report_error(8, location);
+    return false;
   }
   return true;
 }
@@ -238,21 +260,27 @@ bool CMlLatex::FindMath(const std::string& text, std::string& math, int& kind, i
     report_error(10, "CMlLatex::FindMath");
     return false;
   }
-  return scan_math_segments(text, n, [&](int segment, size_t begin, size_t end, const latex_delimiter_row& row) {
-    if (segment < n) return false;
-    if (count_only == 0) {
-      std::string candidate = text.substr(begin, end - begin);
-      math = strip == 1 ? strip_comments(candidate) : candidate;
-      kind = row.kind;
-    }
-    return true;
-  });
+  bool found = false;
+  const scan_end end =
+      scan_math_segments(text, n, [&](int segment, size_t begin, size_t end, const latex_delimiter_row& row) {
+        if (segment < n) return false;
+        if (count_only == 0) {
+          std::string candidate = text.substr(begin, end - begin);
+          math = strip == 1 ? strip_comments(candidate) : candidate;
+          kind = row.kind;
+        }
+        return found = true;
+      });
+  if (found) return true;
+  report_error(end == scan_end::unclosed ? 8 : 10, "CMlLatex::FindMath");
+  return false;
 }
 
 bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& tex) {
   flag = 0;
   try {
     if (!StartRead("CMlLatex::ReadLatex")) return false;
+    if (!IsWholeText(text, "CMlLatex::ReadLatex")) return false;
     std::string math;
     int index = Settings().MathIndex;
     if (!FindMath(text, math, math_kind_, index, 1, 0)) {
@@ -308,6 +336,7 @@ bool CMlLatex::GetVqfData(const std::string& text, std::string& translator, std:
   translator.clear();
   native_data.clear();
   tex.clear();
+  if (!IsWholeText(text, "CMlLatex::GetVqfData")) return false;
   std::string math;
   int index = Settings().MathIndex;
   if (!FindMath(text, math, math_kind_, index, 0, 0) && !FindMath("$" + text + "$", math, math_kind_, index, 0, 0)) {
@@ -331,13 +360,22 @@ bool CMlLatex::CountMath(const std::string& text, uint16_t& count, uint8_t retry
     found = segment;
     return false;
   });
-  if (found == 0 && retry == 1) {
+  // The segments counted stand even in a damaged text: they say it is TeX.
+  bool whole = IsWholeText(text, "CMlLatex::FindMath");
+  if (whole && found == 0 && retry == 1) {
+    // A text without delimiters is one formula, unless it is no formula at all
+    // (braces without their pair); a text of blanks holds no math.
     std::string math;
     int kind = 0;
-    if (FindMath("$" + text + "$", math, kind, 1, 1, 1)) found = 1;
+    if (FindMath("$" + text + "$", math, kind, 1, 1, 1)) {
+      found = 1;
+    } else if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
+      whole = false;
+    }
   }
+  if (!whole) report_error(8, "CMlLatex::FindMath");
   count = static_cast<uint16_t>(found);
-  return true;
+  return whole;
 }
 
 std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute,

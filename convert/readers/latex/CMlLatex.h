@@ -51,7 +51,13 @@ class CMlLatex : public foreign_reader {
   bool OutputVqf(std::string& out);
   bool GetVqfData(const std::string& text, std::string& translator, std::string& native_data, std::string& tex,
                   uint8_t& flag, std::string& wrapped);
+  // False, with error 8, for a damaged text (see IsWholeText) and, with
+  // `retry`, for a text that is neither math segments nor one formula; the
+  // segments before the damage are counted all the same.
   bool CountMath(const std::string& text, uint16_t& count, uint8_t retry);
+  // Whether the text is whole TeX: no bytes that are no text, and no math
+  // segment that opens and never closes. Reports error 8 at `location` when not.
+  static bool IsWholeText(const std::string& text, const char* location);
   // The n-th math segment of a TeX text (from 1) and its delimiter kind.
   bool FindMath(const std::string& text, std::string& math, int& kind, int n, uint8_t strip, uint8_t count_only);
 

@@ -1,7 +1,6 @@
 // The record stream of both MTEF generations: the equation, object lists,
 // elements with the modifier records in front of them, and the composite
 // records (lines, piles, matrices).
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -294,8 +293,14 @@ int CMlMathType::ReadMatrix(int32_t options, const CMlAttribute& attribute, CMlT
   ReadByte();  // the vertical alignment of the whole matrix
   const int32_t column_alignment = ReadSigned();
   const int32_t row_alignment = ReadSigned();
-  const int32_t rows = std::max<int32_t>(ReadSigned(), 0);
-  const int32_t columns = std::max<int32_t>(ReadSigned(), 0);
+  const int32_t rows = ReadSigned();
+  const int32_t columns = ReadSigned();
+  // No writer gives a negative count: such a matrix is damaged data, which
+  // read as none would leave an empty equation in the place of the file's.
+  if (rows < 0 || columns < 0) {
+    report_error(15, location);
+    return -1;
+  }
   SkipBytes((rows + 4) / 4);     // row partition lines
   SkipBytes((columns + 4) / 4);  // column partition lines
 

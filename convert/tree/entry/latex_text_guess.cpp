@@ -49,7 +49,9 @@ bool is_latex_text(const std::string& text) {
   settings.First = 1;
   settings.Platform = 0;
   settings.CreatorVersion = 842;
+  // Math segments make a text LaTeX, and so does damage to them (a segment
+  // that never closes, bytes no text holds): the LaTeX reader says what it is.
   uint16_t count = 0;
-  if (count_tex_math(text, settings, count, 0) && count != 0) return true;
+  if (!count_tex_math(text, settings, count, 0) || count != 0) return true;
   return has_latex_markup(text);
 }
