@@ -45,6 +45,14 @@ size_t replace_next(std::string& text, std::string_view from, std::string_view t
   return at;
 }
 
+// A text of several math segments ("$x$ and $y$") as the LaTeX reader reads
+// text with math: every equation and the words between them are kept, where
+// the reader takes the first segment of a text alone.
+std::string with_every_segment(const std::string& text) {
+  std::string formula;
+  return get_conversion_hooks().latex_text_with_math(text, formula) ? formula : text;
+}
+
 }  // namespace
 
 std::string paste_text_recognizer::typed_form(std::string_view utf8) { return vq::platform::utf8_to_cp1252(utf8); }
@@ -268,7 +276,7 @@ paste_outcome paste_text_recognizer::recognize(std::string text) {
   for (size_t at = text.find("\xC2\xA1"); at != npos; at = text.find("\xC2\xA1", at + 1)) text.replace(at, 2, "*");
   if (asciimath_or_speech(text, out)) return out;
   bool failed = false;
-  if (latex_with_retry(text, asciimath_settings(), out, failed)) return out;
+  if (latex_with_retry(with_every_segment(text), asciimath_settings(), out, failed)) return out;
   if (failed) return refused("LaTeX");
   // Display math the LaTeX reader leaves to the direct TeX reader.
   if (tex_importer(text, out)) return out;

@@ -422,4 +422,30 @@ TEST_F(PasteRecognition, DamagedTextIsRefusedWithItsReadersReason) {
   EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathType!!\nIllegal MTEF format.");
 }
 
+TEST_F(PasteRecognition, TextWithMathKeepsEveryEquationAndTheWordsBetween) {
+  // The LaTeX reader takes one math segment of a text; pasted text with math
+  // is read as LaTeX reads text with math: each segment inline, whatever its
+  // delimiters, and the words between them in the text style.
+  install_editor_conversion_hooks();
+  install_importer_hooks();
+  const struct {
+    const char* text;
+    const char* content;
+  } cases[] = {
+      {"$x$ and $y$", "\\B{\\C(x)\\C[,,,7,,,,,,]( and )\\C(y)}"},
+      {"Let $$x$$ and \\(y\\) be", "\\B{\\C(x)\\C[,,,7,,,,,,]( and )\\C(y)}"},
+      {"$\\frac{a}{b}$, then $y^2$",
+       "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}\\C[,,,7,,,,,,](\\, then )\\C(y)\\T(17){\\B{\\C(2)}}}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    load("\\B{}");
+    notes->clear();
+    clipboard_text(c.text);
+    ASSERT_TRUE(ed->paste_clipboard());
+    EXPECT_EQ(content(), c.content);
+    EXPECT_TRUE(notes->entries().empty());
+  }
+}
+
 }  // namespace

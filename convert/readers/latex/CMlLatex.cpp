@@ -354,6 +354,26 @@ bool CMlLatex::GetVqfData(const std::string& text, std::string& translator, std:
   return true;
 }
 
+bool CMlLatex::TextWithMath(const std::string& text, std::string& out) {
+  std::string body;
+  size_t after_last = std::string::npos;
+  int found = 0;
+  const scan_end scanned =
+      scan_math_segments(text, 0xFFFF, [&](int segment, size_t begin, size_t close, const latex_delimiter_row& row) {
+        if (segment > 1) body.append(text, after_last, begin - std::char_traits<char>::length(row.opening) - after_last);
+        // Each segment inline, whatever its delimiters: math in a text.
+        body += '$';
+        body.append(text, begin, close - begin);
+        body += '$';
+        after_last = close + std::char_traits<char>::length(row.closing);
+        found = segment;
+        return false;
+      });
+  if (scanned == scan_end::unclosed || found < 2) return false;
+  out = "\\text{" + body + "}";
+  return true;
+}
+
 bool CMlLatex::CountMath(const std::string& text, uint16_t& count, uint8_t retry) {
   int found = 0;
   scan_math_segments(text, 0xFFFF, [&](int segment, size_t, size_t, const latex_delimiter_row&) {

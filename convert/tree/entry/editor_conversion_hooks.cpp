@@ -52,6 +52,9 @@ class entry_point_hooks final : public conversion_hooks {
                                out, import_settings_of(s));
   }
   bool is_latex_text(std::string_view text) override { return ::is_latex_text(std::string(text)); }
+  bool latex_text_with_math(std::string_view text, std::string& formula) override {
+    return tex_math_as_text(std::string(text), formula);
+  }
   void last_error(std::string& message, std::string& location) override {
     message = CMlError::GetInstance().GetMessageText();
     location = CMlError::GetInstance().GetLocation();

@@ -89,6 +89,8 @@ bool count_tex_math(const std::string& tex, const ImportSettings& settings, uint
   return reader.CountMath(tex, count, retry);
 }
 
+bool tex_math_as_text(const std::string& tex, std::string& formula) { return CMlLatex::TextWithMath(tex, formula); }
+
 bool convert_asciimath_to_vqf(const std::string& asciimath, std::string& vqf, const ImportSettings& settings) {
   clear_conversion_reports();
   if (!is_acceptable_asciimath(asciimath)) {
