@@ -166,7 +166,7 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   const log_flushed_at_end flushed(log_);
   ++total_;
   error_ = 0;
-  refused_at_limit_ = false;
+  limit_ = input_refusal::none;
   clear_conversion_reports();  // what an earlier file left is not this one's
   take_input_refusal();
   warning_lines_.clear();
@@ -213,10 +213,12 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   if (ok) {
     ++converted_;
     finish_equation_warnings(false);
-  } else if (logging()) {
-    LogError();
+    return true;
   }
-  return ok;
+  if (logging()) LogError();
+  for (size_t i = 0; i < k_limits.size(); ++i)
+    if (limit_ == k_limits[i]) ++past_limit_[i];
+  return false;
 }
 
 bool CBatchConverter::dispatch_source(const std::string& ext, const std::string& source, const std::string& output) {
@@ -242,7 +244,7 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
   if (is({".txt"})) return convert_text_file(source, output);
   if (is({".amath"})) {
     source_kind_ = target_asciimath;
-    if (FromAsciiMath(source, output) || refused_at_limit_) return !refused_at_limit_;
+    if (FromAsciiMath(source, output) || refused_at_limit()) return !refused_at_limit();
     source_kind_ = target_latex;
     return FromLatex(source, output);
   }
@@ -258,7 +260,7 @@ bool CBatchConverter::convert_text_file(const std::string& source, const std::st
   // reader then takes it.
   if (is_latex_text(text)) return source_kind_ = target_ams_latex, FromLatex(source, output);
   source_kind_ = target_asciimath;
-  return FromAsciiMath(source, output) || (!refused_at_limit_ && FromLatex(source, output));
+  return FromAsciiMath(source, output) || (!refused_at_limit() && FromLatex(source, output));
 }
 
 bool CBatchConverter::ConvertWordFile(const std::string& source) {
@@ -445,10 +447,10 @@ bool CBatchConverter::LoadNativeText(const std::string& text, ceqn_editor& edito
 }
 
 void CBatchConverter::read_failed() {
-  const std::string limit = input_refusal_message(take_input_refusal());
-  if (!limit.empty()) {
+  const input_refusal why = take_input_refusal();
+  if (const std::string limit = input_refusal_message(why); !limit.empty()) {
     refused(limit);
-    refused_at_limit_ = true;
+    limit_ = why;
     return;
   }
   // A foreign reader's refusal goes with its reason, as paste and open say it.

@@ -5,6 +5,7 @@
 // settings, and the target writer writes the output. Word documents go through
 // the Word importer; each equation it finds becomes an output of its own.
 // A failing file never stops the run: it gets an error line in the log.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
+
+#include "core/base/input_refusal.h"
 
 class ceqn_editor;
 
@@ -74,8 +77,13 @@ class CBatchConverter {
   // command or element ignored): the log names what for each.
   int32_t unreadable() const { return unreadable_; }
   int32_t replaced() const { return replaced_; }
+  // The equation limits a file may pass, in the order the summary names them.
+  static constexpr std::array<input_refusal, 4> k_limits = {input_refusal::too_large, input_refusal::too_deep,
+                                                            input_refusal::table_too_large,
+                                                            input_refusal::too_many_attributes};
   // "3 of 4 files converted", with ", 1 equation could not be read" and
-  // ", 2 equations with losses" when there are such equations.
+  // ", 2 equations with losses" when there are such equations, and a line
+  // for each limit files were refused at: "1 file refused: " and the limit.
   std::string SummaryText() const;
   int32_t counter() const { return s_.counter; }
   int32_t error_code() const { return error_; }
@@ -108,7 +116,7 @@ class CBatchConverter {
   // MathType data that a MathML or LaTeX file carries was refused: the log says so,
   // with the reason, and the file's own markup (`markup`) is read.
   void mtef_left_out(const char* markup);
-  bool refused_at_limit() const { return refused_at_limit_; }
+  bool refused_at_limit() const { return limit_ != input_refusal::none; }
   // The converter's warnings of the current equation, reader's and writer's.
   void note_warnings();
   // Logs the current equation's warnings and counts it when they replaced
@@ -185,10 +193,11 @@ class CBatchConverter {
   int32_t error_ = 0;
   int32_t unreadable_ = 0;
   int32_t replaced_ = 0;
+  std::array<int32_t, k_limits.size()> past_limit_{};  // files refused at each of k_limits
   std::vector<std::string> warning_lines_;
   bool warnings_replace_ = false;
   std::string custom_error_;
-  bool refused_at_limit_ = false;
+  input_refusal limit_ = input_refusal::none;  // the limit the current file passed
   // A file's path with every link resolved, as weakly_canonical gives it, its
   // folder's looked up once per run; empty on error.
   std::filesystem::path resolved_path(const std::filesystem::path& path, std::error_code& ec);

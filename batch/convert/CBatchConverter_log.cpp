@@ -82,6 +82,12 @@ std::string CBatchConverter::SummaryText() const {
     text += ", " + std::to_string(unreadable_) + (unreadable_ == 1 ? " equation" : " equations") + " could not be read";
   if (replaced_ > 0)
     text += ", " + std::to_string(replaced_) + (replaced_ == 1 ? " equation" : " equations") + " with losses";
+  // With the log off, the summary is all a user reads of why.
+  for (size_t i = 0; i < k_limits.size(); ++i) {
+    if (past_limit_[i] == 0) continue;
+    text += "\n" + std::to_string(past_limit_[i]) + (past_limit_[i] == 1 ? " file" : " files") +
+            " refused: " + input_refusal_message(k_limits[i]);
+  }
   return text;
 }
 

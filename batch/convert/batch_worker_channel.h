@@ -2,6 +2,7 @@
 // What a batch worker process tells the run that started it, over a socket:
 // messages of a kind byte, a 32-bit little-endian length and that many bytes,
 // in the order they happened. The run replays them in source order.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ struct worker_result {
   int32_t converted = 0;
   int32_t unreadable = 0;
   int32_t replaced = 0;
+  std::array<int32_t, CBatchConverter::k_limits.size()> past_limit{};
   int32_t counter = 0;
   int32_t error = 0;
   int32_t alert_older_format = 1;

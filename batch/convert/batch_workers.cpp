@@ -389,6 +389,7 @@ class batch_workers {
       link.add(worker_message::file, encode_index(index));
       e.s_.counter = run.counters[index];
       e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
+      e.past_limit_ = {};
       e.written_by_file_.clear();
       state.missing_fonts.clear();
       const bool ok = run.word_entry ? e.ConvertWordFile(run.files[index]) : e.ConvertFile(run.files[index]);
@@ -399,6 +400,7 @@ class batch_workers {
       r.converted = e.converted_;
       r.unreadable = e.unreadable_;
       r.replaced = e.replaced_;
+      r.past_limit = e.past_limit_;
       r.counter = e.s_.counter;
       r.error = e.error_;
       r.alert_older_format = state.alert_older_format;
@@ -487,6 +489,7 @@ class batch_workers {
     engine_.converted_ += r.converted;
     engine_.unreadable_ += r.unreadable;
     engine_.replaced_ += r.replaced;
+    for (size_t i = 0; i < r.past_limit.size(); ++i) engine_.past_limit_[i] += r.past_limit[i];
     engine_.error_ = r.error;
     engine_.s_.counter = r.counter;
     app_run_state& state = get_run_state();

@@ -9,6 +9,8 @@
 
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
+#include "core/base/equation_limits.h"
+#include "core/base/input_refusal.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_data_folders.h"
@@ -141,6 +143,29 @@ TEST(convert_file_choices, RunConvertsAndCarriesTheCounterOn) {
   EXPECT_EQ(notes->entries().back().text, "2 of 3 files converted");
   EXPECT_NE(read(c.log_file_path).find("2 of 3 files converted"), std::string::npos);
   reset_import_export_options();
+  vq::test::reset_fake_services();
+}
+
+// A file refused at an equation limit is not converted, and the run's message
+// box says which limit, the log off.
+TEST(convert_file_choices, TheSummaryNamesTheLimitAFileWasRefusedAt) {
+  auto* notes = vq::test::install_fake_services();
+  const fs::path dir = fresh("limit");
+  fs::create_directories(dir / "out");
+  ceqn_editor doc;
+  write(dir / "a.vqf", write_native_document(doc));
+  write(dir / "past.vqf", "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\r\\B{\\C(" +
+                              std::string(static_cast<size_t>(k_node_budget), 'a') + ")}\r}\r");
+  convert_file_choices c(0, "", 1, 0);
+  c.fill_lists();
+  c.save_as_index = 1;  // native files
+  const std::string summary =
+      "1 of 2 files converted\n1 file refused: " + input_refusal_message(input_refusal::too_large);
+  EXPECT_EQ(c.run_conversion((dir / "out").string(), {(dir / "a.vqf").string(), (dir / "past.vqf").string()}),
+            summary);
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries().back().text, summary);
+  EXPECT_FALSE(fs::exists(dir / "out" / "past.vqf"));
   vq::test::reset_fake_services();
 }
 

@@ -1,8 +1,11 @@
-// A source its reader refuses at an equation limit: the log names the limit, in
-// the user's words, and no reader of another kind takes the file instead.
+// A source its reader refuses at an equation limit: the log and the summary
+// name the limit, in the user's words, and no reader of another kind takes the
+// file instead.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "batch/convert/CBatchConverter.h"
 #include "batch/convert/batch_workers.h"
@@ -56,6 +59,12 @@ TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
       EXPECT_EQ(converter.ErrorText(), input_refusal_message(c.why)) << c.file;
     }
     EXPECT_EQ(converter.converted(), 0);
+    // With the log off, the summary is what names the limits.
+    EXPECT_EQ(converter.SummaryText(), "0 of 6 files converted\n4 files refused: " +
+                                           input_refusal_message(input_refusal::too_deep) + "\n1 file refused: " +
+                                           input_refusal_message(input_refusal::table_too_large) +
+                                           "\n1 file refused: " +
+                                           input_refusal_message(input_refusal::too_many_attributes));
   }
   const std::string log = read_text(dir / "run.log");
   EXPECT_NE(log.find("\r\n Convert: " + (dir / "chain.amath").string() + "\r\n      To: " +
@@ -67,39 +76,55 @@ TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
 
 // What a run writes opens again. The converters' trees may take three parts
 // for one of the editor's nodes: an equation they read that the editor would
-// refuse (a LaTeX row of 200,000 letters and the root) is refused at the
-// editor's limit, written by no writer (a native file was written as the
-// converter gave it) and counted as not converted. A native file is copied
-// only when the editor opens it: at the limit, not past it.
+// refuse (a LaTeX row of 200,010 letters) is refused at the editor's limit,
+// written by no writer (a native file was written as the converter gave it;
+// a picture carries the equation too) and counted as not converted. A native
+// file is copied only when the editor opens it: at the limit, not past it.
 TEST(BatchLimits, WhatARunWritesOpensAgain) {
   const fs::path dir = fresh_folder("BatchOpensAgain");
-  fs::create_directories(dir / "out");
   const auto native_row = [](int64_t letters) {
     return "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\r\\B{\\C(" +
            std::string(static_cast<size_t>(letters), 'a') + ")}\r}\r";
   };
-  write_text(dir / "past.tex", "$" + std::string(static_cast<size_t>(k_node_budget), 'a') + "$");
+  write_text(dir / "past.tex", "$" + std::string(static_cast<size_t>(k_node_budget) + 10, 'a') + "$");
   write_text(dir / "edge.vqf", native_row(k_node_budget - 1));
   write_text(dir / "past.vqf", native_row(k_node_budget));
-  batch_settings s = settings_for(dir / "out", target_native);
-  s.log_on = 1;
-  s.log_file_path = dir / "run.log";
-  std::string summary;
-  {
-    CBatchConverter engine(s);
-    convert_batch_files(engine, {(dir / "past.tex").string(), (dir / "edge.vqf").string(), (dir / "past.vqf").string()},
-                        false);
-    summary = engine.SummaryText();
+  const std::string too_large = input_refusal_message(input_refusal::too_large);
+  const struct {
+    int32_t target;
+    std::vector<std::string> sources;
+    const char* output;  // of past.tex
+    const char* summary;
+  } runs[] = {
+      {target_native, {"past.tex", "edge.vqf", "past.vqf"}, "past.vqf", "1 of 3 files converted\n2 files refused: "},
+      {target_pdf, {"past.tex"}, "past.pdf", "0 of 1 files converted\n1 file refused: "},
+  };
+  for (const auto& run : runs) {
+    const fs::path out = dir / ("out" + std::to_string(run.target));
+    fs::create_directories(out);
+    batch_settings s = settings_for(out, run.target);
+    s.log_on = 1;
+    s.log_file_path = out / "run.log";
+    std::vector<std::string> files;
+    for (const std::string& name : run.sources) files.push_back((dir / name).string());
+    std::string summary;
+    {
+      CBatchConverter engine(s);
+      convert_batch_files(engine, files, false);
+      summary = engine.SummaryText();
+    }
+    const std::string log = read_text(out / "run.log");
+    EXPECT_NE(log.find("\r\n Convert: " + (dir / "past.tex").string() + "\r\n      To: " +
+                       (out / run.output).string() + "\r\n  Error:" + too_large + "\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(summary, run.summary + too_large);
+    std::set<std::string> written;
+    for (const auto& entry : fs::directory_iterator(out)) written.insert(entry.path().filename().string());
+    EXPECT_EQ(written, (std::set<std::string>{"run.log", run.target == target_native ? "edge.vqf" : "run.log"}))
+        << run.output;
   }
-  const std::string log = read_text(dir / "run.log");
-  EXPECT_NE(log.find("\r\n Convert: " + (dir / "past.tex").string() + "\r\n      To: " +
-                     (dir / "out" / "past.vqf").string() + "\r\n  Error:" +
-                     input_refusal_message(input_refusal::too_large) + "\r\n"),
-            std::string::npos)
-      << log;
-  EXPECT_EQ(summary, "1 of 3 files converted");
-  EXPECT_EQ(read_text(dir / "out" / "edge.vqf"), native_row(k_node_budget - 1));
-  EXPECT_FALSE(fs::exists(dir / "out" / "past.vqf"));
+  EXPECT_EQ(read_text(dir / ("out" + std::to_string(target_native)) / "edge.vqf"), native_row(k_node_budget - 1));
 }
 
 }  // namespace

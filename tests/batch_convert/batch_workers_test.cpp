@@ -217,6 +217,21 @@ TEST_F(batch_workers_test, ALongDocumentWhoseEquationsOtherWorkersConvertWritesW
   EXPECT_EQ(sequential.outputs.size(), 30u + 3u);
 }
 
+// A file a worker's reader refused at a limit is named in the summary as in a
+// run on one core.
+TEST_F(batch_workers_test, AFileRefusedAtALimitInAWorkerIsNamedInTheSummary) {
+  std::vector<std::string> files = native_sources(2);
+  std::string rows;
+  for (int i = 0; i < 40; ++i) rows += "a\\\\";
+  write_text(dir_ / "src" / "grid.tex", "$\\begin{matrix}" + rows + "a\\end{matrix}$");
+  files.push_back((dir_ / "src" / "grid.tex").string());
+  const run_outcome sequential = run_native(files, 1);
+  expect_same(sequential, run_native(files, 3));
+  EXPECT_EQ(sequential.summary,
+            "2 of 3 files converted\n1 file refused: The table is too large: Velmorant keeps at most 32 rows and 32 "
+            "columns.");
+}
+
 TEST_F(batch_workers_test, AWorkerThatDiesLosesOnlyItsOwnFile) {
   const std::vector<std::string> files = mixed_sources();
   const run_outcome sequential = run_native(files, here);
