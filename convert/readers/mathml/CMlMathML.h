@@ -192,7 +192,10 @@ class CMlMathML : public foreign_reader {
                           bool upper, bool limits);
 
   // --- Rows, fences, tables ---------------------------------------------------
-  bool ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
+  // A row holding one element alone hands it the element after the row: a
+  // large operator grouped on its own takes that element as its operand.
+  bool ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
+                const CMlXMLNode* next, bool* consumed);
   // The elements of a list as one row: delimiters paired into fences, a large
   // operator taking the element after it as its operand.
   bool ReadRow(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent, bool right_to_left);
@@ -203,6 +206,9 @@ class CMlMathML : public foreign_reader {
   CMlFence* CreateFence(const std::string& open, const std::string& close, int32_t open_code, int32_t close_code,
                         const CMlAttribute& attribute, CMlTemplate* parent);
   static int GetNumOfFenceCharacter(const xml_node_list& list, int start);
+  // The operand still empty of a large operator that the last large operator
+  // of the row took as its own operand (the second sum of "∑∑ a"); null.
+  static CMlTemplate* ChainedOperand(CMlTemplate* row);
   bool ReadMTable(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool IsLoneTable(const CMlXMLNode& table) const;
   bool IsAlignedTable(const CMlXMLNode& table, const std::vector<CMlXMLNode>& rows, int32_t columns) const;

@@ -59,7 +59,9 @@ struct mathml_dispatch {
     };
     t["mspace"] = [](CMlMathML& r, const mathml_element_call& c) { return r.ReadMSpace(c.element, c.parent); };
     t["ms"] = [](CMlMathML& r, const mathml_element_call& c) { return r.ReadMs(c.element, c.attribute, c.parent); };
-    t["mrow"] = [](CMlMathML& r, const mathml_element_call& c) { return r.ReadMRow(c.element, c.attribute, c.parent); };
+    t["mrow"] = [](CMlMathML& r, const mathml_element_call& c) {
+      return r.ReadMRow(c.element, c.attribute, c.parent, c.next, c.consumed);
+    };
     t["mfrac"] = [](CMlMathML& r, const mathml_element_call& c) { return r.ReadMFrac(c.element, c.attribute, c.parent); };
     t["msqrt"] = [](CMlMathML& r, const mathml_element_call& c) {
       return r.ReadMRoot(c.element, c.attribute, c.parent, true, c.right_to_left);
@@ -189,6 +191,7 @@ bool CMlMathML::ReadPresentation(const CMlXMLNode& element, const CMlAttribute& 
 bool CMlMathML::ReadNodeList(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent,
                              int start, bool right_to_left) {
   size_t i = start < 0 ? 0 : static_cast<size_t>(start);
+  CMlTemplate* target = parent;  // the row, or the operand a chain of large operators still wants
   while (i < list.size()) {
     if (list[i].GetNodeType() != 1) {
       ++i;
@@ -198,8 +201,10 @@ bool CMlMathML::ReadNodeList(const xml_node_list& list, const CMlAttribute& attr
     while (next < list.size() && list[next].GetNodeType() != 1) ++next;
     bool consumed = false;
     const CMlXMLNode* following = next < list.size() ? &list[next] : nullptr;
-    if (!ReadPresentation(list[i], attribute, parent, following, &consumed, right_to_left)) return false;
+    if (!ReadPresentation(list[i], attribute, target, following, &consumed, right_to_left)) return false;
     i = consumed ? next + 1 : i + 1;
+    CMlTemplate* chained = consumed ? ChainedOperand(target) : nullptr;
+    target = chained != nullptr ? chained : parent;
   }
   return true;
 }

@@ -8,7 +8,9 @@
 #include "convert/readers/mathml/mathml_document.h"
 #include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFence.h"
+#include "convert/tree/nodes/CMlIntegral.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
+#include "convert/tree/nodes/CMlSum.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
@@ -138,6 +140,24 @@ CMlFence* CMlMathML::CreateFence(const std::string& open, const std::string& clo
   return fence;
 }
 
+CMlTemplate* CMlMathML::ChainedOperand(CMlTemplate* row) {
+  auto operand_of = [](CMlBase* node) -> CMlTemplate* {
+    if (auto* sum = dynamic_cast<CMlSum*>(node)) return sum->GetOperand();
+    if (auto* integral = dynamic_cast<CMlIntegral*>(node)) return integral->GetIntegrand();
+    return nullptr;
+  };
+  // A chain longer than any sum of sums ends there: each link nests deeper.
+  constexpr int k_longest_chain = 8;
+  if (row->GetChildCount() == 0) return nullptr;
+  CMlTemplate* operand = operand_of(row->GetChild(row->GetChildCount() - 1));
+  for (int link = 0; operand != nullptr && operand->GetChildCount() == 1 && link < k_longest_chain; ++link) {
+    CMlTemplate* inner = operand_of(operand->GetChild(0));
+    if (inner != nullptr && inner->GetChildCount() == 0) return inner;
+    operand = inner;
+  }
+  return nullptr;
+}
+
 int CMlMathML::GetNumOfFenceCharacter(const xml_node_list& list, int start) {
   int count = 0;
   for (size_t i = start < 0 ? 0 : static_cast<size_t>(start); i < list.size(); ++i) {
@@ -146,14 +166,23 @@ int CMlMathML::GetNumOfFenceCharacter(const xml_node_list& list, int start) {
   return count;
 }
 
-bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
+bool CMlMathML::ReadMRow(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
+                         const CMlXMLNode* next, bool* consumed) {
   // A row framed by its style's border (Temml's \boxed) is a boxed row.
   if (element.GetAttribute("style").find("border:") != std::string::npos) {
     auto* frame = parent->AddChild(new CMlTempBox(0));
     frame->SetAttribute(attribute);
-    parent = frame->GetBox();
+    return ReadRow(child_nodes_of(element), attribute, frame->GetBox(), element.GetAttribute("dir") == "rtl");
   }
-  return ReadRow(child_nodes_of(element), attribute, parent, element.GetAttribute("dir") == "rtl");
+  xml_node_list list = child_nodes_of(element);
+  // Temml and MathJax group a large operator (with its limits) alone in a
+  // row: what follows the row is its operand, as for the operator itself.
+  CMlXMLNode only;
+  if (next != nullptr && CountElementNodes(list, 0) == 1 && GetElementNode(list, 1, 0, only) &&
+      GetNumOfFenceCharacter(list, 0) == 0) {
+    return ReadPresentation(only, attribute, parent, next, consumed, element.GetAttribute("dir") == "rtl");
+  }
+  return ReadRow(list, attribute, parent, element.GetAttribute("dir") == "rtl");
 }
 
 bool CMlMathML::ReadRow(const xml_node_list& list, const CMlAttribute& attribute, CMlTemplate* parent,
@@ -207,16 +236,19 @@ bool CMlMathML::ReadRow(const xml_node_list& list, const CMlAttribute& attribute
 
   auto read_plain = [&](const std::vector<int>& positions, CMlTemplate* box) {
     // As in any row: a large operator takes the element after it as its operand.
+    CMlTemplate* target = box;
     for (size_t i = 0; i < positions.size(); ++i) {
       const int p = positions[i];
       const bool adjacent = i + 1 < positions.size() && positions[i + 1] == p + 1;
       const CMlXMLNode* next = adjacent ? elements[static_cast<size_t>(p)] : nullptr;
       bool consumed = false;
-      if (!ReadPresentation(*elements[static_cast<size_t>(p) - 1], attribute, box, next, &consumed,
+      if (!ReadPresentation(*elements[static_cast<size_t>(p) - 1], attribute, target, next, &consumed,
                             right_to_left)) {
         return false;
       }
       if (consumed) ++i;
+      CMlTemplate* chained = consumed ? ChainedOperand(target) : nullptr;
+      target = chained != nullptr && i + 1 < positions.size() && positions[i + 1] == positions[i] + 1 ? chained : box;
     }
     return true;
   };
