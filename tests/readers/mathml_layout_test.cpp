@@ -18,7 +18,8 @@ TEST_F(ReaderTest, FractionsRadicalsAndEnclosures) {
       {"<mfrac linethickness=\"0px\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(52){\\B{\\C(a)}\\B{\\C(b)}}}"},
       {"<mfrac linethickness=\"0.0em\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(52){\\B{\\C(a)}\\B{\\C(b)}}}"},
       {"<mfrac linethickness=\"0.5pt\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}"},
-      {"<mfrac linethickness=\"thick\"><mi>a</mi><mi>b</mi></mfrac>", "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}"},
+      {"<mfrac linethickness=\"thick\"><mi>a</mi><mi>b</mi></mfrac>",
+       "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V[,,,,,,,2,0,](23)}}"},
       // A square root holds every child, as a row.
       {"<msqrt><mi>a</mi><mi>b</mi></msqrt>", "\\B{\\T(11, 0){\\B{\\C(a)\\C(b)}\\V(0)}}"},
       // Right to left only for the direct children of the rtl row.

@@ -1,15 +1,35 @@
 // Layout the markup asks for and producers write: a large operator grouped
-// alone in a row.
+// alone in a row, display and text style, brackets kept at their size, signs
+// of what follows them, text that begins with a blank or a digit, thick
+// fraction bars, tables side by side or with equal columns.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "convert/tree/report/conversion_losses.h"
+#include "convert/tree/report/conversion_report.h"
 #include "tests/readers/realworld_corpus.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
 
 using namespace readers_test;
+
+// The content and the losses message of a MathML document.
+struct read_result {
+  std::string content;
+  std::string losses;
+};
+
+read_result read_document(const std::string& document) {
+  clear_conversion_reports();
+  read_result result;
+  result.content = mathml_document(document);
+  result.losses = describe_conversion_losses(conversion_losses(), "MathML");
+  return result;
+}
+
+read_result read_markup(const std::string& markup) { return read_document(math(markup)); }
 
 TEST_F(ReaderTest, ALargeOperatorGroupedAloneTakesWhatFollowsTheGroup) {
   expect_mathml({
@@ -31,6 +51,120 @@ TEST_F(ReaderTest, ALargeOperatorGroupedAloneTakesWhatFollowsTheGroup) {
   // Temml's sum: its operand is the i after the group.
   const std::string temml = mathml_document(realworld::producer_mathml("temml", "bigop-sum"));
   EXPECT_NE(temml.find("\\T(39){\\B{\\C(i)}\\B{\\C(i)\\S(187)\\C(1)}\\B{\\C(n)}"), std::string::npos) << temml;
+}
+
+TEST_F(ReaderTest, LimitsMoveToTheSideInTextStyle) {
+  const std::string sum = "<munderover><mo>&#x2211;</mo><mi>i</mi><mi>n</mi></munderover><mi>x</mi>";
+  const std::string at_side = "\\B{\\T(37){\\B{\\C(x)}\\B{\\C(i)}\\B{\\C(n)}\\L(450,1)}}";
+  const std::string under_over = "\\B{\\T(39){\\B{\\C(x)}\\B{\\C(i)}\\B{\\C(n)}\\L(450,1)}}";
+  expect_mathml({
+      // A declared text style moves a sum's limits; not an integral's, nor those
+      // the markup keeps in place.
+      {"<mstyle displaystyle=\"false\">" + sum + "</mstyle>", at_side},
+      {"<mstyle displaystyle=\"false\"><munderover><mo movablelimits=\"false\">&#x2211;</mo><mi>i</mi><mi>n</mi>"
+       "</munderover></mstyle>",
+       "\\B{\\T(39){\\B{}\\B{\\C(i)}\\B{\\C(n)}\\L(450,1)}}"},
+      {"<mstyle displaystyle=\"false\"><munderover><mo>&#x222B;</mo><mn>0</mn><mn>1</mn></munderover></mstyle>",
+       "\\B{\\T(34){\\B{}\\B{\\C(0)}\\B{\\C(1)}\\I(0,1)}}"},
+      // Inside, a displayed style holds again.
+      {"<mstyle displaystyle=\"false\"><mrow displaystyle=\"true\">" + sum + "</mrow></mstyle>", under_over},
+      // An equation that says nothing of its style keeps every limit where it
+      // is written (the editor's own MathML, Word's), but those the markup says move.
+      {sum, under_over},
+      {"<munder><mo movablelimits=\"true\">lim</mo><mi>x</mi></munder>", "\\B{\\C(lim)\\T(16){\\B{\\C(x)}}}"},
+  });
+  // MathJax writes an inline sum as a displayed one: its limits move in text style.
+  const std::string mathjax = "<munderover><mo data-mjx-texclass=\"OP\">&#x2211;</mo><mi>i</mi><mi>n</mi>"
+                              "</munderover><mi>x</mi>";
+  EXPECT_EQ(mathml(mathjax), at_side);
+  // pandoc's "\limits" in an inline equation stays below and above.
+  EXPECT_EQ(mathml_document("<math display=\"inline\">" + sum + "</math>"), under_over);
+  EXPECT_EQ(mathml_document("<math display=\"block\">" + mathjax + "</math>"), under_over);
+  // Scripts, fraction parts and table cells are in text style.
+  EXPECT_EQ(mathml_document("<math display=\"block\"><mfrac><mrow>" + mathjax + "</mrow><mn>2</mn></mfrac></math>"),
+            "\\B{\\T(6){\\B{\\C(2)}\\B{\\T(37){\\B{\\C(x)}\\B{\\C(i)}\\B{\\C(n)}\\L(450,1)}}\\V(23)}}");
+  EXPECT_EQ(mathml_document("<math display=\"block\"><mi>a</mi><mtable displaystyle=\"true\"><mtr><mtd>" + mathjax +
+                            "</mtd><mtd>" + mathjax + "</mtd></mtr></mtable></math>")
+                .find("T(37)"),
+            std::string::npos);
+}
+
+TEST_F(ReaderTest, BracketsKeptAtTheirSizeStayCharacters) {
+  expect_mathml({
+      // TeX's "(" without "\left": a fence would grow round the fraction.
+      {"<mo stretchy=\"false\">(</mo><mfrac><mi>a</mi><mi>b</mi></mfrac><mo stretchy=\"false\">)</mo>",
+       "\\B{\\C(\\()\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}\\C(\\))}"},
+      {"<mo>(</mo><mfrac><mi>a</mi><mi>b</mi></mfrac><mo>)</mo>",
+       "\\B{\\T(0,3){\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}\\V(3)\\V(4)}}"},
+      // A bar that opens or closes is the ordinary bar, spaced as an opening and a closing.
+      {"<mo fence=\"true\" form=\"prefix\" stretchy=\"false\">|</mo><mi>x</mi>"
+       "<mo fence=\"true\" form=\"postfix\" stretchy=\"false\">|</mo>",
+       "\\B{\\S[,,,,5,,,,,](521)\\C(x)\\S[,,,,6,,,,,](521)}"},
+      {"<mo data-mjx-texclass=\"OPEN\" stretchy=\"false\">&#x2016;</mo><mi>x</mi>"
+       "<mo data-mjx-texclass=\"CLOSE\" stretchy=\"false\">&#x2016;</mo>",
+       "\\B{\\S[,,,,5,,,,,](50)\\C(x)\\S[,,,,6,,,,,](50)}"},
+  });
+}
+
+TEST_F(ReaderTest, ASignAfterARelationOrAnOpeningIsTheSignOfItsOperand) {
+  expect_mathml({
+      {"<mi>a</mi><mo>=</mo><mo>&#x2212;</mo><mn>1.1</mn>", "\\B{\\C(a)\\S(187)\\S[,,,,0,,,,,](291)\\C(1.1)}"},
+      {"<mi>a</mi><mo>&#x2212;</mo><mi>b</mi>", "\\B{\\C(a)\\S(291)\\C(b)}"},
+      {"<mi>a</mi><mo>,</mo><mo>+</mo><mi>b</mi><mo>+</mo><mo>&#x2212;</mo><mi>c</mi>",
+       "\\B{\\C(a)\\C(\\,)\\S[,,,,0,,,,,](378)\\C(b)\\S(378)\\S[,,,,0,,,,,](291)\\C(c)}"},
+      {"<mo stretchy=\"false\">(</mo><mo>&#x2212;</mo><mi>x</mi><mo stretchy=\"false\">)</mo>",
+       "\\B{\\C(\\()\\S[,,,,0,,,,,](291)\\C(x)\\C(\\))}"},
+      {"<mo data-mjx-texclass=\"OPEN\" stretchy=\"false\">&#x2016;</mo><mo>&#x2212;</mo><mi>x</mi>",
+       "\\B{\\S[,,,,5,,,,,](50)\\S[,,,,0,,,,,](291)\\C(x)}"},
+      // The markup's word: a sign with no room either side; Temml's prefix
+      // form says less (it writes one after the ordinary nabla).
+      {"<mi>&#x2207;</mi><mo form=\"prefix\">&#x22C5;</mo><mi>E</mi>", "\\B{\\S(301)\\S(129)\\C(E)}"},
+      {"<mi>a</mi><mo lspace=\"0em\" rspace=\"0\">&#x2212;</mo><mi>b</mi>", "\\B{\\C(a)\\S[,,,,0,,,,,](291)\\C(b)}"},
+      {"<mi>a</mi><mo lspace=\"0em\">&#x2212;</mo><mi>b</mi>", "\\B{\\C(a)\\S(291)\\C(b)}"},
+  });
+}
+
+TEST_F(ReaderTest, TextKeepsItsStyleWhateverItBeginsWith) {
+  expect_mathml({
+      {"<mtext> under </mtext>", "\\B{\\C[,,,,,,,0,,]( under )}"},
+      {"<mtext>2A0</mtext>", "\\B{\\C[,,,,,,,0,,](2A0)}"},
+      {"<mtext>under</mtext>", "\\B{\\C[,,,,,,,0,,](under)}"},
+      // Digits alone are numbers however they are styled.
+      {"<mtext>12</mtext>", "\\B{\\C(12)}"},
+  });
+}
+
+TEST_F(ReaderTest, AThickBarIsTheBoldOne) {
+  const std::string bold_bar = "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V[,,,,,,,2,0,](23)}}";
+  const std::string bar = "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}}";
+  for (const char* thick : {"thick", "2", "150%", "2px", "0.06em"}) {
+    EXPECT_EQ(mathml(std::string("<mfrac linethickness=\"") + thick + "\"><mi>a</mi><mi>b</mi></mfrac>"), bold_bar)
+        << thick;
+  }
+  for (const char* usual : {"medium", "thin", "1", "1.4", "140%", "0.5pt", "0.05em", "1x"}) {
+    EXPECT_EQ(mathml(std::string("<mfrac linethickness=\"") + usual + "\"><mi>a</mi><mi>b</mi></mfrac>"), bar)
+        << usual;
+  }
+}
+
+TEST_F(ReaderTest, TablesStandApartAndKeepEqualColumns) {
+  const std::string one_cell = "<mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi></mtd></mtr></mtable>";
+  const std::string matrix = "\\T(47,2,1,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(b)}}}";
+  expect_mathml({
+      {one_cell + one_cell + "<mi>x</mi>", "\\B{" + matrix + "\\SP(6)" + matrix + "\\C(x)}"},
+      {"<mtable equalcolumns=\"true\"><mtr><mtd><mi>a</mi></mtd><mtd><mn>123</mn></mtd></mtr></mtable><mi>x</mi>",
+       "\\B{\\T(47,1,2,0,1,2){\\R(1,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(123)}}}\\C(x)}"},
+  });
+  // The matrix aligns all rows alike: a row asking for another alignment is named.
+  const read_result rows = read_markup(
+      "<mi>x</mi><mtable><mtr rowalign=\"top\"><mtd><mi>a</mi></mtd></mtr>"
+      "<mtr rowalign=\"bottom\"><mtd><mi>b</mi></mtd></mtr></mtable>");
+  EXPECT_EQ(rows.content, "\\B{\\C(x)\\T(47,2,1,1,1){\\R(1,1){\\B{\\C(a)}\\B{\\C(b)}}}}");
+  EXPECT_EQ(rows.losses, "The MathML was imported with changes:\nLeft out: rowalign=\"bottom\" of <mtr>");
+  EXPECT_EQ(read_markup("<mi>x</mi><mtable rowalign=\"top\"><mtr><mtd><mi>a</mi></mtd></mtr>"
+                        "<mtr><mtd rowalign=\"top\"><mi>b</mi></mtd></mtr></mtable>")
+                .losses,
+            "");
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       {"<mi>tr</mi><mi>x1</mi>", "\\B{\\C[,,,,,,,0,,](tr)\\C(x1)}"},
       {"<mn>12</mn>", "\\B{\\C(12)}"},
       {"<mi mathvariant=\"normal\">x</mi>", "\\B{\\C[,,,,,,,0,,](x)}"},
-      {"<mo>=</mo><mo>+</mo><mo>-</mo>", "\\B{\\S(187)\\S(378)\\S(291)}"},
+      // A sign after a relation is the sign of what follows it.
+      {"<mo>=</mo><mo>+</mo><mo>-</mo>", "\\B{\\S(187)\\S[,,,,0,,,,,](378)\\S(291)}"},
       {"<mi>a+b</mi>", "\\B{\\C[,,,,,,,0,,](a)\\S(378)\\C[,,,,,,,0,,](b)}"},
       {"<mi>&#x3B1;</mi>", "\\B{\\S(57)}"},
       // Double-struck capitals from the plane above, and letter-like ones.
@@ -33,7 +34,7 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       {"<mo>&#x2062;</mo><mi>&#x2146;</mi>", "\\B{\\C[,,,33,,,,4,0,](d)}"},
       // Text is upright and keeps its blanks ("n terms"), a bar outside an
       // operator is the ordinary vertical line.
-      {"<mtext>  a b  </mtext><mtext> </mtext>", "\\B{\\C(  a b  )}"},
+      {"<mtext>  a b  </mtext><mtext> </mtext>", "\\B{\\C[,,,,,,,0,,](  a b  )}"},
       {"<mtext>a &#xE9;</mtext>", "\\B{\\C[,,,,,,,0,,](a )\\u[,,,,,,,0,,](233)}"},
       // Characters beside a wide one stay one run; a no-break space is a space.
       {"<mtext>if&#xA0;x&#x2264;y</mtext>", "\\B{\\C[,,,,,,,0,,](if)\\SP(4)\\C[,,,,,,,0,,](x)\\S(257)\\C[,,,,,,,0,,](y)}"},

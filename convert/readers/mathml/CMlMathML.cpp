@@ -64,6 +64,13 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     attribute.style = -1;
     depth_ = 0;
     line_breaks_.clear();
+    // An equation not displayed is in text style. Only its "displaystyle"
+    // declares it: pandoc marks every inline equation so and writes "\limits"
+    // as limits below and above that it means to keep.
+    const std::string style = math.GetAttribute("displaystyle");
+    display_ = style == "false"                                                   ? display_style::text_declared
+               : style == "true" || math.GetAttribute("display") == "block" ? display_style::display
+                                                                              : display_style::text;
     bool read = ReadEquationLines(child_nodes_of(math), attribute, GetRoot());
     line_breaks_.clear();
     math_element_ = CMlXMLNode();  // the document goes with this call

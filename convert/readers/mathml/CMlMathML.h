@@ -98,16 +98,44 @@ class CMlMathML : public foreign_reader {
   // An mstyle's scriptlevel 1 or 2 as the script or sub-script size, where the
   // element does not stand in a script already.
   void ApplyScriptLevel(const std::string& level, CMlAttribute& attribute) const;
+  // Display style as MathML keeps it: a displayed equation's own, text style
+  // in an inline one, in scripts, limits, fraction parts and table cells,
+  // and either wherever an element's "displaystyle" says so (declared).
+  enum class display_style : uint8_t { display, text, text_declared };
+  // Sets the display style for as long as it lives.
+  struct display_scope {
+    display_scope(CMlMathML& reader, display_style style) : reader_(reader), saved_(reader.display_) {
+      reader_.display_ = style;
+    }
+    ~display_scope() { reader_.display_ = saved_; }
+    display_scope(const display_scope&) = delete;
+    display_scope& operator=(const display_scope&) = delete;
+
+   private:
+    CMlMathML& reader_;
+    display_style saved_;
+  };
+  // Text style where the equation is in display style, else the style as it is.
+  display_style TextStyleHere() const {
+    return display_ == display_style::display ? display_style::text : display_;
+  }
   // Marks the reading of a script, limit or index for as long as it lives.
   struct script_position {
-    explicit script_position(CMlMathML& reader) : reader_(reader) { ++reader_.script_positions_; }
+    explicit script_position(CMlMathML& reader) : reader_(reader), style_(reader, reader.TextStyleHere()) {
+      ++reader_.script_positions_;
+    }
     ~script_position() { --reader_.script_positions_; }
     script_position(const script_position&) = delete;
     script_position& operator=(const script_position&) = delete;
 
    private:
     CMlMathML& reader_;
+    display_scope style_;
   };
+  // Whether the limits of an munder or munderover (its children) stand at the
+  // side: in text style, for an operator whose limits move there (the
+  // markup's movablelimits, or a sum of MathJax's or under a declared text style).
+  bool LimitsAtSide(const xml_node_list& list) const;
   bool ReadMError(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadMPhantom(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
 
@@ -134,6 +162,7 @@ class CMlMathML : public foreign_reader {
     bool is_operator = false;
     bool is_text = false;  // mtext, ms: upright, its blanks kept
     bool is_identifier = false;  // mi: a name of several letters is upright
+    int32_t delimiter = -1;      // mo the markup says opens or closes: that spacing class
   };
   token_form TokenForm(const CMlXMLNode& element) const;
   // Upright unless the markup gave a style: text.
@@ -158,6 +187,17 @@ class CMlMathML : public foreign_reader {
   bool CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent,
                        bool in_text = false);
   bool CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent);
+  // The binary sign just appended to the parent as the sign of what follows
+  // it, where TeX makes it one (after a relation, an opening, ...) or, with
+  // `always`, wherever it stands.
+  static void MarkUnarySign(CMlTemplate* parent, bool always);
+  // An operator the markup gives no room on either side.
+  static bool HasNoRoom(const CMlXMLNode& element);
+  // The character just appended to the parent spaced as an opening or a
+  // closing (`spacing`), as a bracket or bar the markup says is one.
+  static void MarkDelimiter(CMlTemplate* parent, int32_t spacing);
+  // The spacing class of an operator the markup says opens or closes; -1.
+  static int32_t DelimiterClass(const CMlXMLNode& element);
   bool ReadMSpace(const CMlXMLNode& element, CMlTemplate* parent);
   bool ReadMs(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   // The next element of a row as the operand of a large operator.
@@ -296,5 +336,6 @@ class CMlMathML : public foreign_reader {
   std::string inherited_variant_;  // the mathvariant of the mstyle elements around the element read
   CMlXMLNode small_fraction_;      // the fraction an mstyle sets alone in text style
   int script_positions_ = 0;       // scripts, limits and indexes the element stands in
+  display_style display_ = display_style::display;
   std::unordered_set<const void*> line_breaks_;  // the breaks that start a line of the equation
 };

@@ -117,7 +117,9 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
     std::string value = TrimBlanks(text.GetNodeValue());
     if (value.empty()) return true;
     // An ordinary bar (|x|) is the vertical line symbol, not the relation.
-    if (value == "|" && !form.is_operator) return CreateSymbol(k_vertical_line, attribute, parent);
+    if (value == "|" && (!form.is_operator || form.delimiter != -1)) {
+      return CreateSymbol(k_vertical_line, attribute, parent);
+    }
     // A name of several letters is upright ("tr", "grad"); the editor styles
     // the function names it knows itself.
     if (form.is_identifier && is_upright_name(value)) {
@@ -191,8 +193,9 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
   }
   if (is_invisible(code_point)) return true;
   // Bars written as mathematical characters: ordinary ones outside an operator.
-  if (!form.is_operator && code_point == 0x2223) return CreateSymbol(k_vertical_line, attribute, parent);
-  if (!form.is_operator && code_point == 0x2225) code_point = 0x2016;
+  const bool bar = !form.is_operator || form.delimiter != -1;
+  if (bar && code_point == 0x2223) return CreateSymbol(k_vertical_line, attribute, parent);
+  if (bar && code_point == 0x2225) code_point = 0x2016;
   code_point = NormalizeCodePoint(code_point);
   CMlTemplate* operand = nullptr;
   CMlTemplate* lower = nullptr;

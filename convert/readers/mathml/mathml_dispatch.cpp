@@ -185,6 +185,12 @@ bool CMlMathML::ReadPresentation(const CMlXMLNode& element, const CMlAttribute& 
     report_warning(name, "The Tag is not supported. Ignored.");
     return true;
   }
+  // Any element may set the display style of what it holds.
+  const std::string style = element.GetAttribute("displaystyle");
+  const display_style set = style == "true"    ? display_style::display
+                            : style == "false" ? display_style::text_declared
+                                               : display_;
+  display_scope scope(*this, set);
   return found->second(*this, {element, attribute, parent, next, consumed, right_to_left, name});
 }
 

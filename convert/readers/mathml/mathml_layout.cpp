@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_spaces.h"
 #include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFraction.h"
 #include "convert/tree/nodes/CMlRoot.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -69,6 +71,21 @@ bool is_zero_thickness(const std::string& value) {
   return true;
 }
 
+// A bar thicker than the usual one, which is near a twenty-fifth of an em:
+// "thick", a multiple of the usual above one and a half, or such a length.
+bool is_thick_bar(const std::string& value, double em_points) {
+  constexpr double k_usual_em = 0.04;
+  constexpr double k_thick = 1.5;
+  if (value == "thick") return true;
+  double number = 0;
+  const size_t digits = vq::platform::parse_double_prefix(value, number);
+  if (digits == 0) return false;
+  if (digits == value.size()) return number >= k_thick;
+  if (value.substr(digits) == "%") return number >= k_thick * 100;
+  double em = 0;
+  return mathml_length_in_em(value, em_points, em) && em >= k_thick * k_usual_em;
+}
+
 }  // namespace
 
 bool CMlMathML::ReadMFrac(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -84,7 +101,13 @@ bool CMlMathML::ReadMFrac(const CMlXMLNode& element, const CMlAttribute& attribu
   ReadStyleAttributes(element, styled);
   auto* fraction = parent->AddChild(new CMlFraction(kind, -1));
   fraction->SetAttribute(styled);
+  // A thick bar is the editor's bold one (its parts keep their own weight).
+  if ((kind == 6 || kind == 7) && is_thick_bar(TrimBlanks(element.GetAttribute("linethickness")), EmPoints())) {
+    fraction->Attribute().mode = 1;
+    fraction->Attribute().style = (styled.style == -1 ? 0 : styled.style) | 2;
+  }
   xml_node_list list = child_nodes_of(element);
+  display_scope parts(*this, TextStyleHere());
   return ReadChildNode(list, styled, fraction->GetNumerator(), 1, 0) &&
          ReadChildNode(list, styled, fraction->GetDenominator(), 2, 0);
 }

@@ -14,6 +14,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/model/ceqn_element.h"
 
 namespace {
 
@@ -69,6 +70,27 @@ side declared_side(const CMlXMLNode& node) {
   return side::none;
 }
 
+}  // namespace
+
+int32_t CMlMathML::DelimiterClass(const CMlXMLNode& element) {
+  // Only a bracket or a bar delimits (a sign written as a prefix is no
+  // opening): a bracket by its shape ("⟨" is no operation, whatever the symbol
+  // table says), a bar where the markup says which side it stands on.
+  std::string text;
+  uint16_t unit = 0;
+  int pieces = 0;
+  GetFirstCharacter(element, text, unit, pieces);
+  const bracket_row* bracket = nullptr;
+  for (const bracket_row& row : k_brackets) {
+    if (pieces == 1 && row.character == unit) bracket = &row;
+  }
+  if (bracket == nullptr) return -1;
+  const side where = bracket->natural == side::either ? declared_side(element) : bracket->natural;
+  return where == side::open ? opening : where == side::close ? closing : -1;
+}
+
+namespace {
+
 fence_mark mark_of(const CMlXMLNode& element) {
   fence_mark mark;
   if (element.GetNodeType() != 1) return mark;
@@ -81,6 +103,9 @@ fence_mark mark_of(const CMlXMLNode& element) {
     CMlMathML::GetElementNode(children, 1, 0, node);
   }
   if (node.GetNodeName() != "mo") return mark;
+  // A bracket the markup keeps at its own size (TeX's "(" without "\left")
+  // stays a character of the row: a fence would grow round tall content.
+  if (node.GetAttribute("stretchy") == "false") return mark;
   std::string text;
   uint16_t unit = 0;
   int pieces = 0;

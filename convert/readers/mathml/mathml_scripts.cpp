@@ -188,9 +188,33 @@ bool CMlMathML::ReadMUnderOver(const CMlXMLNode& element, const CMlAttribute& at
   if (!(lower && upper) && GetElementNode(list, 2, 0, script) && draws_nothing(script)) {
     return ReadChildNode(list, attribute, parent, 1, 0);
   }
+  // In text style a sum's limits move to its side, as msub and msubsup write them.
+  if (lower && LimitsAtSide(list)) return ReadMScript(element, attribute, parent, lower, upper, next, consumed);
   if (lower && upper) return ReadMUnderOverBoth(element, list, attribute, parent, next, consumed);
   if (lower) return ReadMUnder(element, list, attribute, parent, next, consumed);
   return ReadMOver(element, list, attribute, parent);
+}
+
+bool CMlMathML::LimitsAtSide(const xml_node_list& list) const {
+  if (display_ == display_style::display) return false;
+  CMlXMLNode base;
+  if (!GetElementNode(list, 1, 0, base)) return false;
+  // The operator, alone in rows of its own or not.
+  for (CMlXMLNode only = base; base.GetNodeName() == "mrow"; base = only) {
+    xml_node_list row = child_nodes_of(base);
+    if (CountElementNodes(row, 0) != 1 || !GetElementNode(row, 1, 0, only)) return false;
+  }
+  if (base.GetNodeName() != "mo") return false;
+  const std::string movable = base.GetAttribute("movablelimits");
+  if (movable == "true") return true;
+  // MathJax leaves a sum's moving limits to the operator dictionary.
+  if (!movable.empty() ||
+      (display_ != display_style::text_declared && base.GetAttribute("data-mjx-texclass") != "OP")) {
+    return false;
+  }
+  examined op = examine(list, 1);
+  big_operator_record big{};
+  return op.single() && find_big_operator_by_unicode(op.unit, Platform(), Version(), big);
 }
 
 bool CMlMathML::ReadMOver(const CMlXMLNode& element, const xml_node_list& list, const CMlAttribute& attribute,

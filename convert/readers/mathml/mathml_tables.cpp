@@ -49,7 +49,12 @@ std::string entry(const std::vector<std::string>& list, size_t k) {
   return k < list.size() ? list[k] : list.back();
 }
 
+// The rows' alignment: 0 on the baseline (also for "center" and "axis", which
+// it comes nearest to), 1 at the top, 2 at the bottom.
 int32_t row_alignment(const std::string& word) { return word == "top" ? 1 : word == "bottom" ? 2 : 0; }
+
+// The room between two tables side by side, in em: a cell's side each.
+constexpr double k_room_between_tables = 0.8;
 int32_t column_alignment(const std::string& word) { return word == "left" ? 0 : word == "right" ? 2 : 1; }
 uint8_t rule_flag(const std::vector<std::string>& list, size_t k) {
   return !list.empty() && entry(list, k) != "none" ? 1 : 0;
@@ -183,6 +188,9 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
     if (value.empty()) value = first_row.GetAttribute(name);
     return value.empty() ? table_list : split_blank_separated(value);
   };
+  // Cells are in text style unless the table says otherwise.
+  display_scope cells_style(*this, element.GetAttribute("displaystyle") == "true" ? display_style::display
+                                                                                  : TextStyleHere());
   int32_t default_row = row_alignment(entry(first_list("rowalign", table_rows), 0));
   int32_t default_column = column_alignment(entry(first_list("columnalign", table_columns), 0));
   if (!first_cells.empty() && own_column_alignment(first_cells.front()) >= 0) {
@@ -211,6 +219,11 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   if (row_count > k_max_matrix_size || columns > k_max_matrix_size) {
     report_refusal(input_refusal::table_too_large, "CMlMathML::ReadMTable");
     return false;
+  }
+  // Two tables side by side stand apart by the room MathML gives the sides
+  // of their cells, not touching.
+  if (parent->GetChildCount() > 0 && dynamic_cast<const CMlMatrix*>(parent->GetChild(parent->GetChildCount() - 1))) {
+    AddRoom(k_room_between_tables, parent);
   }
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
@@ -241,6 +254,14 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
   }
   auto* matrix = parent->AddChild(new CMlMatrix(row_count, columns, default_row, default_column));
   matrix->SetAttribute(styled);
+  matrix->SetEqualColumns(element.GetAttribute("equalcolumns") == "true");
+  // The matrix aligns all its rows one way: a row or cell asking for another is named.
+  bool other_alignment_named = false;
+  auto name_other_alignment = [&](const CMlXMLNode& node, const std::vector<std::string>& list, size_t k) {
+    if (other_alignment_named || list.empty() || row_alignment(entry(list, k)) == default_row) return;
+    other_alignment_named = true;
+    report_warning("rowalign=\"" + entry(list, k) + "\" of <" + node.GetNodeName() + ">", k_attribute_ignored);
+  };
   if (labelled && !labels_left) {
     add_spaces();
     add_labels();
@@ -254,6 +275,7 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
     std::string own_columns = row.GetAttribute("columnalign");
     std::vector<std::string> row_list = own_rows.empty() ? table_rows : split_blank_separated(own_rows);
     std::vector<std::string> column_list = own_columns.empty() ? table_columns : split_blank_separated(own_columns);
+    name_other_alignment(own_rows.empty() ? element : row, row_list, static_cast<size_t>(r));
     int32_t alignment = row_alignment(entry(row_list, static_cast<size_t>(r)));
     const uint8_t row_rule = rule_flag(row_lines, static_cast<size_t>(r));
     int32_t c = 0;
@@ -266,6 +288,8 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
         continue;
       }
       if (c >= columns) break;
+      const std::string cell_rows = cell.GetAttribute("rowalign");
+      if (!cell_rows.empty()) name_other_alignment(cell, split_blank_separated(cell_rows), 0);
       if (!ReadPresentation(cell, styled, matrix->GetCell(r, c), nullptr, nullptr, false)) return false;
       uint8_t below = row_rule;
       uint8_t after = rule_flag(column_lines, static_cast<size_t>(c));

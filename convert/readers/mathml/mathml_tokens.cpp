@@ -1,5 +1,7 @@
 // Token elements (mi, mn, mo, mtext, mglyph, ms, mspace) and the two ways
 // every reader writes text: CreateCharacter and CreateSymbol.
+#include <algorithm>
+
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/mathml/math_alphanumerics.h"
 #include "convert/readers/mathml/mathml_document.h"
@@ -52,6 +54,7 @@ CMlMathML::token_form CMlMathML::TokenForm(const CMlXMLNode& element) const {
   form.is_operator = name == "mo" && element.GetAttribute("data-mjx-texclass") != "ORD";
   form.is_text = name == "mtext" || name == "ms";
   form.is_identifier = name == "mi";
+  if (form.is_operator) form.delimiter = DelimiterClass(element);
   std::string value = element.GetAttribute("mathvariant");
   if (value.empty()) value = inherited_variant_;
   int32_t style = -1;
@@ -90,6 +93,8 @@ bool CMlMathML::ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& 
         break;
     }
   }
+  if (form.is_operator && HasNoRoom(element)) MarkUnarySign(parent, true);
+  if (form.delimiter != -1) MarkDelimiter(parent, form.delimiter);
   if (form.is_operator) AddRoom(OperatorRoom(element, "rspace"), parent);
   return true;
 }
@@ -135,9 +140,12 @@ bool CMlMathML::CreateCharacter(const std::string& text, const CMlAttribute& att
   if (text.size() == 1 && is_letter(text[0]) && copy.style == -1 && (copy.variant == -1 || (copy.variant & 0x20) == 0)) {
     copy.style = 4;
   }
+  // A run is in the letters' style when it holds a letter anywhere (" under ",
+  // "2A0"): the automatic style of a digit or a blank would set the letters
+  // as variables.
   int style = 0;
-  if (!text.empty() && is_letter(text[0])) style = 2;
   if (!text.empty() && is_digit(text[0])) style = 6;
+  if (std::any_of(text.begin(), text.end(), is_letter)) style = 2;
   fold_font_suffix(copy, " Bold Italic", 6);
   fold_font_suffix(copy, " Italic", 4);
   fold_font_suffix(copy, " Bold", 2);
@@ -173,6 +181,7 @@ bool CMlMathML::CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlT
     }
   }
   parent->AddChild(new CMlSymbol(number, 0))->SetAttribute(copy);
+  MarkUnarySign(parent, false);
   return true;
 }
 

@@ -93,7 +93,8 @@ bool CMlMatrix::GenerateMathML(markup_document& doc, markup_element& parent, uin
 std::string CMlMatrix::GenerateVqf(const ImportSettings& settings) {
   if (Empty()) return {};
   std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(47," + format_int(rows_) + "," +
-                     format_int(columns_) + "," + format_int(vertical_) + "," + format_int(horizontal_) + "){";
+                     format_int(columns_) + "," + format_int(vertical_) + "," + format_int(horizontal_) +
+                     (equal_columns_ ? ",2" : "") + "){";
   // The native text holds one rule span per row and per column: the first run
   // of cells that carry the line, whichever cells those are.
   auto first_run = [](int32_t count, auto has_line, int32_t& first, int32_t& last) {

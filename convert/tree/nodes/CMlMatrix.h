@@ -35,6 +35,8 @@ class CMlMatrix : public CMlTemplate {
   // Whether every column lines its cells up at their relations and marks: a
   // column per pair of aligned columns, as LaTeX's "aligned" with several pairs.
   bool AlignsPairs() const;
+  // Every column as wide as the widest ("Same width" of the editor's matrix).
+  void SetEqualColumns(bool equal) { equal_columns_ = equal; }
   // Ignored outside the grid.
   void SetCellFormat(int32_t row, int32_t column, int32_t horizontal, int32_t vertical, uint8_t line_below,
                      uint8_t line_right);
@@ -52,6 +54,7 @@ class CMlMatrix : public CMlTemplate {
   int32_t columns_;
   int32_t vertical_;
   int32_t horizontal_;
+  bool equal_columns_ = false;
   std::vector<std::vector<CMlBox*>> cells_;  // [column][row], views of the children
   std::vector<std::vector<CellFormat>> formats_;
 };
