@@ -140,7 +140,8 @@ TEST_F(ReaderTest, ColoursOfEveryFormAndBackgroundsNamed) {
       {"<mstyle mathcolor=\"grn\"><mi>x</mi></mstyle>", "\\B{\\C(x)}",
        "The MathML was imported with changes:\nLeft out: mathcolor=\"grn\""},
       {"<mrow mathbackground=\"yellow\"><mi>x</mi></mrow><mstyle mathbackground=\"#ff0\"><mi>y</mi></mstyle>",
-       "\\B{\\C(x)\\C(y)}", "The MathML was imported with changes:\nLeft out: mathbackground=\"#ff0\""},
+       "\\B{\\C(x)\\C(y)}",
+       "The MathML was imported with changes:\nLeft out: mathbackground=\"yellow\", mathbackground=\"#ff0\""},
   });
 }
 
@@ -156,7 +157,8 @@ TEST_F(ReaderTest, RoomAroundContentIsTheNearestSpaces) {
       {"<mpadded lspace=\"-0.5em\"><mi>x</mi></mpadded>", "\\B{\\C(x)}",
        "The MathML was imported with changes:\nLeft out: lspace=\"-0.5em\" of <mpadded>"},
       // Raising or smashing the box: the content stays, the change is named.
-      {"<mpadded voffset=\"0.2em\" height=\"0\" depth=\"+0em\"><mi>x</mi></mpadded>", "\\B{\\C(x)}",
+      {"<mpadded voffset=\"0.2em\" height=\"0\" depth=\"+0em\"><mfrac><mi>x</mi><mi>y</mi></mfrac></mpadded>",
+       "\\B{\\T(6){\\B{\\C(y)}\\B{\\C(x)}\\V(23)}}",
        "The MathML was imported with changes:\nLeft out: voffset=\"0.2em\" of <mpadded>, height=\"0\" of <mpadded>"},
       {"<mpadded voffset=\"0\" height=\"100%\"><mi>x</mi></mpadded>", "\\B{\\C(x)}", ""},
       // An operator's room beyond what its class gives it; a relation's own room adds nothing.

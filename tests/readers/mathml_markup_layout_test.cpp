@@ -1,7 +1,8 @@
 // Layout the markup asks for and producers write: a large operator grouped
 // alone in a row, display and text style, brackets kept at their size, signs
 // of what follows them, text that begins with a blank or a digit, thick
-// fraction bars, tables side by side or with equal columns.
+// fraction bars, tables side by side or with equal columns, and the losses
+// named only where they show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -165,6 +166,60 @@ TEST_F(ReaderTest, TablesStandApartAndKeepEqualColumns) {
                         "<mtr><mtd rowalign=\"top\"><mi>b</mi></mtd></mtr></mtable>")
                 .losses,
             "");
+}
+
+TEST_F(ReaderTest, BackgroundsAreNamedOnEveryElement) {
+  for (const char* markup : {"<mrow mathbackground=\"yellow\"><mi>x</mi></mrow>",
+                             "<mpadded mathbackground=\"yellow\" width=\"+1em\"><mi>x</mi></mpadded>",
+                             "<mtable><mtr mathbackground=\"yellow\"><mtd><mi>x</mi></mtd></mtr></mtable><mi>y</mi>",
+                             "<msqrt mathbackground=\"yellow\"><mi>x</mi></msqrt>"}) {
+    EXPECT_EQ(read_markup(markup).losses,
+              "The MathML was imported with changes:\nLeft out: mathbackground=\"yellow\"")
+        << markup;
+  }
+  EXPECT_EQ(read_document("<math mathbackground=\"yellow\"><mi>x</mi></math>").losses,
+            "The MathML was imported with changes:\nLeft out: mathbackground=\"yellow\"");
+  // Nothing is lost of a transparent one, nor of one on a space of no width (KaTeX's dots).
+  EXPECT_EQ(read_markup("<mrow mathbackground=\"transparent\"><mi>x</mi></mrow>").losses, "");
+  EXPECT_EQ(read_markup("<mi>x</mi><mspace mathbackground=\"black\" width=\"0em\" height=\"1.5em\"/>").losses, "");
+  EXPECT_EQ(read_markup("<mi>x</mi><mspace mathbackground=\"black\" width=\"1em\"/>").losses,
+            "The MathML was imported with changes:\nLeft out: mathbackground=\"black\"");
+}
+
+TEST_F(ReaderTest, HeightsAndDepthsAreNamedOnlyWhereTheyShow) {
+  struct padded_case {
+    std::string markup;
+    std::string losses;  // empty: nothing named
+  };
+  const std::string named = "The MathML was imported with changes:\nLeft out: ";
+  const padded_case cases[] = {
+      // MathJax's strut, a smashed letter, a background's padding, KaTeX's smashed dots.
+      {"<mpadded height=\"8.6pt\" depth=\"3pt\" width=\"0\"><mrow></mrow></mpadded><mi>x</mi>", ""},
+      {"<mpadded height=\"0\" depth=\"0\"><mi>y</mi></mpadded>", ""},
+      {"<mpadded height=\"+5px\" depth=\"+5px\"><msub><mi>x</mi><mn>2</mn></msub></mpadded>", ""},
+      {"<mpadded height=\"0em\" voffset=\"0em\"><mo>&#x22EE;</mo></mpadded>", ""},
+      {"<mpadded height=\"50%\" depth=\"-2pt\"><mi>y</mi></mpadded>", ""},
+      // Beyond a line, or round content taller than one, they show.
+      {"<mpadded height=\"1.5em\"><mi>y</mi></mpadded>", named + "height=\"1.5em\" of <mpadded>"},
+      {"<mpadded depth=\"+1em\"><mi>y</mi></mpadded>", named + "depth=\"+1em\" of <mpadded>"},
+      {"<mpadded height=\"150%\"><mi>y</mi></mpadded>", named + "height=\"150%\" of <mpadded>"},
+      {"<mpadded height=\"0\"><mfrac><mi>a</mi><mi>b</mi></mfrac></mpadded>", named + "height=\"0\" of <mpadded>"},
+      {"<mpadded height=\"1height\"><mi>y</mi></mpadded>", named + "height=\"1height\" of <mpadded>"},
+  };
+  for (const padded_case& c : cases) EXPECT_EQ(read_markup(c.markup).losses, c.losses) << c.markup;
+}
+
+TEST_F(ReaderTest, TheOlderWeightAndSlantApplyWithoutAVariant) {
+  expect_mathml({
+      // A letter alone stays italic when made bold; a name stays upright.
+      {"<mi fontweight=\"bold\">x</mi>", "\\B{\\C[,,,,,,,6,0,](x)}"},
+      {"<mstyle fontweight=\"bold\"><mi>y</mi><mi>sin</mi><mn>2</mn></mstyle>",
+       "\\B{\\C[,,,,,,,6,0,](y)\\C[,,,,,,,2,0,](sin)\\C[,,,,,,,2,0,](2)}"},
+      {"<mi fontstyle=\"normal\">x</mi><mstyle fontstyle=\"normal\"><mi>z</mi></mstyle>",
+       "\\B{\\C[,,,,,,,0,,](x)\\C[,,,,,,,0,,](z)}"},
+      {"<mstyle fontweight=\"bold\"><mi fontstyle=\"normal\">w</mi><mi mathvariant=\"bold\">v</mi></mstyle>",
+       "\\B{\\C[,,,,,,,2,0,](w)\\C[,,,,,,,2,0,](v)}"},
+  });
 }
 
 }  // namespace

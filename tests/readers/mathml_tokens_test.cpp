@@ -130,7 +130,7 @@ TEST_F(ReaderTest, StyleAttributesChangeTheInheritedStyle) {
   expect_mathml({
       // fontweight and fontstyle come after mathvariant.
       {"<mstyle mathvariant=\"bold\" fontweight=\"normal\" fontstyle=\"italic\"><mi>x</mi></mstyle>", "\\B{\\C(x)}"},
-      {"<mstyle fontweight=\"bold\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,2,0,](x)}"},
+      {"<mstyle fontweight=\"bold\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,6,0,](x)}"},
       {"<mstyle fontweight=\"normal\"><mi>x</mi></mstyle>", "\\B{\\C(x)}"},
       {"<mstyle fontweight=\"normal\" fontstyle=\"normal\"><mi>x</mi></mstyle>", "\\B{\\C[,,,,,,,0,,](x)}"},
       // A later "color" wins; colours keep the run's own face.

@@ -64,6 +64,7 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     attribute.style = -1;
     depth_ = 0;
     line_breaks_.clear();
+    NoteBackground(math);
     // An equation not displayed is in text style. Only its "displaystyle"
     // declares it: pandoc marks every inline equation so and writes "\limits"
     // as limits below and above that it means to keep.

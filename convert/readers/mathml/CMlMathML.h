@@ -94,6 +94,8 @@ class CMlMathML : public foreign_reader {
 
   // --- Style ------------------------------------------------------------------
   void ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& attribute);
+  // Names a background colour the element asks for (every element may carry one).
+  void NoteBackground(const CMlXMLNode& element);
   bool ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   // An mstyle's scriptlevel 1 or 2 as the script or sub-script size, where the
   // element does not stand in a script already.
@@ -165,6 +167,8 @@ class CMlMathML : public foreign_reader {
     int32_t delimiter = -1;      // mo the markup says opens or closes: that spacing class
   };
   token_form TokenForm(const CMlXMLNode& element) const;
+  // An identifier of one letter made bold by fontweight alone: it stays italic.
+  bool IsBoldItalicLetter(const CMlXMLNode& element) const;
   // Upright unless the markup gave a style: text.
   static CMlAttribute Upright(const CMlAttribute& attribute);
   // The attribute of a text in a letter alphabet: letters and digits take it.
@@ -334,6 +338,8 @@ class CMlMathML : public foreign_reader {
   int depth_ = 0;           // nesting of ReadPresentation
   CMlXMLNode math_element_;  // of the read in progress
   std::string inherited_variant_;  // the mathvariant of the mstyle elements around the element read
+  std::string inherited_weight_;   // their fontweight and fontstyle
+  std::string inherited_slant_;
   CMlXMLNode small_fraction_;      // the fraction an mstyle sets alone in text style
   int script_positions_ = 0;       // scripts, limits and indexes the element stands in
   display_style display_ = display_style::display;

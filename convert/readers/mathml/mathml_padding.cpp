@@ -6,6 +6,7 @@
 #include <string>
 
 #include "convert/readers/mathml/CMlMathML.h"
+#include "convert/readers/mathml/mathml_document.h"
 #include "convert/readers/mathml/mathml_spaces.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMultiLine.h"
@@ -15,6 +16,7 @@
 #include "convert/tree/tables/symbol_lookup.h"
 #include "core/model/ceqn_element.h"
 #include "core/tables/symbol_rows.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -33,6 +35,53 @@ constexpr class_room k_class_rooms[] = {
     {binary_operator, 4.0 / 18, 4.0 / 18},
     {punctuation, 0, 3.0 / 18},
 };
+
+// A line's own height and depth in em: a box within them stands out of no line.
+constexpr double k_line_height = 1.0;
+constexpr double k_line_depth = 0.5;
+
+// Content no taller than a line of text: tokens, spaces, scripts and rows of
+// them, or nothing at all.
+bool within_a_line(const CMlXMLNode& element) {
+  struct line : markup_visitor {
+    bool element(const std::string& name) override {
+      static const char* const k_flat[] = {"mi",     "mn",       "mo",      "mtext", "ms",   "mspace", "mglyph",
+                                           "mrow",   "mstyle",   "mpadded", "mphantom", "msub", "msup", "none"};
+      for (const char* flat : k_flat) {
+        if (name == flat) return true;
+      }
+      return false;
+    }
+    bool character(uint16_t, const std::string&) override { return true; }
+  } flat;
+  return visit_below(element, flat);
+}
+
+// Nothing but empty groups below (MathJax's strut: an empty row in an mpadded).
+bool holds_nothing(const CMlXMLNode& element) {
+  struct empty : markup_visitor {
+    bool element(const std::string& name) override {
+      return name == "mpadded" || name == "mrow" || name == "mstyle";
+    }
+    bool character(uint16_t, const std::string&) override { return false; }
+  } nothing;
+  return visit_below(element, nothing);
+}
+
+// Whether a height (or depth) setting of a box one line high changes nothing
+// one sees: it smashes the box ("0", "-2pt", "50%"), adds no more than half an
+// em of room ("+5px"), or makes it no taller (deeper) than a line ("8.6pt").
+bool unseen_extent(const std::string& value, bool height, double em_points) {
+  if (value.back() == '%') {
+    double percent = 0;
+    return vq::platform::parse_double_prefix(value, percent) == value.size() - 1 && percent <= 100;
+  }
+  double em = 0;
+  if (!mathml_length_in_em(value, em_points, em)) return false;
+  if (value[0] == '-') return true;
+  if (value[0] == '+') return em <= k_line_depth;
+  return em <= (height ? k_line_height : k_line_depth);
+}
 
 int32_t spacing_class_of(int32_t code_point) {
   if (code_point == '=' || code_point == '<' || code_point == '>' || code_point == ':') return relation;
@@ -99,7 +148,7 @@ bool CMlMathML::ReadMPadded(const CMlXMLNode& element, const CMlAttribute& attri
   if (!width.empty() && width != "100%") {
     double em = 0;
     const bool relative = width[0] == '+' || width[0] == '-';
-    const bool empty = CountElementNodes(child_nodes_of(element), 0) == 0;
+    const bool empty = holds_nothing(element);
     if (mathml_length_in_em(width, EmPoints(), em) && (relative || empty) && em >= before - k_least_room) {
       added = std::max(em, before);
     } else {
@@ -107,14 +156,18 @@ bool CMlMathML::ReadMPadded(const CMlXMLNode& element, const CMlAttribute& attri
     }
   }
   // A raised, taller or deeper box only moves or smashes its content: the
-  // equation has no box to hold it.
+  // equation has no box to hold it. Only what shows is named: a height or
+  // depth within a line's own, around content no taller than a line (a strut,
+  // a smashed letter, a background's padding), changes nothing one sees.
+  const bool one_line = within_a_line(element);
   for (const char* name : {"voffset", "height", "depth"}) {
     const std::string value = TrimBlanks(element.GetAttribute(name));
     double em = 0;
     const bool unchanged = value.empty() || value == "100%" ||
                            ((value[0] == '+' || value[0] == '-' || name[0] == 'v') &&
                             mathml_length_in_em(value, EmPoints(), em) && em == 0);
-    if (!unchanged) left_out(name, value);
+    if (unchanged || (name[0] != 'v' && one_line && unseen_extent(value, name[0] == 'h', EmPoints()))) continue;
+    left_out(name, value);
   }
   AddRoom(before, parent);
   if (!ReadChildren(element, attribute, parent)) return false;

@@ -74,34 +74,42 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
   std::string font_size = element.GetAttribute("fontsize");
   if (!font_size.empty()) ParseSize(font_size, attribute);
 
-  std::string weight = element.GetAttribute("fontweight");
-  std::string style = element.GetAttribute("fontstyle");
-  if (!weight.empty() || !style.empty()) {
-    if (weight == "bold" && style == "italic") {
-      attribute.style = 6;
-    } else if (weight == "bold") {
-      attribute.style = 2;
-    } else if (style == "italic") {
-      attribute.style = 4;
-    } else if (weight == "normal" && style == "normal") {
-      attribute.style = 0;
-    }
+  // The older weight and slant each change their own bit: "normal" takes it
+  // away, so an upright or light letter is one without a mathvariant too.
+  const std::string weight = element.GetAttribute("fontweight");
+  const std::string slant = element.GetAttribute("fontstyle");
+  auto set_bit = [&](int32_t bit, bool on) {
+    if (attribute.style == -1 && !on) return;  // nothing set yet to take away
+    attribute.style = on ? (attribute.style == -1 ? 0 : attribute.style) | bit : attribute.style & ~bit;
+  };
+  if (weight == "bold" || weight == "normal") set_bit(2, weight == "bold");
+  if (slant == "italic" || slant == "normal") {
+    if (slant == "normal" && attribute.style == -1) attribute.style = 0;
+    set_bit(4, slant == "italic");
   }
 
   std::string old_color = element.GetAttribute("color");
   if (!old_color.empty()) apply_color("color", old_color);
 
+  std::string family = element.GetAttribute("fontfamily");
+  if (!family.empty()) attribute.font_name = family;
+}
+
+void CMlMathML::NoteBackground(const CMlXMLNode& element) {
   // An equation has no background colour of its own: the content is kept,
-  // the background is named as left out.
+  // the background is named as left out, whichever element carries it. A
+  // space of no width has none to lose (KaTeX's strut in "\vdots").
+  if (element.GetNodeName() == "mspace") {
+    double width = 0;
+    const std::string given = element.GetAttribute("width");
+    if (given.empty() || (mathml_length_in_em(given, 12.0, width) && width == 0)) return;
+  }
   for (const char* name : {"mathbackground", "background"}) {
     const std::string background = element.GetAttribute(name);
     if (!background.empty() && background != "transparent") {
       report_warning(std::string(name) + "=\"" + background + "\"", k_attribute_ignored);
     }
   }
-
-  std::string family = element.GetAttribute("fontfamily");
-  if (!family.empty()) attribute.font_name = family;
 }
 
 bool CMlMathML::ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -110,11 +118,17 @@ bool CMlMathML::ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attrib
   // What the mstyle sets holds for what is inside it, and no further.
   struct restore {
     CMlMathML& reader;
-    std::string variant;
-    ~restore() { reader.inherited_variant_ = variant; }
-  } saved{*this, inherited_variant_};
+    std::string variant, weight, slant;
+    ~restore() {
+      reader.inherited_variant_ = variant;
+      reader.inherited_weight_ = weight;
+      reader.inherited_slant_ = slant;
+    }
+  } saved{*this, inherited_variant_, inherited_weight_, inherited_slant_};
   const std::string variant = element.GetAttribute("mathvariant");
   if (!variant.empty()) inherited_variant_ = variant;
+  if (element.HasAttribute("fontweight")) inherited_weight_ = element.GetAttribute("fontweight");
+  if (element.HasAttribute("fontstyle")) inherited_slant_ = element.GetAttribute("fontstyle");
   // A fraction that an mstyle sets alone in text style ("\tfrac") is the small
   // fraction. Producers wrap every table cell and the parts of a continued
   // fraction in such an mstyle as well; those keep their fractions.

@@ -62,10 +62,27 @@ CMlMathML::token_form CMlMathML::TokenForm(const CMlXMLNode& element) const {
   return form;
 }
 
+bool CMlMathML::IsBoldItalicLetter(const CMlXMLNode& element) const {
+  if (element.GetNodeName() != "mi") return false;
+  auto own_or_inherited = [&](const char* name, const std::string& inherited) {
+    return element.HasAttribute(name) ? element.GetAttribute(name) : inherited;
+  };
+  if (own_or_inherited("fontweight", inherited_weight_) != "bold" ||
+      !own_or_inherited("fontstyle", inherited_slant_).empty() ||
+      !own_or_inherited("mathvariant", inherited_variant_).empty()) {
+    return false;
+  }
+  const CMlXMLNode text = element.GetFirstChild();
+  if (text.IsNull() || text.GetNodeType() != 3 || !text.GetNextSibling().IsNull()) return false;
+  const std::string letter = TrimBlanks(text.GetNodeValue());
+  return letter.size() == 1 && is_letter(letter[0]);
+}
+
 bool CMlMathML::ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
                                  const CMlXMLNode* next, bool* consumed) {
   CMlAttribute styled = attribute;
   ReadStyleAttributes(element, styled);
+  if (styled.style == 2 && IsBoldItalicLetter(element)) styled.style = 6;
   const token_form form = TokenForm(element);
   NoteLineBreak(element);
   // An operator's own room beyond what its class gives it.
