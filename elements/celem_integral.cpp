@@ -1,5 +1,6 @@
 #include "elements/celem_integral.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -103,7 +104,11 @@ ceq* celem_integral::write_native(ceqn& doc, mystring& out, ceq* n) const {
 void celem_integral::draw(vq::platform::dc& d, ceqn_draw& /*renderer*/, ceqn_editor& doc, ceq* n) const {
   if (!integral_info(n)) return;
   const signs s = signs_of(doc, n);
-  celem_largeop::draw_signs(d, doc, n, s.code, s.count);
+  // The ring is centred on the box, which is at least as wide as the ring:
+  // the signs stand in its middle, so that the ring is centred on them.
+  const int32_t signs_width = n->font.ink.width() + (s.count - 1) * n->font.advance;
+  const bool ringed = !s.one_glyph && n->subtype >= 1 && n->subtype <= 3;
+  celem_largeop::draw_signs(d, doc, n, s.code, s.count, ringed ? std::max(n->box.width() - signs_width, 0) / 2 : 0);
   if (s.one_glyph) return;
   const auto h = static_cast<int16_t>(doc.get_integral_advance(n));
   const vq_colorref color = element_color(doc, n->color, d.text_color());

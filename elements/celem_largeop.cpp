@@ -73,13 +73,13 @@ ceq* celem_largeop::write_native(ceqn& doc, mystring& out, ceq* n) const {
 }
 
 void celem_largeop::draw_signs(vq::platform::dc& d, ceqn_editor& doc, const ceq* n, uint16_t code,
-                               int32_t count) {
+                               int32_t count, int32_t inset) {
   element_text_color color(d, doc, n->color);
   myfont f;
   doc.get_node_font(n, f);
   const int32_t y = n->box.bottom + n->font.ink.top;
   for (int32_t i = 0; i < count; ++i) {
-    ceqn_draw::draw_char(d, f, n->box.left - n->font.bearing + i * n->font.advance, y, code);
+    ceqn_draw::draw_char(d, f, n->box.left + inset - n->font.bearing + i * n->font.advance, y, code);
   }
 }
 

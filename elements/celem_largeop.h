@@ -16,9 +16,10 @@ class celem_largeop final : public ceqn_element {
 
   static ceq* make_node(int32_t symbol_id, int32_t count);
   // Draws `code` `count` times one advance apart, on the node's baseline
-  // (box bottom + the lower ink end), in the node's colour.
+  // (box bottom + the lower ink end), in the node's colour; the first ink
+  // starts `inset` right of the box's left.
   static void draw_signs(vq::platform::dc& dc, ceqn_editor& doc, const ceq* node, uint16_t code,
-                         int32_t count);
+                         int32_t count, int32_t inset = 0);
 
  private:
   celem_largeop() = default;

@@ -53,7 +53,10 @@ void size_radical(ceqn& doc, ceq* g, ceq* rad, bool mirrored) {
     }
   }
   g->baseline = std::max(rad->baseline - rad->extent.top + min_gap, height) + t;
-  const int32_t d = std::max(rad->extent.bottom - rad->baseline, depth);
+  // The least gap holds below the radicand's ink too: a sign round a fraction
+  // or another radical reaches below it, as the bar stands above it, so that
+  // the signs of nested radicals grow at both ends.
+  const int32_t d = std::max(rad->extent.bottom - rad->baseline + min_gap, depth);
   // The sign widens with the radicand's height above the size, up to w0.
   const float h = static_cast<float>(rad->box.height());
   const float w = std::min(sd * u + (h - sd) * r * u, static_cast<float>(w0));

@@ -143,6 +143,36 @@ TEST_F(ElementTest, ContourIntegralDrawsARingOverItsSigns) {
   EXPECT_TRUE(ring);
 }
 
+// A sign narrower than the ring (so the box is the ring's width) stands in
+// the middle of its box, and the ring on its stem: the ink's middle.
+TEST_F(ElementTest, ContourRingIsCentredOnANarrowSign) {
+  glyph(35, 2000, 0, 1000, 0, 2000);  // ink 12 wide, advance 24
+  install_fonts();
+  for (const int32_t kind : {1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    ceq_ptr box = boxed(celem_integral::make_node(kind, 1));
+    layout(box->child);
+    const ceq* sign = box->child;
+    ASSERT_EQ(sign->box.width(), doc.get_integral_advance(sign));
+    ASSERT_GT(sign->box.width(), sign->font.ink.width() + 4);
+    vq::platform::recording_dc dc;
+    ceqn_draw renderer;
+    celem_integral::instance.draw(dc, renderer, doc, box->child);
+    int64_t ink_middle = -1;
+    int64_t ring_middle = -1;
+    for (const auto& r : dc.records()) {
+      if (r.op == vq::platform::dc_op::text_out && ink_middle < 0) {
+        ink_middle = r.args[0] + sign->font.bearing + sign->font.ink.width() / 2;
+      }
+      if (r.op == vq::platform::dc_op::ellipse) ring_middle = (r.args[0] + r.args[2]) / 2;
+    }
+    ASSERT_GE(ink_middle, 0);
+    // The arrowed rings are glyphs drawn in the ring's rectangle, centred on the box.
+    EXPECT_NEAR(ink_middle, (sign->box.left + sign->box.right) / 2, 1);
+    if (kind == 1) EXPECT_NEAR(ring_middle, ink_middle, 1);
+  }
+}
+
 TEST_F(ElementTest, WideSymbolSitsOnItsInkBottom) {
   const uint16_t hat = ceqn_table::get_symbol(523).code;
   glyph(hat, 1000, 0, 1000, 500, 750);  // 12 x 3

@@ -61,19 +61,34 @@ TEST_F(RadicalTest, SignWrapsTheRadicandAndAgreesOnTheBaseline) {
   ceq* g = cvariable_sqrt::make_node();
   ceq* r = radicand();
   ceq_ptr t = size(cvariable_sqrt::instance, g, r);
-  // baseline max(90 - 10 + 10, 60) + 3; depth max(115 - 90, 20);
+  // baseline max(90 - 10 + 10, 60) + 3; depth max(115 - 90 + 10, 20);
   // width 10 + (53 + 20 x 0.5 x 0.53) + 80 + 5
   EXPECT_EQ(g->baseline, 93);
   EXPECT_EQ(g->box.left, 0);
   EXPECT_EQ(g->box.top, 0);
   EXPECT_EQ(g->box.right, 153);
-  EXPECT_EQ(g->box.bottom, 118);
+  EXPECT_EQ(g->box.bottom, 128);
   EXPECT_EQ(g->extent.right, 153);
   EXPECT_EQ(g->value, 3);
   // Right by the sign and the gap (68), down by the baseline difference (3).
   EXPECT_EQ(r->box.left, 68);
   EXPECT_EQ(r->box.top, 3);
   EXPECT_EQ(r->box.width(), 80);
+}
+
+// The least gap holds below the radicand's ink as above it: a radicand whose
+// ink reaches below the least depth less that gap deepens the sign, a
+// shallower one leaves the least depth.
+TEST_F(RadicalTest, SignReachesTheLeastGapBelowADeepRadicand) {
+  struct row {
+    int32_t ink_bottom, depth;
+  };
+  // Baseline 90; least depth 20, least gap 10.
+  for (const row& r : {row{90, 20}, row{100, 20}, row{101, 21}, row{150, 70}}) {
+    ceq* g = cvariable_sqrt::make_node();
+    ceq_ptr t = size(cvariable_sqrt::instance, g, content(80, 160, 90, 10, r.ink_bottom));
+    EXPECT_EQ(g->box.height() - g->baseline, r.depth) << r.ink_bottom;
+  }
 }
 
 TEST_F(RadicalTest, MirroredSignLeavesTheRadicandAtTheOverhang) {

@@ -95,14 +95,15 @@ TEST_F(RadicalTest, SquareRootTakesTheRadicandsBaseline) {
 }
 
 // The tail scales with the template's own height. Laid out once, the root
-// has the height its layout gives (17 units here), whatever it had before:
-// tail = 0.5 x min(12 + (17 - 12) x 0.5, 24) = 7.25 units.
+// has the height its layout gives (18 units here: the sign reaches the least
+// gap below the radicand's ink), whatever it had before:
+// tail = 0.5 x min(12 + (18 - 12) x 0.5, 24) = 7.5 units.
 TEST_F(RadicalTest, NarrowIndexEndsBeforeTheTailRegion) {
   ceq_ptr root = root_with(2, 12);
   ceq* t = root->child;
   lay_out(t);
-  EXPECT_EQ(t->box.height(), 17);
-  EXPECT_EQ(Rect::box(kid(t, 1)).l, 5);  // trunc(2 - 7.25) = -5
+  EXPECT_EQ(t->box.height(), 18);
+  EXPECT_EQ(Rect::box(kid(t, 1)).l, 5);  // trunc(2 - 7.5) = -5
   EXPECT_EQ(Rect::box(kid(t, 1)).r, 7);
   EXPECT_EQ(kid(t, 2)->box.left, 0);
 }
