@@ -48,10 +48,11 @@ TEST(LatexReferencePairs, PastedLatexLaysOutAsTheTypedEquation) {
       {"\\[x_i^2+1\\]", "type x\ntemplate 2 2\ntype i\nkey tab\ntype 2\nkey right\ntype +1"},
       // A cube root of a fraction grows to its content as the typed one does.
       {"\\[\\sqrt[3]{\\frac{a}{b}}\\]", "template 5 2\ntemplate 1 0\ntype a\nkey tab\ntype b"},
-      // A function name keeps its space before the argument.
-      {"\\[\\sin x\\]", "type sinx"},
+      // A function name stands TeX's thin space (the palette's sixth of an
+      // em) from its argument.
+      {"\\[\\sin x\\]", "type sin\ntemplate 15 2\ntype x"},
       // In display style "lim" takes its limit below.
-      {"\\[\\lim_{n} a\\]", "template 9 1\ntype lim\nkey tab\ntype n\nkey right\ntype a"},
+      {"\\[\\lim_{n} a\\]", "template 9 1\ntype lim\nkey tab\ntype n\nkey right\ntemplate 15 2\ntype a"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tex);

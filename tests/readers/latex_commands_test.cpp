@@ -64,16 +64,17 @@ TEST_F(ReaderTest, LatexDelimitersOfAFixedSize) {
       {R"($\bigg| x \bigg|$)", R"(\B{\T(0,5,5){\B{\C(x)}\V(22)\V(22)}})"},
       {R"($\bigl( a \Bigl[ b \Bigr] \bigr)$)",
        R"(\B{\T(0,5,1){\B{\C(a)\T(0,5,3){\B{\C(b)}\V(5)\V(6)}}\V(3)\V(4)}})"},
-      // Alone, a fence of one side that keeps its size.
-      {R"($f\Big|_{x=0}$)", R"(\B{\C(f)\T(2,5,3){\B{}\V(22)}\T(16){\B{\C(x)\S(187)\C(0)}}})"},
+      // Alone, a fence of one side that keeps its size; a closing one closes
+      // what stands before it.
+      {R"($f\Big|_{x=0}$)", R"(\B{\T(2,5,3){\B{\C(f)}\V(22)}\T(16){\B{\C(x)\S(187)\C(0)}}})"},
       {R"($\Bigl\langle a$)", R"(\B{\T(1,5,3){\B{}\V(9)}\C(a)})"},
-      {R"($a \Bigr) b$)", R"(\B{\C(a)\T(2,5,3){\B{}\V(4)}\C(b)})"},
+      {R"($a \Bigr) b$)", R"(\B{\T(2,5,3){\B{\C(a)}\V(4)}\C(b)})"},
       {R"($a \bigm/ b$)", R"(\B{\C(a)\C(/)\C(b)})"},
       // "\middle": a bar that grows with its fence.
-      {R"($\left\{ x \middle| y \right\}$)", R"(\B{\T(0,3){\B{\T(5){\B{\C(x)}\B{\C(y)}\V(22)}}\V(7)\V(8)}})"},
+      {R"($\left\{ x \middle| y \right\}$)", R"(\B{\T(0,0){\B{\T(5){\B{\C(x)}\B{\C(y)}\V(22)}}\V(7)\V(8)}})"},
       {R"($\left( a \middle\| b \middle| c \right)$)",
-       R"(\B{\T(0,3){\B{\T(5){\B{\C(a)}\B{\T(5){\B{\C(b)}\B{\C(c)}\V(22)}}\V(24)}}\V(3)\V(4)}})"},
-      {R"($\left( a \middle/ b \right)$)", R"(\B{\T(0,3){\B{\C(a)\C(/)\C(b)}\V(3)\V(4)}})"},
+       R"(\B{\T(0,0){\B{\T(5){\B{\C(a)}\B{\T(5){\B{\C(b)}\B{\C(c)}\V(22)}}\V(24)}}\V(3)\V(4)}})"},
+      {R"($\left( a \middle/ b \right)$)", R"(\B{\T(0,0){\B{\C(a)\C(/)\C(b)}\V(3)\V(4)}})"},
   });
   EXPECT_EQ(warnings(), "");
 }

@@ -28,9 +28,10 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       {R"($a+b=2$)", R"(\B{\C(a)\S(378)\C(b)\S(187)\C(2)})"},
       {R"($\alpha\Gamma\infty$)", R"(\B{\S(57)\S(14)\S(227)})"},
       // Function names, "mod" and text stay upright.
-      {R"($\sin x$)", R"(\B{\C)" FN R"((sin)\C(x)})"},
+      // A thin space stands between a name and its operand, as in TeX.
+      {R"($\sin x$)", R"(\B{\C)" FN R"((sin)\SP(2)\C(x)})"},
       {R"($\liminf$)", R"(\B{\C)" FN R"((lim)\SP(9)\C)" FN R"((inf)})"},
-      {R"($\mathbf{\det A}$)", R"(\B{\C[,,,1,,,,2,0,](det)\C[,,,,,,,2,0,](A)})"},
+      {R"($\mathbf{\det A}$)", R"(\B{\C[,,,1,,,,2,0,](det)\SP(2)\C[,,,,,,,2,0,](A)})"},
       {R"($a\bmod b$)", R"(\B{\C(a)\SP(5)\C)" UP R"((mod)\SP(5)\C(b)})"},
       {R"($\pmod{n}$)", R"(\B{\C(\()\C)" UP R"((mod)\SP(5)\C(n)\C(\))})"},
       // Text keeps its blanks, in the document's text style.
@@ -130,7 +131,7 @@ TEST_F(ReaderTest, LatexScriptsAndLimits) {
       {R"($\frac{1}{2}_i$)", R"(\B{\T(6){\B{\C(2)}\B{\C(1)}\V(23)}\T(16){\B{\C(i)}}})"},
       // Integrals keep their limits at the side, also in display math, unless asked.
       {R"($\int_0^1 f$)", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
-      {R"(\[\int_0^1 f\])", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
+      {R"(\[\int_0^1 f\])", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\V(1,1)}})"},
       {R"($\int\limits_0^1 f$)", R"(\B{\T(34){\B{\C(f)}\B{\C(0)}\B{\C(1)}\I(0,1)}})"},
       {R"($\int x^2 dx$)", R"(\B{\T(30){\B{\C(x)\T(17){\B{\C(2)}}}\I(0,1)}\C(d)\C(x)})"},
       // Sums set their limits below and above in display style, at the side
@@ -156,10 +157,10 @@ TEST_F(ReaderTest, LatexScriptsAndLimits) {
       {R"(\[e^{\sum_i a}\])", R"(\B{\C(e)\T(17){\B{\T(36){\B{\C(a)}\B{\C(i)}\L(450,1)}}}})"},
       // Function names that take limits set them below in display style and
       // at the side inline; other function names always at the side.
-      {R"(\[\lim_{x} f\])", R"(\B{\T(22){\B{\C)" FN R"((lim)}\B{\C(x)}}\C(f)})"},
-      {R"($\lim_{x} f$)", R"(\B{\C)" FN R"((lim)\T(16){\B{\C(x)}}\C(f)})"},
+      {R"(\[\lim_{x} f\])", R"(\B{\T(22){\B{\C)" FN R"((lim)}\B{\C(x)}}\SP(2)\C(f)})"},
+      {R"($\lim_{x} f$)", R"(\B{\C)" FN R"((lim)\T(16){\B{\C(x)}}\SP(2)\C(f)})"},
       {R"(\[\max_i\])", R"(\B{\T(22){\B{\C)" FN R"((max)}\B{\C(i)}}})"},
-      {R"(\[\log_2 x\])", R"(\B{\C)" FN R"((log)\T(16){\B{\C(2)}}\C(x)})"},
+      {R"(\[\log_2 x\])", R"(\B{\C)" FN R"((log)\T(16){\B{\C(2)}}\SP(2)\C(x)})"},
       {R"(\[\operatorname*{arg\,max}_x\])",
        R"(\B{\T(22){\B{\C)" FN R"((a)\C)" FN R"((r)\C)" FN R"((g)\SP(9)\C)" FN R"((m)\C)" FN R"((a)\C)" FN
        R"((x)}\B{\C(x)}}})"},
@@ -190,7 +191,7 @@ TEST_F(ReaderTest, LatexFractionsRootsAndBoxes) {
       {R"($\fbox{a b}$)", R"(\B{\T(57){\B{\C)" TX R"((a b)}\V(38,0)}})"},
       {R"($\boxed{x}$)", R"(\B{\T(57){\B{\C(x)}\V(38,0)}})"},
       // The pair stands in a column that the parentheses grow round.
-      {R"($\binom{n}{k}$)", R"(\B{\T(0,3){\B{\T(47,2,1,0,1){\R(1,0){\B{\C(n)}\B{\C(k)}}}}\V(3)\V(4)}})"},
+      {R"($\binom{n}{k}$)", R"(\B{\T(0,0){\B{\T(47,2,1,0,1){\R(1,0){\B{\C(n)}\B{\C(k)}}}}\V(3)\V(4)}})"},
       {R"($\cancel{x}\bcancel{y}\xcancel{z}$)",
        R"(\B{\T(56){\B{\C(x)}\V(21)}\T(56){\B{\C(y)}\V(36)}\T(56){\B{\C(z)}\V(37)}})"},
       // A phantom's content is painted white.
@@ -239,7 +240,7 @@ TEST_F(ReaderTest, LatexAccentsLinesAndArrows) {
 TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
   expect_latex({
       {R"($a\,b$)", R"(\B{\C(a)\SP(9)\C(b)})"},
-      {R"($a\quad b\qquad c$)", R"(\B{\C(a)\SP(13)\C(b)\SP(14)\C(c)})"},
+      {R"($a\quad b\qquad c$)", R"(\B{\C(a)\SP(6)\C(b)\SP(6)\SP(6)\C(c)})"},
       {R"($\hspace{1em}x$)", R"(\B{\SP(6)\C(x)})"},
       // Any other length: the nearest space, or sum of spaces, the target holds.
       {R"($\hspace{0.2em}x$)", R"(\B{\SP(2)\C(x)})"},
@@ -275,21 +276,21 @@ TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
 
 TEST_F(ReaderTest, LatexFences) {
   expect_latex({
-      {R"($\left( x \right)$)", R"(\B{\T(0,3){\B{\C(x)}\V(3)\V(4)}})"},
-      {R"($\left. x \right|$)", R"(\B{\T(2,3){\B{\C(x)}\V(22)}})"},
-      {R"($\left( x \right.$)", R"(\B{\T(1,3){\B{\C(x)}\V(3)}})"},
+      {R"($\left( x \right)$)", R"(\B{\T(0,0){\B{\C(x)}\V(3)\V(4)}})"},
+      {R"($\left. x \right|$)", R"(\B{\T(2,0){\B{\C(x)}\V(22)}})"},
+      {R"($\left( x \right.$)", R"(\B{\T(1,0){\B{\C(x)}\V(3)}})"},
       // "\bigl" and its kin are delimiters of a fixed size each.
       {R"($\bigl[ x \bigr]$)", R"(\B{\T(0,5,1){\B{\C(x)}\V(5)\V(6)}})"},
       {R"($\Bigl( \biggl( \Biggl( x \Biggr) \biggr) \Bigr)$)",
        R"(\B{\T(0,5,3){\B{\T(0,5,5){\B{\T(0,5,7){\B{\C(x)}\V(3)\V(4)}}\V(3)\V(4)}}\V(3)\V(4)}})"},
-      {R"($\left\langle x \right\rangle$)", R"(\B{\T(0,3){\B{\C(x)}\V(9)\V(10)}})"},
+      {R"($\left\langle x \right\rangle$)", R"(\B{\T(0,0){\B{\C(x)}\V(9)\V(10)}})"},
   });
   // The other names of the delimiters.
   expect_latex({
-      {R"($\left\lbrace x \right\rbrace$)", R"(\B{\T(0,3){\B{\C(x)}\V(7)\V(8)}})"},
-      {R"($\left\lvert x \right\rvert$)", R"(\B{\T(0,3){\B{\C(x)}\V(22)\V(22)}})"},
-      {R"($\left\Vert x \right\Vert$)", R"(\B{\T(0,3){\B{\C(x)}\V(24)\V(24)}})"},
-      {R"($\left< x \right>$)", R"(\B{\T(0,3){\B{\C(x)}\V(9)\V(10)}})"},
+      {R"($\left\lbrace x \right\rbrace$)", R"(\B{\T(0,0){\B{\C(x)}\V(7)\V(8)}})"},
+      {R"($\left\lvert x \right\rvert$)", R"(\B{\T(0,0){\B{\C(x)}\V(22)\V(22)}})"},
+      {R"($\left\Vert x \right\Vert$)", R"(\B{\T(0,0){\B{\C(x)}\V(24)\V(24)}})"},
+      {R"($\left< x \right>$)", R"(\B{\T(0,0){\B{\C(x)}\V(9)\V(10)}})"},
   });
   // No delimiter at all: the content alone, nothing lost.
   EXPECT_EQ(latex(R"($\left. x \right.$)"), R"(\B{\C(x)})");
@@ -322,11 +323,11 @@ TEST_F(ReaderTest, LatexArraysAndMatrices) {
       {R"($\frac{\begin{array}{c} a \\ b \end{array}}{c}$)",
        R"(\B{\T(6){\B{\C(c)}\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}}}\V(23)}})"},
       {R"($\begin{pmatrix} a & \begin{matrix} x & y \end{matrix} \\ c & d \end{pmatrix}$)",
-       R"(\B{\T(0,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(a)}\B{\C(c)}}\R(1,0){\B{\T(47,1,2,0,1){\R(1,0){\B{\C(x)}})"
+       R"(\B{\T(0,0){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(a)}\B{\C(c)}}\R(1,0){\B{\T(47,1,2,0,1){\R(1,0){\B{\C(x)}})"
        R"(\R(1,0){\B{\C(y)}}}}\B{\C(d)}}}}\V(3)\V(4)}})"},
       // The columns of cases are flush left.
       {R"($\begin{cases} x & y \\ z & w \end{cases}$)",
-       R"(\B{\T(1,3){\B{\T(47,2,2,0,0){\R(0,0){\B{\C(x)}\B{\C(z)}}\R(0,0){\B{\C(y)}\B{\C(w)}}}}\V(7)}})"},
+       R"(\B{\T(1,0){\B{\T(47,2,2,0,0){\R(0,0){\B{\C(x)}\B{\C(z)}}\R(0,0){\B{\C(y)}\B{\C(w)}}}}\V(7)}})"},
       {R"($\begin{aligned} \hfill a \\ b \end{aligned}$)", R"(\M(2,0){\B{\C(a)}\B{\C(b)}})"},
       // Lines aligned at their "&": a pile whose lines carry alignment marks,
       // lined up at their first relation (what stands before it ends there).
@@ -344,7 +345,7 @@ TEST_F(ReaderTest, LatexArraysAndMatrices) {
        R"(\B{\T(6){\B{\C(2)}\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(b)\C(b)}}}}\V(23)}})"},
       // The column count is the widest row's: no cell is lost.
       {R"($\begin{pmatrix} a \\ b & c \end{pmatrix}$)",
-       R"(\B{\T(0,3){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}\R(1,0){\B{}\B{\C(c)}}}}\V(3)\V(4)}})"},
+       R"(\B{\T(0,0){\B{\T(47,2,2,0,1){\R(1,0){\B{\C(a)}\B{\C(b)}}\R(1,0){\B{}\B{\C(c)}}}}\V(3)\V(4)}})"},
       {R"($\begin{array}{l} a \\ b & c \end{array}$)",
        R"(\B{\T(47,2,2,0,0){\R(0,0){\B{\C(a)}\B{\C(b)}}\R(0,0){\B{}\B{\C(c)}}}})"},
       {R"($x \cr y \cr$)", R"(\M(0,0){\B{\C(x)}\B{\C(y)}})"},

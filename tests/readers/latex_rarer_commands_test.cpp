@@ -26,9 +26,9 @@ TEST_F(ReaderTest, LatexEveryEnvironmentOfTheTablesIsRead) {
   // "rcases": the brace on the right, the columns flush left as those of "cases".
   expect_latex({
       {R"($\begin{rcases} a & b \end{rcases}$)",
-       R"(\B{\T(2,3){\B{\T(47,1,2,0,0){\R(0,0){\B{\C(a)}}\R(0,0){\B{\C(b)}}}}\V(8)}})"},
+       R"(\B{\T(2,0){\B{\T(47,1,2,0,0){\R(0,0){\B{\C(a)}}\R(0,0){\B{\C(b)}}}}\V(8)}})"},
       {R"($\begin{drcases} a \\ b \end{drcases}$)",
-       R"(\B{\T(2,3){\B{\T(47,2,1,0,0){\R(0,0){\B{\C(a)}\B{\C(b)}}}}\V(8)}})"},
+       R"(\B{\T(2,0){\B{\T(47,2,1,0,0){\R(0,0){\B{\C(a)}\B{\C(b)}}}}\V(8)}})"},
   });
   EXPECT_EQ(warnings(), "");
 }
@@ -79,7 +79,7 @@ TEST_F(ReaderTest, LatexRules) {
       {R"($a\rule{1em}{1em}b$)", R"(\B{\C(a)\SP(6)\C(b)})"},
       {R"($a\rule{\linewidth}{1pt}b$)", R"(\B{\C(a)\C(b)})"},
       // A box it stood in alone keeps its room.
-      {R"($\left( \rule{1pt}{2em} \right)$)", R"(\B{\T(0,3){\B{\SP(7)}\V(3)\V(4)}})"},
+      {R"($\left( \rule{1pt}{2em} \right)$)", R"(\B{\T(0,0){\B{\SP(7)}\V(3)\V(4)}})"},
   };
   for (const auto& c : named) {
     EXPECT_EQ(latex(c.tex), c.content) << c.tex;
@@ -92,10 +92,10 @@ TEST_F(ReaderTest, LatexGeneralFractions) {
   expect_latex({
       // No bar: the pair stacked, its delimiters growing round it as round a binomial.
       {R"($\genfrac{\{}{\}}{0pt}{}{b}{c+2}$)",
-       R"(\B{\T(0,3){\B{\T(47,2,1,0,1){\R(1,0){\B{\C(b)}\B{\C(c)\S(378)\C(2)}}}}\V(7)\V(8)}})"},
+       R"(\B{\T(0,0){\B{\T(47,2,1,0,1){\R(1,0){\B{\C(b)}\B{\C(c)\S(378)\C(2)}}}}\V(7)\V(8)}})"},
       // No delimiters and display style; a delimiter of each kind and text style.
       {R"($\genfrac{}{}{}{0}{a}{b}$)", R"(\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}})"},
-      {R"($\genfrac(]{1pt}{1}{a}{b}$)", R"(\B{\T(0,3){\B{\T(7){\B{\C(b)}\B{\C(a)}\V(23)}}\V(3)\V(6)}})"},
+      {R"($\genfrac(]{1pt}{1}{a}{b}$)", R"(\B{\T(0,0){\B{\T(7){\B{\C(b)}\B{\C(a)}\V(23)}}\V(3)\V(6)}})"},
       // A delimiter without a fence stands beside the fraction.
       {R"($\genfrac{}{/}{}{}{a}{b}$)", R"(\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}\C(/)})"},
   });
@@ -121,7 +121,7 @@ TEST_F(ReaderTest, LatexACommandLeftOutTakesItsArguments) {
   // TeX takes blanks before an environment's name.
   EXPECT_EQ(latex(R"($\begin{matrix} a \end {matrix} + \begin {pmatrix} b \end{pmatrix}$)"),
             R"(\B{\T(47,1,1,0,1){\R(1,0){\B{\C(a)}}}\S(378))"
-            R"(\T(0,3){\B{\T(47,1,1,0,1){\R(1,0){\B{\C(b)}}}}\V(3)\V(4)}})");
+            R"(\T(0,0){\B{\T(47,1,1,0,1){\R(1,0){\B{\C(b)}}}}\V(3)\V(4)}})");
   EXPECT_EQ(warnings(), "");
 }
 

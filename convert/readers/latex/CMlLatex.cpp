@@ -8,10 +8,12 @@
 
 #include "convert/readers/common/kept_arguments.h"
 #include "convert/readers/common/text_scanning.h"
+#include "convert/readers/latex/latex_atom_spacing.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
+#include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/text_prefix_index.h"
 
 namespace {
@@ -300,6 +302,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     depth_ = 0;
     reading_ = nullptr;
     fraction_depth_ = 0;
+    script_depth_ = 0;
     spacing_left_ = k_most_spacing;
     has_phantom_ = false;
     math = environment_names_joined(math);
@@ -309,6 +312,8 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     }
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
     if (!WithinDepthLimit("CMlLatex::ReadLatex")) return false;
+    // TeX's thin space: three eighteenths of an em.
+    space_atoms_as_tex(*GetRoot(), find_space_by_width("0.1667", "em", Platform(), Version()));
     int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
     // Only a phantom's content takes the colour: without one the walk over
     // the whole tree (cold on a long row) would change nothing.

@@ -13,6 +13,7 @@
 
 #include "convert/readers/common/foreign_reader.h"
 
+class CMlBase;
 class CMlFence;
 struct math_alphanumeric;
 class CMlTemplate;
@@ -177,6 +178,9 @@ class CMlLatex : public foreign_reader {
     int& kind_;
     int saved_;
   };
+  // An integral in display style, outside scripts, takes the sign of a
+  // displayed integral: the stretchy one.
+  void SizeIntegralSign(CMlBase* node) const;
   bool ReadScript(const LatexCommand& base, const LatexCommand* subscript, const LatexCommand* superscript,
                   const CMlAttribute& attribute, CMlTemplate* parent, int level, uint8_t operator_flag,
                   const LatexOperand* following, bool* consumed);
@@ -232,10 +236,19 @@ class CMlLatex : public foreign_reader {
   // A fixed-size delimiter without a partner ("\\Big|_{x=0}"): a one-sided fence of its size.
   bool ReadFixedDelimiter(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                           int level);
+  // A closing delimiter alone closes what stands before it in its row: that
+  // operand moves into its fence, which then stands beside it, not a field's
+  // width away ("f(x)\\Big|_{x=0}" as "\\left. f(x) \\right|_{x=0}").
+  static void CloseOverOperand(CMlFence& fence);
   // The content of a fence, with a stretched bar at each "\\middle".
   bool ReadFenceContent(const std::string& content, const CMlAttribute& attribute, CMlTemplate* box, int level);
   CMlFence* CreateFence(const std::string& left, const std::string& right, const CMlAttribute& attribute,
                         CMlTemplate* parent, bool& made);
+  // The fence alignment TeX's delimiters grow by: with the whole height of
+  // what they enclose, centred on the math axis (the editor's first mode);
+  // the semi-fixed mode other readers write grows by whole steps of the ink
+  // and leaves tall content poking out.
+  static constexpr int32_t k_tex_fence_mode = 0;
   bool OldTarget() const;
   // Whether the target's native text holds the math alphabets (script, sans, typewriter, ...).
   bool HasAlphabets() const;
@@ -262,6 +275,7 @@ class CMlLatex : public foreign_reader {
   int depth_ = 0;  // nesting of ReadElements
   const LatexCommand* reading_ = nullptr;  // the command ReadElement is reading
   int fraction_depth_ = 0;  // fractions being read around the current piece
+  int script_depth_ = 0;    // script-size parts (scripts, limits, small fractions) around it
   double spacing_left_ = 0;  // em of spacing that lengths may still add to the equation
   bool has_phantom_ = false;  // the colour pass has work only inside a phantom
   // Set by a command no table knows, which is left out: the groups that

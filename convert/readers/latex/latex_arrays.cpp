@@ -350,6 +350,7 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
     }
     auto* fence = parent->AddChild(new CMlFence(found->kind, found->left, found->right));
     fence->SetAttribute(attribute);
+    fence->SetAlignmentMode(k_tex_fence_mode);
     target = fence->GetContent();
   }
   std::vector<std::string> rows = SplitRows(argument(command, 0), 0);

@@ -10,6 +10,7 @@
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlDecorations.h"
+#include "convert/tree/nodes/CMlIntegral.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlTemplate.h"
 #include "convert/tree/report/conversion_report.h"
@@ -239,12 +240,19 @@ bool CMlLatex::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& a
   return true;
 }
 
+void CMlLatex::SizeIntegralSign(CMlBase* node) const {
+  // TeX's displayed integral is twice as tall as its integral in text.
+  auto* integral = dynamic_cast<CMlIntegral*>(node);
+  if (integral != nullptr && DisplayStyle() && script_depth_ == 0) integral->SetStretchySign();
+}
+
 bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                           int level, const LatexOperand* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
   CMlTemplate* operand =
       AddLargeOperator(command.name, find_integral_by_latex, find_big_operator_by_latex, attribute, parent);
   if (operand != nullptr) {
+    SizeIntegralSign(operand->GetParent());
     if (following == nullptr) return true;
     if (consumed != nullptr) *consumed = true;
     return ReadOperand(*following, attribute, operand, level);

@@ -75,7 +75,10 @@ bool CMlLatex::ReadScript(const LatexCommand& base, const LatexCommand* subscrip
   auto read_script = [&](const LatexCommand* script, CMlTemplate* box) {
     if (script == nullptr) return true;
     style_scope text_style(*this, false);
-    return ReadElements(script_text(script), attribute, box, level, 1, 0);
+    ++script_depth_;
+    const bool read = ReadElements(script_text(script), attribute, box, level, 1, 0);
+    --script_depth_;
+    return read;
   };
 
   std::vector<LatexCommand> base_tokens = PeekTokens(base.name);
@@ -94,6 +97,7 @@ bool CMlLatex::ReadScript(const LatexCommand& base, const LatexCommand* subscrip
       auto* node = parent->AddChild(
           new CMlIntegral(kind, static_cast<uint8_t>(integral.flag), integral.kind, integral.count));
       node->SetAttribute(attribute);
+      SizeIntegralSign(node);
       lower = node->GetLower(), upper = node->GetUpper(), operand = node->GetIntegrand();
     } else {
       int32_t kind = superscript != nullptr ? (limits ? 39 : 37) : (limits ? 38 : 36);

@@ -8,10 +8,13 @@
 
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
+#include "convert/readers/latex/latex_atom_spacing.h"
 #include "convert/tree/nodes/CMlBase.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
+#include "convert/tree/nodes/CMlMultiScript.h"
+#include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/conversion_tables.h"
@@ -145,12 +148,14 @@ bool CMlLatex::HasAlphabets() const {
 }
 
 bool CMlLatex::ReadMSpace(const LatexCommand& command, CMlTemplate* parent) {
-  // The spelled-out names of TeX's spaces, in mu (18 to the em).
+  // TeX's spaces by their width, in mu (18 to the em): the spelled-out names,
+  // and the quads, whose rows in the space table stand for half their width.
   static const struct {
     const char* name;
     double mu;
-  } k_named[] = {{"\\thinspace", 3}, {"\\medspace", 4}, {"\\thickspace", 5}, {"\\negthinspace", -3},
-                 {"\\negmedspace", -4}, {"\\negthickspace", -5}};
+  } k_named[] = {{"\\thinspace", 3},     {"\\medspace", 4},     {"\\thickspace", 5},
+                 {"\\negthinspace", -3}, {"\\negmedspace", -4}, {"\\negthickspace", -5},
+                 {"\\quad", 18},         {"\\qquad", 36}};
   for (const auto& row : k_named) {
     if (command.name != row.name) continue;
     if (!AddSpaces(row.mu / 18, parent)) report_warning(command.name, "The Command was ignored");
@@ -314,6 +319,7 @@ CMlFence* CMlLatex::CreateFence(const std::string& left, const std::string& righ
   int32_t kind = has_left && has_right ? 0 : has_left ? 1 : 2;
   auto* fence = parent->AddChild(new CMlFence(kind, left_code, right_code));
   fence->SetAttribute(attribute);
+  fence->SetAlignmentMode(k_tex_fence_mode);
   return fence;
 }
 
@@ -378,5 +384,32 @@ bool CMlLatex::ReadFixedDelimiter(const LatexCommand& command, const CMlAttribut
   auto* fence = parent->AddChild(new CMlFence(closing ? 2 : 1, closing ? -1 : code, closing ? code : -1));
   fence->SetAttribute(attribute);
   if (int32_t steps = fixed_size_steps(command.name); steps > 0) fence->SetFixedHeight(steps);
+  if (closing) CloseOverOperand(*fence);
   return true;
+}
+
+void CMlLatex::CloseOverOperand(CMlFence& fence) {
+  // The fence stands last in its row, or in the empty base of a script node
+  // that stands last in its row ("\\Big|_{x=0}").
+  CMlTemplate* holder = fence.GetParent();
+  CMlBase* last = &fence;
+  if (holder != nullptr && holder->GetChildCount() == 1) {
+    CMlTemplate* script = holder->GetParent();
+    const auto* one = dynamic_cast<const CMlMultiScript*>(script);
+    const auto* two = dynamic_cast<const CMlScript*>(script);
+    if ((one != nullptr && one->GetBase() == holder) || (two != nullptr && two->GetBase() == holder)) {
+      last = script;
+      holder = script->GetParent();
+    }
+  }
+  if (holder == nullptr || holder->GetChildCount() == 0 || holder->GetChild(holder->GetChildCount() - 1) != last) {
+    return;
+  }
+  holder->RemoveLastChild();
+  std::vector<CMlBase*> operand;
+  for (int start = evaluated_operand_start(*holder); holder->GetChildCount() > start;) {
+    operand.push_back(holder->RemoveLastChild());
+  }
+  holder->AddChild(last);
+  for (auto it = operand.rbegin(); it != operand.rend(); ++it) fence.GetContent()->AddChild(*it);
 }

@@ -101,17 +101,26 @@ bool CMlLatex::ReadFraction(const LatexCommand& command, const CMlAttribute& att
                            int level) {
   const bool display = command.name == "\\dfrac" || command.name == "\\cfrac";
   // A fraction in text style inside another fraction is set small, as TeX
-  // sets its parts in script style; an equation's own fractions stay full size.
-  const bool small = command.name == "\\tfrac" || (!display && fraction_depth_ > 0 && !DisplayStyle());
+  // sets its parts in script style; an equation's own fractions stay full
+  // size. Among parts of script size already, a fraction keeps their size:
+  // TeX goes no smaller than its second script size, the size of the
+  // editor's first.
+  const bool small =
+      script_depth_ == 0 && (command.name == "\\tfrac" || (!display && fraction_depth_ > 0 && !DisplayStyle()));
   auto* fraction = parent->AddChild(new CMlFraction(small ? 7 : 6, -1));
   fraction->SetAttribute(attribute);
   // The parts of "\\dfrac" and "\\cfrac" are display style, those of the others text style.
   style_scope style(*this, display);
-  ++fraction_depth_;
-  struct leave {
+  struct nest {
     int& depth;
-    ~leave() { --depth; }
-  } nested{fraction_depth_};
+    int step;
+    nest(int& d, int s) : depth(d), step(s) { depth += step; }
+    ~nest() { depth -= step; }
+    nest(const nest&) = delete;
+    nest& operator=(const nest&) = delete;
+  };
+  nest fractions(fraction_depth_, 1);
+  nest scripts(script_depth_, small ? 1 : 0);
   return ReadElements(argument(command, 0), attribute, fraction->GetNumerator(), level, 1, 0) &&
          ReadElements(argument(command, 1), attribute, fraction->GetDenominator(), level, 1, 0);
 }
@@ -379,6 +388,7 @@ bool CMlLatex::ReadBinom(const LatexCommand& command, const CMlAttribute& attrib
                          int level) {
   auto* fence = parent->AddChild(new CMlFence(0, 3, 4));
   fence->SetAttribute(attribute);
+  fence->SetAlignmentMode(k_tex_fence_mode);
   return ReadPair(argument(command, 0), argument(command, 1), command.name == "\\dbinom", attribute,
                   fence->GetContent(), level);
 }

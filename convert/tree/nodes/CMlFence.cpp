@@ -54,8 +54,9 @@ std::string CMlFence::GenerateVqf(const ImportSettings& settings) {
   std::string own = GenerateVqfAttribute(settings, 1, true);
   std::string left = left_set_ ? GenerateVqfAttributeFor(settings, left_style_, 0, true) : own;
   std::string right = right_set_ ? GenerateVqfAttributeFor(settings, right_style_, 0, true) : own;
-  // Alignment 3 grows with the content in steps; 5 keeps a fixed height.
-  const std::string alignment = fixed_steps_ < 0 ? ",3" : ",5," + format_int(fixed_steps_);
+  // Alignment 5 keeps a fixed height; the others grow with the content.
+  const std::string alignment =
+      fixed_steps_ < 0 ? "," + format_int(alignment_mode_) : ",5," + format_int(fixed_steps_);
   std::string open = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(fence_kind_) + alignment +
                      "){" + content_->GenerateVqf(settings);
   switch (fence_kind_) {

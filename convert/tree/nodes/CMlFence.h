@@ -27,6 +27,10 @@ class CMlFence : public CMlTemplate {
   // A fence of fixed height: the font size and `steps` extra steps, whatever
   // the content ("\\bigl" and its kin); -1 sizes it to the content.
   void SetFixedHeight(int32_t steps) { fixed_steps_ = steps; }
+  // How a fence that is not of fixed height grows with its content (the
+  // editor's fence alignment modes): 3, in whole steps above the size, unless
+  // a reader asks for another.
+  void SetAlignmentMode(int32_t mode) { alignment_mode_ = mode; }
 
  private:
   bool HasLeft() const { return fence_kind_ == 0 || fence_kind_ == 1; }
@@ -36,6 +40,7 @@ class CMlFence : public CMlTemplate {
   int32_t left_code_;
   int32_t right_code_;
   int32_t fixed_steps_ = -1;
+  int32_t alignment_mode_ = 3;
   CMlBox* content_;
   uint8_t left_set_ = 0;
   CMlAttribute left_style_;

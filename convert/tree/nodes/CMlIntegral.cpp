@@ -37,6 +37,17 @@ int CMlIntegral::SignClass() const {
   }
 }
 
+void CMlIntegral::SetStretchySign() {
+  // The glyph of each sign class: plain, contour, clockwise, anticlockwise.
+  static constexpr int32_t k_glyphs[] = {1, 2, 43, 44};
+  const int sign_class = SignClass();
+  // Two or three signs keep the font's own glyph of them: stretched signs
+  // stand an advance apart, far wider than the signs of that glyph.
+  if (symbol_flag_ != 1 || sign_class < 0 || count_ != 1) return;
+  symbol_flag_ = 0;
+  sign_type_ = k_glyphs[sign_class];
+}
+
 void CMlIntegral::PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,
                                       double sub_size, const std::string& sub_unit) {
   integrand_->PropagateScriptSize(level, script_size, script_unit, sub_size, sub_unit);

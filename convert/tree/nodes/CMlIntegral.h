@@ -26,6 +26,9 @@ class CMlIntegral : public CMlTemplate {
   int32_t GetSignType() const { return sign_type_; }
   int32_t GetSignCount() const { return count_; }
   void SetKind(int32_t kind) { kind_ = kind; }
+  // A single integral symbol becomes the stretchy glyph of its kind, which
+  // grows with the integrand from twice the size (a displayed integral's sign).
+  void SetStretchySign();
 
  private:
   // 0 plain, 1 contour, 2 clockwise, 3 anticlockwise, -1 outside the table.

@@ -1,0 +1,187 @@
+#include "convert/readers/latex/latex_atom_spacing.h"
+
+#include <memory>
+#include <vector>
+
+#include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/nodes/CMlFence.h"
+#include "convert/tree/nodes/CMlIntegral.h"
+#include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlMultiScript.h"
+#include "convert/tree/nodes/CMlScript.h"
+#include "convert/tree/nodes/CMlSum.h"
+#include "core/model/ceqn_element.h"
+#include "core/model/ceqn_table.h"
+
+namespace {
+
+// The atom classes of TeX that decide the room here.
+enum class atom : uint8_t { ordinary, op, binary, relation, opening, closing, punctuation };
+
+// The document styles the LaTeX reader gives operator names and text (their
+// attribute's variant).
+constexpr int32_t k_function_style = 1;
+constexpr int32_t k_text_style = 7;
+
+atom atom_of_class(int32_t spacing) {
+  switch (spacing) {
+    case large_operator: return atom::op;
+    case binary_operator: return atom::binary;
+    case relation: return atom::relation;
+    case opening: return atom::opening;
+    case closing: return atom::closing;
+    case punctuation: return atom::punctuation;
+    default: return atom::ordinary;
+  }
+}
+
+bool is_operator_name(const CMlBase* node) {
+  const auto* run = dynamic_cast<const CMlCharacter*>(node);
+  return run != nullptr && run->Attribute().variant == k_function_style;
+}
+
+// The base of a script or limit node; null for any other node.
+const CMlTemplate* script_base(const CMlBase* node) {
+  if (const auto* s = dynamic_cast<const CMlScript*>(node)) return s->GetBase();
+  if (const auto* m = dynamic_cast<const CMlMultiScript*>(node)) return m->GetBase();
+  return nullptr;
+}
+
+// The atom a node is on its left side (`left`) or its right side: a run of
+// characters is its first or last character, a script node its base's.
+atom atom_of(const CMlBase* node, bool left) {
+  if (node == nullptr) return atom::ordinary;
+  const int32_t own = node->Attribute().spacing_class;
+  if (own != -1) return atom_of_class(own);
+  if (is_operator_name(node)) return atom::op;
+  if (const auto* symbol = dynamic_cast<const CMlSymbol*>(node)) {
+    return atom_of_class(ceqn_table::get_symbol(symbol->GetNumber()).spacing_class);
+  }
+  if (const auto* run = dynamic_cast<const CMlCharacter*>(node)) {
+    // Text is a box of its own to TeX, whatever its characters: ordinary.
+    const std::string& text = run->GetText();
+    if (text.empty() || run->GetWordFlag() != 0 || run->Attribute().variant == k_text_style) return atom::ordinary;
+    const auto byte = static_cast<unsigned char>(left ? text.front() : text.back());
+    return atom_of_class(ceqn_table::get_char_spacing_class(byte));
+  }
+  if (const auto* fence = dynamic_cast<const CMlFence*>(node)) {
+    // A delimiter alone opens or closes; a pair is an inner atom, spaced as an ordinary one.
+    return fence->GetFenceKind() == 1 ? atom::opening : fence->GetFenceKind() == 2 ? atom::closing : atom::ordinary;
+  }
+  // A large operator holds its operand: on its right it ends with that.
+  if (const auto* sum = dynamic_cast<const CMlSum*>(node)) {
+    return left || sum->GetOperand()->GetChildCount() == 0 ? atom::op : atom::ordinary;
+  }
+  if (const auto* integral = dynamic_cast<const CMlIntegral*>(node)) {
+    return left || integral->GetIntegrand()->GetChildCount() == 0 ? atom::op : atom::ordinary;
+  }
+  if (const CMlTemplate* base = script_base(node); base != nullptr && base->GetChildCount() > 0) {
+    return atom_of(base->GetChild(left ? 0 : base->GetChildCount() - 1), left);
+  }
+  return atom::ordinary;
+}
+
+// An operator name, alone or carrying scripts or limits.
+bool ends_in_operator_name(const CMlBase* node) {
+  if (is_operator_name(node)) return true;
+  const CMlTemplate* base = script_base(node);
+  return base != nullptr && base->GetChildCount() > 0 && is_operator_name(base->GetChild(base->GetChildCount() - 1));
+}
+
+// An operator name, alone or as the base of scripts or limits, begins the node.
+bool begins_with_operator_name(const CMlBase* node) {
+  if (is_operator_name(node)) return true;
+  const CMlTemplate* base = script_base(node);
+  return base != nullptr && base->GetChildCount() > 0 && is_operator_name(base->GetChild(0));
+}
+
+// What an operator name takes a thin space before: an ordinary atom or
+// another operator. A fence pair (an inner atom to TeX) stays close, as
+// "\sin\left(x\right)" is usually meant; between the letters of names the
+// editor finds the names and spaces them itself (and the letters of one
+// "\operatorname" stay together).
+bool takes_thin_space_after_name(const CMlBase* next) {
+  if (next == nullptr || dynamic_cast<const CMlSpace*>(next) != nullptr) return false;
+  if (dynamic_cast<const CMlFence*>(next) != nullptr || begins_with_operator_name(next)) return false;
+  const atom a = atom_of(next, true);
+  return a == atom::ordinary || a == atom::op;
+}
+
+// Whether a binary sign after `previous` is the sign of its operand. After a
+// relation or a sign written as a character the editor makes it one by itself.
+bool after_which_a_sign_is_unary(const CMlBase* previous) {
+  const atom a = atom_of(previous, false);
+  if (a == atom::opening || a == atom::punctuation || a == atom::op) return true;
+  const bool character = dynamic_cast<const CMlCharacter*>(previous) != nullptr ||
+                         dynamic_cast<const CMlSymbol*>(previous) != nullptr;
+  return (a == atom::relation || a == atom::binary) && !character;
+}
+
+void space_row(CMlTemplate& row, int32_t thin_space_kind) {
+  const int count = row.GetChildCount();
+  std::vector<CMlBase*> children;
+  children.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) children.push_back(row.GetChild(i));
+
+  // Signs first: a sign made unary counts as ordinary for the one after it.
+  const CMlBase* previous = nullptr;  // the atom before, spaces passed over
+  bool previous_unary = false;
+  for (CMlBase* child : children) {
+    if (dynamic_cast<const CMlSpace*>(child) != nullptr) continue;
+    const bool sign = dynamic_cast<const CMlSymbol*>(child) != nullptr && atom_of(child, true) == atom::binary;
+    const bool unary = sign && previous != nullptr && !previous_unary && after_which_a_sign_is_unary(previous);
+    if (unary) child->Attribute().spacing_class = unary_operator;
+    previous = child;
+    previous_unary = unary;
+  }
+
+  if (thin_space_kind == -1) return;
+  // The spaces are made before the row is taken apart: a node past the read's
+  // budget throws, and the row must still own every child then.
+  std::vector<std::unique_ptr<CMlSpace>> spaces(static_cast<size_t>(count));
+  bool spaced = false;
+  for (int i = 0; i + 1 < count; ++i) {
+    if (!ends_in_operator_name(children[i]) || !takes_thin_space_after_name(children[i + 1])) continue;
+    spaces[static_cast<size_t>(i)] = std::make_unique<CMlSpace>(thin_space_kind);
+    spaced = true;
+  }
+  if (!spaced) return;
+  row.ClearChildren();
+  for (int i = 0; i < count; ++i) {
+    row.AddChild(children[static_cast<size_t>(i)]);
+    if (spaces[static_cast<size_t>(i)]) row.AddChild(spaces[static_cast<size_t>(i)].release());
+  }
+}
+
+void space_tree(CMlTemplate& node, int32_t thin_space_kind) {
+  space_row(node, thin_space_kind);
+  for (int i = 0; i < node.GetChildCount(); ++i) {
+    if (auto* inner = dynamic_cast<CMlTemplate*>(node.GetChild(i))) space_tree(*inner, thin_space_kind);
+  }
+}
+
+// A bracket character or symbol, which pairs with another ("(" and ")").
+bool is_bracket(const CMlBase* node) {
+  return dynamic_cast<const CMlCharacter*>(node) != nullptr || dynamic_cast<const CMlSymbol*>(node) != nullptr;
+}
+
+}  // namespace
+
+int evaluated_operand_start(const CMlTemplate& row) {
+  int depth = 0;  // closings passed over that still wait for their openings
+  for (int i = row.GetChildCount() - 1; i >= 0; --i) {
+    const CMlBase* child = row.GetChild(i);
+    if (dynamic_cast<const CMlSpace*>(child) != nullptr) continue;
+    const atom right = atom_of(child, false);
+    const atom left = atom_of(child, true);
+    if (is_bracket(child) && right == atom::closing) ++depth;
+    if (is_bracket(child) && left == atom::opening) {
+      if (depth == 0) return i + 1;
+      --depth;
+    }
+    if (depth == 0 && (right == atom::relation || right == atom::punctuation)) return i + 1;
+  }
+  return 0;
+}
+
+void space_atoms_as_tex(CMlTemplate& root, int32_t thin_space_kind) { space_tree(root, thin_space_kind); }

@@ -1,0 +1,178 @@
+// LaTeX as the reader imports it, laid out on the fake fonts (an em of 100
+// units, a point of 10): the room around signs and operator names, quads,
+// fraction sizes, displayed integrals, evaluation bars, fences and radicals
+// come out as TeX sets them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "core/layout/tree_helpers.h"
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "platform/fonts/fake_font_engine.h"
+#include "platform/fonts/font_service.h"
+#include "tests/layout/layout_fixture.h"
+#include "tests/support/native_rows.h"
+
+namespace vq::test {
+namespace {
+
+class latex_import_layout : public layout_test {
+ protected:
+  // The equation of a LaTeX text, laid out; null when it is not imported.
+  ceq* import(const std::string& tex) {
+    std::string native, wrapped;
+    uint8_t direct = 0;
+    if (!convert_latex_to_vqf(tex, native, ImportSettings{}, direct, wrapped)) return nullptr;
+    const std::string open = "\\CONTENT\n{\n";
+    const size_t start = native.find(open);
+    const size_t end = native.rfind("\n}");
+    if (start == std::string::npos || end == std::string::npos || end < start + open.size()) return nullptr;
+    ceq* root = read_content_row(native.substr(start + open.size(), end - start - open.size())).release();
+    if (!root) return nullptr;
+    delete_node_tree(doc.root);
+    doc.set_root(root);
+    doc.relayout_full(root);
+    return root;
+  }
+  // A glyph of the one fake face, in thousandths of an em.
+  void glyph(uint8_t code, const platform::fake_glyph& g) {
+    face.glyphs[code] = g;
+    platform::set_font_service_for_tests(
+        std::make_unique<platform::fake_font_engine>(std::vector<platform::fake_face>{face}));
+  }
+  // Every node of the tree in document order.
+  static void collect(ceq* node, std::vector<ceq*>& out) {
+    for (; node; node = node->next) {
+      out.push_back(node);
+      collect(node->child, out);
+    }
+  }
+  std::vector<ceq*> nodes() const {
+    std::vector<ceq*> out;
+    collect(doc.root, out);
+    return out;
+  }
+  // The first node of a kind and subtype (-1: any) after `from` nodes of it.
+  ceq* find(int32_t kind, int32_t subtype = -1, int from = 0) const {
+    for (ceq* n : nodes()) {
+      if (n->kind != kind || (subtype != -1 && n->subtype != subtype)) continue;
+      if (from-- == 0) return n;
+    }
+    return nullptr;
+  }
+  // The plain character `value`, the `from`-th of them.
+  ceq* character(uint8_t value, int from = 0) const {
+    for (ceq* n : nodes()) {
+      if (n->kind == ceq_kind_char && n->subtype == 0 && n->value == value && from-- == 0) return n;
+    }
+    return nullptr;
+  }
+  // A node's box in the root's frame.
+  static myrect in_root(const ceq* n) {
+    myrect r = n->box;
+    for (const ceq* p = n->parent; p; p = p->parent) r.offset(p->box.left, p->box.top);
+    return r;
+  }
+  // Its ink: the box's left and right, the extent's top and bottom.
+  static myrect ink(const ceq* n) {
+    myrect r = in_root(n);
+    return myrect(r.left, r.top + n->extent.top, r.right, r.top + n->extent.bottom);
+  }
+
+  platform::fake_face face = platform::default_fake_face();
+
+  void SetUp() override {
+    layout_test::SetUp();
+    // The fixture's own face: "M" an em wide, parentheses below the baseline.
+    face.glyphs['M'] = platform::fake_glyph{1000, 0, 1000, 0, 700};
+    face.glyphs['('] = platform::fake_glyph{300, 50, 250, -250, 950};
+    face.glyphs[')'] = platform::fake_glyph{300, 50, 250, -250, 950};
+  }
+};
+
+TEST_F(latex_import_layout, AnOperatorNameStandsAThinSpaceFromALeaningLetter) {
+  // A letter whose ink leans 150 thousandths left of its origin, as a slanted capital does.
+  glyph('A', {500, -150, 450, 0, 700});
+  ASSERT_NE(import("$\\det A$"), nullptr);
+  const ceq* t = character('t');
+  const ceq* a = character('A');
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(a, nullptr);
+  // A sixth of the em ("M", 100 wide) between the inks.
+  EXPECT_GE(in_root(a).left - in_root(t).right, 16);
+}
+
+TEST_F(latex_import_layout, QuadsAreAnEmAndASignAfterAnOpeningHugsItsOperand) {
+  ASSERT_NE(import("$a\\quad b$"), nullptr);
+  ASSERT_NE(character('b'), nullptr);
+  EXPECT_EQ(in_root(character('b')).left - in_root(character('a')).right, 100);
+
+  ASSERT_NE(import("$(-1)$"), nullptr);
+  const ceq* minus = find(ceq_kind_char, 2);
+  ASSERT_NE(minus, nullptr);
+  // The glyphs' own room (10) and the point a unary sign takes, not a binary one's quarter em.
+  EXPECT_EQ(in_root(minus->next).left - in_root(minus).right, 20);
+}
+
+TEST_F(latex_import_layout, NestedFractionsStopAtTheFirstScriptSize) {
+  ASSERT_NE(import("\\[\\frac{1}{1+\\frac{1}{1+\\frac{1}{x}}}\\]"), nullptr);
+  const ceq* x = character('x');
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->get_size_level(), 1);
+}
+
+TEST_F(latex_import_layout, ADisplayedIntegralIsTwiceTheSize) {
+  // The integral's sign: a stretchy glyph or the integral symbol.
+  auto sign = [this] {
+    const ceq* glyph = find(ceq_kind_variable);
+    return glyph ? glyph : find(ceq_kind_integral);
+  };
+  ASSERT_NE(import("\\[\\int f\\]"), nullptr);
+  ASSERT_NE(sign(), nullptr);
+  EXPECT_GE(sign()->box.height(), 199);
+  ASSERT_NE(import("$\\int f$"), nullptr);
+  ASSERT_NE(sign(), nullptr);
+  EXPECT_LT(sign()->box.height(), 150);
+}
+
+TEST_F(latex_import_layout, AnEvaluationBarStandsBesideWhatItCloses) {
+  ASSERT_NE(import("$f(x)\\Big|_{x=0}$"), nullptr);
+  const ceq* bar = find(ceq_kind_variable, 22);
+  const ceq* close = character(')');
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(close, nullptr);
+  // The closing's own room (5) and the bar's gap (a quarter of the size), no
+  // empty field before it.
+  EXPECT_EQ(in_root(bar).left - in_root(close).right, 30);
+}
+
+TEST_F(latex_import_layout, DelimitersReachPastTallContent) {
+  for (const char* tex : {"\\[\\left(\\frac{a}{b}\\right)\\]", "\\[\\left|\\sum_{i=1}^n x_i\\right|\\]",
+                          "\\[\\left\\{\\frac{\\frac{a}{b}}{c}\\right\\}\\]"}) {
+    SCOPED_TRACE(tex);
+    ASSERT_NE(import(tex), nullptr);
+    const ceq* fence = find(ceq_kind_template, 0);
+    ASSERT_NE(fence, nullptr);
+    const myrect content = ink(fence->child);
+    for (const ceq* g = fence->child->next; g; g = g->next) {
+      EXPECT_LE(in_root(g).top, content.top);
+      EXPECT_GE(in_root(g).bottom, content.bottom);
+    }
+  }
+}
+
+TEST_F(latex_import_layout, NestedRadicalsGrowAtBothEnds) {
+  ASSERT_NE(import("$\\sqrt{\\sqrt{x}}$"), nullptr);
+  // The inner sign comes first in the tree's order, inside the outer radicand.
+  const ceq* inner = find(ceq_kind_variable, 0, 0);
+  const ceq* outer = find(ceq_kind_variable, 0, 1);
+  ASSERT_NE(outer, nullptr);
+  EXPECT_LT(in_root(outer).top, in_root(inner).top);
+  EXPECT_GT(in_root(outer).bottom, in_root(inner).bottom);
+}
+
+}  // namespace
+}  // namespace vq::test
