@@ -105,7 +105,7 @@ TEST_F(latex_import_layout, AnOperatorNameStandsAThinSpaceFromALeaningLetter) {
   EXPECT_GE(in_root(a).left - in_root(t).right, 16);
 }
 
-TEST_F(latex_import_layout, QuadsAreAnEmAndASignAfterAnOpeningHugsItsOperand) {
+TEST_F(latex_import_layout, QuadsAreAnEmAndASignOfItsOperandHugsIt) {
   ASSERT_NE(import("$a\\quad b$"), nullptr);
   ASSERT_NE(character('b'), nullptr);
   EXPECT_EQ(in_root(character('b')).left - in_root(character('a')).right, 100);
@@ -113,8 +113,17 @@ TEST_F(latex_import_layout, QuadsAreAnEmAndASignAfterAnOpeningHugsItsOperand) {
   ASSERT_NE(import("$(-1)$"), nullptr);
   const ceq* minus = find(ceq_kind_char, 2);
   ASSERT_NE(minus, nullptr);
-  // The glyphs' own room (10) and the point a unary sign takes, not a binary one's quarter em.
-  EXPECT_EQ(in_root(minus->next).left - in_root(minus).right, 20);
+  // The glyphs' own room (10) alone, not a binary sign's quarter em.
+  EXPECT_EQ(in_root(minus->next).left - in_root(minus).right, 10);
+
+  // After a relation: the relation's third of an em before the sign, none after it.
+  ASSERT_NE(import("$x = -y$"), nullptr);
+  const ceq* sign = find(ceq_kind_char, 2, 1);
+  ASSERT_NE(sign, nullptr);
+  ASSERT_NE(sign->prev, nullptr);
+  ASSERT_NE(sign->next, nullptr);
+  EXPECT_EQ(in_root(sign).left - in_root(sign->prev).right, 43);
+  EXPECT_EQ(in_root(sign->next).left - in_root(sign).right, 10);
 }
 
 TEST_F(latex_import_layout, NestedFractionsStopAtTheFirstScriptSize) {

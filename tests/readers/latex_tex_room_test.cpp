@@ -12,23 +12,25 @@ using namespace readers_test;
 
 // A function name: the document's function style.
 #define FN "[,,,1,,,,,0,]"
-// A sign marked unary (spacing class 2).
-#define UNARY "[,,,,2,,,,,]"
+// A sign of its operand: marked ordinary (spacing class 0), as TeX makes it.
+#define UNARY "[,,,,0,,,,,]"
 // TeX's thin space: a sixth of an em.
 #define THIN "\\SP(2)"
 
 TEST_F(ReaderTest, SignsOfAnOperandAreUnary) {
   expect_latex({
-      // After an opening, a punctuation mark or an operator name.
+      // After an opening, a punctuation mark, an operator name, a relation or a sign.
       {R"($(-1)^n$)", R"(\B{\C(\()\S)" UNARY R"((291)\C(1)\C(\))\T(17){\B{\C(n)}}})"},
+      {R"($x = -y$)", R"(\B{\C(x)\S(187)\S)" UNARY R"((291)\C(y)})"},
+      {R"($a < -1$)", R"(\B{\C(a)\C(<)\S)" UNARY R"((291)\C(1)})"},
+      {R"($a + -b$)", R"(\B{\C(a)\S(378)\S)" UNARY R"((291)\C(b)})"},
       {R"($[-1, +1]$)", R"(\B{\C(\[)\S)" UNARY R"((291)\C(1)\C(\,)\S)" UNARY R"((378)\C(1)\C(\])})"},
       {R"($\sin -x$)", R"(\B{\C)" FN R"((sin))" THIN R"(\S)" UNARY R"((291)\C(x)})"},
       // A sign after a sign stays binary ("(--1)": the first is the operand's).
       {R"($(--1)$)", R"(\B{\C(\()\S)" UNARY R"((291)\S(291)\C(1)\C(\))})"},
-      // The editor sets these apart by itself: between operands, first in a
-      // row, after a relation or a sign.
+      // Between operands a sign is binary; first in a row the editor sets it
+      // as its operand's by itself.
       {R"($a-b$)", R"(\B{\C(a)\S(291)\C(b)})"},
-      {R"($-x = -y$)", R"(\B{\S(291)\C(x)\S(187)\S(291)\C(y)})"},
       {R"($x^{-1}$)", R"(\B{\C(x)\T(17){\B{\S(291)\C(1)}}})"},
       // A closing bracket ends an operand: the sign after it is binary.
       {R"($(a)-b$)", R"(\B{\C(\()\C(a)\C(\))\S(291)\C(b)})"},

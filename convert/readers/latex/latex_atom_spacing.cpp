@@ -107,14 +107,11 @@ bool takes_thin_space_after_name(const CMlBase* next) {
   return a == atom::ordinary || a == atom::op;
 }
 
-// Whether a binary sign after `previous` is the sign of its operand. After a
-// relation or a sign written as a character the editor makes it one by itself.
+// Whether a binary sign after `previous` is the sign of its operand.
 bool after_which_a_sign_is_unary(const CMlBase* previous) {
   const atom a = atom_of(previous, false);
-  if (a == atom::opening || a == atom::punctuation || a == atom::op) return true;
-  const bool character = dynamic_cast<const CMlCharacter*>(previous) != nullptr ||
-                         dynamic_cast<const CMlSymbol*>(previous) != nullptr;
-  return (a == atom::relation || a == atom::binary) && !character;
+  return a == atom::opening || a == atom::punctuation || a == atom::op || a == atom::relation ||
+         a == atom::binary;
 }
 
 void space_row(CMlTemplate& row, int32_t thin_space_kind) {
@@ -123,16 +120,18 @@ void space_row(CMlTemplate& row, int32_t thin_space_kind) {
   children.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) children.push_back(row.GetChild(i));
 
-  // Signs first: a sign made unary counts as ordinary for the one after it.
+  // Signs first. A sign of its operand becomes an ordinary atom, as TeX makes
+  // it: it hugs its operand and keeps a relation's room before it ("= -x"),
+  // where the editor's unary class stands a point from both.
+  // Once marked, it is ordinary to the sign after it ("(--1)").
   const CMlBase* previous = nullptr;  // the atom before, spaces passed over
-  bool previous_unary = false;
   for (CMlBase* child : children) {
     if (dynamic_cast<const CMlSpace*>(child) != nullptr) continue;
     const bool sign = dynamic_cast<const CMlSymbol*>(child) != nullptr && atom_of(child, true) == atom::binary;
-    const bool unary = sign && previous != nullptr && !previous_unary && after_which_a_sign_is_unary(previous);
-    if (unary) child->Attribute().spacing_class = unary_operator;
+    if (sign && previous != nullptr && after_which_a_sign_is_unary(previous)) {
+      child->Attribute().spacing_class = ordinary;
+    }
     previous = child;
-    previous_unary = unary;
   }
 
   if (thin_space_kind == -1) return;

@@ -3,8 +3,8 @@
 // (its gap table and the spacing classes of characters) would set it apart
 // otherwise, written into the tree a LaTeX read built:
 // - a binary sign after an opening, a punctuation mark, an operator, a
-//   relation or another sign is the sign of what follows it, as TeX makes it
-//   ordinary ("(-1)", "[-1, 1]", "= -x"): it is marked a unary sign;
+//   relation or another sign is the sign of what follows it: it is marked
+//   ordinary, as TeX makes it ("(-1)", "[-1, 1]", "= -x");
 // - an operator name stands a thin space from the ordinary atom after it
 //   ("\det A", "\sin y", "\lim_{x\to0} f"), as TeX sets an operator before
 //   an ordinary atom; the editor's own gap measures from the glyphs' natural
