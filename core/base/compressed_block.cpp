@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr size_t k_header = 6;   // magic + length field
 constexpr size_t k_trailer = 4;  // CRC-32
 constexpr uint32_t k_length_bias = 10;
 constexpr size_t k_first_chunk = 64 * 1024;  // initial expansion buffer (bytes)
+// Claims above this are inflated once to be checked before room is taken for them.
+constexpr size_t k_checked_claim = 1024 * 1024;
 
 // Running register of crc32_update, in zlib's convention (already inverted).
 uint32_t g_crc_register = 0;
@@ -197,6 +200,34 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
   return h;
 }
 
+namespace {
+
+// Inflates the stream after the head into a scratch buffer, keeping nothing:
+// true when it ends after exactly `expected` bytes whose CRC the trailer holds.
+bool stream_agrees(const uint8_t* in, uint32_t block_length, size_t expected) {
+  inflater& inf = t_inflater;
+  if (!inf.ready()) return false;
+  thread_local std::vector<uint8_t> scratch(k_first_chunk);
+  inf.s.next_in = const_cast<Bytef*>(in + k_header);
+  inf.s.avail_in = static_cast<uInt>(block_length - k_header);
+  uLong crc = crc32(0, nullptr, 0);
+  for (;;) {
+    inf.s.next_out = scratch.data();
+    inf.s.avail_out = static_cast<uInt>(scratch.size());
+    const int r = inflate(&inf.s, Z_NO_FLUSH);
+    const size_t made = scratch.size() - inf.s.avail_out;
+    crc = crc32(crc, scratch.data(), static_cast<uInt>(made));
+    if (inf.s.total_out > expected) return false;
+    if (r == Z_STREAM_END) break;
+    if (r != Z_OK && !(r == Z_BUF_ERROR && inf.s.avail_out == 0)) return false;
+  }
+  const size_t consumed = k_header + inf.s.total_in;
+  return inf.s.total_out == expected && block_length - consumed >= k_trailer &&
+         get_le32(in + consumed) == static_cast<uint32_t>(crc);
+}
+
+}  // namespace
+
 // The length field is checked before anything is allocated, the buffer grows
 // only as data actually inflates (never beyond the claimed size + 1), and the
 // stream, the CRC and the length must all agree.
@@ -216,12 +247,16 @@ block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t
   const auto* in = static_cast<const uint8_t*>(block);
   const uint32_t field = *claim + k_length_bias;
   const size_t expected = field - k_length_bias;
+  // A large claim is held to its stream, length and CRC before any room is
+  // taken for it: a damaged block would otherwise fill its whole claim first.
+  const bool checked = expected > k_checked_claim;
+  if (checked && !stream_agrees(in, block_length, expected)) return nullptr;
 
   inflater& inf = t_inflater;
   if (!inf.ready()) return nullptr;
   // One byte beyond the claim lets an over-long stream show itself.
   const size_t limit = expected + 1;
-  block_holder* h = new_holder(std::min(limit, k_first_chunk));
+  block_holder* h = new_holder(checked ? limit : std::min(limit, k_first_chunk));
   if (!h) return nullptr;
   inf.s.next_in = const_cast<Bytef*>(in + k_header);
   inf.s.avail_in = static_cast<uInt>(block_length - k_header);

@@ -32,6 +32,9 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
 // (max_text at most k_block_max_text), a failed inflate, a length or CRC
 // mismatch, or a block cut short anywhere. Nothing is inflated for a length
 // field past the limit, and inflating stops one byte past the length claimed.
+// A claim of more than 1 MB takes its room only once its whole stream has
+// inflated (into a small buffer, kept nowhere) to that length and CRC: a
+// damaged block never holds more than a small buffer.
 block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t& out_length,
                                uint32_t max_text = k_block_max_text);
 

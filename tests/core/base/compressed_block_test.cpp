@@ -131,6 +131,35 @@ TEST(CompressedBlock, CorruptBlocksAreRefused) {
   EXPECT_TRUE(unpack(good, ok));
 }
 
+// A claim past 1 MB is inflated once into a small buffer and takes its room
+// only when stream, length and CRC agree: damaged, it fails the same way, and
+// whole, it comes back whole.
+TEST(CompressedBlock, ALargeClaimIsCheckedBeforeItIsUnpacked) {
+  std::string text;
+  while (text.size() < (3u << 20) / 2) text += sample_text(4096, static_cast<unsigned>(text.size()));
+  expect_round_trip(text);
+  const std::vector<uint8_t> good = pack(text);
+  struct Case {
+    const char* what;
+    void (*edit)(std::vector<uint8_t>&);
+  };
+  const Case cases[] = {
+      {"length + 1", [](std::vector<uint8_t>& b) { put_le32(&b[2], le32(&b[2]) + 1); }},
+      {"length - 1", [](std::vector<uint8_t>& b) { put_le32(&b[2], le32(&b[2]) - 1); }},
+      {"last byte (CRC)", [](std::vector<uint8_t>& b) { b.back() ^= 0x01; }},
+      {"deflate middle", [](std::vector<uint8_t>& b) { b[b.size() / 2] ^= 0x55; }},
+      {"CRC missing", [](std::vector<uint8_t>& b) { b.resize(b.size() - 4); }},
+      {"cut in the middle", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bad = good;
+    c.edit(bad);
+    int32_t out = 0;
+    EXPECT_FALSE(unpack(bad, out)) << c.what;
+    EXPECT_EQ(out, 0) << c.what;
+  }
+}
+
 TEST(CompressedBlock, StreamLongerThanClaimedStopsEarly) {
   // 8 MB of zeros deflate to a few kilobytes; a block claiming 20 bytes must
   // be refused without expanding them all.
