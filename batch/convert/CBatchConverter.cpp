@@ -53,6 +53,9 @@ constexpr const char* k_access_message =
 // Sources larger than this are no equations.
 constexpr std::uintmax_t k_max_source = 64u << 20;
 
+// Equation data found in a file that does not unpack.
+constexpr const char* k_damaged_data = "The equation data in the file is damaged";
+
 constexpr std::array<const char*, 9> k_error_texts = {
     "",          "File already exist", "Not enough memory", "File read error", "Convert error",
     "File write error", "Illegal file name", nullptr /* custom */, "Does not support this file format"};
@@ -174,7 +177,8 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   const std::string ext = SourceExtension(source);
   if (ext.empty()) {
     // Named in the log like every other file, so that its error line says whose it is.
-    error_ = 6;
+    // A name that splits is fine: no reader takes its kind.
+    error_ = NameSplits(source) ? 8 : 6;
     log("\n");
     log_path(" Convert", source);
     if (logging()) LogError();
@@ -245,8 +249,7 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
   if (is({".amath"})) {
     source_kind_ = target_asciimath;
     if (FromAsciiMath(source, output) || refused_at_limit()) return !refused_at_limit();
-    source_kind_ = target_latex;
-    return FromLatex(source, output);
+    return second_reading(target_latex, [&] { return FromLatex(source, output); });
   }
   if (is({".mathtxt"})) return source_kind_ = target_speech, FromMathSpeech(source, output);
   error_ = 8;
@@ -260,7 +263,22 @@ bool CBatchConverter::convert_text_file(const std::string& source, const std::st
   // reader then takes it.
   if (is_latex_text(text)) return source_kind_ = target_ams_latex, FromLatex(source, output);
   source_kind_ = target_asciimath;
-  return FromAsciiMath(source, output) || (!refused_at_limit() && FromLatex(source, output));
+  return FromAsciiMath(source, output) ||
+         (!refused_at_limit() && second_reading(target_asciimath, [&] { return FromLatex(source, output); }));
+}
+
+bool CBatchConverter::second_reading(int32_t kind, const std::function<bool()>& read) {
+  // The file is what the first reader took it for: when the other fails too,
+  // the first one's reason is the file's.
+  const int32_t error = error_;
+  std::string reason = custom_error_;
+  source_kind_ = kind;
+  if (read()) return true;
+  if (!refused_at_limit() && error != 0) {
+    error_ = error;
+    custom_error_ = std::move(reason);
+  }
+  return false;
 }
 
 bool CBatchConverter::ConvertWordFile(const std::string& source) {
@@ -320,8 +338,11 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
     return true;
   }
   error_ = 7;
+  // Equations all refused at one limit name it, as every other reader does.
   if (imported && files.empty())
-    custom_error_ = word_log.unreadable() > 0 ? "No equation could be read" : word_import_error_text(16);
+    custom_error_ = word_log.unreadable() == 0          ? word_import_error_text(16)
+                    : !word_log.shared_limit().empty() ? word_log.shared_limit()
+                                                       : "No equation could be read";
   else if (word_log.code == 0 && !first_failure.empty())
     custom_error_ = first_failure;  // the import went well: an output failed
   else
@@ -461,6 +482,14 @@ void CBatchConverter::read_failed() {
   error_ = 4;
 }
 
+void CBatchConverter::no_equation_data() { refused(word_import_error_text(16)); }
+
+void CBatchConverter::data_damaged() {
+  // A block past what any equation needs is refused from its head, at the size limit.
+  if (peek_input_refusal() != input_refusal::none) return read_failed();
+  refused(k_damaged_data);
+}
+
 bool CBatchConverter::PackNativeText(const std::string& text, std::string& armoured) {
   if (!armour_native_text(text, armoured)) {
     error_ = 4;
@@ -471,7 +500,7 @@ bool CBatchConverter::PackNativeText(const std::string& text, std::string& armou
 
 bool CBatchConverter::UnpackNativeText(const std::string& armoured, std::string& text) {
   if (!unarmour_native_text(armoured, text)) {
-    error_ = 4;
+    data_damaged();
     return false;
   }
   // The expanded bytes count up to their first zero byte.

@@ -91,6 +91,9 @@ class CBatchConverter {
 
   // Naming (also used by the dialog's preview).
   static std::string SourceExtension(const std::string& path);
+  // Whether the path splits into folder, name and extension (no name or
+  // extension is longer than 255 bytes).
+  static bool NameSplits(const std::string& path);
   std::string OutputPath(const std::string& source, bool from_word);
   std::string ExpandNameTemplate(const std::string& document_name);
   bool PrepareOutputFile(const std::string& path);
@@ -113,6 +116,11 @@ class CBatchConverter {
   // words, when a reader refused it at one (and the file is not read again as
   // another kind); "Convert error" otherwise, with the reason the reader gave.
   void read_failed();
+  // A picture or document that carries no equation: "No equation data in the file".
+  void no_equation_data();
+  // Equation data that does not unpack: the limit it passes, or "The equation
+  // data in the file is damaged".
+  void data_damaged();
   // MathType data that a MathML or LaTeX file carries was refused: the log says so,
   // with the reason, and the file's own markup (`markup`) is read.
   void mtef_left_out(const char* markup);
@@ -137,6 +145,9 @@ class CBatchConverter {
   // The others write their file themselves.
   bool write_target(int32_t kind, const std::string& text, const std::string& output);
   bool dispatch_source(const std::string& ext, const std::string& source, const std::string& output);
+  // A file one reader failed on, read as `kind` by another: when that fails
+  // too, the error is the first reader's.
+  bool second_reading(int32_t kind, const std::function<bool()>& read);
   bool convert_text_file(const std::string& source, const std::string& output);
 
   // Readers (source, output).

@@ -59,6 +59,11 @@ std::string CBatchConverter::SourceExtension(const std::string& path) {
   return {};
 }
 
+bool CBatchConverter::NameSplits(const std::string& path) {
+  split_path parts;
+  return split(path, parts);
+}
+
 std::string CBatchConverter::OutputPath(const std::string& source, bool from_word) {
   split_path parts;
   if (!split(source, parts)) return {};

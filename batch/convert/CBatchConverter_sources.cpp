@@ -80,9 +80,12 @@ bool CBatchConverter::FromEps(const std::string& source, const std::string& outp
     bytes = file.substr(0, std::min(file.size(), k_eps_read_limit));
   }
   std::string data, text;
+  bool damaged = false;
   if (extract_eps_native_data(bytes, data)) {
     if (unpack(data, text)) return ConvertNativeText(std::move(text), output);
-    error_ = 2;
+    // A block refused at the size limit is not read again as MathType's.
+    if (peek_input_refusal() != input_refusal::none) return data_damaged(), false;
+    damaged = true;
   }
   // MathType's EPS: its MathML when wanted, else its MTEF data.
   std::string mathml;
@@ -98,7 +101,10 @@ bool CBatchConverter::FromEps(const std::string& source, const std::string& outp
   text.clear();
   std::string refusal;
   if (import_mathtype_eps_text(bytes, text, &refusal)) return ConvertNativeText(std::move(text), output);
-  refused(refusal);
+  if (!refusal.empty()) refused(refusal);
+  else if (peek_input_refusal() != input_refusal::none) read_failed();
+  else if (damaged) data_damaged();
+  else no_equation_data();
   return false;
 }
 
@@ -106,11 +112,8 @@ bool CBatchConverter::FromPdf(const std::string& source, const std::string& outp
   std::string file;
   if (!read_source(source, file)) return false;
   std::string data, text;
-  if (!extract_eps_native_data(file, data)) return false;  // no data block: no code
-  if (data.empty() || !unpack(data, text)) {
-    error_ = 2;
-    return false;
-  }
+  if (!extract_eps_native_data(file, data)) return no_equation_data(), false;
+  if (data.empty() || !unpack(data, text)) return data_damaged(), false;
   return ConvertNativeText(std::move(text), output);
 }
 
@@ -122,9 +125,10 @@ bool CBatchConverter::FromMetafile(const std::string& source, const std::string&
   }
   const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
   std::string text, refusal;
-  if (!comment) return false;  // no carrier: no code
+  if (!comment) return no_equation_data(), false;
   if (!native_text_of_metafile_comment(*comment, text, &refusal)) {
-    refused(refusal);
+    if (refusal.empty()) data_damaged();
+    else refused(refusal);
     return false;
   }
   return ConvertNativeText(std::move(text), output);
@@ -142,11 +146,11 @@ bool CBatchConverter::FromPicture(const std::string& source, const std::string& 
 
 bool CBatchConverter::FromSvg(const std::string& source, const std::string& output) {
   std::error_code ec;
-  if (std::filesystem::file_size(source, ec) < k_min_svg_file && !ec) return false;
+  if (std::filesystem::file_size(source, ec) < k_min_svg_file && !ec) return no_equation_data(), false;
   std::string file;
   if (!read_source(source, file)) return false;
   std::string armoured, text;
-  if (!read_svg_embedded_data(file, armoured)) return false;
+  if (!read_svg_embedded_data(file, armoured)) return no_equation_data(), false;
   if (!UnpackNativeText(armoured, text)) return false;
   return ConvertNativeText(std::move(text), output);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/conversion_report.h"
 #include "import/word/compound_file.h"
 #include "import/word/omml_converter.h"
@@ -211,7 +212,10 @@ bool docx_importer::omml_to_mathml(const docx_record& record, office_math_prefet
   }
   std::string text;
   if (!prefetch.convert(index, log_, text)) {
-    log_.equation_not_read(n_, k_unsupported_office_math);
+    // Runs that hold no text make an equation as empty as one with no run:
+    // both are skipped alike.
+    if (CMlError::GetInstance().GetCode() == k_error_empty_equation) log_.equation_empty(n_);
+    else log_.equation_not_read(n_, k_unsupported_office_math);
     return true;
   }
   return keep_equation(req_, n_, std::move(text), true);

@@ -76,8 +76,10 @@ void word_import_log::equation_converted(int32_t number, const std::string& path
 }
 
 void word_import_log::equation_not_read(int32_t number, const std::string& text) {
-  ++unreadable_;
   const std::string reason = conversion_failure_text();
+  const std::string limit = CMlError::GetInstance().IsLimit() ? reason : std::string();
+  shared_limit_ = unreadable_ == 0 || shared_limit_ == limit ? limit : std::string();
+  ++unreadable_;
   message(equation_label(number) + ": " + (reason.empty() ? text : text + ": " + reason));
 }
 

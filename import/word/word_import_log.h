@@ -32,6 +32,9 @@ class word_import_log {
   // not counted as unread.
   void equation_empty(int32_t number);
   int32_t unreadable() const { return unreadable_; }
+  // The limit every equation that could not be read passed, in words, when
+  // they all passed the same one; empty otherwise.
+  const std::string& shared_limit() const { return shared_limit_; }
   bool replaced_characters(const std::string& path) const;
   // Every line followed by "\n", also when recording is off.
   std::string text() const;
@@ -42,6 +45,7 @@ class word_import_log {
   int32_t enabled_;
   std::vector<std::string> lines_;
   int32_t unreadable_ = 0;
+  std::string shared_limit_;
   std::vector<std::string> replaced_;
 };
 

@@ -302,9 +302,14 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
   const struct {
     const char* file;
     const char* error;
-  } cases[] = {{"eq.rtf", "Illegal file name"}, {"eq.emf", "Illegal file name"}, {"eq.pict", "Illegal file name"},
-               {"bad.vqf", "Convert error"}, {"short.svg", ""}, {"eq.png", "Does not support this file format"},
-               {"plain.pdf", ""}, {"missing.vqf", "File read error"}};
+  } cases[] = {{"eq.rtf", "Does not support this file format"},
+               {"eq.emf", "Does not support this file format"},
+               {"eq.pict", "Does not support this file format"},
+               {"bad.vqf", "Convert error"},
+               {"short.svg", "No equation data in the file"},
+               {"eq.png", "Does not support this file format"},
+               {"plain.pdf", "No equation data in the file"},
+               {"missing.vqf", "File read error"}};
   {
     CBatchConverter converter(s);
     for (const auto& c : cases) {

@@ -179,7 +179,7 @@ TEST_F(batch_workers_test, WorkersWriteWhatASequentialRunWrites) {
     expect_same(sequential, run(files, s, 4));
     // The run did what it says: the good files converted, the failing ones logged.
     EXPECT_NE(sequential.summary.find("5 of 9 files converted"), std::string::npos) << sequential.summary;
-    EXPECT_NE(sequential.log.find("  Error:Illegal file name\r\n"), std::string::npos);
+    EXPECT_NE(sequential.log.find("  Error:Does not support this file format\r\n"), std::string::npos);
     EXPECT_GT(sequential.outputs.size(), 6u);
     EXPECT_EQ(sequential.boxes.size(), 1u);  // the missing file's access box
     if (n.mode == 1) EXPECT_EQ(sequential.counter, 7 + 8);  // every file named (all but e.xyz) took one value

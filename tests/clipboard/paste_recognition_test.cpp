@@ -337,6 +337,12 @@ TEST_F(PasteRecognition, EveryRefusalOfAReaderIsToldWithoutItsPlaceAndPastesNoth
        deep},
       {"unclosed group", "x+\\sqrt{a", "Error while Importing LaTeX!!\nIllegal Latex format."},
       {"unclosed MathML", "<math><mfrac><mi>x</mi>", "Error while Importing MathML!!\nParse error."},
+      // What the reader left out of an equation it then found empty is named.
+      {"MathML of an undefined entity", "<math><mi>&foo;</mi></math>",
+       "Error while Importing MathML!!\nThe equation is empty: there is nothing in it to show. Left out: the "
+       "undefined entity &foo;."},
+      {"AsciiMath grid of 33 rows", "[" + repeated("(a,b),", 32) + "(a,b)]", table},
+      {"AsciiMath grid of 33 columns", "[(" + repeated("a,", 32) + "a),(" + repeated("b,", 32) + "b)]", table},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "batch/convert/batch_workers.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/warning_reading.h"
 #include "import/word/omml_converter.h"
@@ -463,6 +464,34 @@ TEST(docx_importer, ADocumentTypeInTheDocumentIsRefusedUnread) {
     EXPECT_EQ(converter.SummaryText(), "0 of 1 files converted");
   }
   EXPECT_FALSE(fs::exists(dir / "out") && !fs::is_empty(dir / "out"));
+}
+
+// Office Math that the converter finds empty (only Word's own marks in it,
+// which the scan takes for content) is skipped as every empty equation is:
+// one line in the log, in the same words, and no count of unread equations.
+TEST(docx_importer, AnEquationTheConverterFindsEmptyIsSkippedAsEmpty) {
+  const std::string marks_only =
+      "<m:oMath><w:bookmarkStart w:id=\"0\" w:name=\"e\"/><w:bookmarkEnd w:id=\"0\"/></m:oMath>";
+  const std::string word_run = "<m:oMath><w:r><w:t>x</w:t></w:r></m:oMath>";
+  const fs::path dir = fresh_folder("docx_converter_empty");
+  write_zip(dir / "p.docx", {{"word/document.xml", document("<m:oMath/>" + marks_only + word_run + k_omath)},
+                             {"word/_rels/document.xml.rels", relationships({})}});
+  batch_settings s;
+  s.output_folder = (dir / "out").string();
+  s.target = target_native;
+  s.log_on = 1;
+  s.log_file_path = dir / "run.log";
+  {
+    CBatchConverter converter(s);
+    convert_batch_files(converter, {(dir / "p.docx").string()}, true);
+    EXPECT_EQ(converter.SummaryText(), "1 of 1 files converted");
+  }
+  const std::string empty = ": The equation is empty: there is nothing in it to show\r\n";
+  EXPECT_NE(vq::test::read_file(dir / "run.log")
+                .find("\r\n      Equation 1" + empty + "      Equation 2" + empty + "      Equation 3" + empty +
+                      "      To: " + (dir / "out" / "p_4.vqf").string() + "\r\n"),
+            std::string::npos)
+      << vq::test::read_file(dir / "run.log");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/CMlWarning.h"
+#include "convert/tree/report/warning_reading.h"
 #include "core/armour/armoured_text.h"
 #include "core/base/input_refusal.h"
 #include "core/native/native_document_io.h"
@@ -52,8 +53,8 @@ io_result import_failure(const char* kind) {
   // A text refused at an equation limit: the command that read it names the limit,
   // noted by the reader, in the words the user reads for every reader.
   if (e.IsLimit()) return io_result::failed();
-  return io_result::failed(
-      vq::platform::format_printf("Error while Importing %s!!\n%s.", kind, e.GetMessageText().c_str()));
+  const std::string reason = e.GetCode() == 0 ? e.GetMessageText() : conversion_failure_text();
+  return io_result::failed(vq::platform::format_printf("Error while Importing %s!!\n%s.", kind, reason.c_str()));
 }
 
 std::optional<std::string> whole_text(const std::filesystem::path& file) {

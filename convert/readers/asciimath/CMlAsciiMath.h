@@ -49,7 +49,9 @@ class CMlAsciiMath : public foreign_reader {
   AsciiMathElements GetElements(const std::string& text, const CMlAttribute& attribute, bool argument_mode,
                                 bool array_mode, bool reading = true);
   bool GetNextElement(std::string& text, size_t& position, AsciiMathElement& element, bool argument_mode);
-  static bool GetMatrixElement(const std::string& text, AsciiMathElement& element, char row_open, char row_close);
+  // A grid of rows in `row_open` and `row_close` as a matrix element; a whole
+  // grid larger than the editor's is refused at the table limit.
+  bool GetMatrixElement(const std::string& text, AsciiMathElement& element, char row_open, char row_close);
   static bool ReadQuotedText(const std::string& text, size_t& position, CMlAttribute& attribute, std::string& out);
   static bool GetAttributeModifier(const std::string& text, size_t& position, CMlAttribute& attribute);
   static bool GetAttributeModifee(const std::string& text, size_t& position, CMlAttribute& attribute,

@@ -266,6 +266,7 @@ AsciiMathElements CMlAsciiMath::GetElements(const std::string& text, const CMlAt
       AsciiMathElement matrix;
       matrix.attribute = attribute;
       if (GetMatrixElement(work, matrix, open, close)) return {matrix};
+      if (refused_) return {};
     }
   }
   AsciiMathElements elements;
@@ -484,10 +485,15 @@ bool CMlAsciiMath::GetMatrixElement(const std::string& text, AsciiMathElement& e
     ++p;
     if (columns == -1) columns = count;
     if (count != columns) return fail();
-    // The editor's grid is the largest matrix; a larger one is read as groups.
-    if (++rows > k_max_matrix_size || columns > k_max_matrix_size) return fail();
+    ++rows;
   }
   if (rows == 0 || columns < 1) return fail();
+  // The editor's grid is the largest matrix: a larger one is refused whole, as
+  // the LaTeX and MathML readers refuse theirs.
+  if (rows > k_max_matrix_size || columns > k_max_matrix_size) {
+    fail();
+    return Refuse(input_refusal::table_too_large, "CMlAsciiMath::GetMatrixElement");
+  }
   element.kind = 13;
   element.text = text;
   element.source = text;

@@ -8,6 +8,7 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/conversion_losses.h"
+#include "convert/tree/report/warning_reading.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "editor/conversion_hooks.h"
 
@@ -56,7 +57,8 @@ class entry_point_hooks final : public conversion_hooks {
     return tex_math_as_text(std::string(text), formula);
   }
   void last_error(std::string& message, std::string& location) override {
-    message = CMlError::GetInstance().GetMessageText();
+    message = conversion_failure_text();
+    if (message.empty()) message = CMlError::GetInstance().GetMessageText();
     location = CMlError::GetInstance().GetLocation();
   }
   bool mathml_dtd_path(std::string& out) override {

@@ -34,7 +34,9 @@ conversion_loss loss_of(const CMlWarning::Entry& e) {
   return {k::other, e.message.empty() ? e.item : e.item + " : " + e.message};
 }
 
-std::string joined(const std::vector<conversion_loss>& losses, conversion_loss::kind what) {
+}  // namespace
+
+std::string joined_losses(const std::vector<conversion_loss>& losses, conversion_loss::kind what) {
   std::string text;
   for (const conversion_loss& l : losses) {
     if (l.what != what) continue;
@@ -43,8 +45,6 @@ std::string joined(const std::vector<conversion_loss>& losses, conversion_loss::
   }
   return text;
 }
-
-}  // namespace
 
 std::vector<conversion_loss> conversion_losses() {
   std::vector<conversion_loss> losses;
@@ -62,9 +62,9 @@ std::string describe_conversion_losses(const std::vector<conversion_loss>& losse
   if (losses.empty()) return {};
   using k = conversion_loss::kind;
   std::string text = "The " + source + " was imported with changes:";
-  const std::string ignored = joined(losses, k::ignored);
-  const std::string replaced = joined(losses, k::replaced);
-  const std::string other = joined(losses, k::other);
+  const std::string ignored = joined_losses(losses, k::ignored);
+  const std::string replaced = joined_losses(losses, k::replaced);
+  const std::string other = joined_losses(losses, k::other);
   if (!ignored.empty()) text += "\nLeft out: " + ignored;
   if (!replaced.empty()) text += "\nShown as \"?\": " + replaced;
   if (!other.empty()) text += "\nAlso: " + other;

@@ -15,6 +15,9 @@ struct conversion_loss {
 // The losses of the last conversion, each named once, in the order met.
 std::vector<conversion_loss> conversion_losses();
 
+// The names of the losses of one kind, joined with ", ".
+std::string joined_losses(const std::vector<conversion_loss>& losses, conversion_loss::kind what);
+
 // The user's message about the losses of an import from `source` ("MathML",
 // "LaTeX"); empty when nothing was lost.
 std::string describe_conversion_losses(const std::vector<conversion_loss>& losses, const std::string& source);

@@ -2,6 +2,7 @@
 
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/CMlWarning.h"
+#include "convert/tree/report/conversion_losses.h"
 
 namespace {
 
@@ -24,5 +25,11 @@ conversion_warnings read_conversion_warnings() {
 std::string conversion_failure_text() {
   const CMlError& error = CMlError::GetInstance();
   if (error.GetCode() == 0) return {};
-  return error.GetMessageText();
+  std::string text = error.GetMessageText();
+  // An equation left empty by what its reader left out says what that was.
+  if (error.GetCode() == k_error_empty_equation) {
+    const std::string left_out = joined_losses(conversion_losses(), conversion_loss::kind::ignored);
+    if (!left_out.empty()) text += ". Left out: " + left_out;
+  }
+  return text;
 }

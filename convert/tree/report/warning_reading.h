@@ -12,6 +12,6 @@ struct conversion_warnings {
 
 // The warnings recorded since the entry point last cleared them.
 conversion_warnings read_conversion_warnings();
-// The recorded error's text (never the converter's place of it); empty when
-// none was recorded.
+// The recorded error's text (never the converter's place of it), for an
+// empty equation with what the reader left out; empty when none was recorded.
 std::string conversion_failure_text();
