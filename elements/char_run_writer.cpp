@@ -155,16 +155,14 @@ ceq* char_run_writer::write(ceqn& doc, mystring& out, ceq* n, ceq* end) {
     return n->next == stop ? nullptr : n->next;
   }
 
-  // The run is n up to p. An accented character stands alone in its braces:
-  // the converters put all that the braces hold under the accent.
+  // The run is n up to p. The braces of n's accents hold the whole run:
+  // reading hangs the accents on the run's first character again.
   ceq* p = n->next;
   uint32_t entries = 1;
-  if (!info->accents) {
-    while (p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p) && !begins_own_name(p)) {
-      if (p->next) __builtin_prefetch(p->next);
-      ++entries;
-      p = p->next;
-    }
+  while (p && p != stop && joins(k, p) && same_format(n, p) && !has_accents(p) && !begins_own_name(p)) {
+    if (p->next) __builtin_prefetch(p->next);
+    ++entries;
+    p = p->next;
   }
 
   const uint32_t braces = write_accent_headers(doc, out, info->accents);

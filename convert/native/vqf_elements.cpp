@@ -28,6 +28,41 @@ int32_t special_code_character(int32_t code) {
   }
 }
 
+// One byte of a run's argument text, or a backslash and the byte it escapes.
+size_t byte_end(std::string_view text, size_t at) { return text[at] == '\\' && at + 1 < text.size() ? at + 2 : at + 1; }
+unsigned char byte_at(std::string_view text, size_t at) {
+  return static_cast<unsigned char>(text[at] == '\\' && at + 1 < text.size() ? text[at + 1] : text[at]);
+}
+
+// Where the first character of a run's argument text ends, as its reader
+// takes the text apart: a "\C" character is a byte (maybe escaped), or a
+// special code of two (a byte below 5, then the next), after any commas; a
+// "\u" or "\S" character is the number before the first comma; a "\W"
+// character is two bytes. npos for a command that is no run, or no character.
+size_t first_character_end(std::string_view name, std::string_view text) {
+  constexpr size_t npos = std::string_view::npos;
+  if (name == "\\u" || name == "\\S") {
+    for (size_t i = 0; i < text.size(); i = byte_end(text, i))
+      if (text[i] == ',') return i;
+    return text.size();
+  }
+  const bool wide = name == "\\W";
+  if (!wide && name != "\\C") return npos;
+  size_t at = text.find_first_not_of(',');
+  if (at == npos) return npos;
+  size_t end = byte_end(text, at);
+  // The second byte of a pair lies before the next comma.
+  if ((wide || byte_at(text, at) < 5) && end < text.size() && text[end] != ',') end = byte_end(text, end);
+  return end;
+}
+
+// A run command holding `arguments` in place of its own.
+std::string run_command(const vqf_reader::CommandInfo& info, std::string_view arguments) {
+  std::string out = info.name;
+  if (!info.attributes.empty()) out.append("[").append(info.attributes).append("]");
+  return out.append("(").append(arguments).append(")");
+}
+
 }  // namespace
 
 // The face of a character attribute from its block: a style number with bit
@@ -189,7 +224,23 @@ bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view argume
   ReadAttribute(attributes, style);
   node->SetAttribute(style);
   if (commands.empty()) return true;  // an empty body: an empty accent box
-  return ReadContent(commands.front(), box);
+  // The editor hangs the accent on the first character its braces hold, and
+  // the rest of the body stands after that character: read so here too.
+  std::string_view first = commands.front();
+  std::string head, tail;
+  CommandInfo info;
+  if (!GetCommandInfo(first, info)) return false;
+  const size_t cut = first_character_end(info.name, info.arguments);
+  const size_t rest = cut == std::string_view::npos ? cut : info.arguments.find_first_not_of(',', cut);
+  if (rest != std::string_view::npos) {
+    head = run_command(info, info.arguments.substr(0, cut));
+    tail = run_command(info, info.arguments.substr(rest));
+    first = head;
+  }
+  if (!ReadContent(first, box)) return false;
+  if (!tail.empty() && !ReadContent(tail, parent)) return false;
+  if (commands.size() < 2) return true;
+  return ReadContent(body.substr(static_cast<size_t>(commands[1].data() - body.data())), parent);
 }
 
 bool vqf_reader::ReadMultiBox(std::string_view arguments, std::string_view body, CMlTemplate* parent) {

@@ -1,7 +1,10 @@
-// Accents keep their place through a save: an accented character's run ends
-// with it, and an accent over a template (as the converters write one) comes
-// back as an accent template. Each text is written, read and written again
-// identically, and the two documents draw the same after a layout.
+// Accents keep their place through a save: the braces of a character's
+// accents hold its run, which a save writes back as it was read, and an
+// accent over a template (as the converters write one) comes back as an
+// accent template. Each text is written (as given where it is in the
+// writer's own form), read and written again identically, and the two
+// documents draw the same after a layout; the converters read the equation
+// the editor shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,20 +65,29 @@ std::string upper(const std::string& t, const char* accent = "\\A(2,12)") {
 
 struct row {
   std::string read;     // content block as given
-  std::string written;  // content block as saved
+  std::string written;  // content block as saved; empty: as given (the writer's own form)
 };
 
 std::vector<row> rows() {
   std::vector<row> out = {
-      // An accented character's run holds it alone, whatever follows.
-      {"\\B{\\A(2,12){\\C(b)}\\C(f)}", "\\B{\\A(2,12){\\C(b)}\\C(f)}"},
-      // The letters after an accented one make a run of their own.
-      {"\\B{\\A(2,2){\\C(si)}\\C(n)}", "\\B{\\A(2,2){\\C(s)}\\C(in)}"},
-      {"\\B{\\A(2,2){\\C(x)}\\S(57)}", "\\B{\\A(2,2){\\C(x)}\\S(57)}"},
-      {"\\B{\\A(2,2){\\S(57)}\\S(57)}", "\\B{\\A(2,2){\\S(57)}\\S(57)}"},
-      {"\\B{\\A(1,5){\\C(x)}" + std::string(k_fraction) + "}", "\\B{\\A(1,5){\\C(x)}" + std::string(k_fraction) + "}"},
-      {"\\B{\\A(1,5){\\A(2,2){\\C(x)}}\\C(y)}", "\\B{\\A(1,5){\\A(2,2){\\C(x)}}\\C(y)}"},
-      {"\\B{\\C(a)\\A(1,5){\\C(x)}\\C(y)}", "\\B{\\C(a)\\A(1,5){\\C(x)}\\C(y)}"},
+      // The braces of a character's accents hold its whole run, as the
+      // writer has always written it: a save gives back what was read.
+      {"\\B{\\A(2,2){\\C(AB)}}", ""},
+      {"\\B{\\A(2,12){\\C(bf)}}", ""},
+      {"\\B{\\C(a)\\A(1,5){\\C(xy)}}", ""},
+      {"\\B{\\A(1,5){\\A(2,2){\\C(xy)}}}", ""},
+      {"\\B{\\A[,,,,,,,,2,](2,3){\\C(ab)}}", ""},
+      {"\\B{\\A(2,2){\\S(57,57)}}", ""},
+      {"\\B{\\A(2,2){\\u(8364,8364)}}", ""},
+      // A run ends before an accented character, and where its kind ends.
+      {"\\B{\\A(2,2){\\C(a)}\\A(2,2){\\C(b)}}", ""},
+      {"\\B{\\A(2,2){\\C(x)}\\S(57)}", ""},
+      {"\\B{\\A(2,2){\\S(57)}\\C(x)}", ""},
+      {"\\B{\\A(1,5){\\C(x)}" + std::string(k_fraction) + "}", ""},
+      // As an earlier build saved an accented character: the same equation,
+      // now in the writer's form.
+      {"\\B{\\A(2,2){\\C(A)}\\C(B)}", "\\B{\\A(2,2){\\C(AB)}}"},
+      {"\\B{\\A(2,2){\\C(si)}\\C(n)}", "\\B{\\A(2,2){\\C(sin)}}"},
       // A template under an accent: left, right, above, and across.
       {"\\B{\\A(0,16){" + std::string(k_fraction) + "}}", "\\B{\\T(48){\\B{" + std::string(k_fraction) + "}\\A(0,16)}}"},
       {"\\B{\\A(1,5){" + std::string(k_fraction) + "}}", "\\B{\\T(50){\\B{" + std::string(k_fraction) + "}\\A(1,5)}}"},
@@ -89,8 +101,11 @@ std::vector<row> rows() {
       {"\\B{\\A[,,,,,,,,2,](2,3){" + std::string(k_box) + "}}", "\\B{" + upper(k_box, "\\A[,,,,,,,,2,](2,3)") + "}"},
   };
   for (const char* t : {k_fraction, k_radical, k_division, k_script, k_under_over_script, k_fence, k_under_over,
-                        k_arrow, k_large_op, k_integral, k_matrix, k_box, k_negation, k_accent_template})
+                        k_arrow, k_large_op, k_integral, k_matrix, k_box, k_negation, k_accent_template}) {
+    out.push_back({"\\B{" + std::string(t) + "}", ""});
+    out.push_back({"\\B{" + upper(t) + "}", ""});
     out.push_back({"\\B{\\A(2,12){" + std::string(t) + "}}", "\\B{" + upper(t) + "}"});
+  }
   return out;
 }
 
@@ -100,7 +115,7 @@ TEST_F(AccentRoundTrip, WrittenReadAndWrittenAgainIdentically) {
     ceqn_editor first;
     ASSERT_TRUE(read_native_document(first, native_text(r.read)));
     const std::string written = write_native_document(first);
-    EXPECT_EQ(content_of(written), r.written);
+    EXPECT_EQ(content_of(written), r.written.empty() ? r.read : r.written);
 
     ceqn_editor second;
     ASSERT_TRUE(read_native_document(second, written));
@@ -135,15 +150,49 @@ TEST_F(AccentRoundTrip, ConvertedAccentOverARadicalIsKept) {
   EXPECT_NE(content_of(write_native_document(doc)).find("}\\A(2,12)}"), std::string::npos);
 }
 
-// What the converters make of the saved text: the accent over b alone.
-TEST_F(AccentRoundTrip, SavedAccentConvertsOverItsOwnCharacter) {
-  ceqn_editor doc;
-  ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\A(2,12){\\C(b)}\\C(f)}")));
+// The converters read the equation the editor shows: the accent over its
+// first character, whether the text's run goes on inside the braces or after
+// them; and an accent a converter reads over several characters spans them
+// all in the editor too.
+TEST_F(AccentRoundTrip, TheConvertersReadTheEquationTheEditorShows) {
   LatexExportSettings options;
   options.LatexKind = 4;  // the bare text
-  std::string latex;
-  ASSERT_TRUE(convert_vqf_to_latex(write_native_document(doc), latex, options, "", "", ""));
-  EXPECT_EQ(latex, "\\hat{b}f\n");
+  const struct {
+    const char* content;
+    const char* latex;
+  } cases[] = {
+      {"\\B{\\A(2,12){\\C(bf)}}", "\\hat{b}f\n"},
+      {"\\B{\\A(2,12){\\C(b)}\\C(f)}", "\\hat{b}f\n"},
+      {"\\B{\\A(2,12){\\C(b)\\C(f)}}", "\\hat{b}f\n"},
+      {"\\B{\\A(2,2){\\S(57,57)}}", "\\bar{\\mathit{\\alpha}}\\mathit{\\alpha}\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    // The text as given, with every setting the converters need.
+    ceqn_editor blank;
+    std::string text = write_native_document(blank);
+    const size_t from = text.find("\\CONTENT\r{\r") + 11;
+    text.replace(from, text.rfind("\r}\r") - from, c.content);
+    std::string latex;
+    ASSERT_TRUE(convert_vqf_to_latex(text, latex, options, "", "", ""));
+    EXPECT_EQ(latex, c.latex);
+    // As the editor writes it after reading it.
+    ceqn_editor doc;
+    ASSERT_TRUE(read_native_document(doc, native_text(c.content)));
+    ASSERT_TRUE(convert_vqf_to_latex(write_native_document(doc), latex, options, "", "", ""));
+    EXPECT_EQ(latex, c.latex);
+  }
+  for (const char* tex : {"$\\hat{bf}$", "$\\hat{b f}$"}) {
+    SCOPED_TRACE(tex);
+    std::string native, direct;
+    uint8_t wrapped = 0;
+    ASSERT_TRUE(convert_latex_to_vqf(tex, native, ImportSettings(), wrapped, direct));
+    ceqn_editor doc;
+    ASSERT_TRUE(read_native_document(doc, native));
+    std::string latex;
+    ASSERT_TRUE(convert_vqf_to_latex(write_native_document(doc), latex, options, "", "", ""));
+    EXPECT_EQ(latex, "\\hat{bf}\n");
+  }
 }
 
 }  // namespace

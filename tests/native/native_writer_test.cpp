@@ -415,17 +415,17 @@ TEST_F(NativeWriter, DocumentInTwoPartsJoinsToTheWholeText) {
   EXPECT_EQ(write_native_document(doc), str(whole));
 }
 
-// A character under many accents: every header before the run, every
+// A run under many accents: every header before the run, every
 // closing brace after it, and the text reads back to itself.
 TEST_F(NativeWriter, ManyAccentsOnOneCharacterCloseEveryBrace) {
   constexpr int k_accents = 12;
   std::string content = "\\B{";
   for (int i = 0; i < k_accents; ++i) content += "\\A(2,2){";
-  content += "\\C(y)" + std::string(k_accents, '}') + "\\C(z)}";
+  content += "\\C(yz)" + std::string(k_accents, '}') + "}";
   ceqn doc;
   ASSERT_TRUE(read_native_document(doc, native_text(content)));
   const std::string once = write_native_document(doc);
-  EXPECT_NE(once.find("\\C(y)" + std::string(k_accents, '}') + "\\C(z)}"), std::string::npos) << once;
+  EXPECT_NE(once.find("\r{\r" + content + "\r}"), std::string::npos) << once;
   ceqn again;
   ASSERT_TRUE(read_native_document(again, once));
   EXPECT_EQ(write_native_document(again), once);

@@ -1,5 +1,7 @@
 #include "convert/tree/nodes/CMlAccent.h"
 
+#include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/node_warnings.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/code_point_lookup.h"
@@ -22,6 +24,23 @@ struct accent_form {
 };
 
 constexpr accent_form warn(const char* message) { return {"", "", message}; }
+
+// Whether the editor keeps an accent written over the base as the base's
+// own: the base is one character, which carries it, or one template, which
+// the editor puts into an accent template. Over anything more the accent
+// would sit on the first character alone.
+bool hangs_on_base(const CMlBox& base) {
+  if (base.GetChildCount() != 1) return false;
+  const CMlBase* only = base.GetChild(0);
+  if (const auto* c = dynamic_cast<const CMlCharacter*>(only))
+    return c->GetText().size() <= (c->GetWordFlag() == 1 ? 2u : 1u);
+  if (only->GetKind() == cml_symbol || dynamic_cast<const CMlUnicode*>(only) != nullptr) return true;
+  return only->GetKind() != cml_box && dynamic_cast<const CMlTemplate*>(only) != nullptr;
+}
+
+// The accent template that spans a base for an accent of this kind, as the
+// editor's palette picks it: before, after, else above.
+int32_t accent_template_of(int32_t accent_kind) { return accent_kind == 0 ? 48 : accent_kind == 1 ? 50 : 49; }
 
 struct upper_row {
   int32_t code;
@@ -140,12 +159,14 @@ std::string CMlAccent::GenerateVqf(const ImportSettings& settings) {
   std::string a = "\\A" + GenerateVqfAttribute(settings, 1, true) + "(" + format_int(accent_kind_) + "," +
                   format_int(accent_code_);
   std::string base = base_->GenerateVqf(settings);
-  if (template_number_ <= 0) {
+  const int32_t template_number =
+      template_number_ > 0 || hangs_on_base(*base_) ? template_number_ : accent_template_of(accent_kind_);
+  if (template_number <= 0) {
     // The base box's contents without its "\B{" and "}".
     std::string inner = base.size() >= 4 ? base.substr(3, base.size() - 4) : std::string();
     return a + "){" + inner + "}";
   }
-  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(template_number_) + "){" + base + a +
+  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(template_number) + "){" + base + a +
          ")}";
 }
 

@@ -198,7 +198,15 @@ TEST_F(ConvertTest, AccentAndMultiLineElements) {
     const char* tree;
   } cases[] = {
       {"\\B{\\A(4,7){\\B{\\C(x)}}}", "Box[Through(7,7)[Box[Box[C(x)]]]]"},
-      {"\\B{\\A(2,7){\\B{\\C(x)}\\B{\\C(y)}}}", "Box[Accent(2,7)[Box[Box[C(x)]]]]"},
+      // The accent is over the first thing its braces hold, as the editor
+      // hangs it; the rest follows it.
+      {"\\B{\\A(2,7){\\B{\\C(x)}\\B{\\C(y)}}}", "Box[Accent(2,7)[Box[Box[C(x)]]],Box[C(y)]]"},
+      {"\\B{\\A(2,7){\\C(xy)}}", "Box[Accent(2,7)[Box[C(x)]],C(y)]"},
+      {"\\B{\\A(2,7){\\C[,,,,,,,2,,](,\\(y)}}", "Box[Accent(2,7)[Box[C(()]],C(y)]"},
+      {"\\B{\\A(2,7){\\C(\x01-z)}}", "Box[Accent(2,7)[Box[U(8210)]],C(z)]"},
+      {"\\B{\\A(2,7){\\S(57,58,59)}}", "Box[Accent(2,7)[Box[S(57)]],S(58),S(59)]"},
+      {"\\B{\\A(2,7){\\u(8364,65)}}", "Box[Accent(2,7)[Box[U(8364)]],U(65)]"},
+      {"\\B{\\A(2,7){\\C(x)}}", "Box[Accent(2,7)[Box[C(x)]]]"},
       {"\\B{\\A(2,12){}}", "Box[Accent(2,12)[Box[]]]"},  // an empty body: an empty accent box
       {"\\B{\\A(2){\\B{\\C(x)}}}", "error 3 CMlVqf::ReadAccent"},
       {"\\M(0,0){\\B{\\C(a)}\\B{\\C(b)}\\B{\\C(c)}}", "Lines[Box[Box[C(a)]],Box[Box[C(b)]],Box[Box[C(c)]]]"},
