@@ -4,6 +4,7 @@
 
 #include "app/core/io/document_formats.h"
 #include "app/core/io/file_bytes.h"
+#include "app/core/io/open_dispatch.h"
 #include "app/core/io/save_types.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_settings.h"
@@ -229,6 +230,39 @@ TEST_F(AppCoreTest, NativeSaveAndReopen) {
   ASSERT_TRUE(back.OnOpenDocument(file("eq.vqf").string()));
   EXPECT_EQ(native_of(back), native_of(doc));
   EXPECT_FALSE(back.IsModified());
+  for (const auto& e : notes->entries()) ADD_FAILURE() << e.text;
+}
+
+}  // namespace
+
+namespace {
+
+// File > Open of a native file and a plain Save write the file back as it was:
+// the braces of a character's accents hold its whole run, and the run stays in
+// them. A file of an earlier build's form (the run after the braces) opens as
+// the same equation.
+TEST_F(AppCoreTest, OpeningAndSavingANativeFileChangesNothing) {
+  get_user_settings().CheckMissingFont = 0;  // the fake font service has none of the faces
+  const std::string blank = sample_native("x");
+  // The whole text a save of `name` writes, with this content.
+  auto saved_text = [&](const std::string& name, const std::string& body) {
+    std::string text = blank;
+    const std::string title = "\\TITLE(Velmorant Document)";
+    text.replace(text.find(title), title.size(), "\\TITLE(" + name + ")");
+    const size_t from = text.find("\\CONTENT\r{\r") + 11;
+    return text.replace(from, text.rfind("\r}\r") - from, body);
+  };
+  const std::string content = "\\B{\\A(2,2){\\C(AB)}\\S(57)\\A(1,5){\\A(2,2){\\C(xy)}}}";
+  const std::string accented = saved_text("accent.vqf", content);
+  spit(file("accent.vqf"), accented);
+  ASSERT_TRUE(open_file_from_dialog(file("accent.vqf").string(), 1));
+  CVelmorantDoc& doc = *frame.owned.back();
+  ASSERT_TRUE(doc.DoSave(doc.GetPathName(), true));
+  EXPECT_EQ(slurp(file("accent.vqf")), accented);
+
+  spit(file("earlier.vqf"), saved_text("earlier.vqf", "\\B{\\A(2,2){\\C(A)}\\C(B)\\S(57)\\A(1,5){\\A(2,2){\\C(x)}}\\C(y)}"));
+  ASSERT_TRUE(open_file_from_dialog(file("earlier.vqf").string(), 1));
+  EXPECT_EQ(native_of(*frame.owned.back()), saved_text("earlier.vqf", content));
   for (const auto& e : notes->entries()) ADD_FAILURE() << e.text;
 }
 
