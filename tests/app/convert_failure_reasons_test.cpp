@@ -127,9 +127,13 @@ TEST(convert_failure_reasons, EachFileTheRunCannotConvertSaysWhy) {
   c.save_as_index = 1;  // native files
   c.log_file_path = (dir / "run.log").string();
   fs::create_directories(dir / "out");
-  EXPECT_EQ(c.run_conversion((dir / "out").string(), paths), "1 of 14 files converted");
+  // The grid past the table limit is the one file refused at a limit: the summary names it.
+  const std::string summary =
+      "1 of 14 files converted\n1 file refused: The table is too large: Velmorant keeps at most 32 rows and 32 "
+      "columns.";
+  EXPECT_EQ(c.run_conversion((dir / "out").string(), paths), summary);
   ASSERT_FALSE(notes->entries().empty());
-  EXPECT_EQ(notes->entries().back().text, "1 of 14 files converted");
+  EXPECT_EQ(notes->entries().back().text, summary);
   const std::string log = read(dir / "run.log");
   for (const failing_file& f : files) {
     const size_t named = log.find("\r\n Convert: " + (dir / f.name).string() + "\r\n");
