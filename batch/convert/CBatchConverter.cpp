@@ -475,8 +475,7 @@ void CBatchConverter::read_failed() {
     return;
   }
   // A foreign reader's refusal goes with its reason, as paste and open say it.
-  if (std::string reason = conversion_failure_text(); !reason.empty()) {
-    if (reason.back() != '.') reason += '.';
+  if (const std::string reason = conversion_failure_sentence(); !reason.empty()) {
     return refused(std::string(k_error_texts[4]) + ": " + reason);
   }
   error_ = 4;

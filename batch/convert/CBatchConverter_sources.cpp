@@ -242,8 +242,7 @@ void CBatchConverter::refused(const std::string& reason) {
 }
 
 void CBatchConverter::mtef_left_out(const char* markup) {
-  std::string reason = conversion_failure_text();
-  if (!reason.empty() && reason.back() != '.') reason += '.';
+  const std::string reason = conversion_failure_sentence();
   take_input_refusal();  // the file's own markup decides the outcome
   clear_conversion_reports();
   if (logging()) {

@@ -33,3 +33,9 @@ std::string conversion_failure_text() {
   }
   return text;
 }
+
+std::string conversion_failure_sentence() {
+  std::string text = conversion_failure_text();
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}

@@ -15,3 +15,5 @@ conversion_warnings read_conversion_warnings();
 // The recorded error's text (never the converter's place of it), for an
 // empty equation with what the reader left out; empty when none was recorded.
 std::string conversion_failure_text();
+// The same, ending with one full stop, as a log line or a message box says it.
+std::string conversion_failure_sentence();
