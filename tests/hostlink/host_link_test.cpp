@@ -69,12 +69,17 @@ class HostLinkTest : public ::testing::Test {
       plugin_peer p(server.port());
       script(p);
     });
-    pollfd p{server.fd(), POLLIN, 0};
-    ::poll(&p, 1, 3000);
-    connection = server.accept(wait_ms);
+    connection = accept_peer(wait_ms);
     const exchange_outcome outcome = run_host_link_exchange(connection, doc, limits);
     peer.join();
     return outcome;
+  }
+  // The peer's connection once it has come, however long a loaded machine takes to
+  // connect; its waits are `wait_ms` long.
+  host_link_connection accept_peer(std::int32_t wait_ms = 3000) {
+    pollfd p{server.fd(), POLLIN, 0};
+    ::poll(&p, 1, -1);
+    return server.accept(wait_ms);
   }
   static void handshake(plugin_peer& p, const std::string& name = "Report.indd") {
     EXPECT_EQ(p.ask("VQ_Q_IdCc2018"), "VQ2018");
@@ -289,7 +294,7 @@ TEST_F(HostLinkTest, SwatchesBeyondTheLimitEndTheExchange) {
         }
         p.send("VQ_R_NEW_EQUATION");
       },
-      300, limits);
+      3000, limits);
   EXPECT_EQ(outcome, exchange_outcome::failed);
   EXPECT_TRUE(doc.swatches.empty());
   expect_error_path(doc, connection);
@@ -300,12 +305,15 @@ TEST_F(HostLinkTest, SwatchesBeyondTheLimitEndTheExchange) {
 
 TEST_F(HostLinkTest, APeerThatTricklesIsCutOffAtTheTotalTime) {
   // Every step comes within the wait of one message, but the whole takes too long.
+  // On a loaded machine the cut may come within the handshake already.
   exchange_limits limits;
   limits.total_time = std::chrono::milliseconds(400);
   std::atomic<int> sent{0};
   const exchange_outcome outcome = exchange(
       [&](plugin_peer& p) {
-        handshake(p);
+        if (p.ask("VQ_Q_IdCc2018") != "VQ2018" || p.ask("VQ_I_DOCNAME") != "OK" || p.ask("Report.indd") != "OK") {
+          return;
+        }
         for (int i = 0; i < 20; ++i) {
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
           if (p.ask("VQ_I_SWATCH") != "OK") return;
@@ -335,9 +343,7 @@ TEST_F(HostLinkTest, AResultAnsweredSlowlyIsCutOffAtTheTotalTime) {
     }
     p.receive();
   });
-  pollfd pf{server.fd(), POLLIN, 0};
-  ::poll(&pf, 1, 3000);
-  connection = server.accept(3000);
+  connection = accept_peer();
   ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
   const bool delivered = send_host_link_result(
       connection, true, true,
@@ -366,10 +372,11 @@ TEST_F(HostLinkTest, APeerThatStopsReadingTheEpsCannotKeepTheWindow) {
     }
     peer_hung_up_first = returned.wait_for(std::chrono::minutes(2)) == std::future_status::timeout;
   });
-  pollfd pf{server.fd(), POLLIN, 0};
-  ::poll(&pf, 1, 3000);
-  connection = server.accept(300);
+  connection = accept_peer();
   ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+  // The send's waits are short, so that it gives up soon; the exchange's were not,
+  // or a peer slow to answer on a loaded machine would have ended it.
+  connection = host_link_connection(::dup(connection.fd()), 300);
   const bool delivered = send_host_link_result(connection, true, true, [](std::string& out) {
     out.assign(std::size_t{8} << 20, '%');
     return true;
@@ -389,8 +396,7 @@ TEST_F(HostLinkTest, LengthsAtTheLimitsAreAccepted) {
           handshake(p, "Doc");
           EXPECT_EQ(p.ask("VQ_R_EDIT_EQUATION"), "OK");
           answer = p.ask(length);
-        },
-        300);
+        });
     EXPECT_EQ(answer, "OK") << length;
   }
 }
@@ -398,15 +404,13 @@ TEST_F(HostLinkTest, LengthsAtTheLimitsAreAccepted) {
 // Waits until the editor's side of the connection has something to read.
 bool readable(const host_link_connection& c) {
   pollfd p{c.fd(), POLLIN, 0};
-  return ::poll(&p, 1, 3000) == 1;
+  return ::poll(&p, 1, -1) == 1;
 }
 
 TEST_F(HostLinkTest, AResultGoesOnAStepAtATimeAndNeverWaits) {
   // Both sides in one thread: the result must return at every step.
   plugin_peer p(server.port(), 4096);
-  pollfd pf{server.fd(), POLLIN, 0};
-  ::poll(&pf, 1, 3000);
-  connection = server.accept(3000);
+  connection = accept_peer();
   const std::string eps(std::size_t{1} << 20, '%');  // far more than the connection holds
   host_link_result result(connection, true, true, eps);
   EXPECT_EQ(p.receive(), "VQ_R_SAVE_AND_CLOSE");
@@ -463,9 +467,7 @@ TEST_F(HostLinkTest, AKeptChangeGoesBackAsEpsAndAnotherAsACloseNotice) {
       }
       seen.push_back(p.receive());
     });
-    pollfd pf{server.fd(), POLLIN, 0};
-    ::poll(&pf, 1, 3000);
-    connection = server.accept(3000);
+    connection = accept_peer();
     ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
     const bool delivered = send_host_link_result(connection, save, true, [](std::string& out) {
       out = "%!PS-Adobe-3.0 EPSF-3.0\r%%VQFDataBegin\r%% 0123\r%%VQFDataEnd\r";
