@@ -1,5 +1,6 @@
 #include "core/armour/armoured_text.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,11 +24,47 @@ struct substitution {
 };
 constexpr substitution k_substitutions[] = {{'<', '('}, {'>', ')'}, {'@', '*'}, {'\\', '|'}};
 
-char armour_char(char digit) {
+constexpr char armour_char(char digit) {
   for (const auto& s : k_substitutions) {
     if (s.digit == digit) return s.stand_in;
   }
   return digit;
+}
+
+// The 64 digits, plain and armoured: looked up per digit rather than
+// substituted after packing (the armour pass was a scan per digit).
+using digit_table = std::array<char, 64>;
+constexpr digit_table make_digits(bool armoured) {
+  digit_table t{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char digit = char(k_digit_zero + i);
+    t[i] = armoured ? armour_char(digit) : digit;
+  }
+  return t;
+}
+constexpr digit_table k_plain_digits = make_digits(false);
+constexpr digit_table k_armoured_digits = make_digits(true);
+
+std::int32_t pack_digits(const std::uint8_t* data, char* out, std::int32_t count, const digit_table& digit) {
+  std::int32_t n = 0;
+  std::int32_t i = 0;
+  // Whole groups of three bytes, four digits each.
+  for (; i + 3 <= count; i += 3) {
+    const std::uint32_t group = std::uint32_t(data[i]) << 16 | std::uint32_t(data[i + 1]) << 8 | data[i + 2];
+    out[n] = digit[group >> 18];
+    out[n + 1] = digit[(group >> 12) & 63];
+    out[n + 2] = digit[(group >> 6) & 63];
+    out[n + 3] = digit[group & 63];
+    n += 4;
+  }
+  // One or two bytes left: their digits, the last one padded with zero bits.
+  if (i < count) {
+    const std::uint32_t group = std::uint32_t(data[i]) << 16 | (i + 1 < count ? std::uint32_t(data[i + 1]) << 8 : 0u);
+    out[n++] = digit[group >> 18];
+    out[n++] = digit[(group >> 12) & 63];
+    if (i + 1 < count) out[n++] = digit[(group >> 6) & 63];
+  }
+  return n;
 }
 
 char unarmour_char(char c) {
@@ -55,34 +92,14 @@ std::int32_t six_bit_length(std::int32_t count) {
 
 std::int32_t pack_six_bit(const std::uint8_t* data, char* out, std::int32_t count) {
   if (data == nullptr || out == nullptr || count <= 0) return 0;
-  std::int32_t n = 0;
-  std::int32_t i = 0;
-  // Whole groups of three bytes, four digits each.
-  for (; i + 3 <= count; i += 3) {
-    const std::uint32_t group = std::uint32_t(data[i]) << 16 | std::uint32_t(data[i + 1]) << 8 | data[i + 2];
-    out[n] = char(k_digit_zero + (group >> 18));
-    out[n + 1] = char(k_digit_zero + ((group >> 12) & 63));
-    out[n + 2] = char(k_digit_zero + ((group >> 6) & 63));
-    out[n + 3] = char(k_digit_zero + (group & 63));
-    n += 4;
-  }
-  // One or two bytes left: their digits, the last one padded with zero bits.
-  if (i < count) {
-    const std::uint32_t group = std::uint32_t(data[i]) << 16 | (i + 1 < count ? std::uint32_t(data[i + 1]) << 8 : 0u);
-    out[n++] = char(k_digit_zero + (group >> 18));
-    out[n++] = char(k_digit_zero + ((group >> 12) & 63));
-    if (i + 1 < count) out[n++] = char(k_digit_zero + ((group >> 6) & 63));
-  }
-  return n;
+  return pack_digits(data, out, count, k_plain_digits);
 }
 
 std::int32_t encode_armoured_text(const std::uint8_t* data, char* out, std::int32_t count) {
   if (data == nullptr || out == nullptr || count < 0) return 0;
   std::int32_t n = 0;
   for (char c : std::string_view(k_frame_start)) out[n++] = c;
-  const std::int32_t digits = pack_six_bit(data, out + n, count);
-  for (std::int32_t i = 0; i < digits; ++i) out[n + i] = armour_char(out[n + i]);
-  n += digits;
+  n += pack_digits(data, out + n, count, k_armoured_digits);
   for (char c : std::string_view(k_frame_end)) out[n++] = c;
   out[n] = '\0';
   return n;

@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -57,10 +59,76 @@ bool resize_holder(block_holder* h, size_t size) {
   return true;
 }
 
+// The buffers of this thread's zlib states. A deflate state is five blocks,
+// four of them 64 KiB; the states below are made, copied and ended on every
+// block, and with the C library's allocator each end gave the pages back to
+// the system and each copy faulted them in again. Ended blocks are kept here
+// for the next state of the same sizes. zlib asks for plain memory: its own
+// allocator does not clear it either.
+class block_pool {
+ public:
+  block_pool() = default;
+  block_pool(const block_pool&) = delete;
+  block_pool& operator=(const block_pool&) = delete;
+  ~block_pool() {
+    for (void* p : kept_) std::free(p);
+  }
+
+  static voidpf take(voidpf opaque, uInt items, uInt size) {
+    return static_cast<block_pool*>(opaque)->take(size_t{items} * size);
+  }
+  static void give_back(voidpf opaque, voidpf address) { static_cast<block_pool*>(opaque)->give_back(address); }
+
+  void use_in(z_stream& s) {
+    s.zalloc = &block_pool::take;
+    s.zfree = &block_pool::give_back;
+    s.opaque = this;
+  }
+
+ private:
+  // Each block starts with its size, ahead of the bytes zlib gets.
+  static constexpr size_t k_prefix = alignof(std::max_align_t);
+  // Two deflate states' blocks and an inflate state's, with room to spare.
+  static constexpr size_t k_kept = 16;
+
+  voidpf take(size_t bytes) {
+    for (size_t i = 0; i < kept_.size(); ++i) {
+      if (size_of(kept_[i]) == bytes) {
+        void* p = kept_[i];
+        kept_[i] = kept_.back();
+        kept_.pop_back();
+        return static_cast<uint8_t*>(p) + k_prefix;
+      }
+    }
+    if (bytes > SIZE_MAX - k_prefix) return Z_NULL;
+    void* p = std::malloc(k_prefix + bytes);
+    if (!p) return Z_NULL;
+    std::memcpy(p, &bytes, sizeof bytes);
+    return static_cast<uint8_t*>(p) + k_prefix;
+  }
+
+  void give_back(voidpf address) {
+    if (!address) return;
+    void* p = static_cast<uint8_t*>(address) - k_prefix;
+    if (kept_.size() < k_kept) {
+      kept_.push_back(p);
+    } else {
+      std::free(p);
+    }
+  }
+
+  static size_t size_of(const void* p) {
+    size_t bytes = 0;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return bytes;
+  }
+
+  std::vector<void*> kept_;
+};
+
 // One deflate and one inflate state per thread, made on first use and reset
-// per call: a fresh deflate state is about 256 KiB, which the C library hands
-// back to the system when it is freed, so a state per call paid for its pages
-// again on every export. A reset state writes exactly the bytes of a new one.
+// per call: a fresh deflate state is about 256 KiB. A reset state writes
+// exactly the bytes of a new one.
 struct deflater {
   z_stream s{};
   bool live = false;
@@ -68,9 +136,10 @@ struct deflater {
     if (live) deflateEnd(&s);
   }
   // Raw deflate (negative window bits: no zlib or gzip wrapper), level 6, 32 KiB window.
-  bool ready() {
+  bool ready(block_pool& pool) {
     if (live) return deflateReset(&s) == Z_OK;
     s = z_stream{};
+    pool.use_in(s);
     live = deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     return live;
   }
@@ -82,16 +151,14 @@ struct inflater {
   ~inflater() {
     if (live) inflateEnd(&s);
   }
-  bool ready() {
+  bool ready(block_pool& pool) {
     if (live) return inflateReset(&s) == Z_OK;
     s = z_stream{};
+    pool.use_in(s);
     live = inflateInit2(&s, -15) == Z_OK;
     return live;
   }
 };
-
-thread_local deflater t_deflater;
-thread_local inflater t_inflater;
 
 // The compressor right after a head that many texts share (a document's
 // information and settings, about 6 KB, ahead of every equation a run
@@ -104,10 +171,10 @@ struct head_state {
   std::string head;
   std::string written;
   // The state after `head`, made anew unless it is the last head seen.
-  bool after(std::string_view text) {
+  bool after(std::string_view text, block_pool& pool) {
     if (d.live && head == text) return true;
     head.clear();
-    if (!d.ready()) return false;
+    if (!d.ready(pool)) return false;
     z_stream& s = d.s;
     written.resize(deflateBound(&s, static_cast<uLong>(text.size())));
     s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
@@ -122,13 +189,25 @@ struct head_state {
   }
 };
 
-thread_local head_state t_head_state;
+// This thread's states; the pool is first, so that it outlives the states
+// whose blocks it takes back.
+struct thread_states {
+  block_pool pool;
+  deflater work;
+  inflater inflate;
+  head_state head;
+};
+
+thread_local thread_states t_states;
 
 // Sets `d` to go on after the first `head` bytes of `data`, with the bytes it
 // wrote for them at `out`; false (nothing written) when a state cannot be made.
 bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint8_t* out, size_t room) {
-  head_state& h = t_head_state;
-  if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head)) || h.written.size() > room) return false;
+  head_state& h = t_states.head;
+  if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head), t_states.pool) ||
+      h.written.size() > room) {
+    return false;
+  }
   if (d.live) deflateEnd(&d.s);
   d.live = deflateCopy(&d.s, &h.d.s) == Z_OK;
   if (!d.live) return false;
@@ -159,7 +238,7 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
   if (length < 0 || (length > 0 && !data) || static_cast<uint32_t>(length) > k_block_max_text) return nullptr;
   const uint32_t n = static_cast<uint32_t>(length);
 
-  deflater& d = t_deflater;
+  deflater& d = t_states.work;
   // What our raw stream can take at most (the zlib wrapper's bound covers it).
   const size_t bound = k_header + compressBound(n) + k_trailer;
   block_holder* h = new_holder(bound);
@@ -175,7 +254,7 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
   if (shared_head > 0 && shared_head < n && continue_after_head(d, in, shared_head, out, room)) {
     d.s.avail_in = n - shared_head;
   } else {
-    if (!d.ready()) {
+    if (!d.ready(t_states.pool)) {
       free_block(h);
       return nullptr;
     }
@@ -205,8 +284,8 @@ namespace {
 // Inflates the stream after the head into a scratch buffer, keeping nothing:
 // true when it ends after exactly `expected` bytes whose CRC the trailer holds.
 bool stream_agrees(const uint8_t* in, uint32_t block_length, size_t expected) {
-  inflater& inf = t_inflater;
-  if (!inf.ready()) return false;
+  inflater& inf = t_states.inflate;
+  if (!inf.ready(t_states.pool)) return false;
   thread_local std::vector<uint8_t> scratch(k_first_chunk);
   inf.s.next_in = const_cast<Bytef*>(in + k_header);
   inf.s.avail_in = static_cast<uInt>(block_length - k_header);
@@ -252,8 +331,8 @@ block_holder* uncompress_block(const void* block, uint32_t block_length, int32_t
   const bool checked = expected > k_checked_claim;
   if (checked && !stream_agrees(in, block_length, expected)) return nullptr;
 
-  inflater& inf = t_inflater;
-  if (!inf.ready()) return nullptr;
+  inflater& inf = t_states.inflate;
+  if (!inf.ready(t_states.pool)) return nullptr;
   // One byte beyond the claim lets an over-long stream show itself.
   const size_t limit = expected + 1;
   block_holder* h = new_holder(checked ? limit : std::min(limit, k_first_chunk));
