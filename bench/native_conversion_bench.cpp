@@ -10,6 +10,7 @@
 #include "bench/export_corpus.h"
 #include "convert/native/CMlVqf.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "core/armour/armoured_text.h"
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
 
@@ -69,5 +70,17 @@ void BM_NativeReadOnly(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
 }
 BENCHMARK(BM_NativeReadOnly);
+
+// The annotation a MathML or LaTeX export carries: each text packed and
+// armoured. The texts share their head, as one document's equations do.
+void BM_NativeAnnotation(benchmark::State& state) {
+  const auto& texts = editor_texts();
+  std::string out;
+  for (auto _ : state) {
+    for (const std::string& text : texts) benchmark::DoNotOptimize(armour_native_text(text, out));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(BM_NativeAnnotation);
 
 }  // namespace
