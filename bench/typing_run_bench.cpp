@@ -29,10 +29,14 @@ std::string letter_run(int64_t size) {
   return out;
 }
 
+// As the window sets its editor up: the zoom laid out at is the zoom drawn at,
+// so an edit is laid out again in part (else each key lays the tree out whole).
 std::unique_ptr<ceqn_editor> new_editor() {
   first_editor_setup().done = true;
   layout_check().enabled = false;
-  return std::make_unique<ceqn_editor>();
+  auto ed = std::make_unique<ceqn_editor>();
+  ed->layout_zoom = ed->zoom;
+  return ed;
 }
 
 void type_in(ceqn_editor& ed, const std::string& text) {

@@ -4,6 +4,7 @@
 #include "elements/celem_box.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include "core/base/vq_error.h"
@@ -69,12 +70,6 @@ int32_t row_baseline(ceq* box, int32_t least) {
   return t;
 }
 
-int32_t row_bottom(ceq* box) {
-  int32_t bottom = 0;
-  for (const ceq* c = box->child; c; c = c->next) bottom = std::max(bottom, c->box.bottom);
-  return bottom;
-}
-
 // The first layout in one walk over the children after the baseline's: the
 // advance of a child reads the widths, ink and fonts of it and its neighbours,
 // never their heights, places or layout flags, so each child is placed across
@@ -114,15 +109,37 @@ void celem_box::layout(ceqn& doc, ceq* node) const {
   }
 }
 
+namespace {
+
+// How far back from the first re-placed child the kept prefix of the row is
+// looked for, and how far back from it the next one ends.
+constexpr int32_t k_prefix_search = 64;
+constexpr int32_t k_prefix_margin = 4;
+
+// The kept prefix when it ends before `p`, else null.
+const row_prefix* prefix_before(const cinfo_box* info, const ceq* p) {
+  if (!info || !info->prefix.last) return nullptr;
+  int32_t steps = 0;
+  for (const ceq* c = p->prev; c && steps < k_prefix_search; c = c->prev, ++steps) {
+    if (c == info->prefix.last) return &info->prefix;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 // First layout: every child placed from the left. Later layouts re-place
 // only from the child before the first changed one; the prefix keeps its
 // positions. The baseline and height are always taken over all children, so
-// a row whose tallest child was replaced shrinks as a full layout would.
+// a row whose tallest child was replaced shrinks as a full layout would; what
+// the last layout read of the untouched prefix is kept, so only the children
+// after it are read again.
 void celem_box::layout_row(ceqn& doc, ceq* box) {
   if (!box || !box->child) return;
   auto* info = node_info_as<cinfo_box>(box);
   const auto least = static_cast<int32_t>(row_metrics_of(doc, box).ascent);
   if (!is_laid_out(box)) {
+    if (info) info->prefix = {};
     layout_row_first(doc, box, row_baseline(box, least));
     return;
   }
@@ -130,11 +147,6 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   if (info && info->relayout_from && info->relayout_from->parent == box) {
     start = info->relayout_from;
   }
-  // A fence may re-set its content box's baseline to centre it: the row's
-  // own baseline is where its untouched first child still sits.
-  const ceq* first = box->child;
-  const int32_t t0 = first != start ? first->box.top + first->baseline : box->baseline;
-  const int32_t t = row_baseline(box, least);
   ceq* p = start->prev ? start->prev : start;
   while (is_clean(p) && p->next && is_clean(p->next)) p = p->next;
   // The gap in front of the node before the change may depend on what
@@ -144,8 +156,20 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   // The node before a run of spacers pairs with the node after them, so
   // its advance may have changed too.
   while (p->prev && is_spacer(p)) p = p->prev;
+  const row_prefix* kept = prefix_before(info, p);
+  ceq* rest = kept ? kept->last->next : box->child;
+  // A fence may re-set its content box's baseline to centre it: the row's
+  // own baseline is where its untouched first child still sits.
+  const ceq* first = box->child;
+  const int32_t t0 = first != start ? first->box.top + first->baseline : box->baseline;
+  int32_t t = std::max(least, kept ? kept->baseline : least);
+  for (const ceq* c = rest; c; c = c->next) t = std::max(t, c->baseline);
   const int32_t x = place_from(doc, p, p->box.left);
   // A moved baseline moves every child; otherwise only the re-placed run.
+  if (t != t0) {
+    kept = nullptr;
+    rest = box->child;
+  }
   for (ceq* c = (t != t0) ? box->child : start; c; c = c->next) place_top(c, t - c->baseline);
   box->baseline = t;
   for (ceq* c = start; c && !(is_clean(c) && !has_flags(c, ceq_flag_new)); c = c->next) {
@@ -153,8 +177,22 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   }
   mark_laid_out(box);
   if (info) info->relayout_from = nullptr;
-  box->box.set(0, 0, std::max(x, 0), row_bottom(box));
-  update_extent_from_children(box);
+  // The next prefix ends a few children before this layout's first re-placed one.
+  const ceq* next_last = p;
+  for (int32_t i = 0; i < k_prefix_margin && next_last; ++i) next_last = next_last->prev;
+  row_prefix next = kept ? *kept : row_prefix{};
+  int32_t baseline = kept ? kept->baseline : INT32_MIN;
+  int32_t bottom = kept ? kept->bottom : 0;
+  children_ink ink = kept ? children_ink(kept->ink) : children_ink();
+  for (const ceq* c = rest; c; c = c->next) {
+    baseline = std::max(baseline, c->baseline);
+    bottom = std::max(bottom, c->box.bottom);
+    ink.add(c);
+    if (c == next_last) next = {c, baseline, bottom, ink.rect()};
+  }
+  if (info) info->prefix = next;
+  box->box.set(0, 0, std::max(x, 0), bottom);
+  box->extent = ink.rect();
 }
 
 // An empty slot is half as wide as the ascent part of its size and exactly

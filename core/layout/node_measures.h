@@ -23,6 +23,9 @@ void update_extent_from_children(ceq* node);
 // for its ink).
 class children_ink {
  public:
+  children_ink() = default;
+  // Goes on from the union of children already gathered.
+  explicit children_ink(const myrect& gathered) : rect_(gathered) {}
   void add(const ceq* child);
   const myrect& rect() const { return rect_; }
 

@@ -1,8 +1,22 @@
 #pragma once
+#include <cstdint>
+
+#include "core/base/myrect.h"
 #include "core/model/ceq_info.h"
 #include "core/model/cunit.h"
 
 class ceq;
+
+// What the row layout read of the box's first children, up to `last`, the
+// last time it laid the row out: a change further on reads only the children
+// after them, so a key typed at the end of a long row costs the same as in a
+// short one.
+struct row_prefix {
+  const ceq* last = nullptr;  // the last child read; null: nothing kept
+  int32_t baseline = 0;       // their greatest baseline
+  int32_t bottom = 0;         // their greatest bottom
+  myrect ink;                 // the union of their ink
+};
 
 // Box (kind 1): where the row layout restarts and the line spacings before
 // and after the box's line ("\LS" indices 1 and 2).
@@ -16,9 +30,11 @@ class cinfo_box final : public ceq_info {
     line_spacing_1 = src->line_spacing_1;
     line_spacing_2 = src->line_spacing_2;
     relayout_from = nullptr;
+    prefix = {};
   }
 
   ceq* relayout_from = nullptr;
+  row_prefix prefix;
   cunit line_spacing_1{cunit::points, 0.0f};
   cunit line_spacing_2{cunit::points, 0.0f};
 };

@@ -8,9 +8,11 @@
 #include "convert/tree/entry/editor_conversion_hooks.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
+#include "core/model/char_function_index.h"
 #include "editor/caction_blockdelete.h"
 #include "editor/ceqn_editor.h"
 #include "editor/conversion_hooks.h"
+#include "editor/layout_check.h"
 #include "elements/celem_char.h"
 #include "platform/key_state.h"
 #include "platform/scripted_key_state.h"
@@ -34,6 +36,50 @@ TEST_F(Typing, MinusBetweenLettersIsTheMinusSymbol) {
   EXPECT_EQ(b->subtype, celem_char::plain);
   EXPECT_EQ(b->value, 'b');
   EXPECT_EQ(ed->cur_item, b);
+}
+
+// Keys at the end of a long row lay out only its end again: the row keeps
+// the height, depth and baseline of a tall child far back (the layout check
+// compares every key with a full layout), also after a tall child at its end
+// is deleted, and a function name typed at the end is still recognised.
+TEST_F(Typing, KeysAtTheEndOfALongRowKeepItsShapeAndFindNames) {
+  const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(3)}";
+  const std::string run = "\\C(" + std::string(300, 'x') + ")";
+  for (const std::string& row : {fraction + run, run, run + fraction, fraction + run + fraction}) {
+    SCOPED_TRACE(row);
+    load("\\B{" + row + "}");
+    ed->set_caret(ed->root, last_sibling(ed->root->child));
+    // A fraction at the end is deleted first: the row shrinks back to the run.
+    for (int i = 0; i < 2 && last_sibling(ed->root->child)->kind == ceq_kind_template; ++i) ed->delete_backward();
+    ASSERT_EQ(last_sibling(ed->root->child)->kind, ceq_kind_char);
+    type("yqsin");
+    ceq* last = last_sibling(ed->root->child);
+    ceq* name[] = {last->prev->prev, last->prev, last};
+    for (ceq* n : name) {
+      EXPECT_EQ(n->style, 1);
+      EXPECT_EQ(function_index_of(n), function_index_of(last));
+    }
+    EXPECT_NE(function_index_of(last), -1);
+    EXPECT_EQ(last->prev->prev->prev->style, 2);
+    type("zz");
+    ed->delete_backward();
+    EXPECT_EQ(last_sibling(ed->root->child)->value, 'z');
+  }
+  EXPECT_GT(layout_check().checks, 0);
+}
+
+// A text typed in as paste types it, with one layout at the end: every letter
+// is laid out, however far back from the last one.
+TEST_F(Typing, ALongTextTypedInBeforeOneLayoutIsLaidOutWhole) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "xsinq";
+  ed->layout_deferred = 1;
+  for (const char c : text) ed->type_character(static_cast<unsigned char>(c), ceqn_editor::typed_in_flags);
+  ed->layout_deferred = 0;
+  ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
+  EXPECT_EQ(count_siblings(ed->root->child), 300);
+  EXPECT_EQ(layout_check().layout_mismatches, 0);
+  EXPECT_GT(ed->root->box.width(), 100 * ed->root->child->box.width());
 }
 
 TEST_F(Typing, PlusAndEqualsAreSymbolsToo) {
