@@ -70,6 +70,11 @@ int32_t row_baseline(ceq* box, int32_t least) {
   return t;
 }
 
+// How far back from the first re-placed child the kept prefix of the row is
+// looked for, and how far back from it the next one ends.
+constexpr int32_t k_prefix_search = 64;
+constexpr int32_t k_prefix_margin = 4;
+
 // The first layout in one walk over the children after the baseline's: the
 // advance of a child reads the widths, ink and fonts of it and its neighbours,
 // never their heights, places or layout flags, so each child is placed across
@@ -81,19 +86,29 @@ void layout_row_first(ceqn& doc, ceq* box, int32_t baseline) {
   int32_t bottom = 0;
   children_ink ink;
   bool marking = true;
+  // What was read up to each of the last few children: the prefix kept ends
+  // a few children before the row's end, where typing goes on.
+  row_prefix recent[k_prefix_margin + 1];
+  int32_t greatest = INT32_MIN;
+  int64_t count = 0;
   for (ceq* c = box->child; c; c = c->next) {
     place_left(c, x);
     x = c->box.left + celem_box::advance(&doc, c);
     place_top(c, baseline - c->baseline);
     bottom = std::max(bottom, c->box.bottom);
     ink.add(c);
+    greatest = std::max(greatest, c->baseline);
+    recent[count++ % (k_prefix_margin + 1)] = {c, greatest, bottom, ink.rect()};
     // Marked up to the first child that is laid out and not new.
     if (marking && is_clean(c) && !has_flags(c, ceq_flag_new)) marking = false;
     if (marking) mark_laid_out(c);
   }
   box->baseline = baseline;
   mark_laid_out(box);
-  if (info) info->relayout_from = nullptr;
+  if (info) {
+    info->relayout_from = nullptr;
+    info->prefix = count > k_prefix_margin ? recent[count % (k_prefix_margin + 1)] : row_prefix{};
+  }
   box->box.set(0, 0, std::max(x, 0), bottom);
   box->extent = ink.rect();
 }
@@ -110,11 +125,6 @@ void celem_box::layout(ceqn& doc, ceq* node) const {
 }
 
 namespace {
-
-// How far back from the first re-placed child the kept prefix of the row is
-// looked for, and how far back from it the next one ends.
-constexpr int32_t k_prefix_search = 64;
-constexpr int32_t k_prefix_margin = 4;
 
 // The kept prefix when it ends before `p`, else null.
 const row_prefix* prefix_before(const cinfo_box* info, const ceq* p) {
@@ -139,7 +149,6 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   auto* info = node_info_as<cinfo_box>(box);
   const auto least = static_cast<int32_t>(row_metrics_of(doc, box).ascent);
   if (!is_laid_out(box)) {
-    if (info) info->prefix = {};
     layout_row_first(doc, box, row_baseline(box, least));
     return;
   }
