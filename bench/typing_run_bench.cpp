@@ -5,6 +5,7 @@
 // with n.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,11 +67,26 @@ void pasted_letters_typed_in(benchmark::State& state) {
 BENCHMARK(pasted_letters_typed_in)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Arg: letters in the run; each iteration types one more letter at its end,
-// into the same typing step, with the editor's partial layout.
+// into the same typing step, with the editor's partial layout. The run is
+// typed in again (untimed) before it has grown by a tenth, so that each row
+// times keys at its own length.
 void key_at_the_end_of_a_run(benchmark::State& state) {
-  auto ed = new_editor();
-  type_in(*ed, letter_run(state.range(0)));
-  for (auto _ : state) ed->type_character('x');
+  const std::string run = letter_run(state.range(0));
+  const int64_t keys_per_run = std::max<int64_t>(16, state.range(0) / 10);
+  std::unique_ptr<ceqn_editor> ed;
+  int64_t keys = keys_per_run;
+  for (auto _ : state) {
+    if (keys == keys_per_run) {
+      state.PauseTiming();
+      ed = new_editor();
+      type_in(*ed, run);
+      ed->type_character('x');  // opens the typing step the keys go on in
+      keys = 0;
+      state.ResumeTiming();
+    }
+    ed->type_character('x');
+    ++keys;
+  }
   state.SetItemsProcessed(state.iterations());
   state.counters["per_key"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);

@@ -120,6 +120,8 @@ void celem_box::layout(ceqn& doc, ceq* node) const {
   if (node->child) {
     layout_row(doc, node);
   } else {
+    // An emptied row keeps nothing of the children it had.
+    if (auto* info = node_info_as<cinfo_box>(node)) info->prefix = {};
     layout_empty(doc, node);
   }
 }

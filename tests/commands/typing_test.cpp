@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/editor_conversion_hooks.h"
@@ -80,6 +82,60 @@ TEST_F(Typing, ALongTextTypedInBeforeOneLayoutIsLaidOutWhole) {
   EXPECT_EQ(count_siblings(ed->root->child), 300);
   EXPECT_EQ(layout_check().layout_mismatches, 0);
   EXPECT_GT(ed->root->box.width(), 100 * ed->root->child->box.width());
+}
+
+// Keys at the end of a long row, each laid out in part from what the last
+// partial layout kept of the row (no full layout in between), leave every box
+// as a full layout places it: with a tall child far back, a baseline moved at
+// the end and back, a tall end deleted, a function name completed.
+TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
+  const std::string run = "\\C(" + std::string(200, 'x') + ")";
+  const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(3)}";
+  struct keys_case {
+    const char* name;
+    std::string row;
+    std::function<void()> keys;
+  };
+  const auto to_end = [this] { ed->set_caret(ed->root, last_sibling(ed->root->child)); };
+  const std::vector<keys_case> cases = {
+      {"letters", run, [this] { type("abcdefgh"); }},
+      {"letters after a tall child far back", fraction + run, [this] { type("abcdefgh"); }},
+      {"a function name completed", run, [this] { type("qsinq"); }},
+      {"a fraction typed at the end", run,
+       [&] {
+         type("ab");
+         ASSERT_TRUE(ed->insert_template(1, 0));
+         type("1");
+         to_end();
+         type("cd");
+       }},
+      {"a superscript typed at the end", run,
+       [&] {
+         type("ab");
+         ASSERT_TRUE(ed->insert_template(2, 0));
+         type("2");
+         to_end();
+         type("cd");
+       }},
+      {"a tall end deleted", run + fraction,
+       [this] {
+         ed->delete_backward();
+         ed->delete_backward();
+         ASSERT_EQ(last_sibling(ed->root->child)->kind, ceq_kind_char);
+         type("ab");
+         ed->delete_backward();
+         type("cd");
+       }},
+  };
+  for (const keys_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load("\\B{" + c.row + "}");
+    to_end();
+    layout_check().enabled = false;
+    c.keys();
+    layout_check().enabled = true;
+    EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
+  }
 }
 
 TEST_F(Typing, PlusAndEqualsAreSymbolsToo) {
