@@ -131,7 +131,9 @@ void relayout_partial(ceqn& doc, ceq* node) {
     if (node->kind == ceq_kind_box) {
       auto* info = node_info_as<cinfo_box>(node);
       if (!info) return;
-      if (info->relayout_from) first = info->relayout_from;
+      // A box laid out whole lays out all its children, wherever an edit
+      // left its restart point.
+      if (info->relayout_from && is_laid_out(node)) first = info->relayout_from;
     }
     for (ceq* c = first; c; c = c->next) c->visited = 0;
     for (ceq* c = first; c; c = c->next) {

@@ -11,6 +11,7 @@
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "editor/clipboard_hooks.h"
+#include "editor/layout_check.h"
 #include "platform/clipboard/clipboard_formats.h"
 #include "platform/scripted_key_state.h"
 #include "tests/clipboard/clipboard_fixture.h"
@@ -74,6 +75,20 @@ TEST_F(PasteInsert, TypedTextTakesReturnsAsNewLines) {
   ASSERT_TRUE(ed->paste_clipboard());
   EXPECT_EQ(ed->root->kind, ceq_kind_multibox);
   EXPECT_EQ(content(), "\\M(0,0){\\B{\\C(ab)}\\B{\\C(cd)}}");
+}
+
+// Pasted as text into a row the window has laid out: every character typed
+// in is laid out, not only the last few (the layout check compares).
+TEST_F(PasteInsert, PasteAsTextIntoALaidOutRowLaysOutEveryCharacter) {
+  load("\\B{\\C(q)}");
+  ed->layout_zoom = ed->zoom;
+  ed->set_caret(ed->root, ed->root->child);
+  ed->paste_req.as_text = true;
+  clipboard_text(std::string(40, 'x') + "+sin y");
+  ASSERT_TRUE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{\\C(q" + std::string(40, 'x') + ")\\S(378)\\C(sin)\\SP(5)\\C(y)}");
+  EXPECT_EQ(layout_check().layout_mismatches, 0);
+  EXPECT_GT(ed->root->box.width(), 40 * ed->root->child->box.width());
 }
 
 TEST_F(PasteInsert, DropsComeFirst) {

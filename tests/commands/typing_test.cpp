@@ -70,20 +70,6 @@ TEST_F(Typing, KeysAtTheEndOfALongRowKeepItsShapeAndFindNames) {
   EXPECT_GT(layout_check().checks, 0);
 }
 
-// A text typed in as paste types it, with one layout at the end: every letter
-// is laid out, however far back from the last one.
-TEST_F(Typing, ALongTextTypedInBeforeOneLayoutIsLaidOutWhole) {
-  std::string text;
-  for (int i = 0; i < 60; ++i) text += "xsinq";
-  ed->layout_deferred = 1;
-  for (const char c : text) ed->type_character(static_cast<unsigned char>(c), ceqn_editor::typed_in_flags);
-  ed->layout_deferred = 0;
-  ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
-  EXPECT_EQ(count_siblings(ed->root->child), 300);
-  EXPECT_EQ(layout_check().layout_mismatches, 0);
-  EXPECT_GT(ed->root->box.width(), 100 * ed->root->child->box.width());
-}
-
 // Keys at the end of a long row, each laid out in part from what the last
 // partial layout kept of the row (no full layout in between), leave every box
 // as a full layout places it: with a tall child far back, a baseline moved at
