@@ -4,7 +4,7 @@ processor time (user and system), peak memory (max RSS) and minor page faults
 of one process per read, as /usr/bin/time reports them, over several runs
 (minimum, median, maximum). A refusal at the equation's limits is a read too.
 
-    bench/fresh-read.py BUILD [--size BYTES] [--runs N] [--only NAME]
+    bench/fresh-read.py BUILD [--vs BUILD_B] [--size BYTES] [--runs N] [--only NAME]
 
 BUILD is a build folder holding the tools `convert` and `wordequations` (a
 release build: `cmake --build build-release --target convert wordequations`).
@@ -12,7 +12,10 @@ The inputs are made afresh in a temporary folder, each `--size` bytes (1 MB
 unless told): MathML rows and a long token read as a MathML file is opened
 (`convert --from-mathml`), the same shapes in Office Math as a Word document's
 one equation (`wordequations`) and as a bare Office Math element
-(`convert --from-office-math`). A read that runs in a warm process (a second
+(`convert --from-office-math`), and LaTeX rows and a long number read as a
+LaTeX file is opened (`convert --from-latex`). With `--vs`, a second build
+(the one before a change) reads each input in turn with the first, run for
+run, and its row follows the first's. A read that runs in a warm process (a second
 equation) shares pages the first one made; the first read pays for every page
 its trees touch, which on a virtual machine costs more than the work itself,
 so the peak memory and the faults are the figures to watch beside the time.
@@ -54,6 +57,7 @@ def inputs(size):
     mathml = ["convert", "--from-mathml", "{file}"]
     office = ["convert", "--from-office-math", "{file}"]
     word = ["wordequations", "{file}", "{out}"]
+    latex = ["convert", "--from-latex", "{file}"]
     omml_row = repeated("<m:oMath>", "<m:r><m:t>x</m:t></m:r><m:r><m:t>+</m:t></m:r>", "</m:oMath>", size)
     omml_token = repeated("<m:oMath><m:r><m:t>", "x", "</m:t></m:r></m:oMath>", size)
     return [
@@ -67,6 +71,9 @@ def inputs(size):
         ("Office Math token", "token.omml", omml_token, office),
         (".docx row", "row.docx", docx(omml_row), word),
         (".docx token", "token.docx", docx(omml_token), word),
+        ("LaTeX row", "row.tex", repeated("$", "\\frac{x_{1}}{k+1}+", "y$", size), latex),
+        ("LaTeX letters", "letters.tex", repeated("$", "x", "$", size), latex),
+        ("LaTeX number", "number.tex", "$" + "".join(str(1 + i % 9) for i in range(size - 2)) + "$", latex),
     ]
 
 
@@ -85,11 +92,29 @@ def one_run(build, command, path, out):
     return float(wall), float(user) + float(system), int(rss), int(faults), refused
 
 
+def print_row(name, results, size):
+    if not results:
+        print(f"| {name} | failed | | | | |")
+        return
+
+    def spread(k, fmt):
+        values = [r[k] for r in results]
+        return " / ".join(fmt(v) for v in (min(values), statistics.median(values), max(values)))
+
+    per_byte = statistics.median(r[2] * 1024 for r in results) / size
+    label = name + (" (refused)" if results[0][4] else "")
+    print(f"| {label} | {spread(0, lambda v: f'{v:.2f}')} | {spread(1, lambda v: f'{v:.2f}')} | "
+          f"{spread(2, lambda v: f'{v / 1024:.0f}')} | {spread(3, lambda v: f'{v:.0f}')} | {per_byte:.0f} |",
+          flush=True)
+
+
 def main():
     if len(sys.argv) < 2 or sys.argv[1].startswith("--"):
         sys.stderr.write(__doc__)
         return 2
     build = sys.argv[1]
+    other = arg("--vs", "")
+    builds = [build] + ([other] if other else [])
     size = int(arg("--size", str(1 << 20)))
     runs = int(arg("--runs", "5"))
     only = arg("--only", "")
@@ -103,25 +128,14 @@ def main():
             path = os.path.join(folder, file_name)
             with open(path, "wb") as f:
                 f.write(data.encode("utf-8") if isinstance(data, str) else data)
-            results = []
+            results = {b: [] for b in builds}
             for i in range(runs):
-                r = one_run(build, command, path, os.path.join(folder, f"out{i}"))
-                if r is None:
-                    break
-                results.append(r)
-            if not results:
-                print(f"| {name} | failed | | | | |")
-                continue
-
-            def spread(k, fmt):
-                values = [r[k] for r in results]
-                return " / ".join(fmt(v) for v in (min(values), statistics.median(values), max(values)))
-
-            per_byte = statistics.median(r[2] * 1024 for r in results) / size
-            label = name + (" (refused)" if results[0][4] else "")
-            print(f"| {label} | {spread(0, lambda v: f'{v:.2f}')} | {spread(1, lambda v: f'{v:.2f}')} | "
-                  f"{spread(2, lambda v: f'{v / 1024:.0f}')} | {spread(3, lambda v: f'{v:.0f}')} | {per_byte:.0f} |",
-                  flush=True)
+                for b in builds:
+                    r = one_run(b, command, path, os.path.join(folder, f"out{i}"))
+                    if r is not None:
+                        results[b].append(r)
+            for b in builds:
+                print_row(name + (f" ({b})" if other else ""), results[b], size)
     return 0
 
 

@@ -115,6 +115,7 @@ void BM_LatexNestedFences(benchmark::State& s) { latex(s, "$" + nested("\\left("
 void BM_LatexRootChain(benchmark::State& s) { latex(s, repeated("$", "\\sqrt", " x$", s.range(0))); }
 void BM_LatexNumber(benchmark::State& s) { latex(s, "$" + digits(s.range(0)) + "$"); }
 void BM_LatexCommandName(benchmark::State& s) { latex(s, repeated("$\\", "a", "$", s.range(0))); }
+void BM_LatexLetters(benchmark::State& s) { latex(s, repeated("$", "x", "$", s.range(0))); }
 void BM_SpeechRow(benchmark::State& s) { speech(s, repeated("", "x squared plus ", "y", s.range(0))); }
 void BM_SpeechNested(benchmark::State& s) { speech(s, repeated("", "squareroot ", "x", s.range(0))); }
 void BM_SpeechNumber(benchmark::State& s) { speech(s, digits(s.range(0))); }
@@ -144,6 +145,7 @@ VQ_SCALING(BM_LatexNestedFences);
 VQ_SCALING(BM_LatexRootChain);
 VQ_SCALING(BM_LatexNumber);
 VQ_SCALING(BM_LatexCommandName);
+VQ_SCALING(BM_LatexLetters);
 VQ_SCALING(BM_SpeechRow);
 VQ_SCALING(BM_SpeechNested);
 VQ_SCALING(BM_SpeechNumber);

@@ -59,6 +59,10 @@ TEST_F(ReaderTest, LatexTokensOfCommandsGroupsAndCharacters) {
            {"\\foo(x)", "23:\\foo 24:( 24:x 24:)"},
            {"\\|f\\|", "23:\\| 24:f 23:\\|"},
            {"a+b", "24:a 24:+ 24:b"},
+           // A number's middle digits are one token; its first and last digits stand alone.
+           {"123456", "24:1 68:2345 24:6"},
+           {"123", "24:1 24:2 24:3"},
+           {"12 3456x", "24:1 24:2 24:3 68:45 24:6 24:x"},
            {"ab", "24:a 24:b"},
            {"a}b", "24:a 24:b"},
            {"x^2_i", "24:x 11:^(2) 10:_(i)"},

@@ -139,6 +139,83 @@ TEST_F(ReaderTest, HostileSpeechIsReadOrRefusedByItsLimit) {
   });
 }
 
+// The nodes the editor makes of the native text the reader wrote; -1 when it refuses it.
+int64_t written_nodes(const std::string& native) {
+  vq::test::install_fake_services();
+  ceqn doc;
+  const int64_t nodes = read_native_document(doc, native) ? count_tree_nodes(doc.root) : -1;
+  vq::test::reset_fake_services();
+  return nodes;
+}
+
+// A text whose characters alone make more parts than the editor opens is
+// refused by its reader as soon as it has counted them, before it builds the
+// rest: the root box and 199,999 digits are read and opened, one digit more is
+// refused (by the LaTeX reader before it builds a node, by the speech reader
+// at the node past the budget, not at its own tree's larger limit).
+TEST_F(ReaderTest, ATextIsRefusedAsSoonAsItsPartsPassTheNodeBudget) {
+  const struct {
+    const char* what;
+    const reader& read;
+    std::string (*wrap)(const std::string&);
+    int64_t most_made;
+  } cases[] = {
+      {"LaTeX", k_latex, [](const std::string& digits) { return "$" + digits + "$"; }, 16},
+      {"speech", k_speech, [](const std::string& digits) { return digits; }, k_node_budget + 16},
+  };
+  for (const auto& c : cases) {
+    std::string native;
+    ASSERT_TRUE(c.read(c.wrap(number(static_cast<size_t>(k_node_budget) - 1)), native)) << c.what << error_text();
+    EXPECT_EQ(written_nodes(native), k_node_budget) << c.what;
+    const node_budget_scope made(INT64_MAX);
+    EXPECT_EQ(outcome(c.read, c.wrap(number(static_cast<size_t>(k_node_budget)))), k_too_large) << c.what;
+    EXPECT_LE(made.used(), c.most_made) << c.what;
+  }
+}
+
+// Fractions and roots count each of their parts too: a row of them past the
+// budget is refused before its tree is built, one of exactly the budget's parts
+// is read.
+TEST_F(ReaderTest, ALatexRowOfTemplatesPastTheNodeBudgetIsRefusedBeforeItsTreeIsBuilt) {
+  // A fraction is its template, two slots and its bar; a root its template, a slot and its sign.
+  const std::string within = "$" + repeated("\\frac{}{}\\sqrt{}", 28571) + "xy$";
+  std::string native;
+  ASSERT_TRUE(k_latex(within, native)) << error_text();
+  EXPECT_EQ(written_nodes(native), k_node_budget);
+  const std::string fractions = "$" + repeated("\\frac{}{}", 50000) + "$";
+  const std::string roots = "$" + repeated("\\sqrt{}", 66667) + "$";
+  for (const std::string& past : {fractions, roots}) {
+    const node_budget_scope made(INT64_MAX);
+    EXPECT_EQ(outcome(k_latex, past), k_too_large) << past.substr(0, 12);
+    EXPECT_LE(made.used(), 16) << past.substr(0, 12);
+  }
+}
+
+// A number is cut into its first digit, one token of its middle digits and its
+// last digit: what it makes is what the same digits cut one by one make,
+// whatever stands before or after it.
+TEST_F(ReaderTest, ALatexNumberReadsAsItsDigitsOneByOne) {
+  const struct {
+    const char* number;
+    const char* digits;
+  } cases[] = {
+      {"$1234567$", "$1 2 3 4 5 6 7$"},
+      {"$\\sum 12345 x$", "$\\sum 1 2 3 4 5 x$"},
+      {"$x^{12345}_{678}$", "$x^{1 2 3 4 5}_{6 7 8}$"},
+      {"$12345^2 + 6789' - 12345_i$", "$1 2 3 4 5^2 + 6 7 8 9' - 1 2 3 4 5_i$"},
+      {"$a\\!12345\\mathbf{67890}$", "$a\\!1 2 3 4 5\\mathbf{6 7 8 9 0}$"},
+      {"$\\frac{12345}{6789}\\sqrt[123]{4567}$", "$\\frac{1 2 3 4 5}{6 7 8 9}\\sqrt[1 2 3]{4 5 6 7}$"},
+      {"$\\begin{matrix}12345 & 6789\\end{matrix}$", "$\\begin{matrix}1 2 3 4 5 & 6 7 8 9\\end{matrix}$"},
+      {"$\\oalign{12345\\crcr 6789}$", "$\\oalign{1 2 3 4 5\\crcr 6 7 8 9}$"},
+  };
+  for (const auto& c : cases) {
+    std::string number, digits;
+    ASSERT_TRUE(k_latex(c.number, number)) << c.number << ": " << error_text();
+    ASSERT_TRUE(k_latex(c.digits, digits)) << c.digits << ": " << error_text();
+    EXPECT_EQ(content_of(number), content_of(digits)) << c.number;
+  }
+}
+
 // The deepest nesting of the native text the reader wrote, as the editor reads it.
 int32_t written_depth(const std::string& native) {
   vq::test::install_fake_services();

@@ -310,6 +310,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
       report_refusal(input_refusal::too_deep, "CMlLatex::ReadLatex");
       return false;
     }
+    const latex_part_count parts;
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
     if (!WithinDepthLimit("CMlLatex::ReadLatex")) return false;
     // TeX's thin space: three eighteenths of an em.

@@ -32,6 +32,23 @@ struct LatexCommand {
   std::vector<std::shared_ptr<const LatexCommand>> parsed;
 };
 
+// The token of the middle digits of a number ("2345" of "123456"): each is a
+// character of its own, as if cut one by one.
+inline constexpr int k_latex_digit_run = 68;
+
+// The parts of the editor's equation a read's tokens make for certain: the
+// root box, and one for each character token and each digit of a run (a
+// piece's tokens are counted once, when it is read). While one lives, the
+// tokenizer refuses a text past the node budget as soon as its tokens pass
+// it, before their nodes are made.
+class latex_part_count {
+ public:
+  latex_part_count();
+  ~latex_part_count();
+  latex_part_count(const latex_part_count&) = delete;
+  latex_part_count& operator=(const latex_part_count&) = delete;
+};
+
 // The element a large operator takes as its operand: a token with the
 // scripts that follow it ("a_i" in "\\sum_i a_i").
 struct LatexOperand {

@@ -66,6 +66,11 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
       if (command.name == "*" && level != k_text_level) return CreateSymbol(k_asterisk, 0, attribute, parent);
       if (command.name == "'" && level != k_text_level) return CreateSymbol(k_prime, 0, attribute, parent);
       return ReadText(command.name, attribute, parent);
+    case k_latex_digit_run:
+      for (const char digit : command.name) {
+        if (!ReadText(std::string(1, digit), attribute, parent)) return false;
+      }
+      return true;
     case 26: return ReadMBox(command, attribute, parent);
     case 27: return ReadElements(command.name, attribute, parent, 2, 0, 0);
     case 28: return ReadFont(command, attribute, parent, level);

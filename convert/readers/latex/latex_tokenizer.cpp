@@ -105,6 +105,52 @@ class argument_level {
   }
 };
 
+// The parts of the editor's equation counted for the read running on this
+// thread; negative when none runs (a look at a piece, a test of the tokenizer).
+thread_local int64_t t_certain_parts = -1;
+
+// Parts a token makes for certain, its arguments left out: a character one, a
+// run of digits one a digit, a fraction its template, its two slots and its
+// bar, a root its template, its radicand's slot and its sign. A prime may join
+// its element's mark, and a byte that is no character makes nothing: neither
+// is counted.
+int64_t certain_parts(const LatexCommand& token) {
+  switch (token.code) {
+    case k_latex_digit_run: return static_cast<int64_t>(token.name.size());
+    case 2: return 4;
+    case 4: case 5: case 6: return 3;
+    case 24: {
+      if (token.name.size() != 1) return 0;
+      const char c = token.name[0];
+      return c > ' ' && c < 127 && c != '\'' ? 1 : 0;
+    }
+    default: return 0;
+  }
+}
+
+// A text whose tokens make more parts than the editor opens is too large: it
+// is refused before the rest of it is cut and before any of its nodes are made.
+void count_certain_parts(int64_t parts) {
+  if (t_certain_parts < 0 || parts == 0) return;
+  if (t_certain_parts + parts > k_node_budget) throw node_budget_spent();
+}
+
+// Where the middle digits of a number that start at the position end: the
+// number's first digit is the token just before them, and its last is left
+// for a token of its own, so that an operator before the number and a script
+// or a prime after it take a digit as they take any. The position itself
+// when no run of two digits or more starts there.
+size_t middle_digits_end(const std::string& text, size_t position, const std::vector<LatexCommand>& tokens,
+                         const std::vector<std::pair<size_t, size_t>>& spans) {
+  if (tokens.empty() || spans.back().second != position || !is_ascii_digit(text[position])) return position;
+  const LatexCommand& before = tokens.back();
+  if (before.code != 24 || before.name.size() != 1 || !is_ascii_digit(before.name[0])) return position;
+  if (command_lookup::get().may_begin(text[position])) return position;
+  size_t end = position;
+  while (end < text.size() && is_ascii_digit(text[end])) ++end;
+  return end - position >= 3 ? end - 1 : position;
+}
+
 // One element read as an argument: its trimmed source text and, when asked
 // and the element is a command with arguments of its own, the element itself.
 bool read_argument(const std::string& text, size_t& position, std::string& source,
@@ -323,11 +369,23 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
   std::vector<LatexCommand> tokens;
   std::vector<std::pair<size_t, size_t>> spans;
   bool fixed_size = false;
+  int64_t parts = 0;  // of the tokens so far, which are all read in the end
   size_t position = 0;
   for (;;) {
     skip_blanks(text, position);
     if (position >= text.size()) break;
     const size_t before = position;
+    // A megabyte of digits is one token, not a megabyte of them.
+    if (const size_t end = middle_digits_end(text, position, tokens, spans); end != position) {
+      LatexCommand run;
+      run.code = k_latex_digit_run;
+      run.name = text.substr(position, end - position);
+      if (reading) count_certain_parts(parts += certain_parts(run));
+      spans.emplace_back(position, end);
+      tokens.push_back(std::move(run));
+      position = end;
+      continue;
+    }
     LatexCommand command;
     if (!next_element_quietly(text, position, command)) {
       if (!reading || CMlError::GetInstance().IsLimit()) break;
@@ -364,6 +422,7 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
       }
     }
     tokens.push_back(std::move(command));
+    if (reading) count_certain_parts(parts += certain_parts(tokens.back()));
     // The tokens of one piece each make a node at least: more of them than the
     // node budget has room for is too large a text, refused before all of it is cut.
     if (tokens.size() % 1024 == 0 && !node_budget_scope::has_room_for(static_cast<int64_t>(tokens.size()))) {
@@ -381,10 +440,19 @@ std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
     for (size_t i = 0; i < tokens.size(); i += 2) cr_rows.arguments.push_back(tokens[i].name);
     tokens.assign(1, cr_rows);
   }
+  // Tokens folded into one (a pair of delimiters and what they hold, rows)
+  // are counted when what they hold is cut again and read.
+  if (reading && t_certain_parts >= 0) {
+    for (const LatexCommand& token : tokens) t_certain_parts += certain_parts(token);
+  }
   return tokens;
 }
 
 }  // namespace
+
+latex_part_count::latex_part_count() { t_certain_parts = 1; }  // the root box
+
+latex_part_count::~latex_part_count() { t_certain_parts = -1; }
 
 std::vector<LatexCommand> CMlLatex::Tokenize(const std::string& text) { return tokenize(text, true); }
 

@@ -11,6 +11,7 @@
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMultiLine.h"
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/node_budget.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ bool CMlMathSpeech::ReadMathSpeech(const std::string& text) {
   try {
     heights_.clear();
     depth_ = 0;
+    parts_ = 1;  // the root box
     if (!StartRead("CMlMathSpeech::ReadMathSpeech")) return false;
     CMlAttribute root = StyleAttribute(2);
     root.mode = 1;
@@ -224,13 +226,19 @@ bool CMlMathSpeech::ReadCharacter(const SpeechToken& token, const CMlAttribute& 
   return CreateCharacter(token.text, attribute, parent);
 }
 
+void CMlMathSpeech::CountPart() {
+  if (++parts_ > k_node_budget) throw node_budget_spent();
+}
+
 bool CMlMathSpeech::CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent) {
+  CountPart();
   parent->AddChild(new CMlCharacter(text, 0, 0))->SetAttribute(GetCharacterAttribute(text, attribute));
   return true;
 }
 
 bool CMlMathSpeech::CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute,
                                  CMlTemplate* parent) {
+  CountPart();
   parent->AddChild(new CMlSymbol(number, value))->SetAttribute(attribute);
   return true;
 }

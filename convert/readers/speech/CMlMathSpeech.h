@@ -106,6 +106,9 @@ class CMlMathSpeech : public foreign_reader {
   bool ReadCharacter(const SpeechToken& token, const CMlAttribute& attribute, CMlTemplate* parent);
   bool CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent);
   bool CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent);
+  // One more part of the editor's equation made: past the node budget the
+  // text is too large, refused as soon as it passes it.
+  void CountPart();
   CMlAttribute GetCharacterAttribute(const std::string& text, const CMlAttribute& attribute) const;
 
   // --- Phrases ----------------------------------------------------------------
@@ -152,6 +155,9 @@ class CMlMathSpeech : public foreign_reader {
 
   std::string clause_separator_ = ",";
   int depth_ = 0;  // nesting of ReadItem
+  // Parts of the editor's equation made so far: the root box, and each
+  // character and symbol (the templates around them are not counted).
+  int64_t parts_ = 0;
   // Heights of finished nodes, so that wrapping the last child again and again
   // costs no walk over what was measured already.
   std::unordered_map<const CMlBase*, int> heights_;

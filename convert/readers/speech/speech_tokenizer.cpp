@@ -3,6 +3,7 @@
 // characters with the style words before them.
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/speech/CMlMathSpeech.h"
@@ -126,11 +127,35 @@ bool read_character(const std::string& text, size_t& position, SpeechToken& toke
   return true;
 }
 
+// Whether no phrase, spoken name or style word begins with a digit: a digit
+// is then the character it is, read without a look at any of them (a number
+// of a megabyte is read a digit at a time). The words of punctuation and of
+// functions are English words.
+bool digits_begin_no_word() {
+  static const bool none = [] {
+    auto begins_with_digit = [](const char* word) { return word != nullptr && is_ascii_digit(word[0]); };
+    for (const auto& row : conversion_symbol_table()) {
+      if (begins_with_digit(row.speech)) return false;
+    }
+    for (const std::span<const named_value> rows : {std::span<const named_value>(speech_modifier_table),
+                             std::span<const named_value>(speech_keyword_table),
+                             std::span<const named_value>(speech_operator_table),
+                             std::span<const named_value>(k_style_words)}) {
+      for (const named_value& row : rows) {
+        if (begins_with_digit(row.name)) return false;
+      }
+    }
+    return true;
+  }();
+  return none;
+}
+
 }  // namespace
 
 bool CMlMathSpeech::GetNextToken(const std::string& text, size_t& position, SpeechToken& token) {
   skip_blanks(text, position);
   if (position >= text.size()) return false;
+  if (is_ascii_digit(text[position]) && digits_begin_no_word()) return read_character(text, position, token);
   return read_modifier(text, position, token) || read_phrase(speech_keyword_table, text, position, token) ||
          read_symbol(text, position, token) || read_phrase(speech_operator_table, text, position, token) ||
          read_spoken_character(text, position, token) || read_character(text, position, token);
