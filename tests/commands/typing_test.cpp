@@ -45,7 +45,7 @@ TEST_F(Typing, MinusBetweenLettersIsTheMinusSymbol) {
 // compares every key with a full layout), also after a tall child at its end
 // is deleted, and a function name typed at the end is still recognised.
 TEST_F(Typing, KeysAtTheEndOfALongRowKeepItsShapeAndFindNames) {
-  const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(3)}";
+  const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
   const std::string run = "\\C(" + std::string(300, 'x') + ")";
   for (const std::string& row : {fraction + run, run, run + fraction, fraction + run + fraction}) {
     SCOPED_TRACE(row);
@@ -71,12 +71,12 @@ TEST_F(Typing, KeysAtTheEndOfALongRowKeepItsShapeAndFindNames) {
 }
 
 // Keys at the end of a long row, each laid out in part from what the last
-// partial layout kept of the row (no full layout in between), leave every box
-// as a full layout places it: with a tall child far back, a baseline moved at
-// the end and back, a tall end deleted, a function name completed.
+// layout kept of the row, leave every box as a full layout places it: with a
+// tall child far back, a baseline moved at the end and back, a tall end
+// deleted, a function name completed.
 TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
   const std::string run = "\\C(" + std::string(200, 'x') + ")";
-  const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(3)}";
+  const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
   struct keys_case {
     const char* name;
     std::string row;
@@ -113,14 +113,20 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
          type("cd");
        }},
   };
-  for (const keys_case& c : cases) {
-    SCOPED_TRACE(c.name);
-    load("\\B{" + c.row + "}");
-    to_end();
-    layout_check().enabled = false;
-    c.keys();
-    layout_check().enabled = true;
-    EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
+  // Compared after every key, each key reads what a full layout kept;
+  // compared at the end alone, each reads what the last partial one kept.
+  for (const bool every_key : {true, false}) {
+    for (const keys_case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (every_key ? ", compared after every key" : ", compared at the end"));
+      load("\\B{" + c.row + "}");
+      to_end();
+      layout_check().enabled = every_key;
+      c.keys();
+      layout_check().enabled = true;
+      EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
+      EXPECT_EQ(layout_check().layout_mismatches, 0);
+      layout_check().layout_mismatches = 0;
+    }
   }
 }
 
