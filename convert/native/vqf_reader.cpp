@@ -9,6 +9,7 @@
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/settings/conversion_state.h"
 #include "convert/tree/settings/read_records.h"
+#include "core/native/native_format.h"
 
 namespace {
 
@@ -26,20 +27,20 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 // then reads the same with its line ends as without them, so it is read as it
 // stands (native text breaks every record onto a line of its own, and copying
 // a long header only to drop its line ends cost more than reading it).
-bool line_ends_between_records(std::string_view text) {
+bool line_ends_between_records(std::string_view text, size_t start = 0) {
   // The next CR and LF are each looked for again only once passed: a text
   // without CRs was scanned to its end for one at every line.
   auto next_of = [&](char c, size_t from) {
     const void* at = from < text.size() ? memchr(text.data() + from, c, text.size() - from) : nullptr;
     return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : text.size();
   };
-  size_t next_cr = next_of('\r', 0), next_lf = next_of('\n', 0);
+  size_t next_cr = next_of('\r', start), next_lf = next_of('\n', start);
   auto next_line_end = [&](size_t from) {
     if (next_cr < from) next_cr = next_of('\r', from);
     if (next_lf < from) next_lf = next_of('\n', from);
     return std::min(next_cr, next_lf);
   };
-  for (size_t at = next_line_end(0); at < text.size();) {
+  for (size_t at = next_line_end(start); at < text.size();) {
     size_t end = at;
     while (end < text.size() && (text[end] == '\r' || text[end] == '\n')) ++end;
     const char before = at > 0 ? text[at - 1] : '{';
@@ -51,6 +52,22 @@ bool line_ends_between_records(std::string_view text) {
     at = next_line_end(end);
   }
   return true;
+}
+
+// The same, with the head (the information and settings ahead of "\CONTENT")
+// of the last text that passed taken as read: an editor writes the same head
+// for every equation, and its line ends were most of the scan. A line end of
+// the head is judged by the head's own bytes and the backslash after it.
+bool line_ends_between_records_after_head(std::string_view text) {
+  thread_local std::string passed_head;
+  const size_t head = native_head_length(text);
+  if (head == 0) return line_ends_between_records(text);
+  if (head != passed_head.size() || text.compare(0, head, passed_head) != 0) {
+    passed_head.clear();
+    if (!line_ends_between_records(text.substr(0, head + 1))) return false;
+    passed_head.assign(text.substr(0, head));
+  }
+  return line_ends_between_records(text, head);
 }
 
 // The position after blanks and line ends: a group of the header may open on the next line.
@@ -83,7 +100,7 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
   // without its line ends, as the reader always read it.
   std::string_view text = native_text;
   std::string stripped;
-  if (!line_ends_between_records(native_text)) {
+  if (!line_ends_between_records_after_head(native_text)) {
     stripped = native_text;
     stripped.erase(std::remove_if(stripped.begin(), stripped.end(), [](char c) { return c == '\r' || c == '\n'; }),
                    stripped.end());

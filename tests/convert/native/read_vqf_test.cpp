@@ -102,6 +102,26 @@ TEST_F(ConvertTest, ALineEndAnywhereChangesNothing) {
   EXPECT_EQ(read(native_of("\\B{\\C(x)}", "Velmorant Pro Win v8.42", "\r\n")), "refused") << "a block of line ends is empty";
 }
 
+// The head of the last text read is taken as read only when the next is the
+// same: one of the same length with a line end inside a record is judged again.
+TEST_F(ConvertTest, AHeadOfTheSameLengthWithALineEndInARecordIsJudgedAgain) {
+  std::string between = default_settings(), inside = default_settings();
+  between.replace(between.find("\\SIZE(0,2,12)"), 13, "\\SIZE(0,2,14)\r");
+  inside.replace(inside.find("\\SIZE(0,2,12)"), 13, "\\SI\rZE(0,2,14)");
+  auto size_read = [](const std::string& settings) {
+    CMlVqf reader(MathMLExportSettings{}, "", "", "");
+    double size = 0;
+    std::string unit;
+    if (!reader.ReadVqf(native_of("\\B{\\C(x)}", "Velmorant Pro Win v8.42", settings))) return std::string("refused");
+    reader.GetPreference()->GetFontSize(0, size, unit);
+    return std::to_string(size) + unit;
+  };
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(size_read(between), "14.000000pt");
+    EXPECT_EQ(size_read(inside), "14.000000pt");
+  }
+}
+
 TEST_F(ConvertTest, SettingsBlockRules) {
   const struct {
     const char* settings;
