@@ -71,9 +71,12 @@ int32_t row_baseline(ceq* box, int32_t least) {
 }
 
 // How far back from the first re-placed child the kept prefix of the row is
-// looked for, and how far back from it the next one ends.
+// looked for, and how far back from it the next one ends. The first layout's
+// ends further back: the next key restyles the letters before it (a function
+// name may end there), and the prefix must end before them.
 constexpr int32_t k_prefix_search = 64;
 constexpr int32_t k_prefix_margin = 4;
+constexpr int32_t k_first_prefix_margin = 32;
 
 // The first layout in one walk over the children after the baseline's: the
 // advance of a child reads the widths, ink and fonts of it and its neighbours,
@@ -88,7 +91,7 @@ void layout_row_first(ceqn& doc, ceq* box, int32_t baseline) {
   bool marking = true;
   // What was read up to each of the last few children: the prefix kept ends
   // a few children before the row's end, where typing goes on.
-  row_prefix recent[k_prefix_margin + 1];
+  row_prefix recent[k_first_prefix_margin + 1];
   int32_t greatest = INT32_MIN;
   int64_t count = 0;
   for (ceq* c = box->child; c; c = c->next) {
@@ -98,7 +101,7 @@ void layout_row_first(ceqn& doc, ceq* box, int32_t baseline) {
     bottom = std::max(bottom, c->box.bottom);
     ink.add(c);
     greatest = std::max(greatest, c->baseline);
-    recent[count++ % (k_prefix_margin + 1)] = {c, greatest, bottom, ink.rect()};
+    recent[count++ % (k_first_prefix_margin + 1)] = {c, greatest, bottom, ink.rect()};
     // Marked up to the first child that is laid out and not new.
     if (marking && is_clean(c) && !has_flags(c, ceq_flag_new)) marking = false;
     if (marking) mark_laid_out(c);
@@ -107,7 +110,7 @@ void layout_row_first(ceqn& doc, ceq* box, int32_t baseline) {
   mark_laid_out(box);
   if (info) {
     info->relayout_from = nullptr;
-    info->prefix = count > k_prefix_margin ? recent[count % (k_prefix_margin + 1)] : row_prefix{};
+    info->prefix = count > k_first_prefix_margin ? recent[count % (k_first_prefix_margin + 1)] : row_prefix{};
   }
   box->box.set(0, 0, std::max(x, 0), bottom);
   box->extent = ink.rect();
