@@ -191,6 +191,12 @@ TEST_F(ReaderTest, ALatexRowOfTemplatesPastTheNodeBudgetIsRefusedBeforeItsTreeIs
   }
 }
 
+// A square counts its template as well as its letter and its "2": a row of
+// squares past the budget is refused by the speech reader, not left to the editor.
+TEST_F(ReaderTest, ASpeechRowOfSquaresPastTheNodeBudgetIsRefusedByItsReader) {
+  EXPECT_EQ(outcome(k_speech, repeated("x squared ", 66667)), k_too_large);
+}
+
 // A number is cut into its first digit, one token of its middle digits and its
 // last digit: what it makes is what the same digits cut one by one make,
 // whatever stands before or after it.

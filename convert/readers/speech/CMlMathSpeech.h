@@ -155,8 +155,9 @@ class CMlMathSpeech : public foreign_reader {
 
   std::string clause_separator_ = ",";
   int depth_ = 0;  // nesting of ReadItem
-  // Parts of the editor's equation made so far: the root box, and each
-  // character and symbol (the templates around them are not counted).
+  // Parts of the editor's equation made so far: the root box, each character
+  // and symbol, and the template of a square or a cube (other templates and
+  // their slots are not counted).
   int64_t parts_ = 0;
   // Heights of finished nodes, so that wrapping the last child again and again
   // costs no walk over what was measured already.

@@ -148,6 +148,7 @@ bool CMlMathSpeech::ReadSpace(CMlTemplate* parent) {
 bool CMlMathSpeech::ReadModifier(const SpeechToken& token, const CMlAttribute& attribute, CMlTemplate* parent) {
   if (token.value <= 1) {
     // "squared", "cubed": a superscript after the item, not around it.
+    CountPart();  // the script's template
     auto* scripts = parent->AddChild(new CMlMultiScript(0, 1));
     scripts->SetAttribute(attribute);
     scripts->SetPostScriptKind(0, 17);
