@@ -4,20 +4,26 @@
 // with a long document of 600 equations after them), each run as the batch
 // dialog runs it (log on). Items are equations: the rate
 // column is equations per second. The row /workers:1 converts one file after
-// another in this process; /workers:N hands the files to N worker processes
-// (N = the cores this process may run on, or VQ_BENCH_WORKERS), and /workers:0
-// lets the run choose its workers as the batch dialog's run does. Rows
-// /kept:0 start their workers in the run; rows /kept:1 take them from the run
-// before, as the editor's second Convert run does. Pin the runs to compare
-// them fairly, e.g.
-//   taskset -c 0 vq_bench --benchmark_filter='BatchScaling.*/workers:1/'
-//   taskset -c 0-7 vq_bench --benchmark_filter='BatchScaling.*/workers:[^1]'
+// another in one worker process; /workers:N hands the files to N worker
+// processes (N = the cores this process may run on, or VQ_BENCH_WORKERS),
+// /workers:0 lets the run choose its workers as the batch dialog's run does,
+// and /workers:-1 starts as many as the run chose before it timed them (one
+// per 250 files, up to the cores), all at once. Rows /kept:0 start their
+// workers in the run; rows /kept:1 take them from the run before, as the
+// editor's second Convert run does. Rows /busy:1 run while a spinning process
+// holds each core but two, as on a machine that other programs keep busy: a
+// run's choice must be no slower than one worker there either.
+// workers_per_run counts the workers a run started.
 // The planning of a run (names, counters, which files may convert side by
 // side) is measured alone for 250 to 16,000 files.
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,6 +163,50 @@ int32_t all_workers() {
   return batch_worker_count(SIZE_MAX);
 }
 
+// Workers the run chose before it timed them: one per 250 files, up to the cores.
+int32_t workers_chosen_before(size_t files) {
+  return std::min(batch_worker_count(SIZE_MAX), std::max<int32_t>(1, static_cast<int32_t>(files / 250)));
+}
+
+// A spinning process on each core this process may use but two, for as long
+// as it lives.
+class busy_machine {
+ public:
+  explicit busy_machine(bool busy) {
+    if (!busy) return;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    int left = CPU_COUNT(&allowed) - 2;
+    for (int cpu = 0; cpu < CPU_SETSIZE && left > 0; ++cpu) {
+      if (!CPU_ISSET(cpu, &allowed)) continue;
+      --left;
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        ::sched_setaffinity(0, sizeof one, &one);
+        volatile uint64_t n = 0;
+        for (;;) n = n + 1;
+      }
+      if (pid > 0) spinners_.push_back(pid);
+    }
+  }
+  ~busy_machine() {
+    for (pid_t pid : spinners_) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+  busy_machine(const busy_machine&) = delete;
+  busy_machine& operator=(const busy_machine&) = delete;
+
+ private:
+  std::vector<pid_t> spinners_;
+};
+
 // Processor seconds and page faults of this process (the run) and of its
 // ended children (the workers).
 struct process_costs {
@@ -194,11 +244,15 @@ process_costs costs_of(int who) {
 // ones starts them.
 void batch_run(benchmark::State& state, const std::vector<std::string>& files, bool word, int32_t target,
                const char* extension) {
-  const int32_t workers = static_cast<int32_t>(state.range(0));
+  const int32_t workers =
+      state.range(0) < 0 ? workers_chosen_before(files.size()) : static_cast<int32_t>(state.range(0));
   const bool kept = state.range(1) != 0;
+  const busy_machine load(state.range(2) != 0);
   const fs::path out = scratch() / "out";
-  std::optional<batch_worker_pool> pool;
-  if (kept) pool.emplace();
+  // Rows that start their workers in the run let them go after it, from a
+  // pool of the run's size, as a run without a pool of the caller's does.
+  batch_worker_pool pool(kept ? batch_worker_pool::k_max_workers
+                              : static_cast<size_t>(workers > 0 ? workers : batch_worker_count(files.size())));
   const auto empty_output = [&] {
     fs::remove_all(out);
     fs::create_directories(out);
@@ -213,12 +267,14 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
     s.naming_mode = word ? 1 : 0;
     s.name_template = "{DOCNAME}-{#}";
     CBatchConverter engine(s);
-    convert_batch_files(engine, files, word, workers, pool ? &*pool : nullptr);
+    convert_batch_files(engine, files, word, workers, &pool);
+    if (!kept) pool.clear();
   };
   if (kept) {
     empty_output();
     convert();
   }
+  const int32_t started_before = pool.workers_started();
   int64_t equations = 0;
   process_costs run, children;
   std::vector<double> run_ms;
@@ -244,20 +300,23 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
     std::nth_element(run_ms.begin(), run_ms.begin() + static_cast<std::ptrdiff_t>(run_ms.size() / 2), run_ms.end());
     state.counters["median_run_ms"] = run_ms[run_ms.size() / 2];
   }
-  const int32_t started = workers > 0 ? workers : batch_worker_count(files.size());
-  if (started > 1 && !kept) {
-    state.counters["cpu_ms_per_worker"] = per_run(children.cpu_seconds * 1000 / started);
-    state.counters["faults_per_worker"] = per_run(children.faults / started);
+  const int32_t started = pool.workers_started() - started_before;
+  state.counters["workers_per_run"] = per_run(started);
+  if (started > 0 && !kept) {
+    state.counters["cpu_ms_per_worker"] = benchmark::Counter(children.cpu_seconds * 1000 / started);
+    state.counters["faults_per_worker"] = benchmark::Counter(children.faults / started);
   }
-  if (pool) state.counters["workers_started"] = pool->workers_started();
 }
 
-// The rows: one worker; all cores, the run's own workers; the run's choice;
-// all cores and the run's choice with workers kept from the run before.
+// The rows, on an idle machine and on a busy one: one worker; all cores; the
+// run's choice as it was before it timed its workers, and as it is; all cores
+// and the run's choice with workers kept from the run before.
 void scaling_rows(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"workers", "kept"});
-  for (const auto& [workers, kept] : {std::pair{1, 0}, {all_workers(), 0}, {0, 0}, {all_workers(), 1}, {0, 1}})
-    b->Args({workers, kept});
+  b->ArgNames({"workers", "kept", "busy"});
+  for (int busy : {0, 1})
+    for (const auto& [workers, kept] :
+         {std::pair{1, 0}, {all_workers(), 0}, {-1, 0}, {0, 0}, {all_workers(), 1}, {0, 1}})
+      b->Args({workers, kept, busy});
 }
 
 void BatchScalingLatexToSvg(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -104,7 +105,7 @@ BENCHMARK(BM_BatchWordToNative)->Unit(benchmark::kMillisecond);
 // The same run on every core (VQ_BENCH_WORKERS workers when set).
 void BM_BatchWordToNativeAllCores(benchmark::State& state) {
   const char* env = std::getenv("VQ_BENCH_WORKERS");
-  batch_word_to_native(state, env && *env ? std::atoi(env) : 0);
+  batch_word_to_native(state, env && *env ? std::atoi(env) : batch_worker_count(SIZE_MAX));
 }
 BENCHMARK(BM_BatchWordToNativeAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 

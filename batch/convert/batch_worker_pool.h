@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "import/word/office_math_exchange.h"
+#include "platform/core_load.h"
 
 // What the run and its workers share, in memory that stays shared after fork:
 // the index of the next file nobody has taken, and the file each worker took
@@ -94,6 +95,7 @@ class batch_worker_pool {
   file_claims& claims() { return claims_; }
   // Waiting workers of the first `slots` slots: those a run of that many workers takes.
   size_t idle_in_slots(size_t slots) const;
+  size_t idle_in_slot(size_t slot) const { return idle_in_slots(slot + 1) - idle_in_slots(slot); }
   // The waiting worker of `slot`, taken out of the pool; pid -1 when there is
   // none or it has died.
   kept_worker take(size_t slot);
@@ -112,6 +114,11 @@ class batch_worker_pool {
   office_math_exchange exchange_;  // shared with the workers, like the claims
   std::vector<kept_worker> idle_;
   int32_t started_ = 0;
+  // What the last run that chose its workers learnt: a new worker's start, and
+  // the cores' load when it ended (the next run tells from it how busy they
+  // were in between).
+  double start_ms_ = 0;
+  vq::platform::core_times load_after_run_;
   struct process_state;
   std::unique_ptr<process_state> state_;  // what the process was when the waiting workers started
 };

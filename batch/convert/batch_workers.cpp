@@ -24,12 +24,14 @@
 
 #include "batch/convert/CBatchConverter.h"
 #include "batch/convert/batch_worker_channel.h"
+#include "batch/convert/batch_worker_choice.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "core/services/run_state.h"
 #include "import/word/office_math_exchange.h"
 #include "import/word/omml_converter.h"
 #include "import/word/word_import_log.h"
 #include "platform/file_bytes.h"
+#include "platform/core_load.h"
 #include "platform/file_descriptor.h"
 #include "platform/forked_heap.h"
 #include "platform/notifier.h"
@@ -58,32 +60,35 @@ constexpr int k_worker_wait_limit_ms = 5 * 60 * 1000;
 // Heap a new worker copies at its start at most (see forked_heap.h).
 constexpr size_t k_heap_copy_bound = 16u << 20;
 
-// The calling process runs from now on only on the `slot`-th core of those it
-// may use: a worker stays on one core. A worker that moved between cores had
-// each copy of a page it shares with the run (its first write to it) flushed
-// from every core it had run on, with an interrupt to each and a wait for them
-// all: on a busy virtual machine that was most of a worker's time. The worker
-// pins itself right after the fork, before it writes to the pages it shares:
-// the run moving itself to each worker's core for its fork waited there for a
-// turn on a core that may be busy, once per worker, while no worker could start.
-void pin_to_core(size_t slot) {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= 1) return;
-  size_t skip = slot % static_cast<size_t>(CPU_COUNT(&allowed));
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (!CPU_ISSET(cpu, &allowed)) continue;
-    if (skip > 0) {
-      --skip;
-      continue;
-    }
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cpu, &one);
-    ::sched_setaffinity(0, sizeof one, &one);
-    return;
-  }
+// The calling process runs from now on only on `core` (none: -1): a worker
+// stays on one core. A worker that moved between cores had each copy of a
+// page it shares with the run (its first write to it) flushed from every core
+// it had run on, with an interrupt to each and a wait for them all: on a busy
+// virtual machine that was most of a worker's time. The worker pins itself
+// right after the fork, before it writes to the pages it shares: the run
+// moving itself to each worker's core for its fork waited there for a turn on
+// a core that may be busy, once per worker, while no worker could start.
+void pin_to_core(int core) {
+  if (core < 0) return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(core, &one);
+  ::sched_setaffinity(0, sizeof one, &one);
 }
+
+// The core of the `slot`-th worker of a run given its count of workers: the
+// slot-th of those this process may use; none with only one.
+int core_of_slot(size_t slot) {
+  const std::vector<int> cores = allowed_cores();
+  return cores.size() <= 1 ? -1 : cores[slot % cores.size()];
+}
+
+// How often a run that may yet start workers looks at its first worker's
+// pace, when that worker sends nothing in between (a long file).
+constexpr int k_pace_look_ms = 10;
+
+// A start is never taken as quicker than this: it forks a process.
+constexpr double k_least_start_ms = 1;
 
 // A worker's end of its socket. What it tells the run about a file goes out
 // in one write with the file's result: a write per log line woke the run for
@@ -163,12 +168,15 @@ std::string_view question_kind(std::string_view text) { return text.substr(0, te
 // takes its counts back.
 class batch_workers {
  public:
+  // `workers` is the most the run may have; with `chosen` the run starts as
+  // many as pay for their start (batch_workers_wanted), else all of them.
   batch_workers(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry, int32_t workers,
-                batch_worker_pool& pool)
+                bool chosen, batch_worker_pool& pool)
       : engine_(engine),
         files_(files),
         word_entry_(word_entry),
         workers_(std::min<int32_t>(workers, static_cast<int32_t>(pool.claims().slots()))),
+        chosen_(chosen),
         jobs_(files.size()),
         pool_(pool),
         claims_(pool.claims()) {}
@@ -211,9 +219,25 @@ class batch_workers {
     }
     pool_.exchange_.start_run();
     claims_.start_at(0);
+    target_ = static_cast<size_t>(workers_);
+    if (chosen_) {
+      // The waiting workers, as many as the cores other programs left free
+      // since the last run, or one new worker.
+      cores_ = allowed_cores();
+      load_at_start_ = vq::platform::read_core_times();
+      run_began_ = clock::now();
+      batch_run_pace pace;
+      pace.files_left = jobs_.size();
+      pace.waiting = pool_.idle_in_slots(static_cast<size_t>(workers_));
+      // Not told: as many as the waiting workers.
+      pace.free_cores = free_cores(pool_.load_after_run_, load_at_start_, cores_, 0);
+      if (pace.free_cores == 0) pace.free_cores = cores_.size();
+      target_ = std::min(target_, batch_workers_wanted(pace));
+    }
     while (head_ < jobs_.size()) {
       if (replay_head()) continue;
-      // Up to the limit, while files are left: a worker that died is replaced.
+      if (chosen_) reconsider();
+      // Up to the target, while files are left: a worker that died is replaced.
       start_workers();
       if (workers_running_.empty()) {
         // No worker could start, or none is left and a file was taken by none
@@ -230,9 +254,12 @@ class batch_workers {
     while (!workers_running_.empty()) wait_for_workers();
     if (engine_.logging()) engine_.log_.flush();
     engine_.s_.counter = final_counter_;
+    if (chosen_) pool_.load_after_run_ = vq::platform::read_core_times();
   }
 
  private:
+  using clock = std::chrono::steady_clock;
+
   struct job {
     int32_t counter = 0;      // the counter's value when the file starts
     bool in_process = false;  // no worker could take it: converted here in its turn
@@ -249,36 +276,102 @@ class batch_workers {
     pid_t pid = -1;
     int fd = -1;        // the run's end of the worker's socket
     size_t slot = 0;    // its place in the claims
+    int core = -1;      // the core it was started on, if any
     size_t file = SIZE_MAX;  // the file its messages are about
     bool idle = false;  // it took every file it could: done with this run
     worker_message_reader reader;
+    bool fresh = false;          // started by this run, not kept from an earlier one
+    clock::time_point began{};   // when it was started, or given this run's files
+    clock::time_point first_done{};  // when its first file of the run was done
+    uint32_t done = 0;           // files of the run it is done with
   };
+
+  // Starts more workers when the files left pay for them (a chosen run):
+  // judged on the pace of the run's first worker, once it has done a file
+  // and the cores' load over the run can be told.
+  void reconsider() {
+    const size_t most = static_cast<size_t>(workers_);
+    const uint32_t next = claims_.next();
+    if (target_ >= most || next >= jobs_.size() || workers_running_.empty()) return;
+    const worker& first = workers_running_.front();
+    if (first.done == 0 || first.idle) return;
+    const clock::time_point now = clock::now();
+    // Counting the file it converts now as a whole: a pace too quick, if anything.
+    const double file_ms = ms(now - first.first_done) / first.done;
+    if (file_ms <= 0) return;
+    batch_run_pace pace;
+    pace.files_left = jobs_.size() - next;
+    pace.running = workers_running_.size();
+    pace.waiting = pool_.idle_in_slots(most);
+    pace.file_ms = file_ms;
+    if (first.fresh) pool_.start_ms_ = std::max(k_least_start_ms, ms(first.first_done - first.began) - file_ms);
+    // A start never measured (the waiting workers came from runs given their
+    // count) is not paid for on a guess.
+    pace.start_ms = pool_.start_ms_;
+    // The cores our workers kept busy since the run began, each from its start.
+    const double since_start = ms(now - run_began_);
+    double ours = 0;
+    for (const worker& w : workers_running_) ours += since_start > 0 ? std::min(1.0, ms(now - w.began) / since_start) : 1;
+    pace.free_cores = free_cores(load_at_start_, vq::platform::read_core_times(), cores_, ours, &idlest_);
+    if (pace.free_cores == 0) return;  // not long enough to tell: looks again
+    target_ = std::min(most, std::max(target_, batch_workers_wanted(pace)));
+  }
+
+  static double ms(clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+  // Where a new worker of `slot` runs: a run given its count puts each on a
+  // core of its own; a chosen run puts its first on the core the system runs
+  // the run on (which it found free, and the run mostly waits), and the others
+  // on the cores other programs left idlest.
+  int core_for(size_t slot) const {
+    if (!chosen_) return core_of_slot(slot);
+    if (workers_running_.empty() || idlest_.empty()) {
+      const int here = ::sched_getcpu();
+      return std::find(cores_.begin(), cores_.end(), here) != cores_.end() ? here : -1;
+    }
+    for (int core : idlest_) {
+      if (std::none_of(workers_running_.begin(), workers_running_.end(), [&](const worker& w) { return w.core == core; }))
+        return core;
+    }
+    return -1;
+  }
 
   void start_workers() {
     bool forked = false;
     std::string run_message;
-    for (size_t slot = 0; slot < static_cast<size_t>(workers_) && claims_.next() < jobs_.size(); ++slot) {
-      if (std::any_of(workers_running_.begin(), workers_running_.end(),
-                      [&](const worker& w) { return w.slot == slot; }))
-        continue;
-      worker w;
-      w.slot = slot;
-      claims_.clear(slot);
-      // What the run has written so far is part of what a worker must know.
-      if (run_message.empty()) run_message = encode_run(describe_run());
-      const batch_worker_pool::kept_worker kept = pool_.take(slot);
-      w.pid = kept.pid;
-      w.fd = kept.fd;
-      if (w.pid > 0 && !vq::platform::send_all(w.fd, run_message)) stop(w);  // it ended while it waited
-      if (w.pid <= 0) {
-        if (!start(w)) break;
-        forked = true;
-        if (!vq::platform::send_all(w.fd, run_message)) {
-          stop(w);
-          continue;  // gone before it took a file: the next wait starts another
+    // Waiting workers first: they start nothing.
+    for (const bool kept_only : {true, false}) {
+      for (size_t slot = 0; slot < static_cast<size_t>(workers_) && workers_running_.size() < target_ &&
+                            claims_.next() < jobs_.size();
+           ++slot) {
+        if (std::any_of(workers_running_.begin(), workers_running_.end(),
+                        [&](const worker& w) { return w.slot == slot; }))
+          continue;
+        if (kept_only && pool_.idle_in_slot(slot) == 0) continue;
+        worker w;
+        w.slot = slot;
+        claims_.clear(slot);
+        // What the run has written so far is part of what a worker must know.
+        if (run_message.empty()) run_message = encode_run(describe_run());
+        const batch_worker_pool::kept_worker kept = pool_.take(slot);
+        w.pid = kept.pid;
+        w.fd = kept.fd;
+        w.began = clock::now();
+        if (w.pid > 0 && !vq::platform::send_all(w.fd, run_message)) stop(w);  // it ended while it waited
+        if (w.pid <= 0) {
+          if (kept_only) continue;
+          w.core = core_for(slot);
+          w.began = clock::now();
+          if (!start(w)) break;
+          w.fresh = true;
+          forked = true;
+          if (!vq::platform::send_all(w.fd, run_message)) {
+            stop(w);
+            continue;  // gone before it took a file: the next wait starts another
+          }
         }
+        workers_running_.push_back(std::move(w));
       }
-      workers_running_.push_back(std::move(w));
     }
     // The run's writes while workers start split its huge pages of the heap
     // into pages that each take a fault at its next write to them.
@@ -321,7 +414,7 @@ class batch_workers {
       // forks from the thread that keeps its pool, for the pool's life.
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);
       if (::getppid() != run_process) ::_exit(0);  // the run ended before the line above
-      pin_to_core(w.slot);
+      pin_to_core(w.core);
       ::close(ends[0]);
       for (const worker& other : workers_running_) ::close(other.fd);
       pool_.close_in_child();
@@ -505,7 +598,9 @@ class batch_workers {
     if (since < k_least_between_looks) std::this_thread::sleep_for(k_least_between_looks - since);
     std::vector<pollfd> fds;
     for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
-    if (::poll(fds.data(), fds.size(), -1) < 0) return;  // EINTR: look again
+    // A run that may yet start workers looks again while a long file takes long.
+    const bool may_grow = chosen_ && target_ < static_cast<size_t>(workers_) && claims_.next() < jobs_.size();
+    if (::poll(fds.data(), fds.size(), may_grow ? k_pace_look_ms : -1) < 0) return;  // EINTR: look again
     last_look_ = std::chrono::steady_clock::now();
     for (size_t k = fds.size(); k-- > 0;) {
       if (fds[k].revents == 0) continue;
@@ -551,6 +646,7 @@ class batch_workers {
       job& j = jobs_[w.file];
       if (kind == worker_message::result) {
         j.has_result = decode_result(payload, j.result);
+        if (w.done++ == 0) w.first_done = clock::now();
         j.ended = true;
         w.file = SIZE_MAX;
       } else {
@@ -564,7 +660,13 @@ class batch_workers {
   CBatchConverter& engine_;
   const std::vector<std::string>& files_;
   bool word_entry_;
-  int32_t workers_;
+  int32_t workers_;  // the most the run may have
+  bool chosen_;
+  size_t target_ = 0;  // the workers it has decided to have
+  clock::time_point run_began_{};
+  std::vector<int> cores_;             // those this process may run on
+  std::vector<int> idlest_;            // the same, idlest first since the run began
+  vq::platform::core_times load_at_start_;
   std::vector<job> jobs_;
   batch_worker_pool& pool_;
   file_claims& claims_;
@@ -581,16 +683,8 @@ std::function<void(size_t)>& batch_workers_test_hook() {
   return hook;
 }
 
-int32_t batch_worker_count(size_t files, size_t waiting) {
-  // The cores this process may run on (a run pinned to some cores starts no more workers than those).
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  const size_t cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
-                           ? static_cast<size_t>(std::max(1, CPU_COUNT(&allowed)))
-                           : std::max(1u, std::thread::hardware_concurrency());
-  // Workers waiting from an earlier run cost nothing to start: each takes a file.
-  const size_t wanted = std::max(files / k_files_per_worker, std::min(waiting, files));
-  return static_cast<int32_t>(std::min(cores, std::max<size_t>(1, wanted)));
+int32_t batch_worker_count(size_t files) {
+  return static_cast<int32_t>(std::min(allowed_cores().size(), std::max<size_t>(1, files)));
 }
 
 bool batch_files_independent(const std::string& output_folder, const std::vector<std::string>& files,
@@ -636,12 +730,13 @@ bool batch_files_independent(const std::string& output_folder, const std::vector
 void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
                          int32_t workers, batch_worker_pool* pool) {
   if (files.empty()) return;
-  if (workers <= 0) workers = batch_worker_count(files.size(), pool ? pool->ready_workers() : 0);
+  const bool chosen = workers <= 0;
+  if (chosen) workers = batch_worker_count(files.size());
   {
     // Without a pool of the caller's, the run's workers end with it.
     std::optional<batch_worker_pool> own;
     if (!pool) pool = &own.emplace(static_cast<size_t>(workers));
-    batch_workers run(engine, files, word_entry, workers, *pool);
+    batch_workers run(engine, files, word_entry, workers, chosen, *pool);
     if (run.plan()) return run.run();
   }
   for (const std::string& file : files) {

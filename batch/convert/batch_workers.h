@@ -18,21 +18,15 @@
 class CBatchConverter;
 class batch_worker_pool;
 
-// Files a worker process must have before it pays for its start: a new
-// process touches every page of the program and the fonts again, which costs
-// about as much as converting a few hundred equations in a warm process.
-inline constexpr size_t k_files_per_worker = 250;
-
-// Workers for a run of `files` files: one per core this process may run on,
-// and one per k_files_per_worker files, or one per file for as many as
-// `waiting` workers kept from an earlier run; 1 for a run smaller than two
-// workers' share.
-int32_t batch_worker_count(size_t files, size_t waiting = 0);
+// The most workers a run of `files` files may have: one per core this
+// process may run on, one per file.
+int32_t batch_worker_count(size_t files);
 
 // Converts every file with `engine` (ConvertWordFile for each when the Word
-// entry is chosen, else ConvertFile), with at most `workers` worker processes
-// (0: batch_worker_count). Workers come from `pool` and stay in it for the
-// next run; without a pool they end with the run.
+// entry is chosen, else ConvertFile), on `workers` worker processes, or with
+// 0 on as many as pay for their start (batch_worker_choice.h), up to
+// batch_worker_count. Workers come from `pool` and stay in it for the next
+// run; without a pool they end with the run.
 void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
                          int32_t workers = 0, batch_worker_pool* pool = nullptr);
 

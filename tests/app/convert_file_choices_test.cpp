@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "batch/convert/CBatchConverter.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
 #include "core/base/equation_limits.h"
@@ -171,41 +172,46 @@ TEST(convert_file_choices, TheSummaryNamesTheLimitAFileWasRefusedAt) {
 
 }  // namespace
 
-// The workers of a large run stay for the dialog's next run, however small:
-// it starts no process of its own.
+// The workers a run kept stay for the dialog's next run: it starts no process
+// of its own.
 TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
   if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: no workers";
   auto* notes = vq::test::install_fake_services();
   const fs::path dir = fresh("kept_workers");
   ceqn_editor doc;
   const std::string native = write_native_document(doc);
-  std::vector<std::string> large;
-  for (size_t i = 0; i < 2 * k_files_per_worker; ++i) {
-    large.push_back((dir / ("e" + std::to_string(i) + ".vqf")).string());
-    write(large.back(), native);
+  std::vector<std::string> files;
+  for (size_t i = 0; i < 4; ++i) {
+    files.push_back((dir / ("e" + std::to_string(i) + ".vqf")).string());
+    write(files.back(), native);
   }
   fs::create_directories(dir / "out1");
   fs::create_directories(dir / "out2");
-  // Each worker leaves a mark for each file it takes.
+  // Each worker leaves a mark for each file it takes; a kept worker has the
+  // hook it was started with.
   const fs::path marks = dir / "marks";
-  fs::create_directories(marks);
   batch_workers_test_hook() = [marks](size_t index) { std::ofstream(marks / std::to_string(index)); };
   batch_worker_pool pool;
+  {
+    batch_settings s;
+    s.output_folder = (dir / "out1").string() + "/";
+    s.target = target_native;
+    CBatchConverter engine(s);
+    convert_batch_files(engine, files, false, 2, &pool);
+  }
+  ASSERT_EQ(pool.workers_started(), 2);
+  ASSERT_EQ(pool.idle_workers(), 2u);
+  fs::create_directories(marks);
   convert_file_choices c(0, "", 1, 0);
   c.fill_lists();
   c.save_as_index = 1;  // native files
   c.workers = &pool;
-  EXPECT_EQ(c.run_conversion((dir / "out1").string(), large), "500 of 500 files converted");
-  const int32_t started = pool.workers_started();
-  EXPECT_GE(started, 2);
-  fs::remove_all(marks);
-  fs::create_directories(marks);
-  EXPECT_EQ(c.run_conversion((dir / "out2").string(), {large[0], large[1], large[2]}), "3 of 3 files converted");
+  EXPECT_EQ(c.run_conversion((dir / "out2").string(), {files[0], files[1]}), "2 of 2 files converted");
   batch_workers_test_hook() = nullptr;
-  EXPECT_EQ(pool.workers_started(), started);
-  for (const char* index : {"0", "1", "2"}) EXPECT_TRUE(fs::exists(marks / index)) << index;
-  for (const char* name : {"e0.vqf", "e1.vqf", "e2.vqf"}) EXPECT_TRUE(read(dir / "out2" / name) == native) << name;
-  EXPECT_EQ(notes->entries().back().text, "3 of 3 files converted");
+  EXPECT_EQ(pool.workers_started(), 2);
+  for (const char* index : {"0", "1"}) EXPECT_TRUE(fs::exists(marks / index)) << index;
+  for (const char* name : {"e0.vqf", "e1.vqf"}) EXPECT_TRUE(read(dir / "out2" / name) == native) << name;
+  EXPECT_EQ(notes->entries().back().text, "2 of 2 files converted");
   vq::test::reset_fake_services();
 }
 

@@ -505,8 +505,10 @@ TEST_F(batch_workers_test, WorkersKeptFromARunConvertTheNextOne) {
   fs::remove(get_style_sets_folder() / "Wide.vqs");
   EXPECT_EQ(pool.workers_started(), started);
   EXPECT_EQ(pool.idle_workers(), static_cast<size_t>(started));
-  // Kept workers are not wasted on a small run: the run's choice takes them.
-  EXPECT_EQ(batch_worker_count(files.size(), pool.idle_workers()), std::min(batch_worker_count(SIZE_MAX), started));
+  // Kept workers are not wasted on a small run: the run's choice takes them,
+  // and starts none of its own on a start it never measured.
+  expect_same(run(files, first, here), run(files, first, 0, &pool));
+  EXPECT_EQ(pool.workers_started(), started);
   pool.clear();
   EXPECT_EQ(running_children().size(), 0u);
 }
@@ -588,28 +590,6 @@ TEST(batch_worker_channel, ARunComesBackWholeAndNoShortPartOfItIsTaken) {
     EXPECT_FALSE(decode_run(bytes.substr(0, size), part)) << size;
   }
   EXPECT_FALSE(decode_run(std::string(bytes) + "x", back));
-}
-
-// Starting a worker costs about as much as a few hundred equations: a run
-// smaller than two workers' share converts in its own process, a larger one
-// gets a worker per share, up to the cores it may use.
-TEST(batch_workers, AWorkerIsStartedForEachShareOfFilesUpToTheCores) {
-  const int32_t cores = batch_worker_count(SIZE_MAX);
-  ASSERT_GE(cores, 1);
-  const size_t share = k_files_per_worker;
-  const struct {
-    size_t files;
-    int32_t workers;
-  } cases[] = {
-      {0, 1},
-      {20, 1},
-      {2 * share - 1, 1},
-      {2 * share, std::min(cores, 2)},
-      {3 * share - 1, std::min(cores, 2)},
-      {3 * share, std::min(cores, 3)},
-      {1000 * share, cores},
-  };
-  for (const auto& c : cases) EXPECT_EQ(batch_worker_count(c.files), c.workers) << c.files;
 }
 
 TEST(batch_workers, FilesThatShareOutputsRunOneAfterAnother) {

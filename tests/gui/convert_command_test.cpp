@@ -198,15 +198,27 @@ std::set<pid_t> child_processes() {
   return pids;
 }
 
-// A fresh folder of the sandbox holding enough copies of the startup
-// equation for a run with workers, named `prefix` + their number.
-fs::path folder_for_workers(const std::string& name, const std::string& prefix) {
+// A fresh folder of the sandbox holding `count` copies of the startup
+// equation, named `prefix` + their number.
+fs::path folder_for_workers(const std::string& name, const std::string& prefix, size_t count = 8) {
   const fs::path folder = sandbox_dir() / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
-  for (size_t i = 0; i < 2 * k_files_per_worker; ++i)
-    fs::copy_file(startup_file(), folder / (prefix + std::to_string(i) + ".vqf"));
+  for (size_t i = 0; i < count; ++i) fs::copy_file(startup_file(), folder / (prefix + std::to_string(i) + ".vqf"));
   return folder;
+}
+
+// Two workers waiting in the editor's pool, as a run that took two leaves
+// them (a run that chooses its workers starts as many as pay, which depends
+// on the machine).
+void keep_two_workers(kept_batch_workers& kept) {
+  const fs::path folder = folder_for_workers("convert-two-workers", "k", 2);
+  batch_settings s;
+  s.output_folder = (folder / "out").string() + "/";
+  s.target = target_native;
+  fs::create_directories(folder / "out");
+  CBatchConverter engine(s);
+  convert_batch_files(engine, {(folder / "k0.vqf").string(), (folder / "k1.vqf").string()}, false, 2, &kept.pool());
 }
 
 // The workers a Convert run leaves waiting for the next end by themselves
@@ -220,6 +232,7 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
   kept_batch_workers& kept = app().batch_workers();
   kept.pool().clear();  // workers an earlier test kept are not this run's
   const std::set<pid_t> before = child_processes();
+  keep_two_workers(kept);
   frame().CallAfter([&] {
     CConvertFileDialog* dialog = open_convert_dialog();
     if (!dialog) return;
@@ -228,7 +241,7 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
   ASSERT_TRUE(send_command(&frame(), cmd::convert));
   pump();
   ASSERT_FALSE(notes().entries().empty());
-  EXPECT_EQ(notes().entries().back().text, "500 of 500 files converted");
+  EXPECT_EQ(notes().entries().back().text, "8 of 8 files converted");
   std::set<pid_t> workers;
   for (pid_t pid : child_processes())
     if (!before.contains(pid)) workers.insert(pid);
@@ -268,16 +281,17 @@ TEST(ConvertCommand, TheNextRunConvertsOnTheWorkersOfTheLast) {
     pump();
     ASSERT_FALSE(notes().entries().empty());
   };
+  keep_two_workers(kept);
   run(folder);
-  EXPECT_EQ(notes().entries().back().text, "500 of 500 files converted");
-  EXPECT_EQ(o.ConvertFileNextNumber, 501);
+  EXPECT_EQ(notes().entries().back().text, "8 of 8 files converted");
+  EXPECT_EQ(o.ConvertFileNextNumber, 9);
   const int32_t started = kept.pool().workers_started();
   ASSERT_GE(kept.pool().idle_workers(), 2u);
-  // A second folder of 500: the run's own choice is the waiting workers.
-  const fs::path second = folder_for_workers("convert-next-run-2", "f");
+  // A second folder, of a file for each waiting worker: they convert it.
+  const fs::path second = folder_for_workers("convert-next-run-2", "f", 2);
   run(second);
-  EXPECT_EQ(notes().entries().back().text, "500 of 500 files converted");
-  EXPECT_TRUE(fs::exists(second / "f0-501.vqf"));
+  EXPECT_EQ(notes().entries().back().text, "2 of 2 files converted");
+  EXPECT_TRUE(fs::exists(second / "f0-9.vqf"));
   EXPECT_EQ(kept.pool().workers_started(), started) << "the second run started workers of its own";
 }
 
@@ -292,13 +306,7 @@ TEST(ConvertCommand, WordDocumentsConvertEachEquationAndTheLogSaysWhyOneFailed) 
   kept_batch_workers& kept = app().batch_workers();
   const bool on_workers = batch_worker_count(SIZE_MAX) >= 2;
   if (on_workers) {
-    // A run of many files leaves its workers waiting for the next.
-    const fs::path many = folder_for_workers("convert-word-before", "w");
-    frame().CallAfter([&] {
-      if (CConvertFileDialog* dialog = open_convert_dialog()) convert_to_new_names(dialog, many, 0);
-    });
-    ASSERT_TRUE(send_command(&frame(), cmd::convert));
-    pump();
+    keep_two_workers(kept);
     ASSERT_GE(kept.pool().idle_workers(), 2u);
   }
   const int32_t started = kept.pool().workers_started();
