@@ -45,13 +45,22 @@ std::string eps_with_digits(const std::string& digits) {
 
 // An EPS whose data block was written whole and then damaged: one digit in
 // its middle changed.
-std::string damaged_eps() {
+std::string damaged_digits() {
   ceqn_editor doc;
   std::string digits;
   EXPECT_TRUE(pack_native_text(write_native_document(doc), digits));
   char& digit = digits[digits.size() / 2];
   digit = digit == 'A' ? 'B' : 'A';
-  return eps_with_digits(digits);
+  return digits;
+}
+
+std::string damaged_eps() { return eps_with_digits(damaged_digits()); }
+
+// A PDF keeps its equation in the same block of comment lines.
+std::string damaged_pdf() {
+  std::string block;
+  write_eps_data_block(damaged_digits(), block);
+  return "%PDF-1.4\r" + block + "%%EOF\r";
 }
 
 // An EPS whose block claims 2 MB of text that unpacks whole but for its CRC.
@@ -106,6 +115,7 @@ TEST(convert_failure_reasons, EachFileTheRunCannotConvertSaysWhy) {
       {"drawing.wmf", plain_metafile(), "No equation data in the file"},
       {"damaged.eps", damaged_eps(), "The equation data in the file is damaged"},
       {"large_damaged.eps", large_damaged_eps(), "The equation data in the file is damaged"},
+      {"damaged.pdf", damaged_pdf(), "The equation data in the file is damaged"},
       {"picture.emf", plain_metafile(), "Does not support this file format"},
       {"notes.rtf", "{\\rtf1 x}", "Does not support this file format"},
       {"cut.mml", "<math><mfrac><mi>a</mi><mi>b", "Convert error: Parse error."},
@@ -129,7 +139,7 @@ TEST(convert_failure_reasons, EachFileTheRunCannotConvertSaysWhy) {
   fs::create_directories(dir / "out");
   // The grid past the table limit is the one file refused at a limit: the summary names it.
   const std::string summary =
-      "1 of 14 files converted\n1 file refused: The table is too large: Velmorant keeps at most 32 rows and 32 "
+      "1 of 15 files converted\n1 file refused: The table is too large: Velmorant keeps at most 32 rows and 32 "
       "columns.";
   EXPECT_EQ(c.run_conversion((dir / "out").string(), paths), summary);
   ASSERT_FALSE(notes->entries().empty());
@@ -145,7 +155,7 @@ TEST(convert_failure_reasons, EachFileTheRunCannotConvertSaysWhy) {
         << f.name;
   }
   EXPECT_TRUE(fs::exists(dir / "out" / "fits.vqf"));
-  EXPECT_NE(log.find("\r\n1 of 14 files converted\r\n"), std::string::npos);
+  EXPECT_NE(log.find("\r\n1 of 15 files converted\r\n"), std::string::npos);
   vq::test::reset_fake_services();
 }
 

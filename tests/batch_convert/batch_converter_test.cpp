@@ -287,6 +287,18 @@ TEST_F(batch_converter, TextFileLookingLikeLatexIsReadAsLatexAlone) {
       << read_text(dir_ / "out" / "eq.txt");
 }
 
+TEST_F(batch_converter, AFileNeitherReaderTakesKeepsTheFirstReadersReason) {
+  // An AsciiMath text is read again as LaTeX when AsciiMath refuses it; when
+  // LaTeX refuses it too, the file is still AsciiMath and its reason stands.
+  write_text(dir_ / "empty.amath", "");
+  write_text(dir_ / "empty.txt", "");
+  CBatchConverter converter(settings_for(dir_ / "out", target_native));
+  for (const char* name : {"empty.amath", "empty.txt"}) {
+    EXPECT_FALSE(converter.ConvertFile((dir_ / name).string())) << name;
+    EXPECT_EQ(converter.ErrorText(), "Convert error: Not an ascii math data.") << name;
+  }
+}
+
 TEST_F(batch_converter, FailuresAndTheirLogLines) {
   write_text(dir_ / "eq.rtf", "x");
   // Pictures a Word document keeps for its equations, chosen as sources.

@@ -70,6 +70,7 @@ struct result {
   int32_t code = 0;
   std::vector<std::string> files;
   std::vector<std::string> lines;
+  std::string shared_limit;
   fs::path out, img;
 };
 
@@ -83,6 +84,7 @@ result run_docx(const std::string& name, const zip_members& members, bool images
   r.ok = word_equation_import((dir / file).string(), r.out.string(), r.img.string(), "paper", images, true, 1, 0, "",
                               &log, &r.files);
   r.code = log.code;
+  r.shared_limit = log.shared_limit();
   for (size_t i = 1; i < log.lines().size(); ++i) r.lines.push_back(log.lines()[i]);
   return r;
 }
@@ -339,6 +341,23 @@ TEST(docx_importer, OfficeMathPastTheLimitsIsRefusedByNameAndTheOthersRead) {
       "      Equation 3: This MS Word Equation is not supported: The equation is too large: Velmorant opens equations of at most "
       "200000 parts."};
   EXPECT_EQ(r.lines, lines);
+  // Two limits passed: no one limit is the document's.
+  EXPECT_EQ(r.shared_limit, "");
+}
+
+TEST(docx_importer, EquationsThatAllPassOneLimitShareIt) {
+  auto nested = [](int depth) {
+    std::string math = "<w:p><m:oMath>";
+    for (int i = 0; i < depth; ++i) math += "<m:d><m:e>";
+    math += "<m:r><m:t>x</m:t></m:r>";
+    for (int i = 0; i < depth; ++i) math += "</m:e></m:d>";
+    return math + "</m:oMath></w:p>";
+  };
+  const zip_members members = {{"word/document.xml", document(nested(300) + nested(400))},
+                               {"word/_rels/document.xml.rels", relationships({})}};
+  const result r = run_docx("docx_omml_one_limit", members, false);
+  EXPECT_TRUE(r.files.empty());
+  EXPECT_EQ(r.shared_limit, "The equation is nested too deeply: Velmorant keeps at most 256 levels of nesting.");
 }
 
 }  // namespace
