@@ -60,8 +60,9 @@ bool line_ends_between_records(std::string_view text, size_t start = 0) {
 // the head is judged by the head's own bytes and the backslash after it.
 bool line_ends_between_records_after_head(std::string_view text) {
   thread_local std::string passed_head;
-  const size_t head = native_head_length(text);
-  if (head == 0) return line_ends_between_records(text);
+  // memmem, not find: find stops at every backslash of the head.
+  const size_t head = find_keyword(text, native_token::content);
+  if (head == 0 || head == std::string::npos) return line_ends_between_records(text);
   if (head != passed_head.size() || text.compare(0, head, passed_head) != 0) {
     passed_head.clear();
     if (!line_ends_between_records(text.substr(0, head + 1))) return false;
