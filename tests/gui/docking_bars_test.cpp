@@ -176,6 +176,81 @@ TEST(DockingBars, ADraggedEdgeShowsItsOutlineAndTheReleaseSetsTheThickness) {
   pump();
 }
 
+// After its edge was dragged, a docked tear-off bar's dock/float box floats it
+// at its floating size (not the docked size, nor that of its window when it
+// last floated), and its top-left corner dragged past the other makes it no
+// smaller than its picture, its bottom-right corner staying where it was.
+TEST(DockingBars, ABarFloatedAfterAnEdgeDragTakesItsFloatingSize) {
+  frame().SetSize(1000, 640);
+  frame().Raise();
+  CFloatDialogBar* bar = torn_off(4, 200, 200);
+  ASSERT_NE(bar, nullptr);
+  wxAuiManager& aui = frame().aui();
+  wxAuiPaneInfo& pane = aui.GetPane(bar);
+  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
+  const wxSize grown = pane.frame->GetSize() + wxSize(80, 60);
+  pane.frame->SetSize(grown);
+  ASSERT_TRUE(pump_until([&] { return pane.floating_size == grown; }));
+  pane.Dock().Top().Row(6);
+  aui.Update();
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top && bar->IsShownOnScreen(); }));
+  const wxSize docked = bar->GetClientSize();
+  bar->finish_resize(0, 120);
+  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == docked.y + 120; }, std::chrono::seconds(5)));
+  const vq::platform::irect box = float_bar_gripper_of(dock_side::top, bar->GetClientSize().x, bar->GetClientSize().y).dock_box;
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(bar->ClientToScreen(wxPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2)));
+  pump();
+  mouse.MouseClick();
+  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && bar->dock() == dock_side::floating; }));
+  const wxSize floating(bar->sizes().floating.width, bar->sizes().floating.height);
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == floating; }, std::chrono::seconds(5)))
+      << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << floating.x << "x" << floating.y;
+  wxWindow* window = pane.frame;
+  window->Raise();
+  ASSERT_TRUE(pump_until([&] { return window->IsShownOnScreen(); }));
+  const wxRect before = window->GetScreenRect();
+  mouse.MouseMove(bar->ClientToScreen(wxPoint(1, 1)));
+  pump();
+  mouse.MouseDown();
+  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 13; }));
+  mouse.MouseMove(before.GetBottomRight() + wxPoint(100, 100));
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); },
+                         std::chrono::seconds(5)))
+      << bar->GetClientSize().x << "x" << bar->GetClientSize().y;
+  mouse.MouseUp();
+  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
+  EXPECT_EQ(window->GetScreenRect().GetBottomRight(), before.GetBottomRight());
+  pane.Hide();
+  aui.Update();
+  pump();
+}
+
+// Torn off its palette again after its edge was dragged, a docked bar floats
+// at its floating size: the thickness it took docked is no minimum of its window.
+TEST(DockingBars, ABarTornOffAgainAfterAnEdgeDragTakesItsFloatingSize) {
+  frame().SetSize(1000, 640);
+  frame().Raise();
+  CFloatDialogBar* bar = torn_off(7, 200, 200);
+  ASSERT_NE(bar, nullptr);
+  wxAuiManager& aui = frame().aui();
+  wxAuiPaneInfo& pane = aui.GetPane(bar);
+  pane.Dock().Top().Row(6);
+  aui.Update();
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top && bar->IsShownOnScreen(); }));
+  const wxSize docked = bar->GetClientSize();
+  bar->finish_resize(0, 40);
+  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == docked.y + 40; }));
+  ASSERT_EQ(torn_off(7, 250, 250), bar);
+  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && bar->dock() == dock_side::floating; }));
+  const wxSize floating(bar->sizes().floating.width, bar->sizes().floating.height);
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == floating; }))
+      << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << floating.x << "x" << floating.y;
+  pane.Hide();
+  aui.Update();
+  pump();
+}
+
 TEST(DockingBars, AFloatingTearOffBarIsSizedByItsCorners) {
   CFloatDialogBar* bar = torn_off(3, 300, 250);
   ASSERT_NE(bar, nullptr);

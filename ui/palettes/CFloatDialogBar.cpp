@@ -177,10 +177,17 @@ bar_hit CFloatDialogBar::press_at(int x, int y) {
       pane.Hide();
       manager_.Update();
       break;
-    case bar_hit::dock_box:
-      pane.Float();
+    case bar_hit::dock_box: {
+      // It floats at its floating size, not at the size it had docked (which an
+      // edge drag may have made large), and its corners can make it that small.
+      // The new window takes its minimum from the pane's; its size is set once it
+      // exists, as only then are its borders known.
+      const wxSize floating(sizes_.floating.width, sizes_.floating.height);
+      pane.Float().BestSize(floating).MinSize(floating);
       manager_.Update();
+      if (pane.frame != nullptr) pane.frame->SetClientSize(floating);
       break;
+    }
     case bar_hit::caption:
       manager_.StartPaneDrag(this, wxPoint(x, y));
       break;
@@ -245,11 +252,13 @@ void CFloatDialogBar::size_floating_window(const wxPoint& screen) {
   // one stays where it is.
   const wxSize picture = content_->picture_size();
   const wxSize bar(std::max(sizing->size.width, picture.x), std::max(sizing->size.height, picture.y));
-  const wxSize frame_size(bar.x + border_x, bar.y + border_y);
+  // A window that will not be smaller than its minimum would move by the difference.
+  const wxSize frame_size(std::max(bar.x + border_x, window->GetMinSize().x),
+                          std::max(bar.y + border_y, window->GetMinSize().y));
   const wxPoint at(sizing->tracked_left ? r.GetRight() + 1 - frame_size.x : r.x,
                    sizing->tracked_top ? r.GetBottom() + 1 - frame_size.y : r.y);
   window->SetSize(wxRect(at, frame_size));
-  sizes_.floating = {bar.x, bar.y};
+  sizes_.floating = {frame_size.x - border_x, frame_size.y - border_y};
   wxAuiPaneInfo& pane = manager_.GetPane(this);
   if (pane.IsOk()) pane.FloatingPosition(at).FloatingSize(frame_size);
 }
@@ -264,8 +273,13 @@ void CFloatDialogBar::finish_resize(int dx, int dy) {
   wxAuiPaneInfo& pane = manager_.GetPane(this);
   if (!pane.IsOk()) return;
   const wxSize best = horizontal ? wxSize(size.x, thickness) : wxSize(thickness, size.y);
+  // The dock takes the new thickness from the minimum (the layout gives it to
+  // the bar's window too); the minimum then goes back to the bar's own, which
+  // is what a floating window of it keeps.
   pane.BestSize(best).MinSize(best);
   manager_.Update();
+  const pal_size& own = horizontal ? sizes_.horizontal : sizes_.vertical;
+  pane.MinSize(own.width, own.height);
 }
 
 void CFloatDialogBar::OnLeftUp(wxMouseEvent& e) { end_tracking(true, ClientToScreen(e.GetPosition())); }
