@@ -200,7 +200,8 @@ void CMainFrame::TearOffPalette(std::int32_t kind, std::int32_t group, std::int3
   const std::string name = tear_off_pane(index);
   wxAuiPaneInfo& existing = aui_.GetPane(name);
   if (existing.IsOk()) {
-    existing.Show().Float().FloatingPosition(x, y);
+    existing.Show().FloatingPosition(x, y);
+    static_cast<CFloatDialogBar*>(existing.window)->float_at_floating_size();
   } else {
     auto* bar = new CFloatDialogBar(this, aui_, static_cast<palette_kind>(kind), group, *palettes_);
     wxAuiPaneInfo pane;

@@ -81,8 +81,7 @@ TEST(DockingBars, ThePaletteBarsSpanTheirDockWithFrameAndGripLine) {
   pane.Float().FloatingPosition(300, 300);
   frame().aui().Update();
   ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::floating && pane.frame != nullptr; }));
-  pump(std::chrono::milliseconds(100));
-  EXPECT_EQ(bar->content()->GetPosition(), wxPoint(4, 2));
+  EXPECT_TRUE(pump_until([&] { return bar->content()->GetPosition() == wxPoint(4, 2); }));
   const bar_size floating = bar->floating_size();
   EXPECT_EQ(floating, (bar_size{preferred.x + 12, preferred.y + 4}));
   EXPECT_EQ(bar->fixed_layout(false, true, client.x - 4, client.y - 4), floating);
@@ -107,13 +106,12 @@ TEST(DockingBars, AFloatingPaletteSizedNarrowerWrapsItsButtons) {
   wxWindow* window = pane.frame;
   const wxSize wide = window->GetClientSize();
   window->SetClientSize(wide.x / 3, wide.y);
-  ASSERT_TRUE(pump_until([&] { return strip->buttons_per_row() < 18; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(pump_until([&] { return strip->buttons_per_row() < 18; }));
   const std::int32_t per_row = strip->buttons_per_row();
   const std::int32_t rows = (18 + per_row - 1) / per_row;
   EXPECT_GE(rows, 3);
   // Every button is whole inside the palette, and a press on it finds it.
-  EXPECT_TRUE(pump_until([&] { return strip->ButtonRect(17).GetBottom() < strip->GetClientSize().y; },
-                         std::chrono::seconds(5)))
+  EXPECT_TRUE(pump_until([&] { return strip->ButtonRect(17).GetBottom() < strip->GetClientSize().y; }))
       << strip->ButtonRect(17).GetBottom() << " in " << strip->GetClientSize().y;
   for (std::int32_t i = 0; i < 18; ++i) {
     const wxRect b = strip->ButtonRect(i);
@@ -131,9 +129,21 @@ TEST(DockingBars, AFloatingPaletteSizedNarrowerWrapsItsButtons) {
 CFloatDialogBar* torn_off(std::int32_t group, int x, int y) {
   const auto kind = static_cast<std::int32_t>(palette_kind::template_items);
   frame().TearOffPalette(kind, group, x, y);
-  pump();
   CToolFloat* content = frame().tear_off_window(kind, group);
   return content ? dynamic_cast<CFloatDialogBar*>(content->GetParent()) : nullptr;
+}
+
+// Moves the pointer and waits until the server has it there.
+void move_pointer(wxUIActionSimulator& mouse, const wxPoint& to) {
+  mouse.MouseMove(to);
+  ASSERT_TRUE(pump_until([&] { return wxGetMousePosition() == to; }));
+}
+
+// Hides a bar's pane and waits until the bar is off the screen.
+void hide_bar(wxWindow* bar) {
+  frame().aui().GetPane(bar).Hide();
+  frame().aui().Update();
+  ASSERT_TRUE(pump_until([&] { return !bar->IsShownOnScreen(); }));
 }
 
 TEST(DockingBars, ADraggedEdgeShowsItsOutlineAndTheReleaseSetsTheThickness) {
@@ -144,8 +154,9 @@ TEST(DockingBars, ADraggedEdgeShowsItsOutlineAndTheReleaseSetsTheThickness) {
   wxAuiManager& aui = frame().aui();
   aui.GetPane(bar).Dock().Top().Row(6);
   aui.Update();
-  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top; }));
-  pump(std::chrono::milliseconds(200));
+  ASSERT_TRUE(pump_until([&] {
+    return bar->dock() == dock_side::top && bar->IsShownOnScreen() && bar->GetSize().x > bar->GetMinSize().x;
+  }));
   const wxSize before = bar->GetClientSize();
   const vq::platform::irect edge = float_bar_frame_of(dock_side::top, before.x, before.y).edge;
   const wxPoint at = bar->GetPosition();
@@ -153,8 +164,7 @@ TEST(DockingBars, ADraggedEdgeShowsItsOutlineAndTheReleaseSetsTheThickness) {
   const wxPoint grip((edge.left + edge.right) / 2, (edge.top + edge.bottom) / 2);
 
   wxUIActionSimulator mouse;
-  mouse.MouseMove(bar->ClientToScreen(grip));
-  pump();
+  move_pointer(mouse, bar->ClientToScreen(grip));
   mouse.MouseDown();
   ASSERT_TRUE(pump_until([&] { return bar->tracking_outline() != nullptr; }));
   const auto rect_of = [](const vq::platform::irect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); };
@@ -169,11 +179,9 @@ TEST(DockingBars, ADraggedEdgeShowsItsOutlineAndTheReleaseSetsTheThickness) {
   EXPECT_EQ(bar->tracking_outline()->GetRect().x, edge_in_frame.left);
   mouse.MouseUp();
   ASSERT_TRUE(pump_until([&] { return bar->tracking_outline() == nullptr; }));
-  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == before.y + 25; }, std::chrono::seconds(5)))
+  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == before.y + 25; }))
       << bar->GetClientSize().y << " from " << before.y;
-  aui.GetPane(bar).Hide();
-  aui.Update();
-  pump();
+  hide_bar(bar);
 }
 
 // After its edge was dragged, a docked tear-off bar's dock/float box floats it
@@ -196,34 +204,29 @@ TEST(DockingBars, ABarFloatedAfterAnEdgeDragTakesItsFloatingSize) {
   ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top && bar->IsShownOnScreen(); }));
   const wxSize docked = bar->GetClientSize();
   bar->finish_resize(0, 120);
-  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == docked.y + 120; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == docked.y + 120; }));
   const vq::platform::irect box = float_bar_gripper_of(dock_side::top, bar->GetClientSize().x, bar->GetClientSize().y).dock_box;
   wxUIActionSimulator mouse;
-  mouse.MouseMove(bar->ClientToScreen(wxPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2)));
-  pump();
+  move_pointer(mouse, bar->ClientToScreen(wxPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2)));
   mouse.MouseClick();
   ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && bar->dock() == dock_side::floating; }));
   const wxSize floating(bar->sizes().floating.width, bar->sizes().floating.height);
-  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == floating; }, std::chrono::seconds(5)))
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == floating; }))
       << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << floating.x << "x" << floating.y;
   wxWindow* window = pane.frame;
   window->Raise();
   ASSERT_TRUE(pump_until([&] { return window->IsShownOnScreen(); }));
   const wxRect before = window->GetScreenRect();
-  mouse.MouseMove(bar->ClientToScreen(wxPoint(1, 1)));
-  pump();
+  move_pointer(mouse, bar->ClientToScreen(wxPoint(1, 1)));
   mouse.MouseDown();
   ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 13; }));
   mouse.MouseMove(before.GetBottomRight() + wxPoint(100, 100));
-  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); },
-                         std::chrono::seconds(5)))
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); }))
       << bar->GetClientSize().x << "x" << bar->GetClientSize().y;
   mouse.MouseUp();
   ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
   EXPECT_EQ(window->GetScreenRect().GetBottomRight(), before.GetBottomRight());
-  pane.Hide();
-  aui.Update();
-  pump();
+  hide_bar(bar);
 }
 
 // Torn off its palette again after its edge was dragged, a docked bar floats
@@ -246,9 +249,7 @@ TEST(DockingBars, ABarTornOffAgainAfterAnEdgeDragTakesItsFloatingSize) {
   const wxSize floating(bar->sizes().floating.width, bar->sizes().floating.height);
   EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == floating; }))
       << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << floating.x << "x" << floating.y;
-  pane.Hide();
-  aui.Update();
-  pump();
+  hide_bar(bar);
 }
 
 TEST(DockingBars, AFloatingTearOffBarIsSizedByItsCorners) {
@@ -258,7 +259,8 @@ TEST(DockingBars, AFloatingTearOffBarIsSizedByItsCorners) {
   ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && bar->dock() == dock_side::floating; }));
   wxWindow* window = pane.frame;
   window->Raise();
-  pump(std::chrono::milliseconds(200));
+  const wxSize floating(bar->sizes().floating.width, bar->sizes().floating.height);
+  ASSERT_TRUE(pump_until([&] { return window->IsShownOnScreen() && bar->GetClientSize() == floating; }));
   const wxRect r = window->GetScreenRect();
   const wxSize client = window->GetClientSize();
   const int border_x = r.width - client.x, border_y = r.height - client.y;
@@ -268,14 +270,13 @@ TEST(DockingBars, AFloatingTearOffBarIsSizedByItsCorners) {
   const wxSize size = bar->GetClientSize();
   const wxPoint corner = bar->ClientToScreen(wxPoint(size.x - 2, size.y - 2));
   wxUIActionSimulator mouse;
-  mouse.MouseMove(corner);
-  pump();
+  move_pointer(mouse, corner);
   mouse.MouseDown();
   ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 17; }));
   const wxPoint to = corner + wxPoint(40, 30);
   mouse.MouseMove(to);
   const wxSize expected(to.x - r.x, to.y - caption - r.y);
-  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == expected; }, std::chrono::seconds(5)))
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == expected; }))
       << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << expected.x << "x" << expected.y;
   mouse.MouseUp();
   ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
@@ -285,20 +286,68 @@ TEST(DockingBars, AFloatingTearOffBarIsSizedByItsCorners) {
   // The top-left corner far past the bottom-right: the bar keeps the size of its
   // picture, its right and bottom edges where they were.
   const wxRect grown = window->GetScreenRect();
-  mouse.MouseMove(bar->ClientToScreen(wxPoint(1, 1)));
-  pump();
+  move_pointer(mouse, bar->ClientToScreen(wxPoint(1, 1)));
   mouse.MouseDown();
   ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 13; }));
   mouse.MouseMove(grown.GetBottomRight() + wxPoint(100, 100));
-  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); },
-                         std::chrono::seconds(5)))
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); }))
       << bar->GetClientSize().x << "x" << bar->GetClientSize().y;
   mouse.MouseUp();
   ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
   EXPECT_EQ(window->GetScreenRect().GetBottomRight(), grown.GetBottomRight());
-  pane.Hide();
-  frame().aui().Update();
-  pump();
+  hide_bar(bar);
+}
+
+// The cursor over a point of a floating tear-off bar says what a press there
+// does: the sizing arrows at its corners (on its picture or on the bar past it),
+// else the arrow.
+TEST(DockingBars, TheCursorOverATearOffBarShowsWhatAPressDoes) {
+  frame().SetSize(1000, 640);
+  frame().Raise();
+  CFloatDialogBar* bar = torn_off(7, 300, 250);
+  ASSERT_NE(bar, nullptr);
+  wxAuiManager& aui = frame().aui();
+  wxAuiPaneInfo& pane = aui.GetPane(bar);
+  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
+  // Larger than its picture, so that the bar shows past it at the right and bottom.
+  const wxSize picture = bar->content()->picture_size();
+  pane.frame->SetClientSize(picture + wxSize(40, 30));
+  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize() == picture + wxSize(40, 30); }));
+  pane.frame->Raise();
+  // The toolkit keeps one cursor of each kind, so a window shows the kind it was
+  // given (its two diagonal arrows are one).
+  ASSERT_EQ(wxCursor(wxCURSOR_SIZENWSE).GetCursor(), wxCursor(wxCURSOR_SIZENWSE).GetCursor());
+  ASSERT_NE(wxCursor(wxCURSOR_SIZENWSE).GetCursor(), wxCursor(wxCURSOR_SIZENS).GetCursor());
+  ASSERT_NE(wxCursor(wxCURSOR_SIZENWSE).GetCursor(), wxCursor(wxCURSOR_SIZEWE).GetCursor());
+  ASSERT_NE(wxCursor(wxCURSOR_SIZENS).GetCursor(), wxCursor(wxCURSOR_SIZEWE).GetCursor());
+  const auto shows = [](wxWindow* window, wxStockCursor kind) {
+    const wxCursor& c = window->GetCursor();
+    return kind == wxCURSOR_NONE ? !c.IsOk() : c.IsOk() && c.GetCursor() == wxCursor(kind).GetCursor();
+  };
+  wxUIActionSimulator mouse;
+  const wxSize size = bar->GetClientSize();
+  struct point_case {
+    const char* where;
+    wxPoint at;  // in the bar
+    bool on_picture;
+    wxStockCursor cursor;
+  };
+  const point_case floating[] = {
+      {"top-left corner", {1, 1}, true, wxCURSOR_SIZENWSE},
+      {"picture's inside", {picture.x / 2, picture.y / 2}, true, wxCURSOR_NONE},
+      {"top-right corner", {size.x - 2, 1}, false, wxCURSOR_SIZENESW},
+      {"bar's inside", {size.x - 20, size.y / 2}, false, wxCURSOR_NONE},
+      {"bottom-right corner", {size.x - 2, size.y - 2}, false, wxCURSOR_SIZENWSE},
+      {"bottom-left corner", {1, size.y - 2}, false, wxCURSOR_SIZENESW},
+      {"bar's inside again", {size.x / 2, size.y - 15}, false, wxCURSOR_NONE},
+  };
+  for (const point_case& c : floating) {
+    mouse.MouseMove(bar->ClientToScreen(c.at));
+    wxWindow* under = c.on_picture ? static_cast<wxWindow*>(bar->content()) : bar;
+    EXPECT_TRUE(pump_until([&] { return shows(under, c.cursor); })) << c.where;
+  }
+
+  hide_bar(bar);
 }
 
 }  // namespace

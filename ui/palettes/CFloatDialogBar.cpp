@@ -177,17 +177,9 @@ bar_hit CFloatDialogBar::press_at(int x, int y) {
       pane.Hide();
       manager_.Update();
       break;
-    case bar_hit::dock_box: {
-      // It floats at its floating size, not at the size it had docked (which an
-      // edge drag may have made large), and its corners can make it that small.
-      // The new window takes its minimum from the pane's; its size is set once it
-      // exists, as only then are its borders known.
-      const wxSize floating(sizes_.floating.width, sizes_.floating.height);
-      pane.Float().BestSize(floating).MinSize(floating);
-      manager_.Update();
-      if (pane.frame != nullptr) pane.frame->SetClientSize(floating);
+    case bar_hit::dock_box:
+      float_at_floating_size();
       break;
-    }
     case bar_hit::caption:
       manager_.StartPaneDrag(this, wxPoint(x, y));
       break;
@@ -206,6 +198,20 @@ bar_hit CFloatDialogBar::press_at(int x, int y) {
     case bar_hit::none: break;
   }
   return hit;
+}
+
+void CFloatDialogBar::float_at_floating_size() {
+  wxAuiPaneInfo& pane = manager_.GetPane(this);
+  if (!pane.IsOk()) return;
+  // Not at the size it had docked (which an edge drag may have made large): the
+  // new window takes its minimum from the pane's and the bar's, which the dock's
+  // layout had made the docked size. Its size is set once it exists, as only
+  // then are its borders known.
+  const wxSize floating(sizes_.floating.width, sizes_.floating.height);
+  SetMinSize(floating);
+  pane.Float().BestSize(floating).MinSize(floating);
+  manager_.Update();
+  if (pane.frame != nullptr) pane.frame->SetClientSize(floating);
 }
 
 void CFloatDialogBar::follow_mouse(const wxPoint& screen) {
@@ -273,9 +279,8 @@ void CFloatDialogBar::finish_resize(int dx, int dy) {
   wxAuiPaneInfo& pane = manager_.GetPane(this);
   if (!pane.IsOk()) return;
   const wxSize best = horizontal ? wxSize(size.x, thickness) : wxSize(thickness, size.y);
-  // The dock takes the new thickness from the minimum (the layout gives it to
-  // the bar's window too); the minimum then goes back to the bar's own, which
-  // is what a floating window of it keeps.
+  // The dock takes the new thickness from the minimum; the minimum then goes
+  // back to the bar's own, so that the dock may be made thinner again.
   pane.BestSize(best).MinSize(best);
   manager_.Update();
   const pal_size& own = horizontal ? sizes_.horizontal : sizes_.vertical;

@@ -37,6 +37,9 @@ class CFloatDialogBar : public wxPanel {
   // the dock/float box floats it, the gripper drags it, the edge starts a
   // resize; floating, a corner starts sizing the bar's window.
   bar_hit press_at(int x, int y);
+  // Floats the bar (at the pane's floating position) in a window of its
+  // floating size, whatever size it had docked.
+  void float_at_floating_size();
   // The end of a resize begun on the edge, the mouse moved by (dx, dy).
   void finish_resize(int dx, int dy);
   // The outline of the edge being dragged (a window of the frame), or null.
