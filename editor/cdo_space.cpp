@@ -26,8 +26,9 @@ constexpr int32_t k_space_types[] = {
     28,                           // the letter n
     30, 31, 32, 33, 34, 36, 37,   // negative widths
 };
-// Items 36-40: the dash characters drawn as rules (en and em dash first).
-constexpr int32_t k_dash_codes[] = {208, 209, 464, 465, 301};
+// Items 36-40: the en and em dash of the code page, then the dashes drawn as
+// rules ('-' widened to 'n', 'M' and a digit).
+constexpr int32_t k_dash_codes[] = {150, 151, 464, 465, 301};
 // clang-format on
 
 constexpr int32_t k_space_items = 35;

@@ -48,6 +48,14 @@ void ceqn_draw::draw_dbcs_char(dc& d, const myfont& font, int32_t x, int32_t y, 
   write_on_baseline(d, drawing_font(font), x, y, std::string_view(bytes, 2));
 }
 
+void ceqn_draw::draw_font_code(dc& d, const myfont& font, int32_t x, int32_t y, vq::platform::font_code code) {
+  if (!vq::platform::is_unicode_font_code(code)) return draw_char(d, font, x, y, static_cast<uint16_t>(code));
+  const font_handle f = drawing_font(font);
+  if (!f) return;
+  vq::platform::selected_font keep(d, f);
+  d.unicode_text_out(x, y - f->metrics().ascent, static_cast<char32_t>(code & ~vq::platform::unicode_code_flag));
+}
+
 void ceqn_draw::draw_char_in_rect(dc& d, const myfont& font, const myrect& rect, uint16_t code) {
   const int32_t w = rect.width();
   const int32_t h = rect.height();

@@ -12,6 +12,7 @@
 #include "core/base/myrect.h"
 #include "platform/dc/dc_types.h"
 #include "platform/dc/region.h"
+#include "platform/fonts/font_types.h"
 
 class ceq;
 class ceqn;
@@ -116,6 +117,10 @@ class ceqn_draw {
   // low byte) as one two-byte text.
   static void draw_dbcs_char(vq::platform::dc& dc, const myfont& font, int32_t x, int32_t y,
                              uint16_t code);
+  // As draw_char for a byte code; a Unicode code (vq::platform::unicode_font_code)
+  // is written as its character.
+  static void draw_font_code(vq::platform::dc& dc, const myfont& font, int32_t x, int32_t y,
+                             vq::platform::font_code code);
   // Draws the one-byte glyph stretched (height and width independently) so
   // that its black box fills the rectangle. Nothing for an empty rectangle or
   // a glyph without ink.

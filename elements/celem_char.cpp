@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "core/base/font_measure.h"
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -17,6 +18,7 @@
 #include "elements/char_run_writer.h"
 #include "elements/element_paint.h"
 #include "elements/greek_code_remap.h"
+#include "platform/fonts/code_map.h"
 
 const celem_char celem_char::instance;
 
@@ -39,10 +41,6 @@ bool contains(const int32_t (&set)[N], int32_t id) {
   return std::find(std::begin(set), std::end(set), id) != std::end(set);
 }
 
-bool face_is_vq(const mystring& face) {
-  return face.length() >= 2 && face.data()[0] == 'V' && face.data()[1] == 'Q';
-}
-
 // The ascent part of the font size, m = trunc(dev x ((100 - bd) / 100)), and
 // the descent part De = trunc(dev x (bd / 100)), at the character's own level.
 struct char_size {
@@ -61,16 +59,25 @@ char_size size_of(const ceqn& doc, const ceq* n) {
   return cs;
 }
 
-// Fills the font record from the document and measures `code`; then box,
+// Fills the font record from the document and measures `code` (in
+// `drawn_face` when given: the record keeps the node's own face); then box,
 // extent and baseline from the ink. The box reaches at least m above the
 // baseline; the extent is the ink at its true height.
-void measure_code(ceqn& doc, ceq* n, uint16_t code, int32_t m) {
+void measure_code(ceqn& doc, ceq* n, vq::platform::font_code code, int32_t m,
+                  const std::string* drawn_face = nullptr) {
   mychar& f = n->font;
   doc.get_node_font_name(n, f.face);
   f.face_flags = doc.get_node_face_flags(n);
   f.set_size(doc.get_node_font_size(n), false);
   f.code = code;
-  f.measure(static_cast<float>(doc.zoom));
+  if (drawn_face) {
+    const mystring own = f.face;
+    f.face.assign_bytes(drawn_face->data(), static_cast<uint32_t>(drawn_face->size()));
+    f.measure(static_cast<float>(doc.zoom));
+    f.face = own;
+  } else {
+    f.measure(static_cast<float>(doc.zoom));
+  }
   const myrect& ink = f.ink;  // top/bottom: lower/upper ink ends, upward from the baseline
   const int32_t a = ink.bottom < m ? m : ink.bottom;
   f.ascent = a;
@@ -87,8 +94,24 @@ cinfo_char* char_info(const ceq* n) { return node_info_as<cinfo_char>(n); }
 bool celem_char::is_capital_greek(int32_t id) { return contains(k_capital_greek, id); }
 bool celem_char::is_small_greek(int32_t id) { return contains(k_small_greek, id); }
 
-bool celem_char::is_dash_code(int32_t code, bool vq_face) {
-  return code == 301 || code == 464 || code == 465 || (vq_face && (code == 208 || code == 209));
+bool celem_char::is_dash_code(int32_t code) { return code == 301 || code == 464 || code == 465; }
+
+celem_char::unicode_glyph celem_char::unicode_glyph_of(const ceqn& doc, const ceq* n) {
+  myfont own;
+  doc.get_node_font_name(n, own.face);
+  own.face_flags = doc.get_node_face_flags(n);
+  unicode_glyph g;
+  g.face.assign(own.face.data() ? own.face.data() : "", own.face.length());
+  const auto code_point = static_cast<char32_t>(n->value);
+  if (n->value <= 0 || vq::platform::font_code_to_unicode(vq::platform::unicode_font_code(code_point), false) == 0) {
+    return g;
+  }
+  std::string face = face_for_char(own, code_point);
+  if (face.empty()) return g;
+  g.own_face = face == g.face;
+  g.face = std::move(face);
+  g.code = vq::platform::unicode_font_code(code_point);
+  return g;
 }
 
 // The record first: when the node cannot be made the record is all there is
@@ -119,6 +142,11 @@ void celem_char::measure_wide(ceqn& doc, ceq* n) const {
   measure_code(doc, n, static_cast<uint16_t>(n->value), size_of(doc, n).m);
 }
 
+void celem_char::measure_unicode(ceqn& doc, ceq* n) const {
+  const unicode_glyph g = unicode_glyph_of(doc, n);
+  measure_code(doc, n, g.code, size_of(doc, n).m, &g.face);
+}
+
 void celem_char::measure_symbol(ceqn& doc, ceq* n) const {
   const char_size cs = size_of(doc, n);
   // The face is needed before the Greek test, so name it first.
@@ -140,6 +168,7 @@ void celem_char::layout(ceqn& doc, ceq* n) const {
     case single_byte: measure_plain(doc, n); break;
     case symbol: measure_symbol(doc, n); break;
     case wide: measure_wide(doc, n); break;
+    case unicode: measure_unicode(doc, n); break;
     default: return;
   }
   if (info && info->accents) char_accent_layout::place(doc, n, size_of(doc, n).s);
@@ -161,7 +190,9 @@ ceq* celem_char::write_native(ceqn& /*doc*/, mystring& /*out*/, ceq* node) const
 
 void celem_char::draw(vq::platform::dc& d, ceqn_draw& renderer, ceqn_editor& doc, ceq* n) const {
   if (!n) return;
-  if (n->subtype != plain && n->subtype != single_byte && n->subtype != symbol && n->subtype != wide) return;
+  if (n->subtype != plain && n->subtype != single_byte && n->subtype != symbol && n->subtype != wide &&
+      n->subtype != unicode)
+    return;
   uint16_t code = static_cast<uint16_t>(n->value);
   if (n->subtype == symbol) {
     // Measured again with this document's glyph (sum and integral variants).
@@ -183,13 +214,15 @@ void celem_char::draw(vq::platform::dc& d, ceqn_draw& renderer, ceqn_editor& doc
   element_text_color color(d, doc, n->color);
   if (n->subtype == wide) {
     ceqn_draw::draw_dbcs_char(d, f, x, y, code);
-  } else if (n->subtype != symbol && is_dash_code(code, face_is_vq(f.face))) {
+  } else if (n->subtype == unicode) {
+    const unicode_glyph g = unicode_glyph_of(doc, n);
+    f.face.assign_bytes(g.face.data(), static_cast<uint32_t>(g.face.size()));
+    ceqn_draw::draw_font_code(d, f, x, y, g.code);
+  } else if (n->subtype != symbol && is_dash_code(code)) {
     myrect r = n->extent;
     r.offset(n->box.left, n->box.top);
     ceqn_draw::draw_char_in_rect(d, f, r, k_minus);
   } else {
-    if (n->subtype != symbol && code == 208) code = 150;
-    if (n->subtype != symbol && code == 209) code = 151;
     ceqn_draw::draw_char(d, f, x, y, code);
   }
 }

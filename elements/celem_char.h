@@ -1,11 +1,15 @@
 #pragma once
 // Character element (node kind 5): letters, digits, signs and symbols.
 // Variants (`subtype`): 0 plain (code 0..255, or a special code 256..1279),
-// 2 symbol (`value` = symbol id 0..715), 3 wide (double-byte code); 4 is only
-// the reader's variant for "\u" and yields plain characters. Variant 1 (one
-// byte per character in "\W") is not made: "\W" always reads two bytes per
-// character, so nothing could read such a node back.
+// 2 symbol (`value` = symbol id 0..715), 3 wide (double-byte code), 5 a
+// character beyond the code page (`value` = its Unicode code point); 4 is only
+// the reader's variant for "\u", which yields plain characters and variant 5.
+// Variant 1 (one byte per character in "\W") is not made: "\W" always reads
+// two bytes per character, so nothing could read such a node back.
 #include <cstdint>
+#include <string>
+
+#include "platform/fonts/font_types.h"
 
 #include "core/model/ceqn_element.h"
 
@@ -17,7 +21,7 @@ class celem_char final : public ceqn_element {
  public:
   static const celem_char instance;
 
-  enum variant : int32_t { plain = 0, single_byte = 1, symbol = 2, wide = 3, unicode_run = 4 };
+  enum variant : int32_t { plain = 0, single_byte = 1, symbol = 2, wide = 3, unicode_run = 4, unicode = 5 };
 
   // Measures the character and hangs its accents around it. Null: nothing.
   void layout(ceqn& doc, ceq* node) const override;
@@ -50,7 +54,17 @@ class celem_char final : public ceqn_element {
   static bool is_capital_greek(int32_t symbol_id);
   static bool is_small_greek(int32_t symbol_id);
   // Plain codes measured and drawn as a '-' widened to a digit, 'n' or 'M'.
-  static bool is_dash_code(int32_t code, bool vq_face);
+  static bool is_dash_code(int32_t code);
+
+  // Where a character beyond the code page (variant 5) is drawn from: the
+  // face that holds it (its own face, else one the machine has) and its
+  // Unicode code; with no face holding it, its own face and "?".
+  struct unicode_glyph {
+    std::string face;
+    vq::platform::font_code code = '?';
+    bool own_face = true;  // drawn from the node's own face
+  };
+  static unicode_glyph unicode_glyph_of(const ceqn& doc, const ceq* node);
 
   // Glyph code a symbol character is measured and drawn with in this document
   // (sum and integral variants looked up per document, Greek remap applied).
@@ -59,6 +73,7 @@ class celem_char final : public ceqn_element {
   void measure_plain(ceqn& doc, ceq* node) const;
   void measure_symbol(ceqn& doc, ceq* node) const;
   void measure_wide(ceqn& doc, ceq* node) const;
+  void measure_unicode(ceqn& doc, ceq* node) const;
 
  private:
   celem_char() = default;

@@ -24,7 +24,7 @@ int32_t auto_style_of(int32_t code) {
   if (is_ascii_letter(code) && s.AutoStyle_Variable) return 2;
   if (code >= '0' && code <= '9' && s.AutoStyle_Number) return 6;
   switch (code) {
-    case 45: case 208: case 209: case 301: case 464: case 465: return 7;  // dashes
+    case 45: case 150: case 151: case 301: case 464: case 465: return 7;  // dashes
     default: break;
   }
   const int32_t low = code & 0xFF;

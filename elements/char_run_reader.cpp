@@ -122,7 +122,7 @@ constexpr auto k_byte_classes = [] {
   for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 'a' - 'A'] = class_letter;
   // "+" and "=" become operator symbols; "<" and ">" stay bytes.
   t['+'] = t['='] = t['<'] = t['>'] = class_operator;
-  t[45] = t[208] = t[209] = class_text;
+  t[45] = t[150] = t[151] = class_text;
   return t;
 }();
 
@@ -220,10 +220,14 @@ void read_argument(node_list& list, std::string_view arg, const run_style& rs, i
     case celem_char::plain: read_text(list, arg, rs); break;
     case celem_char::unicode_run: {
       if (arg.empty()) break;
-      // A code point outside 16 bits has no character here: "?" as for 0.
+      // A character of the code page is a plain one; any other keeps its
+      // code point. A number that is no character reads as "?".
       const int32_t cp = parse_int(arg);
-      const uint16_t code = cp > 0 && cp <= 0xFFFF ? unicode_to_cp1252(static_cast<uint16_t>(cp)) : 0;
-      ceq* n = list.add(celem_char::plain, code != 0 ? code : k_question_mark);
+      const bool character = cp > 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+      const int32_t code = !character ? k_question_mark
+                           : cp <= 0xFFFF ? unicode_to_cp1252(static_cast<uint16_t>(cp))
+                                          : cp;
+      ceq* n = code <= 255 ? list.add(celem_char::plain, code) : list.add(celem_char::unicode, cp);
       n->style = rs.has_style ? rs.style : k_style_text;
       break;
     }

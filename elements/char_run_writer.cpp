@@ -28,7 +28,8 @@ constexpr int32_t k_symbol_ids = 716;        // ids 0..715; the rest write the f
 enum class run_kind { text, unicode, symbol, wide, none };
 
 // Plain characters (and the single-byte variant, which is written as plain
-// so that it reads back) go to "\u" when their code is 128..255.
+// so that it reads back) go to "\u" when their code is 128..255, as do the
+// characters beyond the code page.
 run_kind kind_of(const ceq* n) {
   switch (n->subtype) {
     case celem_char::plain:
@@ -36,6 +37,7 @@ run_kind kind_of(const ceq* n) {
       return n->value >= 128 && n->value <= 255 ? run_kind::unicode : run_kind::text;
     case celem_char::symbol: return run_kind::symbol;
     case celem_char::wide: return run_kind::wide;
+    case celem_char::unicode: return run_kind::unicode;
     default: return run_kind::none;
   }
 }
@@ -46,7 +48,8 @@ bool joins(run_kind k, const ceq* p) {
   if (p->kind != ceq_kind_char) return false;
   switch (k) {
     case run_kind::text: return is_plain(p);
-    case run_kind::unicode: return is_plain(p) && p->value >= 128 && p->value <= 255;
+    case run_kind::unicode:
+      return (is_plain(p) && p->value >= 128 && p->value <= 255) || p->subtype == celem_char::unicode;
     case run_kind::symbol: return p->subtype == celem_char::symbol;
     case run_kind::wide: return p->subtype == celem_char::wide;
     default: return false;
@@ -103,6 +106,7 @@ char* emit_entry(char* at, run_kind k, const ceq* n, bool first) {
       return native_emit_byte(at, static_cast<uint8_t>(code));
     case run_kind::unicode: {
       if (!first) *at++ = ',';
+      if (n->subtype == celem_char::unicode) return native_emit_uint(at, static_cast<uint32_t>(n->value));
       // Positions the code page leaves undefined keep their own number (a
       // code point of 0 would read back as "?").
       const uint16_t cp = cp1252_to_unicode(code);

@@ -3,6 +3,7 @@
 
 #include "core/base/myfont.h"
 #include "core/base/myrect.h"
+#include "platform/fonts/font_types.h"
 
 // A font record plus one measured character. `ink` runs from 0 to the
 // black-box width horizontally; its top and bottom hold the lower and upper
@@ -25,7 +26,9 @@ class mychar : public myfont {
   // Measures this character at size x scale / 100 through the font service.
   void measure(float scale_percent);
 
-  uint16_t code = 0;
+  // A byte or double-byte code of the face, or a Unicode character
+  // (vq::platform::unicode_font_code).
+  vq::platform::font_code code = 0;
   int32_t advance = 0;
   int32_t bearing = 0;
   myrect ink;

@@ -37,8 +37,9 @@ constexpr uint32_t k_format_flags = ceq_flag_level | ceq_flag_style | ceq_flag_s
                                     ceq_flag_face | ceq_flag_size | ceq_flag_face_flags |
                                     ceq_flag_format;
 
-// Plain codes that take the text style: '-', the dashes and their variants.
-constexpr int32_t k_text_codes[] = {45, 208, 209, 301, 464, 465};
+// Plain codes that take the text style: '-', the en and em dashes of the code
+// page and the editor's dash codes.
+constexpr int32_t k_text_codes[] = {45, 150, 151, 301, 464, 465};
 // Symbols that take the operator style: "\equal", "\minus", "\plus".
 constexpr int32_t k_operator_symbols[] = {187, 291, 378};
 

@@ -39,6 +39,8 @@ void write_chain(eps_context& run, std::string& out, epsf_t* first) {
         write_eps_symbol_chars(run, out, first);
       } else if (node->subtype == 3) {
         write_eps_wide_chars(run, out, first);
+      } else if (node->subtype == 5) {
+        write_eps_unicode_chars(run, out, first);
       }
       break;
     case ceq_kind_accent:

@@ -77,10 +77,6 @@ void append_position(std::string& out, double x, double y) {
   append_pt(out, y);
 }
 
-// The character's drawing position from its third rectangle and ink.
-double char_x(const epsf_t* p) { return static_cast<double>(p->node->extent.left) + p->box.left - p->node->font.bearing; }
-double char_y(const epsf_t* p) { return static_cast<double>(p->node->extent.bottom) + p->box.top + p->node->font.ink.top + 1; }
-
 // The glyph name of a code ("uniXXXX" when no table names it, as viewers and
 // interpreters find those glyphs by their code point), or ".notdef" with the
 // error beep for a code that is no character.
@@ -100,6 +96,13 @@ const ceqn_symbol& symbol_by_name(const ceqn& doc, std::string_view name) {
 }
 
 }  // namespace
+
+double eps_char_x(const epsf_t* p) {
+  return static_cast<double>(p->node->extent.left) + p->box.left - p->node->font.bearing;
+}
+double eps_char_y(const epsf_t* p) {
+  return static_cast<double>(p->node->extent.bottom) + p->box.top + p->node->font.ink.top + 1;
+}
 
 std::string eps_font_literal(eps_context& run, const std::string& face, int32_t flags) {
   std::string name = ps_name_text(run.font_name(face, flags));
@@ -151,7 +154,7 @@ void write_eps_plain_chars(eps_context& run, std::string& out, epsf_t* first) {
     const ceq* n = p->node;
     const uint32_t c = static_cast<uint16_t>(n->value);
     const std::string face = node_face(run.doc, n);
-    if (celem_char::is_dash_code(static_cast<int32_t>(c), face.rfind("VQ", 0) == 0)) {
+    if (celem_char::is_dash_code(static_cast<int32_t>(c))) {
       // Dashes: a hyphen stretched over the character's ink.
       myrect r = n->extent;
       r.offset(p->box.left, p->box.top);
@@ -170,7 +173,7 @@ void write_eps_plain_chars(eps_context& run, std::string& out, epsf_t* first) {
         append_string_char(out, static_cast<uint16_t>(last->node->value));
       }
       out.push_back(')');
-      append_position(out, char_x(p), char_y(p));
+      append_position(out, eps_char_x(p), eps_char_y(p));
       out += " BUZ0sh\r";
       run.mark(eps_proc::show);
     } else {
@@ -180,7 +183,7 @@ void write_eps_plain_chars(eps_context& run, std::string& out, epsf_t* first) {
         out += " /" + glyph_name_or_notdef(run, static_cast<uint16_t>(last->node->value));
       }
       out.push_back(']');
-      append_position(out, char_x(p), char_y(p));
+      append_position(out, eps_char_x(p), eps_char_y(p));
       out += " BUZ0gsh\r";
       run.mark(eps_proc::glyph_show);
     }
@@ -197,7 +200,7 @@ void write_eps_symbol_chars(eps_context& run, std::string& out, epsf_t* first) {
     const uint32_t code = celem_char::symbol_glyph_code(run.doc, n);
     const bool italic = (n->style == 3 || n->style == 4) && !run.doc.is_greek_font_node(n);
     if (code > 255) {
-      eps_show_char(run, out, char_x(p), char_y(p), code);
+      eps_show_char(run, out, eps_char_x(p), eps_char_y(p), code);
       continue;
     }
     out.push_back('(');
@@ -205,7 +208,7 @@ void write_eps_symbol_chars(eps_context& run, std::string& out, epsf_t* first) {
     // A lone italic symbol keeps a space after it.
     if (alone && italic) out += "\\40";
     out.push_back(')');
-    append_position(out, char_x(p), char_y(p));
+    append_position(out, eps_char_x(p), eps_char_y(p));
     out += " BUZ0sh\r";
     run.mark(eps_proc::show);
   }
@@ -321,7 +324,7 @@ void write_eps_accent(eps_context& run, std::string& out, epsf_t* first) {
     }
     for (const accent_symbol& a : k_accent_symbols) {
       if (a.type != info->accent_type) continue;
-      eps_show_char(run, out, char_x(p), char_y(p), symbol_by_name(run.doc, a.name).code);
+      eps_show_char(run, out, eps_char_x(p), eps_char_y(p), symbol_by_name(run.doc, a.name).code);
       break;
     }
   }

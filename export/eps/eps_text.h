@@ -22,6 +22,10 @@ void select_eps_font(eps_context& run, std::string& out, const ceq* node);
 // "/name" of a face with flags (cut to the limit, safe as a PostScript name).
 std::string eps_font_literal(eps_context& run, const std::string& face, int32_t flags);
 
+// A character's glyph origin (its ink, less the bearing, on its baseline).
+double eps_char_x(const epsf_t* item);
+double eps_char_y(const epsf_t* item);
+
 // One character at (x, y): "(\ooo) x y BUZ0sh". A code above 255 is shown by
 // its glyph name instead ("[/name] x y BUZ0gsh").
 void eps_show_char(eps_context& run, std::string& out, double x, double y, uint32_t code);
@@ -34,6 +38,9 @@ void eps_stretched_char(eps_context& run, std::string& out, const myrect& box, c
 void write_eps_plain_chars(eps_context& run, std::string& out, epsf_t* first);
 void write_eps_symbol_chars(eps_context& run, std::string& out, epsf_t* first);
 void write_eps_wide_chars(eps_context& run, std::string& out, epsf_t* first);
+// Characters beyond the code page: as the outline of the glyph of the face
+// that holds them, which needs no font to show; "?" when no face holds them.
+void write_eps_unicode_chars(eps_context& run, std::string& out, epsf_t* first);
 void write_eps_largeop(eps_context& run, std::string& out, epsf_t* first);
 void write_eps_widesymbol(eps_context& run, std::string& out, epsf_t* first);
 void write_eps_accent(eps_context& run, std::string& out, epsf_t* first);

@@ -173,8 +173,9 @@ bool counted(cpdf_writer::state& s, const tokens& t, size_t count) {
   return t.size() == count || fail(s, pdf_error_eps);
 }
 
-// An outline started by "newpath": moveto and lineto lines up to the line that
-// fills or strokes it. Returns false on a failure; `pos` ends after the outline.
+// An outline started by "newpath": moveto, lineto and curveto lines (and
+// "closepath" between contours) up to the line that fills or strokes it.
+// Returns false on a failure; `pos` ends after the outline.
 bool outline(cpdf_writer::state& s, const tokens& start, size_t& pos) {
   float width = 0;
   if (start.size() == 3 && start[2] == "setlinewidth") width = f(start[1]);
@@ -186,6 +187,14 @@ bool outline(cpdf_writer::state& s, const tokens& start, size_t& pos) {
       HPDF_Page_MoveTo(s.page, f(t[0]), s.Y(num(t[1])));
     } else if (t.size() == 3 && t[2] == "lineto") {
       HPDF_Page_LineTo(s.page, f(t[0]), s.Y(num(t[1])));
+    } else if (t.size() == 7 && t[6] == "curveto") {
+      HPDF_Page_CurveTo(s.page, f(t[0]), s.Y(num(t[1])), f(t[2]), s.Y(num(t[3])), f(t[4]), s.Y(num(t[5])));
+    } else if (t.size() == 1 && t[0] == "closepath") {
+      // A glyph's outline: contours closed one by one, filled together.
+      HPDF_Page_ClosePath(s.page);
+    } else if (t.size() == 1 && t[0] == "fill") {
+      HPDF_Page_Fill(s.page);
+      return s.ok();
     } else if (t.size() == 2 && t[0] == "closepath" && t[1] == "fill") {
       HPDF_Page_ClosePathFillStroke(s.page);
       return s.ok();

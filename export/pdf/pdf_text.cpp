@@ -72,7 +72,9 @@ bool pdf_parse_glyph_array(const std::string& line, pdf_show_text& out, pdf_toke
   for (const std::string& token : pdf_split_tokens(line.substr(1, close - 1))) {
     if (token.size() < 2 || token[0] != '/') return false;
     names.push_back(token.substr(1));
-    all_mac_roman = all_mac_roman && mac_roman_index(names.back()) >= 0;
+    // The library's Mac OS Roman is the one before the euro: its 219 is the
+    // currency sign, so the euro goes as Unicode.
+    all_mac_roman = all_mac_roman && mac_roman_index(names.back()) >= 0 && names.back() != "Euro";
   }
   out.text.clear();
   out.code_points.clear();

@@ -46,3 +46,38 @@ std::vector<const char*> svg_separators(size_t n, size_t double_before) {
   if (double_before > 0 && double_before < n) s[double_before] = "  L ";
   return s;
 }
+
+std::string svg_outline_path(const vq::platform::glyph_outline& glyph, double x, double y) {
+  std::string d;
+  const auto point = [&](const vq::platform::outline_point& p) {
+    d += ' ';
+    d += svg_fixed(x + p.x);
+    d += ' ';
+    d += svg_fixed(y + p.y);
+  };
+  for (const auto& contour : glyph.contours) {
+    d += d.empty() ? "M" : " M";
+    point(contour.start);
+    for (const auto& s : contour.segments) {
+      switch (s.kind) {
+        case vq::platform::segment_kind::line:
+          d += " L";
+          point(s.p[0]);
+          break;
+        case vq::platform::segment_kind::quadratic:
+          d += " Q";
+          point(s.p[0]);
+          point(s.p[1]);
+          break;
+        case vq::platform::segment_kind::cubic:
+          d += " C";
+          point(s.p[0]);
+          point(s.p[1]);
+          point(s.p[2]);
+          break;
+      }
+    }
+    d += " z";
+  }
+  return d;
+}

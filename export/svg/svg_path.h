@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fonts/font_types.h"
+
 using svg_point = std::pair<double, double>;
 
 // "M" to the first point, "L" to every further one; " z" when closed.
@@ -21,3 +23,7 @@ std::string svg_path_text(const std::vector<svg_point>& layout_points, const std
 std::vector<const char*> svg_separators(size_t n, size_t double_before = 0);
 // One number in points (layout / 32) as "%.3f".
 std::string svg_fixed(double layout_units);
+// A glyph outline (layout units from its origin, y down) placed with its
+// origin at the layout point (x, y): "M", "L", "Q" and "C" in points, each
+// contour closed with " z".
+std::string svg_outline_path(const vq::platform::glyph_outline& glyph, double x, double y);

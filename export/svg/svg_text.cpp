@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/base/font_measure.h"
 #include "core/base/mychar.h"
 #include "core/base/mystring.h"
 #include "core/layout/node_info.h"
@@ -47,6 +48,22 @@ mychar measured(const std::string& face, int32_t flags, float size, uint16_t cod
   return c;
 }
 
+// The character a viewer must look up for a byte code of the face. A face
+// with a symbol character map holds its glyphs at U+F000 + code; viewers
+// find codes 32..127 and 160..255 there under their Latin-1 value too, but
+// 128..159 would be taken for the Windows-1252 characters of another face
+// (code 133 of a symbol face is no ellipsis).
+uint32_t viewer_character(const std::string& face, int32_t flags, uint16_t code) {
+  constexpr uint16_t k_first_c1 = 128, k_last_c1 = 159;
+  constexpr uint32_t k_symbol_base = 0xF000;
+  if (code >= k_first_c1 && code <= k_last_c1) {
+    const vq::platform::font_handle f = make_measuring_font(myfont(face.c_str(), flags, 12), 100);
+    if (f && f->is_symbol_encoded()) return k_symbol_base + code;
+  }
+  const uint16_t unicode = code < 128 ? code : cp1252_to_unicode(code);
+  return unicode != 0 ? unicode : code;
+}
+
 }  // namespace
 
 svg_element svg_writer::text_element(float x, float y, const std::string& font, float size, int32_t flags,
@@ -71,8 +88,7 @@ void svg_writer::write_text_char(float x, float y, uint16_t code, const std::str
   if (code < 128) {
     text.assign(1, static_cast<char>(code));
   } else {
-    const uint16_t unicode = cp1252_to_unicode(code);
-    text = "&##" + std::to_string(unicode != 0 ? unicode : code) + ";";
+    text = "&##" + std::to_string(viewer_character(font, flags, code)) + ";";
   }
   e.append_text(text);
   add_used_glyph(svg_font_key(font, flags), code);
@@ -111,7 +127,9 @@ void svg_writer::write_char_fitted(const myrect& r, const std::string& font, int
   // stretches the ink to the rectangle (without it the sign stays small and
   // lands off its place).
   e.set_attribute("transform", "scale(" + format_svg_number(rw / iw) + " " + format_svg_number(rh / ih) + ")");
-  e.append_text(std::string(1, static_cast<char>(code & 0xFF)));
+  const uint32_t character = viewer_character(font, flags, static_cast<uint16_t>(code & 0xFF));
+  e.append_text(character >= 0xF000 ? "&##" + std::to_string(character) + ";"
+                                    : std::string(1, static_cast<char>(code & 0xFF)));
   add_used_glyph(svg_font_key(font, flags), code);
 }
 

@@ -61,6 +61,7 @@ void svg_writer::write_items(item_node* n) {
           if (node->subtype == 0) write_plain_chars(first);
           if (node->subtype == 1 || node->subtype == 3) write_wide_chars(first);
           if (node->subtype == 2) write_symbol_chars(first);
+          if (node->subtype == 5) write_unicode_chars(first);
           break;
         case ceq_kind_accent: write_accents(first); break;
         case ceq_kind_variable: write_glyphs(first); break;

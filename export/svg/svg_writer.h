@@ -108,6 +108,10 @@ class svg_writer {
   void write_plain_chars(epsf_t* first);
   void write_symbol_chars(epsf_t* first);
   void write_wide_chars(epsf_t* first);
+  // Characters beyond the code page: text in their own face, or the outline
+  // of the glyph of the machine's face that holds them (a viewer may lack
+  // that face); "?" when no face holds them.
+  void write_unicode_chars(epsf_t* first);
   void write_large_operators(epsf_t* first);
   void write_wide_symbols(epsf_t* first);
   void write_accents(epsf_t* first);

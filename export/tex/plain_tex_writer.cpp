@@ -40,7 +40,11 @@ bool same_attributes(const ceq* a, const ceq* b) {
 
 bool is_letter(int32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool is_plain_char(const ceq* n) { return n && n->kind == ceq_kind_char && (n->subtype == 0 || n->subtype == 3); }
+// Characters written as text bytes: plain, wide, and those beyond the code page
+// (a "?": plain TeX text is Windows-1252).
+bool is_plain_char(const ceq* n) {
+  return n && n->kind == ceq_kind_char && (n->subtype == 0 || n->subtype == 3 || n->subtype == 5);
+}
 
 bool is_template(const ceq* n, int32_t from, int32_t to) {
   return n && n->kind == ceq_kind_template && n->subtype >= from && n->subtype <= to;
@@ -377,7 +381,7 @@ void plain_tex_writer::write_plain_code(const ceq* n) {
     out_ += static_cast<char>(code & 0xFF);
     return;
   }
-  const uint32_t byte = code > 255 ? unicode_to_cp1252(static_cast<uint16_t>(code)) : code;
+  const uint32_t byte = n->subtype == 5 ? '?' : code > 255 ? unicode_to_cp1252(static_cast<uint16_t>(code)) : code;
   const char c = byte > 255 ? '?' : static_cast<char>(byte);
   switch (c) {
     // "%" would start a comment and "#" is a parameter character.
@@ -401,7 +405,7 @@ void plain_tex_writer::write_char(const ceq* n) {
   const ceq* a1 = first_accent(n);
   const bool brace = (a1 && is_template(n->next, 15, 17)) || is_template(n->prev, 18, 20);
   if (brace) out_ += '{';
-  if (n->subtype == 0 || n->subtype == 3) {
+  if (is_plain_char(n)) {
     if (!is_plain_char(n->prev) && !out_.empty() && is_letter(static_cast<unsigned char>(out_.back()))) {
       out_ += ' ';
     }

@@ -300,7 +300,7 @@ void cairo_dc::show_glyph(cairo_scaled_font_t* scaled, std::uint32_t index, doub
   if (!s_->owns) s_->flush_text();
 }
 
-void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, std::string_view) {
+void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, font_code code, std::string_view) {
   const font_handle& f = current_font();
   const text_metrics tm = f->metrics();
   const ipoint top_left = to_device({x, y});

@@ -1,6 +1,9 @@
 #include "platform/dc/dc.h"
 
+#include <string>
 #include <utility>
+
+#include "platform/codepage.h"
 
 namespace vq::platform {
 namespace {
@@ -57,7 +60,7 @@ std::optional<text_metrics> dc::get_text_metrics() const {
   return font_->metrics();
 }
 
-std::optional<glyph_metrics> dc::get_glyph_metrics(std::uint16_t code) const {
+std::optional<glyph_metrics> dc::get_glyph_metrics(font_code code) const {
   if (!font_) return std::nullopt;
   return font_->glyph_metrics_for(code);
 }
@@ -190,6 +193,15 @@ void dc::text_out(std::int32_t x, std::int32_t y, std::string_view bytes) {
   VQ_DC_NOTE(dc_op::text_out, {x, y, code}, std::string(bytes));
   if (bytes.empty() || bytes.size() > 2 || !font_) return;
   do_text_out(x, y, code, bytes);
+}
+
+void dc::unicode_text_out(std::int32_t x, std::int32_t y, char32_t code_point) {
+  std::string utf8;
+  append_utf8(utf8, code_point);
+  const font_code code = unicode_font_code(code_point);
+  VQ_DC_NOTE(dc_op::text_out, {x, y, std::int64_t(code)}, utf8);
+  if (!font_) return;
+  do_text_out(x, y, code, utf8);
 }
 
 void dc::fill_region(const region& r, const brush& b) {

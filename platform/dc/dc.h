@@ -38,7 +38,7 @@ class dc {
 
   // Metrics of the selected font; nullopt without a font.
   std::optional<text_metrics> get_text_metrics() const;
-  std::optional<glyph_metrics> get_glyph_metrics(std::uint16_t code) const;
+  std::optional<glyph_metrics> get_glyph_metrics(font_code code) const;
 
   // Colours and modes; each returns the previous value.
   vq_colorref set_text_color(vq_colorref c);
@@ -89,6 +89,10 @@ class dc {
   // Text of one byte, or two bytes making one double-byte code (lead, trail).
   // Empty text, more than two bytes or no selected font write nothing.
   void text_out(std::int32_t x, std::int32_t y, std::string_view bytes);
+  // One Unicode character, found through the selected font's Unicode map
+  // (its .notdef glyph when the face lacks it); noted as a text_out of the
+  // code unicode_font_code(code_point) and its UTF-8 bytes.
+  void unicode_text_out(std::int32_t x, std::int32_t y, char32_t code_point);
 
   // Regions: fill in logical units with a brush under the current mix; clip
   // in device units (null: no clip).
@@ -131,7 +135,7 @@ class dc {
   virtual void do_fill_path() = 0;
   virtual void do_stroke_path() = 0;
   virtual void do_stroke_and_fill_path() = 0;
-  virtual void do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, std::string_view bytes) = 0;
+  virtual void do_text_out(std::int32_t x, std::int32_t y, font_code code, std::string_view bytes) = 0;
   virtual void do_fill_region(const region& r, const brush& b) = 0;
   virtual void do_clip(const region* r) = 0;
   virtual bool do_bit_blt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,

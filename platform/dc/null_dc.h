@@ -24,7 +24,7 @@ class null_dc : public dc {
   void do_fill_path() override {}
   void do_stroke_path() override {}
   void do_stroke_and_fill_path() override {}
-  void do_text_out(std::int32_t, std::int32_t, std::uint16_t, std::string_view) override {}
+  void do_text_out(std::int32_t, std::int32_t, font_code, std::string_view) override {}
   void do_fill_region(const region&, const brush&) override {}
   void do_clip(const region*) override {}
   // Copying needs no pixels here: reported as done.

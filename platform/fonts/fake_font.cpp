@@ -30,19 +30,22 @@ fake_font::fake_font(const font_request& request, fake_face face)
   metrics_.max_char_width = scaled(widest, sx());
 }
 
-const fake_glyph* fake_font::glyph(std::uint16_t code) const {
-  if (face_.missing.count(code) != 0) return nullptr;
+const fake_glyph* fake_font::glyph(font_code code) const {
+  if (is_unicode_font_code(code)) {
+    return face_.characters.count(char32_t(code & ~unicode_code_flag)) != 0 ? &face_.default_glyph : nullptr;
+  }
+  if (code > 0xFFFF || face_.missing.count(std::uint16_t(code)) != 0) return nullptr;
   if (code > 0xFF && !face_.double_byte) return nullptr;
-  const auto it = face_.glyphs.find(code);
+  const auto it = face_.glyphs.find(std::uint16_t(code));
   return it != face_.glyphs.end() ? &it->second : &face_.default_glyph;
 }
 
-std::optional<std::uint32_t> fake_font::glyph_index(std::uint16_t code) const {
+std::optional<std::uint32_t> fake_font::glyph_index(font_code code) const {
   if (glyph(code) == nullptr) return std::nullopt;
   return code;
 }
 
-std::optional<glyph_outline> fake_font::outline(std::uint16_t code) const {
+std::optional<glyph_outline> fake_font::outline(font_code code) const {
   const fake_glyph* g = glyph(code);
   if (g == nullptr) return std::nullopt;
   glyph_outline out;
@@ -59,7 +62,7 @@ std::optional<glyph_outline> fake_font::outline(std::uint16_t code) const {
   return out;
 }
 
-std::optional<glyph_metrics> fake_font::glyph_metrics_for(std::uint16_t code) const {
+std::optional<glyph_metrics> fake_font::glyph_metrics_for(font_code code) const {
   const auto out = outline(code);
   if (!out) return std::nullopt;
   return metrics_from_outline(*out);

@@ -13,13 +13,13 @@ class fake_font : public font {
   const std::string& family() const override { return face_.family; }
   bool is_symbol_encoded() const override { return face_.symbol_encoded; }
   text_metrics metrics() const override { return metrics_; }
-  std::optional<glyph_metrics> glyph_metrics_for(std::uint16_t code) const override;
-  std::optional<glyph_outline> outline(std::uint16_t code) const override;
+  std::optional<glyph_metrics> glyph_metrics_for(font_code code) const override;
+  std::optional<glyph_outline> outline(font_code code) const override;
   // The code itself stands for the glyph index.
-  std::optional<std::uint32_t> glyph_index(std::uint16_t code) const override;
+  std::optional<std::uint32_t> glyph_index(font_code code) const override;
 
  private:
-  const fake_glyph* glyph(std::uint16_t code) const;
+  const fake_glyph* glyph(font_code code) const;
   double sx() const { return x_ppem_ / 1000.0; }
   double sy() const { return y_ppem_ / 1000.0; }
 

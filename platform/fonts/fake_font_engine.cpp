@@ -65,4 +65,13 @@ bool fake_font_engine::add_font_dir(const std::filesystem::path& dir) {
   return true;
 }
 
+std::string fake_font_engine::family_for_char(const font_request& like, char32_t code_point) {
+  const auto holds = [&](const fake_face& f) { return !f.symbol_encoded && f.characters.count(code_point) != 0; };
+  if (const fake_face* own = find(like.face); own != nullptr && holds(*own)) return own->family;
+  for (const auto& f : faces_) {
+    if (holds(f)) return f.family;
+  }
+  return {};
+}
+
 }  // namespace vq::platform

@@ -36,6 +36,7 @@ struct fake_face {
   fake_glyph default_glyph{};
   std::map<std::uint16_t, fake_glyph> glyphs;  // per-code overrides
   std::set<std::uint16_t> missing;             // codes without a glyph
+  std::set<char32_t> characters;               // Unicode characters it holds (default glyph)
 };
 
 // Default table: face "VQFake" (the substitute for unknown faces); code 32 is
@@ -56,6 +57,9 @@ class fake_font_engine : public font_engine {
   bool is_font_installed(std::string_view face) override;
   // Records the folder; no fonts are read.
   bool add_font_dir(const std::filesystem::path& dir) override;
+  // The request's face when it lists the character, else the first face
+  // (in the order added) that does and is not symbol-encoded.
+  std::string family_for_char(const font_request& like, char32_t code_point) override;
   const std::vector<std::filesystem::path>& added_dirs() const { return dirs_; }
 
  private:

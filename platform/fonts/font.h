@@ -2,10 +2,11 @@
 // A created font: the stand-in for a logical font selected into a device
 // context. Fonts are shared handles: a DC keeps the selected font alive.
 //
-// Character codes: 0..255 are single bytes, resolved through the face's own
-// code map (U+F000 + byte in a face with a Microsoft symbol cmap, else
-// Windows-1252); codes above 255 are double-byte codes (lead byte << 8 | trail
-// byte) resolved through the double-byte code page (CP932).
+// Character codes (font_code): 0..255 are single bytes, resolved through the
+// face's own code map (U+F000 + byte in a face with a Microsoft symbol cmap,
+// else Windows-1252); codes above 255 are double-byte codes (lead byte << 8 |
+// trail byte) resolved through the double-byte code page (CP932); a code made
+// by unicode_font_code names a Unicode character.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,10 +30,10 @@ class font {
 
   virtual text_metrics metrics() const = 0;
   // Fails (nullopt) when the face has no glyph for the code.
-  virtual std::optional<glyph_metrics> glyph_metrics_for(std::uint16_t code) const = 0;
-  virtual std::optional<glyph_outline> outline(std::uint16_t code) const = 0;
+  virtual std::optional<glyph_metrics> glyph_metrics_for(font_code code) const = 0;
+  virtual std::optional<glyph_outline> outline(font_code code) const = 0;
   // Index of the code's glyph in the face; nullopt when it has none.
-  virtual std::optional<std::uint32_t> glyph_index(std::uint16_t code) const = 0;
+  virtual std::optional<std::uint32_t> glyph_index(font_code code) const = 0;
 
  protected:
   explicit font(font_request request) : request_(std::move(request)) {}

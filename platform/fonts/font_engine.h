@@ -32,6 +32,11 @@ class font_engine {
   // Makes the fonts of a folder available to this process; false when the
   // folder cannot be added.
   virtual bool add_font_dir(const std::filesystem::path& dir) = 0;
+  // The family of an installed face that holds the Unicode character, for
+  // text in the request's face, weight and slant: the face nearest to the
+  // request among those that hold it (the request's own face first), never a
+  // symbol-encoded one. Empty when no face holds it.
+  virtual std::string family_for_char(const font_request& like, char32_t code_point) = 0;
 
   // The measuring context, created at first use and owned by the service.
   dc& screen_dc();

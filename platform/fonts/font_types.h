@@ -7,6 +7,14 @@
 
 namespace vq::platform {
 
+// A character code of a font: 0..255 a byte of the face's own code map,
+// 256..0xFFFF a double-byte code; with unicode_code_flag set, the Unicode
+// character of the low 21 bits, found in the face's Unicode character map.
+using font_code = std::uint32_t;
+inline constexpr font_code unicode_code_flag = 0x80000000u;
+constexpr font_code unicode_font_code(char32_t code_point) { return unicode_code_flag | font_code(code_point); }
+constexpr bool is_unicode_font_code(font_code code) { return (code & unicode_code_flag) != 0; }
+
 // Character sets a caller may name; only the default and ANSI sets exist here
 // (symbol faces are recognised by their own code map, not by the request).
 enum class font_charset : std::uint8_t { ansi = 0, default_set = 1, symbol = 2, shiftjis = 128 };

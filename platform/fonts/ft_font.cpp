@@ -129,13 +129,33 @@ void ft_font::compute_metrics() {
   metrics_.max_char_width = round_units(face->max_advance_width * sx);
 }
 
-std::optional<std::uint32_t> ft_font::glyph_index(std::uint16_t code) const {
+const char* ft_font::generic_family() const {
+  FT_Face face = face_->face;
+  if (FT_IS_FIXED_WIDTH(face)) return "monospace";
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  // PANOSE: family kind 2 (Latin text), serif style 11-13 (normal, obtuse, perpendicular sans).
+  constexpr FT_Byte k_latin_text = 2, k_first_sans = 11, k_last_sans = 13;
+  if (os2 != nullptr && os2->version != 0xFFFF && os2->panose[0] == k_latin_text && os2->panose[1] >= k_first_sans &&
+      os2->panose[1] <= k_last_sans)
+    return "sans-serif";
+  return "serif";
+}
+
+std::string ft_font::glyph_name(font_code code) const {
+  const auto index = glyph_index(code);
+  if (!index || !FT_HAS_GLYPH_NAMES(face_->face)) return {};
+  char name[64] = {};
+  if (FT_Get_Glyph_Name(face_->face, *index, name, sizeof name) != 0) return {};
+  return name;
+}
+
+std::optional<std::uint32_t> ft_font::glyph_index(font_code code) const {
   FT_Face face = face_->face;
   const char32_t ch = font_code_to_unicode(code, symbol_encoded_);
   if (ch == 0) return std::nullopt;
   FT_UInt index = FT_Get_Char_Index(face, ch);
   // Some symbol faces map the bare byte rather than U+F000 + byte.
-  if (index == 0 && symbol_encoded_) index = FT_Get_Char_Index(face, code);
+  if (index == 0 && symbol_encoded_ && code <= 0xFF) index = FT_Get_Char_Index(face, code);
   if (index == 0) return std::nullopt;
   return index;
 }
@@ -163,13 +183,13 @@ std::optional<glyph_outline> ft_font::outline_of_index(std::uint32_t index) cons
   return out;
 }
 
-std::optional<glyph_outline> ft_font::outline(std::uint16_t code) const {
+std::optional<glyph_outline> ft_font::outline(font_code code) const {
   const auto index = glyph_index(code);
   if (!index) return std::nullopt;
   return outline_of_index(*index);
 }
 
-std::optional<glyph_metrics> ft_font::glyph_metrics_for(std::uint16_t code) const {
+std::optional<glyph_metrics> ft_font::glyph_metrics_for(font_code code) const {
   if (const auto* kept = glyph_metrics_->find(code)) return *kept;
   std::optional<glyph_metrics> answer;
   if (const auto out = outline(code)) answer = metrics_from_outline(*out);

@@ -36,9 +36,9 @@ class ft_font : public font {
   const std::string& family() const override { return source_.family; }
   bool is_symbol_encoded() const override { return symbol_encoded_; }
   text_metrics metrics() const override { return metrics_; }
-  std::optional<glyph_metrics> glyph_metrics_for(std::uint16_t code) const override;
-  std::optional<glyph_outline> outline(std::uint16_t code) const override;
-  std::optional<std::uint32_t> glyph_index(std::uint16_t code) const override;
+  std::optional<glyph_metrics> glyph_metrics_for(font_code code) const override;
+  std::optional<glyph_outline> outline(font_code code) const override;
+  std::optional<std::uint32_t> glyph_index(font_code code) const override;
 
   // For cairo: a face over the same file (made at first use, owned by cairo's
   // reference count; this font holds one reference), and the scale of one em
@@ -49,6 +49,14 @@ class ft_font : public font {
   double slant() const { return source_.synthetic_italic ? synthetic_slant : 0.0; }
 
   static constexpr double synthetic_slant = 0.2;
+
+  // The generic family that stands in for this face where it lacks a
+  // character: "monospace" for a fixed-pitch face, "sans-serif" for one whose
+  // PANOSE class says so, else "serif".
+  const char* generic_family() const;
+  // The name the face's own table gives the code's glyph; empty when the
+  // face has no such glyph or names none.
+  std::string glyph_name(font_code code) const;
 
   // The scaled font cairo draws this font with on a cairo DC's own image
   // (the same for every such image), kept once made: finding it again costs

@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "platform/codepage.h"
+#include "platform/fonts/code_map.h"
 #include "platform/fonts/ft_font.h"
 
 namespace vq::platform {
@@ -96,6 +97,10 @@ struct ft_font_engine::impl {
   // The last requests as asked and their fonts: layout measures run after
   // run in a few fonts (text, symbols, their script sizes), and this spares
   // the key's copy and the map's string compares. Replaced in turn.
+  // The family found for a character in text of a face, weight and slant.
+  using char_key = std::tuple<std::string, bool, bool, char32_t>;
+  static constexpr std::size_t max_char_families = 4096;
+  std::map<char_key, std::string> char_families;
   struct recent_font {
     font_request request;
     font_handle font;
@@ -216,6 +221,7 @@ bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
   impl_->fonts.clear();
   impl_->matches.clear();
   impl_->glyph_metrics.clear();
+  impl_->char_families.clear();
   impl_->forget_recent();
   const auto* path = reinterpret_cast<const FcChar8*>(dir.c_str());
   if (FcConfigAppFontAddDir(c, path) != FcTrue) return false;
@@ -223,6 +229,73 @@ bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
   // (palettes, font menus) finds the same faces.
   FcConfigAppFontAddDir(nullptr, path);
   return true;
+}
+
+std::string ft_font_engine::family_for_char(const font_request& like, char32_t code_point) {
+  font_request r = like;
+  // Whether a face holds a character does not depend on the size.
+  constexpr std::int32_t k_probe_height = 100;
+  r.height = k_probe_height;
+  r.width = 0;
+  if (!normalise_font_request(r) || font_code_to_unicode(unicode_font_code(code_point), false) == 0) return {};
+  const impl::char_key key{r.face, r.weight >= 600, r.italic, code_point};
+  if (auto it = impl_->char_families.find(key); it != impl_->char_families.end()) return it->second;
+  std::string family = find_family_for_char(r, code_point);
+  if (impl_->char_families.size() >= impl::max_char_families) impl_->char_families.clear();
+  impl_->char_families.emplace(key, family);
+  return family;
+}
+
+std::string ft_font_engine::find_family_for_char(const font_request& request, char32_t code_point) {
+  const font_code code = unicode_font_code(code_point);
+  const auto draws = [&](const font_handle& f) { return f && !f->is_symbol_encoded() && f->glyph_index(code); };
+  const font_handle own = find_or_open(request);
+  if (draws(own)) return request.face.empty() ? own->family() : request.face;
+  FcConfig* c = impl_->cfg();
+  if (c == nullptr) return {};
+
+  // The request's family, then the generic family its face belongs to, so
+  // that a serif text borrows from a serif face; the character set ranks
+  // before the family, so every face that holds the character comes first.
+  pattern_ptr pattern(FcPatternCreate());
+  const std::string family = request.face.empty() ? std::string("serif") : face_utf8(request.face);
+  FcPatternAddString(pattern.p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  const auto* ft = dynamic_cast<const ft_font*>(own.get());
+  const char* generic = ft != nullptr ? ft->generic_family() : "serif";
+  FcPatternAddString(pattern.p, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
+  FcPatternAddInteger(pattern.p, FC_WEIGHT, request.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern.p, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern.p, FC_SCALABLE, FcTrue);
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, code_point);
+  FcPatternAddCharSet(pattern.p, FC_CHARSET, wanted);
+  FcCharSetDestroy(wanted);
+  FcConfigSubstitute(c, pattern.p, FcMatchPattern);
+  FcDefaultSubstitute(pattern.p);
+  FcResult result = FcResultNoMatch;
+  font_set_ptr sorted(FcFontSort(c, pattern.p, FcFalse, nullptr, &result));
+  if (sorted.s == nullptr) return {};
+
+  // A few candidates are opened at most: past the faces that hold the
+  // character, none will.
+  constexpr int k_tries = 8;
+  int tries = 0;
+  for (int i = 0; i < sorted.s->nfont && tries < k_tries; ++i) {
+    FcCharSet* has = nullptr;
+    FcChar8* name = nullptr;
+    FcPattern* candidate = sorted.s->fonts[i];
+    if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, code_point) ||
+        FcPatternGetString(candidate, FC_FAMILY, 0, &name) != FcResultMatch)
+      continue;
+    font_request probe = request;
+    probe.face = reinterpret_cast<const char*>(name);
+    // A family longer than a request keeps could not be asked for again.
+    if (probe.face.size() > max_face_name_bytes) continue;
+    ++tries;
+    const font_handle f = find_or_open(probe);
+    if (draws(f) && same_name(f->family(), probe.face)) return probe.face;
+  }
+  return {};
 }
 
 }  // namespace vq::platform

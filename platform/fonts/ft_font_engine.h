@@ -19,8 +19,13 @@ class ft_font_engine : public font_engine {
   std::vector<std::string> font_families() override;
   bool is_font_installed(std::string_view face) override;
   bool add_font_dir(const std::filesystem::path& dir) override;
+  std::string family_for_char(const font_request& like, char32_t code_point) override;
 
  private:
+  // fontconfig's faces nearest to the request that hold the character, each
+  // opened to check that it draws it; empty when none does.
+  std::string find_family_for_char(const font_request& request, char32_t code_point);
+
   // The font of the request from the cache, else opened and cached.
   font_handle find_or_open(const font_request& request);
 

@@ -2,23 +2,23 @@
 
 namespace vq::platform {
 
-const glyph_metrics_cache::answer* glyph_metrics_cache::find(std::uint16_t code) const {
+const glyph_metrics_cache::answer* glyph_metrics_cache::find(font_code code) const {
   if (code < 256) {
     if (!bytes_) return nullptr;
     const entry& e = (*bytes_)[code];
     return e.known ? &e.metrics : nullptr;
   }
-  const auto it = double_bytes_.find(code);
-  return it == double_bytes_.end() ? nullptr : &it->second;
+  const auto it = others_.find(code);
+  return it == others_.end() ? nullptr : &it->second;
 }
 
-void glyph_metrics_cache::store(std::uint16_t code, const answer& metrics) {
+void glyph_metrics_cache::store(font_code code, const answer& metrics) {
   if (code < 256) {
     if (!bytes_) bytes_ = std::make_unique<std::array<entry, 256>>();
     (*bytes_)[code] = entry{true, metrics};
     return;
   }
-  double_bytes_[code] = metrics;
+  others_[code] = metrics;
 }
 
 }  // namespace vq::platform

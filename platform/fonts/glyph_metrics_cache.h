@@ -18,8 +18,8 @@ class glyph_metrics_cache {
   using answer = std::optional<glyph_metrics>;
 
   // The kept answer for the code, or null when it has not been computed.
-  const answer* find(std::uint16_t code) const;
-  void store(std::uint16_t code, const answer& metrics);
+  const answer* find(font_code code) const;
+  void store(font_code code, const answer& metrics);
 
  private:
   struct entry {
@@ -28,7 +28,7 @@ class glyph_metrics_cache {
   };
   // Single-byte codes (nearly every lookup) in a table, made at first use.
   std::unique_ptr<std::array<entry, 256>> bytes_;
-  std::unordered_map<std::uint16_t, answer> double_bytes_;
+  std::unordered_map<font_code, answer> others_;  // double-byte codes and characters
 };
 
 }  // namespace vq::platform

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/codepage.h"
 #include "platform/fonts/font.h"
 #include "platform/metafile/metafile_bytes.h"
 #include "platform/metafile/metafile_records.h"
@@ -279,13 +280,20 @@ void emf_dc::do_stroke_and_fill_path() {
   record_path_paint(emr::stroke_and_fill_path);
 }
 
-void emf_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t, std::string_view bytes) {
+void emf_dc::do_text_out(std::int32_t x, std::int32_t y, font_code code, std::string_view bytes) {
   sync_modes();
   sync_font();
   const ipoint p = dev({x, y});
   builder_.include(p);
+  // A Unicode character goes as UTF-16 (the wide record); other codes as the
+  // bytes of the font's own code page.
+  const bool wide = is_unicode_font_code(code);
+  std::u16string units;
+  if (wide) units = utf8_to_utf16(bytes);
+  const size_t count = wide ? units.size() : bytes.size();
+  const size_t string_bytes = wide ? count * 2 : count;
   constexpr uint32_t k_text_header = 76;  // the record's fields up to the string
-  const uint32_t padded = uint32_t((bytes.size() + 3) / 4 * 4);
+  const uint32_t padded = uint32_t((string_bytes + 3) / 4 * 4);
   std::vector<uint8_t> body;
   metafile_byte_writer w(body);
   for (int32_t v : {p.x, p.y, p.x, p.y}) w.i32(v);  // bounds
@@ -294,17 +302,22 @@ void emf_dc::do_text_out(std::int32_t x, std::int32_t y, std::uint16_t, std::str
   w.f32(1.0f);
   w.i32(p.x);
   w.i32(p.y);
-  w.u32(uint32_t(bytes.size()));
+  w.u32(uint32_t(count));
   w.u32(k_text_header);
   w.u32(0);  // no options
   for (int32_t v : {0, 0, -1, -1}) w.i32(v);
   w.u32(k_text_header + padded);  // advances follow the string
-  w.bytes(bytes);
-  w.zeros(padded - bytes.size());
-  const std::optional<glyph_metrics> g = bytes.empty() ? std::nullopt : get_glyph_metrics(uint8_t(bytes[0]));
+  if (wide) {
+    for (char16_t u : units) w.u16(uint16_t(u));
+  } else {
+    w.bytes(bytes);
+  }
+  w.zeros(padded - string_bytes);
+  const std::optional<glyph_metrics> g =
+      wide ? get_glyph_metrics(code) : bytes.empty() ? std::nullopt : get_glyph_metrics(uint8_t(bytes[0]));
   const int32_t advance = g ? int32_t(g->cell_inc_x) : 0;
-  for (size_t i = 0; i < bytes.size(); ++i) w.i32(i == 0 ? advance : 0);
-  record(emr::ext_text_out_a, body);
+  for (size_t i = 0; i < count; ++i) w.i32(i == 0 ? advance : 0);
+  record(wide ? emr::ext_text_out_w : emr::ext_text_out_a, body);
 }
 
 void emf_dc::do_fill_region(const region& r, const brush& b) {

@@ -38,7 +38,7 @@ class emf_dc : public dc {
   void do_fill_path() override;
   void do_stroke_path() override;
   void do_stroke_and_fill_path() override;
-  void do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, std::string_view bytes) override;
+  void do_text_out(std::int32_t x, std::int32_t y, font_code code, std::string_view bytes) override;
   void do_fill_region(const region& r, const brush& b) override;
   void do_clip(const region* r) override;
   bool do_bit_blt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, dc& source, std::int32_t sx,

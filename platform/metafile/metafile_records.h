@@ -38,6 +38,7 @@ inline constexpr uint32_t ext_select_clip_rgn  = 75;
 inline constexpr uint32_t bit_blt              = 76;
 inline constexpr uint32_t ext_create_font_indirect_w = 82;
 inline constexpr uint32_t ext_text_out_a       = 83;
+inline constexpr uint32_t ext_text_out_w       = 84;
 inline constexpr uint32_t polygon16            = 86;
 inline constexpr uint32_t polyline16           = 87;
 // clang-format on

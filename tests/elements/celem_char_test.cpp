@@ -9,6 +9,8 @@
 #include "platform/dc/recording_dc.h"
 #include "editor/ceqn_draw.h"
 #include "tests/elements/element_fixture.h"
+#include "platform/fonts/font_service.h"
+#include "tests/support/fake_services.h"
 
 namespace {
 
@@ -262,4 +264,51 @@ TEST_F(ElementTest, DashIsDrawnAsStretchedMinus) {
     }
   }
   EXPECT_EQ(texts, 1);
+}
+
+// A character beyond the code page that the character's own face lacks is
+// measured and drawn in the face that holds it; one that no face holds is a
+// "?" of its own face.
+TEST_F(ElementTest, CharacterBeyondTheCodePageIsDrawnFromTheFaceThatHoldsIt) {
+  vq::platform::fake_face other = vq::test::box_face();
+  other.family = "Other";
+  other.characters = {0x0101};
+  other.default_glyph = {800, 0, 800, 0, 700};
+  glyph('?', 500, 0, 250, 0, 500);
+  vq::platform::set_font_service_for_tests(
+      std::make_unique<vq::platform::fake_font_engine>(std::vector<vq::platform::fake_face>{face, other}));
+  struct row {
+    int32_t code_point;
+    bool own_face;      // drawn from its own face, else from "Other"
+    int32_t ink_width;  // 12 pt at 100 %: 1000 thousandths = 12 units
+    const char* text;
+    int64_t code;       // noted by the DC
+  };
+  const row rows[] = {
+      {0x0101, false, 10, "\xC4\x81", vq::platform::unicode_font_code(0x0101)},
+      {0x0378, true, 3, "?", '?'},
+  };
+  for (const row& r : rows) {
+    ceq_ptr box = boxed(celem_char::make_node(celem_char::unicode, r.code_point));
+    ceq* c = box->child;
+    layout(c);
+    EXPECT_EQ(c->box.width(), r.ink_width) << r.code_point;
+    mystring own;
+    doc.get_node_font_name(c, own);
+    EXPECT_STREQ(c->font.face.c_str(), own.c_str());  // the node keeps its own face
+    vq::platform::recording_dc dc;
+    ceqn_draw renderer;
+    celem_char::instance.draw(dc, renderer, doc, c);
+    std::string face;
+    int texts = 0;
+    for (const auto& rec : dc.records()) {
+      if (rec.op == vq::platform::dc_op::select_font && !rec.text.empty()) face = rec.text;
+      if (rec.op != vq::platform::dc_op::text_out) continue;
+      ++texts;
+      EXPECT_EQ(face, r.own_face ? std::string(own.c_str()) : "Other") << r.code_point;
+      EXPECT_EQ(rec.text, r.text) << r.code_point;
+      EXPECT_EQ(rec.args[2], r.code) << r.code_point;
+    }
+    EXPECT_EQ(texts, 1) << r.code_point;
+  }
 }

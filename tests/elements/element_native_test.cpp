@@ -35,6 +35,7 @@ TEST_F(ElementTest, ElementTokensRoundTrip) {
       "\\C(\x01-)",                          // figure dash: the two bytes 1 and 45
       "\\C(\0\x02)"s,                       // a code below 5 travels as two bytes
       "\\u(8364,233)",                        // euro and e-acute
+      "\\u(8364,256,66376,1114111)",          // beyond the code page, with the last code point
       "\\S(450,389)",
       "\\W(\x82\\\\\x81\\})",          // trail bytes 0x5C and 0x7D escaped
       "\\W(\0A)"s,                           // a lead byte of 0 is kept, not cut
@@ -125,7 +126,13 @@ TEST_F(ElementTest, CharacterRunsReadWithTheirStyles) {
       {"\\C(\x01-)", 1, 0, 301, 7},
       {"\\u(8364)", 1, 0, 128, -1},
       {"\\u(0)", 1, 0, '?', -1},
-      {"\\u(65601)", 1, 0, '?', -1},  // beyond 16 bits: not cut down to 'A'
+      {"\\u(65601)", 1, 5, 65601, -1},  // beyond 16 bits: kept, not cut down to 'A'
+      {"\\u(256)", 1, 5, 256, -1},      // beyond the code page: its code point
+      {"\\u(1114111)", 1, 5, 0x10FFFF, -1},
+      {"\\u(1114112)", 1, 0, '?', -1},  // past the last code point
+      {"\\u(55296)", 1, 0, '?', -1},    // surrogates are no characters
+      {"\\u(57343)", 1, 0, '?', -1},
+      {"\\u(57344)", 1, 5, 0xE000, -1},
       {"\\S(57,716)", 2, 2, 57, 3},
       {"\\S(-4)", 1, 0, '?', 0},
       {"\\W(\x82\xA0z)", 1, 3, 0x82A0, 7},  // the odd third byte is dropped

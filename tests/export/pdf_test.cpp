@@ -275,7 +275,8 @@ TEST(pdf_to_unicode, MapsEachCodeToItselfInBlocksOfAHundred) {
 
 TEST_F(pdf_writer, EquationTextBeyondMacRomanIsSavedAndShown) {
   // Superscript two, times, one half, S caron, L stroke, minus and alpha typed
-  // as text; the last one has no glyph name of either table.
+  // as text. The last one has no glyph name of either table: it is drawn as
+  // its outline, which no interpreter takes for another glyph.
   ceqn_editor doc;
   ASSERT_TRUE(read_native_document(doc, "\\INFORMATION{}\\SETTING{}\\CONTENT{\\B{\\C(a)\\u(178)\\u(215)\\u(189)"
                                         "\\u(352)\\u(321)\\u(8722)\\u(945)}}"));
@@ -284,7 +285,8 @@ TEST_F(pdf_writer, EquationTextBeyondMacRomanIsSavedAndShown) {
   ASSERT_TRUE(write_eps(&doc, eps, &body, eps_options{}));
   EXPECT_EQ(body.find(".notdef"), std::string::npos) << body;
   EXPECT_EQ(services_.notes().count(vq::platform::recording_notifier::kind::beep), 0u);
-  const std::string shown = "a\u00B2\u00D7\u00BD\u0160\u0141\u2212\u03B1";
+  const std::string shown = "a\u00B2\u00D7\u00BD\u0160\u0141\u2212";
+  EXPECT_NE(body.find("curveto"), std::string::npos) << body;
   // Ghostscript shows every character of the EPS...
   const fs::path file = dir() / "beyond.eps";
   vq::test::write_file(file, eps);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/fonts/fake_font_engine.h"
 #include "platform/metafile/emf_builder.h"
 #include "platform/metafile/emf_dc.h"
 #include "platform/metafile/enhanced_metafile.h"
@@ -79,6 +80,48 @@ TEST(EmfDc, ObjectsAreMadeOnceAndReplacedOnChange) {
   EXPECT_EQ(std::count(types.begin(), types.end(), emr::create_pen), 2);
   EXPECT_EQ(std::count(types.begin(), types.end(), emr::move_to_ex), 1);
   EXPECT_EQ(std::count(types.begin(), types.end(), emr::delete_object), 1);  // the first pen, once replaced
+}
+
+// A byte code goes as the face's own bytes; a character beyond the code
+// page as UTF-16 (two units beyond 16 bits), each with the glyph's advance
+// on its first unit.
+TEST(EmfDc, ACharacterBeyondTheCodePageIsWrittenAsUtf16) {
+  fake_face face = default_fake_face();
+  face.characters = {0x0101, 0x1D400};
+  fake_font_engine fonts({face});
+  emf_dc dc;
+  dc.select_font(fonts.create_font({"VQFake", 100}));
+  dc.text_out(0, 0, "A");
+  dc.unicode_text_out(0, 0, 0x0101);
+  dc.unicode_text_out(0, 0, 0x1D400);
+  auto emf = enhanced_metafile::from_emf(dc.finish({0, 0, 1, 1}));
+  ASSERT_TRUE(emf);
+  struct row {
+    uint32_t type;
+    std::vector<uint16_t> units;  // bytes of a narrow record, UTF-16 units of a wide one
+  };
+  const row rows[] = {{emr::ext_text_out_a, {'A'}},
+                      {emr::ext_text_out_w, {0x0101}},
+                      {emr::ext_text_out_w, {0xD835, 0xDC00}}};
+  size_t i = 0;
+  for (const metafile_record& r : emf->records()) {
+    if (r.type != emr::ext_text_out_a && r.type != emr::ext_text_out_w) continue;
+    ASSERT_LT(i, std::size(rows));
+    const row& want = rows[i++];
+    EXPECT_EQ(r.type, want.type);
+    metafile_byte_reader in(r.bytes);
+    const uint32_t count = in.u32(44);
+    ASSERT_EQ(count, want.units.size());
+    const uint32_t at = in.u32(48);
+    const bool wide = r.type == emr::ext_text_out_w;
+    for (uint32_t k = 0; k < count; ++k) {
+      EXPECT_EQ(wide ? in.u16(at + 2 * k) : in.u8(at + k), want.units[k]) << i << " " << k;
+    }
+    const uint32_t advances = in.u32(72);
+    EXPECT_GT(in.i32(advances), 0) << i;
+    if (count == 2) EXPECT_EQ(in.i32(advances + 4), 0);
+  }
+  EXPECT_EQ(i, std::size(rows));
 }
 
 TEST(EnhancedMetafile, RefusesBrokenBytes) {

@@ -86,5 +86,27 @@ TEST(FakeFont, OutlineIsTheInkBoxYDown) {
   EXPECT_DOUBLE_EQ(out->advance_x, 500);
 }
 
+TEST(FakeFont, CharactersAreFoundInTheFaceAskedForElseInTheFirstThatHoldsThem) {
+  fake_face text = default_fake_face();
+  fake_face symbols = default_fake_face();
+  symbols.family = "Symbols";
+  symbols.symbol_encoded = true;
+  symbols.characters = {0x0101};
+  fake_face first = default_fake_face();
+  first.family = "First";
+  first.characters = {0x0101};
+  fake_face second = default_fake_face();
+  second.family = "Second";
+  second.characters = {0x0101, 0x0283};
+  fake_font_engine fonts({text, symbols, first, second});
+  EXPECT_EQ(fonts.family_for_char({"Second", 10}, 0x0101), "Second");
+  EXPECT_EQ(fonts.family_for_char({"VQFake", 10}, 0x0101), "First");  // never the symbol face
+  EXPECT_EQ(fonts.family_for_char({"VQFake", 10}, 0x0283), "Second");
+  EXPECT_EQ(fonts.family_for_char({"VQFake", 10}, 0x0378), "");
+  const auto f = fonts.create_font({"First", 1000});
+  EXPECT_TRUE(f->glyph_metrics_for(unicode_font_code(0x0101)).has_value());
+  EXPECT_FALSE(f->glyph_metrics_for(unicode_font_code(0x0283)).has_value());
+}
+
 }  // namespace
 }  // namespace vq::platform

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/ft_font.h"
 #include "platform/fonts/outline_bounds.h"
 
 namespace vq::platform {
@@ -263,6 +264,57 @@ TEST(FtFont, AliasesResolveToLiberation) {
                       {"Arial", "Liberation Sans"},
                       {"Courier New", "Liberation Mono"}};
   for (const row& r : rows) EXPECT_EQ(fonts.create_font({r.face, 20})->family(), r.family);
+}
+
+TEST(FtFont, UnicodeCodesNameCharactersBeyondTheCodePage) {
+  ft_font_engine fonts;
+  const auto f = fonts.create_font({"Liberation Serif", 100});
+  ASSERT_TRUE(f);
+  // U+0101 is a glyph of the face; 0x0101 as a font code is a double-byte code, which it is not.
+  EXPECT_TRUE(f->glyph_index(unicode_font_code(0x0101)).has_value());
+  EXPECT_FALSE(f->glyph_index(0x0101).has_value());
+  EXPECT_TRUE(f->glyph_metrics_for(unicode_font_code(0x0283)).has_value());
+  EXPECT_EQ(f->glyph_index(unicode_font_code('A')), f->glyph_index('A'));
+  for (char32_t none : {char32_t(0x0378), char32_t(0xD800), char32_t(0x110000)}) {
+    EXPECT_FALSE(f->glyph_index(unicode_font_code(none)).has_value()) << std::hex << static_cast<uint32_t>(none);
+  }
+}
+
+TEST(FtFont, ACharacterIsFoundInTheFaceAskedForElseInOneThatHoldsIt) {
+  ft_font_engine fonts;
+  ASSERT_TRUE(fonts.add_font_dir(VQ_TEST_FONT_DIR));
+  // The face asked for holds it.
+  EXPECT_EQ(fonts.family_for_char({"Liberation Serif", 10}, 0x0283), "Liberation Serif");
+  // A symbol face holds no character: another face does, and draws it.
+  for (const char* face : {"VQSymbolTest", "VQT\xEBst"}) {
+    const std::string found = fonts.family_for_char({face, 10}, 0x0283);
+    ASSERT_FALSE(found.empty()) << face;
+    EXPECT_NE(found, face);
+    const auto f = fonts.create_font({found, 10});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->family(), found);
+    EXPECT_FALSE(f->is_symbol_encoded());
+    EXPECT_TRUE(f->glyph_index(unicode_font_code(0x0283)).has_value()) << found;
+  }
+  // No face holds an unassigned code point, a surrogate or what lies past U+10FFFF.
+  for (char32_t none : {char32_t(0x0378), char32_t(0xD800), char32_t(0x110000)}) {
+    EXPECT_EQ(fonts.family_for_char({"Liberation Serif", 10}, none), "") << std::hex << static_cast<uint32_t>(none);
+  }
+}
+
+TEST(FtFont, GenericFamilyFollowsPitchAndPanose) {
+  ft_font_engine fonts;
+  struct row {
+    const char* face;
+    const char* generic;
+  };
+  const row rows[] = {{"Liberation Serif", "serif"}, {"Liberation Sans", "sans-serif"},
+                      {"Liberation Mono", "monospace"}};
+  for (const row& r : rows) {
+    const auto f = std::dynamic_pointer_cast<const ft_font>(fonts.create_font({r.face, 20}));
+    ASSERT_TRUE(f) << r.face;
+    EXPECT_STREQ(f->generic_family(), r.generic) << r.face;
+  }
 }
 
 }  // namespace

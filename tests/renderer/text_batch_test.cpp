@@ -31,7 +31,7 @@ class glyph_by_glyph_dc : public cairo_dc {
   using cairo_dc::cairo_dc;
 
  protected:
-  void do_text_out(std::int32_t x, std::int32_t y, std::uint16_t code, std::string_view bytes) override {
+  void do_text_out(std::int32_t x, std::int32_t y, vq::platform::font_code code, std::string_view bytes) override {
     cairo_dc::do_text_out(x, y, code, bytes);
     (void)surface();
   }
