@@ -188,10 +188,8 @@ bool vqf_reader::ReadUnicode(std::string_view attributes, std::string_view argum
   CMlAttribute block;
   ReadAttribute(attributes, block);
   if (items.empty()) return Fail(3, "ReadUnicode");
-  for (std::string_view item : items) {
-    uint16_t unit = static_cast<uint16_t>(static_cast<uint32_t>(ReadInt(item)) & 0xFFFF);
-    parent->AddChild(new CMlUnicode(unit, strut))->SetAttribute(block);
-  }
+  // Every code point: the editor keeps characters beyond 16 bits too.
+  for (std::string_view item : items) parent->AddChild(new CMlUnicode(ReadInt(item), strut))->SetAttribute(block);
   return true;
 }
 

@@ -604,7 +604,7 @@ namespace {
 TEST_F(batch_converter, ConverterWarningsReachTheLogAndTheSummary) {
   // A character the editor has no form for is replaced: the file converts,
   // its warning is logged, and the summary counts the equation.
-  write_text(dir_ / "odd.mml", "<math><mi>x</mi><mi>&#x1F600;</mi></math>");
+  write_text(dir_ / "odd.mml", "<math><mi>x</mi><mi>&#x378;</mi></math>");
   write_text(dir_ / "plain.mml", "<math><mi>x</mi></math>");
   batch_settings s = settings_for(dir_ / "out", target_native);
   s.log_on = 1;

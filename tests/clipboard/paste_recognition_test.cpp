@@ -231,12 +231,12 @@ TEST_F(PasteRecognition, WhatAConversionLeavesOutIsSaidOnce) {
   load("\\B{}");
   board->clear();
   board->set_text(vq::platform::clipboard_format::unicode_text,
-                  "<math><mi>x</mi><foo/><mi>\xF0\x9F\x98\x80</mi><foo/><mi>\xF0\x9F\x98\x80</mi></math>");
+                  "<math><mi>x</mi><foo/><mi>\xCD\xB8</mi><foo/><mi>\xCD\xB8</mi></math>");
   ASSERT_TRUE(ed->paste_clipboard());
   EXPECT_EQ(content(), "\\B{\\C(x)\\C(?\?)}");
   ASSERT_EQ(notes->entries().size(), 1u);
   EXPECT_EQ(notes->entries()[0].text,
-            "The MathML was imported with changes:\nLeft out: <foo>\nShown as \"?\": U+1F600");
+            "The MathML was imported with changes:\nLeft out: <foo>\nShown as \"?\": U+0378");
   // Nothing lost, nothing said.
   load("\\B{}");
   clipboard_text("<math><mi>y</mi></math>");

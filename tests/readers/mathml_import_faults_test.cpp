@@ -80,8 +80,8 @@ TEST_F(ReaderTest, ADelimiterNoFenceGlyphDrawsIsACharacterOfTheRow) {
       // Neither side: no fence, the content stays in the row between them.
       {"<mfenced open=\"&#x2192;\" close=\"&#x2190;\"><mi>x</mi></mfenced>", "\\B{\\S(401)\\C(x)\\S(201)}", ""},
       // A character the editor has no glyph or symbol for is named, never a silent "?".
-      {"<mfenced open=\"&#x0E01;\" close=\")\"><mi>x</mi></mfenced>", "\\B{\\C(?)\\T(2,3){\\B{\\C(x)}\\V(4)}}",
-       "The MathML was imported with changes:\nShown as \"?\": U+0E01"},
+      {"<mfenced open=\"&#x378;\" close=\")\"><mi>x</mi></mfenced>", "\\B{\\C(?)\\T(2,3){\\B{\\C(x)}\\V(4)}}",
+       "The MathML was imported with changes:\nShown as \"?\": U+0378"},
       // Separators beyond ASCII are their characters; an empty list is none.
       {"<mfenced separators=\"&#x2223;\"><mi>a</mi><mi>b</mi></mfenced>", "\\B{\\T(0,3){\\B{\\C(a)\\S(289)\\C(b)}\\V(3)\\V(4)}}", ""},
       {"<mfenced separators=\"\"><mi>a</mi><mi>b</mi></mfenced>", "\\B{\\T(0,3){\\B{\\C(a)\\C(b)}\\V(3)\\V(4)}}", ""},

@@ -16,6 +16,7 @@
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
 #include "tests/readers/reader_fixture.h"
+#include "tests/support/mathml_characters.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/test_env.h"
 
@@ -73,6 +74,34 @@ TEST_F(ReaderTest, RenderCorpusSurvivesAMathMLRoundTrip) {
     return;
   }
   EXPECT_EQ(report, read_file(golden));
+}
+
+// Characters the program's tables lack that faces of the machine hold (Latin
+// Extended-A and -B, IPA, spacing modifiers, Cyrillic Supplement) come back
+// from MathML through the native text as they were, with no warning; one
+// that no face holds comes back as "?", named.
+TEST_F(ReaderTest, CharactersBeyondTheTablesSurviveTheRoundTrip) {
+  const std::string characters = "\u0101\u01B5\u0259\u0283\u02BC\u0513";
+  std::string native;
+  ASSERT_TRUE(convert_mathml_to_vqf(
+      "<math><mi>&#x101;&#x1B5;</mi><mo>&#x259;</mo><mi>&#x283;&#x2BC;</mi><mtext>&#x513;</mtext></math>",
+      native, windows()))
+      << error_text();
+  EXPECT_EQ(warnings(), "");
+  const std::string saved = editor_written(native);
+  ASSERT_FALSE(saved.empty());
+  EXPECT_NE(saved.find("](257,437,601,643,700,1299)}"), std::string::npos) << saved;
+  MathMLExportSettings options;
+  options.MathMLExpEntity = 0;
+  std::string mathml;
+  ASSERT_TRUE(convert_vqf_to_mathml(saved, mathml, options, "", "", "")) << error_text();
+  EXPECT_EQ(vq::test::mathml_characters(mathml), characters) << mathml;
+  EXPECT_EQ(warnings(), "");
+
+  ASSERT_TRUE(convert_mathml_to_vqf("<math><mi>a&#x378;</mi></math>", native, windows()));
+  EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 888\n");
+  ASSERT_TRUE(convert_vqf_to_mathml(editor_written(native), mathml, options, "", "", ""));
+  EXPECT_EQ(vq::test::mathml_characters(mathml), "a?");
 }
 
 }  // namespace

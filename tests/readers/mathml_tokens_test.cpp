@@ -44,8 +44,12 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       // kana, Cyrillic) are double-byte characters, escaped byte by byte.
       {"<mi>&#x4E00;</mi>", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
       {"<mi>&#x30BD;&#x414;</mi>", "\\B{\\W[,,,,,,,0,,](\x83\\\\)\\W[,,,,,,,0,,](\x84" "D)}"},
-      // Any other character is the "?" it was, now with a warning.
-      {"<mi>&#x0E01;</mi>", "\\B{\\C(?)}"},
+      // Characters beyond the tables that faces of the machine hold are kept
+      // in the text style (Latin Extended-A and -B, IPA, spacing modifiers);
+      // one that no face holds is the "?" it was, with a warning.
+      {"<mi>&#x101;&#x1B5;</mi><mo>&#x283;</mo><mi>&#x2BC;</mi>",
+       "\\B{\\u[,,,,,,,0,,](257)\\u[,,,,,,,0,,](437)\\u[,,,,,,,0,,](643)\\u[,,,,,,,0,,](700)}"},
+      {"<mi>&#x378;</mi>", "\\B{\\C(?)}"},
       {"<ms>x</ms><ms lquote=\"&lt;\" rquote=\"&gt;\">y</ms>", "\\B{\\C(\")\\C[,,,,,,,0,,](x)\\C(\")\\C(<)\\C[,,,,,,,0,,](y)\\C(>)}"},
       // A space of any width is the spaces nearest to it; none for none or less.
       {"<mspace width=\"0.17em\"/><mspace width=\"2pt\"/><mspace/>", "\\B{\\SP(2)\\SP(2)}"},
@@ -87,9 +91,13 @@ TEST_F(ReaderTest, EveryCharacterTheEditorShowsIsRead) {
        "\\B{\\C[,,,,,,,0,,](a)\\C[,,,,,,,0,,](b)\\T(35){\\B{\\C(x)}\\L(88,1)}}"},
   });
   EXPECT_EQ(warnings(), "");
-  // A character beyond every table is the "?" it was, with its own code point.
-  EXPECT_EQ(mathml("<mi>&#x1F600;</mi>"), "\\B{\\C(?)}");
-  EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 128512\n");
+  // A character beyond every table and beyond 16 bits is kept when a face
+  // of the machine holds it; one that no face holds is the "?" it was, with
+  // its own code point.
+  EXPECT_EQ(mathml("<mi>&#x1F600;</mi>"), "\\B{\\u[,,,,,,,0,,](128512)}");
+  EXPECT_EQ(warnings(), "");
+  EXPECT_EQ(mathml("<mi>&#xE0080;</mi>"), "\\B{\\C(?)}");
+  EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 917632\n");
 }
 
 TEST_F(ReaderTest, DoubleByteTextTakesTheDefaultFontOfAJapaneseLocale) {

@@ -47,6 +47,8 @@ TEST_F(ReaderTest, MathTypeVersion5Characters) {
       {v5::ch(3, '-'), R"(\B{\S(291)\C[,,,,,,,0,,](1)})"},
       {v5::ch(1, 0x2020), R"(\B{\S(154)\C[,,,,,,,0,,](1)})"},
       {v5::ch(1, 0x00E9), R"(\B{\u[,,,7,,,,0,,](233)\C[,,,,,,,0,,](1)})"},
+      // Beyond the tables: kept when a face of the machine holds it (IPA schwa).
+      {v5::ch(1, 0x0259), R"(\B{\u[,,,7,,,,0,,](601)\C[,,,,,,,0,,](1)})"},
       {v5::ch(3, 0x03B1), R"(\B{\S[,,,,,,,0,,](57)\C[,,,,,,,0,,](1)})"},
       {v5::ch(3, 0x4E00), R"(\B{\C[,,,,,,,0,,](?)\C[,,,,,,,0,,](1)})",
        "The Unicode is not supported. Converted to '?' : 19968\n"},

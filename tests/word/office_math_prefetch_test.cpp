@@ -97,7 +97,7 @@ class OfficeMathPrefetch : public ::testing::Test {
 // replaces) or refuses (past the size limit), between plain ones.
 fs::path package_with_warnings_and_refusals() {
   const std::string plain = "<m:oMath><m:r><m:t>x+1</m:t></m:r></m:oMath>";
-  const std::string replaced = "<m:oMath><m:r><m:t>a\xF0\x9F\x98\x80" "b</m:t></m:r></m:oMath>";
+  const std::string replaced = "<m:oMath><m:r><m:t>a\xCD\xB8" "b</m:t></m:r></m:oMath>";
   const std::string too_large = "<m:oMath><m:r><m:t>" + std::string(1 << 20, 'x') + "</m:t></m:r></m:oMath>";
   std::string body;
   for (const std::string* e : {&plain, &replaced, &too_large, &plain, &replaced, &plain, &too_large, &plain})

@@ -20,6 +20,7 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/font_measure.h"
 #include "platform/codepage.h"
 #include "platform/number_format.h"
 
@@ -166,6 +167,13 @@ bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribut
                             ? vq::platform::unicode_to_dbcs(static_cast<char16_t>(code_point))
                             : 0;
   if (dbcs <= 0xFF) {
+    // Any other character is kept, in the text style as the code page's are,
+    // when a face of the machine can show it.
+    if (any_face_holds(static_cast<char32_t>(code_point))) {
+      parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
+      GetPreference()->SetTextStyleFont(Platform(), Version());
+      return true;
+    }
     report_warning_number("The Unicode is not supported. Converted to '?'", code_point);
     return ReadText("?", attribute, parent);
   }

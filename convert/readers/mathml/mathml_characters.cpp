@@ -1,6 +1,7 @@
 // The characters of a token's text: each becomes a run, a symbol, a text
 // character, a space, a large operator that takes the next element as its
-// operand, or, when the editor cannot show it, a "?" with a warning.
+// operand, a character beyond the code page, or, when no face of the machine
+// can show it, a "?" with a warning.
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/mathml/math_alphanumerics.h"
 #include "convert/readers/mathml/mathml_spaces.h"
@@ -14,6 +15,7 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/font_measure.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -253,6 +255,13 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
     }
     const char bytes[] = {static_cast<char>(dbcs >> 8), static_cast<char>(dbcs & 0xFF)};
     parent->AddChild(new CMlCharacter(std::string(bytes, 2), 1, 0))->SetAttribute(wide);
+    return true;
+  }
+  // Any other character is kept, in the text style as the code page's are,
+  // when a face of the machine can show it.
+  if (any_face_holds(static_cast<char32_t>(code_point))) {
+    parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
+    GetPreference()->SetTextStyleFont(Platform(), Version());
     return true;
   }
   report_warning_number("The Unicode is not supported. Converted to '?'", code_point);

@@ -15,6 +15,7 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/font_measure.h"
 
 namespace {
 
@@ -174,6 +175,9 @@ bool CMlMathType::CreateCodePoint(int32_t code, const CMlAttribute& attribute, C
     parent->AddChild(new CMlSpace(space));
     return true;
   }
+  // Any other character is kept as the code page's are, when a face of the
+  // machine can show it.
+  if (any_face_holds(static_cast<char32_t>(code))) return CreateLegacyCharacter(code, copy, parent);
   report_warning_number("The Unicode is not supported. Converted to '?'", code);
   return CreateCharacter(k_replacement, copy, parent);
 }

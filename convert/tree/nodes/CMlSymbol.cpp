@@ -6,6 +6,7 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "convert/tree/xml/markup_document.h"
+#include "platform/codepage.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -28,6 +29,12 @@ void write_token(const CMlBase& node, const std::string& entity, int32_t spacing
   if (size) token.SetAttribute("mathsize", node.GetSizeText());
   if (color && node.Attribute().color != 0) token.SetAttribute("mathcolor", node.GetColorText());
   CMlBase::AppendEntity(entity, doc, token);
+}
+
+// A code point that stands for a character (not 0, a surrogate or beyond
+// U+10FFFF).
+bool is_character(int32_t code_point) {
+  return code_point > 0 && code_point <= 0x10FFFF && (code_point < 0xD800 || code_point > 0xDFFF);
 }
 
 }  // namespace
@@ -115,7 +122,9 @@ std::string CMlUnicode::GenerateVqf(const ImportSettings& settings) {
 
 bool CMlUnicode::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
                                 const MathMLExportSettings& options) {
-  std::string entity = get_extended_char_entity(code_point_ & 0xFFFF, options.MathMLExpEntity);
+  std::string entity = get_extended_char_entity(code_point_, options.MathMLExpEntity);
+  // A character the tables do not name is written as itself.
+  if (entity == "?" && is_character(code_point_)) entity = numeric_entity_text(code_point_);
   if (entity == "?") {
     const char* text = "The Unicode is not supported. Converted to '?'";
     entity = "#x003F";
@@ -129,10 +138,19 @@ bool CMlUnicode::GenerateMathML(markup_document& doc, markup_element& parent, ui
 std::string CMlUnicode::GenerateLatex(const LatexExportSettings& settings) {
   const char* item = "The Unicode was not converted";
   uint32_t needed = 0;
-  std::string command = get_extended_char_latex(code_point_ & 0xFFFF, settings.LaTeXExpPackages, needed);
+  std::string command = get_extended_char_latex(code_point_, settings.LaTeXExpPackages, needed);
   bool found = command != "?";
   if (found && settings.LatexKind == 1) {
     return ApplyLatexStyle(SeparateFromCommandWord(command), settings);
+  }
+  // In AMS LaTeX a character no table names (not one whose command needs a
+  // package) is written as itself in text, as the code page's characters
+  // are: pdflatex's UTF-8 input takes the Latin ones, a Unicode TeX all, and
+  // the LaTeX import reads it back.
+  if (!found && needed == 0 && settings.LatexKind == 1 && is_character(code_point_)) {
+    std::string text = "\\text{";
+    vq::platform::append_utf8(text, static_cast<char32_t>(code_point_));
+    return ApplyLatexStyle(text + "}", settings);
   }
   if (!(settings.LatexKind == 1 && !found)) needed |= 0x1;
   std::string message = vq::platform::format_int(code_point_);
@@ -142,7 +160,7 @@ std::string CMlUnicode::GenerateLatex(const LatexExportSettings& settings) {
 }
 
 std::string CMlUnicode::ExtendedText(const char*) {
-  std::string text = get_extended_char_asciimath(code_point_ & 0xFFFF);
+  std::string text = get_extended_char_asciimath(code_point_);
   if (text == "?") {
     report_warning_number("The Unicode was not converted", code_point_);
     return {};

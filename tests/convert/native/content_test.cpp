@@ -43,7 +43,7 @@ TEST_F(ConvertTest, ContentCommands) {
   } cases[] = {
       {"\\B{}", "Box[]"},
       {"\\B{ ab 12 }", "Box[]"},
-      {"\\B{\\C(x)\\S(57)\\u(65601)\\SP(3,9)\\W(abcde)}", "Box[C(x),S(57),U(65),SP(3),C(ab),C(cd),C(e)]"},
+      {"\\B{\\C(x)\\S(57)\\u(65601)\\SP(3,9)\\W(abcde)}", "Box[C(x),S(57),U(65601),SP(3),C(ab),C(cd),C(e)]"},
       {"\\B{\\C(x2)\\C(sin)\\C(\\,)\\C(a,b)}", "Box[C(x),C(2),C(sin),C(,),C(ab)]"},
       {"\\B{\\C(,)\\W()}", "Box[]"},
       // the editor's dashes: a byte below 5 and the next byte are one special code

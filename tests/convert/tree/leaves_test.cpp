@@ -253,8 +253,20 @@ TEST_F(ConvertTest, UnicodeCharacters) {
   dots.add(new CMlUnicode(0x2026, 0));
   EXPECT_EQ(dots.root.GenerateMathSpeech(speech_settings()), "ldots");
   tree unknown;
-  unknown.add(new CMlUnicode(0x4E00, 0));
-  EXPECT_EQ(mathml_body(unknown.root, mathml_settings(1)), "<mo>&#x003F;</mo>");
+  unknown.add(new CMlUnicode(0x4E00, 0));  // no table names it: written as itself
+  EXPECT_EQ(mathml_body(unknown.root, mathml_settings(1)), "<mo>&#x4e00;</mo>");
+  // In AMS LaTeX as itself in text (a character pdflatex sets: a with
+  // macron); in LaTeX, as the code page's characters, not.
+  reset_conversion();
+  tree latin;
+  latin.add(new CMlUnicode(0x0101, 0));
+  EXPECT_EQ(latex_of(latin.root, latex_settings(1, 0)), "\\text{\xC4\x81}");
+  EXPECT_EQ(warnings(), "");
+  EXPECT_EQ(latex_of(latin.root, latex_settings(0, 0)), "");
+  EXPECT_EQ(latex_of(latin.root, latex_settings(2, 0)), "");
+  EXPECT_EQ(warnings(),
+            "The Unicode was not converted : 257  Please use AMS-Latex.\n"
+            "The Unicode was not converted : 257\n");
 }
 
 TEST_F(ConvertTest, SpacesInEveryFormat) {
