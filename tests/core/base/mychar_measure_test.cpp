@@ -81,9 +81,9 @@ TEST_F(MeasureChar, DashesKeepMinusHeightWithReferenceWidth) {
       {"VQFake", 464, 520, 30, myrect(0, 200, 460, 260)},  // minus as wide as 'n'
       {"VQFake", 465, 890, 10, myrect(0, 200, 870, 260)},  // as wide as 'M'
       {"VQFake", 301, 500, 40, myrect(0, 200, 420, 260)},  // as wide as '0'
-      {"VQFake", 208, 520, 30, myrect(0, 200, 460, 260)},  // VQ faces: 208 is the n-wide dash
-      {"VQFake", 209, 890, 10, myrect(0, 200, 870, 260)},
-      {"Plain", 208, 600, 0, myrect(0, 230, 600, 280)},    // elsewhere the en dash itself
+      {"VQFake", 208, 500, 50, myrect(0, 0, 400, 700)},    // 208 and 209 are Ð and Ñ: their own glyphs
+      {"VQFake", 209, 500, 50, myrect(0, 0, 400, 700)},
+      {"Plain", 150, 600, 0, myrect(0, 230, 600, 280)},    // the code page's en dash is its own glyph
       {"Plain", 464, 555, 5, myrect(0, 0, 500, 700)},      // default '-' box, 'n' width
   };
   for (const Case& c : cases) {
