@@ -139,6 +139,22 @@ void move_pointer(wxUIActionSimulator& mouse, const wxPoint& to) {
   ASSERT_TRUE(pump_until([&] { return wxGetMousePosition() == to; }));
 }
 
+// The top-left corner of a floating bar's window dragged far past its
+// bottom-right: the bar keeps the size of its picture, its right and bottom
+// edges where they were.
+void drag_top_left_corner_past_the_other(wxUIActionSimulator& mouse, CFloatDialogBar* bar, wxWindow* window) {
+  const wxRect before = window->GetScreenRect();
+  move_pointer(mouse, bar->ClientToScreen(wxPoint(1, 1)));
+  mouse.MouseDown();
+  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 13; }));
+  mouse.MouseMove(before.GetBottomRight() + wxPoint(100, 100));
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); }))
+      << bar->GetClientSize().x << "x" << bar->GetClientSize().y;
+  mouse.MouseUp();
+  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
+  EXPECT_EQ(window->GetScreenRect().GetBottomRight(), before.GetBottomRight());
+}
+
 // Hides a bar's pane and waits until the bar is off the screen.
 void hide_bar(wxWindow* bar) {
   frame().aui().GetPane(bar).Hide();
@@ -216,16 +232,7 @@ TEST(DockingBars, ABarFloatedAfterAnEdgeDragTakesItsFloatingSize) {
   wxWindow* window = pane.frame;
   window->Raise();
   ASSERT_TRUE(pump_until([&] { return window->IsShownOnScreen(); }));
-  const wxRect before = window->GetScreenRect();
-  move_pointer(mouse, bar->ClientToScreen(wxPoint(1, 1)));
-  mouse.MouseDown();
-  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 13; }));
-  mouse.MouseMove(before.GetBottomRight() + wxPoint(100, 100));
-  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); }))
-      << bar->GetClientSize().x << "x" << bar->GetClientSize().y;
-  mouse.MouseUp();
-  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
-  EXPECT_EQ(window->GetScreenRect().GetBottomRight(), before.GetBottomRight());
+  drag_top_left_corner_past_the_other(mouse, bar, window);
   hide_bar(bar);
 }
 
@@ -283,18 +290,7 @@ TEST(DockingBars, AFloatingTearOffBarIsSizedByItsCorners) {
   EXPECT_EQ(window->GetScreenRect().GetPosition(), r.GetPosition());  // the top-left corner stayed
   EXPECT_EQ(pane.floating_size, window->GetSize());
 
-  // The top-left corner far past the bottom-right: the bar keeps the size of its
-  // picture, its right and bottom edges where they were.
-  const wxRect grown = window->GetScreenRect();
-  move_pointer(mouse, bar->ClientToScreen(wxPoint(1, 1)));
-  mouse.MouseDown();
-  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 13; }));
-  mouse.MouseMove(grown.GetBottomRight() + wxPoint(100, 100));
-  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == bar->content()->picture_size(); }))
-      << bar->GetClientSize().x << "x" << bar->GetClientSize().y;
-  mouse.MouseUp();
-  ASSERT_TRUE(pump_until([&] { return bar->sizing_corner() == 0; }));
-  EXPECT_EQ(window->GetScreenRect().GetBottomRight(), grown.GetBottomRight());
+  drag_top_left_corner_past_the_other(mouse, bar, window);
   hide_bar(bar);
 }
 
