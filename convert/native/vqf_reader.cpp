@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/report/conversion_report.h"
@@ -54,23 +55,6 @@ bool line_ends_between_records(std::string_view text, size_t start = 0) {
   return true;
 }
 
-// The same, with the head (the information and settings ahead of "\CONTENT")
-// of the last text that passed taken as read: an editor writes the same head
-// for every equation, and its line ends were most of the scan. A line end of
-// the head is judged by the head's own bytes and the backslash after it.
-bool line_ends_between_records_after_head(std::string_view text) {
-  thread_local std::string passed_head;
-  // memmem, not find: find stops at every backslash of the head.
-  const size_t head = find_keyword(text, native_token::content);
-  if (head == 0 || head == std::string::npos) return line_ends_between_records(text);
-  if (head != passed_head.size() || text.compare(0, head, passed_head) != 0) {
-    passed_head.clear();
-    if (!line_ends_between_records(text.substr(0, head + 1))) return false;
-    passed_head.assign(text.substr(0, head));
-  }
-  return line_ends_between_records(text, head);
-}
-
 // The position after blanks and line ends: a group of the header may open on the next line.
 size_t after_line_ends(std::string_view text, size_t position) {
   while (position < text.size() && (text[position] == ' ' || text[position] == '\r' || text[position] == '\n'))
@@ -87,7 +71,18 @@ bool ends_with(std::string_view text, const char* suffix) {
 
 vqf_reader::vqf_reader(const vqf_reader_policy& policy) : policy_(policy) {}
 
-vqf_reader::~vqf_reader() = default;
+namespace {
+
+// The records of the last reader of this thread that ended: a read of a kept
+// head copies into their buffers instead of making some sixty strings and
+// lists anew.
+thread_local CMlPreference t_spare_records;
+
+}  // namespace
+
+vqf_reader::~vqf_reader() {
+  if (preference_) std::swap(t_spare_records, *preference_);
+}
 
 std::string vqf_reader::Location(const char* method) const { return std::string(policy_.class_name) + "::" + method; }
 
@@ -96,12 +91,36 @@ bool vqf_reader::Fail(int code, const char* method) const {
   return false;
 }
 
+// The head (information and settings, the bytes ahead of "\CONTENT") of the
+// last text this thread read whole, with what reading it gave: an editor
+// writes the same head for every equation, and finding, scanning and parsing
+// its 6 KB was most of a conversion. Only a head whose groups all end inside
+// it is kept, so that what it gave depends on its own bytes alone.
+struct vqf_reader::head_memo {
+  std::string head;  // empty: nothing kept
+  int platform = 0;
+  CMlInformation information;
+  CMlPreference records;  // as the settings block gave them
+  CMlAttribute style_attributes[11];
+
+  // The text begins with the kept head and "\CONTENT" follows it. The head
+  // holds no "\CONTENT" and the keyword overlaps no suffix of it, so that is
+  // the keyword's first occurrence.
+  bool begins(std::string_view text) const {
+    return !head.empty() && text.size() > head.size() && text.compare(0, head.size(), head) == 0 &&
+           text.compare(head.size(), native_token::content.size(), native_token::content) == 0;
+  }
+};
+
 bool vqf_reader::ReadVqf(std::string_view native_text) {
+  thread_local head_memo memo;
+  // A head's line ends were judged when it was kept, with the same backslash after it.
+  const bool kept_head = memo.begins(native_text) && line_ends_between_records(native_text, memo.head.size());
   // A text with a line end inside a record (not one of the writer's) is read
   // without its line ends, as the reader always read it.
   std::string_view text = native_text;
   std::string stripped;
-  if (!line_ends_between_records_after_head(native_text)) {
+  if (!kept_head && !line_ends_between_records(native_text)) {
     stripped = native_text;
     stripped.erase(std::remove_if(stripped.begin(), stripped.end(), [](char c) { return c == '\r' || c == '\n'; }),
                    stripped.end());
@@ -114,41 +133,30 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
   ClearMatrixLines();
   depth_ = 0;
 
-  // Creator: "... <platform word> <version text>".
-  size_t creator = find_keyword(text, "\\CREATOR");
-  if (creator == std::string::npos) return Fail(3, "ReadVqf");
-  size_t position = after_line_ends(text, creator + 8);
-  std::string group(GetGroupView(1, text, position));
-  size_t last_blank = group.rfind(' ');
-  if (group.empty() || last_blank == std::string::npos || last_blank == 0) return Fail(3, "ReadVqf");
-  size_t word_blank = group.rfind(' ', last_blank - 1);
-  if (word_blank == std::string::npos) return Fail(3, "ReadVqf");
-  std::string word = group.substr(word_blank + 1, last_blank - word_blank - 1);
-  if (word == "Win") {
-    platform_ = 0;
-  } else if (word == "Mac") {
-    platform_ = 1;
+  size_t content_at = 0;
+  bool keep_head = false;
+  if (kept_head) {
+    platform_ = memo.platform;
+    *information_ = memo.information;
+    t_spare_records = memo.records;
+    std::swap(*preference_, t_spare_records);
+    version_ = information_->GetVersion();
+    content_at = memo.head.size();
   } else {
-    report_error(7, policy_.version_word_location);
-    return false;
+    size_t head_end = 0;  // past the last group the head's reading took
+    if (!ReadHead(text, head_end)) return false;
+    content_at = find_keyword(text, "\\CONTENT");
+    if (content_at == std::string::npos) return Fail(3, "ReadVqf");
+    keep_head = text.data() == native_text.data() && head_end <= content_at;
+    if (keep_head) {
+      memo.head.clear();
+      memo.platform = platform_;
+      memo.information = *information_;
+      memo.records = *preference_;
+    }
   }
-  if (!information_->ParseVersion(platform_, group.substr(last_blank + 1))) {
-    report_error(7, policy_.version_table_location);
-    return false;
-  }
-  version_ = information_->GetVersion();
 
-  size_t setting = find_keyword(text, "\\SETTING");
-  if (setting == std::string::npos) return Fail(3, "ReadVqf");
-  position = after_line_ends(text, setting + 8);
-  std::string_view settings = GetGroupView(2, text, position);
-  // A block of line ends alone is as empty as one without them.
-  if (settings.find_first_not_of("\r\n") == std::string_view::npos || !ReadSettingsBlock(settings))
-    return Fail(3, "ReadVqf");
-
-  size_t content_at = find_keyword(text, "\\CONTENT");
-  if (content_at == std::string::npos) return Fail(3, "ReadVqf");
-  position = after_line_ends(text, content_at + 8);
+  size_t position = after_line_ends(text, content_at + 8);
   std::string content(GetGroupView(2, text, position));
   if (content.find_first_of("\r\n") != std::string::npos)
     content.erase(std::remove_if(content.begin(), content.end(), [](char c) { return c == '\r' || c == '\n'; }),
@@ -166,7 +174,15 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
   }
   uint32_t color0 = 0;
   preference_->GetColor(0, color0, platform_);
-  SetUpStyleAttributes();
+  if (kept_head) {
+    std::copy(std::begin(memo.style_attributes), std::end(memo.style_attributes), style_attributes_);
+  } else {
+    SetUpStyleAttributes();
+    if (keep_head) {
+      std::copy(std::begin(style_attributes_), std::end(style_attributes_), memo.style_attributes);
+      memo.head.assign(text.substr(0, content_at));
+    }
+  }
 
   CMlAttribute& root = root_->Attribute();
   root.mode = 1;
@@ -195,6 +211,43 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
     int32_t level = 1;
     root_->PropagateScriptSize(level, script_size, script_unit, sub_size, sub_unit);
   }
+  return true;
+}
+
+bool vqf_reader::ReadHead(std::string_view text, size_t& head_end) {
+  // Creator: "... <platform word> <version text>".
+  size_t creator = find_keyword(text, "\\CREATOR");
+  if (creator == std::string::npos) return Fail(3, "ReadVqf");
+  size_t position = after_line_ends(text, creator + 8);
+  std::string group(GetGroupView(1, text, position));
+  head_end = position;
+  size_t last_blank = group.rfind(' ');
+  if (group.empty() || last_blank == std::string::npos || last_blank == 0) return Fail(3, "ReadVqf");
+  size_t word_blank = group.rfind(' ', last_blank - 1);
+  if (word_blank == std::string::npos) return Fail(3, "ReadVqf");
+  std::string word = group.substr(word_blank + 1, last_blank - word_blank - 1);
+  if (word == "Win") {
+    platform_ = 0;
+  } else if (word == "Mac") {
+    platform_ = 1;
+  } else {
+    report_error(7, policy_.version_word_location);
+    return false;
+  }
+  if (!information_->ParseVersion(platform_, group.substr(last_blank + 1))) {
+    report_error(7, policy_.version_table_location);
+    return false;
+  }
+  version_ = information_->GetVersion();
+
+  size_t setting = find_keyword(text, "\\SETTING");
+  if (setting == std::string::npos) return Fail(3, "ReadVqf");
+  position = after_line_ends(text, setting + 8);
+  std::string_view settings = GetGroupView(2, text, position);
+  head_end = std::max(head_end, position);
+  // A block of line ends alone is as empty as one without them.
+  if (settings.find_first_not_of("\r\n") == std::string_view::npos || !ReadSettingsBlock(settings))
+    return Fail(3, "ReadVqf");
   return true;
 }
 

@@ -179,6 +179,10 @@ class vqf_reader {
   static void ForEachArgument(std::string_view text, Visit&& visit);
   // Fills the (new, empty) settings record from the "\SETTING" block; the
   // same block as the last one read gives the same records without a parse.
+  // The information and setting blocks; `head_end` is set past the last
+  // group read.
+  bool ReadHead(std::string_view text, size_t& head_end);
+  struct head_memo;
   bool ReadSettingsBlock(std::string_view block);
   bool ParseSettingsBlock(std::string_view block);
   struct settings_memo;

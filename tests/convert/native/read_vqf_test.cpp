@@ -122,6 +122,47 @@ TEST_F(ConvertTest, AHeadOfTheSameLengthWithALineEndInARecordIsJudgedAgain) {
   }
 }
 
+// The head of the last text read whole is taken as read for a text that
+// begins with the same bytes: a head that differs in one byte of the same
+// length, or in its creator, is read again, and each gives its own records.
+TEST_F(ConvertTest, AHeadIsTakenAsReadOnlyWhenItsBytesAreTheSame) {
+  std::string bigger = default_settings(), bolder = default_settings(), red = default_settings();
+  bigger.replace(bigger.find("\\SIZE(0,2,12)"), 13, "\\SIZE(0,2,14)");
+  bolder.replace(bolder.find("\\STYLE(1,VQTimes, 0)"), 20, "\\STYLE(1,VQTimes, 1)");
+  red.replace(red.find("Normal Text,0.0"), 15, "Normal Text,1.0");
+  const struct {
+    const char* creator;
+    const std::string settings;
+    const char* read;
+  } cases[] = {
+      {"Velmorant Pro Win v8.42", default_settings(), "0 842 12.000000pt face 0 colour 0"},
+      {"Velmorant Pro Win v8.42", bigger, "0 842 14.000000pt face 0 colour 0"},
+      {"Velmorant Pro Win v8.42", bolder, "0 842 12.000000pt face 2 colour 0"},
+      {"Velmorant Pro Win v8.42", red, "0 842 12.000000pt face 0 colour 16711680"},
+      {"Velmorant Pro Mac v5.70", default_settings(), "1 570 12.000000pt face 0 colour 0"},
+  };
+  const auto read = [](const char* creator, const std::string& settings, const std::string& content) {
+    CMlVqf reader(MathMLExportSettings{}, "", "", "");
+    if (!reader.ReadVqf(native_of(content, creator, settings))) return std::string("refused");
+    double size = 0;
+    std::string unit;
+    reader.GetPreference()->GetFontSize(0, size, unit);
+    return std::to_string(reader.GetPlatform()) + " " + std::to_string(reader.GetVersion()) + " " +
+           std::to_string(size) + unit + " face " + std::to_string(reader.StyleAttribute(1).style) + " colour " +
+           std::to_string(reader.StyleAttribute(1).color);
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(read(c.creator, c.settings, "\\B{\\C(x)}"), c.read) << c.creator << " " << round;
+      EXPECT_EQ(read(c.creator, c.settings, "\\B{\\C(y)}"), c.read) << "the same head again";
+    }
+  }
+  // A head that is followed by no content block is refused, kept or not.
+  const std::string whole = native_of("\\B{\\C(x)}");
+  CMlVqf reader(MathMLExportSettings{}, "", "", "");
+  EXPECT_FALSE(reader.ReadVqf(whole.substr(0, whole.find("\\CONTENT"))));
+}
+
 TEST_F(ConvertTest, SettingsBlockRules) {
   const struct {
     const char* settings;
