@@ -165,43 +165,9 @@ void put_colors(ceqn& doc, mystring& out) {
   put_line(out, "\\BKCLR", {int_text(doc.background_color)});
 }
 
-}  // namespace
-
-void ceqn_export_mgr::write_information(ceqn& doc, mystring& out) {
-  native_put(out, native_token::information);
-  line_end(out);
-  native_put(out, '{');
-  line_end(out);
-  put_line(out, native_token::creator, {native_token::creator_text});
-  put_line(out, native_token::title, {title_text(doc.title)});
-  native_put(out, native_token::version);
-  native_put(out, '(');
-  native_put_int(out, k_native_version_major);
-  native_put(out, ", ");
-  native_put_int(out, k_native_version_minor);
-  native_put(out, ", ");
-  native_put_int(out, k_native_version_patch);
-  native_put(out, ')');
-  line_end(out);
-  put_line(out, native_token::date, {format_native_date()});
-  put_line(out, native_token::explain, {});
-  native_put(out, '}');
-  line_end(out);
-  line_end(out);
-}
-
-void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) {
-  native_put(out, native_token::setting);
-  line_end(out);
-  native_put(out, '{');
-  line_end(out);
-  if (colors_only) {
-    put_colors(doc, out);
-    native_put(out, '}');
-    line_end(out);
-    return;
-  }
-  bool compact = compact_format();
+// The lines from the set name to the arrowheads: most of the block, the
+// same for every equation of a document.
+void put_table_lines(ceqn& doc, mystring& out, bool compact) {
   // Escaped, although readers skip the line: a set named "a (2)" must not
   // end the group early and spoil the whole text.
   put_line(out, "\\SSNAME", {escaped(current_style_set_name())});
@@ -256,11 +222,146 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   }
   put_arrowhead(out, "\\al", doc.left_arrowhead);
   put_arrowhead(out, "\\ar", doc.right_arrowhead);
-  write_font_lines(out);
+}
+
+template <class T>
+void put_key(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void put_key(std::string& key, std::string_view text) {
+  put_key(key, text.size());
+  key.append(text);
+}
+
+void put_key(std::string& key, const ceqn_glyph& g) {
+  for (int32_t v : {g.point_count, g.scale, g.length, g.height}) put_key(key, v);
+  put_key(key, g.points.size());
+  for (const mypoint& p : g.points) {
+    put_key(key, p.x);
+    put_key(key, p.y);
+  }
+}
+
+// Everything put_table_lines reads, as bytes: equal keys write equal lines.
+void table_lines_key(ceqn& doc, bool compact, std::string& key) {
+  key.clear();
+  put_key(key, compact);
+  put_key(key, std::string_view(current_style_set_name()));
+  for (const ceqn_style& s : doc.styles) {
+    put_key(key, s.face);
+    put_key(key, view_of(s.name));
+  }
+  for (const cunit& u : doc.sizes) {
+    put_key(key, u.unit);
+    put_key(key, u.value);
+  }
+  for (const cunit& u : doc.spacings) {
+    put_key(key, u.unit);
+    put_key(key, u.value);
+  }
+  put_key(key, doc.gap_table);
+  for (const mystring& name : doc.font_names) put_key(key, view_of(name));
+  put_key(key, doc.left_arrowhead);
+  put_key(key, doc.right_arrowhead);
+}
+
+// Everything put_tail_lines reads, as bytes.
+void tail_lines_key(ceqn& doc, std::string& key) {
+  key.clear();
+  for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
+    color_unit_t c;
+    if (!doc.colors.get_entry(i, c)) continue;
+    put_key(key, c.id);
+    put_key(key, std::string_view(c.name));
+    put_key(key, c.screen);
+    put_key(key, c.model);
+    put_key(key, c.flag);
+    put_key(key, c.component);
+    put_key(key, c.tint);
+    put_key(key, c.extra);
+  }
+  for (int32_t v : {doc.background_color, doc.sum_variant, doc.integral_variant,
+                    int32_t{get_user_settings().SInsBaseLine}})
+    put_key(key, v);
+}
+
+// The colour lines and the switches after them.
+void put_tail_lines(ceqn& doc, mystring& out) {
   put_colors(doc, out);
   put_line(out, "\\SUM", {int_text(doc.sum_variant)});
   put_line(out, "\\INT", {int_text(doc.integral_variant)});
   put_line(out, "\\SHOWBASE", {int_text(get_user_settings().SInsBaseLine)});
+}
+
+// Lines as the last write of this thread made them, with the key of what
+// they were made from: formatting some two hundred numbers again for every
+// equation was most of a settings block's writing, and an editor writes the
+// same block for every equation.
+struct kept_lines {
+  std::string key;
+  std::string next_key;
+  mystring text;
+  bool valid = false;
+};
+
+template <class Key, class Write>
+void put_kept(kept_lines& kept, mystring& out, Key&& key_of, Write&& write) {
+  key_of(kept.next_key);
+  if (!kept.valid || kept.next_key != kept.key) {
+    kept.valid = false;
+    kept.text.clear();
+    write(kept.text);
+    kept.key.swap(kept.next_key);
+    kept.valid = true;
+  }
+  native_put(out, view_of(kept.text));
+}
+
+}  // namespace
+
+void ceqn_export_mgr::write_information(ceqn& doc, mystring& out) {
+  native_put(out, native_token::information);
+  line_end(out);
+  native_put(out, '{');
+  line_end(out);
+  put_line(out, native_token::creator, {native_token::creator_text});
+  put_line(out, native_token::title, {title_text(doc.title)});
+  native_put(out, native_token::version);
+  native_put(out, '(');
+  native_put_int(out, k_native_version_major);
+  native_put(out, ", ");
+  native_put_int(out, k_native_version_minor);
+  native_put(out, ", ");
+  native_put_int(out, k_native_version_patch);
+  native_put(out, ')');
+  line_end(out);
+  put_line(out, native_token::date, {format_native_date()});
+  put_line(out, native_token::explain, {});
+  native_put(out, '}');
+  line_end(out);
+  line_end(out);
+}
+
+void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) {
+  native_put(out, native_token::setting);
+  line_end(out);
+  native_put(out, '{');
+  line_end(out);
+  if (colors_only) {
+    put_colors(doc, out);
+    native_put(out, '}');
+    line_end(out);
+    return;
+  }
+  thread_local kept_lines table, tail;
+  const bool compact = compact_format();
+  put_kept(
+      table, out, [&](std::string& key) { table_lines_key(doc, compact, key); },
+      [&](mystring& text) { put_table_lines(doc, text, compact); });
+  write_font_lines(out);
+  put_kept(
+      tail, out, [&](std::string& key) { tail_lines_key(doc, key); }, [&](mystring& text) { put_tail_lines(doc, text); });
   native_put(out, '}');
   line_end(out);
 }

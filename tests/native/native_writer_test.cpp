@@ -13,6 +13,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn.h"
+#include "core/native/ceqn_document_settings.h"
 #include "core/native/ceqn_export_mgr.h"
 #include "core/native/native_document_io.h"
 #include "core/native/native_escape.h"
@@ -179,6 +180,73 @@ TEST_F(NativeWriter, CompactFormatUsesShortKeywords) {
   }
   EXPECT_NE(str(compact).find("\r\\al("), std::string::npos);
   EXPECT_NE(str(compact).find("\r\\ar("), std::string::npos);
+}
+
+// The settings lines of one write serve the next while the values they are
+// made from are the same: a change to any of them is written, and the
+// unchanged document writes its own lines again.
+TEST_F(NativeWriter, SettingLinesFollowEveryValueTheyAreWrittenFrom) {
+  const struct {
+    const char* keyword;
+    void (*change)(ceqn&);
+    const char* line;
+    bool reads_back = true;  // a colour's screen value is made anew from its components
+  } cases[] = {
+      {"\\STYLE(2,",
+       [](ceqn& d) {
+         d.styles[style_table_index_of_file_index(2)].name = "Arial";
+         d.styles[style_table_index_of_file_index(2)].face = 3;
+       },
+       "\\STYLE(2,Arial, 3)"},
+      {"\\STYLE(3,", [](ceqn& d) { ++d.styles[style_table_index_of_file_index(3)].face; }, nullptr},
+      {"\\SIZE(0,", [](ceqn& d) { d.sizes[0] = cunit(cunit::points, 13.5f); }, "\\SIZE(0,2,13.5)"},
+      {"\\SIZE(4,", [](ceqn& d) { d.sizes[4].unit = cunit::millimetres; }, nullptr},
+      {"\\SPACING(3,", [](ceqn& d) { d.spacings[3] = cunit(cunit::percent, 77.0f); }, "\\SPACING(3,1,77)"},
+      {"\\GAP(0,", [](ceqn& d) { d.gap_table[0][0] = 4321; }, nullptr},
+      {"\\VQFONTS(1,", [](ceqn& d) { d.font_names[1] = "Foo"; }, "\\VQFONTS(1,Foo)"},
+      {"\\al(", [](ceqn& d) { ++d.left_arrowhead.scale; }, nullptr},
+      {"\\ar(", [](ceqn& d) { ++d.right_arrowhead.points.at(0).x; }, nullptr},
+      {"\\CLR(1,",
+       [](ceqn& d) {
+         color_unit_t c;
+         ASSERT_TRUE(d.colors.get_entry(1, c));
+         c.component[0] = 1234;
+         c.tint = 0.5f;
+         d.colors.set_entry(1, &c);
+       },
+       nullptr, false},
+      {"\\COLOR(1,",
+       [](ceqn& d) {
+         color_unit_t c;
+         ASSERT_TRUE(d.colors.get_entry(1, c));
+         c.screen ^= 0xFF;
+         d.colors.set_entry(1, &c);
+       },
+       nullptr, false},
+      {"\\BKCLR(", [](ceqn& d) { d.background_color = 5; }, "\\BKCLR(5)"},
+      {"\\SUM(", [](ceqn& d) { d.sum_variant = 4; }, "\\SUM(4)"},
+      {"\\INT(", [](ceqn& d) { d.integral_variant = 3; }, "\\INT(3)"},
+  };
+  const auto settings_of = [](ceqn& d) {
+    mystring out;
+    ceqn_export_mgr::write_header_and_settings(d, out);
+    return str(out);
+  };
+  ceqn plain;
+  const std::string before = settings_of(plain);
+  for (const auto& c : cases) {
+    ceqn doc;
+    c.change(doc);
+    const std::string after = settings_of(doc);
+    EXPECT_NE(line_of(after, c.keyword), line_of(before, c.keyword)) << c.keyword;
+    if (c.line) EXPECT_EQ(line_of(after, c.keyword), c.line);
+    if (c.reads_back) {
+      ceqn back;
+      ASSERT_TRUE(read_native_document(back, after + "\\CONTENT\r{\r\\B{}\r}\r")) << c.keyword;
+      EXPECT_EQ(settings_of(back), after) << c.keyword << ": what was written reads back to the same";
+    }
+    EXPECT_EQ(settings_of(plain), before) << c.keyword;
+  }
 }
 
 TEST_F(NativeWriter, HeaderAndSettingsHaveNoFontsAndNoContent) {
