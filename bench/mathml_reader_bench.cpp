@@ -2,7 +2,8 @@
 // equations: each equation's MathML as KaTeX, Temml and MathJax wrote it, and
 // its LaTeX source, into native text as a paste runs them. Items are
 // equations: the time per equation is one over the items rate, and the MathML
-// reader should cost at most three times the LaTeX reader.
+// reader should cost at most three times the LaTeX reader. The LaTeX goes on
+// to MathML too, through an equation as a paste makes it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/core/io/markup_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "core/native/native_document_io.h"
+#include "editor/ceqn_editor.h"
 #include "platform/paths.h"
 
 namespace {
@@ -76,6 +80,44 @@ void BM_RealWorldLatexToNative(benchmark::State& state) {
   state.counters["equations"] = static_cast<double>(equations.size());
 }
 BENCHMARK(BM_RealWorldLatexToNative);
+
+// LaTeX to MathML the way a user takes it: the LaTeX pasted into an
+// equation, whose text is then converted. Every equation's text carries the
+// editor's whole settings block.
+void BM_RealWorldLatexToMathML(benchmark::State& state) {
+  const auto& equations = corpus();
+  std::string native, tex, mathml;
+  uint8_t flag = 0;
+  for (auto _ : state) {
+    for (const realworld_equation& e : equations) {
+      ceqn_editor doc;
+      const bool ok = convert_latex_to_vqf(e.latex, native, ImportSettings{}, flag, tex) &&
+                      read_native_document(doc, native) &&
+                      convert_vqf_to_mathml(write_native_document(doc), mathml, MathMLExportSettings{}, "", "", "");
+      benchmark::DoNotOptimize(ok);
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * equations.size()));
+}
+BENCHMARK(BM_RealWorldLatexToMathML);
+
+// The same equations through the program's MathML export, which carries the
+// equation's native text packed as an annotation.
+void BM_RealWorldMathMLExport(benchmark::State& state) {
+  const auto& equations = corpus();
+  std::string native, tex, mathml;
+  uint8_t flag = 0;
+  for (auto _ : state) {
+    for (const realworld_equation& e : equations) {
+      ceqn_editor doc;
+      const bool ok = convert_latex_to_vqf(e.latex, native, ImportSettings{}, flag, tex) &&
+                      read_native_document(doc, native) && export_mathml_text(doc, mathml);
+      benchmark::DoNotOptimize(ok);
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * equations.size()));
+}
+BENCHMARK(BM_RealWorldMathMLExport);
 
 // Argument: 0 KaTeX, 1 Temml, 2 MathJax.
 void BM_RealWorldMathMLToNative(benchmark::State& state) {
