@@ -17,11 +17,13 @@
 #include "export/eps/eps_text_format.h"
 #include "export/eps/epsf_item.h"
 #include "platform/fonts/ft_font.h"
+#include "platform/fonts/outline_cubic.h"
 
 namespace {
 
 using vq::platform::glyph_outline;
 using vq::platform::outline_point;
+using vq::platform::outline_segment;
 using vq::platform::segment_kind;
 
 // The EPS body's layout units are those of a layout at 3200 percent.
@@ -49,18 +51,13 @@ void eps_glyph_outline(std::string& out, double x, double y, const glyph_outline
         at = s.p[0];
         continue;
       }
-      // A quadratic segment as the cubic that draws the same curve.
-      const bool cubic = s.kind == segment_kind::cubic;
-      const outline_point end = cubic ? s.p[2] : s.p[1];
-      const outline_point c1 = cubic ? s.p[0] : outline_point{at.x + (s.p[0].x - at.x) * 2 / 3, at.y + (s.p[0].y - at.y) * 2 / 3};
-      const outline_point c2 =
-          cubic ? s.p[1] : outline_point{end.x + (s.p[0].x - end.x) * 2 / 3, end.y + (s.p[0].y - end.y) * 2 / 3};
-      for (const outline_point& p : {c1, c2, end}) {
+      const outline_segment cubic = vq::platform::as_cubic(at, s);
+      for (const outline_point& p : cubic.p) {
         append_point(out, x, y, p);
         out.push_back(' ');
       }
       out += "curveto\r";
-      at = end;
+      at = cubic.p[2];
     }
     out += "closepath\r";
   }

@@ -11,6 +11,7 @@
 #include "platform/dc/cairo_paint.h"
 #include "platform/dc/cairo_shapes.h"
 #include "platform/fonts/ft_font.h"
+#include "platform/fonts/outline_cubic.h"
 
 namespace vq::platform {
 
@@ -338,22 +339,20 @@ void cairo_dc::do_text_out(std::int32_t x, std::int32_t y, font_code code, std::
   const auto outline = f->outline(code);
   if (!outline) return;
   cairo_new_path(cr);
+  const double ox = top_left.x, oy = baseline;
   for (const auto& contour : outline->contours) {
-    cairo_move_to(cr, top_left.x + contour.start.x, baseline + contour.start.y);
+    cairo_move_to(cr, ox + contour.start.x, oy + contour.start.y);
+    outline_point at = contour.start;
     for (const auto& s : contour.segments) {
-      const double ox = top_left.x, oy = baseline;
-      if (s.kind == segment_kind::cubic) {
-        cairo_curve_to(cr, ox + s.p[0].x, oy + s.p[0].y, ox + s.p[1].x, oy + s.p[1].y, ox + s.p[2].x,
-                       oy + s.p[2].y);
-      } else if (s.kind == segment_kind::quadratic) {
-        double cx, cy;
-        cairo_get_current_point(cr, &cx, &cy);
-        const double qx = ox + s.p[0].x, qy = oy + s.p[0].y, ex = ox + s.p[1].x, ey = oy + s.p[1].y;
-        cairo_curve_to(cr, cx + 2.0 / 3 * (qx - cx), cy + 2.0 / 3 * (qy - cy), ex + 2.0 / 3 * (qx - ex),
-                       ey + 2.0 / 3 * (qy - ey), ex, ey);
-      } else {
+      if (s.kind == segment_kind::line) {
         cairo_line_to(cr, ox + s.p[0].x, oy + s.p[0].y);
+        at = s.p[0];
+        continue;
       }
+      const outline_segment c = as_cubic(at, s);
+      cairo_curve_to(cr, ox + c.p[0].x, oy + c.p[0].y, ox + c.p[1].x, oy + c.p[1].y, ox + c.p[2].x,
+                     oy + c.p[2].y);
+      at = c.p[2];
     }
     cairo_close_path(cr);
   }
