@@ -44,7 +44,7 @@ void type_in(ceqn_editor& ed, const std::string& text) {
   ed.layout_deferred = 1;
   for (const char c : text) ed.type_character(static_cast<uint8_t>(c), ceqn_editor::typed_in_flags);
   ed.layout_deferred = 0;
-  ed.refresh_after_change(ceqn_editor::refresh_mark::whole_layout);  // as paste lays it out
+  ed.refresh_after_change(ceqn_editor::refresh_mark::nothing);
 }
 
 // Arg: KB of letters typed in as paste types a text, with the one layout after.

@@ -156,9 +156,7 @@ void caction_paste::type_in(const std::string& text) {
     }
   }
   editor->layout_deferred = 0;
-  // Each character moved the row's restart point to itself: a partial layout
-  // would skip the ones typed before the last few. One layout of the whole.
-  editor->refresh_after_change(ceqn_editor::refresh_mark::whole_layout);
+  editor->refresh_after_change(ceqn_editor::refresh_mark::nothing);
 }
 
 bool caction_paste::execute() {

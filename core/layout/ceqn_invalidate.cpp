@@ -84,6 +84,28 @@ bool precedes(const ceq* node, const ceq* other) {
   return false;
 }
 
+// How far either way from an edit the restart point an earlier edit left in
+// its row is looked for.
+constexpr int32_t k_restart_search = 64;
+
+// Where the row lays out again from after an edit at `start`, when an earlier
+// edit not laid out yet left it `kept` (a node perhaps removed since, so only
+// compared, never read): the earlier of the two when `kept` is among the
+// children near `start`, else the first child, from which every edit is laid out.
+ceq* earliest_restart(ceq* row, const ceq* kept, ceq* start) {
+  if (!kept || kept == start) return start;
+  if (kept == row->child) return row->child;
+  ceq* back = start;
+  ceq* ahead = start;
+  for (int32_t i = 0; i < k_restart_search && (back || ahead); ++i) {
+    back = back ? back->prev : nullptr;
+    ahead = ahead ? ahead->next : nullptr;
+    if (back == kept) return back;
+    if (ahead == kept) return start;
+  }
+  return row->child;
+}
+
 }  // namespace
 
 void invalidate_upwards(ceq* node) {
@@ -127,7 +149,7 @@ void invalidate_upwards(ceq* node) {
       }
       auto* info = node_info_as<cinfo_box>(q);
       if (!info) return;
-      info->relayout_from = start;
+      info->relayout_from = earliest_restart(q, info->relayout_from, start);
     }
     clear(p, k_drawn);
     p->flags |= ceq_flag_needs_layout;

@@ -73,7 +73,8 @@ TEST_F(Typing, KeysAtTheEndOfALongRowKeepItsShapeAndFindNames) {
 // Keys at the end of a long row, each laid out in part from what the last
 // layout kept of the row, leave every box as a full layout places it: with a
 // tall child far back, a baseline moved at the end and back, a tall end
-// deleted, a function name completed.
+// deleted, a function name completed; and letters typed in at two places of
+// the row, either first, with one layout after both (it starts at the earlier).
 TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
   const std::string run = "\\C(" + std::string(200, 'x') + ")";
   const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
@@ -83,6 +84,17 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
     std::function<void()> keys;
   };
   const auto to_end = [this] { ed->set_caret(ed->root, last_sibling(ed->root->child)); };
+  // A letter typed after each of the row's children at `places`, as paste
+  // types a text: no layout before the one after the last.
+  const auto typed_in_at = [this](std::vector<int> places) {
+    ed->layout_deferred = 1;
+    for (const int place : places) {
+      ed->set_caret(ed->root, nth_child(ed->root, place));
+      ed->type_character('a', ceqn_editor::typed_in_flags);
+    }
+    ed->layout_deferred = 0;
+    ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
+  };
   const std::vector<keys_case> cases = {
       {"letters", run, [this] { type("abcdefgh"); }},
       {"letters after a tall child far back", fraction + run, [this] { type("abcdefgh"); }},
@@ -112,6 +124,9 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
          ed->delete_backward();
          type("cd");
        }},
+      {"two letters laid out at once, the second just after the first", run, [&] { typed_in_at({50, 60}); }},
+      {"two letters laid out at once, the second far after the first", run, [&] { typed_in_at({20, 180}); }},
+      {"two letters laid out at once, the second before the first", run, [&] { typed_in_at({150, 50}); }},
   };
   // Compared after every key, each key reads what a full layout kept;
   // compared at the end alone, each reads what the last partial one kept.

@@ -174,10 +174,14 @@ TEST_F(auto_styles, LettersTypedInOneByOneGetTheStylesOfTheWholeRun) {
     SCOPED_TRACE(text);
     ceq* box = make_row("");
     size_t furthest = 0;
+    auto* info = static_cast<cinfo_box*>(box->info);
     for (const char letter : text) {
+      // The row keeps the earliest restart point of the letters before: the
+      // letter's own is measured alone.
+      info->relayout_from = nullptr;
       ceq* typed = type_letter(box, letter);
       size_t back = 0;
-      for (const ceq* c = static_cast<cinfo_box*>(box->info)->relayout_from; c && c != typed; c = c->next) ++back;
+      for (const ceq* c = info->relayout_from; c && c != typed; c = c->next) ++back;
       furthest = std::max(furthest, back);
     }
     const std::string typed = styles_and_names(box);
