@@ -3,15 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "convert/readers/common/side_spacing_class.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlFence.h"
-#include "convert/tree/nodes/CMlIntegral.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlMultiScript.h"
 #include "convert/tree/nodes/CMlScript.h"
-#include "convert/tree/nodes/CMlSum.h"
 #include "core/model/ceqn_element.h"
-#include "core/model/ceqn_table.h"
 
 namespace {
 
@@ -48,37 +46,21 @@ const CMlTemplate* script_base(const CMlBase* node) {
 }
 
 // The atom a node is on its left side (`left`) or its right side: a run of
-// characters is its first or last character, a script node its base's.
+// characters is its first or last character, a script node its base's. Over
+// the class any reader reads, TeX's own atoms of what its markup leaves
+// implicit: an operator name, text, a script node's nucleus.
 atom atom_of(const CMlBase* node, bool left) {
   if (node == nullptr) return atom::ordinary;
-  const int32_t own = node->Attribute().spacing_class;
-  if (own != -1) return atom_of_class(own);
-  if (is_operator_name(node)) return atom::op;
-  if (const auto* symbol = dynamic_cast<const CMlSymbol*>(node)) {
-    return atom_of_class(ceqn_table::get_symbol(symbol->GetNumber()).spacing_class);
-  }
-  if (const auto* run = dynamic_cast<const CMlCharacter*>(node)) {
+  if (node->Attribute().spacing_class == -1) {
+    if (is_operator_name(node)) return atom::op;
     // Text is a box of its own to TeX, whatever its characters: ordinary.
-    const std::string& text = run->GetText();
-    if (text.empty() || run->GetWordFlag() != 0 || run->Attribute().variant == k_text_style) return atom::ordinary;
-    const auto byte = static_cast<unsigned char>(left ? text.front() : text.back());
-    return atom_of_class(ceqn_table::get_char_spacing_class(byte));
+    const auto* run = dynamic_cast<const CMlCharacter*>(node);
+    if (run != nullptr && run->Attribute().variant == k_text_style) return atom::ordinary;
+    if (const CMlTemplate* base = script_base(node); base != nullptr && base->GetChildCount() > 0) {
+      return atom_of(base->GetChild(left ? 0 : base->GetChildCount() - 1), left);
+    }
   }
-  if (const auto* fence = dynamic_cast<const CMlFence*>(node)) {
-    // A delimiter alone opens or closes; a pair is an inner atom, spaced as an ordinary one.
-    return fence->GetFenceKind() == 1 ? atom::opening : fence->GetFenceKind() == 2 ? atom::closing : atom::ordinary;
-  }
-  // A large operator holds its operand: on its right it ends with that.
-  if (const auto* sum = dynamic_cast<const CMlSum*>(node)) {
-    return left || sum->GetOperand()->GetChildCount() == 0 ? atom::op : atom::ordinary;
-  }
-  if (const auto* integral = dynamic_cast<const CMlIntegral*>(node)) {
-    return left || integral->GetIntegrand()->GetChildCount() == 0 ? atom::op : atom::ordinary;
-  }
-  if (const CMlTemplate* base = script_base(node); base != nullptr && base->GetChildCount() > 0) {
-    return atom_of(base->GetChild(left ? 0 : base->GetChildCount() - 1), left);
-  }
-  return atom::ordinary;
+  return atom_of_class(side_spacing_class(node, left));
 }
 
 // An operator name, alone or carrying scripts or limits.
