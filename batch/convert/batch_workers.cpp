@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_warm_up.h"
 #include "batch/convert/batch_worker_channel.h"
 #include "batch/convert/batch_worker_choice.h"
 #include "batch/convert/batch_worker_pool.h"
@@ -74,13 +75,6 @@ void pin_to_core(int core) {
   CPU_ZERO(&one);
   CPU_SET(core, &one);
   ::sched_setaffinity(0, sizeof one, &one);
-}
-
-// The core of the `slot`-th worker of a run given its count of workers: the
-// slot-th of those this process may use; none with only one.
-int core_of_slot(size_t slot) {
-  const std::vector<int> cores = allowed_cores();
-  return cores.size() <= 1 ? -1 : cores[slot % cores.size()];
 }
 
 // How often a run that may yet start workers looks at its first worker's
@@ -170,13 +164,15 @@ class batch_workers {
  public:
   // `workers` is the most the run may have; with `chosen` the run starts as
   // many as pay for their start (batch_workers_wanted), else all of them.
+  // `cores` are those this process may run on, read once for the run.
   batch_workers(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry, int32_t workers,
-                bool chosen, batch_worker_pool& pool)
+                bool chosen, std::vector<int> cores, batch_worker_pool& pool)
       : engine_(engine),
         files_(files),
         word_entry_(word_entry),
         workers_(std::min<int32_t>(workers, static_cast<int32_t>(pool.claims().slots()))),
         chosen_(chosen),
+        cores_(std::move(cores)),
         jobs_(files.size()),
         pool_(pool),
         claims_(pool.claims()) {}
@@ -211,19 +207,12 @@ class batch_workers {
     const fs::path folder = fs::path(engine_.s_.output_folder + "x").parent_path();
     if (engine_.swept_folders_.insert(folder).second) vq::platform::remove_stale_temp_files(folder);
     pool_.ready_workers();  // lets workers of another state go
-    if (pool_.idle_in_slots(static_cast<size_t>(workers_)) < static_cast<size_t>(workers_)) {
-      // The Word stylesheet is compiled once here, not in every new worker.
-      if (std::any_of(files_.begin(), files_.end(), [&](const std::string& f) { return is_word(f, word_entry_); }))
-        prepare_omml_conversion();
-      heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
-    }
     pool_.exchange_.start_run();
     claims_.start_at(0);
     target_ = static_cast<size_t>(workers_);
     if (chosen_) {
       // The waiting workers, as many as the cores other programs left free
       // since the last run, or one new worker.
-      cores_ = allowed_cores();
       load_at_start_ = vq::platform::read_core_times();
       run_began_ = clock::now();
       batch_run_pace pace;
@@ -324,7 +313,9 @@ class batch_workers {
   // the run on (which it found free, and the run mostly waits), and the others
   // on the cores other programs left idlest.
   int core_for(size_t slot) const {
-    if (!chosen_) return core_of_slot(slot);
+    // A run given its count puts its slot-th worker on the slot-th core it may
+  // use; none with only one.
+  if (!chosen_) return cores_.size() <= 1 ? -1 : cores_[slot % cores_.size()];
     if (workers_running_.empty() || idlest_.empty()) {
       const int here = ::sched_getcpu();
       return std::find(cores_.begin(), cores_.end(), here) != cores_.end() ? here : -1;
@@ -334,6 +325,19 @@ class batch_workers {
         return core;
     }
     return -1;
+  }
+
+  // Before the run's first fork: this process converts a sample of each kind
+  // of the run's files, so that every worker shares what converting loads
+  // (fonts, tables, parsers) from its start instead of loading it again, and
+  // notes the heap each worker copies at its start. A start is timed from
+  // after it: it is paid once, not by each worker. A run that converts in
+  // this process, or only on waiting workers, does neither.
+  void ready_to_fork() {
+    if (ready_to_fork_) return;
+    ready_to_fork_ = true;
+    warm_up_batch_run(engine_.s_, files_, word_entry_);
+    heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
   }
 
   void start_workers() {
@@ -360,6 +364,7 @@ class batch_workers {
         if (w.pid > 0 && !vq::platform::send_all(w.fd, run_message)) stop(w);  // it ended while it waited
         if (w.pid <= 0) {
           if (kept_only) continue;
+          ready_to_fork();
           w.core = core_for(slot);
           w.began = clock::now();
           if (!start(w)) break;
@@ -664,7 +669,7 @@ class batch_workers {
   bool chosen_;
   size_t target_ = 0;  // the workers it has decided to have
   clock::time_point run_began_{};
-  std::vector<int> cores_;             // those this process may run on
+  const std::vector<int> cores_;       // those this process may run on
   std::vector<int> idlest_;            // the same, idlest first since the run began
   vq::platform::core_times load_at_start_;
   std::vector<job> jobs_;
@@ -675,6 +680,7 @@ class batch_workers {
   int32_t final_counter_ = 0;
   std::set<std::string> declined_;
   std::chrono::steady_clock::time_point last_look_{};  // when the run last took what its workers sent
+  bool ready_to_fork_ = false;
   std::vector<vq::platform::page_range> heap_;  // what each worker copies at its start
 };
 
@@ -683,9 +689,15 @@ std::function<void(size_t)>& batch_workers_test_hook() {
   return hook;
 }
 
-int32_t batch_worker_count(size_t files) {
-  return static_cast<int32_t>(std::min(allowed_cores().size(), std::max<size_t>(1, files)));
+namespace {
+
+int32_t worker_count(const std::vector<int>& cores, size_t files) {
+  return static_cast<int32_t>(std::min(cores.size(), std::max<size_t>(1, files)));
 }
+
+}  // namespace
+
+int32_t batch_worker_count(size_t files) { return worker_count(allowed_cores(), files); }
 
 bool batch_files_independent(const std::string& output_folder, const std::vector<std::string>& files,
                              const std::vector<std::string>& names, bool word_entry) {
@@ -731,12 +743,13 @@ void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>
                          int32_t workers, batch_worker_pool* pool) {
   if (files.empty()) return;
   const bool chosen = workers <= 0;
-  if (chosen) workers = batch_worker_count(files.size());
+  std::vector<int> cores = allowed_cores();
+  if (chosen) workers = worker_count(cores, files.size());
   {
     // Without a pool of the caller's, the run's workers end with it.
     std::optional<batch_worker_pool> own;
     if (!pool) pool = &own.emplace(static_cast<size_t>(workers));
-    batch_workers run(engine, files, word_entry, workers, chosen, *pool);
+    batch_workers run(engine, files, word_entry, workers, chosen, std::move(cores), *pool);
     if (run.plan()) return run.run();
   }
   for (const std::string& file : files) {

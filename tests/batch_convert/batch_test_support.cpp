@@ -1,5 +1,6 @@
 #include "tests/batch_convert/batch_test_support.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -38,5 +39,16 @@ batch_settings settings_for(const std::filesystem::path& out, int32_t target) {
 }
 
 std::string corpus_text(const std::string& name) { return read_text(vq::test::data_dir() / "render" / name); }
+
+scoped_temp_dir::scoped_temp_dir(const std::optional<std::string>& value) {
+  if (const char* old = std::getenv("TMPDIR")) old_ = old;
+  if (value) ::setenv("TMPDIR", value->c_str(), 1);
+  else ::unsetenv("TMPDIR");
+}
+
+scoped_temp_dir::~scoped_temp_dir() {
+  if (old_) ::setenv("TMPDIR", old_->c_str(), 1);
+  else ::unsetenv("TMPDIR");
+}
 
 }  // namespace batch_test

@@ -2,6 +2,7 @@
 // Shared by the batch conversion tests: a fresh folder, whole files, a fixed
 // clock for the name template and the log.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "batch/convert/CBatchConverter.h"
@@ -16,5 +17,17 @@ void install_fixed_clock();
 batch_settings settings_for(const std::filesystem::path& out, int32_t target);
 // A native text of the render corpus.
 std::string corpus_text(const std::string& name = "accent_sum.vqf");
+
+// TMPDIR set to `value` (none: unset) while it lives.
+class scoped_temp_dir {
+ public:
+  explicit scoped_temp_dir(const std::optional<std::string>& value);
+  ~scoped_temp_dir();
+  scoped_temp_dir(const scoped_temp_dir&) = delete;
+  scoped_temp_dir& operator=(const scoped_temp_dir&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
 
 }  // namespace batch_test

@@ -198,6 +198,18 @@ TEST_F(batch_workers_test, TargetsThatDrawAndConvertMatchToo) {
   }
 }
 
+// A run readies its process before its first worker (batch_warm_up.h): when
+// that fails, the workers convert all the same, and nothing more is shown.
+TEST_F(batch_workers_test, ARunWhoseWarmUpFailsConvertsAllTheSame) {
+  const std::vector<std::string> files = mixed_sources();
+  batch_settings s;
+  s.target = target_svg;
+  const run_outcome sequential = run(files, s, here);
+  const scoped_temp_dir missing((dir_ / "no such folder").string());
+  expect_same(sequential, run(files, s, 3));
+  EXPECT_NE(sequential.summary.find("5 of 9 files converted"), std::string::npos) << sequential.summary;
+}
+
 // The workers that are done convert the equations of the one still
 // converting a long Word document: the outputs and the log stay those of a
 // run on one core.
