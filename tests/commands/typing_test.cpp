@@ -124,7 +124,7 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
          ed->delete_backward();
          type("cd");
        }},
-      {"two letters laid out at once, the second just after the first", run, [&] { typed_in_at({50, 60}); }},
+      {"two letters laid out at once, the second just after the first", run, [&] { typed_in_at({60, 110}); }},
       {"two letters laid out at once, the second far after the first", run, [&] { typed_in_at({20, 180}); }},
       {"two letters laid out at once, the second before the first", run, [&] { typed_in_at({150, 50}); }},
   };
