@@ -200,6 +200,15 @@ class table_characters : public ::testing::Test {
                   px(r.bottom / 32.0 - top));
   }
 
+  // The export's page as a program drew it into `png`, its top-left corner
+  // at (left, top) in points, compared as `compare` does.
+  std::string compare_page(const fs::path& png, double left, double top) {
+    vq::test::surface_ptr drawn = vq::test::load_png(png);
+    if (!drawn) return "no picture in " + png.string();
+    return compare(vq::test::ink_of(drawn.get()), sheet_->for_export,
+                   [&](const myrect& r) { return page_pixels(r, left, top); });
+  }
+
   // The EPS written, and the layout points of its page's top-left corner.
   std::string write_eps_file(const fs::path& file, std::string* body, double& left, double& top) {
     eps_options options;
@@ -240,11 +249,7 @@ TEST_F(table_characters, GhostscriptDrawsEachOfTheEpsAsItsFacesGlyph) {
                                   vq::test::project_font_dir().string() + "' -sOutputFile='" + png.string() + "' '" +
                                   eps.string() + "' 2>&1"),
             0);
-  vq::test::surface_ptr drawn = vq::test::load_png(png);
-  ASSERT_TRUE(drawn);
-  EXPECT_EQ(compare(vq::test::ink_of(drawn.get()), sheet_->for_export,
-                    [&](const myrect& r) { return page_pixels(r, left, top); }),
-            "");
+  EXPECT_EQ(compare_page(png, left, top), "");
 }
 
 TEST_F(table_characters, PopplerDrawsEachOfThePdfAsItsFacesGlyph) {
@@ -258,11 +263,7 @@ TEST_F(table_characters, PopplerDrawsEachOfThePdfAsItsFacesGlyph) {
   ASSERT_EQ(vq::test::run_command("pdftoppm -r " + std::to_string(72 * k_zoom / 100) + " -singlefile -png '" +
                                   pdf.string() + "' '" + png.string() + "' 2>&1"),
             0);
-  vq::test::surface_ptr drawn = vq::test::load_png(png.string() + ".png");
-  ASSERT_TRUE(drawn);
-  EXPECT_EQ(compare(vq::test::ink_of(drawn.get()), sheet_->for_export,
-                    [&](const myrect& r) { return page_pixels(r, left, top); }),
-            "");
+  EXPECT_EQ(compare_page(png.string() + ".png", left, top), "");
 }
 
 TEST_F(table_characters, RsvgDrawsEachOfTheSvgAsItsFacesGlyph) {
@@ -290,11 +291,7 @@ TEST_F(table_characters, RsvgDrawsEachOfTheSvgAsItsFacesGlyph) {
                                   std::to_string(std::lround(view[3] * k_pixels_per_point)) + " -o '" + png.string() +
                                   "' '" + file.string() + "' 2>&1"),
             0);
-  vq::test::surface_ptr drawn = vq::test::load_png(png);
-  ASSERT_TRUE(drawn);
-  EXPECT_EQ(compare(vq::test::ink_of(drawn.get()), sheet_->for_export,
-                    [&](const myrect& r) { return page_pixels(r, view[0], view[1]); }),
-            "");
+  EXPECT_EQ(compare_page(png, view[0], view[1]), "");
 }
 
 }  // namespace

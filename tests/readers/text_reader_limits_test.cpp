@@ -58,6 +58,14 @@ const reader k_speech = [](const std::string& text, std::string& native) {
   return convert_speech_to_vqf(text, native, windows());
 };
 
+// Two texts `read` reads to the same tree.
+void expect_read_alike(const reader& read, const std::string& text, const std::string& same) {
+  std::string native, same_native;
+  ASSERT_TRUE(read(text, native)) << text << ": " << error_text();
+  ASSERT_TRUE(read(same, same_native)) << same << ": " << error_text();
+  EXPECT_EQ(content_of(native), content_of(same_native)) << text;
+}
+
 // "read" when the text converts and the editor loads what was written; else the
 // text the user reads of the refusal, which must be the one noted for the command
 // that tells the user.
@@ -139,13 +147,20 @@ TEST_F(ReaderTest, HostileSpeechIsReadOrRefusedByItsLimit) {
   });
 }
 
-// The nodes the editor makes of the native text the reader wrote; -1 when it refuses it.
-int64_t written_nodes(const std::string& native) {
+// `measure` of the tree the editor makes of the native text the reader wrote;
+// -1 when it refuses it.
+int64_t of_written_tree(const std::string& native, int64_t (*measure)(const ceq*)) {
   vq::test::install_fake_services();
   ceqn doc;
-  const int64_t nodes = read_native_document(doc, native) ? count_tree_nodes(doc.root) : -1;
+  const int64_t found = read_native_document(doc, native) ? measure(doc.root) : -1;
   vq::test::reset_fake_services();
-  return nodes;
+  return found;
+}
+
+// The nodes of the tree the editor makes of the native text; its deepest nesting.
+int64_t written_nodes(const std::string& native) { return of_written_tree(native, count_tree_nodes); }
+int64_t written_depth(const std::string& native) {
+  return of_written_tree(native, [](const ceq* root) -> int64_t { return nesting_depth(root); });
 }
 
 // A text whose characters alone make more parts than the editor opens is
@@ -214,21 +229,7 @@ TEST_F(ReaderTest, ALatexNumberReadsAsItsDigitsOneByOne) {
       {"$\\begin{matrix}12345 & 6789\\end{matrix}$", "$\\begin{matrix}1 2 3 4 5 & 6 7 8 9\\end{matrix}$"},
       {"$\\oalign{12345\\crcr 6789}$", "$\\oalign{1 2 3 4 5\\crcr 6 7 8 9}$"},
   };
-  for (const auto& c : cases) {
-    std::string number, digits;
-    ASSERT_TRUE(k_latex(c.number, number)) << c.number << ": " << error_text();
-    ASSERT_TRUE(k_latex(c.digits, digits)) << c.digits << ": " << error_text();
-    EXPECT_EQ(content_of(number), content_of(digits)) << c.number;
-  }
-}
-
-// The deepest nesting of the native text the reader wrote, as the editor reads it.
-int32_t written_depth(const std::string& native) {
-  vq::test::install_fake_services();
-  ceqn doc;
-  const int32_t depth = read_native_document(doc, native) ? nesting_depth(doc.root) : -1;
-  vq::test::reset_fake_services();
-  return depth;
+  for (const auto& c : cases) expect_read_alike(k_latex, c.number, c.digits);
 }
 
 TEST_F(ReaderTest, LatexTreeOfExactlyTheNestingLimitIsReadAndOneLevelMoreIsRefused) {
@@ -256,12 +257,7 @@ TEST_F(ReaderTest, ChainedCommandsReadAsTheirGroupedForms) {
       {"$\\overline\\hat\\vec\\mathbf\\sqrt x$", "$\\overline{\\hat{\\vec{\\mathbf{\\sqrt{x}}}}}$"},
       {"$\\fbox\\phantom\\overrightarrow\\frac12$", "$\\fbox{\\phantom{\\overrightarrow{\\frac{1}{2}}}}$"},
   };
-  for (const auto& c : latex_cases) {
-    std::string chain, grouped;
-    ASSERT_TRUE(k_latex(c.chain, chain)) << c.chain << ": " << error_text();
-    ASSERT_TRUE(k_latex(c.grouped, grouped)) << c.grouped << ": " << error_text();
-    EXPECT_EQ(content_of(chain), content_of(grouped)) << c.chain;
-  }
+  for (const auto& c : latex_cases) expect_read_alike(k_latex, c.chain, c.grouped);
   const struct {
     std::string chain;
     std::string grouped;
@@ -273,12 +269,7 @@ TEST_F(ReaderTest, ChainedCommandsReadAsTheirGroupedForms) {
       {"stackrel sqrt a sqrt hat b", "stackrel(sqrt(a))(sqrt(hat(b)))"},
       {"sqrt sqrt (a+b)/2", "sqrt(sqrt(a+b))/2"},
   };
-  for (const auto& c : asciimath_cases) {
-    std::string chain, grouped;
-    ASSERT_TRUE(k_asciimath(c.chain, chain)) << c.chain << ": " << error_text();
-    ASSERT_TRUE(k_asciimath(c.grouped, grouped)) << c.grouped << ": " << error_text();
-    EXPECT_EQ(content_of(chain), content_of(grouped)) << c.chain;
-  }
+  for (const auto& c : asciimath_cases) expect_read_alike(k_asciimath, c.chain, c.grouped);
 }
 
 }  // namespace
