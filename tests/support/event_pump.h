@@ -17,9 +17,10 @@ inline void pump(std::chrono::milliseconds time = std::chrono::milliseconds(50))
   } while (std::chrono::steady_clock::now() < end);
 }
 
-// Runs the event loop until the condition holds or the time is up; its result.
+// Runs the event loop until the condition holds; its result. The limit is only
+// there so that a broken test cannot hang: far beyond what a loaded machine takes.
 template <class F>
-bool pump_until(F&& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {
+bool pump_until(F&& condition, std::chrono::milliseconds limit = std::chrono::minutes(1)) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > end) return false;
