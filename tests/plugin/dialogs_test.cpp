@@ -172,7 +172,7 @@ TEST_F(StyleSetDialogTest, TheTextFrameScopeTakesTheTextOfTheSelectedFrame) {
     EXPECT_EQ(alerts(), std::vector<std::string>{});
     EXPECT_EQ(host.tasks().InstalledCount(), 1);
     // The job runs without an editor and ends at once.
-    ASSERT_TRUE(host.RunUntil([&] { return host.tasks().ActiveCount() == 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(host.RunUntil([&] { return host.tasks().ActiveCount() == 0; }, std::chrono::seconds(60)));
     alerts();
   }
 }

@@ -276,7 +276,7 @@ TEST_F(EditJobTest, SilenceAfterTheIdentityQueryEndsTheJobAfterTenSeconds) {
     p.expect("VQ_R_DISCONNECT", 15000);
   });
   perform(0x7D200);
-  ASSERT_TRUE(host.RunUntil([&] { return asked.load(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(host.RunUntil([&] { return asked.load(); }, std::chrono::seconds(60)));
   host.RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(host.tasks().ActiveCount(), 1);  // still waiting after 9 seconds
   host.clock().Advance(9000);

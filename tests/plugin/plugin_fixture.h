@@ -35,7 +35,7 @@ class PluginTest : public ::testing::Test {
   // The next program start answers with this script on the job's port.
   void script_editor(scripted_editor::script s);
   // Runs the host until every edit job ended.
-  bool run_jobs(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+  bool run_jobs(std::chrono::milliseconds timeout = std::chrono::seconds(60));
   // Sets the editor program through the preferences dialog.
   void set_editor_path(const std::string& path);
   MemoryDocument* new_document(const std::string& name = "Untitled-1");

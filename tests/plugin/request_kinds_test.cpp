@@ -286,12 +286,12 @@ TEST_F(RequestKindTest, ClosingTheLastDocumentEndsAWaitingJob) {
     p.receive();
     // The equation is in the editor: the user keeps editing; the plug-in goes away meanwhile.
     editing = true;
-    last = p.receive(10000);
+    last = p.receive();
   });
   perform(0x7D201);
   // Until the editor has the whole request: closed before, the plug-in's goodbye
   // would come while the editor still reads the request.
-  ASSERT_TRUE(host.RunUntil([&] { return editing.load(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(host.RunUntil([&] { return editing.load(); }, std::chrono::seconds(60)));
   host.docs().CloseDocument(other);
   host.RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(host.tasks().ActiveCount(), 1);  // one of two documents closed: the job runs on
@@ -314,7 +314,7 @@ void edit_then_return_when(editor_peer& p, std::atomic<bool>& requested, const s
   p.send("OK");
   p.receive();
   requested = asked;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(k_peer_hang_guard_ms);
   while (!go && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   last = p.receive(300);
   if (!last.empty()) return;
@@ -330,7 +330,7 @@ TEST_F(RequestKindTest, ClosingTheDocumentOfAnEditedEquationEndsItsJob) {
   std::string last;
   script_editor([&](editor_peer& p) { edit_then_return_when(p, requested, closed, make_eps(), last); });
   perform(0x7D201);
-  ASSERT_TRUE(host.RunUntil([&] { return requested.load(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(host.RunUntil([&] { return requested.load(); }, std::chrono::seconds(60)));
   host.RunFor(std::chrono::milliseconds(50));
   // Another document stays open: the job's own document has gone all the same.
   host.docs().CloseDocument(doc);
@@ -352,7 +352,7 @@ TEST_F(RequestKindTest, AnEditedEquationGoesIntoTheFolderOfItsOwnDocument) {
   const std::string result = make_eps({.baseline = "4.5"});
   script_editor([&](editor_peer& p) { edit_then_return_when(p, requested, switched, result, last); });
   perform(0x7D201);
-  ASSERT_TRUE(host.RunUntil([&] { return requested.load(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(host.RunUntil([&] { return requested.load(); }, std::chrono::seconds(60)));
   // The user turns to another saved document while the editor is open.
   fs::create_directories(root / "elsewhere");
   MemoryDocument* other = host.docs().OpenDocument((root / "elsewhere/Other.indd").string());

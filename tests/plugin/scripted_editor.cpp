@@ -75,7 +75,7 @@ void editor_peer::close() {
 }
 
 scripted_editor::~scripted_editor() {
-  join(20000);
+  join();
   if (thread_.joinable()) thread_.detach();
   if (listen_fd_ >= 0) ::close(listen_fd_);
 }
@@ -97,7 +97,7 @@ bool scripted_editor::listen(int port) {
 void scripted_editor::start(script s) {
   thread_ = std::thread([this, s = std::move(s)] {
     pollfd p{listen_fd_, POLLIN, 0};
-    if (::poll(&p, 1, 10000) > 0) {
+    if (::poll(&p, 1, k_peer_hang_guard_ms) > 0) {
       const int fd = ::accept(listen_fd_, nullptr, nullptr);
       editor_peer peer(fd);
       if (fd >= 0) s(peer);

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the editor's side of the host link: listens on the port the
 // plug-in picked, accepts one connection and plays a script against it on a
-// thread of its own. Every receive has a time limit, so a script never hangs.
+// thread of its own. Every wait has a limit only so that a broken script cannot
+// hang the tests: a minute, far beyond what a loaded machine takes.
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -12,22 +13,24 @@
 
 namespace vq::test {
 
+constexpr int k_peer_hang_guard_ms = 60000;
+
 class editor_peer {
  public:
   explicit editor_peer(int fd) : fd_(fd) {}
   // One receive of at most 8192 bytes; empty when nothing came in time or the
   // plug-in closed the connection.
-  std::string receive(int timeout_ms = 5000);
+  std::string receive(int timeout_ms = k_peer_hang_guard_ms);
   // Exactly n bytes (several receives); what came when the time ran out.
-  std::string receive_exact(std::size_t n, int timeout_ms = 5000);
+  std::string receive_exact(std::size_t n, int timeout_ms = k_peer_hang_guard_ms);
   bool send(std::string_view bytes);
   // Receives and records a failure unless the message is exactly `token`.
-  bool expect(std::string_view token, int timeout_ms = 5000);
+  bool expect(std::string_view token, int timeout_ms = k_peer_hang_guard_ms);
   // The last acknowledgement after the EPS and the disconnect: the plug-in sends
   // them back to back, so they may come in one read.
-  bool expect_ok_then_disconnect(int timeout_ms = 5000);
+  bool expect_ok_then_disconnect(int timeout_ms = k_peer_hang_guard_ms);
   // True when the plug-in closed the connection within the time.
-  bool wait_closed(int timeout_ms = 5000);
+  bool wait_closed(int timeout_ms = k_peer_hang_guard_ms);
   void close();
   std::vector<std::string> failures;
 
@@ -44,7 +47,7 @@ class scripted_editor {
   // Accepts the plug-in's connection and runs the script on a thread.
   void start(script s);
   // Waits for the script to end; false when it did not end in time.
-  bool join(int timeout_ms = 20000);
+  bool join(int timeout_ms = 2 * k_peer_hang_guard_ms);
   std::vector<std::string> failures();
   int port() const { return port_; }
 

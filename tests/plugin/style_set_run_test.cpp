@@ -38,7 +38,7 @@ void take_request_and_close(editor_peer& p, const std::atomic<bool>* after, std:
     name_and_request += got;
   }
   if (name_and_request != expected) p.failures.push_back("got " + name_and_request);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(k_peer_hang_guard_ms);
   while (after != nullptr && !*after && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -71,7 +71,7 @@ TEST_F(StyleSetRunTest, ARunOfSeveralEquationsEndsWithOneSummary) {
   };
   perform(vq_action::apply_style_set_dialog);
   ASSERT_EQ(host.dialogs().Confirm(), 0u);  // nothing selected: the page, the default setting
-  ASSERT_TRUE(run_jobs(std::chrono::seconds(40)));
+  ASSERT_TRUE(run_jobs());
   ASSERT_EQ(editors.size(), 2u);
   for (auto& e : editors) {
     EXPECT_TRUE(e->join());
@@ -98,7 +98,7 @@ void record_style_set_and_close(editor_peer& p, std::string& request, std::atomi
   p.send("OK");
   const std::string payload = p.receive_exact(std::stoul(length.empty() ? "0" : length));
   request += ":" + payload;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(k_peer_hang_guard_ms);
   while (payload != "CCC" && !ccc_closed && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -134,7 +134,7 @@ TEST_F(StyleSetRunTest, AnApplyWhileARunWaitsChangesNeitherItsStyleSetNorItsSumm
   host.selection().SelectItems({UIDRef(doc, c)});
   host.RebuildDynamicMenus();
   perform(0x7D233);
-  ASSERT_TRUE(run_jobs(std::chrono::seconds(40)));
+  ASSERT_TRUE(run_jobs());
   ASSERT_EQ(editors.size(), 3u);
   for (auto& e : editors) {
     EXPECT_TRUE(e->join());

@@ -31,8 +31,9 @@ class host_link_peer {
   host_link_peer& operator=(const host_link_peer&) = delete;
 
   void send(std::string_view s) { ::send(fd_, s.data(), s.size(), MSG_NOSIGNAL); }
-  // One receive; "<nothing>" when nothing came in time, "<closed>" at the end.
-  std::string receive(int timeout_ms = 3000) {
+  // One receive; "<closed>" at the end, "<nothing>" when nothing came within the
+  // limit, which is only there so that a broken test cannot hang.
+  std::string receive(int timeout_ms = 60000) {
     pollfd p{fd_, POLLIN, 0};
     if (::poll(&p, 1, timeout_ms) <= 0) return "<nothing>";
     char buffer[8192];
