@@ -93,7 +93,7 @@ class desktop_environment : public ::testing::Environment {
     watch_ = std::make_unique<dialog_watch>(*dialogs_);
     ASSERT_TRUE(wxTheApp->CallOnInit());
     // The failed open's message, then the tip of the day.
-    pump_until([] { return g_dialogs.size() >= 2; }, std::chrono::seconds(30));
+    pump_until([] { return g_dialogs.size() >= 2; });
     pump(std::chrono::milliseconds(300));
     g_warnings = startup_warnings.lines();
   }

@@ -55,9 +55,11 @@ void stop(pid_t pid) {
 }  // namespace
 
 desktop_session::desktop_session(int width, int height) {
-  // A server or window manager that ends before it is up is started again
-  // once before the tests give up on the desktop; one that is slow is waited for.
-  for (int attempt = 0; attempt < 2 && !ready_; ++attempt) {
+  // A server or window manager that ends before it is up is started again (servers
+  // starting at once on a busy machine can clash over their keymaps) before the
+  // tests give up on the desktop; one that is slow is waited for.
+  constexpr int attempts = 5;
+  for (int attempt = 0; attempt < attempts && !ready_; ++attempt) {
     if (attempt > 0) end();
     ready_ = start(width, height);
   }

@@ -6,6 +6,7 @@
 
 #include <wx/aui/aui.h>
 #include <wx/display.h>
+#include <wx/utils.h>
 
 #include "app/CMainFrame.h"
 #include "tests/desktop/desktop_app.h"
@@ -24,14 +25,11 @@ void expect_bars_seen() {
     SCOPED_TRACE(name);
     ASSERT_TRUE(frame().aui().GetPane(name).IsShown());
     screen_window bar;
-    ASSERT_TRUE(pump_until([&] { return (bar = find_window(name)).width > 0; }, std::chrono::seconds(10)));
-    screen_window main;
-    // The desktop restacks when it has handled the requests.
-    pump_until([&] {
-      bar = find_window(name);
-      main = find_window("VelmorantPro v8.4 for InDesign");
-      return !overlap(bar, main) || bar.stack > main.stack;
-    }, std::chrono::seconds(3));
+    ASSERT_TRUE(pump_until([&] { return (bar = find_window(name)).width > 0; }, std::chrono::minutes(1)));
+    // The desktop restacks once it has handled the requests.
+    ASSERT_TRUE(window_manager_caught_up(wxGetX11Display()));
+    bar = find_window(name);
+    const screen_window main = find_window("VelmorantPro v8.4 for InDesign");
     ASSERT_GT(main.width, 0);
     EXPECT_GE(bar.x, screen.x);
     EXPECT_GE(bar.y, screen.y);
@@ -50,7 +48,6 @@ TEST(FloatingBars, OpenOnTheScreenAndAboveTheMainWindow) {
   EXPECT_EQ(active_window_title(), "VelmorantPro v8.4 for InDesign");
   // The main window brought to the front does not cover them.
   frame().Raise();
-  pump(std::chrono::milliseconds(300));
   expect_bars_seen();
 }
 
@@ -67,7 +64,7 @@ TEST(FloatingBars, AtAFirstStartNoneCoversAnother) {
   std::vector<screen_window> bars;
   for (const char* name : names) {
     screen_window bar;
-    ASSERT_TRUE(pump_until([&] { return (bar = find_window(name)).width > 0; }, std::chrono::seconds(10))) << name;
+    ASSERT_TRUE(pump_until([&] { return (bar = find_window(name)).width > 0; }, std::chrono::minutes(1))) << name;
     bars.push_back(bar);
   }
   for (std::size_t i = 0; i < bars.size(); ++i) {

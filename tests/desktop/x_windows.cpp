@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 
 namespace vq::test {
@@ -116,6 +117,40 @@ bool wait_for_window_manager(pid_t manager) {
   }
   ::close(ended);
   return running;
+}
+
+bool window_manager_caught_up(Display* display) {
+  // The client's requests reach the server, which hands those a window manager
+  // decides on to it in order; the manager answers a request for a window's frame
+  // extents made after them once it has handled them.
+  XSync(display, False);
+  display_ptr d(XOpenDisplay(nullptr));
+  if (!d) return false;
+  const Window root = DefaultRootWindow(d.get());
+  const Window probe = XCreateSimpleWindow(d.get(), root, 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(d.get(), probe, PropertyChangeMask);
+  const Atom extents = XInternAtom(d.get(), "_NET_FRAME_EXTENTS", False);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = probe;
+  request.xclient.message_type = XInternAtom(d.get(), "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  XSendEvent(d.get(), root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  XFlush(d.get());
+  // A manager that never answers is given up on after a minute, not waited for for ever.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  bool answered = false;
+  while (!answered && std::chrono::steady_clock::now() < limit) {
+    while (!answered && XPending(d.get()) > 0) {
+      XEvent e;
+      XNextEvent(d.get(), &e);
+      answered = e.type == PropertyNotify && e.xproperty.window == probe && e.xproperty.atom == extents;
+    }
+    pollfd fds{ConnectionNumber(d.get()), POLLIN, 0};
+    if (!answered && ::poll(&fds, 1, 1000) < 0) break;
+  }
+  XDestroyWindow(d.get(), probe);
+  return answered;
 }
 
 }  // namespace vq::test

@@ -23,5 +23,8 @@ std::string active_window_title();
 // Waits until the window manager of process `manager` announces itself on the
 // root window (true), or that process ends first (false).
 bool wait_for_window_manager(pid_t manager);
+// Waits until the window manager has handled every request the client on
+// `display` made so far (a restack, a move): true; false when it does not answer.
+bool window_manager_caught_up(struct _XDisplay* display);
 
 }  // namespace vq::test
