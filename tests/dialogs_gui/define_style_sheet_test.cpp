@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@
 #include "core/services/user_settings.h"
 #include "platform/fonts/font_service.h"
 #include "tests/dialogs_gui/dialog_driver.h"
+#include "tests/support/event_pump.h"
+#include "tests/support/simulated_input.h"
 #include "ui/controls/CArrowPreviewItem.h"
 #include "ui/controls/CFontComboBox.h"
 #include "ui/controls/CNumEdit.h"
@@ -71,23 +74,18 @@ void leave(wxWindow* w) {
   w->ProcessWindowEvent(e);
 }
 
-// Lets the toolkit deliver what is pending, for a while or until `done`.
+// Lets the toolkit deliver what comes until `done`; a minute at most, so that a
+// broken test cannot hang.
 template <class F>
-void pump_until(F done, int rounds = 100) {
-  for (int i = 0; i < rounds && !done(); ++i) {
-    wxYield();
-    wxMilliSleep(10);
-  }
-}
-void pump_a_while() {
-  pump_until([] { return false; }, 20);
+bool wait_until(F done) {
+  return pump_until(done, std::chrono::minutes(1));
 }
 
 // The keyboard focus moved to `w` through the toolkit: the control that had it gets
 // its real focus-out.
 bool take_focus(wxWindow* w) {
   w->SetFocus();
-  pump_until([w] { return wxWindow::FindFocus() == w; });
+  wait_until([w] { return wxWindow::FindFocus() == w; });
   wxYield();
   return wxWindow::FindFocus() == w;
 }
@@ -105,9 +103,9 @@ void click_arrow(wxSpinButton* spin, bool up) {
   }
   wxUIActionSimulator mouse;
   mouse.MouseMove(at);
-  wxYield();
+  handle_simulated_input();
   mouse.MouseClick();
-  pump_a_while();  // the page applies its step after the toolkit's
+  handle_simulated_input();  // the page applies its step after the toolkit's
 }
 
 bool same_pixels(const wxBitmap& a, const wxBitmap& b) {
@@ -184,10 +182,8 @@ TEST_F(DefineStyleSheetTest, ReturnInAFieldIsOkAndTheChangeIsOneUndoStep) {
     field->SetFocus();
     wxUIActionSimulator keys;
     keys.Char(WXK_RETURN);
-    for (int i = 0; i < 200 && sheet.IsModal(); ++i) {
-      wxYield();
-      wxMilliSleep(10);
-    }
+    handle_simulated_input();
+    wait_until([&] { return !sheet.IsModal(); });
   });
   EXPECT_EQ(result, wxID_OK);
   EXPECT_EQ(doc->spacings[4], cunit(opening.unit, 9.25f));
@@ -223,10 +219,8 @@ TEST_F(DefineStyleSheetTest, EscapeCancelsTheLiveEditsOfThePages) {
     sheet.size()->row(1).field()->SetFocus();
     wxUIActionSimulator keys;
     keys.Char(WXK_ESCAPE);
-    for (int i = 0; i < 200 && sheet.IsModal(); ++i) {
-      wxYield();
-      wxMilliSleep(10);
-    }
+    handle_simulated_input();
+    wait_until([&] { return !sheet.IsModal(); });
   });
   EXPECT_EQ(result, wxID_CANCEL);
   EXPECT_EQ(doc->gap_table[3][4], opening.gaps[3][4]);
@@ -244,9 +238,10 @@ TEST_F(DefineStyleSheetTest, EscapeInTheFullSizeFieldKeepsTheOpeningSize) {
     full->SetValue("24");
     wxUIActionSimulator keys;
     keys.Char(WXK_ESCAPE);
-    pump_until([&] { return !sheet.IsModal(); }, 200);
+    handle_simulated_input();
+    wait_until([&] { return !sheet.IsModal(); });
   });
-  pump_a_while();  // whatever the hidden window still hears
+  handle_simulated_input();  // whatever the hidden window still hears
   EXPECT_EQ(result, wxID_CANCEL);
   EXPECT_EQ(doc->sizes[0], opening);
 }

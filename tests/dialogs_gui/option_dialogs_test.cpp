@@ -21,6 +21,8 @@
 #include "app/dialogs/tips/tips_dialog.h"
 #include "core/services/user_settings.h"
 #include "tests/dialogs_gui/dialog_driver.h"
+#include "tests/support/event_pump.h"
+#include "tests/support/simulated_input.h"
 #include "tests/support/test_env.h"
 
 namespace vq::test {
@@ -212,23 +214,15 @@ TEST_F(OptionDialogs, MatrixCountTakesDigitsAndReturnPressesOk) {
   const int result = run_modal(dialog, [&] {
     wxTextCtrl* rows = dialog.rows_edit();
     rows->SetFocus();
-    for (int i = 0; i < 100 && wxWindow::FindFocus() != rows; ++i) {
-      wxYield();
-      wxMilliSleep(10);
-    }
+    ASSERT_TRUE(pump_until([&] { return wxWindow::FindFocus() == rows; }, std::chrono::minutes(1)));
     rows->SelectAll();
     wxUIActionSimulator keys;
     keys.Text("x7");
-    for (int i = 0; i < 20; ++i) {
-      wxYield();
-      wxMilliSleep(10);
-    }
+    handle_simulated_input();
     EXPECT_EQ(rows->GetValue(), "7");
     keys.Char(WXK_RETURN);
-    for (int i = 0; i < 200 && dialog.IsModal(); ++i) {
-      wxYield();
-      wxMilliSleep(10);
-    }
+    handle_simulated_input();
+    pump_until([&] { return !dialog.IsModal(); }, std::chrono::minutes(1));
   });
   EXPECT_EQ(result, wxID_OK);
   EXPECT_EQ(dialog.settings().rows, 7);

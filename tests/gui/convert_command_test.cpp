@@ -173,9 +173,9 @@ TEST(ConvertCommand, FoldersOfTheListOpenAndConvertAndTheNextRunStartsThere) {
     next.after_double_click = dialog->listed_names();
     select_listed(dialog, "inner");
     list->SetFocus();
-    pump_until([&] { return wxWindow::FindFocus() == list; }, std::chrono::seconds(5));
+    pump_until([&] { return wxWindow::FindFocus() == list; });
     press(WXK_RETURN);
-    pump_until([&] { return dialog->folder() != (folder / "sub").string(); }, std::chrono::seconds(5));
+    pump_until([&] { return dialog->folder() != (folder / "sub").string(); });
     next.folder_after_return = dialog->folder();
     if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
   });
@@ -256,7 +256,7 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
       if (now.contains(pid)) return false;
     return true;
   };
-  EXPECT_TRUE(pump_until(collected, std::chrono::seconds(10))) << "an ended worker was left behind";
+  EXPECT_TRUE(pump_until(collected)) << "an ended worker was left behind";
   EXPECT_FALSE(kept.watching());
   kept.check_every(std::chrono::minutes(1));
 }

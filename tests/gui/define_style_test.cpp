@@ -56,7 +56,7 @@ bool with_sheet(const std::function<void()>& open, const std::function<void(CDef
   });
   look.Start(50);
   open();
-  pump_until([&] { return ran; }, std::chrono::milliseconds(20000));
+  pump_until([&] { return ran; });
   look.Stop();
   pump();
   return ran;
@@ -66,16 +66,11 @@ bool with_sheet(const std::function<void()>& open, const std::function<void(CDef
 void key_to(CDefineStyleSheet& sheet, wxWindow* target, int key) {
   sheet.Raise();
   target->SetFocus();
-  for (int i = 0; i < 50 && wxWindow::FindFocus() != target; ++i) {
-    wxYield();
-    wxMilliSleep(10);
-  }
+  pump_until([&] { return wxWindow::FindFocus() == target; });
   wxUIActionSimulator keys;
   keys.Char(key);
-  for (int i = 0; i < 300 && sheet.IsModal(); ++i) {
-    wxYield();
-    wxMilliSleep(10);
-  }
+  handle_simulated_input();
+  pump_until([&] { return !sheet.IsModal(); });
 }
 
 TEST(DefineStyleSheet, EachMenuKeyOpensItsPageOverTheActiveDocument) {
@@ -140,8 +135,8 @@ TEST(DefineStyleSheet, AfterCancelTheMenusFollowTheActiveDocument) {
     key_to(sheet, sheet.pages(), WXK_ESCAPE);
   });
   ASSERT_TRUE(opened);
-  pump(std::chrono::milliseconds(200));
-  EXPECT_EQ(active_view(), view);
+  // The view is active again once the toolkit has given its window back the focus.
+  EXPECT_TRUE(pump_until([&] { return active_view() == view; }));
   for (const std::int32_t command : k_commands) EXPECT_TRUE(menu_enabled(command)) << command;
   // The view's picture holds the equation's ink.
   vq::platform::cairo_dc* backing = view->canvas()->backing();

@@ -42,11 +42,13 @@ unsigned long rgb_of(const wxColour& c) { return (unsigned long)c.Red() << 16 | 
 TEST(DockingBars, ThePaletteBarsSpanTheirDockWithFrameAndGripLine) {
   frame().SetSize(1000, 640);
   frame().Raise();
-  pump(std::chrono::milliseconds(200));
   CItemDialogBar* bar = frame().template_bar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->content(), frame().template_palette());
   ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top; }));
+  // The frame's new size comes back from the X server, and the dock is laid out for it.
+  ASSERT_TRUE(pump_until([&] { return bar->GetSize().x >= frame().GetClientSize().x - 4; }))
+      << bar->GetSize().x << " in " << frame().GetClientSize().x;
   // The palette lies past the grip line, as large as it asks to be.
   const wxSize preferred = frame().template_palette()->preferred_size();
   EXPECT_EQ(bar->content()->GetPosition(), wxPoint(8, 2));
@@ -65,9 +67,18 @@ TEST(DockingBars, ThePaletteBarsSpanTheirDockWithFrameAndGripLine) {
   const unsigned long face = rgb_of(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   ASSERT_NE(light, dark);
   ASSERT_NE(light, face);
+  // Painted once more before the screen is read: the screen's picture is read on
+  // the connection the paint went out on, so it shows the paint.
+  int paints = 0;
+  const auto count_paint = [&paints](wxPaintEvent& e) {
+    ++paints;
+    e.Skip();
+  };
+  bar->Bind(wxEVT_PAINT, count_paint);
   bar->Refresh();
-  bar->Update();
-  pump(std::chrono::milliseconds(100));
+  const bool painted = pump_until([&] { return paints > 0; });
+  bar->Unbind(wxEVT_PAINT, count_paint);
+  ASSERT_TRUE(painted);
   const wxImage picture = grab(bar);
   const int middle = picture.GetHeight() / 2;
   EXPECT_EQ(pixel(picture, 0, middle), light);

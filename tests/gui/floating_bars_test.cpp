@@ -49,7 +49,7 @@ TEST(FloatingBars, AFloatingClipBarSnapsToWholeColumns) {
   wxWindow* floating = pane.frame;
   const int extra = floating->GetClientSize().GetWidth() - bar->GetSize().GetWidth();
   floating->SetClientSize(300 + extra, floating->GetClientSize().GetHeight());
-  EXPECT_TRUE(pump_until([&] { return bar->GetSize().GetWidth() == 279; }, std::chrono::seconds(5)))
+  EXPECT_TRUE(pump_until([&] { return bar->GetSize().GetWidth() == 279; }))
       << bar->GetSize().GetWidth();
 }
 

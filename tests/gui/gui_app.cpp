@@ -139,6 +139,7 @@ void close_test_documents() {
 #include <wx/uiaction.h>
 
 #include "app/CViewCanvas.h"
+#include "tests/support/simulated_input.h"
 
 namespace vq::test {
 
@@ -165,13 +166,13 @@ bool focus_view(CVelmorantView* view) {
 void press(int key, int modifiers) {
   wxUIActionSimulator sim;
   sim.Char(key, modifiers);
-  pump(std::chrono::milliseconds(30));
+  handle_simulated_input();
 }
 
 void type_text(const std::string& text) {
   wxUIActionSimulator sim;
   sim.Text(text.c_str());
-  pump(std::chrono::milliseconds(30));
+  handle_simulated_input();
 }
 
 }  // namespace vq::test

@@ -10,6 +10,7 @@
 
 #include "platform/recording_notifier.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/simulated_input.h"
 
 class CMainFrame;
 class CVelmorantApp;
@@ -94,7 +95,7 @@ CVelmorantView* open_in_editor(const std::filesystem::path& file);
 CVelmorantView* new_document_view();
 // Gives the view's window the keyboard focus and waits until it has it.
 bool focus_view(CVelmorantView* view);
-// Keys as the user types them (through the X server), then pumps.
+// Keys as the user types them (through the X server), handled before they return.
 void press(int key, int modifiers = 0);
 void type_text(const std::string& text);
 

@@ -55,7 +55,7 @@ TEST(Handover, TheDesktopsOpenGoesToTheRunningEditor) {
   EXPECT_TRUE(pump_until([&] {
     ended = ended || waitpid(second, &status, WNOHANG) == second;
     return ended && is_open(file);
-  }, std::chrono::seconds(30)));
+  }));
   if (!ended) {
     kill(second, SIGKILL);
     waitpid(second, &status, 0);

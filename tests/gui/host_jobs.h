@@ -21,7 +21,8 @@ class new_equation_job {
     }
     peer.send("VQ_R_NEW_EQUATION");
     asked_ = true;
-    result_ = peer.receive(60000);
+    // As long as the window takes to answer: a test on a busy machine runs for minutes.
+    result_ = peer.receive(300000);
     if (result_ == "VQ_R_SAVE_AND_CLOSE" && peer.ask("OK") == "VQ_R_EPS") {
       const std::string length = peer.ask("OK");
       peer.send("OK");

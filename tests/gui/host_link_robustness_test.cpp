@@ -70,7 +70,7 @@ TEST(HostLinkRobustness, TwoConnectionsDroppedOnAWaitingWindowCloseItAloneWithOn
   auto* other = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(other_port));
   ASSERT_NE(other, nullptr);
   new_equation_job job(other_port, "Other.indd");
-  ASSERT_TRUE(pump_until([&] { return job.asked(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(pump_until([&] { return job.asked(); }));
   pump();
   ASSERT_TRUE(focus_view(other->first_view()));
   type_text("xy");
@@ -85,7 +85,7 @@ TEST(HostLinkRobustness, TwoConnectionsDroppedOnAWaitingWindowCloseItAloneWithOn
     {
       host_link_peer first(port), second(port);
     }
-    EXPECT_TRUE(pump_until([&] { return !is_open(waiting); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(pump_until([&] { return !is_open(waiting); }));
     pump(std::chrono::milliseconds(300));
     const auto& shown = static_cast<lingering_boxes&>(notes());
     ASSERT_EQ(shown.entries().size(), 1u);
@@ -102,14 +102,14 @@ TEST(HostLinkRobustness, TwoConnectionsDroppedOnAWaitingWindowCloseItAloneWithOn
   EXPECT_NE(native_of_eps(job.eps()).find("\\C(xy)"), std::string::npos);
 }
 
-// A box that stays up, running a loop of its own, until `until` holds (at most twenty
-// seconds); `on_up` runs as it comes up.
+// A box that stays up, running a loop of its own, until `until` holds (a minute at
+// most, so that a broken test cannot hang); `on_up` runs as it comes up.
 class box_up_until : public vq::platform::recording_notifier {
  public:
   void show_ok(std::string_view text, vq::platform::message_style style) override {
     recording_notifier::show_ok(text, style);
     if (on_up) on_up();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     wxGUIEventLoop loop;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -144,7 +144,7 @@ TEST(HostLinkRobustness, TheBoxOfOneConnectionDoesNotHoldTheOthersJobs) {
     {
       host_link_peer first(port), second(port);
     }
-    ASSERT_TRUE(pump_until([&] { return !is_open(refused); }, std::chrono::seconds(40)));
+    ASSERT_TRUE(pump_until([&] { return !is_open(refused); }, std::chrono::minutes(2)));
     ASSERT_EQ(shown.entries().size(), 1u);
     EXPECT_EQ(shown.entries()[0].text, std::string(host_link::not_understood));
     EXPECT_TRUE(shown.ended_by_until);  // the job was through its greeting while the box was up
@@ -182,16 +182,15 @@ TEST(HostLinkRobustness, KeysTypedWhileAPeerTakesItsTimeReachTheEquation) {
     result = peer.receive(60000);
     peer.send("VQ_R_DISCONNECT");
   });
-  ASSERT_TRUE(pump_until([&] { return identified.load(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(pump_until([&] { return identified.load(); }));
   ASSERT_NE(host_link_of(doc), nullptr);
   // The user types into the window meanwhile.
   ASSERT_TRUE(focus_view(doc->first_view()));
   type_text("abc");
-  EXPECT_TRUE(pump_until([&] { return document_content(doc).find("\\C(abc)") != std::string::npos; },
-                         std::chrono::seconds(3)))
+  EXPECT_TRUE(pump_until([&] { return document_content(doc).find("\\C(abc)") != std::string::npos; }))
       << document_content(doc);
   typed = true;
-  EXPECT_TRUE(pump_until([&] { return asked.load(); }, std::chrono::seconds(30)));
+  EXPECT_TRUE(pump_until([&] { return asked.load(); }));
   pump();
   EXPECT_FALSE(kept_waiting.load());  // the keys were in while the peer was still silent
   EXPECT_EQ(doc->GetTitle(), "From InDesign: Slow.indd-1");
@@ -212,7 +211,7 @@ TEST(HostLinkRobustness, KeysTypedIntoAnotherWindowWhileAResultWaitsOnASlowPeerR
   auto* other = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(other_port));
   ASSERT_NE(other, nullptr);
   new_equation_job other_job(other_port, "Other.indd");
-  ASSERT_TRUE(pump_until([&] { return other_job.asked(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(pump_until([&] { return other_job.asked(); }));
 
   // A window whose job's peer takes its time over the result.
   const int port = free_loopback_port();
@@ -241,24 +240,23 @@ TEST(HostLinkRobustness, KeysTypedIntoAnotherWindowWhileAResultWaitsOnASlowPeerR
     }
     peer.send("VQ_R_DISCONNECT");
   });
-  ASSERT_TRUE(pump_until([&] { return asked.load(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(pump_until([&] { return asked.load(); }));
   pump();
   ASSERT_TRUE(focus_view(doc->first_view()));
   type_text("ab");
   // Update: the window leaves at once; its document waits for the host.
   host_link_update(*doc);
-  ASSERT_TRUE(pump_until([&] { return noticed.load(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(pump_until([&] { return noticed.load(); }));
   ASSERT_TRUE(is_open(doc));
   EXPECT_EQ(frame().notebook()->GetPageIndex(doc->first_view()->child_frame()), wxNOT_FOUND);
 
   // Meanwhile the user types into the other window.
   ASSERT_TRUE(focus_view(other->first_view()));
   type_text("xy");
-  EXPECT_TRUE(pump_until([&] { return document_content(other).find("\\C(xy)") != std::string::npos; },
-                         std::chrono::seconds(3)))
+  EXPECT_TRUE(pump_until([&] { return document_content(other).find("\\C(xy)") != std::string::npos; }))
       << document_content(other);
   typed = true;
-  EXPECT_TRUE(pump_until([&] { return !is_open(doc); }, std::chrono::seconds(30)));
+  EXPECT_TRUE(pump_until([&] { return !is_open(doc); }));
   job.join();
   EXPECT_FALSE(kept_waiting.load());  // the keys were in while the peer was still silent
   EXPECT_EQ(notice, "VQ_R_SAVE_AND_CLOSE");

@@ -45,12 +45,12 @@ TEST(HostMode, HandedOverPortsGetListeningDocumentsThatAnswerTheirJobsAtTheClose
   EXPECT_EQ(CMyDocManager::title_counter(), counter);  // File New counted it, the hand-over gave it back
 
   new_equation_job first_job(first_port, "Report.indd");
-  ASSERT_TRUE(pump_until([&] { return first_job.asked(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(pump_until([&] { return first_job.asked(); }));
   const int second_port = free_loopback_port();
   wxDocument* second = frame().OnHostNewLink(second_port);
   ASSERT_NE(second, nullptr);
   new_equation_job second_job(second_port, "Report.indd");
-  ASSERT_TRUE(pump_until([&] { return second_job.asked(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(pump_until([&] { return second_job.asked(); }));
   pump();
   EXPECT_FALSE(first_job.failed());
   EXPECT_FALSE(second_job.failed());
@@ -115,7 +115,7 @@ TEST(HostMode, TheJobsSwatchesShowInTheColourBarWhileItsWindowIsActive) {
     peer.receive(60000);
     peer.send("VQ_R_DISCONNECT");
   });
-  ASSERT_TRUE(pump_until([&] { return asked.load(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(pump_until([&] { return asked.load(); }));
   CChildFrameInDesign* link = host_link_of(doc);
   ASSERT_TRUE(pump_until([&] { return link->swatch_table() != nullptr; }));
   CColorList* list = frame().color_bar()->document_list();
@@ -154,7 +154,7 @@ TEST(HostMode, AResultTheHostDidNotGetKeepsTheWindowOpen) {
     peer.send("VQ_R_NEW_EQUATION");
     asked = true;
   });
-  ASSERT_TRUE(pump_until([&] { return asked.load(); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(pump_until([&] { return asked.load(); }));
   job.join();
   pump();
   auto* velmorant = static_cast<CVelmorantDocument*>(doc);

@@ -39,7 +39,7 @@ void answer_dialog(const wxString& text, int button, bool& answered) {
     }
   };
   frame().CallAfter(look);
-  EXPECT_TRUE(pump_until([&] { return answered; }, std::chrono::seconds(10)));
+  EXPECT_TRUE(pump_until([&] { return answered; }));
   pump();
 }
 

@@ -44,7 +44,7 @@ TEST(MenuKeys, AltAndALetterOpenTheMenuFromTheEquation) {
   };
   frame().Bind(wxEVT_MENU_OPEN, on_open);
   press('f', wxMOD_ALT);
-  pump_until([&] { return opened != nullptr; }, std::chrono::seconds(5));
+  pump_until([&] { return opened != nullptr; });
   press(WXK_ESCAPE);
   pump();
   frame().Unbind(wxEVT_MENU_OPEN, on_open);
@@ -62,8 +62,7 @@ TEST(MenuKeys, F1ShowsTheShortcutKeysInAWindowOfTheProgram) {
   ASSERT_TRUE(focus_view(view));
   auto* shell = static_cast<recording_shell*>(&set_shell(std::make_unique<recording_shell>()));
   press(WXK_F1);
-  pump_until([] { return help_window::shown() != nullptr && help_window::shown()->IsShown(); },
-             std::chrono::seconds(5));
+  pump_until([] { return help_window::shown() != nullptr && help_window::shown()->IsShown(); });
   const std::vector<std::string> opened = shell->opened;
   reset_shell();
   EXPECT_TRUE(opened.empty());
@@ -116,8 +115,8 @@ TEST(MenuKeys, AWebPageThatNoProgramOpensIsTold) {
     notes().clear();
     reset_shell();
     send_command(&frame(), cmd::home_page);
-    ASSERT_TRUE(pump_until([&] { return fs::exists(ran); }, std::chrono::seconds(10)));
-    ASSERT_TRUE(pump_until([] { return xdg_shell::openings_in_flight() == 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(pump_until([&] { return fs::exists(ran); }));
+    ASSERT_TRUE(pump_until([] { return xdg_shell::openings_in_flight() == 0; }));
     std::vector<std::string> said;
     for (const auto& e : notes().entries()) said.push_back(e.text);
     EXPECT_EQ(said, r.said);

@@ -64,24 +64,25 @@ TEST(NudgeBar, FollowsTheSelectionAndMovesIt) {
   frame().aui().Update();
   // The floating bar is a window of its own: above the main window, so the clicks reach it.
   if (wxWindow* floating = frame().aui().GetPane("Nudge").frame) floating->Raise();
-  pump(std::chrono::milliseconds(200));
   CNudgeButtonsItem* pad = bar->pad();
+  ASSERT_TRUE(pump_until([&] { return pad->IsShownOnScreen(); }));
+  handle_simulated_input();  // the server has the window shown and raised before the pointer comes
   const wxSize size = pad->GetClientSize();
   const nudge_pad_offset at = nudge_pad_offset_in(size.x, size.y);
   wxUIActionSimulator mouse;
   mouse.MouseMove(pad->ClientToScreen(wxPoint(at.x + 5, at.y + 30)));
-  pump();
+  handle_simulated_input();
   mouse.MouseClick();
   ASSERT_TRUE(pump_until([&] { return ed.sel_end_item->nudge.x < -5; }));
   const int x = ed.sel_end_item->nudge.x;
   mouse.MouseMove(pad->ClientToScreen(wxPoint(at.x + 53, at.y + 30)));
-  pump();
+  handle_simulated_input();
   mouse.MouseDown();
-  pump();
+  handle_simulated_input();
   mouse.MouseMove(pad->ClientToScreen(wxPoint(at.x + 17, at.y + 17)));
-  pump();
+  handle_simulated_input();
   mouse.MouseUp();
-  pump(std::chrono::milliseconds(100));
+  handle_simulated_input();
   EXPECT_EQ(ed.sel_end_item->nudge.x, x);
   EXPECT_EQ(pad->pressed_region(), -1);
   close_all_documents();

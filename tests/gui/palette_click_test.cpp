@@ -100,7 +100,7 @@ TEST(PaletteClicks, ThroughTheMouse) {
   ASSERT_NE(view, nullptr);
   ceqn_editor& ed = view->document()->editor();
   frame().Raise();
-  pump(std::chrono::milliseconds(100));
+  handle_simulated_input();  // the server has the window raised before the pointer comes
   CToolPalette* s = strip(palette_kind::symbol_items);
   s->ClosePopup();
   wxUIActionSimulator mouse;

@@ -33,17 +33,21 @@ TEST(Screenshot, MainWindowWithAnEquation) {
   ASSERT_NE(view, nullptr);
   frame().SetSize(1000, 640);
   view->document()->SetZoom(300);
-  pump(std::chrono::milliseconds(300));
-  const wxImage picture = grab(&frame());
-  ASSERT_TRUE(picture.IsOk());
-  // Something was drawn: the window is not one flat colour.
-  bool varied = false;
-  for (int y = 0; y < picture.GetHeight() && !varied; y += 7) {
-    for (int x = 1; x < picture.GetWidth() && !varied; x += 7) {
-      varied = picture.GetRed(x, y) != picture.GetRed(0, y);
+  // Something is drawn, once the window has painted: it is not one flat colour.
+  const auto varied = [](const wxImage& picture) {
+    for (int y = 0; y < picture.GetHeight(); y += 7) {
+      for (int x = 1; x < picture.GetWidth(); x += 7) {
+        if (picture.GetRed(x, y) != picture.GetRed(0, y)) return true;
+      }
     }
-  }
-  EXPECT_TRUE(varied);
+    return false;
+  };
+  wxImage picture;
+  EXPECT_TRUE(pump_until([&] {
+    picture = grab(&frame());
+    return picture.IsOk() && varied(picture);
+  }));
+  ASSERT_TRUE(picture.IsOk());
 }
 
 // Both palettes with a pop-up open over the equation, as the screen shows them.
@@ -53,7 +57,6 @@ TEST(Screenshot, PalettesWithAnOpenPopup) {
   frame().SetSize(1000, 640);
   frame().Raise();
   view->document()->SetZoom(200);
-  pump(std::chrono::milliseconds(200));
   CToolPalette* strip = frame().template_palette();
   strip->ClosePopup();
   const wxRect b = strip->ButtonRect(1);
@@ -64,16 +67,21 @@ TEST(Screenshot, PalettesWithAnOpenPopup) {
   frame().Update();
   strip->popup()->Raise();
   strip->popup()->Update();
-  pump(std::chrono::milliseconds(500));
 
-  const wxImage picture = grab(&frame());
-  ASSERT_TRUE(picture.IsOk());
-  // The pop-up is on the picture: its frame's pixels differ from the view's white.
+  // The pop-up is on the picture once painted: its frame's pixels differ from the view's white.
   const wxRect popup = strip->popup()->GetScreenRect();
   const wxPoint inside = popup.GetPosition() - frame().GetScreenPosition() + wxPoint(popup.width / 2, 1);
+  wxImage picture;
+  const auto white = [&] {
+    return picture.GetRed(inside.x, inside.y) == 255 && picture.GetGreen(inside.x, inside.y) == 255 &&
+           picture.GetBlue(inside.x, inside.y) == 255;
+  };
+  EXPECT_TRUE(pump_until([&] {
+    picture = grab(&frame());
+    return picture.IsOk() && wxRect(picture.GetSize()).Contains(inside) && !white();
+  }));
+  ASSERT_TRUE(picture.IsOk());
   ASSERT_TRUE(wxRect(picture.GetSize()).Contains(inside));
-  EXPECT_FALSE(picture.GetRed(inside.x, inside.y) == 255 && picture.GetGreen(inside.x, inside.y) == 255 &&
-               picture.GetBlue(inside.x, inside.y) == 255);
   strip->ClosePopup();
   close_test_documents();
 }
