@@ -13,10 +13,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "core/armour/armoured_text.h"
@@ -96,16 +98,24 @@ struct plugin_build {
 
 class HostModeEditor : public ::testing::TestWithParam<plugin_build> {};
 
+// Waits until the editor listens on the port (true) or has ended (false). Five
+// minutes at most, only so that an editor that hangs cannot hang the test.
+bool wait_listening(int port, pid_t editor) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  int status = 0;
+  while (!listening(port) && std::chrono::steady_clock::now() < deadline) {
+    if (editor > 0 && ::waitpid(editor, &status, WNOHANG) == editor) return listening(port);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return listening(port);
+}
+
 TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   // A host-mode editor already runs: the job's own start hands its port to it.
   const int first_port = free_port();
   const pid_t editor = start_editor(first_port);
   ASSERT_GT(editor, 0);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (!listening(first_port) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_TRUE(listening(first_port)) << "the editor did not start";
+  ASSERT_TRUE(wait_listening(first_port, editor)) << "the editor did not start";
 
   const fs::path root = sandbox_dir() / (std::string("host-mode-") + GetParam().name);
   fs::create_directories(root / "Documents");
@@ -113,7 +123,29 @@ TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   MemoryHost host;
   host.files().documents_folder = (root / "Documents").string();
   host.files().application_folder = root.string();
-  host.shell().environment_overrides = {"ASAN_OPTIONS=detect_leaks=0"};
+  // The job's start returns once the running editor has taken the port over: the
+  // plug-in's few connection attempts do not race a start slowed by a busy machine.
+  bool handed_over = false;
+  host.shell().hook = [&](const std::string& program, const std::string& parameters) {
+    constexpr std::string_view prefix = "-Indesign:";
+    if (program != VQ_APP_BINARY || parameters.rfind(prefix, 0) != 0) return 2;
+    const int port = std::atoi(parameters.c_str() + prefix.size());
+    const pid_t second = start_editor(port);
+    if (second <= 0) return 2;
+    // It hands the port over and ends (or is ended after five minutes).
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (::waitpid(second, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(second, SIGKILL);
+        ::waitpid(second, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    handed_over = wait_listening(port, editor);
+    return 42;
+  };
   std::string error;
   ASSERT_TRUE(host.Load(GetParam().library, &error)) << error;
   host.actions().Perform(0x7D20C);
@@ -127,7 +159,7 @@ TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   host.selection().SelectItems({UIDRef(doc, frame)});
   host.RebuildDynamicMenus();
   host.actions().Perform(0x7D233);  // "Factory Setting"
-  const bool ended = host.RunUntil([&] { return host.tasks().ActiveCount() == 0; }, std::chrono::seconds(120));
+  const bool ended = host.RunUntil([&] { return host.tasks().ActiveCount() == 0; }, std::chrono::minutes(5));
   std::vector<std::string> alerts;
   for (const RecordedAlert& a : host.alerts().Take()) alerts.push_back(a.text);
 
@@ -143,6 +175,7 @@ TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   host.Unload();
 
   ASSERT_TRUE(ended) << "the job did not end";
+  EXPECT_TRUE(handed_over) << "the running editor did not take the port over";
   EXPECT_EQ(alerts, std::vector<std::string>{});
   const fs::path placed = doc->LinkedPath(frame);
   EXPECT_NE(placed, source);
