@@ -286,7 +286,8 @@ TEST(ConvertCommand, TheNextRunConvertsOnTheWorkersOfTheLast) {
   EXPECT_EQ(notes().entries().back().text, "8 of 8 files converted");
   EXPECT_EQ(o.ConvertFileNextNumber, 9);
   const int32_t started = kept.pool().workers_started();
-  ASSERT_GE(kept.pool().idle_workers(), 2u);
+  // The workers come back to wait once they have sent their last answer.
+  ASSERT_TRUE(pump_until([&] { return kept.pool().idle_workers() >= 2u; })) << kept.pool().idle_workers();
   // A second folder, of a file for each waiting worker: they convert it.
   const fs::path second = folder_for_workers("convert-next-run-2", "f", 2);
   run(second);
