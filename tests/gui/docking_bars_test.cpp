@@ -173,6 +173,29 @@ void hide_bar(wxWindow* bar) {
   ASSERT_TRUE(pump_until([&] { return !bar->IsShownOnScreen(); }));
 }
 
+// Docks a bar in a row of its own at the top and waits until it shows there.
+void dock_on_top(CFloatDialogBar* bar) {
+  frame().aui().GetPane(bar).Dock().Top().Row(6);
+  frame().aui().Update();
+  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top && bar->IsShownOnScreen(); }));
+}
+
+// A docked bar's edge dragged `by` pixels further into the frame.
+void drag_docked_edge(CFloatDialogBar* bar, int by) {
+  const wxSize docked = bar->GetClientSize();
+  bar->finish_resize(0, by);
+  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == docked.y + by; }));
+}
+
+// Once the bar floats, it takes its floating size.
+void expect_floating_at_its_floating_size(CFloatDialogBar* bar) {
+  const wxAuiPaneInfo& pane = frame().aui().GetPane(bar);
+  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && bar->dock() == dock_side::floating; }));
+  const wxSize floating(bar->sizes().floating.width, bar->sizes().floating.height);
+  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == floating; }))
+      << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << floating.x << "x" << floating.y;
+}
+
 TEST(DockingBars, ADraggedEdgeShowsItsOutlineAndTheReleaseSetsTheThickness) {
   frame().SetSize(1000, 640);
   frame().Raise();
@@ -226,20 +249,13 @@ TEST(DockingBars, ABarFloatedAfterAnEdgeDragTakesItsFloatingSize) {
   const wxSize grown = pane.frame->GetSize() + wxSize(80, 60);
   pane.frame->SetSize(grown);
   ASSERT_TRUE(pump_until([&] { return pane.floating_size == grown; }));
-  pane.Dock().Top().Row(6);
-  aui.Update();
-  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top && bar->IsShownOnScreen(); }));
-  const wxSize docked = bar->GetClientSize();
-  bar->finish_resize(0, 120);
-  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == docked.y + 120; }));
+  ASSERT_NO_FATAL_FAILURE(dock_on_top(bar));
+  ASSERT_NO_FATAL_FAILURE(drag_docked_edge(bar, 120));
   const vq::platform::irect box = float_bar_gripper_of(dock_side::top, bar->GetClientSize().x, bar->GetClientSize().y).dock_box;
   wxUIActionSimulator mouse;
   move_pointer(mouse, bar->ClientToScreen(wxPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2)));
   mouse.MouseClick();
-  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && bar->dock() == dock_side::floating; }));
-  const wxSize floating(bar->sizes().floating.width, bar->sizes().floating.height);
-  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == floating; }))
-      << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << floating.x << "x" << floating.y;
+  ASSERT_NO_FATAL_FAILURE(expect_floating_at_its_floating_size(bar));
   wxWindow* window = pane.frame;
   window->Raise();
   ASSERT_TRUE(pump_until([&] { return window->IsShownOnScreen(); }));
@@ -254,19 +270,10 @@ TEST(DockingBars, ABarTornOffAgainAfterAnEdgeDragTakesItsFloatingSize) {
   frame().Raise();
   CFloatDialogBar* bar = torn_off(7, 200, 200);
   ASSERT_NE(bar, nullptr);
-  wxAuiManager& aui = frame().aui();
-  wxAuiPaneInfo& pane = aui.GetPane(bar);
-  pane.Dock().Top().Row(6);
-  aui.Update();
-  ASSERT_TRUE(pump_until([&] { return bar->dock() == dock_side::top && bar->IsShownOnScreen(); }));
-  const wxSize docked = bar->GetClientSize();
-  bar->finish_resize(0, 40);
-  ASSERT_TRUE(pump_until([&] { return bar->GetClientSize().y == docked.y + 40; }));
+  ASSERT_NO_FATAL_FAILURE(dock_on_top(bar));
+  ASSERT_NO_FATAL_FAILURE(drag_docked_edge(bar, 40));
   ASSERT_EQ(torn_off(7, 250, 250), bar);
-  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && bar->dock() == dock_side::floating; }));
-  const wxSize floating(bar->sizes().floating.width, bar->sizes().floating.height);
-  EXPECT_TRUE(pump_until([&] { return bar->GetClientSize() == floating; }))
-      << bar->GetClientSize().x << "x" << bar->GetClientSize().y << " for " << floating.x << "x" << floating.y;
+  ASSERT_NO_FATAL_FAILURE(expect_floating_at_its_floating_size(bar));
   hide_bar(bar);
 }
 
