@@ -81,10 +81,10 @@ void BM_RealWorldLatexToNative(benchmark::State& state) {
 }
 BENCHMARK(BM_RealWorldLatexToNative);
 
-// LaTeX to MathML the way a user takes it: the LaTeX pasted into an
-// equation, whose text is then converted. Every equation's text carries the
-// editor's whole settings block.
-void BM_RealWorldLatexToMathML(benchmark::State& state) {
+// Every real-world equation pasted as LaTeX into an equation, then written
+// out by `write`: the roads a user takes from a paste to MathML.
+template <typename Write>
+void run_pasted_equations(benchmark::State& state, Write write) {
   const auto& equations = corpus();
   std::string native, tex, mathml;
   uint8_t flag = 0;
@@ -92,30 +92,25 @@ void BM_RealWorldLatexToMathML(benchmark::State& state) {
     for (const realworld_equation& e : equations) {
       ceqn_editor doc;
       const bool ok = convert_latex_to_vqf(e.latex, native, ImportSettings{}, flag, tex) &&
-                      read_native_document(doc, native) &&
-                      convert_vqf_to_mathml(write_native_document(doc), mathml, MathMLExportSettings{}, "", "", "");
+                      read_native_document(doc, native) && write(doc, mathml);
       benchmark::DoNotOptimize(ok);
     }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * equations.size()));
 }
+
+// The equation's text converted: it carries the editor's whole settings block.
+void BM_RealWorldLatexToMathML(benchmark::State& state) {
+  run_pasted_equations(state, [](ceqn_editor& doc, std::string& mathml) {
+    return convert_vqf_to_mathml(write_native_document(doc), mathml, MathMLExportSettings{}, "", "", "");
+  });
+}
 BENCHMARK(BM_RealWorldLatexToMathML);
 
-// The same equations through the program's MathML export, which carries the
-// equation's native text packed as an annotation.
+// The program's MathML export, which carries the equation's native text packed
+// as an annotation.
 void BM_RealWorldMathMLExport(benchmark::State& state) {
-  const auto& equations = corpus();
-  std::string native, tex, mathml;
-  uint8_t flag = 0;
-  for (auto _ : state) {
-    for (const realworld_equation& e : equations) {
-      ceqn_editor doc;
-      const bool ok = convert_latex_to_vqf(e.latex, native, ImportSettings{}, flag, tex) &&
-                      read_native_document(doc, native) && export_mathml_text(doc, mathml);
-      benchmark::DoNotOptimize(ok);
-    }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * equations.size()));
+  run_pasted_equations(state, [](ceqn_editor& doc, std::string& mathml) { return export_mathml_text(doc, mathml); });
 }
 BENCHMARK(BM_RealWorldMathMLExport);
 
