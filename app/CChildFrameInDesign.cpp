@@ -146,7 +146,7 @@ void CChildFrameInDesign::OnHostSocketEvent() {
   // One job per window: a second connection is refused at once.
   if (!incoming.is_open() || connection_.is_open() || exchange_) return;
   connection_ = std::move(incoming);
-  exchange_ = std::make_unique<host_link_exchange>(connection_, *this);
+  exchange_ = std::make_unique<host_link_exchange>(connection_, *this, limits_);
   watch_sockets(true);
   arm_timer();
 }
@@ -271,7 +271,7 @@ host_close CChildFrameInDesign::CloseHostLink() {
   }
   // The equation as it stands now goes back; the window leaves the user's sight
   // at once, and the document stays until the plug-in has it.
-  result_ = std::make_unique<host_link_result>(connection_, save, true, std::move(eps));
+  result_ = std::make_unique<host_link_result>(connection_, save, true, std::move(eps), limits_);
   if (sending()) {
     watch_sockets(true);
     arm_timer();

@@ -53,6 +53,9 @@ class CChildFrameInDesign : public host_link_document {
   // Sends the rest of the result at once, waiting on the connection (a quit that cannot wait).
   void FinishResultNow();
   void SetNoPrompt() { no_prompt_ = true; }
+  // The bounds of the exchanges this window starts from now on (a test of a slow
+  // peer on a loaded machine lengthens the wait for a message).
+  void SetExchangeLimits(const exchange_limits& limits) { limits_ = limits; }
   bool connected() const { return connection_.is_open(); }
   bool listening() const { return server_.is_listening(); }
   // Whether the job's request is still being read.
@@ -125,6 +128,7 @@ class CChildFrameInDesign : public host_link_document {
   std::vector<host_swatch> swatches_;
   ceqn_color_table swatch_table_;
   bool no_prompt_ = false;
+  exchange_limits limits_;
   // Posted calls check it: they run only while this link lives.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

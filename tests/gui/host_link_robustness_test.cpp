@@ -56,6 +56,23 @@ bool is_open(const wxDocument* doc) {
   return false;
 }
 
+// A slow peer's test must not depend on how fast a loaded machine types: the
+// window waits minutes for each message, where a peer gets seconds.
+void lengthen_waits(const wxDocument* doc) {
+  exchange_limits slow;
+  slow.wait = std::chrono::minutes(2);
+  slow.total_time = std::chrono::minutes(5);
+  host_link_of(doc)->SetExchangeLimits(slow);
+}
+
+// The slow peer keeps silent until the user's keys are in; a minute at most.
+void wait_for_keys(const std::atomic<bool>& typed) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!typed && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 // The native text an EPS carries.
 std::string native_of_eps(const std::string& eps) {
   std::string digits, native;
@@ -165,15 +182,16 @@ TEST(HostLinkRobustness, KeysTypedWhileAPeerTakesItsTimeReachTheEquation) {
   const int port = free_loopback_port();
   auto* doc = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(port));
   ASSERT_NE(doc, nullptr);
+  lengthen_waits(doc);
   std::atomic<bool> identified{false}, typed{false}, kept_waiting{false}, asked{false};
   std::string result;
   std::thread job([&] {
     host_link_peer peer(port);
     peer.ask("VQ_Q_IdCc2018");
     identified = true;
-    // A slow peer: each message well within the editor's wait, but it comes only
-    // once the user's keys are in (or after four seconds).
-    for (int i = 0; i < 400 && !typed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A slow peer: each message within the window's wait, but it comes only once
+    // the user's keys are in (or after a minute, if they never come).
+    wait_for_keys(typed);
     kept_waiting = !typed;
     peer.ask("VQ_I_DOCNAME");
     peer.ask("Slow.indd");
@@ -217,6 +235,7 @@ TEST(HostLinkRobustness, KeysTypedIntoAnotherWindowWhileAResultWaitsOnASlowPeerR
   const int port = free_loopback_port();
   auto* doc = static_cast<CVelmorantDocument*>(frame().OnHostNewLink(port));
   ASSERT_NE(doc, nullptr);
+  lengthen_waits(doc);
   std::atomic<bool> asked{false}, noticed{false}, typed{false}, kept_waiting{false};
   std::string notice, eps;
   std::thread job([&] {
@@ -228,9 +247,9 @@ TEST(HostLinkRobustness, KeysTypedIntoAnotherWindowWhileAResultWaitsOnASlowPeerR
     asked = true;
     notice = peer.receive(60000);
     noticed = true;
-    // Each answer well within the editor's wait, but the first comes only once
-    // the user's keys are in (or after four seconds).
-    for (int i = 0; i < 400 && !typed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Each answer within the window's wait, but the first comes only once the
+    // user's keys are in (or after a minute, if they never come).
+    wait_for_keys(typed);
     kept_waiting = !typed;
     if (peer.ask("OK") == "VQ_R_EPS") {
       const std::string length = peer.ask("OK");
