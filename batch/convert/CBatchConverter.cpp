@@ -1,4 +1,5 @@
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_source_formats.h"
 
 #include "core/base/input_refusal.h"
 
@@ -184,7 +185,7 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
     if (logging()) LogError();
     return false;
   }
-  if (ext == ".doc" || ext == ".docx") {
+  if (reader_of_extension(ext) == source_reader::word) {
     --total_;  // the Word path counts itself
     source_kind_ = target_native;
     return ConvertWordFile(source);
@@ -226,32 +227,37 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
 }
 
 bool CBatchConverter::dispatch_source(const std::string& ext, const std::string& source, const std::string& output) {
-  auto is = [&](std::initializer_list<const char*> list) {
-    for (const char* e : list)
-      if (ext == e) return true;
+  const std::optional<source_reader> reader = reader_of_extension(ext);
+  if (!reader) {
+    error_ = 8;
     return false;
-  };
-  if (is({".vqf", ".vqc"})) return source_kind_ = target_native, FromNativeFile(source, output);
-  if (is({".eps"})) return source_kind_ = target_eps, FromEps(source, output);
-  if (is({".pdf"})) return source_kind_ = target_pdf, FromPdf(source, output);
-  if (is({".wmf"})) return source_kind_ = target_wmf, FromMetafile(source, output);
-  if (is({".bmp"})) return source_kind_ = target_bmp, FromPicture(source, output, CImageEquationData::find_in_bmp);
-  if (is({".jpg", ".jpeg"}))
-    return source_kind_ = target_jpeg, FromPicture(source, output, CImageEquationData::find_in_jpeg);
-  if (is({".gif"})) return source_kind_ = target_gif, FromPicture(source, output, CImageEquationData::find_in_gif);
-  if (is({".png"})) return source_kind_ = target_png, FromPicture(source, output, CImageEquationData::find_in_png);
-  if (is({".svg"})) return source_kind_ = target_svg, FromSvg(source, output);
-  if (is({".mml", ".xml", ".mathml", ".html", ".htm"})) return source_kind_ = target_mathml, FromMathML(source, output);
-  // A TeX file is LaTeX, as File Open reads it: what the LaTeX reader refuses
-  // is not read again as AsciiMath, which would make letters of its markup.
-  if (is({".tex", ".lat", ".latex"})) return source_kind_ = target_ams_latex, FromLatex(source, output);
-  if (is({".txt"})) return convert_text_file(source, output);
-  if (is({".amath"})) {
-    source_kind_ = target_asciimath;
-    if (FromAsciiMath(source, output) || refused_at_limit()) return !refused_at_limit();
-    return second_reading(target_latex, [&] { return FromLatex(source, output); });
   }
-  if (is({".mathtxt"})) return source_kind_ = target_speech, FromMathSpeech(source, output);
+  switch (*reader) {
+    case source_reader::native: return source_kind_ = target_native, FromNativeFile(source, output);
+    case source_reader::eps: return source_kind_ = target_eps, FromEps(source, output);
+    case source_reader::pdf: return source_kind_ = target_pdf, FromPdf(source, output);
+    case source_reader::metafile: return source_kind_ = target_wmf, FromMetafile(source, output);
+    case source_reader::bmp:
+      return source_kind_ = target_bmp, FromPicture(source, output, CImageEquationData::find_in_bmp);
+    case source_reader::jpeg:
+      return source_kind_ = target_jpeg, FromPicture(source, output, CImageEquationData::find_in_jpeg);
+    case source_reader::gif:
+      return source_kind_ = target_gif, FromPicture(source, output, CImageEquationData::find_in_gif);
+    case source_reader::png:
+      return source_kind_ = target_png, FromPicture(source, output, CImageEquationData::find_in_png);
+    case source_reader::svg: return source_kind_ = target_svg, FromSvg(source, output);
+    case source_reader::mathml: return source_kind_ = target_mathml, FromMathML(source, output);
+    // A TeX file is LaTeX, as File Open reads it: what the LaTeX reader refuses
+    // is not read again as AsciiMath, which would make letters of its markup.
+    case source_reader::latex: return source_kind_ = target_ams_latex, FromLatex(source, output);
+    case source_reader::text: return convert_text_file(source, output);
+    case source_reader::asciimath:
+      source_kind_ = target_asciimath;
+      if (FromAsciiMath(source, output) || refused_at_limit()) return !refused_at_limit();
+      return second_reading(target_latex, [&] { return FromLatex(source, output); });
+    case source_reader::speech: return source_kind_ = target_speech, FromMathSpeech(source, output);
+    case source_reader::word: break;  // a Word document is converted by ConvertWordFile
+  }
   error_ = 8;
   return false;
 }

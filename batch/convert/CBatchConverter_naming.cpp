@@ -8,16 +8,13 @@
 #include <system_error>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_source_formats.h"
 #include "core/services/import_export_options.h"
 #include "platform/clock_source.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array<const char*, 24> k_readable = {
-    ".vqf", ".vqc", ".eps",  ".pdf",  ".wmf", ".bmp", ".jpg", ".jpeg", ".gif",   ".png", ".svg", ".mml",
-    ".xml", ".html", ".htm", ".mathml", ".tex", ".txt", ".lat", ".latex", ".doc", ".docx", ".amath", ".mathtxt"};
 
 // Longest file name or extension a path may have.
 constexpr size_t k_component_limit = 255;
@@ -53,10 +50,9 @@ std::string padded(int value, int digits) {
 std::string CBatchConverter::SourceExtension(const std::string& path) {
   split_path parts;
   if (!split(path, parts)) return {};
-  const std::string ext = lower(parts.ext);
-  for (const char* readable : k_readable)
-    if (ext == readable) return ext;
-  return {};
+  std::string ext = lower(parts.ext);
+  if (!reader_of_extension(ext)) return {};
+  return ext;
 }
 
 bool CBatchConverter::NameSplits(const std::string& path) {

@@ -3,12 +3,14 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_source_formats.h"
 #include "core/services/run_state.h"
 #include "import/word/omml_converter.h"
 #include "import/word/word_import_log.h"
@@ -46,23 +48,30 @@ constexpr std::string_view k_office_math =
     "<m:t>&#x221E;</m:t></m:r></m:sup><m:e><m:d><m:e><m:r><m:t>&#x393;&#x22C5;3.5</m:t></m:r></m:e></m:d></m:e>"
     "</m:nary></m:oMath>";
 
-// The reader a file goes to, by its extension as the engine dispatches it.
-struct reader_of {
-  std::string_view extension;
-  warm_up_sample sample;
-};
-constexpr reader_of k_readers[] = {
-    {".tex", warm_up_sample::latex},      {".lat", warm_up_sample::latex},      {".latex", warm_up_sample::latex},
+// The samples that ready `reader`: no default, so that a reader added to
+// the engine's table has to be given its samples here.
+std::vector<warm_up_sample> samples_of(source_reader reader) {
+  switch (reader) {
+    case source_reader::latex: return {warm_up_sample::latex};
     // What a text file holds decides its reader.
-    {".txt", warm_up_sample::latex},      {".txt", warm_up_sample::asciimath}, {".amath", warm_up_sample::asciimath},
-    {".mml", warm_up_sample::mathml},     {".xml", warm_up_sample::mathml},    {".mathml", warm_up_sample::mathml},
-    {".html", warm_up_sample::mathml},    {".htm", warm_up_sample::mathml},    {".mathtxt", warm_up_sample::speech},
-    {".vqf", warm_up_sample::native},     {".vqc", warm_up_sample::native},    {".eps", warm_up_sample::native},
-    {".pdf", warm_up_sample::native},     {".wmf", warm_up_sample::native},    {".bmp", warm_up_sample::native},
-    {".jpg", warm_up_sample::native},     {".jpeg", warm_up_sample::native},   {".gif", warm_up_sample::native},
-    {".png", warm_up_sample::native},     {".svg", warm_up_sample::native},    {".doc", warm_up_sample::office_math},
-    {".docx", warm_up_sample::office_math},
-};
+    case source_reader::text: return {warm_up_sample::latex, warm_up_sample::asciimath};
+    case source_reader::asciimath: return {warm_up_sample::asciimath};
+    case source_reader::mathml: return {warm_up_sample::mathml};
+    case source_reader::speech: return {warm_up_sample::speech};
+    // Pictures and the other files that carry the equation's native text.
+    case source_reader::native:
+    case source_reader::eps:
+    case source_reader::pdf:
+    case source_reader::metafile:
+    case source_reader::bmp:
+    case source_reader::jpeg:
+    case source_reader::gif:
+    case source_reader::png:
+    case source_reader::svg: return {warm_up_sample::native};
+    case source_reader::word: return {warm_up_sample::office_math};
+  }
+  return {};
+}
 
 // A folder of the temporary folder no one else has, removed with it.
 class scratch_folder {
@@ -138,9 +147,8 @@ std::vector<warm_up_sample> warm_up_samples(const std::vector<std::string>& file
       add(warm_up_sample::office_math);
       continue;
     }
-    const std::string ext = CBatchConverter::SourceExtension(file);
-    for (const reader_of& r : k_readers)
-      if (r.extension == ext) add(r.sample);
+    if (const std::optional<source_reader> reader = reader_of_extension(CBatchConverter::SourceExtension(file)))
+      for (const warm_up_sample s : samples_of(*reader)) add(s);
   }
   std::sort(out.begin(), out.end());
   return out;

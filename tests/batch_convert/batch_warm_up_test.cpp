@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_source_formats.h"
 #include "batch/convert/batch_warm_up.h"
 #include "core/native/native_document_io.h"
 #include "core/services/run_state.h"
@@ -45,6 +46,14 @@ TEST(batch_warm_up, EachReaderTheFilesGoToGetsOneSample) {
   for (const auto& c : cases) {
     EXPECT_EQ(warm_up_samples(c.files, c.word_entry), c.samples)
         << (c.files.empty() ? std::string("(none)") : c.files.front());
+  }
+}
+
+// The warm-up and the engine's dispatch read one table: every kind of file the
+// engine converts readies its reader.
+TEST(batch_warm_up, EveryKindOfSourceFileGetsASample) {
+  for (const source_format& f : source_formats()) {
+    EXPECT_FALSE(warm_up_samples({"/in/a" + std::string(f.extension)}, false).empty()) << f.extension;
   }
 }
 
