@@ -37,6 +37,23 @@ unsigned long pixel(const wxImage& image, int x, int y) {
   return (unsigned long)image.GetRed(x, y) << 16 | (unsigned long)image.GetGreen(x, y) << 8 | image.GetBlue(x, y);
 }
 
+// Repaints a window and waits until it has painted the whole of its size: the
+// toolkit may paint it once more at the size it had until the frame's new size
+// came back from the X server, which leaves its new edge unpainted. The screen's
+// picture is read on the connection the paint went out on, so it shows the paint.
+bool painted_whole(wxWindow* window) {
+  bool whole = false;
+  const auto on_paint = [&whole, window](wxPaintEvent& e) {
+    whole = whole || window->GetUpdateRegion().Contains(window->GetClientRect()) == wxInRegion;
+    e.Skip();
+  };
+  window->Bind(wxEVT_PAINT, on_paint);
+  window->Refresh();
+  const bool painted = pump_until([&whole] { return whole; });
+  window->Unbind(wxEVT_PAINT, on_paint);
+  return painted;
+}
+
 unsigned long rgb_of(const wxColour& c) { return (unsigned long)c.Red() << 16 | (unsigned long)c.Green() << 8 | c.Blue(); }
 
 TEST(DockingBars, ThePaletteBarsSpanTheirDockWithFrameAndGripLine) {
@@ -67,18 +84,7 @@ TEST(DockingBars, ThePaletteBarsSpanTheirDockWithFrameAndGripLine) {
   const unsigned long face = rgb_of(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
   ASSERT_NE(light, dark);
   ASSERT_NE(light, face);
-  // Painted once more before the screen is read: the screen's picture is read on
-  // the connection the paint went out on, so it shows the paint.
-  int paints = 0;
-  const auto count_paint = [&paints](wxPaintEvent& e) {
-    ++paints;
-    e.Skip();
-  };
-  bar->Bind(wxEVT_PAINT, count_paint);
-  bar->Refresh();
-  const bool painted = pump_until([&] { return paints > 0; });
-  bar->Unbind(wxEVT_PAINT, count_paint);
-  ASSERT_TRUE(painted);
+  ASSERT_TRUE(painted_whole(bar));
   const wxImage picture = grab(bar);
   const int middle = picture.GetHeight() / 2;
   EXPECT_EQ(pixel(picture, 0, middle), light);
