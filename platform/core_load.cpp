@@ -1,5 +1,6 @@
 #include "platform/core_load.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -41,6 +42,32 @@ core_times read_core_times() {
   std::ifstream in("/proc/stat", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return parse_core_times(text);
+}
+
+uint64_t parse_process_ticks(std::string_view text) {
+  // The name, in parentheses, may hold anything: the fields count from its end.
+  const size_t name_end = text.rfind(')');
+  if (name_end == std::string_view::npos) return 0;
+  text.remove_prefix(name_end + 1);
+  // utime and stime are the 12th and 13th fields after the name.
+  uint64_t ticks = 0;
+  for (int field = 1; field <= 13; ++field) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    const size_t end = std::min(text.find(' '), text.size());
+    if (field >= 12) {
+      uint64_t value = 0;
+      if (std::from_chars(text.data(), text.data() + end, value).ec != std::errc()) return 0;
+      ticks += value;
+    }
+    text.remove_prefix(end);
+  }
+  return ticks;
+}
+
+uint64_t read_process_ticks(int pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return parse_process_ticks(text);
 }
 
 double core_busy_share(const core_times& before, const core_times& after, int core) {

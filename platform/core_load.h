@@ -32,4 +32,9 @@ core_times read_core_times();
 // the core was not counted in both, or no tick passed on it.
 double core_busy_share(const core_times& before, const core_times& after, int core);
 
+// Clock ticks process `pid` has run, in user and system mode, from the text
+// of its /proc/<pid>/stat; 0 when it cannot be read.
+uint64_t parse_process_ticks(std::string_view stat_text);
+uint64_t read_process_ticks(int pid);
+
 }  // namespace vq::platform

@@ -1,7 +1,9 @@
 #include "batch/convert/batch_worker_pool.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,7 +66,17 @@ batch_worker_pool::batch_worker_pool(size_t max_workers) : claims_(max_workers),
 batch_worker_pool::~batch_worker_pool() { clear(); }
 
 void batch_worker_pool::clear() {
-  for (kept_worker& w : idle_) end_worker(w.pid, w.fd);
+  // All told to end before any is waited for, and all waited for within one
+  // silence limit: stuck ones hold up none of the others, nor each other.
+  for (kept_worker& w : idle_) {
+    ::close(w.fd);
+    w.fd = -1;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + silence_limit_;
+  for (kept_worker& w : idle_) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    end_worker(w.pid, w.fd, std::max(left, std::chrono::milliseconds(0)));
+  }
   idle_.clear();
 }
 
@@ -75,7 +87,7 @@ size_t batch_worker_pool::ready_workers() {
     state_ = std::make_unique<process_state>(std::move(now));
   }
   // Workers that ended while they waited (they wait a few minutes at most).
-  std::erase_if(idle_, [](kept_worker& w) {
+  std::erase_if(idle_, [this](kept_worker& w) {
     if (::waitpid(w.pid, nullptr, WNOHANG) != w.pid) return false;
     w.pid = -1;  // reaped already
     end_worker(w.pid, w.fd);
@@ -111,11 +123,23 @@ void batch_worker_pool::close_in_child() const {
   for (const kept_worker& w : idle_) ::close(w.fd);
 }
 
-void batch_worker_pool::end_worker(pid_t& pid, int& fd) {
+void batch_worker_pool::end_worker(pid_t& pid, int& fd, std::chrono::milliseconds limit) {
   if (fd >= 0) ::close(fd);
   fd = -1;
+  if (pid <= 0) return;
+  // A worker that does not end in time is stuck: killed, it ends at once.
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  pollfd p{ended, POLLIN, 0};
+  const auto bound = std::min<std::chrono::milliseconds::rep>(limit.count(), INT32_MAX);
+  int ready = -1;
+  if (ended >= 0) {
+    do ready = ::poll(&p, 1, static_cast<int>(bound));
+    while (ready < 0 && errno == EINTR);
+    ::close(ended);
+  }
+  if (ready != 1) ::kill(pid, SIGKILL);
   int status = 0;
-  while (pid > 0 && ::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   pid = -1;
 }

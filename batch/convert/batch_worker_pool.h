@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -83,6 +84,13 @@ class batch_worker_pool {
 
   static constexpr size_t k_max_workers = 256;
 
+  // How long a worker may give no sign of progress before it is taken as
+  // stuck, ended, and its file reported as failed: a worker forked while
+  // another thread held a lock (the allocator's, a font library's) may wait
+  // for it for ever. The same bounds the wait for a worker to end once let go.
+  std::chrono::milliseconds silence_limit() const { return silence_limit_; }
+  void set_silence_limit(std::chrono::milliseconds limit) { silence_limit_ = limit; }
+
  private:
   friend class batch_workers;
 
@@ -107,13 +115,15 @@ class batch_worker_pool {
 
   // Closes the run's end of a worker's socket, which ends the worker (a
   // waiting one reads the end, one still converting cannot report), and waits
-  // for it; both become -1.
-  static void end_worker(pid_t& pid, int& fd);
+  // for it, killing it once `limit` passed; both become -1.
+  static void end_worker(pid_t& pid, int& fd, std::chrono::milliseconds limit);
+  void end_worker(pid_t& pid, int& fd) const { end_worker(pid, fd, silence_limit_); }
 
   file_claims claims_;
   office_math_exchange exchange_;  // shared with the workers, like the claims
   std::vector<kept_worker> idle_;
   int32_t started_ = 0;
+  std::chrono::milliseconds silence_limit_ = std::chrono::minutes(1);
   // What the last run that chose its workers learnt: a new worker's start, and
   // the cores' load when it ended (the next run tells from it how busy they
   // were in between).

@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/time.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -83,6 +85,18 @@ constexpr int k_pace_look_ms = 10;
 
 // A start is never taken as quicker than this: it forks a process.
 constexpr double k_least_start_ms = 1;
+
+// A worker that ran all the while but sent nothing for this many times the
+// pool's silence limit is taken as stuck too (spinning on a lock, or in a
+// loop): a file that long is a file it will not finish.
+constexpr int k_busy_silence_factor = 10;
+
+// Workers that got stuck before the run starts no more: what is left
+// converts on those still running, or in this process.
+constexpr int k_most_stuck_workers = 3;
+
+// The text a file whose worker got stuck is reported with.
+constexpr const char* k_stuck_worker_error = "Convert error: The conversion stopped responding and was ended.";
 
 // A worker's end of its socket. What it tells the run about a file goes out
 // in one write with the file's result: a write per log line woke the run for
@@ -253,6 +267,7 @@ class batch_workers {
     int32_t counter = 0;      // the counter's value when the file starts
     bool in_process = false;  // no worker could take it: converted here in its turn
     bool ended = false;       // its result came, or its worker died
+    bool stuck = false;       // its worker stopped responding and was ended
     std::vector<std::pair<worker_message, std::string>> messages;
     size_t replayed = 0;
     bool has_result = false;
@@ -273,6 +288,13 @@ class batch_workers {
     clock::time_point began{};   // when it was started, or given this run's files
     clock::time_point first_done{};  // when its first file of the run was done
     uint32_t done = 0;           // files of the run it is done with
+    bool asking = false;         // it waits for the answer to a question
+    // Whether it owes the run a message (see owes_message), and since when it
+    // gave no sign of progress (a message, or time on a core) while it did.
+    bool watched = false;
+    clock::time_point quiet_since{};
+    clock::time_point heard{};  // its last message, or when it came to owe one
+    uint64_t ticks = 0;         // its time on a core at quiet_since
   };
 
   // Starts more workers when the files left pay for them (a chosen run):
@@ -364,6 +386,7 @@ class batch_workers {
         if (w.pid > 0 && !vq::platform::send_all(w.fd, run_message)) stop(w);  // it ended while it waited
         if (w.pid <= 0) {
           if (kept_only) continue;
+          if (stuck_workers_ >= k_most_stuck_workers) break;
           ready_to_fork();
           w.core = core_for(slot);
           w.began = clock::now();
@@ -427,6 +450,10 @@ class batch_workers {
       serve(ends[1], w.slot, claims_, pool_.exchange_);
     }
     ::close(ends[1]);
+    // Nothing the run sends waits longer on a worker that stopped reading.
+    const auto limit = std::chrono::duration_cast<std::chrono::microseconds>(pool_.silence_limit()).count();
+    const timeval bound{static_cast<time_t>(limit / 1000000), static_cast<suseconds_t>(limit % 1000000)};
+    ::setsockopt(ends[0], SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
     pool_.note_started();
     w.pid = pid;
     w.fd = ends[0];
@@ -552,8 +579,12 @@ class batch_workers {
         const bool declined = declined_.contains(std::string(question_kind(text)));
         const bool yes = !declined && n.ask_yes_no(text, style());
         if (!yes) declined_.insert(std::string(question_kind(text)));
-        for (const worker& w : workers_running_)
-          if (w.file == head_) send_word(w, yes ? k_worker_answer_yes : k_worker_answer_no);
+        for (worker& w : workers_running_) {
+          if (w.file != head_) continue;
+          send_word(w, yes ? k_worker_answer_yes : k_worker_answer_no);
+          w.asking = false;
+          w.watched = false;  // its silence counts from now
+        }
         break;
       }
       case worker_message::written: engine_.written_.insert(payload); break;
@@ -567,10 +598,12 @@ class batch_workers {
   void finish(job& j) {
     const size_t index = static_cast<size_t>(&j - jobs_.data());
     if (!j.has_result) {
-      // The worker died: its file is lost, logged as a convert error under
-      // its name (its own lines died with it), and the run goes on.
+      // The worker died, or got stuck and was ended: its file is lost, logged
+      // as a convert error under its name (its own lines died with it), and
+      // the run goes on.
       ++engine_.total_;
-      engine_.error_ = 4;
+      engine_.error_ = j.stuck ? 7 : 4;
+      if (j.stuck) engine_.custom_error_ = k_stuck_worker_error;
       if (engine_.logging()) {
         // A file's first lines name it: those of a worker that asked a question are in already.
         if (std::none_of(j.messages.begin(), j.messages.end(), [](const auto& m) { return m.first == worker_message::log; })) {
@@ -605,7 +638,9 @@ class batch_workers {
     for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
     // A run that may yet start workers looks again while a long file takes long.
     const bool may_grow = chosen_ && target_ < static_cast<size_t>(workers_) && claims_.next() < jobs_.size();
-    if (::poll(fds.data(), fds.size(), may_grow ? k_pace_look_ms : -1) < 0) return;  // EINTR: look again
+    // And never waits longer than the next worker may stay silent.
+    const int wait_ms = std::min(may_grow ? k_pace_look_ms : INT32_MAX, ms_until_next_silence());
+    if (::poll(fds.data(), fds.size(), wait_ms) < 0) return;  // EINTR: look again
     last_look_ = std::chrono::steady_clock::now();
     for (size_t k = fds.size(); k-- > 0;) {
       if (fds[k].revents == 0) continue;
@@ -614,6 +649,7 @@ class batch_workers {
       const ssize_t n = ::read(w.fd, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
       if (n > 0) {
+        w.watched = false;  // its silence counts from now
         w.reader.append(buffer, static_cast<size_t>(n));
         sort_messages(w);
         if (w.idle) {
@@ -631,6 +667,67 @@ class batch_workers {
       stop(w);
       workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
     }
+    end_stuck_workers();
+  }
+
+  // Whether `w` owes the run a message soon: while it has a file of the run
+  // to convert, or files are left to take, or no other worker converts a
+  // file any more (it ends its run then). A worker with no file waits, silent,
+  // for the others' equations, and one that asked a question for its answer.
+  bool owes_message(const worker& w) const {
+    if (w.asking) return false;
+    if (holds_file(w) || claims_.next() < jobs_.size()) return true;
+    return std::none_of(workers_running_.begin(), workers_running_.end(),
+                        [&](const worker& other) { return &other != &w && holds_file(other); });
+  }
+  bool holds_file(const worker& w) const {
+    const uint32_t taken = claims_.taken(w.slot);
+    return taken < jobs_.size() && !jobs_[taken].ended;
+  }
+
+  // Milliseconds until the first watched worker's silence reaches the limit (at least 1).
+  int ms_until_next_silence() const {
+    const clock::time_point now = clock::now();
+    clock::duration least = pool_.silence_limit();
+    for (const worker& w : workers_running_)
+      if (w.watched) least = std::min(least, w.quiet_since + pool_.silence_limit() - now);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(least).count();
+    return static_cast<int>(std::clamp<decltype(wait)>(wait, 1, INT32_MAX));
+  }
+
+  // Ends the workers that owe a message and gave no sign of progress for the
+  // pool's silence limit, or ran without a message for many times that: stuck
+  // ones, which would hold the run for ever. Each one's file fails.
+  void end_stuck_workers() {
+    const clock::time_point now = clock::now();
+    const clock::duration limit = pool_.silence_limit();
+    for (size_t k = workers_running_.size(); k-- > 0;) {
+      worker& w = workers_running_[k];
+      if (!owes_message(w)) {
+        w.watched = false;
+        continue;
+      }
+      if (!w.watched) {
+        w.watched = true;
+        w.quiet_since = w.heard = now;
+        w.ticks = vq::platform::read_process_ticks(w.pid);
+        continue;
+      }
+      if (now - w.quiet_since < limit) continue;
+      const uint64_t ticks = vq::platform::read_process_ticks(w.pid);
+      if (ticks != w.ticks && now - w.heard < limit * k_busy_silence_factor) {
+        w.ticks = ticks;
+        w.quiet_since = now;
+        continue;
+      }
+      ::kill(w.pid, SIGKILL);
+      ++stuck_workers_;
+      const uint32_t last = claims_.taken(w.slot);
+      if (last < jobs_.size() && !jobs_[last].ended) jobs_[last].ended = jobs_[last].stuck = true;
+      pool_.exchange_.worker_gone(w.slot);
+      stop(w);
+      workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
+    }
   }
 
   // A worker's messages belong to the file it last said it started; its result ends that file.
@@ -642,6 +739,7 @@ class batch_workers {
         w.idle = true;
         continue;
       }
+      if (kind == worker_message::question) w.asking = true;
       if (kind == worker_message::file) {
         uint32_t index = 0;
         w.file = decode_index(payload, index) && index < jobs_.size() ? index : SIZE_MAX;
@@ -660,7 +758,7 @@ class batch_workers {
     }
   }
 
-  static void stop(worker& w) { batch_worker_pool::end_worker(w.pid, w.fd); }
+  void stop(worker& w) const { pool_.end_worker(w.pid, w.fd); }
 
   CBatchConverter& engine_;
   const std::vector<std::string>& files_;
@@ -681,6 +779,7 @@ class batch_workers {
   std::set<std::string> declined_;
   std::chrono::steady_clock::time_point last_look_{};  // when the run last took what its workers sent
   bool ready_to_fork_ = false;
+  int stuck_workers_ = 0;  // workers the run ended as stuck
   std::vector<vq::platform::page_range> heap_;  // what each worker copies at its start
 };
 

@@ -1,5 +1,7 @@
 // How many workers a run that chooses its own has, from what it measured: no
 // test here waits on a clock.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "batch/convert/batch_worker_choice.h"
@@ -92,6 +94,21 @@ TEST(core_load, TheCoresTicksAreReadFromTheSystemsText) {
   EXPECT_EQ(vq::platform::core_busy_share(t, ticks({{0, 0}, {200, 0}, {3, 2}}), 2), -1);  // no tick passed
   EXPECT_EQ(vq::platform::core_busy_share(t, t, 7), -1);
   EXPECT_FALSE(vq::platform::read_core_times().cores.empty());
+}
+
+TEST(core_load, AProcesssTicksAreItsUserAndSystemTime) {
+  // pid (name) state ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt utime stime cutime ...
+  const std::pair<const char*, uint64_t> cases[] = {
+      {"42 (worker) S 1 1 1 0 -1 0 10 0 0 0 250 31 7 7 20 0 1", 281},
+      {"42 (a) (b c) R 1 1 1 0 -1 0 10 0 0 0 5 6 7 7 20", 11},  // a name with spaces and parentheses
+      {"42 (worker) S 1 1 1 0 -1 0 10 0 0 0 250", 0},           // cut short
+      {"42 worker S 1 1 1 0 -1 0 10 0 0 0 250 31", 0},          // no name
+      {"", 0},
+  };
+  for (const auto& [text, ticks] : cases) EXPECT_EQ(vq::platform::parse_process_ticks(text), ticks) << text;
+  // This process has run for a while by now; one that does not exist has not.
+  EXPECT_GT(vq::platform::read_process_ticks(::getpid()), 0u);
+  EXPECT_EQ(vq::platform::read_process_ticks(-5), 0u);
 }
 
 }  // namespace

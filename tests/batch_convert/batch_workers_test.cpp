@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -368,14 +370,14 @@ std::vector<pid_t> running_children(pid_t parent = 0) {
 }
 
 // `log` as it is when the worker converting `source` died: its lines are the
-// file's name and the convert error, and the summary is `summary` where it said `before`.
+// file's name and `error`, and the summary is `summary` where it said `before`.
 std::string log_with_crash(std::string log, const std::string& source, const std::string& before,
-                           const std::string& summary) {
+                           const std::string& summary, const std::string& error = "Convert error") {
   const std::string start = "\r\n Convert: " + source + "\r\n";
   const size_t at = log.find(start);
   const size_t end = log.find("\r\n\r\n", at + 2);
   if (at == std::string::npos || end == std::string::npos) return "no block for " + source;
-  log.replace(at, end + 2 - at, start + "  Error:Convert error\r\n");
+  log.replace(at, end + 2 - at, start + "  Error:" + error + "\r\n");
   const size_t summary_at = log.find("\r\n" + before + "\r\n");
   if (summary_at == std::string::npos) return "no summary " + before;
   return log.replace(summary_at + 2, before.size(), summary);
@@ -666,3 +668,111 @@ TEST(batch_workers, ALargeRunIsPlannedWithTheClashesAtItsEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs `body` in a thread of its own, which forks the workers: a run that
+// never ends fails the test, once its workers are killed, instead of holding it.
+void within_guard(const std::function<void()>& body) {
+  std::promise<pid_t> thread;
+  std::promise<void> done;
+  std::future<void> ended = done.get_future();
+  std::thread runner([&] {
+    thread.set_value(::gettid());
+    body();
+    done.set_value();
+  });
+  const pid_t tid = thread.get_future().get();
+  if (ended.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+    ADD_FAILURE() << "the run did not end";
+    // The run sees its workers end, and ends.
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/children");
+    for (pid_t pid = 0; in >> pid;) ::kill(pid, SIGKILL);
+  }
+  runner.join();
+}
+
+}  // namespace
+
+// A worker that stops responding holds the run no longer than the pool's
+// silence limit, whether it waits for something that never comes or is
+// stopped: it is ended, its file is reported in its place as a conversion
+// that stopped responding, and every other file converts.
+TEST_F(batch_workers_test, AWorkerThatStopsRespondingIsEndedAndOnlyItsFileFails) {
+  const std::vector<std::string> files = native_sources(4);
+  const run_outcome sequential = run_native(files, here);
+  int never[2];
+  ASSERT_EQ(::pipe(never), 0);
+  const std::pair<const char*, std::function<void()>> stalls[] = {
+      {"waits on a pipe", [&] {
+         char byte = 0;
+         while (::read(never[0], &byte, 1) != 0) {
+         }
+       }},
+      {"is stopped", [] { ::raise(SIGSTOP); }},
+  };
+  batch_settings s;
+  s.target = target_native;
+  for (const auto& [what, how] : stalls) {
+    SCOPED_TRACE(what);
+    const std::function<void()> stall = how;
+    batch_workers_test_hook() = [stall](size_t index) {
+      if (index == 1) stall();
+    };
+    run_outcome o;
+    within_guard([&] {
+      batch_worker_pool pool;
+      pool.set_silence_limit(std::chrono::seconds(2));
+      o = run(files, s, 2, &pool);
+      pool.clear();
+    });
+    batch_workers_test_hook() = nullptr;
+    EXPECT_EQ(o.summary, "3 of 4 files converted");
+    EXPECT_EQ(o.log, log_with_crash(sequential.log, files[1], sequential.summary, o.summary,
+                                    "Convert error: The conversion stopped responding and was ended."));
+    std::map<std::string, std::string> expected = sequential.outputs;
+    EXPECT_EQ(expected.erase("e1.vqf"), 1u);
+    EXPECT_EQ(o.outputs, expected);
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+  }
+  ::close(never[0]);
+  ::close(never[1]);
+}
+
+// A kept worker that stopped while it waited for the next run holds neither
+// that run, which converts every file on the others, nor the pool's end. The
+// run's news to it (the names of its files, more than its socket holds) waits
+// for it no longer than it would for its answer.
+TEST_F(batch_workers_test, AKeptWorkerThatStoppedHoldsNeitherTheNextRunNorThePoolsEnd) {
+  std::vector<std::string> files = native_sources(6);
+  for (int i = 0; i < 1000; ++i)
+    files.push_back((dir_ / "src" / (std::string(240, 'm') + std::to_string(i) + ".vqf")).string());
+  const run_outcome sequential = run_native(files, here);
+  batch_settings s;
+  s.target = target_native;
+  run_outcome first, next;
+  size_t kept_after_next = 0;
+  within_guard([&] {
+    batch_worker_pool pool;
+    pool.set_silence_limit(std::chrono::seconds(2));
+    first = run(files, s, 2, &pool);
+    std::vector<pid_t> waiting = running_children();
+    if (waiting.size() != 2) return ADD_FAILURE() << waiting.size() << " workers kept";
+    ::kill(waiting[0], SIGSTOP);
+    next = run(files, s, 2, &pool);
+    kept_after_next = pool.idle_workers();
+    // Every kept worker stopped: the pool's end ends them all the same.
+    for (pid_t pid : running_children()) ::kill(pid, SIGSTOP);
+    pool.clear();
+  });
+  EXPECT_EQ(first.outputs, sequential.outputs);
+  EXPECT_EQ(next.summary, "6 of 1006 files converted");
+  EXPECT_EQ(next.outputs, sequential.outputs);
+  EXPECT_EQ(next.log, sequential.log);
+  EXPECT_GE(kept_after_next, 1u);
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
