@@ -634,6 +634,8 @@ class batch_workers {
     if (engine_.logging()) engine_.log_.flush();
     const auto since = std::chrono::steady_clock::now() - last_look_;
     if (since < k_least_between_looks) std::this_thread::sleep_for(k_least_between_looks - since);
+    end_stuck_workers();  // and notes those that came to owe a message
+    if (workers_running_.empty()) return;
     std::vector<pollfd> fds;
     for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
     // A run that may yet start workers looks again while a long file takes long.

@@ -1,8 +1,10 @@
 #include "app/dialogs/batch/convert_file_choices.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/forking_thread_guard.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -248,6 +251,45 @@ TEST(convert_file_choices, AFirstFileThatCrashesItsConverterLeavesTheEditorRunni
   EXPECT_NE(read(c.log_file_path).find("\r\n Convert: " + files[0] + "\r\n  Error:Convert error\r\n\r\n"),
             std::string::npos)
       << read(c.log_file_path);
+  EXPECT_EQ(notes->entries().back().text, "1 of 2 files converted");
+  vq::test::reset_fake_services();
+}
+
+// A file whose converter stops responding holds the dialog's run no longer
+// than the workers' silence limit: the run ends its worker, reports the file,
+// named, as a conversion that stopped responding, and converts the others.
+TEST(convert_file_choices, AFileWhoseConverterStopsRespondingIsReportedAndTheRunEnds) {
+  auto* notes = vq::test::install_fake_services();
+  const fs::path dir = fresh("stuck");
+  ceqn_editor doc;
+  const std::string native = write_native_document(doc);
+  const std::vector<std::string> files = {(dir / "a.vqf").string(), (dir / "b.vqf").string()};
+  for (const std::string& f : files) write(f, native);
+  fs::create_directories(dir / "out");
+  batch_workers_test_hook() = [](size_t index) {
+    if (index == 0) ::raise(SIGSTOP);
+  };
+  convert_file_choices c(0, "", 1, 1);
+  c.fill_lists();
+  c.save_as_index = 1;  // native files
+  std::string summary;
+  vq::test::within_guard([&] {
+    batch_worker_pool pool;
+    pool.set_silence_limit(std::chrono::seconds(2));
+    c.workers = &pool;
+    summary = c.run_conversion((dir / "out").string(), files);
+    c.workers = nullptr;
+  });
+  batch_workers_test_hook() = nullptr;
+  EXPECT_EQ(summary, "1 of 2 files converted");
+  EXPECT_FALSE(fs::exists(dir / "out" / "a.vqf"));
+  EXPECT_EQ(read(dir / "out" / "b.vqf"), native);
+  EXPECT_NE(read(c.log_file_path)
+                .find("\r\n Convert: " + files[0] +
+                      "\r\n  Error:Convert error: The conversion stopped responding and was ended.\r\n\r\n"),
+            std::string::npos)
+      << read(c.log_file_path);
+  ASSERT_FALSE(notes->entries().empty());
   EXPECT_EQ(notes->entries().back().text, "1 of 2 files converted");
   vq::test::reset_fake_services();
 }

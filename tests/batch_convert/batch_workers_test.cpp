@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -32,6 +31,7 @@
 #include "platform/clock_source.h"
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/forking_thread_guard.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -669,30 +669,7 @@ TEST(batch_workers, ALargeRunIsPlannedWithTheClashesAtItsEnds) {
 
 }  // namespace
 
-namespace {
-
-// Runs `body` in a thread of its own, which forks the workers: a run that
-// never ends fails the test, once its workers are killed, instead of holding it.
-void within_guard(const std::function<void()>& body) {
-  std::promise<pid_t> thread;
-  std::promise<void> done;
-  std::future<void> ended = done.get_future();
-  std::thread runner([&] {
-    thread.set_value(::gettid());
-    body();
-    done.set_value();
-  });
-  const pid_t tid = thread.get_future().get();
-  if (ended.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
-    ADD_FAILURE() << "the run did not end";
-    // The run sees its workers end, and ends.
-    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/children");
-    for (pid_t pid = 0; in >> pid;) ::kill(pid, SIGKILL);
-  }
-  runner.join();
-}
-
-}  // namespace
+using vq::test::within_guard;
 
 // A worker that stops responding holds the run no longer than the pool's
 // silence limit, whether it waits for something that never comes or is
