@@ -89,7 +89,7 @@ constexpr double k_least_start_ms = 1;
 // A worker that ran all the while but sent nothing for this many times the
 // pool's silence limit is taken as stuck too (spinning on a lock, or in a
 // loop): a file that long is a file it will not finish.
-constexpr int k_busy_silence_factor = 10;
+constexpr int k_busy_silence_factor = 5;
 
 // Workers that got stuck before the run starts no more: what is left
 // converts on those still running, or in this process.

@@ -210,15 +210,23 @@ fs::path folder_for_workers(const std::string& name, const std::string& prefix, 
 
 // Two workers waiting in the editor's pool, as a run that took two leaves
 // them (a run that chooses its workers starts as many as pay, which depends
-// on the machine).
+// on the machine). A worker forked while another thread of the tests held the
+// sanitizer's allocator lock gets stuck at its start: its run ends it, soon,
+// and leaves one worker fewer; another run starts the one missing.
 void keep_two_workers(kept_batch_workers& kept) {
   const fs::path folder = folder_for_workers("convert-two-workers", "k", 2);
   batch_settings s;
   s.output_folder = (folder / "out").string() + "/";
   s.target = target_native;
-  fs::create_directories(folder / "out");
-  CBatchConverter engine(s);
-  convert_batch_files(engine, {(folder / "k0.vqf").string(), (folder / "k1.vqf").string()}, false, 2, &kept.pool());
+  const auto limit = kept.pool().silence_limit();
+  kept.pool().set_silence_limit(std::chrono::seconds(10));
+  for (int run = 0; run == 0 || (run < 3 && kept.pool().idle_workers() < 2); ++run) {
+    fs::remove_all(folder / "out");
+    fs::create_directories(folder / "out");
+    CBatchConverter engine(s);
+    convert_batch_files(engine, {(folder / "k0.vqf").string(), (folder / "k1.vqf").string()}, false, 2, &kept.pool());
+  }
+  kept.pool().set_silence_limit(limit);
 }
 
 // The workers a Convert run leaves waiting for the next end by themselves
