@@ -718,6 +718,35 @@ TEST_F(batch_workers_test, AWorkerThatStopsRespondingIsEndedAndOnlyItsFileFails)
   ::close(never[1]);
 }
 
+// Workers that each get stuck are not replaced for ever: after the third the
+// run starts no other, and the files no worker took convert in its own process.
+TEST_F(batch_workers_test, AfterThreeStuckWorkersTheFilesLeftConvertInTheRun) {
+  const std::vector<std::string> files = native_sources(5);
+  const run_outcome sequential = run_native(files, here);
+  batch_workers_test_hook() = [](size_t) { ::raise(SIGSTOP); };
+  batch_settings s;
+  s.target = target_native;
+  run_outcome o;
+  within_guard([&] {
+    batch_worker_pool pool;
+    pool.set_silence_limit(std::chrono::seconds(1));
+    o = run(files, s, 1, &pool);
+    EXPECT_EQ(pool.workers_started(), 3);
+  });
+  batch_workers_test_hook() = nullptr;
+  EXPECT_EQ(o.summary, "2 of 5 files converted");
+  std::string log = sequential.log;
+  for (size_t i = 0; i < 3; ++i) {
+    const std::string before = i == 0 ? sequential.summary : std::to_string(5 - i) + " of 5 files converted";
+    log = log_with_crash(log, files[i], before, std::to_string(4 - i) + " of 5 files converted",
+                         "Convert error: The conversion stopped responding and was ended.");
+  }
+  EXPECT_EQ(o.log, log);
+  std::map<std::string, std::string> expected = sequential.outputs;
+  for (const char* lost : {"e0.vqf", "e1.vqf", "e2.vqf"}) EXPECT_EQ(expected.erase(lost), 1u) << lost;
+  EXPECT_EQ(o.outputs, expected);
+}
+
 // A kept worker that stopped while it waited for the next run holds neither
 // that run, which converts every file on the others, nor the pool's end. The
 // run's news to it (the names of its files, more than its socket holds) waits
