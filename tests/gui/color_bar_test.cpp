@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <wx/dcclient.h>
+
 #include "app/CMainFrame.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
@@ -31,16 +33,46 @@ void click_id(CColorList* list, std::int32_t id) {
   list->click_at(wxPoint(10, 2 + 15 * row + 5), false);
 }
 
-// Counts a window's paints while it lives.
+// Counts a window's paints while it lives, but those of a part other windows paint over.
 struct paint_counter {
   explicit paint_counter(wxWindow* w) : window(w) { window->Bind(wxEVT_PAINT, &paint_counter::on_paint, this); }
   ~paint_counter() { window->Unbind(wxEVT_PAINT, &paint_counter::on_paint, this); }
   void on_paint(wxPaintEvent& e) {
-    ++count;
+    if (!covered.Contains(window->GetUpdateRegion().GetBox())) ++count;
     e.Skip();
   }
   wxWindow* window;
+  wxRect covered;
   int count = 0;
+};
+
+// A one-pixel window in a top-level window that paints once each time it is asked.
+// The toolkit paints all that is due in a top-level window in one go, so each of its
+// paints ends a round in which every window of it has painted what it was asked to
+// (a window below it paints that pixel too).
+class paint_rounds : public wxWindow {
+ public:
+  explicit paint_rounds(wxWindow* top) : wxWindow(top, wxID_ANY, wxPoint(0, 0), wxSize(1, 1)) {
+    Raise();
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+      wxPaintDC dc(this);
+      ++rounds_;
+    });
+  }
+  // Runs `n` rounds of painting, each followed by the idle time the program uses
+  // for what it does between events.
+  bool run(int n) {
+    for (int i = 0; i < n; ++i) {
+      const int before = rounds_;
+      Refresh();
+      if (!pump_until([&] { return rounds_ > before; })) return false;
+      wxTheApp->ProcessIdle();
+    }
+    return true;
+  }
+
+ private:
+  int rounds_ = 0;
 };
 
 // Painting shows the state: it never changes the bar's own buttons in a way that asks
@@ -56,9 +88,12 @@ TEST(ColorBar, ABarLeftAloneStopsPainting) {
   paint_counter paints(bar);
   bar->Refresh();
   ASSERT_TRUE(pump_until([&paints] { return paints.count > 0; }));
-  pump(std::chrono::milliseconds(300));  // settles: anything still pending paints now
+  // A paint that asks for the next one paints again in every round.
+  paint_rounds rounds(wxGetTopLevelParent(bar));
+  paints.covered = wxRect(bar->ScreenToClient(rounds.GetScreenPosition()), rounds.GetSize());
+  ASSERT_TRUE(rounds.run(2));  // what the first paint left pending
   paints.count = 0;
-  pump(std::chrono::milliseconds(300));
+  ASSERT_TRUE(rounds.run(5));
   EXPECT_EQ(paints.count, 0);
   if (!was_shown) send_command(&frame(), cmd::color_window);
   close_test_documents();
