@@ -187,13 +187,12 @@ bool fits_native_text_bound(std::string_view block) {
   return false;
 }
 
-bool compress_text(std::string_view native_text, std::string& block) {
-  block.clear();
+// The block of a native text, as bytes, and its holder; nothing when it cannot be made.
+block_ptr compress_text(std::string_view native_text, std::string_view& block) {
   std::int32_t size = 0;
-  const block_ptr holder = compress_native_text(native_text, size);
-  if (!holder) return false;
-  block.assign(reinterpret_cast<const char*>(holder->data), std::size_t(size));
-  return true;
+  block_ptr holder = compress_native_text(native_text, size);
+  block = holder ? std::string_view(reinterpret_cast<const char*>(holder->data), std::size_t(size)) : std::string_view();
+  return holder;
 }
 
 }  // namespace
@@ -206,8 +205,9 @@ block_ptr compress_native_text(std::string_view native_text, std::int32_t& lengt
 }
 
 bool armour_native_text(std::string_view native_text, std::string& out) {
-  std::string block;
-  if (!compress_text(native_text, block)) {
+  std::string_view block;
+  const block_ptr holder = compress_text(native_text, block);
+  if (!holder) {
     out.clear();
     return false;
   }
@@ -216,8 +216,9 @@ bool armour_native_text(std::string_view native_text, std::string& out) {
 }
 
 bool pack_native_text(std::string_view native_text, std::string& out) {
-  std::string block;
-  if (!compress_text(native_text, block)) {
+  std::string_view block;
+  const block_ptr holder = compress_text(native_text, block);
+  if (!holder) {
     out.clear();
     return false;
   }

@@ -170,6 +170,7 @@ struct head_state {
   deflater d;  // the same settings as every block's, so that the bytes are too
   std::string head;
   std::string written;
+  uint32_t crc = 0;
   // The state after `head`, made anew unless it is the last head seen.
   bool after(std::string_view text, block_pool& pool) {
     if (d.live && head == text) return true;
@@ -184,6 +185,7 @@ struct head_state {
     // On failure no head is kept, and the next call resets the state.
     if (deflate(&s, Z_NO_FLUSH) != Z_OK || s.avail_in != 0) return false;
     written.resize(s.total_out);
+    crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
     head.assign(text);
     return true;
   }
@@ -201,8 +203,9 @@ struct thread_states {
 thread_local thread_states t_states;
 
 // Sets `d` to go on after the first `head` bytes of `data`, with the bytes it
-// wrote for them at `out`; false (nothing written) when a state cannot be made.
-bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint8_t* out, size_t room) {
+// wrote for them at `out` and their CRC in `crc`; false (nothing written) when
+// a state cannot be made.
+bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint8_t* out, size_t room, uLong& crc) {
   head_state& h = t_states.head;
   if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head), t_states.pool) ||
       h.written.size() > room) {
@@ -213,6 +216,7 @@ bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint8_
   if (!d.live) return false;
   std::memcpy(out, h.written.data(), h.written.size());
   d.s.next_in = const_cast<Bytef*>(data + head);
+  crc = h.crc;
   return true;
 }
 
@@ -251,8 +255,12 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
   const auto* in = static_cast<const uint8_t*>(data);
   const size_t room = bound - k_header - k_trailer;
   uint8_t* const out = h->data + k_header;
-  if (shared_head > 0 && shared_head < n && continue_after_head(d, in, shared_head, out, room)) {
+  // The CRC of the bytes not yet summed runs on from `crc`, theirs starting at `unsummed`.
+  uLong crc = 0;
+  uint32_t unsummed = 0;
+  if (shared_head > 0 && shared_head < n && continue_after_head(d, in, shared_head, out, room, crc)) {
     d.s.avail_in = n - shared_head;
+    unsummed = shared_head;
   } else {
     if (!d.ready(t_states.pool)) {
       free_block(h);
@@ -268,8 +276,8 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
     return nullptr;
   }
   const size_t written = k_header + d.s.total_out;
-  const uint32_t crc = static_cast<uint32_t>(crc32(0, n ? static_cast<const Bytef*>(data) : &empty, n));
-  put_le32(h->data + written, crc);
+  crc = crc32(crc, n ? in + unsummed : &empty, n - unsummed);
+  put_le32(h->data + written, static_cast<uint32_t>(crc));
   const size_t total = written + k_trailer;
   if (!resize_holder(h, total)) {
     free_block(h);

@@ -2,6 +2,7 @@
 // Fixed texts of the native equation format.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // Format version 5.7.0, compared as 5 x 100 + 7 x 10 + 0.
@@ -33,7 +34,10 @@ inline constexpr std::string_view untitled = "Velmorant Document";
 // The length of a native text's head: its information and settings, ahead of
 // "\CONTENT", which the equations of one document or one run share (the
 // compressor keeps its state after it). 0 for a text without one.
+// memmem skips ahead where find stops at each of the head's backslashes, one
+// a line.
 inline uint32_t native_head_length(std::string_view text) {
-  const size_t at = text.find(native_token::content);
-  return at == std::string_view::npos ? 0 : static_cast<uint32_t>(at);
+  if (text.size() < native_token::content.size()) return 0;  // also no null pointer for memmem
+  const void* at = memmem(text.data(), text.size(), native_token::content.data(), native_token::content.size());
+  return at ? static_cast<uint32_t>(static_cast<const char*>(at) - text.data()) : 0;
 }

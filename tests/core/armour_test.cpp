@@ -16,6 +16,7 @@
 #include "core/base/native_text_bound.h"
 #include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_import_mgr.h"
+#include "core/native/native_format.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/test_env.h"
 
@@ -103,6 +104,23 @@ TEST(ArmouredText, ABlockClaimingMoreThanTheBudgetNeedsIsRefusedAsTooLarge) {
   EXPECT_FALSE(unarmour_native_text(pack_six_bit(block_claiming(k_max_native_text + 1)), out));
   EXPECT_EQ(take_input_refusal(), input_refusal::too_large);
   EXPECT_TRUE(out.empty());
+}
+
+// The compressor keeps its state after a text's head: the bytes ahead of its
+// first "\CONTENT", none when it has none.
+TEST(ArmouredText, TheHeadIsEverythingAheadOfTheFirstContent) {
+  const struct {
+    std::string_view text;
+    uint32_t head;
+  } cases[] = {
+      {"\\INFORMATION\r{\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\\B{}}\r", 30},
+      {"ab\\CONTENT\\CONTENT", 2},
+      {"\\CONTENT{}", 0},
+      {"\\SETTING{}\\CONTEN", 0},
+      {"", 0},
+      {{}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(native_head_length(c.text), c.head) << c.text;
 }
 
 TEST(EpsDataBlock, WritesOneLinePerHundredDigits) {
