@@ -59,9 +59,16 @@ bool ceqn_export_mgr::write_document(ceqn& doc, mystring& head, mystring& conten
   font_scope fonts;
   head.clear();
   content.clear();
+  // Room for as much as this thread's last document took: a head of some six
+  // thousand bytes grew in eight steps, each a copy.
+  thread_local uint32_t last_head = 0, last_content = 0;
+  head.reserve(last_head);
+  content.reserve(last_content);
   write_information(doc, head);
   write_content(doc, content);  // first, so that every face it uses is interned
   write_setting(doc, head);
+  last_head = head.length();
+  last_content = content.length();
   return true;
 }
 

@@ -1,6 +1,9 @@
 // The information and setting blocks of the native writer.
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/model/ceqn.h"
 #include "core/native/ceqn_document_settings.h"
@@ -33,8 +36,6 @@ void put_line(mystring& out, std::string_view keyword, std::initializer_list<std
   line_end(out);
 }
 
-std::string int_text(int64_t v) { return vq::platform::format_int(v); }
-std::string float_text(float v) { return vq::platform::format_shortest(v); }
 std::string escaped(std::string_view v) {
   mystring tmp;
   native_put_escaped(tmp, v);
@@ -52,56 +53,22 @@ std::string title_text(const mystring& title) {
   return escaped(t);
 }
 
-// keyword, then per entry: index "," unit "," value ")" CR, each line in one room.
-void put_units(mystring& out, std::string_view keyword, const cunit* units, int32_t count) {
-  const auto room = static_cast<uint32_t>(keyword.size() + 4 + 2 * k_native_int_room + k_native_float_room);
-  for (int32_t i = 0; i < count; ++i) {
-    char* at = native_emit(native_room(out, room), keyword);
-    at = native_emit_int(at, i);
-    *at++ = ',';
-    at = native_emit_int(at, units[i].unit);
-    *at++ = ',';
-    at = native_emit_float(at, units[i].value);
-    *at++ = ')';
-    *at++ = k_native_eol;
-    native_commit(out, at);
-  }
-}
-
-void put_arrowhead(mystring& out, std::string_view keyword, const ceqn_glyph& g) {
-  native_put(out, keyword);
-  native_put(out, '(');
-  native_put_int(out, g.point_count);
-  for (int32_t v : {g.scale, g.length, g.height}) {
-    native_put(out, ',');
-    native_put_int(out, v);
-  }
-  for (size_t i = 0; i < g.points.size() && i < static_cast<size_t>(g.point_count); ++i) {
-    native_put(out, ',');
-    native_put_int(out, g.points[i].x);
-    native_put(out, ',');
-    native_put_int(out, g.points[i].y);
-  }
-  native_put(out, ')');
-  line_end(out);
-}
-
 // Tints keep their one-decimal form ("1.0") when it reads back exactly, and
 // otherwise get the digits they need, so a save never changes a tint.
 std::string tint_text(float tint) {
   std::string one_decimal = vq::platform::format_fixed(tint, 1, 2);
   auto back = vq::platform::parse_float(one_decimal);
-  return back && *back == tint ? one_decimal : float_text(tint);
+  return back && *back == tint ? one_decimal : vq::platform::format_shortest(tint);
 }
 
 // A screen channel (0..255) as a fraction of 255: 256 texts, made once.
-const std::string& channel_text(uint32_t channel) {
+const std::string& channel_text(uint8_t channel) {
   static const auto table = [] {
     std::array<std::string, 256> t;
     for (size_t v = 0; v < t.size(); ++v) t[v] = vq::platform::format_fixed(static_cast<double>(v) / 255.0);
     return t;
   }();
-  return table[channel & 0xFF];
+  return table[channel];
 }
 
 // The built-in colours all have tint 1.
@@ -110,188 +77,235 @@ std::string tint_text_of(float tint) {
   return tint == 1.0f ? full : tint_text(tint);
 }
 
-void put_colors(ceqn& doc, mystring& out) {
-  // Every document writes a dozen colours twice: the lines go straight into the text.
+// The settings lines are written through a sink. A text_sink formats them;
+// a key_sink keeps, as bytes, each value they would be formatted from and
+// leaves out the fixed texts of the code. Both run the same writer, so a
+// value that a line is written from is in the key by being written.
+class text_sink {
+ public:
+  explicit text_sink(mystring& out) : out_(out) {}
+  // Fixed text of the writer: a literal, the same for every document.
+  template <size_t N>
+  void fixed(const char (&text)[N]) { native_put(out_, std::string_view(text, N - 1)); }
+  // The short or the long form of a keyword, as the compact format wants.
+  template <size_t N, size_t M>
+  void keyword(bool compact, const char (&short_form)[N], const char (&long_form)[M]) {
+    native_put(out_, compact ? std::string_view(short_form, N - 1) : std::string_view(long_form, M - 1));
+  }
+  // A line's number in its table: the loop's count, no value of the document.
+  void index(int32_t i) { native_put_int(out_, i); }
+  void escaped(std::string_view text) { native_put_escaped(out_, text); }
+  void integer(int64_t v) { native_put_int(out_, v); }
+  void real(float v) { native_put_float(out_, v); }
+  void root_constant(double v) { native_put(out_, vq::platform::format_g(v, 4)); }
+  void tint(float v) { native_put(out_, tint_text_of(v)); }
+  void channel(uint8_t v) { native_put(out_, channel_text(v)); }
+  void end_line() {
+    native_put(out_, ')');
+    line_end(out_);
+  }
+
+ private:
+  mystring& out_;
+};
+
+// A key's bytes: the buffer keeps its room from one write to the next.
+struct key_bytes {
+  std::vector<char> buffer;
+  size_t size = 0;
+  bool operator==(const key_bytes& other) const {
+    return size == other.size && std::memcmp(buffer.data(), other.buffer.data(), size) == 0;
+  }
+};
+
+class key_sink {
+ public:
+  explicit key_sink(key_bytes& key) : key_(key), at_(key.buffer.data()), end_(at_ + key.buffer.size()) {}
+  ~key_sink() { key_.size = static_cast<size_t>(at_ - key_.buffer.data()); }
+  key_sink(const key_sink&) = delete;
+  key_sink& operator=(const key_sink&) = delete;
+
+  template <size_t N>
+  void fixed(const char (&)[N]) {}
+  template <size_t N, size_t M>
+  void keyword(bool compact, const char (&)[N], const char (&)[M]) {
+    *room(1) = compact ? 'k' : 'K';
+  }
+  void index(int32_t) {}
+  void escaped(std::string_view text) { put_text('e', text); }
+  void integer(int64_t v) { put('i', v); }
+  void real(float v) { put('r', v); }
+  void root_constant(double v) { put('g', v); }
+  void tint(float v) { put('t', v); }
+  void channel(uint8_t v) { put('c', v); }
+  // Lines of a varying length (the arrowheads' points) end distinctly.
+  void end_line() { *room(1) = ')'; }
+
+ private:
+  // Each value behind a mark of its kind: keys of two different series of
+  // values never read the same.
+  template <class T>
+  void put(char mark, T v) {
+    char* at = room(1 + sizeof v);
+    *at = mark;
+    std::memcpy(at + 1, &v, sizeof v);
+  }
+  void put_text(char mark, std::string_view text) {
+    put(mark, text.size());
+    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+  }
+  char* room(size_t n) {
+    if (static_cast<size_t>(end_ - at_) < n) [[unlikely]]
+      grow(n);
+    char* at = at_;
+    at_ += n;
+    return at;
+  }
+  [[gnu::noinline]] void grow(size_t n) {
+    const size_t used = static_cast<size_t>(at_ - key_.buffer.data());
+    key_.buffer.resize(std::max<size_t>({4096, 2 * key_.buffer.size(), used + n}));
+    at_ = key_.buffer.data() + used;
+    end_ = key_.buffer.data() + key_.buffer.size();
+  }
+  key_bytes& key_;
+  char* at_;
+  char* end_;
+};
+
+// keyword, then per entry: index "," unit "," value ")" CR.
+template <class Sink, size_t N, size_t M>
+void put_units(Sink& sink, bool compact, const char (&short_form)[N], const char (&long_form)[M], const cunit* units,
+               int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    sink.keyword(compact, short_form, long_form);
+    sink.index(i);
+    sink.fixed(",");
+    sink.integer(units[i].unit);
+    sink.fixed(",");
+    sink.real(units[i].value);
+    sink.end_line();
+  }
+}
+
+template <class Sink>
+void put_arrowhead(Sink& sink, const ceqn_glyph& g) {
+  sink.integer(g.point_count);
+  for (int32_t v : {g.scale, g.length, g.height}) {
+    sink.fixed(",");
+    sink.integer(v);
+  }
+  for (size_t i = 0; i < g.points.size() && i < static_cast<size_t>(g.point_count); ++i) {
+    sink.fixed(",");
+    sink.integer(g.points[i].x);
+    sink.fixed(",");
+    sink.integer(g.points[i].y);
+  }
+  sink.end_line();
+}
+
+template <class Sink>
+void put_colors(ceqn& doc, Sink& sink) {
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
-    const std::string_view name = c.name;
-    const std::string tint = tint_text_of(c.tint);
-    constexpr std::string_view keyword = "\\CLR(";
-    char* at = native_room(out, static_cast<uint32_t>(keyword.size() + 2 * name.size() + tint.size() + 12 +
-                                                      8 * k_native_int_room));
-    at = native_emit(at, keyword);
-    at = native_emit_int(at, c.id);
-    *at++ = ',';
-    at = native_emit_escaped(at, name);
+    sink.fixed("\\CLR(");
+    sink.integer(c.id);
+    sink.fixed(",");
+    sink.escaped(c.name);
     for (int64_t v : {int64_t{c.model}, int64_t{c.flag}, int64_t{c.component[0]}, int64_t{c.component[1]},
                       int64_t{c.component[2]}, int64_t{c.component[3]}}) {
-      *at++ = ',';
-      at = native_emit_int(at, v);
+      sink.fixed(",");
+      sink.integer(v);
     }
-    *at++ = ',';
-    at = native_emit(at, tint);
+    sink.fixed(",");
+    sink.tint(c.tint);
     // The 32-bit word as read: "%d", which the reader takes back.
-    *at++ = ',';
-    at = native_emit_int(at, static_cast<int32_t>(c.extra));
-    *at++ = ')';
-    *at++ = k_native_eol;
-    native_commit(out, at);
+    sink.fixed(",");
+    sink.integer(static_cast<int32_t>(c.extra));
+    sink.end_line();
   }
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
-    const std::string_view name = c.name;
-    const std::string tint = tint_text_of(c.tint);
-    const std::string_view channels[] = {channel_text(c.screen), channel_text(c.screen >> 8),
-                                         channel_text(c.screen >> 16)};
-    constexpr std::string_view keyword = "\\COLOR(";
-    size_t room = keyword.size() + k_native_int_room + 2 * name.size() + tint.size() + 7;
-    for (std::string_view channel : channels) room += channel.size();
-    char* at = native_emit(native_room(out, static_cast<uint32_t>(room)), keyword);
-    at = native_emit_int(at, c.id);
-    *at++ = ',';
-    at = native_emit_escaped(at, name);
-    for (std::string_view channel : channels) {
-      *at++ = ',';
-      at = native_emit(at, channel);
+    sink.fixed("\\COLOR(");
+    sink.integer(c.id);
+    sink.fixed(",");
+    sink.escaped(c.name);
+    for (int shift : {0, 8, 16}) {
+      sink.fixed(",");
+      sink.channel(static_cast<uint8_t>(c.screen >> shift));
     }
-    *at++ = ',';
-    at = native_emit(at, tint);
-    *at++ = ')';
-    *at++ = k_native_eol;
-    native_commit(out, at);
+    sink.fixed(",");
+    sink.tint(c.tint);
+    sink.end_line();
   }
-  put_line(out, "\\BKCLR", {int_text(doc.background_color)});
+  sink.fixed("\\BKCLR(");
+  sink.integer(doc.background_color);
+  sink.end_line();
 }
 
 // The lines from the set name to the arrowheads: most of the block, the
 // same for every equation of a document.
-void put_table_lines(ceqn& doc, mystring& out, bool compact) {
+template <class Sink>
+void put_table_lines(ceqn& doc, Sink& sink, bool compact) {
   // Escaped, although readers skip the line: a set named "a (2)" must not
   // end the group early and spoil the whole text.
-  put_line(out, "\\SSNAME", {escaped(current_style_set_name())});
-  // The many lines of styles, sizes and spacings go straight into the text.
-  const std::string_view style_keyword = compact ? "\\st(" : "\\STYLE(";
+  sink.fixed("\\SSNAME(");
+  sink.escaped(current_style_set_name());
+  sink.end_line();
   for (int32_t f = 0; f < k_style_count; ++f) {
     const ceqn_style& s = doc.styles[style_table_index_of_file_index(f)];
-    const std::string_view name = view_of(s.name);
-    char* at = native_room(out, static_cast<uint32_t>(style_keyword.size() + 5 + 2 * k_native_int_room + 2 * name.size()));
-    at = native_emit(at, style_keyword);
-    at = native_emit_int(at, f);
-    *at++ = ',';
-    at = native_emit_escaped(at, name);
-    at = native_emit(at, ", ");
-    at = native_emit_int(at, s.face);
-    *at++ = ')';
-    *at++ = k_native_eol;
-    native_commit(out, at);
+    sink.keyword(compact, "\\st(", "\\STYLE(");
+    sink.index(f);
+    sink.fixed(",");
+    sink.escaped(view_of(s.name));
+    sink.fixed(", ");
+    sink.integer(s.face);
+    sink.end_line();
   }
-  put_units(out, compact ? "\\sz(" : "\\SIZE(", doc.sizes, k_size_count);
-  put_units(out, compact ? "\\sp(" : "\\SPACING(", doc.spacings, k_spacing_count);
+  put_units(sink, compact, "\\sz(", "\\SIZE(", doc.sizes, k_size_count);
+  put_units(sink, compact, "\\sp(", "\\SPACING(", doc.spacings, k_spacing_count);
   for (int32_t r = 0; r < k_gap_rows; ++r) {
-    constexpr std::string_view keyword = "\\GAP(";
-    char* at = native_emit(native_room(out, keyword.size() + 2 + (k_gap_columns + 1) * (1 + k_native_int_room)), keyword);
-    at = native_emit_int(at, r);
+    sink.fixed("\\GAP(");
+    sink.index(r);
     for (int32_t c = 0; c < k_gap_columns; ++c) {
-      *at++ = ',';
-      at = native_emit_int(at, doc.gap_table[r][c]);
+      sink.fixed(",");
+      sink.integer(doc.gap_table[r][c]);
     }
-    *at++ = ')';
-    *at++ = k_native_eol;
-    native_commit(out, at);
+    sink.end_line();
   }
-  native_put(out, "\\ROOT(");
+  sink.fixed("\\ROOT(");
   for (int i = 0; i < 5; ++i) {
-    if (i) native_put(out, ',');
-    native_put(out, vq::platform::format_g(k_root_constants[i], 4));
+    if (i) sink.fixed(",");
+    sink.root_constant(k_root_constants[i]);
   }
-  native_put(out, ')');
-  line_end(out);
-  const std::string_view font_keyword = compact ? "\\mf(" : "\\VQFONTS(";
+  sink.end_line();
   for (int32_t i = 0; i < k_font_name_count; ++i) {
-    const std::string_view name = view_of(doc.font_names[i]);
-    char* at = native_room(out, static_cast<uint32_t>(font_keyword.size() + 3 + k_native_int_room + 2 * name.size()));
-    at = native_emit(at, font_keyword);
-    at = native_emit_int(at, i);
-    *at++ = ',';
-    at = native_emit_escaped(at, name);
-    *at++ = ')';
-    *at++ = k_native_eol;
-    native_commit(out, at);
+    sink.keyword(compact, "\\mf(", "\\VQFONTS(");
+    sink.index(i);
+    sink.fixed(",");
+    sink.escaped(view_of(doc.font_names[i]));
+    sink.end_line();
   }
-  put_arrowhead(out, "\\al", doc.left_arrowhead);
-  put_arrowhead(out, "\\ar", doc.right_arrowhead);
-}
-
-template <class T>
-void put_key(std::string& key, const T& value) {
-  key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-void put_key(std::string& key, std::string_view text) {
-  put_key(key, text.size());
-  key.append(text);
-}
-
-void put_key(std::string& key, const ceqn_glyph& g) {
-  for (int32_t v : {g.point_count, g.scale, g.length, g.height}) put_key(key, v);
-  put_key(key, g.points.size());
-  for (const mypoint& p : g.points) {
-    put_key(key, p.x);
-    put_key(key, p.y);
-  }
-}
-
-// Everything put_table_lines reads, as bytes: equal keys write equal lines.
-void table_lines_key(ceqn& doc, bool compact, std::string& key) {
-  key.clear();
-  put_key(key, compact);
-  put_key(key, std::string_view(current_style_set_name()));
-  for (const ceqn_style& s : doc.styles) {
-    put_key(key, s.face);
-    put_key(key, view_of(s.name));
-  }
-  for (const cunit& u : doc.sizes) {
-    put_key(key, u.unit);
-    put_key(key, u.value);
-  }
-  for (const cunit& u : doc.spacings) {
-    put_key(key, u.unit);
-    put_key(key, u.value);
-  }
-  put_key(key, doc.gap_table);
-  for (const mystring& name : doc.font_names) put_key(key, view_of(name));
-  put_key(key, doc.left_arrowhead);
-  put_key(key, doc.right_arrowhead);
-}
-
-// Everything put_tail_lines reads, as bytes.
-void tail_lines_key(ceqn& doc, std::string& key) {
-  key.clear();
-  for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
-    color_unit_t c;
-    if (!doc.colors.get_entry(i, c)) continue;
-    put_key(key, c.id);
-    put_key(key, std::string_view(c.name));
-    put_key(key, c.screen);
-    put_key(key, c.model);
-    put_key(key, c.flag);
-    put_key(key, c.component);
-    put_key(key, c.tint);
-    put_key(key, c.extra);
-  }
-  for (int32_t v : {doc.background_color, doc.sum_variant, doc.integral_variant,
-                    int32_t{get_user_settings().SInsBaseLine}})
-    put_key(key, v);
+  sink.fixed("\\al(");
+  put_arrowhead(sink, doc.left_arrowhead);
+  sink.fixed("\\ar(");
+  put_arrowhead(sink, doc.right_arrowhead);
 }
 
 // The colour lines and the switches after them.
-void put_tail_lines(ceqn& doc, mystring& out) {
-  put_colors(doc, out);
-  put_line(out, "\\SUM", {int_text(doc.sum_variant)});
-  put_line(out, "\\INT", {int_text(doc.integral_variant)});
-  put_line(out, "\\SHOWBASE", {int_text(get_user_settings().SInsBaseLine)});
+template <class Sink>
+void put_tail_lines(ceqn& doc, Sink& sink) {
+  put_colors(doc, sink);
+  sink.fixed("\\SUM(");
+  sink.integer(doc.sum_variant);
+  sink.end_line();
+  sink.fixed("\\INT(");
+  sink.integer(doc.integral_variant);
+  sink.end_line();
+  sink.fixed("\\SHOWBASE(");
+  sink.integer(get_user_settings().SInsBaseLine);
+  sink.end_line();
 }
 
 // Lines as the last write of this thread made them, with the key of what
@@ -299,20 +313,26 @@ void put_tail_lines(ceqn& doc, mystring& out) {
 // equation was most of a settings block's writing, and an editor writes the
 // same block for every equation.
 struct kept_lines {
-  std::string key;
-  std::string next_key;
+  key_bytes key;
+  key_bytes next_key;
   mystring text;
   bool valid = false;
 };
 
-template <class Key, class Write>
-void put_kept(kept_lines& kept, mystring& out, Key&& key_of, Write&& write) {
-  key_of(kept.next_key);
-  if (!kept.valid || kept.next_key != kept.key) {
+// `write(sink)` runs once with a key_sink and, when the key differs from the
+// kept one, once more with a text_sink.
+template <class Write>
+void put_kept(kept_lines& kept, mystring& out, Write&& write) {
+  {
+    key_sink key(kept.next_key);
+    write(key);
+  }
+  if (!kept.valid || !(kept.next_key == kept.key)) {
     kept.valid = false;
     kept.text.clear();
-    write(kept.text);
-    kept.key.swap(kept.next_key);
+    text_sink text(kept.text);
+    write(text);
+    std::swap(kept.key, kept.next_key);
     kept.valid = true;
   }
   native_put(out, view_of(kept.text));
@@ -349,19 +369,17 @@ void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) 
   native_put(out, '{');
   line_end(out);
   if (colors_only) {
-    put_colors(doc, out);
+    text_sink sink(out);
+    put_colors(doc, sink);
     native_put(out, '}');
     line_end(out);
     return;
   }
   thread_local kept_lines table, tail;
   const bool compact = compact_format();
-  put_kept(
-      table, out, [&](std::string& key) { table_lines_key(doc, compact, key); },
-      [&](mystring& text) { put_table_lines(doc, text, compact); });
+  put_kept(table, out, [&](auto& sink) { put_table_lines(doc, sink, compact); });
   write_font_lines(out);
-  put_kept(
-      tail, out, [&](std::string& key) { tail_lines_key(doc, key); }, [&](mystring& text) { put_tail_lines(doc, text); });
+  put_kept(tail, out, [&](auto& sink) { put_tail_lines(doc, sink); });
   native_put(out, '}');
   line_end(out);
 }
