@@ -1,5 +1,8 @@
 #include "core/model/ceqn.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn_settings_file.h"
@@ -53,21 +56,27 @@ int32_t ceqn::shared_table_users() { return shared_table().users; }
 
 void ceqn::load_defaults() {
   // Built once; every document copies them.
-  static const struct built_in_names {
+  static const struct built_in_tables {
     ceqn_style styles[k_style_count];
     mystring font_names[k_font_name_count];
-    built_in_names() {
+    cunit sizes[k_size_count];
+    cunit spacings[k_spacing_count];
+    int32_t gaps[k_gap_rows][k_gap_columns];
+    built_in_tables() {
       for (int32_t i = 0; i < k_style_count; ++i) styles[i] = ceqn_table::get_default_style(i);
       for (int32_t i = 0; i < k_font_name_count; ++i) font_names[i].assign_text(ceqn_table::get_default_font_name(i));
+      for (int32_t i = 0; i < k_size_count; ++i) sizes[i] = ceqn_table::get_default_size(i);
+      for (int32_t i = 0; i < k_spacing_count; ++i) spacings[i] = ceqn_table::get_default_spacing(i);
+      for (int32_t r = 0; r < k_gap_rows; ++r) {
+        for (int32_t c = 0; c < k_gap_columns; ++c) gaps[r][c] = ceqn_table::get_default_gap(r, c);
+      }
     }
   } built_in;
   for (int32_t i = 0; i < k_style_count; ++i) styles[i] = built_in.styles[i];
-  for (int32_t i = 0; i < k_size_count; ++i) sizes[i] = ceqn_table::get_default_size(i);
-  for (int32_t i = 0; i < k_spacing_count; ++i) spacings[i] = ceqn_table::get_default_spacing(i);
+  std::copy(std::begin(built_in.sizes), std::end(built_in.sizes), sizes);
+  std::copy(std::begin(built_in.spacings), std::end(built_in.spacings), spacings);
   for (int32_t i = 0; i < k_font_name_count; ++i) font_names[i] = built_in.font_names[i];
-  for (int32_t r = 0; r < k_gap_rows; ++r) {
-    for (int32_t c = 0; c < k_gap_columns; ++c) gap_table[r][c] = ceqn_table::get_default_gap(r, c);
-  }
+  std::copy(&built_in.gaps[0][0], &built_in.gaps[0][0] + k_gap_rows * k_gap_columns, &gap_table[0][0]);
   background_color = 0;
   sum_variant = 2;
   integral_variant = 1;

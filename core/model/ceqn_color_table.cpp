@@ -170,6 +170,7 @@ bool ceqn_color_table::add_entry_with_id(color_unit_t entry) {
 }
 
 bool ceqn_color_table::install_defaults() {
+  entries.grow(static_cast<uint32_t>(std::size(k_builtins)));  // one allocation for every document's dozen
   bool all = true;
   for (const color_unit_t& c : k_builtins) all = add_entry_with_id(c) && all;
   return all;

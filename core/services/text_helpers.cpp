@@ -92,9 +92,16 @@ std::string display_dollars_as_brackets(std::string tex) {
 }
 
 std::string format_stamp_date() {
-  const vq::platform::local_time t = vq::platform::get_clock().now_local();
-  return vq::platform::format_printf("%4d.%d.%d %02d:%02d", t.year, t.month, t.day, t.hour,
-                                     t.minute);
+  // Every export within one minute carries the same stamp: formatted once.
+  thread_local vq::platform::local_time last;
+  thread_local std::string text;
+  vq::platform::local_time t = vq::platform::get_clock().now_local();
+  t.second = 0;
+  if (text.empty() || !(t == last)) {
+    text = vq::platform::format_printf("%4d.%d.%d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+    last = t;
+  }
+  return text;
 }
 
 std::uint32_t toggle_color_flag(std::uint32_t value) {

@@ -4,7 +4,9 @@
 
 #include <clocale>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/model/ceq.h"
 #include "core/model/cinfo_phantom.h"
@@ -18,6 +20,7 @@
 #include "core/services/text_helpers.h"
 #include "editor/ceqn_editor.h"
 #include "platform/clock_source.h"
+#include "platform/fixed_clock_source.h"
 #include "tests/support/fake_services.h"
 
 namespace {
@@ -173,6 +176,17 @@ TEST(TextHelpers, DisplayDollarsBecomeBrackets) {
 TEST(TextHelpers, StampDateFromTheProcessClock) {
   vq::test::install_fake_services();  // 2026-12-12 04:05:06
   EXPECT_EQ(format_stamp_date(), "2026.12.12 04:05");
+  // Each change of the minute shows; one of the second alone has nothing to show.
+  using vq::platform::local_time;
+  const std::pair<local_time, const char*> later[] = {
+      {{2026, 12, 12, 4, 6, 0}, "2026.12.12 04:06"},
+      {{2026, 12, 12, 4, 6, 59}, "2026.12.12 04:06"},
+      {{2027, 1, 2, 4, 6, 59}, "2027.1.2 04:06"},
+  };
+  for (const auto& [t, text] : later) {
+    vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(t));
+    EXPECT_EQ(format_stamp_date(), text);
+  }
   vq::test::reset_fake_services();
 }
 
