@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
+#include "app/ui_clock.h"
 #include "core/base/mystring.h"
 #include "core/model/ceq.h"
 #include "core/native/ceqn_export_mgr.h"
@@ -15,6 +16,7 @@
 #include "ui/palettes/frame_drawing.h"
 #include "ui/palettes/palette_pictures.h"
 #include "ui/palettes/palette_setup.h"
+#include "ui/palettes/palette_strip_logic.h"
 
 namespace {
 
@@ -94,7 +96,16 @@ TEST(PaletteClicks, EveryCellInsertsItsItemWithUndo) {
   pump();
 }
 
+// While it lives, the window's timing rules read a clock the test moves.
+struct scoped_manual_clock {
+  scoped_manual_clock() : clock(static_cast<manual_ui_clock&>(set_ui_clock(std::make_unique<manual_ui_clock>()))) {}
+  ~scoped_manual_clock() { reset_ui_clock(); }
+  manual_ui_clock& clock;
+};
+
 // The same through the X server: a real press on a button, a release on a cell.
+// The click is quick, though a busy machine handles its release later than the
+// press rule's hold after its press: the pop-up stays open all the same.
 TEST(PaletteClicks, ThroughTheMouse) {
   CVelmorantView* view = new_document_view();
   ASSERT_NE(view, nullptr);
@@ -103,10 +114,18 @@ TEST(PaletteClicks, ThroughTheMouse) {
   handle_simulated_input();  // the server has the window raised before the pointer comes
   CToolPalette* s = strip(palette_kind::symbol_items);
   s->ClosePopup();
+  scoped_manual_clock late;
+  const auto handled_late = [&late](wxMouseEvent& e) {
+    late.clock.now += palette_strip_logic::k_hold_ms + 1;
+    e.Skip();
+  };
+  s->Bind(wxEVT_LEFT_UP, handled_late);
   wxUIActionSimulator mouse;
   const wxRect b = s->ButtonRect(1);  // lower-case Greek
   mouse.MouseMove(s->ClientToScreen(b.GetPosition() + wxPoint(b.width / 2, b.height / 2)));
   mouse.MouseClick();
+  handle_simulated_input();
+  s->Unbind(wxEVT_LEFT_UP, handled_late);
   ASSERT_TRUE(pump_until([&] { return s->popup()->IsShown(); }));
   const palette_geometry g = frame().palettes().docked();
   const auto [columns, rows] = palette_pictures::grid_of(g, palette_kind::symbol_items, 1);

@@ -122,7 +122,9 @@ void CToolPalette::OnLeftDown(wxMouseEvent& e) {
     if (const std::int32_t hit = HitButton(e.GetX(), e.GetY()); hit >= 0) tear_off(hit);
     return;
   }
-  const auto effect = logic_.press(HitButton(e.GetX(), e.GetY()), get_ui_clock().tick_ms());
+  // A press and its release are timed as the user made them: handled on a busy
+  // machine, a quick click came in later than the press rule's hold.
+  const auto effect = logic_.press(HitButton(e.GetX(), e.GetY()), static_cast<std::uint32_t>(e.GetTimestamp()));
   hover_ = {};
   if (effect.close) {
     popup_->HidePopup();
@@ -131,8 +133,8 @@ void CToolPalette::OnLeftDown(wxMouseEvent& e) {
   if (effect.open >= 0) open_group(effect.open);
 }
 
-void CToolPalette::OnLeftUp(wxMouseEvent&) {
-  if (logic_.release(get_ui_clock().tick_ms()).close) {
+void CToolPalette::OnLeftUp(wxMouseEvent& e) {
+  if (logic_.release(static_cast<std::uint32_t>(e.GetTimestamp())).close) {
     popup_->HidePopup();
     Refresh();
   }
