@@ -86,7 +86,7 @@ namespace {
 void reduce_node(CMlBase* node, double full_size, const std::string& full_unit) {
   CMlAttribute& a = node->Attribute();
   if (a.mode == 1 && a.size == full_size && a.size_unit == full_unit) a.size = -1;
-  auto* composite = dynamic_cast<CMlTemplate*>(node);
+  auto* composite = as_template(node);
   if (composite == nullptr) {
     if (a.mode == 1 && a.style == 0 && a.color_index != 0) a.style = 1;
     return;
@@ -133,7 +133,7 @@ int foreign_reader::NativeDepth() const {
     const auto [node, level] = todo.back();
     todo.pop_back();
     deepest = std::max(deepest, level);
-    if (const auto* composite = dynamic_cast<const CMlTemplate*>(node)) {
+    if (const auto* composite = as_template(node)) {
       for (int i = 0; i < composite->GetChildCount(); ++i) todo.emplace_back(composite->GetChild(i), level + 1);
     }
   }

@@ -407,10 +407,13 @@ bool CMlLatex::CountMath(const std::string& text, uint16_t& count, uint8_t retry
 std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute,
                                       int& kind) {
   kind = math_kind_;
+  // Every style switch is a control word: most pieces begin with none.
+  if (position >= text.size() || text[position] != '\\') return text;
   // A command is a whole control word: "\\slash" does not begin with "\\sl".
-  auto stands = [&text, position](const char* command) {
-    size_t after = position + std::string(command).size();
-    return starts_at(text, position, command) && (after >= text.size() || !is_ascii_letter(text[after]));
+  auto stands = [&text, position](std::string_view command) {
+    size_t after = position + command.size();
+    return text.compare(position, command.size(), command) == 0 &&
+           (after >= text.size() || !is_ascii_letter(text[after]));
   };
   double points = 0;
   size_t length = 0;

@@ -33,15 +33,18 @@ atom atom_of_class(int32_t spacing) {
   }
 }
 
+// The tree's leaf classes each have a kind of their own: a test of the kind
+// stands for a cast here, which this pass makes for every node of a row.
+bool is_kind(const CMlBase* node, int32_t kind) { return node != nullptr && node->GetKind() == kind; }
+
 bool is_operator_name(const CMlBase* node) {
-  const auto* run = dynamic_cast<const CMlCharacter*>(node);
-  return run != nullptr && run->Attribute().variant == k_function_style;
+  return is_kind(node, cml_character) && node->Attribute().variant == k_function_style;
 }
 
 // The base of a script or limit node; null for any other node.
 const CMlTemplate* script_base(const CMlBase* node) {
-  if (const auto* s = dynamic_cast<const CMlScript*>(node)) return s->GetBase();
-  if (const auto* m = dynamic_cast<const CMlMultiScript*>(node)) return m->GetBase();
+  if (is_kind(node, cml_script)) return static_cast<const CMlScript*>(node)->GetBase();
+  if (is_kind(node, cml_multi_script)) return static_cast<const CMlMultiScript*>(node)->GetBase();
   return nullptr;
 }
 
@@ -54,8 +57,7 @@ atom atom_of(const CMlBase* node, bool left) {
   if (node->Attribute().spacing_class == -1) {
     if (is_operator_name(node)) return atom::op;
     // Text is a box of its own to TeX, whatever its characters: ordinary.
-    const auto* run = dynamic_cast<const CMlCharacter*>(node);
-    if (run != nullptr && run->Attribute().variant == k_text_style) return atom::ordinary;
+    if (is_kind(node, cml_character) && node->Attribute().variant == k_text_style) return atom::ordinary;
     if (const CMlTemplate* base = script_base(node); base != nullptr && base->GetChildCount() > 0) {
       return atom_of(base->GetChild(left ? 0 : base->GetChildCount() - 1), left);
     }
@@ -83,8 +85,8 @@ bool begins_with_operator_name(const CMlBase* node) {
 // editor finds the names and spaces them itself (and the letters of one
 // "\operatorname" stay together).
 bool takes_thin_space_after_name(const CMlBase* next) {
-  if (next == nullptr || dynamic_cast<const CMlSpace*>(next) != nullptr) return false;
-  if (dynamic_cast<const CMlFence*>(next) != nullptr || begins_with_operator_name(next)) return false;
+  if (next == nullptr || is_kind(next, cml_space)) return false;
+  if (is_kind(next, cml_fence) || begins_with_operator_name(next)) return false;
   const atom a = atom_of(next, true);
   return a == atom::ordinary || a == atom::op;
 }
@@ -108,8 +110,8 @@ void space_row(CMlTemplate& row, int32_t thin_space_kind) {
   // Once marked, it is ordinary to the sign after it ("(--1)").
   const CMlBase* previous = nullptr;  // the atom before, spaces passed over
   for (CMlBase* child : children) {
-    if (dynamic_cast<const CMlSpace*>(child) != nullptr) continue;
-    const bool sign = dynamic_cast<const CMlSymbol*>(child) != nullptr && atom_of(child, true) == atom::binary;
+    if (is_kind(child, cml_space)) continue;
+    const bool sign = is_kind(child, cml_symbol) && atom_of(child, true) == atom::binary;
     if (sign && previous != nullptr && after_which_a_sign_is_unary(previous)) {
       child->Attribute().spacing_class = ordinary;
     }
@@ -137,13 +139,13 @@ void space_row(CMlTemplate& row, int32_t thin_space_kind) {
 void space_tree(CMlTemplate& node, int32_t thin_space_kind) {
   space_row(node, thin_space_kind);
   for (int i = 0; i < node.GetChildCount(); ++i) {
-    if (auto* inner = dynamic_cast<CMlTemplate*>(node.GetChild(i))) space_tree(*inner, thin_space_kind);
+    if (auto* inner = as_template(node.GetChild(i))) space_tree(*inner, thin_space_kind);
   }
 }
 
 // A bracket character or symbol, which pairs with another ("(" and ")").
 bool is_bracket(const CMlBase* node) {
-  return dynamic_cast<const CMlCharacter*>(node) != nullptr || dynamic_cast<const CMlSymbol*>(node) != nullptr;
+  return is_kind(node, cml_character) || is_kind(node, cml_symbol);
 }
 
 }  // namespace
@@ -152,7 +154,7 @@ int evaluated_operand_start(const CMlTemplate& row) {
   int depth = 0;  // closings passed over that still wait for their openings
   for (int i = row.GetChildCount() - 1; i >= 0; --i) {
     const CMlBase* child = row.GetChild(i);
-    if (dynamic_cast<const CMlSpace*>(child) != nullptr) continue;
+    if (is_kind(child, cml_space)) continue;
     const atom right = atom_of(child, false);
     const atom left = atom_of(child, true);
     if (is_bracket(child) && right == atom::closing) ++depth;

@@ -7,7 +7,7 @@
 
 using vq::platform::format_printf;
 
-CMlBase::CMlBase(int32_t kind) : kind_(kind) {
+CMlBase::CMlBase(int32_t kind, bool composite) : kind_(kind), composite_(composite) {
   if (!node_budget_scope::take_node()) throw node_budget_spent();
 }
 

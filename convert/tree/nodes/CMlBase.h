@@ -56,6 +56,8 @@ class CMlBase {
   virtual void DefaultFontStyle();
 
   int32_t GetKind() const { return kind_; }
+  // Whether the node is a CMlTemplate (has children): a test that costs no cast.
+  bool IsComposite() const { return composite_; }
   CMlTemplate* GetParent() const { return parent_; }
   void SetParent(CMlTemplate* parent) { parent_ = parent; }
   CMlAttribute& Attribute() { return attribute_; }
@@ -111,7 +113,7 @@ class CMlBase {
                                       const std::string& line_end);
 
  protected:
-  explicit CMlBase(int32_t kind);
+  explicit CMlBase(int32_t kind, bool composite = false);
   void SetKindValue(int32_t kind) { kind_ = kind; }
 
  private:
@@ -119,6 +121,7 @@ class CMlBase {
                                     bool with_size, bool unconditional_tail);
 
   int32_t kind_ = cml_other;
+  bool composite_ = false;
   CMlTemplate* parent_ = nullptr;
   CMlAttribute attribute_;
 };

@@ -8,7 +8,7 @@
 
 class CMlTemplate : public CMlBase {
  public:
-  CMlTemplate() = default;
+  CMlTemplate() : CMlBase(cml_other, true) {}
   ~CMlTemplate() override;
 
   bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
@@ -41,7 +41,7 @@ class CMlTemplate : public CMlBase {
   void SetAlignmentFlag(uint8_t flag) { alignment_ = flag; }
 
  protected:
-  explicit CMlTemplate(int32_t kind) : CMlBase(kind) {}
+  explicit CMlTemplate(int32_t kind) : CMlBase(kind, true) {}
   // The children's MathML into `parent` (content and row flags as given).
   bool GenerateChildrenMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                               const MathMLExportSettings& options);
@@ -55,3 +55,11 @@ class CMlTemplate : public CMlBase {
   std::vector<CMlBase*> children_;  // owned
   uint8_t alignment_ = 0;
 };
+
+// The node as a composite node; null for a leaf (or null).
+inline CMlTemplate* as_template(CMlBase* node) {
+  return node != nullptr && node->IsComposite() ? static_cast<CMlTemplate*>(node) : nullptr;
+}
+inline const CMlTemplate* as_template(const CMlBase* node) {
+  return node != nullptr && node->IsComposite() ? static_cast<const CMlTemplate*>(node) : nullptr;
+}

@@ -1,6 +1,7 @@
 #include "convert/tree/settings/CMlPreference.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlLineString.h"
@@ -245,10 +246,12 @@ std::string CMlPreference::GetScriptStyleCommand(double size) const {
 }
 
 int CMlPreference::ParseLatexSizeCommand(const std::string& text, size_t position, double& size) const {
+  // Every size command is a control word: most texts are none at once.
+  if (position >= text.size() || text[position] != '\\') return 0;
   const int32_t* t = LatexThresholds();
   for (int i = 0; i < 10; ++i) {
-    std::string command = k_latex_size_commands[i];
-    if (position > text.size() || text.compare(position, command.size(), command) != 0) continue;
+    const std::string_view command = k_latex_size_commands[i];
+    if (text.compare(position, command.size(), command) != 0) continue;
     size_t end = position + command.size();
     if (end < text.size() && is_letter_or_digit(text[end])) continue;
     size = t[i];

@@ -1,13 +1,13 @@
 #pragma once
 // An index over a table's texts for "which rows' texts begin this text here":
 // the first row (in table order) whose text stands at a position and that a
-// caller's test accepts, as a walk over the rows in order would find it, with
-// one hash look-up per distinct text length in place of a compare per row.
+// caller's test accepts, as a walk over the rows in order would find it. The
+// texts are kept as a tree of their bytes, so that a look-up walks the text
+// once, however many lengths the texts have.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class text_prefix_index {
@@ -29,8 +29,20 @@ class text_prefix_index {
   size_t longest_at(std::string_view text, size_t position) const;
 
  private:
-  // Each text -> the rows that have it, in table order.
-  std::unordered_map<std::string_view, std::vector<uint32_t>> rows_;
-  // The lengths the texts have, shortest first.
-  std::vector<size_t> lengths_;
+  // One byte further along the texts: the next nodes by their byte (sorted,
+  // in `bytes_` and `targets_`), and the rows whose text ends here, in table
+  // order (in `rows_`).
+  struct node {
+    uint32_t first_edge = 0;
+    uint32_t edge_count = 0;
+    uint32_t first_row = 0;
+    uint32_t row_count = 0;
+  };
+  // The node after `from` by `byte`; 0 (the root, never a target) when none.
+  uint32_t next(uint32_t from, unsigned char byte) const;
+
+  std::vector<node> nodes_;
+  std::vector<unsigned char> bytes_;
+  std::vector<uint32_t> targets_;
+  std::vector<uint32_t> rows_;
 };
