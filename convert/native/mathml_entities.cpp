@@ -1,9 +1,10 @@
 #include "convert/native/mathml_entities.h"
 
+#include <algorithm>
 #include <cctype>
-#include <set>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/resources/embedded_resources.h"
 
@@ -32,8 +33,15 @@ const std::unordered_map<std::string, std::string>& entity_values() {
   return values;
 }
 
-bool is_predefined(const std::string& name) {
+bool is_predefined(std::string_view name) {
   return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
+}
+
+// The entity's replacement text; null for a name the DTD does not hold.
+const std::string* find_entity_value(std::string_view name) {
+  const auto& values = entity_values();
+  const auto found = values.find(std::string(name));
+  return found == values.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -47,20 +55,27 @@ std::string mathml_entity_value(const std::string& name) {
 std::string named_entity_subset(const std::string& xml) {
   size_t end = xml.find("annotation encoding=");
   if (end == std::string::npos) end = xml.size();
-  std::set<std::string> names;
+  // Sorted and without repeats, as a set of them would be.
+  std::vector<std::string_view> names;
   for (size_t pos = xml.find('&'); pos != std::string::npos && pos < end; pos = xml.find('&', pos + 1)) {
     size_t name_end = pos + 1;
     while (name_end < end && std::isalnum(static_cast<unsigned char>(xml[name_end])) != 0) ++name_end;
     if (name_end == pos + 1 || name_end >= end || xml[name_end] != ';') continue;
     if (std::isalpha(static_cast<unsigned char>(xml[pos + 1])) == 0) continue;
-    std::string name = xml.substr(pos + 1, name_end - pos - 1);
-    if (!is_predefined(name)) names.insert(std::move(name));
+    const std::string_view name = std::string_view(xml).substr(pos + 1, name_end - pos - 1);
+    if (!is_predefined(name)) names.push_back(name);
   }
   if (names.empty()) return {};
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   std::string subset = " [\n";
-  for (const std::string& name : names) {
-    std::string value = mathml_entity_value(name);
-    subset += "<!ENTITY " + name + " \"" + (value.empty() ? std::string("&#x3F;") : value) + "\">\n";
+  for (const std::string_view name : names) {
+    const std::string* value = find_entity_value(name);
+    subset += "<!ENTITY ";
+    subset += name;
+    subset += " \"";
+    subset += value == nullptr || value->empty() ? std::string_view("&#x3F;") : std::string_view(*value);
+    subset += "\">\n";
   }
   return subset + "]";
 }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/settings/conversion_state.h"
+#include "platform/clock_source.h"
+#include "platform/fixed_clock_source.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
@@ -21,6 +24,30 @@ using namespace readers_test;
 #define FN "[,,,1,,,,,0,]"
 // Text: the document's text style.
 #define TX "[,,,7,,,,,0,]"
+
+// A read hands its settings records to the next read of the thread, which
+// starts from the defaults of its own platform and version all the same.
+TEST_F(ReaderTest, LatexReadStartsFromTheDefaultsWhateverWasReadBefore) {
+  vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(vq::platform::local_time{2026, 1, 2}));
+  auto read = [](const std::string& tex, const ImportSettings& settings) {
+    std::string native, direct_text;
+    uint8_t direct = 0;
+    EXPECT_TRUE(convert_latex_to_vqf(tex, native, settings, direct, direct_text)) << tex;
+    return native;
+  };
+  const std::string plain = read("$x$", windows());
+  const std::string old = read("$x$", windows(371));
+  const std::string on_mac = read("$x$", mac(570));
+  // Red, added to the colours of the read.
+  const std::string red = ",65535,0,0,0,1.0)";
+  EXPECT_NE(read(R"($\color{red}{x}$)", windows()).find(red), std::string::npos);
+  EXPECT_EQ(read("$x$", windows()), plain);
+  EXPECT_NE(read(R"($\color{red}{x}$)", mac(570)).find(",Color 128,"), std::string::npos);
+  EXPECT_EQ(read("$x$", windows(371)), old);
+  EXPECT_EQ(read("$x$", mac(570)), on_mac);
+  EXPECT_EQ(plain.find(red), std::string::npos);
+  vq::platform::reset_clock();
+}
 
 TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
   expect_latex({

@@ -17,9 +17,19 @@
 
 foreign_reader::foreign_reader(const ImportSettings& settings) : settings_(settings) {}
 
+namespace {
+
+// The settings records of the last reader of this thread that ended: a read
+// copies the defaults into their buffers instead of making some sixty strings
+// and lists anew.
+thread_local CMlPreference t_spare_records;
+
+}  // namespace
+
 foreign_reader::~foreign_reader() {
   // The scope puts back the previous current record before ours goes away.
   preference_scope_.reset();
+  if (preference_) std::swap(t_spare_records, *preference_);
 }
 
 std::string environment_locale_name() { return vq::platform::system_locale_name(); }
@@ -31,7 +41,9 @@ bool foreign_reader::StartRead(const std::string& location) {
     report_error(7, location);
     return false;
   }
-  preference_->LoadDefaults(settings_.Platform, settings_.CreatorVersion);
+  // What LoadDefaults gives the fresh record, in the spare's buffers.
+  std::swap(*preference_, t_spare_records);
+  *preference_ = CMlPreference::Defaults(settings_.Platform, settings_.CreatorVersion);
   std::string locale = environment_locale_name();
   default_font_ = settings_.Platform == 0 ? get_default_font_windows(locale) : get_default_font_mac(locale);
 

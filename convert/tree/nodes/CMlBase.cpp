@@ -1,5 +1,7 @@
 #include "convert/tree/nodes/CMlBase.h"
 
+#include <bit>
+
 #include "convert/tree/nodes/CMlTemplate.h"
 #include "convert/tree/xml/markup_document.h"
 #include "core/base/node_budget.h"
@@ -52,8 +54,21 @@ bool CMlBase::ParentHasChildOfKind(int32_t kind) const {
 std::string CMlBase::GetColorText() const { return format_printf("#%06x", attribute_.color); }
 
 std::string CMlBase::GetSizeText() const {
-  if (attribute_.size_unit.empty()) return format_printf("%.1fpt", attribute_.size);
-  return format_printf("%.1f%s", attribute_.size, attribute_.size_unit.c_str());
+  // The nodes of a tree mostly share one size: the last text made is kept
+  // with the size (its bits: -0.0 writes otherwise than 0.0) and unit it says.
+  struct size_text {
+    uint64_t bits = 0;
+    std::string unit;
+    std::string text;
+  };
+  thread_local size_text last;
+  const auto bits = std::bit_cast<uint64_t>(attribute_.size);
+  if (!last.text.empty() && last.bits == bits && last.unit == attribute_.size_unit) return last.text;
+  last.text = attribute_.size_unit.empty() ? format_printf("%.1fpt", attribute_.size)
+                                           : format_printf("%.1f%s", attribute_.size, attribute_.size_unit.c_str());
+  last.bits = bits;
+  last.unit = attribute_.size_unit;
+  return last.text;
 }
 
 std::string CMlBase::GetVariantText() const {

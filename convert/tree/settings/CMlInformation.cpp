@@ -97,6 +97,18 @@ bool CMlInformation::SetVersion(int platform, int creator_version) {
 
 std::string CMlInformation::GenerateVqf(const ImportSettings&) const {
   vq::platform::local_time now = vq::platform::get_clock().now_local();
+  // Every read of a second writes the same block: the last one is kept with
+  // what it was written from.
+  struct written_block {
+    uint16_t platform = 0;
+    std::string version_text;
+    vq::platform::local_time date;
+    std::string text;
+  };
+  thread_local written_block last;
+  if (!last.text.empty() && last.platform == platform_ && last.version_text == version_text_ && last.date == now) {
+    return last.text;
+  }
   CMlLineString lines("\n");
   lines.AddLine("\\INFORMATION");
   lines.AddLine("{");
@@ -107,7 +119,11 @@ std::string CMlInformation::GenerateVqf(const ImportSettings&) const {
   if (platform_ == 1) lines.AddCommand("\\WINLOC", "100,100,600,800");
   lines.AddCommand("\\EXPLAIN", "");
   lines.AddLine("}");
-  return lines.GetText();
+  last.text = lines.GetText();
+  last.platform = platform_;
+  last.version_text = version_text_;
+  last.date = now;
+  return last.text;
 }
 
 std::string get_default_font_windows(const std::string& locale_name) { return font_for(k_windows_fonts, locale_name); }

@@ -65,19 +65,28 @@ bool is_letter_or_digit(char c) {
 
 }  // namespace
 
+namespace {
+
+bool is_old_windows(int platform, int creator_version) { return platform == 0 && creator_version < 372; }
+
+}  // namespace
+
+const CMlPreference& CMlPreference::Defaults(int platform, int creator_version) {
+  // The records of each kind are built once.
+  static const CMlPreference k_defaults[3] = {default_records(0, false), default_records(0, true),
+                                              default_records(1, false)};
+  return k_defaults[platform == 0 ? (is_old_windows(platform, creator_version) ? 1 : 0) : 2];
+}
+
 void CMlPreference::LoadDefaults(int platform, int creator_version) {
-  bool old_windows = platform == 0 && creator_version < 372;
-  // Every foreign-format read starts from the defaults: the records of each
-  // kind are built once and copied into an empty preference.
+  // Every foreign-format read starts from the defaults, copied into an empty preference.
   if (holds_no_records()) {
-    static const CMlPreference k_defaults[3] = {default_records(0, false), default_records(0, true),
-                                                default_records(1, false)};
     const int32_t kept_size = latex_document_size_;
-    *this = k_defaults[platform == 0 ? (old_windows ? 1 : 0) : 2];
+    *this = Defaults(platform, creator_version);
     latex_document_size_ = kept_size;
     return;
   }
-  AppendDefaults(platform, old_windows);
+  AppendDefaults(platform, is_old_windows(platform, creator_version));
 }
 
 bool CMlPreference::holds_no_records() const {

@@ -77,6 +77,8 @@ class CMlPreference {
   std::string GetScriptStyleCommand(double size) const;
   // Length of the size command at `position` (0 when none) and its size in points.
   int ParseLatexSizeCommand(const std::string& text, size_t position, double& size) const;
+  // The records LoadDefaults gives an empty preference of the platform and version.
+  static const CMlPreference& Defaults(int platform, int creator_version);
   int MatchLatexSize(const std::string& text, size_t position, double& size) const {
     return ParseLatexSizeCommand(text, position, size);
   }

@@ -118,6 +118,17 @@ TEST_F(ConvertTest, StyleTextsAndInheritance) {
   EXPECT_EQ(c->GetVariantText(), "bold-italic");
   c->Attribute().size_unit = "%";
   EXPECT_EQ(c->GetSizeText(), "14.0%");
+  // The text kept from the last call is the text of its size and unit only.
+  c->Attribute().size = 10;
+  EXPECT_EQ(c->GetSizeText(), "10.0%");
+  c->Attribute().size_unit.clear();
+  EXPECT_EQ(c->GetSizeText(), "10.0pt");
+  c->Attribute().size = 0.0;
+  EXPECT_EQ(c->GetSizeText(), "0.0pt");
+  c->Attribute().size = -0.0;
+  EXPECT_EQ(c->GetSizeText(), "-0.0pt");
+  c->Attribute().size = 14;
+  c->Attribute().size_unit = "%";
   c->Attribute().style = -1;
   EXPECT_EQ(c->GetVariantText(), "");  // unset is no style
   EXPECT_EQ(c->GetInheritedAttribute().size, 12);  // the box inherits: the root decides

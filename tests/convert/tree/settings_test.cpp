@@ -86,6 +86,27 @@ TEST_F(FixedClock, InformationBlockByteExact) {
             "\\WINLOC(100,100,600,800)\n\\EXPLAIN()\n}\n");
 }
 
+// The block written last is kept: another second or another version writes another one.
+TEST_F(FixedClock, InformationBlockOfEachDateAndVersion) {
+  CMlInformation info;
+  info.SetVersion(0, 842);
+  EXPECT_NE(info.GenerateVqf(ImportSettings{}).find("\\DATE(3, 7, 2026, 09:05:04)"), std::string::npos);
+  vq::platform::local_time later;
+  later.year = 2026;
+  later.month = 3;
+  later.day = 7;
+  later.hour = 9;
+  later.minute = 5;
+  later.second = 5;
+  vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(later));
+  EXPECT_NE(info.GenerateVqf(ImportSettings{}).find("\\DATE(3, 7, 2026, 09:05:05)"), std::string::npos);
+  CMlInformation older;
+  older.SetVersion(0, 372);
+  EXPECT_EQ(older.GenerateVqf(ImportSettings{}),
+            "\\INFORMATION\n{\n\\CREATOR(Velmorant VQF converter Win v3.72)\n\\DATE(3, 7, 2026, 09:05:05)\n"
+            "\\EXPLAIN()\n}\n");
+}
+
 TEST(CMlLineString, LinesAndCommands) {
   CMlLineString lines("\r\n");
   lines.AddLine("a");
