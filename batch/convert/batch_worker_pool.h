@@ -84,10 +84,12 @@ class batch_worker_pool {
 
   static constexpr size_t k_max_workers = 256;
 
-  // How long a worker may give no sign of progress before it is taken as
-  // stuck, ended, and its file reported as failed: a worker forked while
-  // another thread held a lock (the allocator's, a font library's) may wait
-  // for it for ever. The same bounds the wait for a worker to end once let go.
+  // How long a worker that owes the run a message may send none: one silent
+  // that long that then does not run on a core for as long again (or runs,
+  // silent, five times as long) is taken as stuck, ended, and its file
+  // reported as failed. A worker forked while another thread held a lock (the
+  // allocator's, a font library's) may wait for it for ever. The same bounds
+  // the run's sends to a worker, and the wait for one to end once let go.
   std::chrono::milliseconds silence_limit() const { return silence_limit_; }
   void set_silence_limit(std::chrono::milliseconds limit) { silence_limit_ = limit; }
 

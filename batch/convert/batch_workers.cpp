@@ -294,7 +294,8 @@ class batch_workers {
     bool watched = false;
     clock::time_point quiet_since{};
     clock::time_point heard{};  // its last message, or when it came to owe one
-    uint64_t ticks = 0;         // its time on a core at quiet_since
+    uint64_t ticks = 0;         // its time on a core at quiet_since, once read
+    bool ticks_known = false;   // read only once it was silent the limit through: a read per message cost the run
   };
 
   // Starts more workers when the files left pay for them (a chosen run):
@@ -697,9 +698,10 @@ class batch_workers {
     return static_cast<int>(std::clamp<decltype(wait)>(wait, 1, INT32_MAX));
   }
 
-  // Ends the workers that owe a message and gave no sign of progress for the
-  // pool's silence limit, or ran without a message for many times that: stuck
-  // ones, which would hold the run for ever. Each one's file fails.
+  // Ends the workers that owe a message and gave no sign of progress (a
+  // message, or time on a core) for the pool's silence limit after one silent
+  // that long, or ran without a message for many times that: stuck ones, which
+  // would hold the run for ever. Each one's file fails.
   void end_stuck_workers() {
     const clock::time_point now = clock::now();
     const clock::duration limit = pool_.silence_limit();
@@ -712,13 +714,14 @@ class batch_workers {
       if (!w.watched) {
         w.watched = true;
         w.quiet_since = w.heard = now;
-        w.ticks = vq::platform::read_process_ticks(w.pid);
+        w.ticks_known = false;
         continue;
       }
       if (now - w.quiet_since < limit) continue;
       const uint64_t ticks = vq::platform::read_process_ticks(w.pid);
-      if (ticks != w.ticks && now - w.heard < limit * k_busy_silence_factor) {
+      if ((!w.ticks_known || ticks != w.ticks) && now - w.heard < limit * k_busy_silence_factor) {
         w.ticks = ticks;
+        w.ticks_known = true;
         w.quiet_since = now;
         continue;
       }
