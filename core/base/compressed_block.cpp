@@ -36,11 +36,12 @@ uint32_t get_le32(const uint8_t* p) {
   return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
 
-// Holder whose buffer has size + 1 zero-filled bytes; null when out of memory.
-block_holder* new_holder(size_t size) {
+// Holder whose buffer has size + 1 bytes, zero-filled unless its writer fills
+// what it keeps of it; null when out of memory.
+block_holder* new_holder(size_t size, bool zeroed = true) {
   auto* h = static_cast<block_holder*>(std::calloc(1, sizeof(block_holder)));
   if (!h) return nullptr;
-  h->data = static_cast<uint8_t*>(std::calloc(size + 1, 1));
+  h->data = static_cast<uint8_t*>(zeroed ? std::calloc(size + 1, 1) : std::malloc(size + 1));
   if (!h->data) {
     std::free(h);
     return nullptr;
@@ -245,7 +246,8 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
   deflater& d = t_states.work;
   // What our raw stream can take at most (the zlib wrapper's bound covers it).
   const size_t bound = k_header + compressBound(n) + k_trailer;
-  block_holder* h = new_holder(bound);
+  // Written from the start up to the CRC and cut there: the room is not cleared.
+  block_holder* h = new_holder(bound, false);
   if (!h) return nullptr;
 
   h->data[0] = k_magic0;
@@ -283,6 +285,7 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
     free_block(h);
     return nullptr;
   }
+  h->data[total] = 0;
   out_length = static_cast<int32_t>(total);
   return h;
 }
