@@ -35,13 +35,14 @@ std::string restore_entity_references(const std::string& xml) {
 }
 
 std::string cut_to_math_element(const std::string& xml, const std::string& name) {
-  std::string text = xml;
+  // The piece is copied once, not the whole text and then cut in place.
+  std::string_view text = xml;
   size_t open = text.find("<" + name);
-  if (open != std::string::npos) text.erase(0, open);
+  if (open != std::string::npos) text.remove_prefix(open);
   std::string close = "</" + name + ">";
   size_t end = text.find(close);
-  if (end != std::string::npos) text.erase(end + close.size());
-  return text;
+  if (end != std::string::npos) text = text.substr(0, end + close.size());
+  return std::string(text);
 }
 
 bool has_named_entity_reference(const std::string& xml) {

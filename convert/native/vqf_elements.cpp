@@ -58,7 +58,7 @@ size_t first_character_end(std::string_view name, std::string_view text) {
 
 // A run command holding `arguments` in place of its own.
 std::string run_command(const vqf_reader::CommandInfo& info, std::string_view arguments) {
-  std::string out = info.name;
+  std::string out(info.name);
   if (!info.attributes.empty()) out.append("[").append(info.attributes).append("]");
   return out.append("(").append(arguments).append(")");
 }
@@ -81,7 +81,7 @@ int32_t vqf_reader::CharacterFontStyle(const CMlAttribute& block, int character_
 
 bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arguments, int strut,
                                CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  const std::vector<std::string_view> items = SplitArgumentViews(arguments);
   if (items.empty()) return Fail(3, "ReadCharacter");
   CMlAttribute block;
   ReadAttribute(attributes, block);

@@ -25,8 +25,8 @@ class current_preference_scope;
 class vqf_reader {
  public:
   struct CommandInfo {
-    std::string name;        // "\" and the letters, or exactly "&", "#", "|"
     // Views into the command's text, which outlives the record.
+    std::string_view name;        // "\" and the letters, or exactly "&", "#", "|"
     std::string_view attributes;  // inside [ ]
     std::string_view arguments;   // inside ( )
     std::string_view body;        // inside { }
@@ -97,6 +97,8 @@ class vqf_reader {
   // The same items as views into the text, at most `capacity` of them; gives
   // their number.
   static size_t SplitArguments(std::string_view text, std::string_view* items, size_t capacity);
+  // The items as views into the text.
+  static std::vector<std::string_view> SplitArgumentViews(std::string_view text);
   // The command texts of a content text, in order, as views into it.
   static std::vector<std::string_view> SplitCommands(std::string_view text);
   bool GetCommandInfo(std::string_view command, CommandInfo& info);

@@ -163,6 +163,12 @@ std::vector<std::string> vqf_reader::SplitArguments(std::string_view text) {
   return items;
 }
 
+std::vector<std::string_view> vqf_reader::SplitArgumentViews(std::string_view text) {
+  std::vector<std::string_view> items;
+  ForEachArgument(text, [&](std::string_view item) { items.push_back(item); });
+  return items;
+}
+
 size_t vqf_reader::SplitArguments(std::string_view text, std::string_view* items, size_t capacity) {
   size_t count = 0;
   ForEachArgument(text, [&](std::string_view item) {
@@ -185,6 +191,7 @@ void vqf_reader::ForEachArgument(std::string_view text, Visit&& visit) {
 
 std::vector<std::string_view> vqf_reader::SplitCommands(std::string_view text) {
   std::vector<std::string_view> commands;
+  commands.reserve(16);  // most bodies hold fewer: one allocation, not five
   size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
@@ -208,12 +215,13 @@ std::vector<std::string_view> vqf_reader::SplitCommands(std::string_view text) {
 
 bool vqf_reader::GetCommandInfo(std::string_view command, CommandInfo& info) {
   if (command == "&" || command == "#" || command == "|") {
-    info = CommandInfo{std::string(command), {}, {}, {}};
+    info = CommandInfo{command, {}, {}, {}};
     return true;
   }
   if (command.empty() || command[0] != '\\') return Fail(3, "GetCommandInfo");
   size_t position = 1;
-  info.name = "\\" + GetName(command, position);
+  SkipName(command, position);
+  info.name = command.substr(0, position);
   info.attributes = GetGroupView(3, command, position);
   info.arguments = GetGroupView(1, command, position);
   info.body = GetGroupView(2, command, position);

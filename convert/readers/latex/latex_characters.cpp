@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
@@ -35,13 +36,13 @@ const std::string& argument(const LatexCommand& command, size_t index) {
 int32_t without_bits(int32_t style, int32_t bits) { return style == -1 ? -1 : style & ~bits; }
 bool has_bits(int32_t style, int32_t bits) { return style != -1 && (style & bits) == bits; }
 
-bool ends_with(const std::string& text, const std::string& suffix) {
+bool ends_with(const std::string& text, std::string_view suffix) {
   return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // A name suffix and its style bits: the bits are cleared when set (the font
 // name says it), else the suffix goes from the name.
-void fold_suffix(CMlAttribute& a, const std::string& suffix, int32_t bits) {
+void fold_suffix(CMlAttribute& a, std::string_view suffix, int32_t bits) {
   if (!ends_with(a.font_name, suffix)) return;
   if (has_bits(a.style, bits)) {
     a.style &= ~bits;

@@ -1,10 +1,14 @@
 #include "convert/tree/tables/code_point_lookup.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "convert/tree/tables/text_prefix_index.h"
 #include "elements/templates/fence_glyphs.h"
 
 namespace {
@@ -54,6 +58,23 @@ bool first_applicable(std::span<const Row> table, int platform, int version, Mat
 
 bool text_is(const char* field, const std::string& text) {
   return std::strcmp(field, "?") != 0 && text == field;
+}
+
+// The texts of some fields of a table's rows ("?" left out), to refuse at
+// once a text no row has: most commands the LaTeX reader asks about are no
+// operator, and the walk over the rows compared each with every row.
+template <class Row>
+text_prefix_index field_texts(std::span<const Row> table, std::initializer_list<const char* Row::*> fields) {
+  std::vector<std::string_view> texts;
+  for (const Row& row : table) {
+    for (const char* Row::*field : fields) texts.emplace_back(std::strcmp(row.*field, "?") == 0 ? "" : row.*field);
+  }
+  return text_prefix_index(texts);
+}
+
+// Whether a row may have the text: an empty text is left to the walk.
+bool may_have(const text_prefix_index& texts, const std::string& text) {
+  return text.empty() || texts.find(text) != text_prefix_index::npos;
 }
 
 }  // namespace
@@ -156,6 +177,9 @@ bool find_integral_by_unicode(int32_t cp, int platform, int version, integral_re
 }
 
 bool find_integral_by_latex(const std::string& command, int platform, int version, integral_record& out) {
+  static const text_prefix_index k_texts =
+      field_texts(integral_table(), {&integral_record::latex, &integral_record::latex_alternative});
+  if (!may_have(k_texts, command)) return false;
   return first_applicable<integral_record>(
       integral_table(), platform, version,
       [&](const integral_record& r) { return text_is(r.latex, command) || text_is(r.latex_alternative, command); },
@@ -176,6 +200,8 @@ bool find_big_operator_by_unicode(int32_t cp, int platform, int version, big_ope
 
 bool find_big_operator_by_latex(const std::string& command, int platform, int version,
                                 big_operator_record& out) {
+  static const text_prefix_index k_texts = field_texts(big_operator_table(), {&big_operator_record::latex});
+  if (!may_have(k_texts, command)) return false;
   return first_applicable<big_operator_record>(
       big_operator_table(), platform, version,
       [&](const big_operator_record& r) { return text_is(r.latex, command); }, out);

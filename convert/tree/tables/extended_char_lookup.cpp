@@ -1,8 +1,11 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "convert/tree/tables/symbol_lookup.h"
+#include "convert/tree/tables/text_prefix_index.h"
 
 namespace {
 
@@ -43,6 +46,16 @@ std::string get_extended_char_asciimath(int32_t code_point) {
 
 uint16_t find_extended_char_by_latex(const std::string& latex, int platform, int version) {
   if (!applies(platform, version)) return 0;
+  // Most texts asked about are no row's: refused without a walk over the rows.
+  static const text_prefix_index k_texts = [] {
+    std::vector<std::string_view> texts;
+    for (const auto& row : extended_char_table()) texts.emplace_back(std::strcmp(row.latex, "?") == 0 ? "" : row.latex);
+    return text_prefix_index(texts);
+  }();
+  if (!latex.empty()) {
+    const size_t row = k_texts.find(latex);
+    return row == text_prefix_index::npos ? 0 : extended_char_table()[row].code_point;
+  }
   for (const auto& row : extended_char_table()) {
     if (std::strcmp(row.latex, "?") != 0 && latex == row.latex) return row.code_point;
   }

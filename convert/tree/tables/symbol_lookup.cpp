@@ -178,6 +178,16 @@ std::string get_operator_char(int32_t number) {
 }
 
 int32_t find_operator_symbol_by_char(const std::string& text) {
+  // Asked of every character a reader reads: looked up, not compared with every row.
+  static const text_prefix_index k_texts = [] {
+    std::vector<std::string_view> texts;
+    for (const auto& row : operator_char_table()) texts.emplace_back(row.text);
+    return text_prefix_index(texts);
+  }();
+  if (!text.empty()) {
+    const size_t row = k_texts.find(text);
+    return row == text_prefix_index::npos ? -1 : operator_char_table()[row].number;
+  }
   for (const auto& row : operator_char_table()) {
     if (text == row.text) return row.number;
   }

@@ -5,9 +5,12 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "convert/tree/tables/code_point_lookup.h"
 #include "convert/tree/tables/conversion_tables.h"
+#include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
 #include "convert/tree/tables/text_prefix_index.h"
 
@@ -118,6 +121,67 @@ TEST(TextPrefixIndex, SymbolAsciiMathAndSpeechLookupsAgreeWithTheRowWalk) {
     }
     EXPECT_EQ(find_symbol_by_speech_prefix(text, matched), expected) << text;
     EXPECT_EQ(matched, walked) << text;
+  }
+}
+
+
+// The operator, extended character, integral and big operator look-ups by
+// text refuse a text no row has at once: what they find is what the walk
+// over the rows finds, on every row's text and on texts of no row.
+TEST(TextPrefixIndex, OperatorAndCharacterLookupsAgreeWithTheRowWalk) {
+  std::vector<std::string> texts = {"", "?", "\\nosuch", "zz"};
+  for (const auto& row : operator_char_table()) texts.emplace_back(row.text);
+  for (const auto& row : extended_char_table()) texts.emplace_back(row.latex);
+  for (const auto& row : integral_table()) texts.insert(texts.end(), {row.latex, row.latex_alternative});
+  for (const auto& row : big_operator_table()) texts.emplace_back(row.latex);
+  const size_t rows = texts.size();
+  for (size_t i = 0; i < rows; ++i) texts.push_back(texts[i] + "x");
+  const auto named = [](const char* field, const std::string& text) {
+    return std::strcmp(field, "?") != 0 && text == field;
+  };
+  for (const std::string& text : texts) {
+    int32_t op = -1;
+    for (const auto& row : operator_char_table()) {
+      if (text == row.text) {
+        op = row.number;
+        break;
+      }
+    }
+    EXPECT_EQ(find_operator_symbol_by_char(text), op) << text;
+    uint16_t extended = 0;
+    for (const auto& row : extended_char_table()) {
+      if (named(row.latex, text)) {
+        extended = row.code_point;
+        break;
+      }
+    }
+    EXPECT_EQ(find_extended_char_by_latex(text, 0, 842), extended) << text;
+    for (const auto& [platform, version] : {std::pair{0, 842}, std::pair{0, 371}, std::pair{1, 570}}) {
+      int32_t integral = -1;
+      for (const auto& row : integral_table()) {
+        if ((named(row.latex, text) || named(row.latex_alternative, text)) &&
+            version_applies(row.min_windows, row.min_mac, platform, version)) {
+          integral = row.kind * 100 + row.count;
+          break;
+        }
+      }
+      integral_record found_integral{};
+      EXPECT_EQ(find_integral_by_latex(text, platform, version, found_integral)
+                    ? found_integral.kind * 100 + found_integral.count
+                    : -1,
+                integral)
+          << text;
+      int32_t big = -1;
+      for (const auto& row : big_operator_table()) {
+        if (named(row.latex, text) && version_applies(row.min_windows, row.min_mac, platform, version)) {
+          big = row.number;
+          break;
+        }
+      }
+      big_operator_record found_big{};
+      EXPECT_EQ(find_big_operator_by_latex(text, platform, version, found_big) ? found_big.number : -1, big)
+          << text;
+    }
   }
 }
 
