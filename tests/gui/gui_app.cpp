@@ -143,17 +143,20 @@ void close_test_documents() {
 
 namespace vq::test {
 
+// A new window's view is active once its window's activation has come through.
 CVelmorantView* open_in_editor(const std::filesystem::path& file) {
   app().open_file(file.string());
-  pump();
-  CVelmorantView* view = active_view();
-  return view && view->document()->GetFilename() == wxString(file.string()) ? view : nullptr;
+  const auto opened = [&file] {
+    CVelmorantView* view = active_view();
+    return view && view->document()->GetFilename() == wxString(file.string());
+  };
+  return pump_until(opened) ? active_view() : nullptr;
 }
 
 CVelmorantView* new_document_view() {
   wxDocument* doc = app().OnFileNew();
-  pump();
-  return doc ? dynamic_cast<CVelmorantView*>(doc->GetFirstView()) : nullptr;
+  auto* view = doc ? dynamic_cast<CVelmorantView*>(doc->GetFirstView()) : nullptr;
+  return view && pump_until([view] { return active_view() == view; }) ? view : nullptr;
 }
 
 bool focus_view(CVelmorantView* view) {
