@@ -15,17 +15,22 @@
 
 namespace {
 
+// 7 March 2026, 09:05 and `second` seconds.
+void set_clock_at_second(int second) {
+  vq::platform::local_time t;
+  t.year = 2026;
+  t.month = 3;
+  t.day = 7;
+  t.hour = 9;
+  t.minute = 5;
+  t.second = second;
+  vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(t));
+}
+
 class FixedClock : public ::testing::Test {
  protected:
   void SetUp() override {
-    vq::platform::local_time t;
-    t.year = 2026;
-    t.month = 3;
-    t.day = 7;
-    t.hour = 9;
-    t.minute = 5;
-    t.second = 4;
-    vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(t));
+    set_clock_at_second(4);
     clear_conversion_reports();
   }
   void TearDown() override { vq::platform::reset_clock(); }
@@ -91,14 +96,7 @@ TEST_F(FixedClock, InformationBlockOfEachDateAndVersion) {
   CMlInformation info;
   info.SetVersion(0, 842);
   EXPECT_NE(info.GenerateVqf(ImportSettings{}).find("\\DATE(3, 7, 2026, 09:05:04)"), std::string::npos);
-  vq::platform::local_time later;
-  later.year = 2026;
-  later.month = 3;
-  later.day = 7;
-  later.hour = 9;
-  later.minute = 5;
-  later.second = 5;
-  vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(later));
+  set_clock_at_second(5);
   EXPECT_NE(info.GenerateVqf(ImportSettings{}).find("\\DATE(3, 7, 2026, 09:05:05)"), std::string::npos);
   CMlInformation older;
   older.SetVersion(0, 372);
