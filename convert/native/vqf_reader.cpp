@@ -14,13 +14,6 @@
 
 namespace {
 
-// The first occurrence of a keyword; skips ahead rather than stopping at
-// every backslash of the settings block.
-size_t find_keyword(std::string_view text, std::string_view keyword) {
-  const void* found = memmem(text.data(), text.size(), keyword.data(), keyword.size());
-  return found == nullptr ? std::string::npos : static_cast<size_t>(static_cast<const char*>(found) - text.data());
-}
-
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Whether every line end of the text stands between records: after a closing
@@ -145,7 +138,7 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
   } else {
     size_t head_end = 0;  // past the last group the head's reading took
     if (!ReadHead(text, head_end)) return false;
-    content_at = find_keyword(text, "\\CONTENT");
+    content_at = find_native_keyword(text, native_token::content);
     if (content_at == std::string::npos) return Fail(3, "ReadVqf");
     keep_head = text.data() == native_text.data() && head_end <= content_at;
     if (keep_head) {
@@ -216,7 +209,7 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
 
 bool vqf_reader::ReadHead(std::string_view text, size_t& head_end) {
   // Creator: "... <platform word> <version text>".
-  size_t creator = find_keyword(text, "\\CREATOR");
+  size_t creator = find_native_keyword(text, native_token::creator);
   if (creator == std::string::npos) return Fail(3, "ReadVqf");
   size_t position = after_line_ends(text, creator + 8);
   std::string group(GetGroupView(1, text, position));
@@ -240,7 +233,7 @@ bool vqf_reader::ReadHead(std::string_view text, size_t& head_end) {
   }
   version_ = information_->GetVersion();
 
-  size_t setting = find_keyword(text, "\\SETTING");
+  size_t setting = find_native_keyword(text, native_token::setting);
   if (setting == std::string::npos) return Fail(3, "ReadVqf");
   position = after_line_ends(text, setting + 8);
   std::string_view settings = GetGroupView(2, text, position);

@@ -31,13 +31,18 @@ inline constexpr std::string_view creator_text = "Velmorant Pro Win v8.42";
 inline constexpr std::string_view untitled = "Velmorant Document";
 }  // namespace native_token
 
+// Where `keyword` first stands in a native text; npos when nowhere. memmem
+// skips ahead where find stops at each of the head's backslashes, one a line.
+inline size_t find_native_keyword(std::string_view text, std::string_view keyword) {
+  if (text.size() < keyword.size()) return std::string_view::npos;  // also no null pointer for memmem
+  const void* at = memmem(text.data(), text.size(), keyword.data(), keyword.size());
+  return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+}
+
 // The length of a native text's head: its information and settings, ahead of
 // "\CONTENT", which the equations of one document or one run share (the
 // compressor keeps its state after it). 0 for a text without one.
-// memmem skips ahead where find stops at each of the head's backslashes, one
-// a line.
 inline uint32_t native_head_length(std::string_view text) {
-  if (text.size() < native_token::content.size()) return 0;  // also no null pointer for memmem
-  const void* at = memmem(text.data(), text.size(), native_token::content.data(), native_token::content.size());
-  return at ? static_cast<uint32_t>(static_cast<const char*>(at) - text.data()) : 0;
+  const size_t at = find_native_keyword(text, native_token::content);
+  return at == std::string_view::npos ? 0 : static_cast<uint32_t>(at);
 }
