@@ -166,6 +166,14 @@ class worker_notifier final : public vq::platform::notifier {
   worker_link& link_;
 };
 
+std::unordered_map<std::string, batch_worker_test_hook>& test_hooks();
+
+batch_worker_test_hook find_test_hook(const std::string& name) {
+  if (name.empty()) return nullptr;
+  const auto it = test_hooks().find(name);
+  return it == test_hooks().end() ? nullptr : it->second;
+}
+
 // The first line of a question: which question it is, whatever it names after.
 std::string_view question_kind(std::string_view text) { return text.substr(0, text.find('\n')); }
 
@@ -420,6 +428,8 @@ class batch_workers {
     for (const job& j : jobs_) r.counters.push_back(j.counter);
     r.written.assign(engine_.written_.begin(), engine_.written_.end());
     for (const fs::path& p : engine_.swept_folders_) r.swept.push_back(p.string());
+    r.test_hook = batch_workers_test_choice().name;
+    r.test_hook_argument = batch_workers_test_choice().argument;
     return r;
   }
 
@@ -510,8 +520,9 @@ class batch_workers {
     // wait for it, and are woken when it is done, not after each file.
     office_math_exchange& exchange = *office_math_exchange_here().exchange;
     exchange.set_busy(slot, true);
+    const batch_worker_test_hook hook = find_test_hook(run.test_hook);
     for (uint32_t index = 0; claims.take(slot, files, index);) {
-      if (batch_workers_test_hook()) batch_workers_test_hook()(index);
+      if (hook) hook(index, run.test_hook_argument);
       link.add(worker_message::file, encode_index(index));
       e.s_.counter = run.counters[index];
       e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
@@ -788,9 +799,23 @@ class batch_workers {
   std::vector<vq::platform::page_range> heap_;  // what each worker copies at its start
 };
 
-std::function<void(size_t)>& batch_workers_test_hook() {
-  static std::function<void(size_t)> hook;
-  return hook;
+namespace {
+
+std::unordered_map<std::string, batch_worker_test_hook>& test_hooks() {
+  static std::unordered_map<std::string, batch_worker_test_hook> hooks;
+  return hooks;
+}
+
+}  // namespace
+
+bool register_batch_worker_test_hook(const std::string& name, batch_worker_test_hook hook) {
+  test_hooks()[name] = hook;
+  return true;
+}
+
+batch_worker_test_choice& batch_workers_test_choice() {
+  static batch_worker_test_choice choice;
+  return choice;
 }
 
 namespace {

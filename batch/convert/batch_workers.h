@@ -11,7 +11,6 @@
 // other's outputs (the same output name, a Word document's numbered outputs,
 // a source among another file's outputs) convert one after another in one worker.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +34,28 @@ void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>
 bool batch_files_independent(const std::string& output_folder, const std::vector<std::string>& files,
                              const std::vector<std::string>& names, bool word_entry);
 
-// Runs in each worker before it converts its file, with the file's index:
-// tests make a worker die with it. Empty outside tests.
-std::function<void(size_t)>& batch_workers_test_hook();
+// What tests make a worker do before it converts a file (end, crash, stop):
+// a hook registered under a name before main runs, so that every process a
+// worker may be forked from has it, and chosen for the next runs by name with
+// an argument that the run sends its workers. None outside tests.
+using batch_worker_test_hook = void (*)(size_t index, const std::string& argument);
+// Registers `hook` as `name`; true, for the static it initialises.
+bool register_batch_worker_test_hook(const std::string& name, batch_worker_test_hook hook);
+
+struct batch_worker_test_choice {
+  std::string name;  // empty: none
+  std::string argument;
+};
+// The hook the workers of the next runs run.
+batch_worker_test_choice& batch_workers_test_choice();
+
+// Chooses a hook while it lives.
+class scoped_batch_worker_test_hook {
+ public:
+  scoped_batch_worker_test_hook(std::string name, std::string argument = {}) {
+    batch_workers_test_choice() = {std::move(name), std::move(argument)};
+  }
+  ~scoped_batch_worker_test_hook() { batch_workers_test_choice() = {}; }
+  scoped_batch_worker_test_hook(const scoped_batch_worker_test_hook&) = delete;
+  scoped_batch_worker_test_hook& operator=(const scoped_batch_worker_test_hook&) = delete;
+};

@@ -173,6 +173,41 @@ TEST(convert_file_choices, TheSummaryNamesTheLimitAFileWasRefusedAt) {
   vq::test::reset_fake_services();
 }
 
+// A fresh folder `name` with its "out" folder and `count` native files of an
+// empty equation, e0.vqf, e1.vqf, ..., for a run on workers.
+struct worker_run_files {
+  fs::path dir;
+  std::string native;
+  std::vector<std::string> files;
+};
+worker_run_files worker_run_files_in(const std::string& name, size_t count = 2) {
+  ceqn_editor doc;
+  worker_run_files r{fresh(name), write_native_document(doc), {}};
+  for (size_t i = 0; i < count; ++i) {
+    r.files.push_back((r.dir / ("e" + std::to_string(i) + ".vqf")).string());
+    write(r.files.back(), r.native);
+  }
+  fs::create_directories(r.dir / "out");
+  return r;
+}
+
+// What the tests make workers do before a file. "mark": leaves a file named
+// after the file's index in the folder the argument names, holding the
+// worker's process id; "mark, crash first" crashes at the first file after.
+[[maybe_unused]] const bool hooks_registered = [] {
+  register_batch_worker_test_hook("mark", [](size_t index, const std::string& marks) {
+    std::ofstream(fs::path(marks) / std::to_string(index)) << ::getpid();
+  });
+  register_batch_worker_test_hook("mark, crash first", [](size_t index, const std::string& marks) {
+    std::ofstream(fs::path(marks) / std::to_string(index)) << ::getpid();
+    if (index == 0) vq::test::crash_without_core();
+  });
+  register_batch_worker_test_hook("stop first", [](size_t index, const std::string&) {
+    if (index == 0) ::raise(SIGSTOP);
+  });
+  return true;
+}();
+
 }  // namespace
 
 // The workers a run kept stay for the dialog's next run: it starts no process
@@ -180,27 +215,18 @@ TEST(convert_file_choices, TheSummaryNamesTheLimitAFileWasRefusedAt) {
 TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
   if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: no workers";
   auto* notes = vq::test::install_fake_services();
-  const fs::path dir = fresh("kept_workers");
-  ceqn_editor doc;
-  const std::string native = write_native_document(doc);
-  std::vector<std::string> files;
-  for (size_t i = 0; i < 4; ++i) {
-    files.push_back((dir / ("e" + std::to_string(i) + ".vqf")).string());
-    write(files.back(), native);
-  }
-  fs::create_directories(dir / "out1");
+  const worker_run_files run = worker_run_files_in("kept_workers", 4);
+  const fs::path& dir = run.dir;
   fs::create_directories(dir / "out2");
-  // Each worker leaves a mark for each file it takes; a kept worker has the
-  // hook it was started with.
+  // Each worker leaves a mark for each file it takes.
   const fs::path marks = dir / "marks";
-  batch_workers_test_hook() = [marks](size_t index) { std::ofstream(marks / std::to_string(index)); };
   batch_worker_pool pool;
   {
     batch_settings s;
-    s.output_folder = (dir / "out1").string() + "/";
+    s.output_folder = (dir / "out").string() + "/";
     s.target = target_native;
     CBatchConverter engine(s);
-    convert_batch_files(engine, files, false, 2, &pool);
+    convert_batch_files(engine, run.files, false, 2, &pool);
   }
   ASSERT_EQ(pool.workers_started(), 2);
   ASSERT_EQ(pool.idle_workers(), 2u);
@@ -209,11 +235,13 @@ TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
   c.fill_lists();
   c.save_as_index = 1;  // native files
   c.workers = &pool;
-  EXPECT_EQ(c.run_conversion((dir / "out2").string(), {files[0], files[1]}), "2 of 2 files converted");
-  batch_workers_test_hook() = nullptr;
+  {
+    const scoped_batch_worker_test_hook hook("mark", marks.string());
+    EXPECT_EQ(c.run_conversion((dir / "out2").string(), {run.files[0], run.files[1]}), "2 of 2 files converted");
+  }
   EXPECT_EQ(pool.workers_started(), 2);
   for (const char* index : {"0", "1"}) EXPECT_TRUE(fs::exists(marks / index)) << index;
-  for (const char* name : {"e0.vqf", "e1.vqf"}) EXPECT_TRUE(read(dir / "out2" / name) == native) << name;
+  for (const char* name : {"e0.vqf", "e1.vqf"}) EXPECT_TRUE(read(dir / "out2" / name) == run.native) << name;
   EXPECT_EQ(notes->entries().back().text, "2 of 2 files converted");
   vq::test::reset_fake_services();
 }
@@ -223,32 +251,26 @@ TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
 // goes on to report it, named, as a convert error.
 TEST(convert_file_choices, AFirstFileThatCrashesItsConverterLeavesTheEditorRunning) {
   auto* notes = vq::test::install_fake_services();
-  const fs::path dir = fresh("crash");
-  ceqn_editor doc;
-  const std::string native = write_native_document(doc);
-  const std::vector<std::string> files = {(dir / "a.vqf").string(), (dir / "b.vqf").string()};
-  for (const std::string& f : files) write(f, native);
-  fs::create_directories(dir / "out");
+  const worker_run_files run = worker_run_files_in("crash");
+  const fs::path& dir = run.dir;
   // Each file's converter leaves its process id: none may be this process's.
   const fs::path marks = dir / "marks";
   fs::create_directories(marks);
-  batch_workers_test_hook() = [marks](size_t index) {
-    std::ofstream(marks / std::to_string(index)) << ::getpid();
-    if (index == 0) vq::test::crash_without_core();
-  };
   convert_file_choices c(0, "", 1, 1);
   c.fill_lists();
   c.save_as_index = 1;  // native files
-  EXPECT_EQ(c.run_conversion((dir / "out").string(), files), "1 of 2 files converted");
-  batch_workers_test_hook() = nullptr;
+  {
+    const scoped_batch_worker_test_hook hook("mark, crash first", marks.string());
+    EXPECT_EQ(c.run_conversion((dir / "out").string(), run.files), "1 of 2 files converted");
+  }
   for (const char* index : {"0", "1"}) {
     const std::string pid = read(marks / index);
     EXPECT_FALSE(pid.empty()) << index;
     EXPECT_NE(pid, std::to_string(::getpid())) << index;
   }
-  EXPECT_FALSE(fs::exists(dir / "out" / "a.vqf"));
-  EXPECT_EQ(read(dir / "out" / "b.vqf"), native);
-  EXPECT_NE(read(c.log_file_path).find("\r\n Convert: " + files[0] + "\r\n  Error:Convert error\r\n\r\n"),
+  EXPECT_FALSE(fs::exists(dir / "out" / "e0.vqf"));
+  EXPECT_EQ(read(dir / "out" / "e1.vqf"), run.native);
+  EXPECT_NE(read(c.log_file_path).find("\r\n Convert: " + run.files[0] + "\r\n  Error:Convert error\r\n\r\n"),
             std::string::npos)
       << read(c.log_file_path);
   EXPECT_EQ(notes->entries().back().text, "1 of 2 files converted");
@@ -260,32 +282,27 @@ TEST(convert_file_choices, AFirstFileThatCrashesItsConverterLeavesTheEditorRunni
 // named, as a conversion that stopped responding, and converts the others.
 TEST(convert_file_choices, AFileWhoseConverterStopsRespondingIsReportedAndTheRunEnds) {
   auto* notes = vq::test::install_fake_services();
-  const fs::path dir = fresh("stuck");
-  ceqn_editor doc;
-  const std::string native = write_native_document(doc);
-  const std::vector<std::string> files = {(dir / "a.vqf").string(), (dir / "b.vqf").string()};
-  for (const std::string& f : files) write(f, native);
-  fs::create_directories(dir / "out");
-  batch_workers_test_hook() = [](size_t index) {
-    if (index == 0) ::raise(SIGSTOP);
-  };
+  const worker_run_files run = worker_run_files_in("stuck");
+  const fs::path& dir = run.dir;
   convert_file_choices c(0, "", 1, 1);
   c.fill_lists();
   c.save_as_index = 1;  // native files
   std::string summary;
-  vq::test::within_guard([&] {
-    batch_worker_pool pool;
-    pool.set_silence_limit(std::chrono::seconds(2));
-    c.workers = &pool;
-    summary = c.run_conversion((dir / "out").string(), files);
-    c.workers = nullptr;
-  });
-  batch_workers_test_hook() = nullptr;
+  {
+    const scoped_batch_worker_test_hook hook("stop first");
+    vq::test::within_guard([&] {
+      batch_worker_pool pool;
+      pool.set_silence_limit(std::chrono::seconds(2));
+      c.workers = &pool;
+      summary = c.run_conversion((dir / "out").string(), run.files);
+      c.workers = nullptr;
+    });
+  }
   EXPECT_EQ(summary, "1 of 2 files converted");
-  EXPECT_FALSE(fs::exists(dir / "out" / "a.vqf"));
-  EXPECT_EQ(read(dir / "out" / "b.vqf"), native);
+  EXPECT_FALSE(fs::exists(dir / "out" / "e0.vqf"));
+  EXPECT_EQ(read(dir / "out" / "e1.vqf"), run.native);
   EXPECT_NE(read(c.log_file_path)
-                .find("\r\n Convert: " + files[0] +
+                .find("\r\n Convert: " + run.files[0] +
                       "\r\n  Error:Convert error: The conversion stopped responding and was ended.\r\n\r\n"),
             std::string::npos)
       << read(c.log_file_path);

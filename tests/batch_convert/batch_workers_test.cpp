@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -39,6 +40,65 @@ namespace {
 using namespace batch_test;
 namespace fs = std::filesystem;
 using vq::platform::recording_notifier;
+
+// Whether `index` is one of the indices `listed` names ("1 4 7"), or any with "*".
+bool listed(size_t index, const std::string& list) {
+  if (list == "*") return true;
+  std::istringstream in(list);
+  for (size_t at = 0; in >> at;)
+    if (at == index) return true;
+  return false;
+}
+
+// What the tests make workers do before a file: the argument names the files
+// (and, after them, what else the hook needs).
+[[maybe_unused]] const bool hooks_registered = [] {
+  register_batch_worker_test_hook("exit", [](size_t index, const std::string& files) {
+    if (listed(index, files)) ::_exit(3);
+  });
+  register_batch_worker_test_hook("crash", [](size_t index, const std::string& files) {
+    if (listed(index, files)) vq::test::crash_without_core();
+  });
+  register_batch_worker_test_hook("stop", [](size_t index, const std::string& files) {
+    if (listed(index, files)) ::raise(SIGSTOP);
+  });
+  // "index path": ends at that file once the path exists.
+  register_batch_worker_test_hook("exit once", [](size_t index, const std::string& argument) {
+    std::istringstream in(argument);
+    size_t at = 0;
+    std::string path;
+    if (in >> at >> path && index == at && fs::exists(path)) ::_exit(3);
+  });
+  // "index fd": at that file, reads the pipe until it closes.
+  register_batch_worker_test_hook("read", [](size_t index, const std::string& argument) {
+    std::istringstream in(argument);
+    size_t at = 0;
+    int fd = -1;
+    if (!(in >> at >> fd) || index != at) return;
+    char byte = 0;
+    while (::read(fd, &byte, 1) != 0) {
+    }
+  });
+  // "fd fd": at the first file, writes a byte to the first pipe, then reads the second until it closes.
+  register_batch_worker_test_hook("tell and read", [](size_t index, const std::string& argument) {
+    std::istringstream in(argument);
+    int told = -1, fd = -1;
+    if (!(in >> told >> fd) || index != 0) return;
+    if (::write(told, "t", 1) != 1) ::_exit(4);
+    char byte = 0;
+    while (::read(fd, &byte, 1) != 0) {
+    }
+  });
+  return true;
+}();
+
+// The indices of `count` files for which `pick` is true, for a hook.
+std::string indices(size_t count, bool (*pick)(size_t)) {
+  std::string out;
+  for (size_t i = 0; i < count; ++i)
+    if (pick(i)) out += std::to_string(i) + " ";
+  return out;
+}
 
 // Everything a run leaves: each file of the output folder, the log, the
 // summary, the next counter value and the boxes shown.
@@ -133,14 +193,8 @@ class batch_workers_test : public ::testing::Test {
                          bool (*dies_at)(size_t) = nullptr) {
     batch_settings s;
     s.target = target_native;
-    if (dies_at) {
-      batch_workers_test_hook() = [dies_at](size_t index) {
-        if (dies_at(index)) ::_exit(3);
-      };
-    }
-    run_outcome o = run(files, s, workers);
-    batch_workers_test_hook() = nullptr;
-    return o;
+    const scoped_batch_worker_test_hook hook(dies_at ? "exit" : "", dies_at ? indices(files.size(), dies_at) : "");
+    return run(files, s, workers);
   }
 
   static void expect_same(const run_outcome& sequential, const run_outcome& parallel) {
@@ -414,12 +468,11 @@ TEST_F(batch_workers_test, AFileThatCrashesItsWorkerIsReportedInItsPlaceWherever
   for (const crash_case& c : cases) {
     SCOPED_TRACE(c.what);
     const run_outcome sequential = run(c.files, s, here);
-    const size_t crashes = c.crashes;
-    batch_workers_test_hook() = [crashes](size_t index) {
-      if (index == crashes) vq::test::crash_without_core();
-    };
-    const run_outcome crashed = run(c.files, s, c.workers);
-    batch_workers_test_hook() = nullptr;
+    run_outcome crashed;
+    {
+      const scoped_batch_worker_test_hook hook("crash", std::to_string(c.crashes));
+      crashed = run(c.files, s, c.workers);
+    }
     EXPECT_EQ(crashed.summary, c.summary);
     EXPECT_EQ(crashed.log, log_with_crash(sequential.log, c.files[c.crashes], sequential.summary, c.summary));
     std::map<std::string, std::string> expected = sequential.outputs;
@@ -437,23 +490,16 @@ TEST_F(batch_workers_test, AWorkerWithNoFileLeftSleepsUntilWokenAndEndsWithItsRu
   ASSERT_EQ(::pipe(taken), 0);
   ASSERT_EQ(::pipe(never), 0);
   ASSERT_EQ(::pipe(held), 0);
-  // The worker that takes the first file says so, then waits for ever.
-  batch_workers_test_hook() = [&](size_t index) {
-    if (index != 0) return;
-    ASSERT_EQ(::write(taken[1], "t", 1), 1);
-    char byte = 0;
-    while (::read(never[0], &byte, 1) != 0) {
-    }
-  };
   fs::create_directories(dir_ / "out");
   const pid_t run = ::fork();
   if (run == 0) {
+    // The worker that takes the first file says so, then waits for ever.
+    const scoped_batch_worker_test_hook hook("tell and read", std::to_string(taken[1]) + " " + std::to_string(never[0]));
     batch_settings s = settings_for(dir_ / "out", target_native);
     CBatchConverter engine(s);
     convert_batch_files(engine, files, false, 2);
     ::_exit(0);
   }
-  batch_workers_test_hook() = nullptr;
   ASSERT_GT(run, 0);
   ::close(held[1]);  // held by the run and its workers only
   pollfd first{taken[0], POLLIN, 0};
@@ -534,9 +580,7 @@ TEST_F(batch_workers_test, KeptWorkersThatDieAreReplaced) {
   const run_outcome sequential = run_native(files, here);
   batch_worker_pool pool;
   const fs::path die_now = dir_ / "die-now";
-  batch_workers_test_hook() = [die_now](size_t index) {
-    if (index == 5 && fs::exists(die_now)) ::_exit(3);
-  };
+  std::optional<scoped_batch_worker_test_hook> hook(std::in_place, "exit once", "5 " + die_now.string());
   batch_settings s;
   s.target = target_native;
   EXPECT_EQ(run(files, s, 3, &pool).outputs, sequential.outputs);
@@ -549,7 +593,7 @@ TEST_F(batch_workers_test, KeptWorkersThatDieAreReplaced) {
   while (running_children().size() == waiting.size()) std::this_thread::yield();
   write_text(die_now, "");
   const run_outcome next = run(files, s, 3, &pool);
-  batch_workers_test_hook() = nullptr;
+  hook.reset();
   EXPECT_EQ(next.summary, "39 of 40 files converted");
   std::map<std::string, std::string> expected = sequential.outputs;
   EXPECT_EQ(expected.erase("e5.vqf"), 1u);
@@ -680,30 +724,22 @@ TEST_F(batch_workers_test, AWorkerThatStopsRespondingIsEndedAndOnlyItsFileFails)
   const run_outcome sequential = run_native(files, here);
   int never[2];
   ASSERT_EQ(::pipe(never), 0);
-  const std::pair<const char*, std::function<void()>> stalls[] = {
-      {"waits on a pipe", [&] {
-         char byte = 0;
-         while (::read(never[0], &byte, 1) != 0) {
-         }
-       }},
-      {"is stopped", [] { ::raise(SIGSTOP); }},
+  const batch_worker_test_choice stalls[] = {
+      {"read", "1 " + std::to_string(never[0])},  // waits on a pipe
+      {"stop", "1"},
   };
   batch_settings s;
   s.target = target_native;
-  for (const auto& [what, how] : stalls) {
-    SCOPED_TRACE(what);
-    const std::function<void()> stall = how;
-    batch_workers_test_hook() = [stall](size_t index) {
-      if (index == 1) stall();
-    };
+  for (const batch_worker_test_choice& stall : stalls) {
+    SCOPED_TRACE(stall.name);
     run_outcome o;
+    const scoped_batch_worker_test_hook hook(stall.name, stall.argument);
     within_guard([&] {
       batch_worker_pool pool;
       pool.set_silence_limit(std::chrono::seconds(2));
       o = run(files, s, 2, &pool);
       pool.clear();
     });
-    batch_workers_test_hook() = nullptr;
     EXPECT_EQ(o.summary, "3 of 4 files converted");
     EXPECT_EQ(o.log, log_with_crash(sequential.log, files[1], sequential.summary, o.summary,
                                     "Convert error: The conversion stopped responding and was ended."));
@@ -723,17 +759,16 @@ TEST_F(batch_workers_test, AWorkerThatStopsRespondingIsEndedAndOnlyItsFileFails)
 TEST_F(batch_workers_test, AfterThreeStuckWorkersTheFilesLeftConvertInTheRun) {
   const std::vector<std::string> files = native_sources(5);
   const run_outcome sequential = run_native(files, here);
-  batch_workers_test_hook() = [](size_t) { ::raise(SIGSTOP); };
   batch_settings s;
   s.target = target_native;
   run_outcome o;
   within_guard([&] {
+    const scoped_batch_worker_test_hook hook("stop", "*");
     batch_worker_pool pool;
     pool.set_silence_limit(std::chrono::seconds(1));
     o = run(files, s, 1, &pool);
     EXPECT_EQ(pool.workers_started(), 3);
   });
-  batch_workers_test_hook() = nullptr;
   EXPECT_EQ(o.summary, "2 of 5 files converted");
   std::string log = sequential.log;
   for (size_t i = 0; i < 3; ++i) {
