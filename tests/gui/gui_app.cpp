@@ -6,10 +6,13 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/docview.h>
+#include <wx/eventfilter.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmorantApp.h"
 #include "app/CVelmorantDocument.h"
@@ -42,6 +45,24 @@ startup_document look_at_startup_document() {
   return out;
 }
 
+// Sees the main window's first show event, which the toolkit sends once the
+// window is mapped.
+class main_window_shown : public wxEventFilter {
+ public:
+  main_window_shown() { wxEvtHandler::AddFilter(this); }
+  ~main_window_shown() override { wxEvtHandler::RemoveFilter(this); }
+  main_window_shown(const main_window_shown&) = delete;
+  main_window_shown& operator=(const main_window_shown&) = delete;
+  int FilterEvent(wxEvent& e) override {
+    if (e.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(e).IsShown() &&
+        dynamic_cast<CMainFrame*>(e.GetEventObject()) != nullptr) {
+      shown = true;
+    }
+    return Event_Skip;
+  }
+  bool shown = false;
+};
+
 class gui_environment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -55,18 +76,25 @@ class gui_environment : public ::testing::Environment {
     wxApp::SetInstance(application);
     ASSERT_TRUE(wxEntryStart(argc, argv_.data()));
     wxLog::SetActiveTarget(new wxLogStderr);  // no message box for a logged error
+    const main_window_shown main_window;
     ASSERT_TRUE(wxTheApp->CallOnInit());
     // The palettes' dialog items answer as cancelled: no modal dialog stops a test.
     reset_edit_dialogs();
     g_notes = &static_cast<vq::platform::recording_notifier&>(
         vq::platform::set_notifier(std::make_unique<vq::platform::recording_notifier>()));
-    pump(std::chrono::milliseconds(200));
+    // Started once the main window is on the screen with its first document's view
+    // active, and the server's answers to what the start asked of it came through.
+    ASSERT_TRUE(pump_until([&main_window] { return main_window.shown && active_view() != nullptr; }));
+    handle_simulated_input();
     g_startup = look_at_startup_document();
   }
   void TearDown() override {
     close_all_documents();
-    if (wxWindow* top = wxTheApp->GetTopWindow()) top->Destroy();
-    pump(std::chrono::milliseconds(50));
+    // A window is deleted once the loop is idle, after its Destroy.
+    if (wxWindow* top = wxTheApp->GetTopWindow()) {
+      top->Destroy();
+      pump_until([top] { return wxTopLevelWindows.Find(top) == nullptr; });
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
   }
@@ -97,6 +125,23 @@ std::filesystem::path startup_file() { return data_dir() / "render" / "quadratic
 CVelmorantDocument* active_document() { return get_active_document(); }
 CVelmorantView* active_view() { return get_active_view(); }
 
+namespace {
+
+// Closed documents' pages are gone at once; the page the notebook shows next
+// makes its view the active one as its activation comes through.
+void wait_for_closed_windows() {
+  pump_until([] {
+    const wxAuiNotebook* pages = frame().notebook();
+    const int shown = pages->GetSelection();
+    if (shown == wxNOT_FOUND) return true;
+    const auto* child = dynamic_cast<const CChildFrame*>(pages->GetPage(static_cast<size_t>(shown)));
+    return child == nullptr || child->view() == nullptr || active_view() == child->view();
+  });
+  handle_simulated_input();
+}
+
+}  // namespace
+
 void close_all_documents() {
   wxDocManager* manager = wxDocManager::GetDocumentManager();
   if (!manager) return;
@@ -105,7 +150,7 @@ void close_all_documents() {
     doc->Modify(false);
   }
   manager->CloseDocuments(true);
-  pump(std::chrono::milliseconds(20));
+  wait_for_closed_windows();
 }
 
 std::string document_content(CVelmorantDocument* doc) {
@@ -131,7 +176,7 @@ void close_test_documents() {
     doc->Modify(false);
     manager->CloseDocument(doc, true);
   }
-  pump(std::chrono::milliseconds(20));
+  wait_for_closed_windows();
 }
 
 }  // namespace vq::test
