@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <wx/display.h>
 #include <wx/uiaction.h>
 
 #include "app/CMainFrame.h"
@@ -50,7 +51,7 @@ CToolPopup* open_group(palette_kind kind, std::int32_t group) {
   s->ClosePopup();
   const wxRect b = s->ButtonRect(group);
   if (!s->OpenPopupAt(b.x + b.width / 2, b.y + b.height / 2)) return nullptr;
-  pump(std::chrono::milliseconds(5));
+  handle_simulated_input();  // the server has mapped the pop-up
   return s->popup();
 }
 
@@ -135,6 +136,59 @@ TEST(PaletteClicks, ThroughTheMouse) {
   ASSERT_TRUE(pump_until([&] { return ed.root->child != nullptr; }));
   EXPECT_EQ(content(ed), expected_after(palette_kind::symbol_items, 1, 2));
   EXPECT_FALSE(s->popup()->IsShown());
+}
+
+// A point of the screen that no window of the program covers.
+wxPoint bare_screen_point(const wxWindow* popup) {
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  for (const wxPoint& p : {wxPoint(screen.GetRight() - 2, screen.GetBottom() - 2), wxPoint(screen.GetRight() - 2, 2),
+                           wxPoint(2, screen.GetBottom() - 2), wxPoint(2, 2)}) {
+    bool covered = popup->GetScreenRect().Contains(p);
+    for (const wxWindow* w : wxTopLevelWindows) covered = covered || (w->IsShown() && w->GetScreenRect().Contains(p));
+    if (!covered) return p;
+  }
+  return wxDefaultPosition;
+}
+
+// A pop-up opened from the keyboard (the Apps key held and a group's letter)
+// stays open through a mouse release on the strip, however late: no press
+// began a hold, and the editor's clock is never set against the events' times.
+TEST(PaletteClicks, AKeyOpenedPopUpStaysOpenThroughALoneRelease) {
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  CToolPalette* s = strip(palette_kind::symbol_items);
+  s->ClosePopup();
+  scoped_manual_clock editor_time;  // far behind the server's
+  wxUIActionSimulator input;
+  input.KeyDown(WXK_MENU);
+  input.Char('j');  // the symbol strip's second group
+  input.KeyUp(WXK_MENU);
+  handle_simulated_input();
+  ASSERT_TRUE(pump_until([&] { return s->popup()->IsShown(); }));
+  ASSERT_EQ(s->state().open_group(), 1);
+  // Pressed on the bare screen, where nobody takes the press, and released over
+  // the strip: the release alone comes to the strip.
+  int releases = 0;
+  const auto count = [&releases](wxMouseEvent& e) {
+    ++releases;
+    e.Skip();
+  };
+  s->Bind(wxEVT_LEFT_UP, count);
+  const wxPoint bare = bare_screen_point(s->popup());
+  ASSERT_NE(bare, wxDefaultPosition);
+  const wxRect b = s->ButtonRect(1);
+  input.MouseMove(bare);
+  input.MouseDown();
+  input.MouseMove(s->ClientToScreen(b.GetPosition() + wxPoint(b.width / 2, b.height / 2)));
+  input.MouseUp();
+  handle_simulated_input();
+  s->Unbind(wxEVT_LEFT_UP, count);
+  ASSERT_EQ(releases, 1);
+  EXPECT_TRUE(s->popup()->IsShown());
+  EXPECT_EQ(s->state().open_group(), 1);
+  s->ClosePopup();
+  close_test_documents();
 }
 
 // Tab in a 2 x 2 matrix put in from the palette: a matrix holds its cells

@@ -25,6 +25,33 @@ TEST(PaletteStrip, TheHalfSecondPressRule) {
   EXPECT_EQ(s.open_group(), -1);
 }
 
+// A hold is timed from a press to its release: a pop-up a key opened, or a second
+// release with no press before it, is never closed by a release's time.
+TEST(PaletteStrip, OnlyAPressStartsAHold) {
+  palette_strip_logic s;
+  EXPECT_EQ(s.open(3).open, 3);
+  EXPECT_TRUE(s.popup_open());
+  EXPECT_FALSE(s.release(100000).close);
+  EXPECT_EQ(s.open_group(), 3);
+  EXPECT_EQ(s.open(3).open, -1);  // its own group again: nothing
+  EXPECT_EQ(s.open(5).open, 5);   // another group: the pop-up switches
+  EXPECT_TRUE(s.press(5, 7000).close);
+  // A quick click, then a release long after it that no press began.
+  EXPECT_EQ(s.press(2, 8000).open, 2);
+  EXPECT_FALSE(s.release(8100).close);
+  EXPECT_FALSE(s.release(9000).close);
+  EXPECT_EQ(s.open_group(), 2);
+  // A press after a key's opening is timed from itself.
+  s.closed();
+  s.open(4);
+  s.closed();
+  s.press(1, 20000);
+  EXPECT_FALSE(s.release(20500).close);
+  s.closed();
+  s.press(1, 20000);
+  EXPECT_TRUE(s.release(20501).close);
+}
+
 TEST(PaletteStrip, MovingSwitchesAndABareStripPress) {
   palette_strip_logic s;
   s.press(1, 0);

@@ -3,7 +3,6 @@
 #include <wx/dcbuffer.h>
 
 #include "app/main_frame_interface.h"
-#include "app/ui_clock.h"
 #include "app/window_accessors.h"
 #include "ui/bars/COccupiedBar.h"
 #include "ui/palettes/CToolPopup.h"
@@ -70,7 +69,7 @@ void CToolPalette::open_group(std::int32_t group) {
 bool CToolPalette::OpenPopupAt(std::int32_t x, std::int32_t y) {
   const std::int32_t hit = HitButton(x, y);
   if (hit < 0 || hit == logic_.open_group()) return false;
-  const auto e = logic_.press(hit, get_ui_clock().tick_ms());
+  const auto e = logic_.open(hit);
   if (e.open >= 0) open_group(e.open);
   return e.open >= 0;
 }
