@@ -11,6 +11,8 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/evtloop.h>
+#include <wx/evtloopsrc.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -20,6 +22,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantApp.h"
 #include "tests/desktop/desktop_session.h"
+#include "tests/support/simulated_input.h"
 #include "tests/support/test_env.h"
 #include "tests/support/toolkit_messages.h"
 
@@ -31,34 +34,56 @@ constexpr int k_gtk_response_ok = -5;
 std::vector<std::string> g_warnings;
 std::vector<startup_dialog> g_dialogs;
 
-// Keeps the modal dialogs that are up, newest last; lets each of them show.
-class open_dialogs : public wxModalDialogHook {
+constexpr const char* k_main_title = "VelmorantPro v8.4 for InDesign";
+
+// Keeps the modal dialogs that are up, newest last, and lets each of them show;
+// measures the newest once the window manager has placed it and given it the
+// focus, then answers it. It looks each time the manager changes its lists of
+// windows or its active window, inside whichever loop runs (a native box runs the
+// toolkit's own), and gives up waiting a minute after the dialog came.
+class dialog_watch : public wxModalDialogHook, public wxEventLoopSourceHandler {
  public:
-  open_dialogs() { Register(); }
-  ~open_dialogs() override { Unregister(); }
-  std::vector<wxDialog*> up;
+  dialog_watch() {
+    Register();
+    if (root_.descriptor() >= 0) {
+      source_.reset(wxEventLoopBase::AddSourceForFD(root_.descriptor(), this, wxEVENT_SOURCE_INPUT));
+    }
+    give_up_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { look(true); });
+  }
+  ~dialog_watch() override {
+    give_up_.Stop();
+    source_.reset();
+    Unregister();
+  }
+  bool none_up() const { return up_.empty(); }
 
  protected:
   int Enter(wxDialog* dialog) override {
-    up.push_back(dialog);
+    up_.push_back(dialog);
+    give_up_.StartOnce(60000);
     return wxID_NONE;
   }
-  void Exit(wxDialog* dialog) override { std::erase(up, dialog); }
-};
+  void Exit(wxDialog* dialog) override {
+    std::erase(up_, dialog);
+    if (answered_ == dialog) answered_ = nullptr;
+  }
+  void OnReadWaiting() override {
+    if (root_.changed()) look(false);
+  }
+  void OnWriteWaiting() override {}
+  void OnExceptionWaiting() override {}
 
-// Measures the newest dialog once the window manager has placed it, then answers it.
-class dialog_watch : public wxTimer {
- public:
-  explicit dialog_watch(open_dialogs& dialogs) : dialogs_(dialogs) { Start(40); }
-  void Notify() override {
-    if (dialogs_.up.empty()) return;
-    wxDialog* dialog = dialogs_.up.back();
-    const screen_window w = find_window(dialog->GetTitle().utf8_string());
-    const bool settled = w.width > 0 && w.x == last_.x && w.y == last_.y && w.width == last_.width;
-    last_ = w;
-    if (!settled) return;
-    g_dialogs.push_back({w, find_window("VelmorantPro v8.4 for InDesign"), active_window_title()});
-    last_ = {};
+ private:
+  void look(bool given_up) {
+    if (up_.empty() || up_.back() == answered_) return;
+    wxDialog* dialog = up_.back();
+    const std::string title = dialog->GetTitle().utf8_string();
+    if (!given_up && (find_window(title).width == 0 || active_window_title() != title)) return;
+    // The manager has done what the program asked of it before: the place is final.
+    window_manager_caught_up(wxGetX11Display());
+    g_dialogs.push_back({find_window(title), find_window(k_main_title), active_window_title()});
+    give_up_.Stop();
+    answered_ = dialog;
     if (dynamic_cast<wxMessageDialog*>(dialog) != nullptr) {
       // A native message box runs the toolkit's own loop: the toolkit's answer ends it.
       using response_function = void (*)(void*, int);
@@ -70,9 +95,11 @@ class dialog_watch : public wxTimer {
     }
   }
 
- private:
-  open_dialogs& dialogs_;
-  screen_window last_;
+  std::vector<wxDialog*> up_;
+  const wxDialog* answered_ = nullptr;
+  root_property_watch root_;
+  std::unique_ptr<wxEventLoopSource> source_;
+  wxTimer give_up_;
 };
 
 class desktop_environment : public ::testing::Environment {
@@ -89,18 +116,19 @@ class desktop_environment : public ::testing::Environment {
     wxApp::SetInstance(new CVelmorantApp);
     ASSERT_TRUE(wxEntryStart(argc, argv_.data()));
     wxLog::SetActiveTarget(new wxLogStderr);
-    dialogs_ = std::make_unique<open_dialogs>();
-    watch_ = std::make_unique<dialog_watch>(*dialogs_);
+    watch_ = std::make_unique<dialog_watch>();
     ASSERT_TRUE(wxTheApp->CallOnInit());
-    // The failed open's message, then the tip of the day.
+    // The failed open's message, then the tip of the day; the start is over once
+    // both are closed and the manager has given the main window the focus back.
     pump_until([] { return g_dialogs.size() >= 2; });
-    pump(std::chrono::milliseconds(300));
+    pump_until([this] { return watch_->none_up() && active_window_title() == k_main_title; });
+    window_manager_caught_up(wxGetX11Display());
+    handle_simulated_input();
     g_warnings = startup_warnings.lines();
   }
   void TearDown() override {
     watch_.reset();
     if (wxTheApp == nullptr) {  // the desktop or the application never started
-      dialogs_.reset();
       desktop_.reset();
       return;
     }
@@ -108,17 +136,18 @@ class desktop_environment : public ::testing::Environment {
       for (wxDocument* doc : manager->GetDocumentsVector()) doc->Modify(false);
       manager->CloseDocuments(true);
     }
-    if (wxWindow* top = wxTheApp->GetTopWindow()) top->Destroy();
-    pump(std::chrono::milliseconds(50));
+    // A window is deleted once the loop is idle, after its Destroy.
+    if (wxWindow* top = wxTheApp->GetTopWindow()) {
+      top->Destroy();
+      pump_until([top] { return wxTopLevelWindows.Find(top) == nullptr; });
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
-    dialogs_.reset();
     desktop_.reset();
   }
 
  private:
   std::unique_ptr<desktop_session> desktop_;
-  std::unique_ptr<open_dialogs> dialogs_;
   std::unique_ptr<dialog_watch> watch_;
   std::vector<std::string> args_;
   std::vector<char*> argv_;

@@ -4,12 +4,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "tests/desktop/x_windows.h"
@@ -43,11 +42,14 @@ pid_t spawn(std::vector<std::string> args, int keep_fd = -1) {
 void stop(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
-  int status = 0;
-  for (int i = 0; i < 200; ++i) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Its descriptor is readable once it has ended; it is given two seconds, then killed.
+  if (const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); ended >= 0) {
+    pollfd p{ended, POLLIN, 0};
+    ::poll(&p, 1, 2000);
+    ::close(ended);
   }
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) == pid) return;
   kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
 }

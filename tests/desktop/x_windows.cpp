@@ -93,6 +93,29 @@ std::string active_window_title() {
   return active.empty() || active[0] == None ? std::string() : title_of(d.get(), active[0]);
 }
 
+root_property_watch::root_property_watch() : display_(XOpenDisplay(nullptr)) {
+  if (display_) {
+    XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
+    XFlush(display_);
+  }
+}
+
+root_property_watch::~root_property_watch() {
+  if (display_) XCloseDisplay(display_);
+}
+
+int root_property_watch::descriptor() const { return display_ ? ConnectionNumber(display_) : -1; }
+
+bool root_property_watch::changed() {
+  bool any = false;
+  while (display_ && XPending(display_) > 0) {
+    XEvent e;
+    XNextEvent(display_, &e);
+    any = any || e.type == PropertyNotify;
+  }
+  return any;
+}
+
 bool wait_for_window_manager(pid_t manager) {
   display_ptr d(XOpenDisplay(nullptr));
   if (!d) return false;

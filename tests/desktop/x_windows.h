@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;
+
 namespace vq::test {
 
 struct screen_window {
@@ -23,8 +25,26 @@ std::string active_window_title();
 // Waits until the window manager of process `manager` announces itself on the
 // root window (true), or that process ends first (false).
 bool wait_for_window_manager(pid_t manager);
+// Tells of changes to the root window's properties (the window manager's lists of
+// windows, its active window), read on a connection of its own whose descriptor an
+// event loop can watch.
+class root_property_watch {
+ public:
+  root_property_watch();
+  ~root_property_watch();
+  root_property_watch(const root_property_watch&) = delete;
+  root_property_watch& operator=(const root_property_watch&) = delete;
+  // -1 without a server.
+  int descriptor() const;
+  // Reads the events that have come without waiting: true when a property changed.
+  bool changed();
+
+ private:
+  _XDisplay* display_ = nullptr;
+};
+
 // Waits until the window manager has handled every request the client on
 // `display` made so far (a restack, a move): true; false when it does not answer.
-bool window_manager_caught_up(struct _XDisplay* display);
+bool window_manager_caught_up(_XDisplay* display);
 
 }  // namespace vq::test
