@@ -22,6 +22,22 @@ constexpr size_t k_first_chunk = 64 * 1024;  // initial expansion buffer (bytes)
 // Claims above this are inflated once to be checked before room is taken for them.
 constexpr size_t k_checked_claim = 1024 * 1024;
 
+// The window every block is written with: 32 KiB.
+constexpr int k_window_bits = 15;
+// A match reaches back at most a window less zlib's lookahead: in a text no
+// longer than that no match can reach past a window, and a smaller window
+// writes the bytes of the full one. The state after a kept head is copied
+// for every text, and its window and chain table are half of that copy.
+constexpr int k_smallest_window_bits = 9;
+constexpr uint32_t k_lookahead = 262;  // zlib's MIN_LOOKAHEAD
+
+// The smallest window that writes the full window's bytes for a text of `n`.
+int window_bits_for(uint32_t n) {
+  int bits = k_smallest_window_bits;
+  while (bits < k_window_bits && n > (uint32_t{1} << bits) - k_lookahead) ++bits;
+  return bits;
+}
+
 // Running register of crc32_update, in zlib's convention (already inverted).
 uint32_t g_crc_register = 0;
 
@@ -133,15 +149,18 @@ class block_pool {
 struct deflater {
   z_stream s{};
   bool live = false;
+  int window_bits = k_window_bits;
   ~deflater() {
     if (live) deflateEnd(&s);
   }
-  // Raw deflate (negative window bits: no zlib or gzip wrapper), level 6, 32 KiB window.
-  bool ready(block_pool& pool) {
-    if (live) return deflateReset(&s) == Z_OK;
+  // Raw deflate (negative window bits: no zlib or gzip wrapper), level 6.
+  bool ready(block_pool& pool, int bits = k_window_bits) {
+    if (live && window_bits == bits) return deflateReset(&s) == Z_OK;
+    if (live) deflateEnd(&s);
     s = z_stream{};
     pool.use_in(s);
-    live = deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    window_bits = bits;
+    live = deflateInit2(&s, 6, Z_DEFLATED, -bits, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     return live;
   }
 };
@@ -173,10 +192,10 @@ struct head_state {
   std::string written;
   uint32_t crc = 0;
   // The state after `head`, made anew unless it is the last head seen.
-  bool after(std::string_view text, block_pool& pool) {
-    if (d.live && head == text) return true;
+  bool after(std::string_view text, block_pool& pool, int bits) {
+    if (d.live && d.window_bits == bits && head == text) return true;
     head.clear();
-    if (!d.ready(pool)) return false;
+    if (!d.ready(pool, bits)) return false;
     z_stream& s = d.s;
     written.resize(deflateBound(&s, static_cast<uLong>(text.size())));
     s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
@@ -198,23 +217,28 @@ struct thread_states {
   block_pool pool;
   deflater work;
   inflater inflate;
-  head_state head;
+  // One per window a text's length asks for: short and long equations of
+  // one document each keep theirs.
+  head_state heads[k_window_bits - k_smallest_window_bits + 1];
 };
 
 thread_local thread_states t_states;
 
-// Sets `d` to go on after the first `head` bytes of `data`, with the bytes it
-// wrote for them at `out` and their CRC in `crc`; false (nothing written) when
-// a state cannot be made.
-bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint8_t* out, size_t room, uLong& crc) {
-  head_state& h = t_states.head;
-  if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head), t_states.pool) ||
+// Sets `d` to go on after the first `head` bytes of the `n` of `data`, with the
+// bytes it wrote for them at `out` and their CRC in `crc`; false (nothing
+// written) when a state cannot be made.
+bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint32_t n, uint8_t* out, size_t room,
+                         uLong& crc) {
+  const int bits = window_bits_for(n);
+  head_state& h = t_states.heads[bits - k_smallest_window_bits];
+  if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head), t_states.pool, bits) ||
       h.written.size() > room) {
     return false;
   }
   if (d.live) deflateEnd(&d.s);
   d.live = deflateCopy(&d.s, &h.d.s) == Z_OK;
   if (!d.live) return false;
+  d.window_bits = bits;
   std::memcpy(out, h.written.data(), h.written.size());
   d.s.next_in = const_cast<Bytef*>(data + head);
   crc = h.crc;
@@ -260,7 +284,7 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
   // The CRC of the bytes not yet summed runs on from `crc`, theirs starting at `unsummed`.
   uLong crc = 0;
   uint32_t unsummed = 0;
-  if (shared_head > 0 && shared_head < n && continue_after_head(d, in, shared_head, out, room, crc)) {
+  if (shared_head > 0 && shared_head < n && continue_after_head(d, in, shared_head, n, out, room, crc)) {
     d.s.avail_in = n - shared_head;
     unsummed = shared_head;
   } else {

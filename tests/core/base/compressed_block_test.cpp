@@ -268,6 +268,40 @@ TEST(CompressedBlock, AKeptHeadChangesNoByte) {
   }
 }
 
+// A text whose last 40 bytes repeat bytes 1..40 and whose bytes between
+// match nothing far: a window too small for the text misses that match.
+std::string far_match_text(size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::string s(n, ' ');
+  for (char& c : s) c = static_cast<char>(rng());
+  std::copy_n(s.begin() + 1, 40, s.end() - 40);
+  return s;
+}
+
+// Texts after a kept head are written with the smallest window their length
+// allows: at and around the longest text of each window, and past the length
+// from which a match at the far end would fall out of it, the bytes are those
+// of the full window. A text without a head after them still gets the full one.
+TEST(CompressedBlock, TheWindowOfATextAfterAHeadChangesNoByte) {
+  for (int bits = 9; bits <= 15; ++bits) {
+    const size_t window = size_t{1} << bits, longest = window - 262;
+    for (const size_t n : {longest - 1, longest, longest + 1, window - 220, window, window + 300}) {
+      const std::string text = far_match_text(n, static_cast<unsigned>(n));
+      int32_t length = 0;
+      const block_ptr b(compress_block(text.data(), static_cast<int32_t>(text.size()), length, 100));
+      ASSERT_TRUE(b);
+      const std::vector<uint8_t> deflated = fresh_deflate(text);
+      ASSERT_EQ(static_cast<size_t>(length), deflated.size() + 10) << "window " << window << ", text " << n;
+      EXPECT_TRUE(std::equal(deflated.begin(), deflated.end(), b->data + 6)) << "window " << window << ", text " << n;
+      const std::string whole = far_match_text(40000, 1);
+      const std::vector<uint8_t> full = fresh_deflate(whole);
+      const std::vector<uint8_t> packed = pack(whole);
+      ASSERT_EQ(packed.size(), full.size() + 10);
+      EXPECT_TRUE(std::equal(full.begin(), full.end(), packed.begin() + 6)) << "after window " << window;
+    }
+  }
+}
+
 TEST(Crc32, RunningRegisterMatchesOneShot) {
   EXPECT_EQ(crc32_update(nullptr, 0), 0u);
   EXPECT_EQ(crc32_update("123456789", 9), 0xCBF43926u);
