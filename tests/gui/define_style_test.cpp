@@ -130,7 +130,7 @@ TEST(DefineStyleSheet, AfterCancelTheMenusFollowTheActiveDocument) {
   const bool opened = with_sheet([&] { send_command(&frame(), cmd::define_style); }, [&](CDefineStyleSheet& sheet) {
     for (std::size_t page = 0; page < sheet.pages()->GetPageCount(); ++page) {
       sheet.pages()->SetSelection(page);
-      pump(std::chrono::milliseconds(100));
+      handle_simulated_input();  // the page shown and painted as the server answers
     }
     key_to(sheet, sheet.pages(), WXK_ESCAPE);
   });

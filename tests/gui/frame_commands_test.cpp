@@ -135,13 +135,17 @@ TEST(FrameCommands, TheClipBarKeepsItsSizeAndTheWindowItsRectangle) {
   EXPECT_EQ(profile.get_int("VQSetting", "rMx2", -1), size.x);
   EXPECT_EQ(profile.get_int("VQSetting", "rMy2", -1), size.y);
   EXPECT_NE(size, wxSize(start.width, start.height));
-  // The window's rectangle while shown normal.
+  // The window's rectangle while shown normal, followed as the server's answers
+  // to the move and the sizing come in.
   frame().SetSize(20, 30, 900, 640);
-  pump(std::chrono::milliseconds(200));
-  const wxRect r = frame().GetRect();
-  frame().save_layout();
-  EXPECT_EQ(profile.get_string("window size", "rect", ""),
-            format_window_rect({r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1}));
+  const auto stored_rect = [] {
+    const wxRect r = frame().GetRect();
+    return format_window_rect({r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1});
+  };
+  EXPECT_TRUE(pump_until([&] {
+    frame().save_layout();
+    return profile.get_string("window size", "rect", "") == stored_rect();
+  })) << profile.get_string("window size", "rect", "") << " for " << stored_rect();
 }
 
 TEST(FrameCommands, ZoomModeHasNoThreeHundredPercentPaletteItems) {

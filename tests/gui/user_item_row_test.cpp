@@ -24,7 +24,7 @@ TEST(UserItemRow, AddInsertAndDelete) {
   ASSERT_NE(row, nullptr);
   frame().aui().GetPane("UserItem").Show();
   frame().aui().Update();
-  pump(std::chrono::milliseconds(100));
+  ASSERT_TRUE(pump_until([row] { return row->IsShownOnScreen(); }));
   while (row->list().count() > 0) row->list().remove_at(0);
   // Alt+click on a pop-up cell, twice: one entry, and the file has it.
   CToolPalette* strip = frame().symbol_palette();
@@ -45,7 +45,7 @@ TEST(UserItemRow, AddInsertAndDelete) {
   CVelmorantView* view = new_document_view();
   ASSERT_NE(view, nullptr);
   row->Refresh();
-  pump();
+  ASSERT_TRUE(pump_until([row] { return !row->cell_rect(0).IsEmpty(); }));
   const wxRect cell = row->cell_rect(0);
   ASSERT_FALSE(cell.IsEmpty());
   const wxPoint at = cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2);

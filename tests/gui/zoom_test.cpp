@@ -25,7 +25,7 @@ void wheel(CViewCanvas* canvas, int rotation, bool ctrl, bool shift) {
   e.m_shiftDown = shift;
   e.SetEventObject(canvas);
   canvas->GetEventHandler()->ProcessEvent(e);
-  pump(std::chrono::milliseconds(20));
+  handle_simulated_input();  // and what its handling posted
 }
 
 TEST(Zoom, CtrlDigitsSetThePresets) {
