@@ -74,6 +74,7 @@ thread_local CMlPreference t_spare_records;
 }  // namespace
 
 vqf_reader::~vqf_reader() {
+  ReturnKeptRecords();
   if (preference_) std::swap(t_spare_records, *preference_);
 }
 
@@ -95,6 +96,8 @@ struct vqf_reader::head_memo {
   CMlInformation information;
   CMlPreference records;  // as the settings block gave them
   CMlAttribute style_attributes[11];
+  // A reader holds `records` (and the memo is not used until it gives them back).
+  bool lent = false;
 
   // The text begins with the kept head and "\CONTENT" follows it. The head
   // holds no "\CONTENT" and the keyword overlaps no suffix of it, so that is
@@ -105,10 +108,28 @@ struct vqf_reader::head_memo {
   }
 };
 
-bool vqf_reader::ReadVqf(std::string_view native_text) {
+vqf_reader::head_memo& vqf_reader::KeptHead() {
   thread_local head_memo memo;
+  return memo;
+}
+
+void vqf_reader::ReturnKeptRecords() {
+  if (!std::exchange(holds_kept_records_, false)) return;
+  head_memo& memo = KeptHead();
+  memo.lent = false;
+  if (preference_ && preference_->Revision() == lent_revision_) {
+    std::swap(*preference_, memo.records);
+  } else {
+    memo.head.clear();
+  }
+}
+
+bool vqf_reader::ReadVqf(std::string_view native_text) {
+  ReturnKeptRecords();
+  head_memo& memo = KeptHead();
   // A head's line ends were judged when it was kept, with the same backslash after it.
-  const bool kept_head = memo.begins(native_text) && line_ends_between_records(native_text, memo.head.size());
+  const bool kept_head =
+      !memo.lent && memo.begins(native_text) && line_ends_between_records(native_text, memo.head.size());
   // A text with a line end inside a record (not one of the writer's) is read
   // without its line ends, as the reader always read it.
   std::string_view text = native_text;
@@ -131,8 +152,17 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
   if (kept_head) {
     platform_ = memo.platform;
     *information_ = memo.information;
-    t_spare_records = memo.records;
-    std::swap(*preference_, t_spare_records);
+    if (policy_.derives_latex_size) {
+      // That read sets the document size in the records: it works on a copy.
+      t_spare_records = memo.records;
+      std::swap(*preference_, t_spare_records);
+    } else {
+      // Lent, not copied: most reads change nothing in them.
+      std::swap(*preference_, memo.records);
+      memo.lent = true;
+      holds_kept_records_ = true;
+      lent_revision_ = preference_->Revision();
+    }
     version_ = information_->GetVersion();
     content_at = memo.head.size();
   } else {
@@ -140,7 +170,7 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
     if (!ReadHead(text, head_end)) return false;
     content_at = find_native_keyword(text, native_token::content);
     if (content_at == std::string::npos) return Fail(3, "ReadVqf");
-    keep_head = text.data() == native_text.data() && head_end <= content_at;
+    keep_head = !memo.lent && text.data() == native_text.data() && head_end <= content_at;
     if (keep_head) {
       memo.head.clear();
       memo.platform = platform_;

@@ -185,6 +185,10 @@ class vqf_reader {
   // group read.
   bool ReadHead(std::string_view text, size_t& head_end);
   struct head_memo;
+  static head_memo& KeptHead();
+  // Gives the kept head's records, lent to this read, back to the memo; a
+  // read that changed them leaves the memo empty.
+  void ReturnKeptRecords();
   bool ReadSettingsBlock(std::string_view block);
   bool ParseSettingsBlock(std::string_view block);
   struct settings_memo;
@@ -210,6 +214,8 @@ class vqf_reader {
   int platform_ = 0;
   int version_ = 0;
   int depth_ = 0;
+  bool holds_kept_records_ = false;  // preference_ holds the kept head's records, lent
+  uint32_t lent_revision_ = 0;
   bool unsupported_comments_ = false;
   bool compact_format_ = false;
 };

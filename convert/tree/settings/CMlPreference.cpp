@@ -80,6 +80,7 @@ const CMlPreference& CMlPreference::Defaults(int platform, int creator_version) 
 
 void CMlPreference::LoadDefaults(int platform, int creator_version) {
   // Every foreign-format read starts from the defaults, copied into an empty preference.
+  ++revision_.value;
   if (holds_no_records()) {
     const int32_t kept_size = latex_document_size_;
     *this = Defaults(platform, creator_version);
@@ -195,6 +196,7 @@ int32_t CMlPreference::FindOrAddColor(uint32_t rgb, int add, int platform) {
     if (c.red == r && c.green == g && c.blue == b) return c.index;
   }
   if (add != 1) return -1;
+  ++revision_.value;
   int32_t index = 128;
   while (HasColorIndex(index)) ++index;
   colors_.push_back({index, vq::platform::format_printf("Color %d", index), r, g, b, 1.0});
@@ -206,6 +208,7 @@ int32_t CMlPreference::FindOrAddFont(const std::string& name, int add) {
     if (f.name == name) return f.index;
   }
   if (add != 1) return -1;
+  ++revision_.value;
   int32_t index = 0;
   while (HasFontIndex(index)) ++index;
   fonts_.push_back({index, name});
@@ -213,12 +216,14 @@ int32_t CMlPreference::FindOrAddFont(const std::string& name, int add) {
 }
 
 void CMlPreference::SetTextStyleFont(int, int) {
+  ++revision_.value;
   for (Style& s : styles_) {
     if (s.index == 7 || s.index == 17 || s.index == 27) s.font_name = "Times New Roman";
   }
 }
 
 void CMlPreference::SetLatexDocumentSize() {
+  ++revision_.value;
   Size size0;
   if (!GetSize(0, size0)) {
     latex_document_size_ = 11;

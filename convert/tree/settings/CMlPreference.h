@@ -40,13 +40,34 @@ class CMlPreference {
 
   void LoadDefaults(int platform, int creator_version);
 
-  void AddSetName(const std::string& name) { set_names_.push_back(name); }
-  void AddStyle(const Style& style) { styles_.push_back(style); }
-  void AddSize(const Size& size) { sizes_.push_back(size); }
-  void AddSpacing(const Spacing& spacing) { spacings_.push_back(spacing); }
-  void AddVqFont(const Font& font) { vq_fonts_.push_back(font); }
-  void AddFont(const Font& font) { fonts_.push_back(font); }
-  void AddColor(const Color& color) { colors_.push_back(color); }
+  void AddSetName(const std::string& name) {
+    ++revision_.value;
+    set_names_.push_back(name);
+  }
+  void AddStyle(const Style& style) {
+    ++revision_.value;
+    styles_.push_back(style);
+  }
+  void AddSize(const Size& size) {
+    ++revision_.value;
+    sizes_.push_back(size);
+  }
+  void AddSpacing(const Spacing& spacing) {
+    ++revision_.value;
+    spacings_.push_back(spacing);
+  }
+  void AddVqFont(const Font& font) {
+    ++revision_.value;
+    vq_fonts_.push_back(font);
+  }
+  void AddFont(const Font& font) {
+    ++revision_.value;
+    fonts_.push_back(font);
+  }
+  void AddColor(const Color& color) {
+    ++revision_.value;
+    colors_.push_back(color);
+  }
 
   bool GetStyle(int32_t index, Style& out) const;
   bool GetSize(int32_t index, Size& out) const;
@@ -94,6 +115,11 @@ class CMlPreference {
   const std::vector<Font>& GetFonts() const { return fonts_; }
   const std::vector<Color>& GetColors() const { return colors_; }
 
+  // Grows with every change of the records, an assignment included (which
+  // does not copy it): whoever lends a record out sees whether it came back
+  // as it went.
+  uint32_t Revision() const { return revision_.value; }
+
  private:
   // True while no record list holds anything: the kept defaults can be copied in whole.
   bool holds_no_records() const;
@@ -117,4 +143,15 @@ class CMlPreference {
   std::vector<int32_t> integral_options_;
   std::vector<int32_t> show_baseline_options_;
   int32_t latex_document_size_ = 11;
+
+  struct revision_count {
+    uint32_t value = 0;
+    revision_count() = default;
+    revision_count(const revision_count&) {}
+    revision_count& operator=(const revision_count&) {
+      ++value;
+      return *this;
+    }
+  };
+  revision_count revision_;
 };

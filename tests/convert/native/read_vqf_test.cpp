@@ -163,6 +163,35 @@ TEST_F(ConvertTest, AHeadIsTakenAsReadOnlyWhenItsBytesAreTheSame) {
   EXPECT_FALSE(reader.ReadVqf(whole.substr(0, whole.find("\\CONTENT"))));
 }
 
+// A read of a kept head borrows the kept records: what one read adds to them
+// (a colour for an unknown symbol) stays with that read, and a second reader
+// alive at the same time reads the head all the same.
+TEST_F(ConvertTest, ARecordChangedByOneReadReachesNoOtherRead) {
+  const std::string text = native_of("\\B{\\C(x)}");
+  const auto colours = [](const CMlVqf& reader) { return reader.GetPreference()->GetColors().size(); };
+  size_t plain = 0;
+  {
+    CMlVqf first(MathMLExportSettings{}, "", "", "");
+    ASSERT_TRUE(first.ReadVqf(text));
+    plain = colours(first);
+  }
+  for (int round = 0; round < 2; ++round) {
+    CMlVqf changing(MathMLExportSettings{}, "", "", "");
+    ASSERT_TRUE(changing.ReadVqf(text));
+    EXPECT_EQ(colours(changing), plain) << round;
+    changing.GetPreference()->FindOrAddColor(0x123456, 1, 0);
+    CMlVqf beside(MathMLExportSettings{}, "", "", "");
+    ASSERT_TRUE(beside.ReadVqf(text)) << round;
+    EXPECT_EQ(colours(beside), plain) << round;
+    EXPECT_EQ(colours(changing), plain + 1) << round;
+    ASSERT_TRUE(changing.ReadVqf(text)) << "a second read of the same reader starts afresh";
+    EXPECT_EQ(colours(changing), plain) << round;
+  }
+  CMlVqf after(MathMLExportSettings{}, "", "", "");
+  ASSERT_TRUE(after.ReadVqf(text));
+  EXPECT_EQ(colours(after), plain);
+}
+
 TEST_F(ConvertTest, SettingsBlockRules) {
   const struct {
     const char* settings;
