@@ -23,6 +23,33 @@ void ceqn_document_settings::load_defaults() {
   right_arrowhead = built_in.right_arrowhead;
 }
 
+void ceqn_document_settings::copy_from(const ceqn_document_settings& other) {
+  if (&other == this) return;
+  for (int32_t i = 0; i < style_count; ++i) styles[i] = other.styles[i];
+  std::copy(std::begin(other.sizes), std::end(other.sizes), sizes);
+  std::copy(std::begin(other.spacings), std::end(other.spacings), spacings);
+  for (int32_t i = 0; i < font_name_count; ++i) font_names[i] = other.font_names[i];
+  std::copy(&other.gaps[0][0], &other.gaps[0][0] + gap_rows * gap_columns, &gaps[0][0]);
+  std::copy(std::begin(other.root_constants), std::end(other.root_constants), root_constants);
+  colors.clear();
+  for (uint32_t i = 0; i < other.colors.get_count(); ++i) {
+    color_unit_t c;
+    if (other.colors.get_entry(i, c)) colors.entries.append(&c, 1);
+  }
+  colors.next_id = other.colors.next_id;
+  sum_variant = other.sum_variant;
+  integral_variant = other.integral_variant;
+  background_color = other.background_color;
+  left_arrowhead = other.left_arrowhead;
+  right_arrowhead = other.right_arrowhead;
+  creator = other.creator;
+  version_major = other.version_major;
+  version_minor = other.version_minor;
+  version_patch = other.version_patch;
+  creator_is_mac = other.creator_is_mac;
+  clr_seen = other.clr_seen;
+}
+
 void ceqn_document_settings::compute_defaults() {
   for (int32_t i = 0; i < style_count; ++i) styles[i] = ceqn_table::get_default_style(i);
   for (int32_t i = 0; i < size_count; ++i) sizes[i] = ceqn_table::get_default_size(i);

@@ -28,6 +28,8 @@ struct ceqn_document_settings {
   // Built-in styles, sizes, spacings, font set 0, gap table, variants and
   // arrowheads; colours emptied; information fields cleared.
   void load_defaults();
+  // Every field as `other` holds it.
+  void copy_from(const ceqn_document_settings& other);
  private:
   struct built_in_tag {};
   explicit ceqn_document_settings(built_in_tag);

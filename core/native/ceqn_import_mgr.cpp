@@ -1,6 +1,8 @@
 #include "core/native/ceqn_import_mgr.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base/input_refusal.h"
 #include "core/base/mybufferinputstream.h"
@@ -28,26 +30,41 @@ std::string drain(mybufferinputstream* stream) {
 }
 
 // The settings record of the last reader of this thread, kept for the next
-// one: filling it with the defaults again reuses the buffers of its style
-// and font names instead of making and dropping some eighty strings.
+// one: filling it again reuses the buffers of its style and font names
+// instead of making and dropping some eighty strings.
 thread_local std::unique_ptr<ceqn_document_settings> t_spare_settings;
 
-std::unique_ptr<ceqn_document_settings> fresh_settings() {
-  if (std::unique_ptr<ceqn_document_settings> s = std::move(t_spare_settings)) {
-    s->load_defaults();
-    return s;
-  }
-  return std::make_unique<ceqn_document_settings>();
-}
+// The head (the information and setting blocks) of the last text this thread
+// read whole, with what reading it made. The equations of one document or
+// one run share their head, some six thousand bytes of settings: a text that
+// begins with the same bytes gets the same settings without reading them.
+struct kept_head {
+  std::string text;  // the bytes the head was read from
+  ceqn_document_settings settings;
+  std::vector<std::pair<int32_t, std::string>> fonts;  // its "\FONT" lines
+};
+thread_local std::unique_ptr<kept_head> t_kept_head;
 
 }  // namespace
 
-ceqn_import_mgr::ceqn_import_mgr() : owned_settings_(fresh_settings()), settings_(owned_settings_.get()) {}
+ceqn_import_mgr::ceqn_import_mgr() {
+  if ((owned_settings_ = std::move(t_spare_settings))) {
+    defaults_pending_ = true;
+  } else {
+    owned_settings_ = std::make_unique<ceqn_document_settings>();
+  }
+  settings_ = owned_settings_.get();
+}
 
 ceqn_import_mgr::ceqn_import_mgr(ceqn_document_settings& target) : settings_(&target) {}
 
 ceqn_import_mgr::~ceqn_import_mgr() {
   if (owned_settings_ && !t_spare_settings) t_spare_settings = std::move(owned_settings_);
+}
+
+void ceqn_import_mgr::load_pending_defaults() const {
+  defaults_pending_ = false;
+  settings_->load_defaults();
 }
 
 void ceqn_import_mgr::attach(std::string_view text) {
@@ -78,10 +95,7 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
   } scope(*this);
   node_budget_scope budget;
   try {
-    native_information_reader::read(*this);
-    native_information_reader::version_alert(*this);
-    native_settings_reader::read_block(*this);
-    native_settings_reader::finish(*this);
+    read_head(text);
     ceq_ptr root(read_content(level));
     if (root->kind == ceq_kind_box && !root_row_styled_) {
       apply_auto_styles(root.get());
@@ -99,6 +113,40 @@ ceq* ceqn_import_mgr::read(std::string_view text, int32_t level) {
     }
     return nullptr;
   }
+}
+
+void ceqn_import_mgr::read_head(std::string_view text) {
+  // Only a reader that starts from the defaults has the settings a head makes.
+  const bool from_defaults = owned_settings_ != nullptr;
+  if (from_defaults && take_kept_head(text)) return;
+  head_fonts_.clear();
+  head_told_ = false;
+  native_information_reader::read(*this);
+  native_information_reader::version_alert(*this);
+  native_settings_reader::read_block(*this);
+  native_settings_reader::finish(*this);
+  if (from_defaults && !head_told_) keep_head(text.substr(0, lex_.position()));
+}
+
+// The kept head's settings and fonts when the text begins with its bytes; the
+// version alert and the missing fonts are told again, as a reading tells them.
+bool ceqn_import_mgr::take_kept_head(std::string_view text) {
+  const kept_head* kept = t_kept_head.get();
+  if (!kept || !text.starts_with(kept->text)) return false;
+  defaults_pending_ = false;
+  settings_->copy_from(kept->settings);
+  lex_.seek(kept->text.size());
+  native_information_reader::version_alert(*this);
+  for (const auto& [index, face] : kept->fonts) native_settings_reader::font_line(*this, index, face);
+  return true;
+}
+
+void ceqn_import_mgr::keep_head(std::string_view head) const {
+  if (!t_kept_head) t_kept_head = std::make_unique<kept_head>();
+  kept_head& kept = *t_kept_head;
+  kept.text.assign(head);
+  kept.settings.copy_from(settings());
+  kept.fonts = head_fonts_;
 }
 
 bool ceqn_import_mgr::reads_root_row() const {

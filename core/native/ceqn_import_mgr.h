@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/base/equation_limits.h"
 #include "core/model/ceqn_element.h"
@@ -49,8 +51,14 @@ class ceqn_import_mgr {
   bool read_settings(std::string_view text);
 
   // The settings read (starting from the built-in defaults).
-  ceqn_document_settings& settings() { return *settings_; }
-  const ceqn_document_settings& settings() const { return *settings_; }
+  ceqn_document_settings& settings() {
+    if (defaults_pending_) load_pending_defaults();
+    return *settings_;
+  }
+  const ceqn_document_settings& settings() const {
+    if (defaults_pending_) load_pending_defaults();
+    return *settings_;
+  }
 
   // Reads elements straight from a text (element tests and tools): the token
   // helpers and read_element then work on it. The text must outlive the reads.
@@ -198,13 +206,26 @@ class ceqn_import_mgr {
 
  private:
   void attach(std::string_view text);
+  void load_pending_defaults() const;
+  // Reads the information and setting blocks, or takes what reading them made
+  // from the last text this thread read that began with the same head.
+  void read_head(std::string_view text);
+  bool take_kept_head(std::string_view text);
+  void keep_head(std::string_view head) const;
   void read_attribute_block(ceq_attrib& out, uint32_t accepted_mask);
   ceq* read_content(int32_t level);
 
   native_lexer lex_;
   std::unique_ptr<ceqn_document_settings> owned_settings_;
   ceqn_document_settings* settings_;
+  // A reused settings record gets the defaults when first asked for: a
+  // kept head's settings are copied over it instead.
+  mutable bool defaults_pending_ = false;
   std::unordered_map<int32_t, std::string> fonts_;  // "\FONT" index -> face
+  // The head's "\FONT" lines in their order, and whether reading it told the
+  // user anything: only a head read without a word is kept.
+  std::vector<std::pair<int32_t, std::string>> head_fonts_;
+  bool head_told_ = false;
   int32_t depth_ = 0;
   bool quiet_ = false;
   bool unsupported_glyph_told_ = false;  // once per text
@@ -216,5 +237,4 @@ class ceqn_import_mgr {
   friend class native_information_reader;
   friend class native_settings_reader;
   friend class native_element_reader;
-  friend struct native_settings_access;
 };

@@ -23,9 +23,13 @@ int32_t number_of(std::string_view text) {
   }
 }
 
-void invalid_format() { show_message_printf("%s", "Invalid File Format!"); }
-
 }  // namespace
+
+// Said to the user: a head that says it is not kept, so that each reading says it.
+void native_information_reader::invalid_format(ceqn_import_mgr& reader) {
+  reader.head_told_ = true;
+  show_message_printf("%s", "Invalid File Format!");
+}
 
 void native_information_reader::read(ceqn_import_mgr& reader) {
   ceqn_document_settings& s = reader.settings();
@@ -35,7 +39,7 @@ void native_information_reader::read(ceqn_import_mgr& reader) {
   std::string_view keyword;
   while (lex.next_in_block(keyword)) {
     if (keyword == native_token::creator) {
-      if (!lex.read_group_text('(', ')', s.creator)) invalid_format();
+      if (!lex.read_group_text('(', ')', s.creator)) invalid_format(reader);
       s.creator_is_mac = s.creator.find("Mac") != std::string::npos;
     } else if (keyword == native_token::version) {
       ceqn_args args;
@@ -51,7 +55,7 @@ void native_information_reader::read(ceqn_import_mgr& reader) {
       if (lex.next_is('('))
         lex.skip_group('(', ')');
       else
-        invalid_format();
+        invalid_format(reader);
     } else {
       lex.skip_element_args();
     }

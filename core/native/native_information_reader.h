@@ -11,4 +11,7 @@ class native_information_reader {
   // Asks whether to keep checking when the text's version differs from 570
   // and the user setting "AlertDiffFormat" is on (never while quiet).
   static void version_alert(ceqn_import_mgr& reader);
+
+ private:
+  static void invalid_format(ceqn_import_mgr& reader);
 };

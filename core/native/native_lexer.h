@@ -49,6 +49,8 @@ class native_lexer {
     pos_ = 0;
   }
   size_t position() const { return pos_; }
+  // Goes on from byte `pos` of the text (at most its end).
+  void seek(size_t pos) { pos_ = pos < text_.size() ? pos : text_.size(); }
   bool at_end() const { return pos_ >= text_.size(); }
   // Next byte (0..255) without taking it; -1 at the end of the data.
   int peek() const { return at_end() ? -1 : static_cast<uint8_t>(text_[pos_]); }

@@ -19,12 +19,6 @@
 #include "core/services/user_settings.h"
 #include "core/services/font_installed.h"
 
-// Gives the keyword handlers below the reader's font dictionary.
-struct native_settings_access {
-  static void add_font(ceqn_import_mgr& r, int32_t index, std::string_view face) {
-    r.fonts_[index] = std::string(face);
-  }
-};
 
 namespace {
 
@@ -129,9 +123,7 @@ void read_gap(ceqn_import_mgr&, ceqn_document_settings& s, const L& a) {
 void read_font(ceqn_import_mgr& r, ceqn_document_settings&, const args_t& a) {
   int32_t index = int_of(a[0]);
   if (index < 0) return;
-  native_settings_access::add_font(r, index, a[1]);
-  if (get_user_settings().CheckMissingFont && !is_font_installed(std::string(a[1]).c_str()))
-    get_run_state().add_missing_font(a[1]);
+  native_settings_reader::font_line(r, index, a[1]);
 }
 
 void read_font_name(ceqn_import_mgr&, ceqn_document_settings& s, const args_t& a) {
@@ -319,6 +311,13 @@ void native_settings_reader::read_block(ceqn_import_mgr& reader) {
       rethrow_number_as_text(e);
     }
   }
+}
+
+void native_settings_reader::font_line(ceqn_import_mgr& reader, int32_t index, std::string_view face) {
+  reader.fonts_[index] = std::string(face);
+  reader.head_fonts_.emplace_back(index, face);
+  if (get_user_settings().CheckMissingFont && !is_font_installed(std::string(face).c_str()))
+    get_run_state().add_missing_font(face);
 }
 
 void native_settings_reader::finish(ceqn_import_mgr& reader) {

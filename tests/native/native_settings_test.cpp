@@ -8,6 +8,7 @@
 #include "core/native/ceqn_document_settings.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_document_io.h"
+#include "editor/ceqn_editor.h"
 #include "core/services/run_state.h"
 #include "core/services/user_settings.h"
 #include "tests/native/native_fixture.h"
@@ -336,6 +337,69 @@ TEST_F(NativeSettings, MacCreatorsCarryFacesInGreekStyleNames) {
     EXPECT_EQ(name_of(r.settings().styles[0].name), c.kept) << c.name;
     EXPECT_EQ(r.settings().styles[0].face, c.face) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A text that begins with the head of the last one read (its information and
+// setting blocks) takes that head's settings without reading them: what the
+// document gets and what the user is told are those of a reading.
+class NativeKeptHead : public NativeSettings {
+ protected:
+  // The document's native text after reading `text` into a new one.
+  std::string read_and_write(const std::string& text) {
+    ceqn_editor doc;
+    EXPECT_TRUE(read_native_document(doc, text));
+    return write_native_document(doc);
+  }
+  static std::string text_with(std::string_view size, std::string_view content = "\\B{\\C(x)}") {
+    return native_text(content,
+                       std::string("\\STYLE(0,Kept Face, 3)\r\\SIZE(0,2,") + std::string(size) +
+                           ")\r\\SPACING(5,2,7.5)\r\\CLR(7,Seven,1,1,100,200,300,0,1.0)\r\\SUM(4)\r"
+                           "\\FONT(0,NoSuchFaceAnywhere1)\r\\FONT(1,NoSuchFaceAnywhere2)\r",
+                       "5, 6, 0");
+  }
+};
+
+TEST_F(NativeKeptHead, TheSameHeadGivesTheSameDocumentAndTheSameWords) {
+  get_user_settings().AlertDiffFormat = 1;
+  get_user_settings().CheckMissingFont = 1;
+  notes->script_answers({true, true, true});
+  const std::string text = text_with("30");
+  const std::string first = read_and_write(text);
+  EXPECT_EQ(get_run_state().take_missing_fonts(), "NoSuchFaceAnywhere1, NoSuchFaceAnywhere2");
+  for (const std::string& again : {text, text_with("30", "\\B{\\C(y)}")}) {
+    const std::string written = read_and_write(again);
+    EXPECT_EQ(written.substr(0, written.find("\\CONTENT")), first.substr(0, first.find("\\CONTENT")));
+    EXPECT_EQ(get_run_state().take_missing_fonts(), "NoSuchFaceAnywhere1, NoSuchFaceAnywhere2");
+  }
+  EXPECT_EQ(notes->count(recording_notifier::kind::yes_no), 3u);
+  EXPECT_NE(first.find("Kept Face"), std::string::npos);
+  // Faces are looked for at each reading: a user who stops asking is no longer told.
+  get_user_settings().CheckMissingFont = 0;
+  read_and_write(text);
+  EXPECT_EQ(get_run_state().take_missing_fonts(), "");
+}
+
+TEST_F(NativeKeptHead, AHeadChangedByOneByteIsRead) {
+  const std::string thirty = read_and_write(text_with("30"));
+  const std::string other = read_and_write(text_with("31"));
+  EXPECT_NE(thirty.find("\\SIZE(0,2,30)"), std::string::npos);
+  EXPECT_NE(other.find("\\SIZE(0,2,31)"), std::string::npos);
+  EXPECT_EQ(read_and_write(text_with("30")), thirty);
+  // A text that holds the head's bytes and more in its setting block reads them too.
+  std::string longer = text_with("30");
+  longer.insert(longer.find("}\r\\CONTENT"), "\\INT(3)\r");
+  EXPECT_NE(read_and_write(longer).find("\\INT(3)"), std::string::npos);
+}
+
+TEST_F(NativeKeptHead, AHeadThatShowedAMessageShowsItAtEachReading) {
+  std::string text = native_text("\\B{}");
+  text.replace(text.find("\\CREATOR("), 33, "\\CREATOR");
+  for (int i = 0; i < 2; ++i) EXPECT_NE(read(text), nullptr);
+  EXPECT_EQ(notes->count(recording_notifier::kind::ok), 2u);
 }
 
 }  // namespace
