@@ -153,4 +153,14 @@ TEST_F(ReaderTest, LatexHostileNestingIsRefused) {
   EXPECT_EQ(latex("$" + fractions + "$"), "error 21 at CMlLatex::ReadElements");
 }
 
+// A symbol the creator version lacks is written as a red "?": the settings
+// written with the content hold the colour it names.
+TEST_F(ReaderTest, AnUnknownSymbolsColourIsInTheSettingsWrittenWithIt) {
+  std::string native, wrapped;
+  uint8_t flag = 0;
+  ASSERT_TRUE(convert_latex_to_vqf("$\\leftarrowtail$", native, windows(371), flag, wrapped));
+  EXPECT_NE(native.find("\\CLR(129,Color 129,1,1,65535,0,0,0,1.0)\n\\BKCLR(0)\n}"), std::string::npos) << native;
+  EXPECT_NE(native.find("\n\\B{\\C[,,,,,,10.5,,129,](?)}\n"), std::string::npos) << native;
+}
+
 }  // namespace

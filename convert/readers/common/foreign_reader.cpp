@@ -89,7 +89,14 @@ bool foreign_reader::JoinVqf(std::string& out, bool allow_empty) {
     if (!allow_empty) return false;
     root_->AddChild(new CMlBox());
   }
-  out = information_->GenerateVqf(settings_) + preference_->GenerateVqf(settings_) + root_->GenerateVqf(settings_);
+  // The content first: a symbol the creator version lacks adds its colour to
+  // the settings, which must then hold it.
+  std::string content;
+  content.reserve(1024);
+  root_->WriteVqf(settings_, content);
+  out = information_->GenerateVqf(settings_);
+  out += preference_->GenerateVqf(settings_);
+  out += content;
   return true;
 }
 

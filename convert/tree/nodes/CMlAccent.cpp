@@ -154,20 +154,29 @@ bool CMlAccent::GenerateMathML(markup_document& doc, markup_element& parent, uin
   return true;
 }
 
-std::string CMlAccent::GenerateVqf(const ImportSettings& settings) {
+void CMlAccent::WriteVqf(const ImportSettings& settings, std::string& out) {
   using vq::platform::format_int;
   std::string a = "\\A" + GenerateVqfAttribute(settings, 1, true) + "(" + format_int(accent_kind_) + "," +
                   format_int(accent_code_);
-  std::string base = base_->GenerateVqf(settings);
   const int32_t template_number =
       template_number_ > 0 || hangs_on_base(*base_) ? template_number_ : accent_template_of(accent_kind_);
   if (template_number <= 0) {
     // The base box's contents without its "\B{" and "}".
-    std::string inner = base.size() >= 4 ? base.substr(3, base.size() - 4) : std::string();
-    return a + "){" + inner + "}";
+    const std::string base = base_->GenerateVqf(settings);
+    out += a;
+    out += "){";
+    if (base.size() >= 4) out.append(base, 3, base.size() - 4);
+    out += '}';
+    return;
   }
-  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(template_number) + "){" + base + a +
-         ")}";
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += format_int(template_number);
+  out += "){";
+  base_->WriteVqf(settings, out);
+  out += a;
+  out += ")}";
 }
 
 // An accent a format cannot write loses only its mark: the base is written

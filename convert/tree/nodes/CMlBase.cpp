@@ -17,7 +17,7 @@ bool CMlBase::GenerateMathML(markup_document&, markup_element&, uint8_t, uint8_t
   return true;
 }
 
-std::string CMlBase::GenerateVqf(const ImportSettings&) { return {}; }
+void CMlBase::WriteVqf(const ImportSettings&, std::string&) {}
 
 void CMlBase::PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,
                                   double sub_size, const std::string& sub_unit) {

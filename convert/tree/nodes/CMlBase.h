@@ -42,7 +42,13 @@ class CMlBase {
   // failed below this node and the caller stops.
   virtual bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                               const MathMLExportSettings& options);
-  virtual std::string GenerateVqf(const ImportSettings& settings);
+  // The node's native text, appended to `out`: a tree is written into one text.
+  virtual void WriteVqf(const ImportSettings& settings, std::string& out);
+  std::string GenerateVqf(const ImportSettings& settings) {
+    std::string out;
+    WriteVqf(settings, out);
+    return out;
+  }
   // Gives unsized nodes with their own style the size of their script level.
   virtual void PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,
                                    double sub_size, const std::string& sub_unit);

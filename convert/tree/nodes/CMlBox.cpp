@@ -65,20 +65,17 @@ bool CMlTopEquation::GenerateMathML(markup_document& doc, markup_element& parent
   return CMlTemplate::GenerateMathML(doc, mstyle, 0, 0, options);
 }
 
-std::string CMlTopEquation::GenerateVqf(const ImportSettings& settings) {
-  std::string body;
-  for (int i = 0; i < GetChildCount(); ++i) body += GetChild(i)->GenerateVqf(settings);
+void CMlTopEquation::WriteVqf(const ImportSettings& settings, std::string& out) {
   // A box or a pile alone is the equation itself; anything else, a pile among
   // other elements included, stands in the top box.
   const bool alone = GetChildCount() == 1 &&
                      (GetChild(0)->GetKind() == cml_box || GetChild(0)->GetKind() == cml_multi_line);
-  if (GetChildCount() > 0 && !alone) body = "\\B{" + body + "}";
-  CMlLineString lines("\n");
-  lines.AddLine("\\CONTENT");
-  lines.AddLine("{");
-  lines.AddLine(body);
-  lines.AddLine("}");
-  return lines.GetText();
+  const bool boxed = GetChildCount() > 0 && !alone;
+  out += "\\CONTENT\n{\n";
+  if (boxed) out += "\\B{";
+  for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->WriteVqf(settings, out);
+  if (boxed) out += '}';
+  out += "\n}\n";
 }
 
 std::string CMlTopEquation::GenerateMathSpeech(const SpeechExportSettings& settings) {

@@ -25,7 +25,7 @@ class CMlTopEquation : public CMlTemplate {
   bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
   // The "\CONTENT" block, LF line ends.
-  std::string GenerateVqf(const ImportSettings& settings) override;
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
   // Spoken children; trailing commas or the outermost end clause dropped.
   std::string GenerateMathSpeech(const SpeechExportSettings& settings) override;
 };

@@ -1,5 +1,6 @@
 #include "convert/tree/nodes/CMlCharacter.h"
 
+#include <cstring>
 #include <vector>
 
 #include "convert/tree/tables/extended_char_lookup.h"
@@ -29,6 +30,15 @@ std::string escape_before(std::string text, const char* characters) {
     }
   }
   return text;
+}
+
+// A backslash before each byte of the set (a backslash among them), as
+// escape_before writes the text.
+void append_escaped(std::string& out, const std::string& text, const char* characters) {
+  for (char c : text) {
+    if (std::strchr(characters, c) != nullptr && c != 0) out += '\\';
+    out += c;
+  }
 }
 
 std::string replace_ampersands(const std::string& text) {
@@ -105,12 +115,14 @@ bool CMlCharacter::IsSpecialAlphabet() const {
   return Attribute().mode == 1 && Attribute().variant > 0 && (Attribute().variant & 32) != 0;
 }
 
-std::string CMlCharacter::GenerateVqf(const ImportSettings& settings) {
-  std::string attribute = GenerateVqfAttribute(settings, 0, true);
+void CMlCharacter::WriteVqf(const ImportSettings& settings, std::string& out) {
+  out += word_flag_ == 1 ? "\\W" : "\\C";
+  out += GenerateVqfAttribute(settings, 0, true);
+  out += '(';
   // Double-byte codes are escaped byte by byte: a trail byte of "\\" or "}"
   // would otherwise end the argument.
-  if (word_flag_ == 1) return "\\W" + attribute + "(" + escape_before(text_, "\\(){}[]") + ")";
-  return "\\C" + attribute + "(" + escape_before(text_, "\\,(){}[]") + ")";
+  append_escaped(out, text_, word_flag_ == 1 ? "\\(){}[]" : "\\,(){}[]");
+  out += ')';
 }
 
 bool CMlCharacter::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,

@@ -84,9 +84,16 @@ bool CMlThrough::GenerateMathML(markup_document& doc, markup_element& parent, ui
   return WriteBox(box_, doc, enclose, options);
 }
 
-std::string CMlThrough::GenerateVqf(const ImportSettings& settings) {
-  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(56){" + box_->GenerateVqf(settings) + "\\V" +
-         GenerateVqfAttribute(settings, 1, true) + "(" + format_int(glyph_) + ")}";
+void CMlThrough::WriteVqf(const ImportSettings& settings, std::string& out) {
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += "(56){";
+  box_->WriteVqf(settings, out);
+  out += "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += format_int(glyph_);
+  out += ")}";
 }
 
 std::string CMlThrough::GenerateLatex(const LatexExportSettings& settings) {
@@ -173,9 +180,16 @@ bool CMlTempBox::GenerateMathML(markup_document& doc, markup_element& parent, ui
   return WriteBox(box_, doc, enclose, options);
 }
 
-std::string CMlTempBox::GenerateVqf(const ImportSettings& settings) {
-  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(57){" + box_->GenerateVqf(settings) + "\\V" +
-         GenerateVqfAttribute(settings, 1, true) + "(38," + format_int(frame_style_) + ")}";
+void CMlTempBox::WriteVqf(const ImportSettings& settings, std::string& out) {
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += "(57){";
+  box_->WriteVqf(settings, out);
+  out += "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += "(38,";
+  out += format_int(frame_style_);
+  out += ")}";
 }
 
 std::string CMlTempBox::GenerateLatex(const LatexExportSettings& settings) {

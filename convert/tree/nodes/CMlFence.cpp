@@ -49,23 +49,40 @@ bool CMlFence::GenerateMathML(markup_document& doc, markup_element& parent, uint
   return GenerateChildrenMathML(doc, fenced, 0, 1, options);
 }
 
-std::string CMlFence::GenerateVqf(const ImportSettings& settings) {
+void CMlFence::WriteVqf(const ImportSettings& settings, std::string& out) {
   using vq::platform::format_int;
   std::string own = GenerateVqfAttribute(settings, 1, true);
   std::string left = left_set_ ? GenerateVqfAttributeFor(settings, left_style_, 0, true) : own;
   std::string right = right_set_ ? GenerateVqfAttributeFor(settings, right_style_, 0, true) : own;
-  // Alignment 5 keeps a fixed height; the others grow with the content.
-  const std::string alignment =
-      fixed_steps_ < 0 ? "," + format_int(alignment_mode_) : ",5," + format_int(fixed_steps_);
-  std::string open = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(fence_kind_) + alignment +
-                     "){" + content_->GenerateVqf(settings);
-  switch (fence_kind_) {
-    case 0:
-      return open + "\\V" + left + "(" + format_int(left_code_) + ")\\V" + right + "(" + format_int(right_code_) + ")}";
-    case 1: return open + "\\V" + left + "(" + format_int(left_code_) + ")}";
-    case 2: return open + "\\V" + right + "(" + format_int(right_code_) + ")}";
-    default: return {};
+  if (fence_kind_ < 0 || fence_kind_ > 2) {
+    // No fence of its kind: nothing is written, the content is gone over all the same.
+    (void)content_->GenerateVqf(settings);
+    return;
   }
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += format_int(fence_kind_);
+  // Alignment 5 keeps a fixed height; the others grow with the content.
+  if (fixed_steps_ < 0) {
+    out += ',';
+    out += format_int(alignment_mode_);
+  } else {
+    out += ",5,";
+    out += format_int(fixed_steps_);
+  }
+  out += "){";
+  content_->WriteVqf(settings, out);
+  auto delimiter = [&out](const std::string& style, int32_t code) {
+    out += "\\V";
+    out += style;
+    out += '(';
+    out += format_int(code);
+    out += ')';
+  };
+  if (fence_kind_ != 2) delimiter(left, left_code_);
+  if (fence_kind_ != 1) delimiter(right, right_code_);
+  out += '}';
 }
 
 std::string CMlFence::GenerateLatex(const LatexExportSettings& settings) {

@@ -115,16 +115,26 @@ bool CMlFraction::GenerateMathML(markup_document& doc, markup_element& parent, u
   }
 }
 
-std::string CMlFraction::GenerateVqf(const ImportSettings& settings) {
-  std::string numerator = numerator_->GenerateVqf(settings);
-  std::string denominator = denominator_ != nullptr ? denominator_->GenerateVqf(settings) : std::string();
-  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + vq::platform::format_int(kind_) + "){";
+void CMlFraction::WriteVqf(const ImportSettings& settings, std::string& out) {
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += vq::platform::format_int(kind_);
+  out += "){";
   bool numerator_first = kind_ == 8 || kind_ == 9 || kind_ == 10;
   if (kind_ == 52) numerator_first = !(settings.Platform == 1 && settings.CreatorVersion >= 554);
-  text += numerator_first ? numerator + denominator : denominator + numerator;
-  if (kind_ == 52) return text + "}";
-  return text + "\\V" + GenerateVqfAttribute(settings, 1, true) + "(" + vq::platform::format_int(GetBarGlyph()) +
-         ")}";
+  if (!numerator_first && denominator_ != nullptr) denominator_->WriteVqf(settings, out);
+  numerator_->WriteVqf(settings, out);
+  if (numerator_first && denominator_ != nullptr) denominator_->WriteVqf(settings, out);
+  if (kind_ == 52) {
+    out += '}';
+    return;
+  }
+  out += "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += vq::platform::format_int(GetBarGlyph());
+  out += ")}";
 }
 
 std::string CMlFraction::GenerateLatex(const LatexExportSettings& settings) {

@@ -90,15 +90,23 @@ bool CMlIntegral::GenerateMathML(markup_document& doc, markup_element& parent, u
   return WriteBox(integrand_, doc, row, options);
 }
 
-std::string CMlIntegral::GenerateVqf(const ImportSettings& settings) {
+void CMlIntegral::WriteVqf(const ImportSettings& settings, std::string& out) {
   using vq::platform::format_int;
-  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(kind_) + "){" +
-                     integrand_->GenerateVqf(settings);
-  if (kind_ != 30) text += lower_->GenerateVqf(settings);
-  if (kind_ == 32 || kind_ == 34) text += upper_->GenerateVqf(settings);
-  text += symbol_flag_ == 1 ? "\\I" : "\\V";
-  return text + GenerateVqfAttribute(settings, 1, true) + "(" + format_int(sign_type_) + "," + format_int(count_) +
-         ")}";
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += format_int(kind_);
+  out += "){";
+  integrand_->WriteVqf(settings, out);
+  if (kind_ != 30) lower_->WriteVqf(settings, out);
+  if (kind_ == 32 || kind_ == 34) upper_->WriteVqf(settings, out);
+  out += symbol_flag_ == 1 ? "\\I" : "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += format_int(sign_type_);
+  out += ',';
+  out += format_int(count_);
+  out += ")}";
 }
 
 std::string CMlIntegral::GenerateLatex(const LatexExportSettings& settings) {

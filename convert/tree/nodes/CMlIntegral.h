@@ -10,7 +10,7 @@ class CMlIntegral : public CMlTemplate {
 
   bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
-  std::string GenerateVqf(const ImportSettings& settings) override;
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
   void PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit, double sub_size,
                            const std::string& sub_unit) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;

@@ -9,7 +9,7 @@ class CMlSymbol : public CMlBase {
 
   bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
-  std::string GenerateVqf(const ImportSettings& settings) override;
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
   std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
   std::string GenerateQuery(const AsciiMathExportSettings& settings) override;
@@ -29,7 +29,7 @@ class CMlUnicode : public CMlBase {
 
   bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
-  std::string GenerateVqf(const ImportSettings& settings) override;
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
   std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
   std::string GenerateQuery(const AsciiMathExportSettings& settings) override;
@@ -50,7 +50,7 @@ class CMlSpace : public CMlBase {
 
   bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
-  std::string GenerateVqf(const ImportSettings& settings) override;
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
   std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
   std::string GenerateQuery(const AsciiMathExportSettings& settings) override;
@@ -83,7 +83,7 @@ class CMlAlign : public CMlBase {
 
   bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
-  std::string GenerateVqf(const ImportSettings& settings) override;
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
   std::string GenerateAsciiMath(const AsciiMathExportSettings&) override { return {}; }
   std::string GenerateQuery(const AsciiMathExportSettings&) override { return {}; }

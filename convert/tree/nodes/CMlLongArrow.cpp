@@ -88,11 +88,19 @@ bool CMlLongArrow::GenerateMathML(markup_document& doc, markup_element& parent, 
   return true;
 }
 
-std::string CMlLongArrow::GenerateVqf(const ImportSettings& settings) {
-  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(arrow_kind_) + "){";
-  if (arrow_kind_ == 40 || arrow_kind_ == 41) text += under_->GenerateVqf(settings);
-  if (arrow_kind_ == 40 || arrow_kind_ == 42) text += over_->GenerateVqf(settings);
-  return text + "\\V" + GenerateVqfAttribute(settings, 1, true) + "(" + format_int(arrow_glyph_) + ")}";
+void CMlLongArrow::WriteVqf(const ImportSettings& settings, std::string& out) {
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += format_int(arrow_kind_);
+  out += "){";
+  if (arrow_kind_ == 40 || arrow_kind_ == 41) under_->WriteVqf(settings, out);
+  if (arrow_kind_ == 40 || arrow_kind_ == 42) over_->WriteVqf(settings, out);
+  out += "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += format_int(arrow_glyph_);
+  out += ")}";
 }
 
 std::string CMlLongArrow::GenerateLatex(const LatexExportSettings& settings) {
@@ -156,10 +164,17 @@ bool CMlMid::GenerateMathML(markup_document& doc, markup_element& parent, uint8_
   return WriteBox(first_, doc, fenced, options) && WriteBox(second_, doc, fenced, options);
 }
 
-std::string CMlMid::GenerateVqf(const ImportSettings& settings) {
-  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(5){" + first_->GenerateVqf(settings) +
-         second_->GenerateVqf(settings) + "\\V" + GenerateVqfAttribute(settings, 1, true) + "(" +
-         format_int(bar_glyph_) + ")}";
+void CMlMid::WriteVqf(const ImportSettings& settings, std::string& out) {
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += "(5){";
+  first_->WriteVqf(settings, out);
+  second_->WriteVqf(settings, out);
+  out += "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += format_int(bar_glyph_);
+  out += ")}";
 }
 
 std::string CMlMid::GenerateLatex(const LatexExportSettings& settings) {

@@ -90,11 +90,10 @@ bool CMlMatrix::GenerateMathML(markup_document& doc, markup_element& parent, uin
   return true;
 }
 
-std::string CMlMatrix::GenerateVqf(const ImportSettings& settings) {
-  if (Empty()) return {};
-  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(47," + format_int(rows_) + "," +
-                     format_int(columns_) + "," + format_int(vertical_) + "," + format_int(horizontal_) +
-                     (equal_columns_ ? ",2" : "") + "){";
+void CMlMatrix::WriteVqf(const ImportSettings& settings, std::string& text) {
+  if (Empty()) return;
+  text += "\\T" + GenerateVqfTemplateAttribute(settings) + "(47," + format_int(rows_) + "," + format_int(columns_) +
+          "," + format_int(vertical_) + "," + format_int(horizontal_) + (equal_columns_ ? ",2" : "") + "){";
   // The native text holds one rule span per row and per column: the first run
   // of cells that carry the line, whichever cells those are.
   auto first_run = [](int32_t count, auto has_line, int32_t& first, int32_t& last) {
@@ -124,10 +123,10 @@ std::string CMlMatrix::GenerateVqf(const ImportSettings& settings) {
     int32_t a = vertical_first ? top.vertical : top.horizontal;
     int32_t b = vertical_first ? top.horizontal : top.vertical;
     text += "\\R(" + format_int(a) + "," + format_int(b) + "){";
-    for (int32_t r = 0; r < rows_; ++r) text += GetCell(r, c)->GenerateVqf(settings);
+    for (int32_t r = 0; r < rows_; ++r) GetCell(r, c)->WriteVqf(settings, text);
     text += "}";
   }
-  return text + "}";
+  text += "}";
 }
 
 bool CMlMatrix::AlignsPairs() const {

@@ -21,7 +21,7 @@ class CMlMatrix : public CMlTemplate {
 
   bool GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t row,
                       const MathMLExportSettings& options) override;
-  std::string GenerateVqf(const ImportSettings& settings) override;
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
   std::string GenerateLatex(const LatexExportSettings& settings) override;
   std::string GenerateAsciiMath(const AsciiMathExportSettings& settings) override;
   std::string GenerateQuery(const AsciiMathExportSettings& settings) override;

@@ -83,11 +83,15 @@ bool CMlMultiLine::GenerateMathML(markup_document& doc, markup_element& parent, 
   return true;
 }
 
-std::string CMlMultiLine::GenerateVqf(const ImportSettings& settings) {
+void CMlMultiLine::WriteVqf(const ImportSettings& settings, std::string& out) {
   // The line alignment first, as the native readers take it.
-  std::string text = "\\M(" + format_int(horizontal_) + "," + format_int(vertical_) + "){";
-  for (CMlBase* line : lines_) text += line->GenerateVqf(settings);
-  return text + "}";
+  out += "\\M(";
+  out += format_int(horizontal_);
+  out += ',';
+  out += format_int(vertical_);
+  out += "){";
+  for (CMlBase* line : lines_) line->WriteVqf(settings, out);
+  out += '}';
 }
 
 std::string CMlMultiLine::GenerateLatex(const LatexExportSettings& settings) {

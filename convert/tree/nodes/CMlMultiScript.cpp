@@ -130,29 +130,31 @@ bool CMlMultiScript::GenerateMathML(markup_document& doc, markup_element& parent
   return true;
 }
 
-std::string CMlMultiScript::GenerateVqf(const ImportSettings& settings) {
+void CMlMultiScript::WriteVqf(const ImportSettings& settings, std::string& out) {
   // A pair whose kind was never set has no template to be written as.
-  auto pair_text = [&](int32_t kind, bool pre, CMlBox* sub, CMlBox* super) {
-    if (pair_shape(kind, pre) == 0) return std::string();
-    std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + vq::platform::format_int(kind) + "){";
+  auto write_pair = [&](int32_t kind, bool pre, CMlBox* sub, CMlBox* super) {
+    if (pair_shape(kind, pre) == 0) return;
+    out += "\\T";
+    out += GenerateVqfTemplateAttribute(settings);
+    out += '(';
+    out += vq::platform::format_int(kind);
+    out += "){";
     int32_t both = pre ? 18 : 15, sub_only = pre ? 19 : 16;
-    if (kind == both) text += sub->GenerateVqf(settings) + super->GenerateVqf(settings);
-    else if (kind == sub_only) text += sub->GenerateVqf(settings);
-    else text += super->GenerateVqf(settings);
-    return text + "}";
+    if (kind == both || kind == sub_only) sub->WriteVqf(settings, out);
+    if (kind != sub_only) super->WriteVqf(settings, out);
+    out += '}';
   };
-  std::string text;
   for (int32_t i = 0; i < GetPreCount(); ++i) {
     size_t k = static_cast<size_t>(i);
-    text += pair_text(pre_kinds_[k], true, pre_sub_[k], pre_super_[k]);
+    write_pair(pre_kinds_[k], true, pre_sub_[k], pre_super_[k]);
   }
-  std::string base = base_->GenerateVqf(settings);
-  if (base.size() >= 4) text += base.substr(3, base.size() - 4);
+  // The base box's contents without its "\B{" and "}".
+  const std::string base = base_->GenerateVqf(settings);
+  if (base.size() >= 4) out.append(base, 3, base.size() - 4);
   for (int32_t i = 0; i < GetPostCount(); ++i) {
     size_t k = static_cast<size_t>(i);
-    text += pair_text(post_kinds_[k], false, post_sub_[k], post_super_[k]);
+    write_pair(post_kinds_[k], false, post_sub_[k], post_super_[k]);
   }
-  return text;
 }
 
 std::string CMlMultiScript::GenerateLatex(const LatexExportSettings& settings) {

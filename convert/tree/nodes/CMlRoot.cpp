@@ -40,14 +40,22 @@ bool CMlRoot::GenerateMathML(markup_document& doc, markup_element& parent, uint8
   });
 }
 
-std::string CMlRoot::GenerateVqf(const ImportSettings& settings) {
+void CMlRoot::WriteVqf(const ImportSettings& settings, std::string& out) {
   using vq::platform::format_int;
-  if (!Square() && !Indexed()) return {};
-  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(kind_) + ", 0){" +
-                     radicand_->GenerateVqf(settings);
-  if (Indexed()) text += index_->GenerateVqf(settings);
+  if (!Square() && !Indexed()) return;
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += format_int(kind_);
+  out += ", 0){";
+  radicand_->WriteVqf(settings, out);
+  if (Indexed()) index_->WriteVqf(settings, out);
   int glyph = (kind_ == 61 || kind_ == 62) ? 62 : 0;
-  return text + "\\V" + GenerateVqfAttribute(settings, 1, true) + "(" + format_int(glyph) + ")}";
+  out += "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += format_int(glyph);
+  out += ")}";
 }
 
 std::string CMlRoot::GenerateLatex(const LatexExportSettings& settings) {

@@ -56,12 +56,16 @@ bool CMlScript::GenerateMathML(markup_document& doc, markup_element& parent, uin
   return true;
 }
 
-std::string CMlScript::GenerateVqf(const ImportSettings& settings) {
-  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + vq::platform::format_int(kind_) + "){" +
-                     base_->GenerateVqf(settings);
-  if (UsesLower()) text += lower_->GenerateVqf(settings);
-  if (UsesUpper()) text += upper_->GenerateVqf(settings);
-  return text + "}";
+void CMlScript::WriteVqf(const ImportSettings& settings, std::string& out) {
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += vq::platform::format_int(kind_);
+  out += "){";
+  base_->WriteVqf(settings, out);
+  if (UsesLower()) lower_->WriteVqf(settings, out);
+  if (UsesUpper()) upper_->WriteVqf(settings, out);
+  out += '}';
 }
 
 std::string CMlScript::GenerateLatex(const LatexExportSettings& settings) {

@@ -19,8 +19,10 @@ bool CMlSpace::GenerateMathML(markup_document& doc, markup_element& parent, uint
   return true;
 }
 
-std::string CMlSpace::GenerateVqf(const ImportSettings&) {
-  return "\\SP(" + vq::platform::format_int(space_kind_) + ")";
+void CMlSpace::WriteVqf(const ImportSettings&, std::string& out) {
+  out += "\\SP(";
+  out += vq::platform::format_int(space_kind_);
+  out += ')';
 }
 
 std::string CMlSpace::GenerateLatex(const LatexExportSettings& settings) {
@@ -55,7 +57,7 @@ bool CMlAlign::GenerateMathML(markup_document& doc, markup_element& parent, uint
   return true;
 }
 
-std::string CMlAlign::GenerateVqf(const ImportSettings&) { return "&"; }
+void CMlAlign::WriteVqf(const ImportSettings&, std::string& out) { out += '&'; }
 
 std::string CMlAlign::GenerateLatex(const LatexExportSettings& settings) {
   // In a line of an aligned pile, or a cell of a matrix of aligned pairs, the

@@ -113,14 +113,22 @@ bool CMlSum::GenerateMathML(markup_document& doc, markup_element& parent, uint8_
   });
 }
 
-std::string CMlSum::GenerateVqf(const ImportSettings& settings) {
+void CMlSum::WriteVqf(const ImportSettings& settings, std::string& out) {
   using vq::platform::format_int;
   bool mac_form = settings.Platform == 1 && settings.CreatorVersion >= 570;
-  std::string text = "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(kind_) +
-                     (mac_form ? ",0){" : "){") + operand_->GenerateVqf(settings);
-  if (kind_ != 35) text += lower_->GenerateVqf(settings);
-  if (kind_ == 37 || kind_ == 39) text += upper_->GenerateVqf(settings);
-  return text + "\\L" + GenerateVqfAttribute(settings, 1, false) + "(" + format_int(operator_) + ",1)}";
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += format_int(kind_);
+  out += mac_form ? ",0){" : "){";
+  operand_->WriteVqf(settings, out);
+  if (kind_ != 35) lower_->WriteVqf(settings, out);
+  if (kind_ == 37 || kind_ == 39) upper_->WriteVqf(settings, out);
+  out += "\\L";
+  out += GenerateVqfAttribute(settings, 1, false);
+  out += '(';
+  out += format_int(operator_);
+  out += ",1)}";
 }
 
 std::string CMlSum::GenerateLatex(const LatexExportSettings& settings) {

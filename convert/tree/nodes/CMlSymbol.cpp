@@ -42,7 +42,7 @@ bool is_character(int32_t code_point) {
 CMlSymbol::CMlSymbol(int32_t number, int32_t token_spacing)
     : CMlBase(cml_symbol), number_(number), token_spacing_(token_spacing) {}
 
-std::string CMlSymbol::GenerateVqf(const ImportSettings& settings) {
+void CMlSymbol::WriteVqf(const ImportSettings& settings, std::string& out) {
   conversion_state& state = get_conversion_state();
   if (number_ > state.current_max_symbol_number) {
     // Written as a "?" of its own colour, so the style must be written too.
@@ -52,9 +52,16 @@ std::string CMlSymbol::GenerateVqf(const ImportSettings& settings) {
       Attribute().color_index = state.current_preference->FindOrAddColor(state.unknown_symbol_color, 1,
                                                                          settings.Platform);
     }
-    return "\\C" + GenerateVqfAttribute(settings, 0, true) + "(?)";
+    out += "\\C";
+    out += GenerateVqfAttribute(settings, 0, true);
+    out += "(?)";
+    return;
   }
-  return "\\S" + GenerateVqfAttribute(settings, 0, true) + "(" + vq::platform::format_int(number_) + ")";
+  out += "\\S";
+  out += GenerateVqfAttribute(settings, 0, true);
+  out += '(';
+  out += vq::platform::format_int(number_);
+  out += ')';
 }
 
 bool CMlSymbol::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,
@@ -116,8 +123,12 @@ std::string CMlSymbol::GenerateMathSpeech(const SpeechExportSettings& settings) 
 CMlUnicode::CMlUnicode(int32_t code_point, int32_t token_spacing)
     : code_point_(code_point), token_spacing_(token_spacing) {}
 
-std::string CMlUnicode::GenerateVqf(const ImportSettings& settings) {
-  return "\\u" + GenerateVqfAttribute(settings, 0, true) + "(" + vq::platform::format_int(code_point_) + ")";
+void CMlUnicode::WriteVqf(const ImportSettings& settings, std::string& out) {
+  out += "\\u";
+  out += GenerateVqfAttribute(settings, 0, true);
+  out += '(';
+  out += vq::platform::format_int(code_point_);
+  out += ')';
 }
 
 bool CMlUnicode::GenerateMathML(markup_document& doc, markup_element& parent, uint8_t content, uint8_t,

@@ -73,11 +73,12 @@ bool CMlTemplate::GenerateMathML(markup_document& doc, markup_element& parent, u
   return GenerateChildrenMathML(doc, target, content, row, options);
 }
 
-std::string CMlTemplate::GenerateVqf(const ImportSettings& settings) {
-  std::string text;
-  for (CMlBase* child : children_) text += child->GenerateVqf(settings);
-  if (children_.size() == 1 && children_[0]->GetKind() == cml_box) return text;
-  return "\\B{" + text + "}";
+void CMlTemplate::WriteVqf(const ImportSettings& settings, std::string& out) {
+  // A box alone is written as it stands, in its own "\B{...}".
+  const bool boxed = !(children_.size() == 1 && children_[0]->GetKind() == cml_box);
+  if (boxed) out += "\\B{";
+  for (CMlBase* child : children_) child->WriteVqf(settings, out);
+  if (boxed) out += '}';
 }
 
 void CMlTemplate::PropagateScriptSize(int32_t& level, double script_size, const std::string& script_unit,

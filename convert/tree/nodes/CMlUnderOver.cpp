@@ -100,10 +100,19 @@ bool CMlUnderOver::GenerateMathML(markup_document& doc, markup_element& parent, 
   return true;
 }
 
-std::string CMlUnderOver::GenerateVqf(const ImportSettings& settings) {
+void CMlUnderOver::WriteVqf(const ImportSettings& settings, std::string& out) {
   using vq::platform::format_int;
-  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(kind_) + "){" + box_->GenerateVqf(settings) +
-         "\\V" + GenerateVqfAttribute(settings, 1, true) + "(" + format_int(glyph_) + ")}";
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += format_int(kind_);
+  out += "){";
+  box_->WriteVqf(settings, out);
+  out += "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += format_int(glyph_);
+  out += ")}";
 }
 
 std::string CMlUnderOver::GenerateLatex(const LatexExportSettings& settings) {
@@ -187,11 +196,20 @@ bool CMlUpperLowerHorizontal::GenerateMathML(markup_document& doc, markup_elemen
   return WriteBox(label_, doc, outer, options);
 }
 
-std::string CMlUpperLowerHorizontal::GenerateVqf(const ImportSettings& settings) {
+void CMlUpperLowerHorizontal::WriteVqf(const ImportSettings& settings, std::string& out) {
   using vq::platform::format_int;
-  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(" + format_int(kind_) + "){" +
-         main_->GenerateVqf(settings) + label_->GenerateVqf(settings) + "\\V" + GenerateVqfAttribute(settings, 1, true) +
-         "(" + format_int(glyph_) + ")}";
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += '(';
+  out += format_int(kind_);
+  out += "){";
+  main_->WriteVqf(settings, out);
+  label_->WriteVqf(settings, out);
+  out += "\\V";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += format_int(glyph_);
+  out += ")}";
 }
 
 std::string CMlUpperLowerHorizontal::GenerateLatex(const LatexExportSettings& settings) {
@@ -240,10 +258,17 @@ bool CMlWide::GenerateMathML(markup_document& doc, markup_element& parent, uint8
   return true;
 }
 
-std::string CMlWide::GenerateVqf(const ImportSettings& settings) {
+void CMlWide::WriteVqf(const ImportSettings& settings, std::string& out) {
   using vq::platform::format_int;
-  return "\\T" + GenerateVqfTemplateAttribute(settings) + "(53){" + box_->GenerateVqf(settings) + "\\VS" +
-         GenerateVqfAttribute(settings, 1, true) + "(" + format_int(symbol_) + ")}";
+  out += "\\T";
+  out += GenerateVqfTemplateAttribute(settings);
+  out += "(53){";
+  box_->WriteVqf(settings, out);
+  out += "\\VS";
+  out += GenerateVqfAttribute(settings, 1, true);
+  out += '(';
+  out += format_int(symbol_);
+  out += ")}";
 }
 
 std::string CMlWide::GenerateLatex(const LatexExportSettings& settings) {
