@@ -31,15 +31,19 @@ std::string drain(mybufferinputstream* stream) {
 
 // The settings record of the last reader of this thread, kept for the next
 // one: filling it again reuses the buffers of its style and font names
-// instead of making and dropping some eighty strings.
+// instead of making and dropping some eighty strings. When it still holds
+// the settings of the kept head below, unchanged, a reader of that head has
+// nothing to fill.
 thread_local std::unique_ptr<ceqn_document_settings> t_spare_settings;
+thread_local uint64_t t_spare_holds_kept_head = 0;
 
 // The head (the information and setting blocks) of the last text this thread
 // read whole, with what reading it made. The equations of one document or
 // one run share their head, some six thousand bytes of settings: a text that
 // begins with the same bytes gets the same settings without reading them.
 struct kept_head {
-  std::string text;  // the bytes the head was read from
+  uint64_t number = 0;  // a new one for every head kept
+  std::string text;     // the bytes the head was read from
   ceqn_document_settings settings;
   std::vector<std::pair<int32_t, std::string>> fonts;  // its "\FONT" lines
 };
@@ -50,6 +54,7 @@ thread_local std::unique_ptr<kept_head> t_kept_head;
 ceqn_import_mgr::ceqn_import_mgr() {
   if ((owned_settings_ = std::move(t_spare_settings))) {
     defaults_pending_ = true;
+    holds_kept_head_ = t_spare_holds_kept_head;
   } else {
     owned_settings_ = std::make_unique<ceqn_document_settings>();
   }
@@ -59,11 +64,15 @@ ceqn_import_mgr::ceqn_import_mgr() {
 ceqn_import_mgr::ceqn_import_mgr(ceqn_document_settings& target) : settings_(&target) {}
 
 ceqn_import_mgr::~ceqn_import_mgr() {
-  if (owned_settings_ && !t_spare_settings) t_spare_settings = std::move(owned_settings_);
+  if (owned_settings_ && !t_spare_settings) {
+    t_spare_settings = std::move(owned_settings_);
+    t_spare_holds_kept_head = holds_kept_head_;
+  }
 }
 
 void ceqn_import_mgr::load_pending_defaults() const {
   defaults_pending_ = false;
+  holds_kept_head_ = 0;
   settings_->load_defaults();
 }
 
@@ -134,7 +143,8 @@ bool ceqn_import_mgr::take_kept_head(std::string_view text) {
   const kept_head* kept = t_kept_head.get();
   if (!kept || !text.starts_with(kept->text)) return false;
   defaults_pending_ = false;
-  settings_->copy_from(kept->settings);
+  if (holds_kept_head_ != kept->number) settings_->copy_from(kept->settings);
+  holds_kept_head_ = kept->number;
   lex_.seek(kept->text.size());
   native_information_reader::version_alert(*this);
   for (const auto& [index, face] : kept->fonts) native_settings_reader::font_line(*this, index, face);
@@ -142,11 +152,14 @@ bool ceqn_import_mgr::take_kept_head(std::string_view text) {
 }
 
 void ceqn_import_mgr::keep_head(std::string_view head) const {
+  thread_local uint64_t last_number = 0;
   if (!t_kept_head) t_kept_head = std::make_unique<kept_head>();
   kept_head& kept = *t_kept_head;
+  kept.number = ++last_number;
   kept.text.assign(head);
   kept.settings.copy_from(settings());
   kept.fonts = head_fonts_;
+  holds_kept_head_ = kept.number;
 }
 
 bool ceqn_import_mgr::reads_root_row() const {

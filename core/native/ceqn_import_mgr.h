@@ -53,6 +53,7 @@ class ceqn_import_mgr {
   // The settings read (starting from the built-in defaults).
   ceqn_document_settings& settings() {
     if (defaults_pending_) load_pending_defaults();
+    holds_kept_head_ = 0;  // it may be changed through this
     return *settings_;
   }
   const ceqn_document_settings& settings() const {
@@ -221,6 +222,9 @@ class ceqn_import_mgr {
   // A reused settings record gets the defaults when first asked for: a
   // kept head's settings are copied over it instead.
   mutable bool defaults_pending_ = false;
+  // The kept head (by its number) whose settings the record holds unchanged;
+  // 0 when none is known to be.
+  mutable uint64_t holds_kept_head_ = 0;
   std::unordered_map<int32_t, std::string> fonts_;  // "\FONT" index -> face
   // The head's "\FONT" lines in their order, and whether reading it told the
   // user anything: only a head read without a word is kept.

@@ -1,5 +1,7 @@
 #include "core/native/native_document_io.h"
 
+#include <utility>
+
 #include "core/base/mystring.h"
 #include "core/model/ceq_tree.h"
 #include "core/model/ceqn.h"
@@ -12,8 +14,10 @@ bool read_native_document(ceqn& doc, std::string_view text, int32_t level) {
   ceqn_import_mgr reader;
   ceq_ptr root(reader.read(text, level));
   if (!root) return false;
-  doc.apply_settings(reader.settings());
-  doc.replace_color_table(&reader.settings().colors);
+  // Read only: the record goes on to the next reader as the kept head's.
+  const ceqn_document_settings& settings = std::as_const(reader).settings();
+  doc.apply_settings(settings);
+  doc.replace_color_table(&settings.colors);
   delete_node_tree(doc.root);
   doc.set_root(root.release());
   doc.nudges.follow_tree(doc.root);

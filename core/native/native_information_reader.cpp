@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/base/vq_error.h"
 #include "core/native/ceqn_document_settings.h"
@@ -63,7 +64,7 @@ void native_information_reader::read(ceqn_import_mgr& reader) {
 }
 
 void native_information_reader::version_alert(ceqn_import_mgr& reader) {
-  const ceqn_document_settings& s = reader.settings();
+  const ceqn_document_settings& s = std::as_const(reader).settings();
   int32_t v = s.version();
   if (!get_user_settings().AlertDiffFormat || s.version_major == 0 || v == k_native_version ||
       reader.quiet_)

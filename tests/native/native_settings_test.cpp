@@ -395,6 +395,21 @@ TEST_F(NativeKeptHead, AHeadChangedByOneByteIsRead) {
   EXPECT_NE(read_and_write(longer).find("\\INT(3)"), std::string::npos);
 }
 
+// The next reader takes over the last one's settings record as it stands
+// when that still holds the kept head's settings; a change made to it through
+// the reader is not passed on.
+TEST_F(NativeKeptHead, ARecordChangedAfterTheReadIsFilledAgain) {
+  const std::string text = text_with("30");
+  const std::string first = read_and_write(text);
+  {
+    ceqn_import_mgr changer;
+    ASSERT_NE(ceq_ptr(changer.read(text, 0)), nullptr);
+    changer.settings().sum_variant = 9;
+    changer.settings().sizes[0] = cunit(2, 45.0f);
+  }
+  EXPECT_EQ(read_and_write(text), first);
+}
+
 TEST_F(NativeKeptHead, AHeadThatShowedAMessageShowsItAtEachReading) {
   std::string text = native_text("\\B{}");
   text.replace(text.find("\\CREATOR("), 33, "\\CREATOR");
