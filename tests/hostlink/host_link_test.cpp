@@ -62,10 +62,17 @@ class HostLinkTest : public ::testing::Test {
     ASSERT_TRUE(server.start(0));
   }
   void TearDown() override { reset_fake_services(); }
+  // Waits far beyond what a loaded machine takes, for the tests whose rule is not a wait.
+  static exchange_limits patient() {
+    exchange_limits limits;
+    limits.wait = std::chrono::minutes(1);
+    limits.total_time = std::chrono::minutes(5);
+    return limits;
+  }
   // Runs the exchange while the script plays the plug-in.
-  exchange_outcome exchange(const std::function<void(plugin_peer&)>& script, std::int32_t wait_ms = 3000,
-                            const exchange_limits& limits = {}) {
-    std::thread peer([&] {
+  exchange_outcome exchange(const std::function<void(plugin_peer&)>& script, std::int32_t wait_ms = 60000,
+                            const exchange_limits& limits = patient()) {
+    std::jthread peer([&] {
       plugin_peer p(server.port());
       script(p);
     });
@@ -76,7 +83,7 @@ class HostLinkTest : public ::testing::Test {
   }
   // The peer's connection once it has come, however long a loaded machine takes to
   // connect; its waits are `wait_ms` long.
-  host_link_connection accept_peer(std::int32_t wait_ms = 3000) {
+  host_link_connection accept_peer(std::int32_t wait_ms = 60000) {
     pollfd p{server.fd(), POLLIN, 0};
     ::poll(&p, 1, -1);
     return server.accept(wait_ms);
@@ -283,7 +290,7 @@ TEST_F(HostLinkTest, APayloadWithoutAnEquationIsNoEdit) {
 }
 
 TEST_F(HostLinkTest, SwatchesBeyondTheLimitEndTheExchange) {
-  exchange_limits limits;
+  exchange_limits limits = patient();
   limits.max_swatches = 2;
   const exchange_outcome outcome = exchange(
       [&](plugin_peer& p) {
@@ -294,7 +301,7 @@ TEST_F(HostLinkTest, SwatchesBeyondTheLimitEndTheExchange) {
         }
         p.send("VQ_R_NEW_EQUATION");
       },
-      3000, limits);
+      60000, limits);
   EXPECT_EQ(outcome, exchange_outcome::failed);
   EXPECT_TRUE(doc.swatches.empty());
   expect_error_path(doc, connection);
@@ -332,7 +339,7 @@ TEST_F(HostLinkTest, AResultAnsweredSlowlyIsCutOffAtTheTotalTime) {
   // Each acknowledgement comes well within the wait, but together they take too long.
   exchange_limits limits;
   limits.total_time = std::chrono::milliseconds(400);
-  std::thread peer([&] {
+  std::jthread peer([&] {
     plugin_peer p(server.port());
     handshake(p);
     p.send("VQ_R_NEW_EQUATION");
@@ -344,7 +351,7 @@ TEST_F(HostLinkTest, AResultAnsweredSlowlyIsCutOffAtTheTotalTime) {
     p.receive();
   });
   connection = accept_peer();
-  ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+  ASSERT_EQ(run_host_link_exchange(connection, doc, patient()), exchange_outcome::editing);
   const bool delivered = send_host_link_result(
       connection, true, true,
       [](std::string& out) {
@@ -362,7 +369,7 @@ TEST_F(HostLinkTest, APeerThatStopsReadingTheEpsCannotKeepTheWindow) {
   // hangs up only once the send has given up, or long after any wait of the link's.
   std::promise<void> done;
   std::atomic<bool> peer_hung_up_first{false};
-  std::thread peer([&, returned = done.get_future()] {
+  std::jthread peer([&, returned = done.get_future()] {
     plugin_peer p(server.port(), 4096);
     handshake(p);
     p.send("VQ_R_NEW_EQUATION");
@@ -373,7 +380,7 @@ TEST_F(HostLinkTest, APeerThatStopsReadingTheEpsCannotKeepTheWindow) {
     peer_hung_up_first = returned.wait_for(std::chrono::minutes(2)) == std::future_status::timeout;
   });
   connection = accept_peer();
-  ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+  ASSERT_EQ(run_host_link_exchange(connection, doc, patient()), exchange_outcome::editing);
   // The send's waits are short, so that it gives up soon; the exchange's were not,
   // or a peer slow to answer on a loaded machine would have ended it.
   connection = host_link_connection(::dup(connection.fd()), 300);
@@ -449,7 +456,7 @@ TEST_F(HostLinkTest, AResultGoesOnAStepAtATimeAndNeverWaits) {
 TEST_F(HostLinkTest, AKeptChangeGoesBackAsEpsAndAnotherAsACloseNotice) {
   for (const bool save : {true, false}) {
     std::vector<std::string> seen;
-    std::thread peer([&] {
+    std::jthread peer([&] {
       plugin_peer p(server.port());
       handshake(p);
       p.send("VQ_R_NEW_EQUATION");
@@ -468,7 +475,7 @@ TEST_F(HostLinkTest, AKeptChangeGoesBackAsEpsAndAnotherAsACloseNotice) {
       seen.push_back(p.receive());
     });
     connection = accept_peer();
-    ASSERT_EQ(run_host_link_exchange(connection, doc), exchange_outcome::editing);
+    ASSERT_EQ(run_host_link_exchange(connection, doc, patient()), exchange_outcome::editing);
     const bool delivered = send_host_link_result(connection, save, true, [](std::string& out) {
       out = "%!PS-Adobe-3.0 EPSF-3.0\r%%VQFDataBegin\r%% 0123\r%%VQFDataEnd\r";
       return true;
