@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/CVelmorantApp.h"
+#include "batch/convert/batch_fork_server.h"
 #include "platform/process_memory.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   // it opens the display, the largest part of the start-up. A user's own
   // setting of the variable stands.
   ::setenv("GDK_GL", "disable", 0);
+  // Before the toolkit starts its threads: batch workers are forked from a
+  // process that never runs another.
+  start_batch_fork_server();
   wxApp::SetInstance(new CVelmorantApp);
   return wxEntry(argc, argv);
 }

@@ -65,6 +65,7 @@ struct worker_run {
   std::vector<int32_t> counters;     // each file's counter value when it starts
   std::vector<std::string> written;  // outputs the run wrote before
   std::vector<std::string> swept;    // folders whose stale temporary files the run swept
+  std::string process;               // what a conversion reads of the run's process (batch_worker_process.h)
   std::string test_hook;             // what tests make each worker run before each file (batch_workers.h)
   std::string test_hook_argument;
 };

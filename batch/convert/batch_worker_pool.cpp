@@ -15,17 +15,37 @@
 #include "core/services/user_settings.h"
 #include "platform/profile_store.h"
 
+// The claims lie in a memory file: a worker started by the fork server
+// (batch_fork_server.h) maps it from the file it is handed.
 file_claims::file_claims(size_t workers)
     : slots_(workers), size_(sizeof(board) + workers * sizeof(std::atomic<uint32_t>)) {
-  void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (at == MAP_FAILED) return;
-  board_ = new (at) board;
-  taken_ = reinterpret_cast<std::atomic<uint32_t>*>(static_cast<char*>(at) + sizeof(board));
+  const int fd = ::memfd_create("batch-claims", MFD_CLOEXEC);
+  if (fd < 0) return;
+  if (::ftruncate(fd, static_cast<off_t>(size_)) != 0 || !map(fd)) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+  board_ = new (board_) board;
   for (size_t w = 0; w < workers; ++w) new (taken_ + w) std::atomic<uint32_t>(k_none);
+}
+
+file_claims::file_claims(size_t workers, int fd)
+    : slots_(workers), size_(sizeof(board) + workers * sizeof(std::atomic<uint32_t>)) {
+  map(fd);
+}
+
+bool file_claims::map(int fd) {
+  void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (at == MAP_FAILED) return false;
+  board_ = static_cast<board*>(at);
+  taken_ = reinterpret_cast<std::atomic<uint32_t>*>(static_cast<char*>(at) + sizeof(board));
+  return true;
 }
 
 file_claims::~file_claims() {
   if (board_) ::munmap(board_, size_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 // What a conversion reads from the process that can change while it runs:
@@ -88,8 +108,8 @@ size_t batch_worker_pool::ready_workers() {
   }
   // Workers that ended while they waited (they wait a few minutes at most).
   std::erase_if(idle_, [this](kept_worker& w) {
-    if (::waitpid(w.pid, nullptr, WNOHANG) != w.pid) return false;
-    w.pid = -1;  // reaped already
+    if (!ended(w.pid)) return false;
+    w.pid = -1;  // collected already
     end_worker(w.pid, w.fd);
     return true;
   });
@@ -123,21 +143,32 @@ void batch_worker_pool::close_in_child() const {
   for (const kept_worker& w : idle_) ::close(w.fd);
 }
 
+bool batch_worker_pool::ended(pid_t pid) {
+  if (::waitpid(pid, nullptr, WNOHANG) == pid) return true;
+  // A worker of the fork server, which collects it.
+  return errno == ECHILD && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 void batch_worker_pool::end_worker(pid_t& pid, int& fd, std::chrono::milliseconds limit) {
   if (fd >= 0) ::close(fd);
   fd = -1;
   if (pid <= 0) return;
   // A worker that does not end in time is stuck: killed, it ends at once.
+  // Its end is seen whether this process or the fork server started it.
   const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  pollfd p{ended, POLLIN, 0};
   const auto bound = std::min<std::chrono::milliseconds::rep>(limit.count(), INT32_MAX);
-  int ready = -1;
-  if (ended >= 0) {
+  const auto wait_for_end = [&] {
+    pollfd p{ended, POLLIN, 0};
+    int ready = -1;
     do ready = ::poll(&p, 1, static_cast<int>(bound));
     while (ready < 0 && errno == EINTR);
-    ::close(ended);
+    return ready == 1;
+  };
+  if (ended < 0 || !wait_for_end()) {
+    ::kill(pid, SIGKILL);
+    if (ended >= 0) wait_for_end();
   }
-  if (ready != 1) ::kill(pid, SIGKILL);
+  if (ended >= 0) ::close(ended);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -30,12 +30,16 @@
 class file_claims {
  public:
   explicit file_claims(size_t workers);
+  // In a worker started by the fork server: the claims in `fd` (see fd()).
+  file_claims(size_t workers, int fd);
   ~file_claims();
   file_claims(const file_claims&) = delete;
   file_claims& operator=(const file_claims&) = delete;
 
   bool ready() const { return board_ != nullptr; }
   size_t slots() const { return slots_; }
+  // The memory's file, which a process that did not fork from this one maps.
+  int fd() const { return fd_; }
   // A new run: its first file is `first`.
   void start_at(uint32_t first) { board_->next.store(first); }
   // The next file for worker `slot`; false when every file is taken.
@@ -58,8 +62,11 @@ class file_claims {
     std::atomic<uint32_t> next{0};
   };
   static_assert(std::atomic<uint32_t>::is_always_lock_free);
+  bool map(int fd);
+
   size_t slots_;
   size_t size_;
+  int fd_ = -1;
   board* board_ = nullptr;
   std::atomic<uint32_t>* taken_ = nullptr;
 };
@@ -103,6 +110,7 @@ class batch_worker_pool {
   };
 
   file_claims& claims() { return claims_; }
+  office_math_exchange& exchange() { return exchange_; }
   // Waiting workers of the first `slots` slots: those a run of that many workers takes.
   size_t idle_in_slots(size_t slots) const;
   size_t idle_in_slot(size_t slot) const { return idle_in_slots(slot + 1) - idle_in_slots(slot); }
@@ -119,6 +127,8 @@ class batch_worker_pool {
   // waiting one reads the end, one still converting cannot report), and waits
   // for it, killing it once `limit` passed; both become -1.
   static void end_worker(pid_t& pid, int& fd, std::chrono::milliseconds limit);
+  // Whether worker `pid` has ended (and was collected).
+  static bool ended(pid_t pid);
   void end_worker(pid_t& pid, int& fd) const { end_worker(pid, fd, silence_limit_); }
 
   file_claims claims_;

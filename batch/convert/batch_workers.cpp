@@ -25,10 +25,12 @@
 #include <utility>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_fork_server.h"
 #include "batch/convert/batch_warm_up.h"
 #include "batch/convert/batch_worker_channel.h"
 #include "batch/convert/batch_worker_choice.h"
 #include "batch/convert/batch_worker_pool.h"
+#include "batch/convert/batch_worker_process.h"
 #include "core/services/run_state.h"
 #include "import/word/office_math_exchange.h"
 #include "import/word/omml_converter.h"
@@ -62,22 +64,6 @@ constexpr int k_worker_wait_limit_ms = 5 * 60 * 1000;
 
 // Heap a new worker copies at its start at most (see forked_heap.h).
 constexpr size_t k_heap_copy_bound = 16u << 20;
-
-// The calling process runs from now on only on `core` (none: -1): a worker
-// stays on one core. A worker that moved between cores had each copy of a
-// page it shares with the run (its first write to it) flushed from every core
-// it had run on, with an interrupt to each and a wait for them all: on a busy
-// virtual machine that was most of a worker's time. The worker pins itself
-// right after the fork, before it writes to the pages it shares: the run
-// moving itself to each worker's core for its fork waited there for a turn on
-// a core that may be busy, once per worker, while no worker could start.
-void pin_to_core(int core) {
-  if (core < 0) return;
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(core, &one);
-  ::sched_setaffinity(0, sizeof one, &one);
-}
 
 // How often a run that may yet start workers looks at its first worker's
 // pace, when that worker sends nothing in between (a long file).
@@ -372,7 +358,6 @@ class batch_workers {
   }
 
   void start_workers() {
-    bool forked = false;
     std::string run_message;
     // Waiting workers first: they start nothing.
     for (const bool kept_only : {true, false}) {
@@ -396,12 +381,10 @@ class batch_workers {
         if (w.pid <= 0) {
           if (kept_only) continue;
           if (stuck_workers_ >= k_most_stuck_workers) break;
-          ready_to_fork();
           w.core = core_for(slot);
           w.began = clock::now();
-          if (!start(w)) break;
+          if (!start(w, run_message)) break;
           w.fresh = true;
-          forked = true;
           if (!vq::platform::send_all(w.fd, run_message)) {
             stop(w);
             continue;  // gone before it took a file: the next wait starts another
@@ -412,7 +395,8 @@ class batch_workers {
     }
     // The run's writes while workers start split its huge pages of the heap
     // into pages that each take a fault at its next write to them.
-    if (forked) vq::platform::rejoin_heap_regions(heap_);
+    if (forked_here_) vq::platform::rejoin_heap_regions(heap_);
+    forked_here_ = false;
   }
 
   worker_run describe_run() const {
@@ -428,6 +412,7 @@ class batch_workers {
     for (const job& j : jobs_) r.counters.push_back(j.counter);
     r.written.assign(engine_.written_.begin(), engine_.written_.end());
     for (const fs::path& p : engine_.swept_folders_) r.swept.push_back(p.string());
+    r.process = describe_worker_process();
     r.test_hook = batch_workers_test_choice().name;
     r.test_hook_argument = batch_workers_test_choice().argument;
     return r;
@@ -437,28 +422,21 @@ class batch_workers {
     return vq::platform::send_all(w.fd, std::string_view(reinterpret_cast<const char*>(&word), sizeof word));
   }
 
-  bool start(worker& w) {
+  // Starts `w`'s process, from the fork server when there is one that
+  // converts as this process does, else by forking this process.
+  bool start(worker& w, const std::string& run_message) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
-    const pid_t run_process = ::getpid();  // taken before the fork: the run may end before the worker looks
-    const pid_t pid = ::fork();
+    pid_t pid = -1;
+    if (from_fork_server_) {
+      pid = fork_batch_worker({ends[1], &claims_, &pool_.exchange(), w.slot, w.core, run_message}, pool_.silence_limit());
+      if (pid < 0) from_fork_server_ = false;  // it is gone: the workers left start here
+    }
+    if (pid < 0) pid = fork_here(w, ends);
     if (pid < 0) {
       ::close(ends[0]);
       ::close(ends[1]);
       return false;
-    }
-    if (pid == 0) {
-      // A worker ends with the run: one whose run died would wait for it for
-      // ever. The signal comes when the thread that forked it ends, and a run
-      // forks from the thread that keeps its pool, for the pool's life.
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (::getppid() != run_process) ::_exit(0);  // the run ended before the line above
-      pin_to_core(w.core);
-      ::close(ends[0]);
-      for (const worker& other : workers_running_) ::close(other.fd);
-      pool_.close_in_child();
-      vq::platform::copy_heap_regions(heap_);
-      serve(ends[1], w.slot, claims_, pool_.exchange_);
     }
     ::close(ends[1]);
     // Nothing the run sends waits longer on a worker that stopped reading.
@@ -471,6 +449,30 @@ class batch_workers {
     return true;
   }
 
+  // Forks `w` from this process; -1 when it cannot.
+  pid_t fork_here(worker& w, const int (&ends)[2]) {
+    ready_to_fork();
+    const pid_t run_process = ::getpid();  // taken before the fork: the run may end before the worker looks
+    const pid_t pid = ::fork();
+    if (pid != 0) {
+      forked_here_ = forked_here_ || pid > 0;
+      return pid;
+    }
+    // A worker ends with the run: one whose run died would wait for it for
+    // ever. The signal comes when the thread that forked it ends, and a run
+    // forks from the thread that keeps its pool, for the pool's life.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != run_process) ::_exit(0);  // the run ended before the line above
+    pin_batch_worker(w.core);
+    ::close(ends[0]);
+    for (const worker& other : workers_running_) ::close(other.fd);
+    pool_.close_in_child();
+    leave_batch_fork_server();
+    vq::platform::copy_heap_regions(heap_);
+    serve(ends[1], w.slot, claims_, pool_.exchange_);
+  }
+
+ public:
   // In a worker: converts the files of each run it is told of, until the
   // run's end of its socket closes; never returns.
   [[noreturn]] static void serve(int fd, size_t slot, file_claims& claims, office_math_exchange& exchange) {
@@ -489,6 +491,8 @@ class batch_workers {
     ::_exit(0);
   }
 
+
+ private:
   // In a worker with no file left: converts the equations other workers
   // offer until no worker converts a file or offers any, asleep while there
   // is nothing to take.
@@ -512,6 +516,7 @@ class batch_workers {
     e.written_.insert(run.written.begin(), run.written.end());
     e.swept_folders_.insert(run.swept.begin(), run.swept.end());
     e.log_sink_ = [&link](const std::string& text) { link.add(worker_message::log, text); };
+    adopt_worker_process(run.process);
     app_run_state& state = get_run_state();
     state.alert_older_format = run.alert_older_format != 0;
     state.alert_newer_format = run.alert_newer_format != 0;
@@ -795,6 +800,8 @@ class batch_workers {
   std::set<std::string> declined_;
   std::chrono::steady_clock::time_point last_look_{};  // when the run last took what its workers sent
   bool ready_to_fork_ = false;
+  bool forked_here_ = false;  // a worker was forked from this process since the heap was last rejoined
+  bool from_fork_server_ = batch_fork_server_pid() > 0 && fork_server_stands_in();
   int stuck_workers_ = 0;  // workers the run ended as stuck
   std::vector<vq::platform::page_range> heap_;  // what each worker copies at its start
 };
@@ -816,6 +823,10 @@ bool register_batch_worker_test_hook(const std::string& name, batch_worker_test_
 batch_worker_test_choice& batch_workers_test_choice() {
   static batch_worker_test_choice choice;
   return choice;
+}
+
+void serve_batch_worker(int fd, size_t slot, file_claims& claims, office_math_exchange& exchange) {
+  batch_workers::serve(fd, slot, claims, exchange);
 }
 
 namespace {

@@ -137,16 +137,36 @@ struct office_math_exchange::entry {
 office_math_exchange::office_math_exchange(size_t slots, size_t room)
     : slots_(slots), room_(aligned(room)), size_(aligned(k_align) + slots * aligned(room)) {
   static_assert(sizeof(offer_header) <= k_header_room);
-  // Room that is never offered into is never touched, so never takes memory.
-  void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (at == MAP_FAILED) return;
-  base_ = static_cast<char*>(at);
+  // A memory file, which a worker the fork server started maps from the
+  // file it is handed. Room that is never offered into is never touched, so
+  // never takes memory.
+  const int fd = ::memfd_create("office-math-exchange", MFD_CLOEXEC);
+  if (fd < 0) return;
+  if (::ftruncate(fd, static_cast<off_t>(size_)) != 0 || !map(fd)) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
   changes_ = new (base_) std::atomic<uint32_t>(0);
   for (size_t s = 0; s < slots_; ++s) new (this->room(s)) offer_header;
 }
 
+office_math_exchange::office_math_exchange(size_t slots, size_t room, int fd)
+    : slots_(slots), room_(aligned(room)), size_(aligned(k_align) + slots * aligned(room)) {
+  map(fd);
+}
+
+bool office_math_exchange::map(int fd) {
+  void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_NORESERVE, fd, 0);
+  if (at == MAP_FAILED) return false;
+  base_ = static_cast<char*>(at);
+  changes_ = reinterpret_cast<std::atomic<uint32_t>*>(base_);
+  return true;
+}
+
 office_math_exchange::~office_math_exchange() {
   if (base_) ::munmap(base_, size_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 char* office_math_exchange::room(size_t slot) const { return base_ + aligned(k_align) + slot * room_; }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_fork_server.h"
 #include "batch/convert/batch_worker_channel.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
@@ -98,6 +99,42 @@ std::string indices(size_t count, bool (*pick)(size_t)) {
   for (size_t i = 0; i < count; ++i)
     if (pick(i)) out += std::to_string(i) + " ";
   return out;
+}
+
+// The processes the thread `task` ("self/task/<id>", "<pid>/task/<pid>") started that are still running (not ended).
+std::vector<pid_t> running_children_of(const std::string& task) {
+  std::ifstream in("/proc/" + task + "/children");
+  std::vector<pid_t> pids;
+  for (pid_t pid = 0; in >> pid;) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t state = line.rfind(')');
+    if (state != std::string::npos && state + 2 < line.size() && line[state + 2] != 'Z') pids.push_back(pid);
+  }
+  return pids;
+}
+
+// The workers this thread's runs started that are still running: those it
+// forked and those the fork server forked for it (the fork server not). Or
+// those process `parent` (one thread) started.
+std::vector<pid_t> running_children(pid_t parent = 0) {
+  if (parent) return running_children_of(std::to_string(parent) + "/task/" + std::to_string(parent));
+  const pid_t server = batch_fork_server_pid();
+  std::vector<pid_t> pids = running_children_of("self/task/" + std::to_string(::gettid()));
+  std::erase(pids, server);
+  if (server > 0)
+    for (pid_t pid : running_children_of(std::to_string(server) + "/task/" + std::to_string(server))) pids.push_back(pid);
+  return pids;
+}
+
+// Whether the runs left no process behind: none running, and none ended that
+// this process has not collected (the fork server, if one runs, is no run's).
+bool no_process_left() {
+  if (!running_children().empty()) return false;
+  errno = 0;
+  const pid_t collected = ::waitpid(-1, nullptr, WNOHANG);
+  return batch_fork_server_pid() > 0 ? collected == 0 : collected == -1 && errno == ECHILD;
 }
 
 // Everything a run leaves: each file of the output folder, the log, the
@@ -376,9 +413,7 @@ TEST_F(batch_workers_test, WorkersThatDieAreReplacedAndLoseOnlyTheirFiles) {
       if (c.dies(size_t(i))) EXPECT_EQ(expected.erase("e" + std::to_string(i) + ".vqf"), 1u) << i;
     }
     EXPECT_EQ(parallel.outputs, expected);
-    errno = 0;
-    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << c.files;
-    EXPECT_EQ(errno, ECHILD) << c.files;
+    EXPECT_TRUE(no_process_left()) << c.files;
   }
 }
 
@@ -405,22 +440,6 @@ TEST_F(batch_workers_test, QuestionsInALongRunAreAnsweredInSourceOrder) {
   }
   EXPECT_EQ(outcomes[0].summary, "12 of 12 files converted");
   expect_same(outcomes[0], outcomes[1]);
-}
-
-// The processes this thread (or process `parent`, one thread) started that are still running (not ended).
-std::vector<pid_t> running_children(pid_t parent = 0) {
-  const std::string task = parent ? std::to_string(parent) + "/task/" + std::to_string(parent)
-                                  : "self/task/" + std::to_string(::gettid());
-  std::ifstream in("/proc/" + task + "/children");
-  std::vector<pid_t> pids;
-  for (pid_t pid = 0; in >> pid;) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t state = line.rfind(')');
-    if (state != std::string::npos && state + 2 < line.size() && line[state + 2] != 'Z') pids.push_back(pid);
-  }
-  return pids;
 }
 
 // `log` as it is when the worker converting `source` died: its lines are the
@@ -746,9 +765,7 @@ TEST_F(batch_workers_test, AWorkerThatStopsRespondingIsEndedAndOnlyItsFileFails)
     std::map<std::string, std::string> expected = sequential.outputs;
     EXPECT_EQ(expected.erase("e1.vqf"), 1u);
     EXPECT_EQ(o.outputs, expected);
-    errno = 0;
-    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-    EXPECT_EQ(errno, ECHILD);
+    EXPECT_TRUE(no_process_left());
   }
   ::close(never[0]);
   ::close(never[1]);
@@ -813,7 +830,5 @@ TEST_F(batch_workers_test, AKeptWorkerThatStoppedHoldsNeitherTheNextRunNorThePoo
   EXPECT_EQ(next.outputs, sequential.outputs);
   EXPECT_EQ(next.log, sequential.log);
   EXPECT_GE(kept_after_next, 1u);
-  errno = 0;
-  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
+  EXPECT_TRUE(no_process_left());
 }

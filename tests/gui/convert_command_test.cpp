@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "app/dialogs/batch/CConvertFileDialog.h"
 #include "app/dialogs/batch/kept_batch_workers.h"
 #include "batch/convert/CBatchConverter.h"
+#include "batch/convert/batch_fork_server.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
 #include "app/wx_commands.h"
@@ -190,12 +192,28 @@ TEST(ConvertCommand, FoldersOfTheListOpenAndConvertAndTheNextRunStartsThere) {
   EXPECT_EQ(o.ConvertFileFolder, folder.string());
 }
 
-// The processes this thread started that the system still holds, ended or not.
+// The processes this thread and the fork server started that the system
+// still holds, ended or not.
 std::set<pid_t> child_processes() {
-  std::ifstream in("/proc/self/task/" + std::to_string(::gettid()) + "/children");
   std::set<pid_t> pids;
-  for (pid_t pid = 0; in >> pid;) pids.insert(pid);
+  const pid_t server = batch_fork_server_pid();
+  for (const std::string& task : {"self/task/" + std::to_string(::gettid()),
+                                 std::to_string(server) + "/task/" + std::to_string(server)}) {
+    std::ifstream in("/proc/" + task + "/children");
+    for (pid_t pid = 0; in >> pid;) pids.insert(pid);
+  }
   return pids;
+}
+
+// The parent of process `pid`, -1 when it is gone.
+pid_t parent_of(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const size_t at = line.rfind(')');
+  pid_t parent = -1;
+  if (at != std::string::npos) std::istringstream(line.substr(at + 2)) >> std::ws >> line >> parent;
+  return parent;
 }
 
 // A fresh folder of the sandbox holding `count` copies of the startup
@@ -254,6 +272,8 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
   for (pid_t pid : child_processes())
     if (!before.contains(pid)) workers.insert(pid);
   ASSERT_GE(workers.size(), 2u);
+  // Forked by the fork server, which runs one thread: never with a lock a thread of the editor held.
+  for (pid_t pid : workers) EXPECT_EQ(parent_of(pid), batch_fork_server_pid()) << pid;
   EXPECT_TRUE(kept.watching());
   // The workers end as if their wait were over.
   kept.check_every(std::chrono::milliseconds(10));
@@ -265,7 +285,9 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
     return true;
   };
   EXPECT_TRUE(pump_until(collected)) << "an ended worker was left behind";
-  EXPECT_FALSE(kept.watching());
+  // The fork server collects its workers as they end; the editor then lets them go.
+  EXPECT_TRUE(pump_until([&] { return !kept.watching(); }));
+  EXPECT_EQ(kept.pool().idle_workers(), 0u);
   kept.check_every(std::chrono::minutes(1));
 }
 

@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "batch/convert/batch_fork_server.h"
 #include "tests/support/test_env.h"
 
 int main(int argc, char** argv) {
   // Create the sandbox before any test (or static state) can look at HOME.
   const std::filesystem::path sandbox = vq::test::sandbox_dir();
+  // Batch workers are forked from a process that runs one thread, as the
+  // program's are; it sees the sandbox.
+  start_batch_fork_server();
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;

@@ -1,0 +1,256 @@
+#include "batch/convert/batch_fork_server.h"
+
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/convert/batch_warm_up.h"
+#include "batch/convert/batch_worker_channel.h"
+#include "batch/convert/batch_worker_pool.h"
+#include "import/word/office_math_exchange.h"
+#include "platform/file_descriptor.h"
+#include "platform/forked_heap.h"
+
+namespace {
+
+// What the program tells the fork server for each worker, with the worker's
+// socket, the claims' and the exchange's memory files attached; the run
+// message follows. The answer is the worker's process id, -1 when none started.
+struct request_head {
+  uint32_t slot = 0;
+  int32_t core = -1;
+  uint64_t claim_slots = 0;
+  uint64_t exchange_slots = 0;
+  uint64_t exchange_room = 0;
+  uint32_t run_size = 0;
+};
+constexpr int k_request_fds = 3;
+
+// The program's side: its end of the fork server's socket.
+struct server_link {
+  pid_t pid = -1;
+  int fd = -1;
+  pid_t owner = -1;  // the process that started it: a process forked from that one has none
+  std::mutex asking;
+};
+
+server_link& link() {
+  static server_link* l = new server_link;  // used up to the program's very end
+  return *l;
+}
+
+bool ours(const server_link& l) { return l.fd >= 0 && l.owner == ::getpid(); }
+
+// The fork server is gone, or did not answer: it is ended and collected.
+void forget(server_link& l) {
+  if (l.fd >= 0) ::close(l.fd);
+  l.fd = -1;
+  if (l.pid > 0 && l.owner == ::getpid()) {
+    ::kill(l.pid, SIGKILL);
+    while (::waitpid(l.pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  l.pid = -1;
+}
+
+// Heap a new worker copies at its start at most (see forked_heap.h).
+constexpr size_t k_heap_copy_bound = 16u << 20;
+
+// Reads a request: its head and attached files, then the run; false once the program is gone.
+bool read_request(int fd, request_head& head, int (&files)[k_request_fds], std::string& run) {
+  std::fill(std::begin(files), std::end(files), -1);
+  char control[CMSG_SPACE(sizeof files)];
+  iovec part{&head, sizeof head};
+  msghdr m{};
+  m.msg_iov = &part;
+  m.msg_iovlen = 1;
+  m.msg_control = control;
+  m.msg_controllen = sizeof control;
+  ssize_t n;
+  do n = ::recvmsg(fd, &m, MSG_CMSG_CLOEXEC);
+  while (n < 0 && errno == EINTR);
+  if (n <= 0) return false;
+  for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c)) {
+    if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
+    const size_t count = std::min<size_t>((c->cmsg_len - CMSG_LEN(0)) / sizeof(int), k_request_fds);
+    std::memcpy(files, CMSG_DATA(c), count * sizeof(int));
+  }
+  if (static_cast<size_t>(n) < sizeof head &&
+      !vq::platform::read_exact(fd, reinterpret_cast<char*>(&head) + n, sizeof head - static_cast<size_t>(n)))
+    return false;
+  run.assign(head.run_size, '\0');
+  return vq::platform::read_exact(fd, run.data(), run.size());
+}
+
+// The fork server's state: the kinds of file it readied itself for, with each target.
+class fork_server {
+ public:
+  explicit fork_server(int fd) : fd_(fd) {}
+
+  [[noreturn]] void serve() {
+    for (;;) {
+      request_head head;
+      int files[k_request_fds];
+      std::string run;
+      if (!read_request(fd_, head, files, run)) ::_exit(0);
+      const pid_t worker = start(head, files, run);
+      for (int f : files)
+        if (f >= 0) ::close(f);
+      const int32_t answer = worker;
+      if (!vq::platform::write_all(fd_, std::string_view(reinterpret_cast<const char*>(&answer), sizeof answer)))
+        ::_exit(0);
+    }
+  }
+
+ private:
+  // Converts a sample of each kind of the run's files it has not converted
+  // to the run's target yet: what converting loads, every worker shares.
+  void warm_up(std::string_view message) {
+    worker_run run;
+    if (message.size() < 8 || !decode_run(message.substr(8), run)) return;
+    bool missing = false;
+    for (const warm_up_sample s : warm_up_samples(run.files, run.word_entry != 0))
+      missing = warmed_.insert({run.settings.target, s}).second || missing;
+    if (missing) warm_up_batch_run(run.settings, run.files, run.word_entry != 0);
+  }
+
+  pid_t start(const request_head& head, const int (&files)[k_request_fds], const std::string& run) {
+    for (int f : files)
+      if (f < 0) return -1;
+    warm_up(run);
+    const std::vector<vq::platform::page_range> heap = vq::platform::busy_heap_regions(k_heap_copy_bound);
+    const pid_t server = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid != 0) {
+      if (pid > 0) vq::platform::rejoin_heap_regions(heap);
+      return pid < 0 ? -1 : pid;
+    }
+    // A worker ends with the fork server, which ends with the program.
+    ::signal(SIGCHLD, SIG_DFL);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != server) ::_exit(0);
+    pin_batch_worker(head.core);
+    ::close(fd_);
+    file_claims claims(head.claim_slots, files[1]);
+    office_math_exchange exchange(head.exchange_slots, head.exchange_room, files[2]);
+    ::close(files[1]);
+    ::close(files[2]);
+    if (!claims.ready() || !exchange.ready()) ::_exit(5);
+    vq::platform::copy_heap_regions(heap);
+    serve_batch_worker(files[0], head.slot, claims, exchange);
+  }
+
+  int fd_;
+  std::set<std::pair<int32_t, warm_up_sample>> warmed_;
+};
+
+}  // namespace
+
+void pin_batch_worker(int core) {
+  if (core < 0) return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(core, &one);
+  ::sched_setaffinity(0, sizeof one, &one);
+}
+
+void start_batch_fork_server() {
+  server_link& l = link();
+  if (ours(l)) return;
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+  const pid_t program = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return;
+  }
+  if (pid == 0) {
+    // The program forked it from its main thread, which lives as long as the program.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != program) ::_exit(0);
+    ::close(ends[0]);
+    // Its workers are collected as they end: none stays a zombie.
+    ::signal(SIGCHLD, SIG_IGN);
+    fork_server(ends[1]).serve();
+  }
+  ::close(ends[1]);
+  l.pid = pid;
+  l.fd = ends[0];
+  l.owner = program;
+}
+
+void leave_batch_fork_server() {
+  server_link& l = link();
+  if (l.fd >= 0 && l.owner != ::getpid()) ::close(l.fd);
+  l.fd = -1;
+}
+
+pid_t batch_fork_server_pid() {
+  server_link& l = link();
+  const std::lock_guard<std::mutex> lock(l.asking);
+  return ours(l) ? l.pid : -1;
+}
+
+pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::milliseconds limit) {
+  server_link& l = link();
+  const std::lock_guard<std::mutex> lock(l.asking);
+  if (!ours(l) || !request.claims || !request.exchange) return -1;
+  request_head head;
+  head.slot = static_cast<uint32_t>(request.slot);
+  head.core = request.core;
+  head.claim_slots = request.claims->slots();
+  head.exchange_slots = request.exchange->slots();
+  head.exchange_room = request.exchange->room_size();
+  head.run_size = static_cast<uint32_t>(request.run.size());
+  const int files[k_request_fds] = {request.socket, request.claims->fd(), request.exchange->fd()};
+  for (int f : files)
+    if (f < 0) return -1;
+  char control[CMSG_SPACE(sizeof files)] = {};
+  iovec part{&head, sizeof head};
+  msghdr m{};
+  m.msg_iov = &part;
+  m.msg_iovlen = 1;
+  m.msg_control = control;
+  m.msg_controllen = sizeof control;
+  cmsghdr* c = CMSG_FIRSTHDR(&m);
+  c->cmsg_level = SOL_SOCKET;
+  c->cmsg_type = SCM_RIGHTS;
+  c->cmsg_len = CMSG_LEN(sizeof files);
+  std::memcpy(CMSG_DATA(c), files, sizeof files);
+  ssize_t sent;
+  do sent = ::sendmsg(l.fd, &m, MSG_NOSIGNAL);
+  while (sent < 0 && errno == EINTR);
+  bool ok = sent > 0;
+  if (ok && static_cast<size_t>(sent) < sizeof head)
+    ok = vq::platform::send_all(l.fd, std::string_view(reinterpret_cast<const char*>(&head) + sent, sizeof head - sent));
+  ok = ok && vq::platform::send_all(l.fd, request.run);
+  // It readies itself for the run's files first: that is bounded too.
+  pollfd answer{l.fd, POLLIN, 0};
+  int ready = 0;
+  if (ok) {
+    const auto bound = static_cast<int>(std::min<std::chrono::milliseconds::rep>(limit.count(), INT32_MAX));
+    do ready = ::poll(&answer, 1, bound);
+    while (ready < 0 && errno == EINTR);
+  }
+  int32_t pid = -1;
+  if (ready != 1 || !vq::platform::read_exact(l.fd, &pid, sizeof pid)) {
+    forget(l);
+    return -1;
+  }
+  return pid;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What a conversion reads of the process it runs in beyond what a run tells
+// its workers of itself: the import and export options, the user settings
+// and how native text is written. A worker forked from the run's process has
+// them; one the fork server started (batch_fork_server.h) is a copy of the
+// program as it started, and takes them from each run.
+#include <string>
+#include <string_view>
+
+// This process's, for a run's workers.
+std::string describe_worker_process();
+// In a worker: makes them this process's; false (nothing changed) when `bytes` hold none.
+bool adopt_worker_process(std::string_view bytes);
+
+// Whether a worker the fork server starts converts as this process would: its
+// clock, its fonts and its profile are those every copy of the program has
+// (a test's fixed clock, fake fonts or profile in memory are not).
+bool fork_server_stands_in();
