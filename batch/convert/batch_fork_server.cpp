@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <iterator>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -28,7 +30,9 @@ namespace {
 
 // What the program tells the fork server for each worker, with the worker's
 // socket, the claims' and the exchange's memory files attached; the run
-// message follows. The answer is the worker's process id, -1 when none started.
+// message follows. The answer is the worker's process id, -1 when none
+// started. A request without files only readies the fork server for the run:
+// the answer is 0.
 struct request_head {
   uint32_t slot = 0;
   int32_t core = -1;
@@ -128,9 +132,10 @@ class fork_server {
   }
 
   pid_t start(const request_head& head, const int (&files)[k_request_fds], const std::string& run) {
+    warm_up(run);
+    if (std::all_of(std::begin(files), std::end(files), [](int f) { return f < 0; })) return 0;
     for (int f : files)
       if (f < 0) return -1;
-    warm_up(run);
     const std::vector<vq::platform::page_range> heap = vq::platform::busy_heap_regions(k_heap_copy_bound);
     const pid_t server = ::getpid();
     const pid_t pid = ::fork();
@@ -206,39 +211,33 @@ pid_t batch_fork_server_pid() {
   return ours(l) ? l.pid : -1;
 }
 
-pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::milliseconds limit) {
-  server_link& l = link();
-  const std::lock_guard<std::mutex> lock(l.asking);
-  if (!ours(l) || !request.claims || !request.exchange) return -1;
-  request_head head;
-  head.slot = static_cast<uint32_t>(request.slot);
-  head.core = request.core;
-  head.claim_slots = request.claims->slots();
-  head.exchange_slots = request.exchange->slots();
-  head.exchange_room = request.exchange->room_size();
-  head.run_size = static_cast<uint32_t>(request.run.size());
-  const int files[k_request_fds] = {request.socket, request.claims->fd(), request.exchange->fd()};
-  for (int f : files)
-    if (f < 0) return -1;
-  char control[CMSG_SPACE(sizeof files)] = {};
-  iovec part{&head, sizeof head};
+namespace {
+
+// Sends a request (with `files` attached, none when empty) and waits for its
+// answer; -1 when the fork server is gone or did not answer within `limit`.
+pid_t ask(server_link& l, const request_head& head, const std::vector<int>& files, std::string_view run,
+          std::chrono::milliseconds limit) {
+  char control[CMSG_SPACE(sizeof(int) * k_request_fds)] = {};
+  iovec part{const_cast<request_head*>(&head), sizeof head};
   msghdr m{};
   m.msg_iov = &part;
   m.msg_iovlen = 1;
-  m.msg_control = control;
-  m.msg_controllen = sizeof control;
-  cmsghdr* c = CMSG_FIRSTHDR(&m);
-  c->cmsg_level = SOL_SOCKET;
-  c->cmsg_type = SCM_RIGHTS;
-  c->cmsg_len = CMSG_LEN(sizeof files);
-  std::memcpy(CMSG_DATA(c), files, sizeof files);
+  if (!files.empty()) {
+    m.msg_control = control;
+    m.msg_controllen = CMSG_SPACE(sizeof(int) * files.size());
+    cmsghdr* c = CMSG_FIRSTHDR(&m);
+    c->cmsg_level = SOL_SOCKET;
+    c->cmsg_type = SCM_RIGHTS;
+    c->cmsg_len = CMSG_LEN(sizeof(int) * files.size());
+    std::memcpy(CMSG_DATA(c), files.data(), sizeof(int) * files.size());
+  }
   ssize_t sent;
   do sent = ::sendmsg(l.fd, &m, MSG_NOSIGNAL);
   while (sent < 0 && errno == EINTR);
   bool ok = sent > 0;
   if (ok && static_cast<size_t>(sent) < sizeof head)
     ok = vq::platform::send_all(l.fd, std::string_view(reinterpret_cast<const char*>(&head) + sent, sizeof head - sent));
-  ok = ok && vq::platform::send_all(l.fd, request.run);
+  ok = ok && vq::platform::send_all(l.fd, run);
   // It readies itself for the run's files first: that is bounded too.
   pollfd answer{l.fd, POLLIN, 0};
   int ready = 0;
@@ -253,4 +252,32 @@ pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::millisec
     return -1;
   }
   return pid;
+}
+
+}  // namespace
+
+bool ready_batch_fork_server(std::string_view run, std::chrono::milliseconds limit) {
+  server_link& l = link();
+  const std::lock_guard<std::mutex> lock(l.asking);
+  if (!ours(l)) return false;
+  request_head head;
+  head.run_size = static_cast<uint32_t>(run.size());
+  return ask(l, head, {}, run, limit) == 0;
+}
+
+pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::milliseconds limit) {
+  server_link& l = link();
+  const std::lock_guard<std::mutex> lock(l.asking);
+  if (!ours(l) || !request.claims || !request.exchange) return -1;
+  request_head head;
+  head.slot = static_cast<uint32_t>(request.slot);
+  head.core = request.core;
+  head.claim_slots = request.claims->slots();
+  head.exchange_slots = request.exchange->slots();
+  head.exchange_room = request.exchange->room_size();
+  head.run_size = static_cast<uint32_t>(request.run.size());
+  const std::vector<int> files = {request.socket, request.claims->fd(), request.exchange->fd()};
+  if (std::any_of(files.begin(), files.end(), [](int f) { return f < 0; })) return -1;
+  const pid_t pid = ask(l, head, files, request.run, limit);
+  return pid > 0 ? pid : -1;
 }

@@ -43,6 +43,10 @@ struct batch_fork_request {
   std::string_view run;
 };
 
+// Has the fork server ready itself for the run message `run` (a run does it
+// before it times its first worker's start); false when there is no fork
+// server or it did not answer within `limit` (it is taken as gone).
+bool ready_batch_fork_server(std::string_view run, std::chrono::milliseconds limit);
 // Has the fork server start a worker; its process id, or -1 when there is no
 // fork server or it did not answer within `limit` (it is taken as gone).
 pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::milliseconds limit);
@@ -51,5 +55,9 @@ pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::millisec
 // socket brings until the socket closes; never returns.
 [[noreturn]] void serve_batch_worker(int fd, size_t slot, file_claims& claims, office_math_exchange& exchange);
 
-// In a new worker: runs only on `core` from now on (none: -1).
+// In a new worker, right after the fork, before it writes to the pages it
+// shares: runs only on `core` from now on (none: -1). A worker that moved
+// between cores had each copy of a page it shares (its first write to it)
+// flushed from every core it had run on, with an interrupt to each and a wait
+// for them all: on a busy virtual machine that was most of a worker's time.
 void pin_batch_worker(int core);

@@ -344,15 +344,18 @@ class batch_workers {
     return -1;
   }
 
-  // Before the run's first fork: this process converts a sample of each kind
-  // of the run's files, so that every worker shares what converting loads
-  // (fonts, tables, parsers) from its start instead of loading it again, and
-  // notes the heap each worker copies at its start. A start is timed from
-  // after it: it is paid once, not by each worker. A run that converts in
-  // this process, or only on waiting workers, does neither.
-  void ready_to_fork() {
+  // Before the run's first fork: this process (or the fork server that
+  // forks the workers) converts a sample of each kind of the run's files, so
+  // that every worker shares what converting loads (fonts, tables, parsers)
+  // from its start instead of loading it again, and notes the heap each
+  // worker copies at its start. A start is timed from after it: it is paid
+  // once, not by each worker. A run that converts in this process, or only on
+  // waiting workers, does neither.
+  void ready_to_fork(const std::string& run_message) {
     if (ready_to_fork_) return;
     ready_to_fork_ = true;
+    if (from_fork_server_ && ready_batch_fork_server(run_message, pool_.silence_limit())) return;
+    from_fork_server_ = false;
     warm_up_batch_run(engine_.s_, files_, word_entry_);
     heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
   }
@@ -381,6 +384,7 @@ class batch_workers {
         if (w.pid <= 0) {
           if (kept_only) continue;
           if (stuck_workers_ >= k_most_stuck_workers) break;
+          ready_to_fork(run_message);
           w.core = core_for(slot);
           w.began = clock::now();
           if (!start(w, run_message)) break;
@@ -430,7 +434,12 @@ class batch_workers {
     pid_t pid = -1;
     if (from_fork_server_) {
       pid = fork_batch_worker({ends[1], &claims_, &pool_.exchange(), w.slot, w.core, run_message}, pool_.silence_limit());
-      if (pid < 0) from_fork_server_ = false;  // it is gone: the workers left start here
+      if (pid < 0) {
+        // It is gone: the workers left start here, from this process readied for them.
+        from_fork_server_ = false;
+        ready_to_fork_ = false;
+        ready_to_fork(run_message);
+      }
     }
     if (pid < 0) pid = fork_here(w, ends);
     if (pid < 0) {
@@ -451,7 +460,6 @@ class batch_workers {
 
   // Forks `w` from this process; -1 when it cannot.
   pid_t fork_here(worker& w, const int (&ends)[2]) {
-    ready_to_fork();
     const pid_t run_process = ::getpid();  // taken before the fork: the run may end before the worker looks
     const pid_t pid = ::fork();
     if (pid != 0) {
