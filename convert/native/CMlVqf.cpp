@@ -66,19 +66,25 @@ bool CMlVqf::OutputMathML(std::string& out) {
   };
   if (!native_data_.empty()) annotation("Velmorant", native_data_);
   if (!tex_.empty()) annotation("TeX", tex_);
-  std::string mathml =
+  const std::string mathml =
       CutToMathElement(RestoreEntityReferences(doc.GetXMLAscii(settings_.MathMLImpIndentOutput == 1)));
+  // Empty when the math names no entity: it then needs no declarations.
+  const std::string subset = named_entity_subset(mathml);
   std::string comment = translator_.empty() ? std::string() : "<!-- " + translator_ + " -->\n";
   if (settings_.MathMLExpHTMLHeader == 0) {
-    std::string doctype;
-    if (has_named_entity_reference(mathml)) {
-      doctype = std::string("<!DOCTYPE ") + (settings_.MathMLExpFormat == 1 ? "m:math" : "math") +
-                k_mathml_doctype_ids + named_entity_subset(mathml) + ">\n";
+    out.clear();
+    if (!subset.empty()) {
+      out += "<!DOCTYPE ";
+      out += settings_.MathMLExpFormat == 1 ? "m:math" : "math";
+      out += k_mathml_doctype_ids;
+      out += subset;
+      out += ">\n";
     }
-    out = doctype + comment + mathml;
+    out += comment;
+    out += mathml;
     return true;
   }
-  std::string page = std::string(k_xhtml_doctype_ids) + named_entity_subset(mathml) + ">\n";
+  std::string page = std::string(k_xhtml_doctype_ids) + subset + ">\n";
   page += std::string("<html xmlns=\"") + k_xhtml_namespace + "\"";
   if (settings_.MathMLExpFormat == 1) page += std::string(" xmlns:m=\"") + k_mathml_namespace + "\"";
   page += " xml:lang=\"en\">\n";

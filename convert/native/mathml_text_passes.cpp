@@ -1,6 +1,5 @@
 #include "convert/native/mathml_text_passes.h"
 
-#include <cctype>
 #include <string_view>
 
 std::string restore_entity_references(const std::string& xml) {
@@ -43,18 +42,4 @@ std::string cut_to_math_element(const std::string& xml, const std::string& name)
   size_t end = text.find(close);
   if (end != std::string::npos) text = text.substr(0, end + close.size());
   return std::string(text);
-}
-
-bool has_named_entity_reference(const std::string& xml) {
-  size_t end = xml.find("annotation encoding=");
-  if (end == std::string::npos) end = xml.size();
-  for (size_t pos = xml.find('&'); pos != std::string::npos && pos < end; pos = xml.find('&', pos + 1)) {
-    size_t name_end = pos + 1;
-    while (name_end < end && std::isalnum(static_cast<unsigned char>(xml[name_end])) != 0) ++name_end;
-    if (name_end == pos + 1 || name_end >= end || xml[name_end] != ';') continue;
-    if (std::isalpha(static_cast<unsigned char>(xml[pos + 1])) == 0) continue;
-    const std::string name = xml.substr(pos + 1, name_end - pos - 1);
-    if (name != "amp" && name != "lt" && name != "gt" && name != "quot" && name != "apos") return true;
-  }
-  return false;
 }

@@ -11,6 +11,3 @@ std::string restore_entity_references(const std::string& xml);
 // Drops everything before the first "<" + name and after the first
 // "</" + name + ">" ("m:math" or "math").
 std::string cut_to_math_element(const std::string& xml, const std::string& name);
-// True when the MathML part (before the first "annotation encoding=") holds a
-// named entity reference other than the five that XML predefines.
-bool has_named_entity_reference(const std::string& xml);
