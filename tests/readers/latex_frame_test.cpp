@@ -7,6 +7,7 @@
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
+#include "convert/tree/settings/CMlInformation.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
@@ -163,4 +164,25 @@ TEST_F(ReaderTest, AnUnknownSymbolsColourIsInTheSettingsWrittenWithIt) {
   EXPECT_NE(native.find("\n\\B{\\C[,,,,,,10.5,,129,](?)}\n"), std::string::npos) << native;
 }
 
+
+// The start of a read is kept for the next of the same platform, creator
+// version and locale: a read for another makes its own version record and
+// style table.
+TEST_F(ReaderTest, EachReadStartsFromItsOwnPlatformAndVersion) {
+  const struct {
+    ImportSettings settings;
+    const char* version;
+    double size;
+  } cases[] = {{windows(842), "8.42", 12}, {windows(371), "3.7.1", 10.5}, {mac(570), "5.70", 12}};
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      CMlLatex reader(c.settings);
+      uint8_t flag = 0;
+      std::string tex;
+      ASSERT_TRUE(reader.ReadLatex("$x$", flag, tex)) << c.version;
+      EXPECT_EQ(reader.GetInformation()->GetVersionText(), c.version);
+      EXPECT_EQ(reader.StyleAttribute(2).size, c.size) << c.version;
+    }
+  }
+}
 }  // namespace

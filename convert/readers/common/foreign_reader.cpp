@@ -1,6 +1,7 @@
 #include "convert/readers/common/foreign_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,22 @@ namespace {
 // and lists anew.
 thread_local CMlPreference t_spare_records;
 
+// What the start of a read makes of its platform, creator version and locale
+// alone, kept from the last start of the thread: the version record, the East
+// Asian font and the character-style table. A run of conversions asks for the
+// same every time.
+struct start_memo {
+  bool kept = false;
+  int platform = 0;
+  int creator_version = 0;
+  std::string locale;
+  CMlInformation information;
+  std::string default_font;
+  std::array<CMlAttribute, 11> style_attributes;
+};
+
+thread_local start_memo t_start;
+
 }  // namespace
 
 foreign_reader::~foreign_reader() {
@@ -37,22 +54,32 @@ std::string environment_locale_name() { return vq::platform::system_locale_name(
 bool foreign_reader::StartRead(const std::string& location) {
   renew_read_records(preference_scope_, information_, preference_, root_);
 
-  if (!information_->SetVersion(settings_.Platform, settings_.CreatorVersion)) {
+  std::string locale = environment_locale_name();
+  const bool kept = t_start.kept && t_start.platform == settings_.Platform &&
+                    t_start.creator_version == settings_.CreatorVersion && t_start.locale == locale;
+  if (kept) {
+    *information_ = t_start.information;
+  } else if (!information_->SetVersion(settings_.Platform, settings_.CreatorVersion)) {
     report_error(7, location);
     return false;
   }
   // What LoadDefaults gives the fresh record, in the spare's buffers.
   std::swap(*preference_, t_spare_records);
   *preference_ = CMlPreference::Defaults(settings_.Platform, settings_.CreatorVersion);
-  std::string locale = environment_locale_name();
-  default_font_ = settings_.Platform == 0 ? get_default_font_windows(locale) : get_default_font_mac(locale);
-
-  double size = 0;
-  std::string unit;
-  if (!preference_->GetFontSize(0, size, unit)) return false;
-  uint32_t color = 0;
-  if (!preference_->GetColor(0, color, settings_.Platform)) return false;
-  FillStyleTable(size, unit, color);
+  if (kept) {
+    default_font_ = t_start.default_font;
+    style_attributes_ = t_start.style_attributes;
+  } else {
+    default_font_ = settings_.Platform == 0 ? get_default_font_windows(locale) : get_default_font_mac(locale);
+    double size = 0;
+    std::string unit;
+    if (!preference_->GetFontSize(0, size, unit)) return false;
+    uint32_t color = 0;
+    if (!preference_->GetColor(0, color, settings_.Platform)) return false;
+    FillStyleTable(size, unit, color);
+    t_start = {true, settings_.Platform, settings_.CreatorVersion, std::move(locale), *information_, default_font_,
+               style_attributes_};
+  }
 
   conversion_state& state = get_conversion_state();
   state.unknown_symbol_color = 0xFF0000;
