@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,11 +74,40 @@ void forget(server_link& l) {
 // Heap a new worker copies at its start at most (see forked_heap.h).
 constexpr size_t k_heap_copy_bound = 16u << 20;
 
-// Reads a request: its head and attached files, then the run; false once the program is gone.
-bool read_request(int fd, request_head& head, int (&files)[k_request_fds], std::string& run) {
+// Sends `size` bytes from `data` on socket `fd` with `files` attached (none
+// when empty); false once the peer is gone.
+bool send_with_files(int fd, const void* data, size_t size, const std::vector<int>& files) {
+  char control[CMSG_SPACE(sizeof(int) * k_request_fds)] = {};
+  if (files.size() > k_request_fds) return false;
+  iovec part{const_cast<void*>(data), size};
+  msghdr m{};
+  m.msg_iov = &part;
+  m.msg_iovlen = 1;
+  if (!files.empty()) {
+    m.msg_control = control;
+    m.msg_controllen = CMSG_SPACE(sizeof(int) * files.size());
+    cmsghdr* c = CMSG_FIRSTHDR(&m);
+    c->cmsg_level = SOL_SOCKET;
+    c->cmsg_type = SCM_RIGHTS;
+    c->cmsg_len = CMSG_LEN(sizeof(int) * files.size());
+    std::memcpy(CMSG_DATA(c), files.data(), sizeof(int) * files.size());
+  }
+  ssize_t sent;
+  do sent = ::sendmsg(fd, &m, MSG_NOSIGNAL);
+  while (sent < 0 && errno == EINTR);
+  if (sent <= 0) return false;
+  return static_cast<size_t>(sent) == size ||
+         vq::platform::send_all(fd, std::string_view(static_cast<const char*>(data) + sent, size - static_cast<size_t>(sent)));
+}
+
+// Reads `size` bytes into `data` from socket `fd`, and the files attached
+// (up to `files`' size; the others -1), which close on exec; false once the
+// peer is gone.
+template <size_t N>
+bool receive_with_files(int fd, void* data, size_t size, int (&files)[N]) {
   std::fill(std::begin(files), std::end(files), -1);
-  char control[CMSG_SPACE(sizeof files)];
-  iovec part{&head, sizeof head};
+  char control[CMSG_SPACE(sizeof(int) * N)];
+  iovec part{data, size};
   msghdr m{};
   m.msg_iov = &part;
   m.msg_iovlen = 1;
@@ -89,12 +119,16 @@ bool read_request(int fd, request_head& head, int (&files)[k_request_fds], std::
   if (n <= 0) return false;
   for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c)) {
     if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
-    const size_t count = std::min<size_t>((c->cmsg_len - CMSG_LEN(0)) / sizeof(int), k_request_fds);
+    const size_t count = std::min<size_t>((c->cmsg_len - CMSG_LEN(0)) / sizeof(int), N);
     std::memcpy(files, CMSG_DATA(c), count * sizeof(int));
   }
-  if (static_cast<size_t>(n) < sizeof head &&
-      !vq::platform::read_exact(fd, reinterpret_cast<char*>(&head) + n, sizeof head - static_cast<size_t>(n)))
-    return false;
+  return static_cast<size_t>(n) == size ||
+         vq::platform::read_exact(fd, static_cast<char*>(data) + n, size - static_cast<size_t>(n));
+}
+
+// Reads a request: its head and attached files, then the run; false once the program is gone.
+bool read_request(int fd, request_head& head, int (&files)[k_request_fds], std::string& run) {
+  if (!receive_with_files(fd, &head, sizeof head, files)) return false;
   run.assign(head.run_size, '\0');
   return vq::platform::read_exact(fd, run.data(), run.size());
 }
@@ -110,12 +144,14 @@ class fork_server {
       int files[k_request_fds];
       std::string run;
       if (!read_request(fd_, head, files, run)) ::_exit(0);
-      const pid_t worker = start(head, files, run);
+      vq::platform::unique_fd pidfd;
+      const pid_t worker = start(head, files, run, pidfd);
       for (int f : files)
         if (f >= 0) ::close(f);
       const int32_t answer = worker;
-      if (!vq::platform::write_all(fd_, std::string_view(reinterpret_cast<const char*>(&answer), sizeof answer)))
-        ::_exit(0);
+      std::vector<int> attached;
+      if (pidfd.valid()) attached.push_back(pidfd.get());
+      if (!send_with_files(fd_, &answer, sizeof answer, attached)) ::_exit(0);
     }
   }
 
@@ -131,7 +167,11 @@ class fork_server {
     if (missing) warm_up_batch_run(run.settings, run.files, run.word_entry != 0);
   }
 
-  pid_t start(const request_head& head, const int (&files)[k_request_fds], const std::string& run) {
+  // A worker's process id, with a descriptor of it in `pidfd`: the program
+  // signals and watches the worker through it alone, since its id may be
+  // another process's once the worker ended and this process collected it.
+  pid_t start(const request_head& head, const int (&files)[k_request_fds], const std::string& run,
+              vq::platform::unique_fd& pidfd) {
     warm_up(run);
     if (std::all_of(std::begin(files), std::end(files), [](int f) { return f < 0; })) return 0;
     for (int f : files)
@@ -140,8 +180,12 @@ class fork_server {
     const pid_t server = ::getpid();
     const pid_t pid = ::fork();
     if (pid != 0) {
-      if (pid > 0) vq::platform::rejoin_heap_regions(heap);
-      return pid < 0 ? -1 : pid;
+      if (pid < 0) return -1;
+      vq::platform::rejoin_heap_regions(heap);
+      // A worker that already ended was collected, its id free again: not
+      // started. One that cannot be held ends as its socket closes.
+      pidfd = vq::platform::unique_fd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+      return pidfd.valid() ? pid : -1;
     }
     // A worker ends with the fork server, which ends with the program.
     ::signal(SIGCHLD, SIG_DFL);
@@ -214,30 +258,11 @@ pid_t batch_fork_server_pid() {
 namespace {
 
 // Sends a request (with `files` attached, none when empty) and waits for its
-// answer; -1 when the fork server is gone or did not answer within `limit`.
+// answer, with the file the answer brings in `attached`; -1 when the fork
+// server is gone or did not answer within `limit`.
 pid_t ask(server_link& l, const request_head& head, const std::vector<int>& files, std::string_view run,
-          std::chrono::milliseconds limit) {
-  char control[CMSG_SPACE(sizeof(int) * k_request_fds)] = {};
-  iovec part{const_cast<request_head*>(&head), sizeof head};
-  msghdr m{};
-  m.msg_iov = &part;
-  m.msg_iovlen = 1;
-  if (!files.empty()) {
-    m.msg_control = control;
-    m.msg_controllen = CMSG_SPACE(sizeof(int) * files.size());
-    cmsghdr* c = CMSG_FIRSTHDR(&m);
-    c->cmsg_level = SOL_SOCKET;
-    c->cmsg_type = SCM_RIGHTS;
-    c->cmsg_len = CMSG_LEN(sizeof(int) * files.size());
-    std::memcpy(CMSG_DATA(c), files.data(), sizeof(int) * files.size());
-  }
-  ssize_t sent;
-  do sent = ::sendmsg(l.fd, &m, MSG_NOSIGNAL);
-  while (sent < 0 && errno == EINTR);
-  bool ok = sent > 0;
-  if (ok && static_cast<size_t>(sent) < sizeof head)
-    ok = vq::platform::send_all(l.fd, std::string_view(reinterpret_cast<const char*>(&head) + sent, sizeof head - sent));
-  ok = ok && vq::platform::send_all(l.fd, run);
+          std::chrono::milliseconds limit, vq::platform::unique_fd& attached) {
+  const bool ok = send_with_files(l.fd, &head, sizeof head, files) && vq::platform::send_all(l.fd, run);
   // It readies itself for the run's files first: that is bounded too.
   pollfd answer{l.fd, POLLIN, 0};
   int ready = 0;
@@ -247,10 +272,12 @@ pid_t ask(server_link& l, const request_head& head, const std::vector<int>& file
     while (ready < 0 && errno == EINTR);
   }
   int32_t pid = -1;
-  if (ready != 1 || !vq::platform::read_exact(l.fd, &pid, sizeof pid)) {
+  int brought[1];
+  if (ready != 1 || !receive_with_files(l.fd, &pid, sizeof pid, brought)) {
     forget(l);
     return -1;
   }
+  attached = vq::platform::unique_fd(brought[0]);
   return pid;
 }
 
@@ -262,10 +289,12 @@ bool ready_batch_fork_server(std::string_view run, std::chrono::milliseconds lim
   if (!ours(l)) return false;
   request_head head;
   head.run_size = static_cast<uint32_t>(run.size());
-  return ask(l, head, {}, run, limit) == 0;
+  vq::platform::unique_fd none;
+  return ask(l, head, {}, run, limit, none) == 0;
 }
 
-pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::milliseconds limit) {
+pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::milliseconds limit,
+                        vq::platform::unique_fd& pidfd) {
   server_link& l = link();
   const std::lock_guard<std::mutex> lock(l.asking);
   if (!ours(l) || !request.claims || !request.exchange) return -1;
@@ -278,6 +307,9 @@ pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::millisec
   head.run_size = static_cast<uint32_t>(request.run.size());
   const std::vector<int> files = {request.socket, request.claims->fd(), request.exchange->fd()};
   if (std::any_of(files.begin(), files.end(), [](int f) { return f < 0; })) return -1;
-  const pid_t pid = ask(l, head, files, request.run, limit);
-  return pid > 0 ? pid : -1;
+  vq::platform::unique_fd held;
+  const pid_t pid = ask(l, head, files, request.run, limit, held);
+  if (pid <= 0 || !held.valid()) return -1;  // a worker it could not hold ends as its socket closes
+  pidfd = std::move(held);
+  return pid;
 }

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/file_descriptor.h"
+
 class file_claims;
 class office_math_exchange;
 
@@ -47,9 +49,13 @@ struct batch_fork_request {
 // before it times its first worker's start); false when there is no fork
 // server or it did not answer within `limit` (it is taken as gone).
 bool ready_batch_fork_server(std::string_view run, std::chrono::milliseconds limit);
-// Has the fork server start a worker; its process id, or -1 when there is no
-// fork server or it did not answer within `limit` (it is taken as gone).
-pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::milliseconds limit);
+// Has the fork server start a worker; its process id, with a descriptor of
+// the process in `pidfd` (the fork server collects its workers as they end,
+// so the id alone may name another process later), or -1 when there is no
+// fork server, it did not answer within `limit` (it is taken as gone), or the
+// worker ended before it could be held.
+pid_t fork_batch_worker(const batch_fork_request& request, std::chrono::milliseconds limit,
+                        vq::platform::unique_fd& pidfd);
 
 // In a new worker (batch_workers.cpp): converts the files of each run its
 // socket brings until the socket closes; never returns.

@@ -95,7 +95,7 @@ void batch_worker_pool::clear() {
   const auto deadline = std::chrono::steady_clock::now() + silence_limit_;
   for (kept_worker& w : idle_) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    end_worker(w.pid, w.fd, std::max(left, std::chrono::milliseconds(0)));
+    end_worker(w.pid, w.pidfd, w.fd, std::max(left, std::chrono::milliseconds(0)));
   }
   idle_.clear();
 }
@@ -108,9 +108,8 @@ size_t batch_worker_pool::ready_workers() {
   }
   // Workers that ended while they waited (they wait a few minutes at most).
   std::erase_if(idle_, [this](kept_worker& w) {
-    if (!ended(w.pid)) return false;
-    w.pid = -1;  // collected already
-    end_worker(w.pid, w.fd);
+    if (!ended(w.pidfd)) return false;
+    end_worker(w.pid, w.pidfd, w.fd);
     return true;
   });
   return idle_.size();
@@ -123,13 +122,13 @@ size_t batch_worker_pool::idle_in_slots(size_t slots) const {
 batch_worker_pool::kept_worker batch_worker_pool::take(size_t slot) {
   for (size_t i = 0; i < idle_.size(); ++i) {
     if (idle_[i].slot != slot) continue;
-    kept_worker w = idle_[i];
+    kept_worker w = std::move(idle_[i]);
     idle_.erase(idle_.begin() + static_cast<std::ptrdiff_t>(i));
     // A waiting worker sends nothing: a socket with something to read has
     // been closed by a worker that ended.
     pollfd p{w.fd, POLLIN, 0};
     if (::poll(&p, 1, 0) != 0) {
-      end_worker(w.pid, w.fd);
+      end_worker(w.pid, w.pidfd, w.fd);
       return {};
     }
     return w;
@@ -137,40 +136,52 @@ batch_worker_pool::kept_worker batch_worker_pool::take(size_t slot) {
   return {};
 }
 
-void batch_worker_pool::keep(pid_t pid, int fd, size_t slot) { idle_.push_back({pid, fd, slot}); }
+void batch_worker_pool::keep(pid_t pid, vq::platform::unique_fd pidfd, int fd, size_t slot) {
+  idle_.push_back({pid, std::move(pidfd), fd, slot});
+}
 
 void batch_worker_pool::close_in_child() const {
   for (const kept_worker& w : idle_) ::close(w.fd);
 }
 
-bool batch_worker_pool::ended(pid_t pid) {
-  if (::waitpid(pid, nullptr, WNOHANG) == pid) return true;
-  // A worker of the fork server, which collects it.
-  return errno == ECHILD && ::kill(pid, 0) != 0 && errno == ESRCH;
+bool batch_worker_pool::ended(const vq::platform::unique_fd& pidfd) {
+  if (!pidfd.valid()) return true;
+  pollfd p{pidfd.get(), POLLIN, 0};
+  int ready;
+  do ready = ::poll(&p, 1, 0);
+  while (ready < 0 && errno == EINTR);
+  return ready != 0;
 }
 
-void batch_worker_pool::end_worker(pid_t& pid, int& fd, std::chrono::milliseconds limit) {
+void batch_worker_pool::kill_worker(const vq::platform::unique_fd& pidfd) {
+  if (pidfd.valid()) ::syscall(SYS_pidfd_send_signal, pidfd.get(), SIGKILL, nullptr, 0);
+}
+
+void batch_worker_pool::end_worker(pid_t& pid, vq::platform::unique_fd& pidfd, int& fd,
+                                   std::chrono::milliseconds limit) {
   if (fd >= 0) ::close(fd);
   fd = -1;
-  if (pid <= 0) return;
+  pid = -1;
+  if (!pidfd.valid()) return;
   // A worker that does not end in time is stuck: killed, it ends at once.
   // Its end is seen whether this process or the fork server started it.
-  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   const auto bound = std::min<std::chrono::milliseconds::rep>(limit.count(), INT32_MAX);
   const auto wait_for_end = [&] {
-    pollfd p{ended, POLLIN, 0};
+    pollfd p{pidfd.get(), POLLIN, 0};
     int ready = -1;
     do ready = ::poll(&p, 1, static_cast<int>(bound));
     while (ready < 0 && errno == EINTR);
     return ready == 1;
   };
-  if (ended < 0 || !wait_for_end()) {
-    ::kill(pid, SIGKILL);
-    if (ended >= 0) wait_for_end();
+  if (!wait_for_end()) {
+    kill_worker(pidfd);
+    wait_for_end();
   }
-  if (ended >= 0) ::close(ended);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  // Only a worker this process forked is its to collect: the fork server's
+  // answers that it is not this process's child.
+  siginfo_t info{};
+  while (::waitid(P_PIDFD, static_cast<id_t>(pidfd.get()), &info, WEXITED) < 0 &&
+         errno == EINTR) {
   }
-  pid = -1;
+  pidfd.close();
 }

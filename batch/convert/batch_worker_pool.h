@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "import/word/office_math_exchange.h"
+#include "platform/file_descriptor.h"
 #include "platform/core_load.h"
 
 // What the run and its workers share, in memory that stays shared after fork:
@@ -103,8 +104,12 @@ class batch_worker_pool {
  private:
   friend class batch_workers;
 
+  // A worker is signalled and watched through its pidfd, taken while its id
+  // could not be another's: once it ended and was collected (the fork server
+  // collects its workers at once) the id may be any process's.
   struct kept_worker {
     pid_t pid = -1;
+    vq::platform::unique_fd pidfd{};
     int fd = -1;  // the run's end of the worker's socket
     size_t slot = 0;
   };
@@ -117,7 +122,7 @@ class batch_worker_pool {
   // The waiting worker of `slot`, taken out of the pool; pid -1 when there is
   // none or it has died.
   kept_worker take(size_t slot);
-  void keep(pid_t pid, int fd, size_t slot);
+  void keep(pid_t pid, vq::platform::unique_fd pidfd, int fd, size_t slot);
   void note_started() { ++started_; }
   // In a new worker: closes the run's ends of every other worker's socket,
   // so that only the run holds them and a worker sees its socket close.
@@ -125,11 +130,15 @@ class batch_worker_pool {
 
   // Closes the run's end of a worker's socket, which ends the worker (a
   // waiting one reads the end, one still converting cannot report), and waits
-  // for it, killing it once `limit` passed; both become -1.
-  static void end_worker(pid_t& pid, int& fd, std::chrono::milliseconds limit);
-  // Whether worker `pid` has ended (and was collected).
-  static bool ended(pid_t pid);
-  void end_worker(pid_t& pid, int& fd) const { end_worker(pid, fd, silence_limit_); }
+  // for it, killing it once `limit` passed, and collects it if this process
+  // forked it; pid and fd become -1, pidfd is closed.
+  static void end_worker(pid_t& pid, vq::platform::unique_fd& pidfd, int& fd, std::chrono::milliseconds limit);
+  void end_worker(pid_t& pid, vq::platform::unique_fd& pidfd, int& fd) const {
+    end_worker(pid, pidfd, fd, silence_limit_);
+  }
+  // Whether the worker `pidfd` holds has ended (or none is held).
+  static bool ended(const vq::platform::unique_fd& pidfd);
+  static void kill_worker(const vq::platform::unique_fd& pidfd);
 
   file_claims claims_;
   office_math_exchange exchange_;  // shared with the workers, like the claims

@@ -4,8 +4,10 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -272,6 +274,7 @@ class batch_workers {
   // other worker took; it is started once, so what it makes ready serves every file.
   struct worker {
     pid_t pid = -1;
+    vq::platform::unique_fd pidfd;  // signalled and watched through this, never by its id
     int fd = -1;        // the run's end of the worker's socket
     size_t slot = 0;    // its place in the claims
     int core = -1;      // the core it was started on, if any
@@ -376,8 +379,9 @@ class batch_workers {
         claims_.clear(slot);
         // What the run has written so far is part of what a worker must know.
         if (run_message.empty()) run_message = encode_run(describe_run());
-        const batch_worker_pool::kept_worker kept = pool_.take(slot);
+        batch_worker_pool::kept_worker kept = pool_.take(slot);
         w.pid = kept.pid;
+        w.pidfd = std::move(kept.pidfd);
         w.fd = kept.fd;
         w.began = clock::now();
         if (w.pid > 0 && !vq::platform::send_all(w.fd, run_message)) stop(w);  // it ended while it waited
@@ -432,8 +436,10 @@ class batch_workers {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
     pid_t pid = -1;
+    vq::platform::unique_fd pidfd;
     if (from_fork_server_) {
-      pid = fork_batch_worker({ends[1], &claims_, &pool_.exchange(), w.slot, w.core, run_message}, pool_.silence_limit());
+      pid = fork_batch_worker({ends[1], &claims_, &pool_.exchange(), w.slot, w.core, run_message}, pool_.silence_limit(),
+                              pidfd);
       if (pid < 0) {
         // It is gone: the workers left start here, from this process readied for them.
         from_fork_server_ = false;
@@ -441,7 +447,7 @@ class batch_workers {
         ready_to_fork(run_message);
       }
     }
-    if (pid < 0) pid = fork_here(w, ends);
+    if (pid < 0) pid = fork_here(w, ends, pidfd);
     if (pid < 0) {
       ::close(ends[0]);
       ::close(ends[1]);
@@ -454,17 +460,25 @@ class batch_workers {
     ::setsockopt(ends[0], SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
     pool_.note_started();
     w.pid = pid;
+    w.pidfd = std::move(pidfd);
     w.fd = ends[0];
     return true;
   }
 
-  // Forks `w` from this process; -1 when it cannot.
-  pid_t fork_here(worker& w, const int (&ends)[2]) {
+  // Forks `w` from this process, held by `pidfd`; -1 when it cannot.
+  pid_t fork_here(worker& w, const int (&ends)[2], vq::platform::unique_fd& pidfd) {
     const pid_t run_process = ::getpid();  // taken before the fork: the run may end before the worker looks
     const pid_t pid = ::fork();
     if (pid != 0) {
-      forked_here_ = forked_here_ || pid > 0;
-      return pid;
+      if (pid < 0) return -1;
+      forked_here_ = true;
+      // Its id is its own until this process collects it.
+      pidfd = vq::platform::unique_fd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+      if (pidfd.valid()) return pid;
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      return -1;
     }
     // A worker ends with the run: one whose run died would wait for it for
     // ever. The signal comes when the thread that forked it ends, and a run
@@ -681,7 +695,7 @@ class batch_workers {
         sort_messages(w);
         if (w.idle) {
           // Done with this run: it waits in the pool for the next.
-          pool_.keep(w.pid, w.fd, w.slot);
+          pool_.keep(w.pid, std::move(w.pidfd), w.fd, w.slot);
           workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
         }
         continue;
@@ -742,6 +756,9 @@ class batch_workers {
         continue;
       }
       if (now - w.quiet_since < limit) continue;
+      // One that ended is not stuck: its socket's end tells the run. Its id
+      // may be another process's by now.
+      if (batch_worker_pool::ended(w.pidfd)) continue;
       const uint64_t ticks = vq::platform::read_process_ticks(w.pid);
       if ((!w.ticks_known || ticks != w.ticks) && now - w.heard < limit * k_busy_silence_factor) {
         w.ticks = ticks;
@@ -749,7 +766,7 @@ class batch_workers {
         w.quiet_since = now;
         continue;
       }
-      ::kill(w.pid, SIGKILL);
+      batch_worker_pool::kill_worker(w.pidfd);
       ++stuck_workers_;
       const uint32_t last = claims_.taken(w.slot);
       if (last < jobs_.size() && !jobs_[last].ended) jobs_[last].ended = jobs_[last].stuck = true;
@@ -787,7 +804,7 @@ class batch_workers {
     }
   }
 
-  void stop(worker& w) const { pool_.end_worker(w.pid, w.fd); }
+  void stop(worker& w) const { pool_.end_worker(w.pid, w.pidfd, w.fd); }
 
   CBatchConverter& engine_;
   const std::vector<std::string>& files_;

@@ -1,6 +1,10 @@
 // Batch workers forked by the fork server: never with a lock another thread
 // of the run's process held, and the run goes on when the fork server ends.
+#include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -56,6 +60,10 @@ std::vector<pid_t> children_of(pid_t pid) {
   register_batch_worker_test_hook("note parent", [](size_t index, const std::string& marks) {
     std::ofstream(fs::path(marks) / std::to_string(index)) << ::getppid();
   });
+  // The same, holding the worker's process id.
+  register_batch_worker_test_hook("note pid", [](size_t index, const std::string& marks) {
+    std::ofstream(fs::path(marks) / std::to_string(index)) << ::getpid();
+  });
   register_batch_worker_test_hook("take the lock", [](size_t, const std::string&) {
     const std::lock_guard<std::mutex> taken(worker_lock());
   });
@@ -91,6 +99,59 @@ class batch_fork_server_test : public ::testing::Test {
     CBatchConverter engine(s);
     convert_batch_files(engine, files_, false, workers, pool);
     return engine.SummaryText();
+  }
+
+  // In a process that is the first of a pid namespace of its own, and so may
+  // choose the next process's id: a kept worker of its own fork server ends,
+  // and a process of its own takes the worker's id; the pool then lets the
+  // worker go. What became of that process (see reuse_outcome).
+  enum reuse_outcome { untouched = 0, no_fork_server, no_worker_kept, no_pid_taken, signalled };
+  reuse_outcome take_a_kept_workers_id() {
+    leave_batch_fork_server();
+    start_batch_fork_server();
+    if (batch_fork_server_pid() <= 0) return no_fork_server;
+    const fs::path marks = dir_ / "marks";
+    fs::create_directories(marks);
+    batch_worker_pool pool;
+    {
+      const scoped_batch_worker_test_hook hook("note pid", marks.string());
+      if (convert(1, &pool) != "4 of 4 files converted" || pool.idle_workers() != 1) return no_worker_kept;
+    }
+    const pid_t worker = std::stoi(read_text(marks / "0"));
+    const int worker_fd = static_cast<int>(::syscall(SYS_pidfd_open, worker, 0));
+    if (worker_fd < 0) return no_worker_kept;
+    ::kill(worker, SIGKILL);
+    pollfd end{worker_fd, POLLIN, 0};
+    while (::poll(&end, 1, -1) < 0) {
+    }
+    ::close(worker_fd);
+    // The fork server collects it at once; the next id may still be taken
+    // before that: then again.
+    int hold[2];
+    if (::pipe(hold) != 0) return no_pid_taken;
+    pid_t other = -1;
+    for (int tries = 0; tries < 1000 && other != worker; ++tries) {
+      if (other > 0) {
+        ::kill(other, SIGKILL);
+        ::waitpid(other, nullptr, 0);
+      }
+      std::ofstream("/proc/sys/kernel/ns_last_pid") << worker - 1;
+      other = ::fork();
+      if (other == 0) {
+        char c;
+        ::close(hold[1]);
+        ::_exit(::read(hold[0], &c, 1) == 0 ? 0 : 1);
+      }
+    }
+    ::close(hold[0]);
+    if (other != worker) return no_pid_taken;
+    pool.set_silence_limit(std::chrono::seconds(1));
+    pool.ready_workers();
+    pool.clear();
+    ::close(hold[1]);  // it ends now, unless it was ended (and collected) already
+    int status = 0;
+    if (::waitpid(other, &status, 0) != other) return signalled;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? untouched : signalled;
   }
 
   fs::path dir_;
@@ -189,4 +250,28 @@ TEST_F(batch_fork_server_test, WhenTheForkServerEndsMidRunTheRunForksItsOwnWorke
   start_batch_fork_server();
   EXPECT_GT(batch_fork_server_pid(), 0);
   EXPECT_NE(batch_fork_server_pid(), server);
+}
+
+// A kept worker the fork server started, which ended while it waited, is let
+// go without a signal to, or a wait on, its process id: the fork server
+// collected it, and the id may be another process's by then. A user
+// namespace gives the test a pid namespace of its own where it makes another
+// process take that id.
+TEST_F(batch_fork_server_test, AKeptWorkerThatEndedIsLetGoWithoutTouchingTheProcessThatTookItsId) {
+  const pid_t outer = ::fork();
+  ASSERT_GE(outer, 0);
+  if (outer == 0) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) ::_exit(77);
+    const pid_t first = ::fork();
+    if (first == 0) ::_exit(take_a_kept_workers_id());
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 99);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(outer, &status, 0), outer);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user namespaces here";
+  EXPECT_EQ(WEXITSTATUS(status), untouched)
+      << "1: no fork server, 2: no worker kept, 3: its id not taken, 4: the process with its id was signalled or collected";
 }
