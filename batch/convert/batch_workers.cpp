@@ -445,6 +445,11 @@ class batch_workers {
         from_fork_server_ = false;
         ready_to_fork_ = false;
         ready_to_fork(run_message);
+        // On a socket of its own: a worker it started and could not hold may
+        // still read this one, until it sees the run's end close.
+        ::close(ends[0]);
+        ::close(ends[1]);
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
       }
     }
     if (pid < 0) pid = fork_here(w, ends, pidfd);
