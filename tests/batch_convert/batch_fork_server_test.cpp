@@ -25,6 +25,7 @@
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/forking_thread_guard.h"
+#include "tests/support/process_stat.h"
 
 namespace {
 
@@ -36,15 +37,6 @@ namespace fs = std::filesystem;
 std::mutex& worker_lock() {
   static std::mutex lock;
   return lock;
-}
-
-// The state letter of process `pid` ('T': stopped), or 0 when it is gone.
-char process_state(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const size_t at = line.rfind(')');
-  return at != std::string::npos && at + 2 < line.size() ? line[at + 2] : 0;
 }
 
 std::vector<pid_t> children_of(pid_t pid) {
@@ -235,7 +227,7 @@ TEST_F(batch_fork_server_test, WhenTheForkServerEndsMidRunTheRunForksItsOwnWorke
     bool stopped = false;
     for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
          !stopped && std::chrono::steady_clock::now() < deadline; std::this_thread::yield()) {
-      for (pid_t worker : children_of(server)) stopped = stopped || process_state(worker) == 'T';
+      for (pid_t worker : children_of(server)) stopped = stopped || vq::test::process_state(worker) == 'T';
     }
     EXPECT_TRUE(stopped);
     ::kill(server, SIGKILL);

@@ -33,6 +33,7 @@
 #include "platform/clock_source.h"
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/process_stat.h"
 #include "tests/support/forking_thread_guard.h"
 #include "tests/support/test_env.h"
 
@@ -106,11 +107,8 @@ std::vector<pid_t> running_children_of(const std::string& task) {
   std::ifstream in("/proc/" + task + "/children");
   std::vector<pid_t> pids;
   for (pid_t pid = 0; in >> pid;) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t state = line.rfind(')');
-    if (state != std::string::npos && state + 2 < line.size() && line[state + 2] != 'Z') pids.push_back(pid);
+    const char state = vq::test::process_state(pid);
+    if (state != 0 && state != 'Z') pids.push_back(pid);
   }
   return pids;
 }

@@ -33,6 +33,7 @@
 #include "app/wx_commands.h"
 #include "core/services/import_export_options.h"
 #include "tests/gui/gui_app.h"
+#include "tests/support/process_stat.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -205,16 +206,6 @@ std::set<pid_t> child_processes() {
   return pids;
 }
 
-// The parent of process `pid`, -1 when it is gone.
-pid_t parent_of(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const size_t at = line.rfind(')');
-  pid_t parent = -1;
-  if (at != std::string::npos) std::istringstream(line.substr(at + 2)) >> std::ws >> line >> parent;
-  return parent;
-}
 
 // A fresh folder of the sandbox holding `count` copies of the startup
 // equation, named `prefix` + their number.
@@ -273,7 +264,7 @@ TEST(ConvertCommand, KeptWorkersThatEndAreCollected) {
     if (!before.contains(pid)) workers.insert(pid);
   ASSERT_GE(workers.size(), 2u);
   // Forked by the fork server, which runs one thread: never with a lock a thread of the editor held.
-  for (pid_t pid : workers) EXPECT_EQ(parent_of(pid), batch_fork_server_pid()) << pid;
+  for (pid_t pid : workers) EXPECT_EQ(vq::test::process_parent(pid), batch_fork_server_pid()) << pid;
   EXPECT_TRUE(kept.watching());
   // The workers end as if their wait were over.
   kept.check_every(std::chrono::milliseconds(10));
