@@ -175,6 +175,10 @@ TEST(ConvertCommand, FoldersOfTheListOpenAndConvertAndTheNextRunStartsThere) {
     list->ProcessWindowEvent(twice);
     next.after_double_click = dialog->listed_names();
     select_listed(dialog, "inner");
+    // A key goes where the window manager put the focus: on a busy machine
+    // the dialog is shown well before it is given it.
+    dialog->Raise();
+    pump_until([&] { return dialog->IsActive(); });
     list->SetFocus();
     pump_until([&] { return wxWindow::FindFocus() == list; });
     press(WXK_RETURN);
