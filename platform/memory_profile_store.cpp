@@ -21,7 +21,7 @@ bool memory_profile_store::write_int(std::string_view section, std::string_view 
 
 bool memory_profile_store::write_string(std::string_view section, std::string_view key,
                                         std::string_view value) {
-  count_profile_write();
+  if (counts_writes_) count_profile_write();
   if (read_only_) return false;
   data_.set(section, key, value);
   return true;

@@ -21,10 +21,14 @@ class memory_profile_store : public profile_store {
   const profile_data& data() const { return data_; }
   // Tests: make every later write fail, as a full disk would.
   void set_read_only(bool read_only) { read_only_ = read_only; }
+  // Values gathered for another process (a batch worker) are no write of
+  // this process's profile: what was read from it does not go stale by them.
+  void set_counts_writes(bool counts) { counts_writes_ = counts; }
 
  private:
   profile_data data_;
   bool read_only_ = false;
+  bool counts_writes_ = true;
 };
 
 }  // namespace vq::platform

@@ -71,9 +71,6 @@ void forget(server_link& l) {
   l.pid = -1;
 }
 
-// Heap a new worker copies at its start at most (see forked_heap.h).
-constexpr size_t k_heap_copy_bound = 16u << 20;
-
 // Sends `size` bytes from `data` on socket `fd` with `files` attached (none
 // when empty); false once the peer is gone.
 bool send_with_files(int fd, const void* data, size_t size, const std::vector<int>& files) {
@@ -176,7 +173,7 @@ class fork_server {
     if (std::all_of(std::begin(files), std::end(files), [](int f) { return f < 0; })) return 0;
     for (int f : files)
       if (f < 0) return -1;
-    const std::vector<vq::platform::page_range> heap = vq::platform::busy_heap_regions(k_heap_copy_bound);
+    const std::vector<vq::platform::page_range> heap = vq::platform::busy_heap_regions(k_worker_heap_copy_bound);
     const pid_t server = ::getpid();
     const pid_t pid = ::fork();
     if (pid != 0) {

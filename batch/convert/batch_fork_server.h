@@ -33,6 +33,9 @@ pid_t batch_fork_server_pid();
 // server from seeing the program's end.
 void leave_batch_fork_server();
 
+// Heap a new worker copies at its start at most (see forked_heap.h), whoever forks it.
+inline constexpr size_t k_worker_heap_copy_bound = 16u << 20;
+
 // What a new worker is started with: its end of its socket, the run's shared
 // memory, its slot and core, and the run message (what the fork server
 // readies itself for).

@@ -14,43 +14,18 @@
 #include "platform/memory_profile_store.h"
 #include "platform/system_clock_source.h"
 
-namespace {
-
 // A worker runs the same program: the settings' bytes mean the same there.
 static_assert(std::is_trivially_copyable_v<user_settings>);
-
-// The options as profile values, gathered without counting as writes of the
-// process's profile: what a kept worker read does not go stale by it.
-class gathered_values final : public vq::platform::profile_store {
- public:
-  std::int32_t get_int(std::string_view section, std::string_view key, std::int32_t def) const override {
-    return vq::platform::profile_int_from_text(data_.get(section, key), def);
-  }
-  std::string get_string(std::string_view section, std::string_view key, std::string_view def) const override {
-    return data_.get(section, key).value_or(std::string(def));
-  }
-  bool write_int(std::string_view section, std::string_view key, std::int32_t value) override {
-    data_.set(section, key, std::to_string(value));
-    return true;
-  }
-  bool write_string(std::string_view section, std::string_view key, std::string_view value) override {
-    data_.set(section, key, value);
-    return true;
-  }
-  const vq::platform::profile_data& data() const { return data_; }
-
- private:
-  vq::platform::profile_data data_;
-};
-
-}  // namespace
 
 // The compact-format byte, the user settings' bytes, then the options as INI text.
 std::string describe_worker_process() {
   std::string out(1, ceqn_export_mgr::compact_format() ? '1' : '0');
   const user_settings& settings = get_user_settings();
   out.append(reinterpret_cast<const char*>(&settings), sizeof settings);
-  gathered_values options;
+  // Gathered without counting as writes of this process's profile: what a
+  // kept worker read does not go stale by them.
+  vq::platform::memory_profile_store options;
+  options.set_counts_writes(false);
   get_import_export_options().save(options);
   out += options.data().to_ini();
   return out;

@@ -64,9 +64,6 @@ constexpr std::chrono::microseconds k_least_between_looks{250};
 // that converted once does not hold a process per core for the rest of the day.
 constexpr int k_worker_wait_limit_ms = 5 * 60 * 1000;
 
-// Heap a new worker copies at its start at most (see forked_heap.h).
-constexpr size_t k_heap_copy_bound = 16u << 20;
-
 // How often a run that may yet start workers looks at its first worker's
 // pace, when that worker sends nothing in between (a long file).
 constexpr int k_pace_look_ms = 10;
@@ -360,7 +357,7 @@ class batch_workers {
     if (from_fork_server_ && ready_batch_fork_server(run_message, pool_.silence_limit())) return;
     from_fork_server_ = false;
     warm_up_batch_run(engine_.s_, files_, word_entry_);
-    heap_ = vq::platform::busy_heap_regions(k_heap_copy_bound);
+    heap_ = vq::platform::busy_heap_regions(k_worker_heap_copy_bound);
   }
 
   void start_workers() {
@@ -517,7 +514,6 @@ class batch_workers {
     }
     ::_exit(0);
   }
-
 
  private:
   // In a worker with no file left: converts the equations other workers
