@@ -12,12 +12,15 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantDocument.h"
 #include "app/CVelmorantView.h"
+#include "app/command_ids.h"
+#include "app/wx_commands.h"
 #include "core/services/run_state.h"
 #include "core/services/user_data_folders.h"
 #include "core/services/user_settings.h"
 #include "platform/profile_store.h"
 #include "editor/ceqn_editor.h"
 #include "tests/gui/gui_app.h"
+#include "tests/gui/paint_rounds.h"
 #include "ui/controls/CSeparatorComboBox.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/palettes/CMacroPalette.h"
@@ -38,6 +41,33 @@ TEST(ClipBar, CountText) {
   EXPECT_EQ(clip_count_text(0), "   0 clip");
   EXPECT_EQ(clip_count_text(1), "   1 clip");
   EXPECT_EQ(clip_count_text(2), "   2 clips");
+}
+
+// The palette sets its scroll bar as it paints, only ever to what it shows.
+TEST(ClipBar, APaletteLeftAloneStopsPainting) {
+  const bool was_shown = item_state(cmd::clips_window).second;
+  if (!was_shown) ASSERT_TRUE(send_command(&frame(), cmd::clips_window));
+  CMacroPalette* palette = frame().clip_bar()->palette();
+  ASSERT_TRUE(pump_until([palette] { return palette->IsShownOnScreen(); }));
+  // More clips than the palette shows: its scroll bar is in use.
+  CVelmorantView* view = new_document_view();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  type_text("ab");
+  const std::string source = native_of(view->document());
+  while (palette->first_row() == 0 && palette->Count() < 200) {
+    frame().MakeClip(source);
+    palette->ScrollBy(-1);
+  }
+  ASSERT_EQ(palette->first_row(), 1);
+  EXPECT_EQ(paints_when_left_alone(palette), 0);
+  while (palette->Count() > 0) {
+    palette->select(0);
+    notes().script_answers({true});
+    ASSERT_TRUE(palette->delete_selected());
+  }
+  close_test_documents();
+  if (!was_shown) send_command(&frame(), cmd::clips_window);
 }
 
 TEST(ClipBar, ClipsMadeInsertedRenamedAndDeleted) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include <wx/dcclient.h>
+#include <memory>
+#include <string>
 
 #include "app/CMainFrame.h"
 #include "app/CVelmorantDocument.h"
@@ -15,6 +15,7 @@
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "tests/gui/gui_app.h"
+#include "tests/gui/paint_rounds.h"
 #include "ui/colors/CColorList.h"
 #include "ui/colors/CColorListDialogBar.h"
 #include "ui/colors/user_colors.h"
@@ -33,50 +34,8 @@ void click_id(CColorList* list, std::int32_t id) {
   list->click_at(wxPoint(10, 2 + 15 * row + 5), false);
 }
 
-// Counts a window's paints while it lives, but those of a part other windows paint over.
-struct paint_counter {
-  explicit paint_counter(wxWindow* w) : window(w) { window->Bind(wxEVT_PAINT, &paint_counter::on_paint, this); }
-  ~paint_counter() { window->Unbind(wxEVT_PAINT, &paint_counter::on_paint, this); }
-  void on_paint(wxPaintEvent& e) {
-    if (!covered.Contains(window->GetUpdateRegion().GetBox())) ++count;
-    e.Skip();
-  }
-  wxWindow* window;
-  wxRect covered;
-  int count = 0;
-};
-
-// A one-pixel window in a top-level window that paints once each time it is asked.
-// The toolkit paints all that is due in a top-level window in one go, so each of its
-// paints ends a round in which every window of it has painted what it was asked to
-// (a window below it paints that pixel too).
-class paint_rounds : public wxWindow {
- public:
-  explicit paint_rounds(wxWindow* top) : wxWindow(top, wxID_ANY, wxPoint(0, 0), wxSize(1, 1)) {
-    Raise();
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-      wxPaintDC dc(this);
-      ++rounds_;
-    });
-  }
-  // Runs `n` rounds of painting, each followed by the idle time the program uses
-  // for what it does between events.
-  bool run(int n) {
-    for (int i = 0; i < n; ++i) {
-      const int before = rounds_;
-      Refresh();
-      if (!pump_until([&] { return rounds_ > before; })) return false;
-      wxTheApp->ProcessIdle();
-    }
-    return true;
-  }
-
- private:
-  int rounds_ = 0;
-};
-
-// Painting shows the state: it never changes the bar's own buttons in a way that asks
-// for the next paint, so a bar left alone stops painting.
+// Painting shows the state: it never changes the bar's own buttons or its lists' scroll
+// bars in a way that asks for the next paint, so a bar left alone stops painting.
 TEST(ColorBar, ABarLeftAloneStopsPainting) {
   CColorListDialogBar* bar = frame().color_bar();
   ASSERT_NE(bar, nullptr);
@@ -85,18 +44,64 @@ TEST(ColorBar, ABarLeftAloneStopsPainting) {
   ASSERT_TRUE(focus_view(view));
   const bool was_shown = item_state(cmd::color_window).second;
   if (!was_shown) ASSERT_TRUE(send_command(&frame(), cmd::color_window));
-  paint_counter paints(bar);
-  bar->Refresh();
-  ASSERT_TRUE(pump_until([&paints] { return paints.count > 0; }));
-  // A paint that asks for the next one paints again in every round.
-  paint_rounds rounds(wxGetTopLevelParent(bar));
-  paints.covered = wxRect(bar->ScreenToClient(rounds.GetScreenPosition()), rounds.GetSize());
-  ASSERT_TRUE(rounds.run(2));  // what the first paint left pending
-  paints.count = 0;
-  ASSERT_TRUE(rounds.run(5));
-  EXPECT_EQ(paints.count, 0);
+  // With the document's colours and with none: the lists' scroll bars differ.
+  frame().SetDocumentColors(view->document());
+  EXPECT_EQ(paints_when_left_alone(bar), 0);
+  frame().SetDocumentColors(nullptr);
+  EXPECT_EQ(paints_when_left_alone(bar), 0);
   if (!was_shown) send_command(&frame(), cmd::color_window);
   close_test_documents();
+}
+
+// A list that counts how often its scroll bar is set.
+class scroll_bar_counting_list : public CColorList {
+ public:
+  using CColorList::CColorList;
+  void SetScrollbar(int orientation, int position, int thumb, int range, bool refresh = true) override {
+    ++sets;
+    CColorList::SetScrollbar(orientation, position, thumb, range, refresh);
+  }
+  int sets = 0;
+};
+
+// Setting a scroll bar makes the toolkit lay its window out and paint it again: a
+// list sets its own as it paints, but only when what it shows has changed.
+TEST(ColorBar, AListSetsItsScrollBarOnlyWhenWhatItShowsChanges) {
+  CColorListDialogBar* bar = frame().color_bar();
+  const bool was_shown = item_state(cmd::color_window).second;
+  if (!was_shown) ASSERT_TRUE(send_command(&frame(), cmd::color_window));
+  auto* list = new scroll_bar_counting_list(bar, wxID_ANY);
+  auto paints = std::make_unique<paint_counter>(list);
+  const auto paint = [&paints, list] {
+    const int before = paints->count;
+    list->Refresh();
+    return pump_until([&] { return paints->count > before; });
+  };
+  ASSERT_TRUE(paint());
+  EXPECT_EQ(list->sets, 1);  // no table: no scroll bar
+  ASSERT_TRUE(paint());
+  EXPECT_EQ(list->sets, 1);
+  ceqn_color_table table;
+  list->SetPrimaryTable(&table);
+  for (int i = 0; i <= list->visible_rows(); ++i) {
+    color_unit_t c = make_color(0, ("Shade " + std::to_string(i)).c_str());
+    c.model = color_unit_t::model_rgb;
+    c.component[0] = static_cast<std::uint16_t>(1000 * i);
+    std::int32_t id = 0;
+    ASSERT_TRUE(list->AddUnique(c, id));
+  }
+  ASSERT_GT(list->entry_count(), list->visible_rows());
+  ASSERT_TRUE(paint());
+  const int sets = list->sets;
+  ASSERT_TRUE(paint());
+  EXPECT_EQ(list->sets, sets);
+  list->ScrollBy(-1);
+  ASSERT_TRUE(paint());
+  EXPECT_EQ(list->top(), 1);
+  EXPECT_EQ(list->sets, sets + 1);
+  paints.reset();
+  list->Destroy();
+  if (!was_shown) send_command(&frame(), cmd::color_window);
 }
 
 TEST(ColorBar, CopyApplyAndDelete) {

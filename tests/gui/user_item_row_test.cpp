@@ -11,6 +11,7 @@
 #include "editor/ceqn_editor.h"
 #include "platform/profile_store.h"
 #include "tests/gui/gui_app.h"
+#include "tests/gui/paint_rounds.h"
 #include "ui/palettes/CToolPalette.h"
 #include "ui/palettes/CToolPopup.h"
 #include "ui/palettes/CUserItemPalette.h"
@@ -18,6 +19,23 @@
 namespace {
 
 using namespace vq::test;
+
+// The row sets its scroll bar as it paints, only ever to what it shows.
+TEST(UserItemRow, ARowLeftAloneStopsPainting) {
+  CUserItemPalette* row = frame().user_items();
+  ASSERT_NE(row, nullptr);
+  frame().aui().GetPane("UserItem").Show();
+  frame().aui().Update();
+  ASSERT_TRUE(pump_until([row] { return row->IsShownOnScreen(); }));
+  // More items than the row shows: its scroll bar is in use.
+  while (row->list().count() > 0) row->list().remove_at(0);
+  for (std::int32_t cell = 0; cell < 40; ++cell) ASSERT_TRUE(row->list().add(palette_item{1, 1, cell}));
+  row->ScrollBy(-1);
+  ASSERT_EQ(row->first_visible(), 1);
+  EXPECT_EQ(paints_when_left_alone(row), 0);
+  while (row->list().count() > 0) row->list().remove_at(0);
+  row->ScrollBy(1);
+}
 
 TEST(UserItemRow, AddInsertAndDelete) {
   CUserItemPalette* row = frame().user_items();

@@ -221,9 +221,9 @@ void CColorList::OnPaint(wxPaintEvent&) {
   const std::int32_t rows = visible_rows();
   if (primary_) {
     const int maximum = total - top_ < rows ? top_ + rows : total;
-    SetScrollbar(wxVERTICAL, top_, rows + 1, maximum + 1);
+    scroll_bar_.set(*this, top_, rows + 1, maximum + 1);
   } else {
-    SetScrollbar(wxVERTICAL, 0, 0, 0);
+    scroll_bar_.set(*this, 0, 0, 0);
   }
   wxAutoBufferedPaintDC dc(this);
   dc.SetBackground(*wxWHITE_BRUSH);

@@ -10,6 +10,7 @@
 #include <wx/window.h>
 
 #include "core/model/ceqn_color_table.h"
+#include "platform/wx/kept_scroll_bar.h"
 
 class CColorList : public wxWindow {
  public:
@@ -60,6 +61,7 @@ class CColorList : public wxWindow {
   std::int32_t top_ = 0;
   std::uint32_t primary_mask_ = 0;
   std::uint32_t secondary_mask_ = 0;
+  vq::platform::kept_scroll_bar scroll_bar_{wxVERTICAL};
 };
 
 // The name cut to a width: the last characters go and "..." ends what is left.

@@ -220,7 +220,7 @@ void CMacroPalette::relayout() {
   grid_ = layout_clip_cells(size.x, size.y);
   first_row_ = clamp_first_row(first_row_, Count(), grid_);
   const std::int32_t needed = grid_.columns > 0 ? (Count() + grid_.columns - 1) / grid_.columns : 0;
-  SetScrollbar(wxVERTICAL, first_row_, std::max(1, grid_.rows), needed + 1);
+  scroll_bar_.set(*this, first_row_, std::max(1, grid_.rows), needed + 1);
 }
 
 std::int32_t CMacroPalette::index_at(const wxPoint& p) const {

@@ -14,6 +14,7 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
+#include "platform/wx/kept_scroll_bar.h"
 #include "ui/palettes/clip_cards.h"
 #include "ui/palettes/clip_folder.h"
 
@@ -87,6 +88,7 @@ class CMacroPalette : public wxWindow {
   std::vector<wxBitmap> cards_;  // parallel to the clips; made on first drawing
   clip_grid grid_;
   std::int32_t first_row_ = 0;
+  vq::platform::kept_scroll_bar scroll_bar_{wxVERTICAL};
   std::int32_t selection_ = -1;
   bool renaming_ = false;
   wxTextCtrl* rename_ = nullptr;

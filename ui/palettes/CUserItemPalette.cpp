@@ -143,7 +143,7 @@ void CUserItemPalette::relayout() {
   layout_ = layout_user_items(g.mode, k_palette_metrics[0], g.z, size.x, size.y);
   const auto cells = static_cast<std::int32_t>(layout_.cells.size());
   first_ = clamp_first_visible(first_, list_.count(), cells);
-  SetScrollbar(wxHORIZONTAL, first_, std::max(1, cells), std::max(1, list_.count()));
+  scroll_bar_.set(*this, first_, std::max(1, cells), std::max(1, list_.count()));
 }
 
 wxRect CUserItemPalette::cell_rect(std::int32_t visible_cell) const {

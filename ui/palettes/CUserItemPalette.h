@@ -9,6 +9,7 @@
 
 #include <wx/window.h>
 
+#include "platform/wx/kept_scroll_bar.h"
 #include "ui/palettes/user_item_list.h"
 
 struct palette_setup;
@@ -55,6 +56,7 @@ class CUserItemPalette : public wxWindow {
   user_item_list list_;
   user_item_layout layout_;
   std::int32_t first_ = 0;
+  vq::platform::kept_scroll_bar scroll_bar_{wxHORIZONTAL};
   bool pressed_ = false;
   wxPoint press_;
   wxPoint last_mouse_;
