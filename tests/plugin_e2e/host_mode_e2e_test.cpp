@@ -24,6 +24,7 @@
 #include "core/armour/armoured_text.h"
 #include "core/armour/eps_data_block.h"
 #include "plugin/host/memory/MemoryHost.h"
+#include "tests/support/process_stat.h"
 #include "tests/support/test_env.h"
 
 extern char** environ;
@@ -98,16 +99,41 @@ struct plugin_build {
 
 class HostModeEditor : public ::testing::TestWithParam<plugin_build> {};
 
-// Waits until the editor listens on the port (true) or has ended (false). Five
-// minutes at most, only so that an editor that hangs cannot hang the test.
+// Bounds a wait on an editor by its work, not by the clock: a busy machine runs it
+// slowly, but it gains processor time all along. Only so that an editor that hangs
+// cannot hang the test: one that used five minutes of processor time, or none for
+// five minutes (a loop, a lock), or is gone, is given up on.
+class editor_work_bound {
+ public:
+  explicit editor_work_bound(pid_t editor) : editor_(editor), first_(process_cpu_ticks(editor)), last_(first_) {}
+  bool passed() {
+    const long long ticks = process_cpu_ticks(editor_);
+    const auto now = std::chrono::steady_clock::now();
+    if (ticks < 0) return true;
+    if (ticks != last_) {
+      last_ = ticks;
+      last_change_ = now;
+    }
+    return ticks - first_ > 300 * ::sysconf(_SC_CLK_TCK) || now - last_change_ > std::chrono::minutes(5);
+  }
+
+ private:
+  pid_t editor_;
+  long long first_;
+  long long last_;
+  std::chrono::steady_clock::time_point last_change_ = std::chrono::steady_clock::now();
+};
+
+// Waits until the editor listens on the port (true) or has ended or hung (false).
 bool wait_listening(int port, pid_t editor) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  editor_work_bound bound(editor);
   int status = 0;
-  while (!listening(port) && std::chrono::steady_clock::now() < deadline) {
+  while (!listening(port)) {
     if (editor > 0 && ::waitpid(editor, &status, WNOHANG) == editor) return listening(port);
+    if (bound.passed()) return listening(port);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  return listening(port);
+  return true;
 }
 
 TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
@@ -132,11 +158,11 @@ TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
     const int port = std::atoi(parameters.c_str() + prefix.size());
     const pid_t second = start_editor(port);
     if (second <= 0) return 2;
-    // It hands the port over and ends (or is ended after five minutes).
+    // It hands the port over and ends (or is ended once it hung).
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    editor_work_bound bound(second);
     while (::waitpid(second, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
+      if (bound.passed()) {
         ::kill(second, SIGKILL);
         ::waitpid(second, &status, 0);
         break;
@@ -159,7 +185,12 @@ TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   host.selection().SelectItems({UIDRef(doc, frame)});
   host.RebuildDynamicMenus();
   host.actions().Perform(0x7D233);  // "Factory Setting"
-  const bool ended = host.RunUntil([&] { return host.tasks().ActiveCount() == 0; }, std::chrono::minutes(5));
+  // The job waits on the running editor: as long as that one works, so does the job.
+  editor_work_bound job_bound(editor);
+  bool ended = false;
+  while (!(ended = host.RunUntil([&] { return host.tasks().ActiveCount() == 0; }, std::chrono::seconds(10))) &&
+         !job_bound.passed()) {
+  }
   std::vector<std::string> alerts;
   for (const RecordedAlert& a : host.alerts().Take()) alerts.push_back(a.text);
 

@@ -38,4 +38,11 @@ inline pid_t process_parent(pid_t pid) {
   return fields.size() < 2 ? -1 : static_cast<pid_t>(std::stol(fields[1]));
 }
 
+// The processor time process `pid` used so far (user and system), in clock
+// ticks; -1 when it is gone.
+inline long long process_cpu_ticks(pid_t pid) {
+  const std::vector<std::string> fields = process_stat_fields(pid);
+  return fields.size() < 13 ? -1 : std::stoll(fields[11]) + std::stoll(fields[12]);
+}
+
 }  // namespace vq::test
