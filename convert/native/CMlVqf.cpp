@@ -34,12 +34,6 @@ CMlVqf::CMlVqf(const MathMLExportSettings& settings, std::string translator, std
   SetUnsupportedComments(settings_.MathExpWarningComment == 1);
 }
 
-std::string CMlVqf::RestoreEntityReferences(const std::string& xml) { return restore_entity_references(xml); }
-
-std::string CMlVqf::CutToMathElement(const std::string& xml) const {
-  return cut_to_math_element(xml, settings_.MathMLExpFormat == 1 ? "m:math" : "math");
-}
-
 bool CMlVqf::OutputMathML(std::string& out) {
   if (GetRoot() == nullptr) return false;
   markup_document doc;
@@ -66,8 +60,10 @@ bool CMlVqf::OutputMathML(std::string& out) {
   };
   if (!native_data_.empty()) annotation("Velmorant", native_data_);
   if (!tex_.empty()) annotation("TeX", tex_);
+  // Cut first: the restore then copies the math element alone.
+  const std::string xml = doc.GetXMLAscii(settings_.MathMLImpIndentOutput == 1);
   const std::string mathml =
-      CutToMathElement(RestoreEntityReferences(doc.GetXMLAscii(settings_.MathMLImpIndentOutput == 1)));
+      restore_entity_references(math_element_of(xml, settings_.MathMLExpFormat == 1 ? "m:math" : "math"));
   // Empty when the math names no entity: it then needs no declarations.
   const std::string subset = named_entity_subset(mathml);
   std::string comment = translator_.empty() ? std::string() : "<!-- " + translator_ + " -->\n";

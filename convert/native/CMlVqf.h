@@ -14,8 +14,6 @@ class CMlVqf : public vqf_reader {
   // The MathML document: a math element holding semantics, the presentation
   // markup and the annotations, optionally in an XHTML page.
   bool OutputMathML(std::string& out);
-  static std::string RestoreEntityReferences(const std::string& xml);
-  std::string CutToMathElement(const std::string& xml) const;
 
  private:
   MathMLExportSettings settings_;

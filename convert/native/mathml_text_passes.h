@@ -4,10 +4,15 @@
 // serialiser escapes once more; these undo that and cut the document to its
 // math element.
 #include <string>
+#include <string_view>
 
 // Every "&amp;#x" becomes "&#x"; then every "&amp;" before the first
 // "annotation encoding=" becomes "&" (annotation texts keep their escaping).
-std::string restore_entity_references(const std::string& xml);
+std::string restore_entity_references(std::string_view xml);
 // Drops everything before the first "<" + name and after the first
 // "</" + name + ">" ("m:math" or "math").
 std::string cut_to_math_element(const std::string& xml, const std::string& name);
+// The same piece as a view into `xml`. Cutting first and restoring the piece
+// gives what restoring and then cutting gives: the restore neither makes nor
+// removes a "<", and nothing outside the math element holds a reference.
+std::string_view math_element_of(std::string_view xml, std::string_view name);

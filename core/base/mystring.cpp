@@ -102,6 +102,20 @@ bool mystring::reserve(uint32_t n) {
 }
 
 bool mystring::assign_bytes(const void* bytes, uint32_t n) {
+  // Settings are copied onto documents that mostly hold them already: the
+  // same bytes leave the string as it is, its hash included.
+  if (n != 0 && n == length_ && bytes && std::memcmp(data_, bytes, n) == 0) return true;
+  // An empty string takes short text straight into its inline buffer, as
+  // the first growth step would.
+  if (!data_ && bytes && n != 0 && n < sizeof inline_ - 1) {
+    std::memcpy(inline_, bytes, n);
+    std::memset(inline_ + n, 0, sizeof inline_ - n);
+    data_ = inline_;
+    length_ = n;
+    capacity_ = sizeof inline_ - 1;
+    drop_hash();
+    return true;
+  }
   if (offset_in(data_, capacity_, bytes) >= 0 && bytes && n) {
     mystring copy;
     copy.append_bytes(bytes, n);

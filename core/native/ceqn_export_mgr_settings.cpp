@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/model/ceqn.h"
@@ -104,6 +105,11 @@ class text_sink {
     native_put(out_, ')');
     line_end(out_);
   }
+  // Lines written from a table of plain values alone (and `also`).
+  template <class T, class Lines>
+  void table(const T*, size_t, uint8_t, Lines&& lines) {
+    lines(*this);
+  }
 
  private:
   mystring& out_;
@@ -140,6 +146,15 @@ class key_sink {
   void channel(uint8_t v) { put('c', v); }
   // Lines of a varying length (the arrowheads' points) end distinctly.
   void end_line() { *room(1) = ')'; }
+  // The table's bytes whole, for some five hundred values one by one: equal
+  // bytes make equal lines. `also` is whatever else the lines are made from.
+  template <class T, class Lines>
+  void table(const T* values, size_t count, uint8_t also, Lines&&) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    put('b', count);
+    *room(1) = static_cast<char>(also);
+    if (count) std::memcpy(room(count * sizeof(T)), values, count * sizeof(T));
+  }
 
  private:
   // Each value behind a mark of its kind: keys of two different series of
@@ -176,15 +191,17 @@ class key_sink {
 template <class Sink, size_t N, size_t M>
 void put_units(Sink& sink, bool compact, const char (&short_form)[N], const char (&long_form)[M], const cunit* units,
                int32_t count) {
-  for (int32_t i = 0; i < count; ++i) {
-    sink.keyword(compact, short_form, long_form);
-    sink.index(i);
-    sink.fixed(",");
-    sink.integer(units[i].unit);
-    sink.fixed(",");
-    sink.real(units[i].value);
-    sink.end_line();
-  }
+  sink.table(units, static_cast<size_t>(count), compact, [&](text_sink& text) {
+    for (int32_t i = 0; i < count; ++i) {
+      text.keyword(compact, short_form, long_form);
+      text.index(i);
+      text.fixed(",");
+      text.integer(units[i].unit);
+      text.fixed(",");
+      text.real(units[i].value);
+      text.end_line();
+    }
+  });
 }
 
 template <class Sink>
@@ -265,15 +282,17 @@ void put_table_lines(ceqn& doc, Sink& sink, bool compact) {
   }
   put_units(sink, compact, "\\sz(", "\\SIZE(", doc.sizes, k_size_count);
   put_units(sink, compact, "\\sp(", "\\SPACING(", doc.spacings, k_spacing_count);
-  for (int32_t r = 0; r < k_gap_rows; ++r) {
-    sink.fixed("\\GAP(");
-    sink.index(r);
-    for (int32_t c = 0; c < k_gap_columns; ++c) {
-      sink.fixed(",");
-      sink.integer(doc.gap_table[r][c]);
+  sink.table(&doc.gap_table[0][0], k_gap_rows * k_gap_columns, 0, [&](text_sink& text) {
+    for (int32_t r = 0; r < k_gap_rows; ++r) {
+      text.fixed("\\GAP(");
+      text.index(r);
+      for (int32_t c = 0; c < k_gap_columns; ++c) {
+        text.fixed(",");
+        text.integer(doc.gap_table[r][c]);
+      }
+      text.end_line();
     }
-    sink.end_line();
-  }
+  });
   sink.fixed("\\ROOT(");
   for (int i = 0; i < 5; ++i) {
     if (i) sink.fixed(",");

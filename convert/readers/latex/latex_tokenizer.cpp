@@ -368,6 +368,11 @@ void pair_fixed_size_delimiters(const std::string& text, std::vector<LatexComman
 std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
   std::vector<LatexCommand> tokens;
   std::vector<std::pair<size_t, size_t>> spans;
+  // A token takes a byte at least: room for a short piece's tokens at once,
+  // where growing one by one moved every token made so far at each step.
+  const size_t room = std::min<size_t>(text.size(), 32);
+  tokens.reserve(room);
+  spans.reserve(room);
   bool fixed_size = false;
   int64_t parts = 0;  // of the tokens so far, which are all read in the end
   size_t position = 0;

@@ -45,6 +45,10 @@ TEST(MyString, AssignGivesTheStateOfAFreshString) {
       {"abc", long_text},             // a larger class
       {long_text, "short"},           // a smaller class
       {"abc", std::string("a\0b", 3)},  // a NUL inside
+      {"abc", "abc"},                   // the bytes it holds
+      {long_text, long_text},
+      {"", std::string(31, 'w')},       // the most the inline buffer takes
+      {"", std::string(32, 'w')},       // one more: a buffer of the next class
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before + " -> " + c.text);
@@ -56,8 +60,10 @@ TEST(MyString, AssignGivesTheStateOfAFreshString) {
     fresh.assign_bytes(c.text.data(), static_cast<uint32_t>(c.text.size()));
     EXPECT_EQ(s.length(), fresh.length());
     EXPECT_EQ(s.capacity(), fresh.capacity());
+    EXPECT_EQ(fresh.capacity(), c.text.empty() ? 0u : 32 * ((c.text.size() + 32) / 32));
     EXPECT_EQ(std::memcmp(s.data(), fresh.data(), s.length()), 0);
     expect_zero_tail(s);
+    expect_zero_tail(fresh);
     EXPECT_EQ(s.hash(), fresh.hash());
   }
 }
