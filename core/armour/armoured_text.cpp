@@ -187,6 +187,28 @@ bool fits_native_text_bound(std::string_view block) {
   return false;
 }
 
+// Longer than any document's information and settings.
+constexpr std::uint32_t k_kept_head = 64 * 1024;
+
+// The length of a native text's head. A document's equations share theirs, so
+// the last head found is tried first: the text starts with it and the keyword
+// follows. No keyword starts inside such a head, as none can overlap another.
+// The head's length only spares work: the block is the same for any.
+std::uint32_t head_length(std::string_view native_text) {
+  thread_local std::string last;
+  if (!last.empty() && native_text.starts_with(last) &&
+      native_text.substr(last.size()).starts_with(native_token::content)) {
+    return std::uint32_t(last.size());
+  }
+  const std::uint32_t n = native_head_length(native_text);
+  if (n <= k_kept_head) {
+    last.assign(native_text.substr(0, n));
+  } else {
+    last.clear();
+  }
+  return n;
+}
+
 // Writes the digits of a block's `count` bytes and returns their number.
 using digit_writer = std::int32_t (*)(const std::uint8_t* data, char* out, std::int32_t count);
 
@@ -203,7 +225,7 @@ bool write_native_text(std::string_view native_text, std::string& out, std::int3
       native_text.size() > k_block_max_text
           ? 0
           : compress_block_into(native_text.data(), std::int32_t(native_text.size()), room,
-                                native_head_length(native_text));
+                                head_length(native_text));
   if (count > 0) {
     out.resize(std::size_t(six_bit_length(count) + frame));
     out.resize(std::size_t(write(room.data(), out.data(), count)));
