@@ -187,12 +187,53 @@ bool fits_native_text_bound(std::string_view block) {
   return false;
 }
 
-// The block of a native text, as bytes, and its holder; nothing when it cannot be made.
-block_ptr compress_text(std::string_view native_text, std::string_view& block) {
-  std::int32_t size = 0;
-  block_ptr holder = compress_native_text(native_text, size);
-  block = holder ? std::string_view(reinterpret_cast<const char*>(holder->data), std::size_t(size)) : std::string_view();
-  return holder;
+// Longer than any document's information and settings.
+constexpr std::uint32_t k_kept_head = 64 * 1024;
+
+// The length of a native text's head. A document's equations share theirs, so
+// the last head found is tried first: the text starts with it and the keyword
+// follows. No keyword starts inside such a head, as none can overlap another.
+// The head's length only spares work: the block is the same for any.
+std::uint32_t head_length(std::string_view native_text) {
+  thread_local std::string last;
+  if (!last.empty() && native_text.starts_with(last) &&
+      native_text.substr(last.size()).starts_with(native_token::content)) {
+    return std::uint32_t(last.size());
+  }
+  const std::uint32_t n = native_head_length(native_text);
+  if (n <= k_kept_head) {
+    last.assign(native_text.substr(0, n));
+  } else {
+    last.clear();
+  }
+  return n;
+}
+
+// Writes the digits of a block's `count` bytes and returns their number.
+using digit_writer = std::int32_t (*)(const std::uint8_t* data, char* out, std::int32_t count);
+
+// Room for this thread's blocks, which are wanted only until their digits are
+// written; one grown past this for a long text is let go after it.
+thread_local std::vector<std::uint8_t> t_block_room;
+constexpr std::size_t k_kept_block_room = 256 * 1024;
+
+// A native text's block written into `out` by `write`, which needs room for the
+// block's digits and `frame` characters more.
+bool write_native_text(std::string_view native_text, std::string& out, std::int32_t frame, digit_writer write) {
+  std::vector<std::uint8_t>& room = t_block_room;
+  const std::int32_t count =
+      native_text.size() > k_block_max_text
+          ? 0
+          : compress_block_into(native_text.data(), std::int32_t(native_text.size()), room,
+                                head_length(native_text));
+  if (count > 0) {
+    out.resize(std::size_t(six_bit_length(count) + frame));
+    out.resize(std::size_t(write(room.data(), out.data(), count)));
+  } else {
+    out.clear();
+  }
+  if (room.size() > k_kept_block_room) std::vector<std::uint8_t>().swap(room);
+  return count > 0;
 }
 
 }  // namespace
@@ -205,25 +246,12 @@ block_ptr compress_native_text(std::string_view native_text, std::int32_t& lengt
 }
 
 bool armour_native_text(std::string_view native_text, std::string& out) {
-  std::string_view block;
-  const block_ptr holder = compress_text(native_text, block);
-  if (!holder) {
-    out.clear();
-    return false;
-  }
-  out = encode_armoured_text(block);
-  return true;
+  // The frame at each end and the terminator.
+  return write_native_text(native_text, out, 2 * k_frame_length + 1, encode_armoured_text);
 }
 
 bool pack_native_text(std::string_view native_text, std::string& out) {
-  std::string_view block;
-  const block_ptr holder = compress_text(native_text, block);
-  if (!holder) {
-    out.clear();
-    return false;
-  }
-  out = pack_six_bit(block);
-  return true;
+  return write_native_text(native_text, out, 0, pack_six_bit);
 }
 
 bool unarmour_native_text(std::string_view text, std::string& out) {

@@ -262,25 +262,22 @@ void free_block(block_holder* holder) {
   std::free(holder);
 }
 
-block_holder* compress_block(const void* data, int32_t length, int32_t& out_length, uint32_t shared_head) {
-  out_length = 0;
-  if (length < 0 || (length > 0 && !data) || static_cast<uint32_t>(length) > k_block_max_text) return nullptr;
-  const uint32_t n = static_cast<uint32_t>(length);
+namespace {
 
+// What a block of `n` text bytes may take at most: our raw stream's bound is
+// within the zlib wrapper's.
+size_t block_bound(uint32_t n) { return k_header + compressBound(n) + k_trailer; }
+
+// Writes the block of the `n` bytes at `in` to `block`, which holds
+// block_bound(n) bytes; returns its size, 0 when deflate fails.
+size_t write_block(const uint8_t* in, uint32_t n, uint8_t* block, uint32_t shared_head) {
   deflater& d = t_states.work;
-  // What our raw stream can take at most (the zlib wrapper's bound covers it).
-  const size_t bound = k_header + compressBound(n) + k_trailer;
-  // Written from the start up to the CRC and cut there: the room is not cleared.
-  block_holder* h = new_holder(bound, false);
-  if (!h) return nullptr;
-
-  h->data[0] = k_magic0;
-  h->data[1] = k_magic1;
-  put_le32(h->data + 2, n + k_length_bias);
+  block[0] = k_magic0;
+  block[1] = k_magic1;
+  put_le32(block + 2, n + k_length_bias);
   static const uint8_t empty = 0;
-  const auto* in = static_cast<const uint8_t*>(data);
-  const size_t room = bound - k_header - k_trailer;
-  uint8_t* const out = h->data + k_header;
+  const size_t room = block_bound(n) - k_header - k_trailer;
+  uint8_t* const out = block + k_header;
   // The CRC of the bytes not yet summed runs on from `crc`, theirs starting at `unsummed`.
   uLong crc = 0;
   uint32_t unsummed = 0;
@@ -288,30 +285,48 @@ block_holder* compress_block(const void* data, int32_t length, int32_t& out_leng
     d.s.avail_in = n - shared_head;
     unsummed = shared_head;
   } else {
-    if (!d.ready(t_states.pool)) {
-      free_block(h);
-      return nullptr;
-    }
+    if (!d.ready(t_states.pool)) return 0;
     d.s.next_in = const_cast<Bytef*>(n ? in : &empty);
     d.s.avail_in = n;
   }
   d.s.next_out = out + d.s.total_out;
   d.s.avail_out = static_cast<uInt>(room - d.s.total_out);
-  if (deflate(&d.s, Z_FINISH) != Z_STREAM_END) {
-    free_block(h);
-    return nullptr;
-  }
+  if (deflate(&d.s, Z_FINISH) != Z_STREAM_END) return 0;
   const size_t written = k_header + d.s.total_out;
   crc = crc32(crc, n ? in + unsummed : &empty, n - unsummed);
-  put_le32(h->data + written, static_cast<uint32_t>(crc));
-  const size_t total = written + k_trailer;
-  if (!resize_holder(h, total)) {
+  put_le32(block + written, static_cast<uint32_t>(crc));
+  return written + k_trailer;
+}
+
+bool compressible(const void* data, int32_t length) {
+  return length >= 0 && (length == 0 || data) && static_cast<uint32_t>(length) <= k_block_max_text;
+}
+
+}  // namespace
+
+block_holder* compress_block(const void* data, int32_t length, int32_t& out_length, uint32_t shared_head) {
+  out_length = 0;
+  if (!compressible(data, length)) return nullptr;
+  const uint32_t n = static_cast<uint32_t>(length);
+  // Written from the start up to the CRC and cut there: the room is not cleared.
+  block_holder* h = new_holder(block_bound(n), false);
+  if (!h) return nullptr;
+  const size_t total = write_block(static_cast<const uint8_t*>(data), n, h->data, shared_head);
+  if (total == 0 || !resize_holder(h, total)) {
     free_block(h);
     return nullptr;
   }
   h->data[total] = 0;
   out_length = static_cast<int32_t>(total);
   return h;
+}
+
+int32_t compress_block_into(const void* data, int32_t length, std::vector<uint8_t>& room, uint32_t shared_head) {
+  if (!compressible(data, length)) return 0;
+  const uint32_t n = static_cast<uint32_t>(length);
+  // Grown, never shrunk: a room kept for many blocks is cleared only when it grows.
+  if (room.size() < block_bound(n)) room.resize(block_bound(n));
+  return static_cast<int32_t>(write_block(static_cast<const uint8_t*>(data), n, room.data(), shared_head));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Compressed block: 0x1F 0x8B, uint32 LE length field (uncompressed bytes +
 // 10), a raw deflate stream (level 6), then the CRC-32 (LE) of the
@@ -25,6 +26,12 @@ constexpr uint32_t k_block_max_text = 64u * 1024u * 1024u;
 // with (a document's information and settings); the compressor's state after
 // it is kept for the next text with the same head. The block is the same.
 block_holder* compress_block(const void* data, int32_t length, int32_t& out_length, uint32_t shared_head = 0);
+
+// The same block written to the front of `room`, which grows to the bound the
+// length asks for and never shrinks, so that one room serves many blocks;
+// returns the block's size (the bytes after it are left as they were), 0 when
+// compress_block gives null.
+int32_t compress_block_into(const void* data, int32_t length, std::vector<uint8_t>& room, uint32_t shared_head = 0);
 
 // Checks and expands a block; out_length = the length field (expanded bytes
 // + 10) and the data holds the text followed by eleven zero bytes. Null (and

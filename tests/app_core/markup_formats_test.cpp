@@ -4,8 +4,11 @@
 #include "app/core/io/document_formats.h"
 #include "app/core/io/markup_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
+#include "core/armour/armoured_text.h"
 #include "core/base/input_refusal.h"
+#include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
+#include "editor/ceqn_editor.h"
 #include "tests/app_core/app_fixture.h"
 #include "platform/file_bytes.h"
 #include "tests/support/mtef_bytes.h"
@@ -82,6 +85,39 @@ TEST_F(MarkupFormats, LatexFlavoursOutsideTheThreeWriteNothing) {
   CVelmorantDoc& doc = new_document();
   EXPECT_FALSE(write_latex_file(doc, file("x.tex"), 3).succeeded());
   EXPECT_FALSE(std::filesystem::exists(file("x.tex")));
+}
+
+// The annotation set into the converted text is the text the converter writes
+// with it, in every layout, and goes where the annotation stands even when the
+// translator line holds what stands in for it.
+TEST_F(MarkupFormats, TheAnnotationSetInIsTheOneTheConverterWrites) {
+  MathMLExportSettings indented, page, prefixed;
+  indented.MathMLImpIndentOutput = 1;
+  page.MathMLExpHTMLHeader = 1;
+  prefixed.MathMLExpFormat = 1;
+  for (const char* latex : {"$x^2+\\frac{1}{y}$", "$\\sum_{i=1}^n \\sqrt{a_i} \\ne \\alpha$"}) {
+    std::string converted, direct_text;
+    std::uint8_t direct = 0;
+    ASSERT_TRUE(convert_latex_to_vqf(latex, converted, ImportSettings{}, direct, direct_text)) << latex;
+    // The editor's own native text, as the export writes it.
+    ceqn_editor doc;
+    ASSERT_TRUE(read_native_document(doc, converted)) << latex;
+    const std::string native = write_native_document(doc);
+    std::string armoured;
+    ASSERT_TRUE(armour_native_text(native, armoured));
+    for (const MathMLExportSettings& s : {MathMLExportSettings{}, indented, page, prefixed}) {
+      for (const std::string& translator : {std::string(), std::string("a converter, VQF..vqf")}) {
+        for (const std::string& annotation : {armoured, std::string()}) {
+          std::string expected, set_in;
+          ASSERT_TRUE(convert_vqf_to_mathml(native, expected, s, translator, annotation, {})) << latex;
+          ASSERT_TRUE(mathml_with_annotation(native, set_in, s, translator, annotation));
+          if (!translator.empty()) EXPECT_NE(expected.find("VQF..vqf"), std::string::npos) << "the comment holds one";
+          EXPECT_EQ(set_in, expected) << latex << " " << s.MathMLImpIndentOutput << s.MathMLExpHTMLHeader
+                                      << s.MathMLExpFormat << " " << translator;
+        }
+      }
+    }
+  }
 }
 
 // The converter's native text of a whole file as MTEF; empty when it is refused.

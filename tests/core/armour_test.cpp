@@ -262,6 +262,24 @@ TEST_F(ArmourCorpus, NativeTextsSurviveEveryCarrier) {
   }
 }
 
+// The armour and the digits are those of the text's own block, whatever
+// longer text was armoured before it.
+TEST(ArmouredText, EachTextGetsTheDigitsOfItsOwnBlock) {
+  const std::string head = "\\INFORMATION{" + std::string(5000, 'i') + "}";
+  for (const std::string& text : {head + std::string(90000, 'x') + "\\CONTENT{}", head + "\\CONTENT{y}",
+                                  std::string("\\CONTENT{z}")}) {
+    std::int32_t length = 0;
+    const block_ptr block = compress_native_text(text, length);
+    ASSERT_TRUE(block);
+    const std::string_view bytes(reinterpret_cast<const char*>(block->data), std::size_t(length));
+    std::string armoured, digits;
+    ASSERT_TRUE(armour_native_text(text, armoured));
+    ASSERT_TRUE(pack_native_text(text, digits));
+    EXPECT_EQ(armoured, encode_armoured_text(bytes)) << text.size();
+    EXPECT_EQ(digits, pack_six_bit(bytes)) << text.size();
+  }
+}
+
 TEST(ArmouredText, DamagedCarrierIsCaughtByTheBlockChecks) {
   std::string armoured;
   ASSERT_TRUE(armour_native_text("\\INFORMATION{}", armoured));

@@ -33,6 +33,9 @@ std::string native_annotation(const std::string& native_text) {
   return armoured;
 }
 
+// What stands in for the annotation in the converter (the armour of no bytes).
+constexpr std::string_view k_annotation_stand_in = "VQF..vqf";
+
 // After a conversion: the output written, its warnings kept for the user; or the
 // converter's error.
 io_result finish_export(bool converted, const std::string& output,
@@ -129,6 +132,23 @@ ImportSettings markup_import_settings(std::int32_t equation, bool mathml) {
   return s;
 }
 
+// The armour's characters are all ones markup writes as they stand: carried
+// through the converter, the annotation would only be copied through its tree,
+// its escaping and its text passes. A stand-in goes through in its place and
+// the annotation is set in after; the last stand-in in the text is the
+// annotation's, which nothing but end tags follows.
+bool mathml_with_annotation(const std::string& native_text, std::string& output, const MathMLExportSettings& s,
+                            const std::string& translator, const std::string& armoured) {
+  if (armoured.empty()) return convert_vqf_to_mathml(native_text, output, s, translator, armoured, {});
+  if (!convert_vqf_to_mathml(native_text, output, s, translator, std::string(k_annotation_stand_in), {})) {
+    return false;
+  }
+  const size_t at = output.rfind(k_annotation_stand_in);
+  if (at == std::string::npos) return convert_vqf_to_mathml(native_text, output, s, translator, armoured, {});
+  output.replace(at, k_annotation_stand_in.size(), armoured);
+  return true;
+}
+
 bool export_mathml_text(ceqn_editor& doc, std::string& output) {
   const options_t& o = options();
   const bool for_word = o.MathMLImpUseMathBlockForMSWord == 1;
@@ -146,7 +166,7 @@ bool export_mathml_text(ceqn_editor& doc, std::string& output) {
   // One native text serves the annotation and the conversion.
   const std::string text = write_native_document(doc);
   const std::string native = o.MathMLExpVQFAnno == 1 ? native_annotation(text) : std::string();
-  return convert_vqf_to_mathml(text, output, s, translator, native, {});
+  return mathml_with_annotation(text, output, s, translator, native);
 }
 
 io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {

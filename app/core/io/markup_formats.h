@@ -20,6 +20,10 @@ inline constexpr const char* k_generator_prefix = "Velmorant Pro Win v8.42";
 // The MathML the export writes for the document (options, translator line and native
 // annotation as the settings say); false with the converter's error.
 bool export_mathml_text(ceqn_editor& doc, std::string& output);
+// The converter's MathML of a native text with `armoured` (the armoured native
+// text, or empty for none) as its annotation, byte for byte.
+bool mathml_with_annotation(const std::string& native_text, std::string& output, const MathMLExportSettings& settings,
+                            const std::string& translator, const std::string& armoured);
 io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file);
 // Flavour 0 LaTeX, 1 AMS LaTeX, 2 MediaWiki.
 io_result write_latex_file(ceqn_editor& doc, const std::filesystem::path& file,

@@ -86,6 +86,31 @@ TEST(CompressedBlock, CompressRefusesBadArguments) {
   free_block(nullptr);
 }
 
+// One room serves many blocks: after a long text a short one gets its own
+// size, the room keeps its length, and the bytes are compress_block's.
+TEST(CompressedBlock, ABlockIntoAKeptRoomIsTheBlockAndItsSize) {
+  const std::string head = "\\SETTING{" + sample_text(6000, 3) + "}";
+  struct row {
+    std::string text;
+    uint32_t head;
+  };
+  const row rows[] = {
+      {sample_text(200000, 1), 0}, {head + "\\CONTENT{x}", static_cast<uint32_t>(head.size())}, {"x", 0}, {"", 0}};
+  std::vector<uint8_t> room;
+  for (const row& r : rows) {
+    const size_t before = room.size();
+    const int32_t n = compress_block_into(r.text.data(), static_cast<int32_t>(r.text.size()), room, r.head);
+    int32_t expected = 0;
+    const block_ptr b(compress_block(r.text.data(), static_cast<int32_t>(r.text.size()), expected, r.head));
+    ASSERT_TRUE(b);
+    ASSERT_EQ(n, expected) << r.text.size();
+    EXPECT_TRUE(std::equal(b->data, b->data + n, room.begin())) << r.text.size();
+    EXPECT_GE(room.size(), before);
+  }
+  EXPECT_EQ(compress_block_into(nullptr, 4, room), 0);
+  EXPECT_EQ(compress_block_into("abc", -1, room), 0);
+}
+
 TEST(CompressedBlock, CorruptBlocksAreRefused) {
   const std::string text = sample_text(5000, 9) + std::string(3000, 'q');
   const std::vector<uint8_t> good = pack(text);
