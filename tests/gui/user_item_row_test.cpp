@@ -20,15 +20,22 @@ namespace {
 
 using namespace vq::test;
 
-// The row sets its scroll bar as it paints, only ever to what it shows.
-TEST(UserItemRow, ARowLeftAloneStopsPainting) {
+// The user item row on the screen, emptied; null when it did not show.
+CUserItemPalette* shown_empty_row() {
   CUserItemPalette* row = frame().user_items();
-  ASSERT_NE(row, nullptr);
+  if (!row) return nullptr;
   frame().aui().GetPane("UserItem").Show();
   frame().aui().Update();
-  ASSERT_TRUE(pump_until([row] { return row->IsShownOnScreen(); }));
-  // More items than the row shows: its scroll bar is in use.
+  if (!pump_until([row] { return row->IsShownOnScreen(); })) return nullptr;
   while (row->list().count() > 0) row->list().remove_at(0);
+  return row;
+}
+
+// The row sets its scroll bar as it paints, only ever to what it shows.
+TEST(UserItemRow, ARowLeftAloneStopsPainting) {
+  CUserItemPalette* row = shown_empty_row();
+  ASSERT_NE(row, nullptr);
+  // More items than the row shows: its scroll bar is in use.
   for (std::int32_t cell = 0; cell < 40; ++cell) ASSERT_TRUE(row->list().add(palette_item{1, 1, cell}));
   row->ScrollBy(-1);
   ASSERT_EQ(row->first_visible(), 1);
@@ -38,12 +45,8 @@ TEST(UserItemRow, ARowLeftAloneStopsPainting) {
 }
 
 TEST(UserItemRow, AddInsertAndDelete) {
-  CUserItemPalette* row = frame().user_items();
+  CUserItemPalette* row = shown_empty_row();
   ASSERT_NE(row, nullptr);
-  frame().aui().GetPane("UserItem").Show();
-  frame().aui().Update();
-  ASSERT_TRUE(pump_until([row] { return row->IsShownOnScreen(); }));
-  while (row->list().count() > 0) row->list().remove_at(0);
   // Alt+click on a pop-up cell, twice: one entry, and the file has it.
   CToolPalette* strip = frame().symbol_palette();
   strip->ClosePopup();
