@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,35 +16,19 @@
 
 // The claims lie in a memory file: a worker started by the fork server
 // (batch_fork_server.h) maps it from the file it is handed.
-file_claims::file_claims(size_t workers)
-    : slots_(workers), size_(sizeof(board) + workers * sizeof(std::atomic<uint32_t>)) {
-  const int fd = ::memfd_create("batch-claims", MFD_CLOEXEC);
-  if (fd < 0) return;
-  if (::ftruncate(fd, static_cast<off_t>(size_)) != 0 || !map(fd)) {
-    ::close(fd);
-    return;
-  }
-  fd_ = fd;
+file_claims::file_claims(size_t workers) : slots_(workers), memory_("batch-claims", bytes(workers), true) {
+  if (!locate()) return;
   board_ = new (board_) board;
   for (size_t w = 0; w < workers; ++w) new (taken_ + w) std::atomic<uint32_t>(k_none);
 }
 
-file_claims::file_claims(size_t workers, int fd)
-    : slots_(workers), size_(sizeof(board) + workers * sizeof(std::atomic<uint32_t>)) {
-  map(fd);
-}
+file_claims::file_claims(size_t workers, int fd) : slots_(workers), memory_(fd, bytes(workers), true) { locate(); }
 
-bool file_claims::map(int fd) {
-  void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (at == MAP_FAILED) return false;
-  board_ = static_cast<board*>(at);
-  taken_ = reinterpret_cast<std::atomic<uint32_t>*>(static_cast<char*>(at) + sizeof(board));
+bool file_claims::locate() {
+  if (!memory_.data()) return false;
+  board_ = reinterpret_cast<board*>(memory_.data());
+  taken_ = reinterpret_cast<std::atomic<uint32_t>*>(memory_.data() + sizeof(board));
   return true;
-}
-
-file_claims::~file_claims() {
-  if (board_) ::munmap(board_, size_);
-  if (fd_ >= 0) ::close(fd_);
 }
 
 // What a conversion reads from the process that can change while it runs:

@@ -20,6 +20,7 @@
 
 #include "import/word/office_math_exchange.h"
 #include "platform/file_descriptor.h"
+#include "platform/shared_memory_file.h"
 #include "platform/core_load.h"
 
 // What the run and its workers share, in memory that stays shared after fork:
@@ -33,14 +34,13 @@ class file_claims {
   explicit file_claims(size_t workers);
   // In a worker started by the fork server: the claims in `fd` (see fd()).
   file_claims(size_t workers, int fd);
-  ~file_claims();
   file_claims(const file_claims&) = delete;
   file_claims& operator=(const file_claims&) = delete;
 
   bool ready() const { return board_ != nullptr; }
   size_t slots() const { return slots_; }
   // The memory's file, which a process that did not fork from this one maps.
-  int fd() const { return fd_; }
+  int fd() const { return memory_.fd(); }
   // A new run: its first file is `first`.
   void start_at(uint32_t first) { board_->next.store(first); }
   // The next file for worker `slot`; false when every file is taken.
@@ -63,11 +63,11 @@ class file_claims {
     std::atomic<uint32_t> next{0};
   };
   static_assert(std::atomic<uint32_t>::is_always_lock_free);
-  bool map(int fd);
+  static size_t bytes(size_t workers) { return sizeof(board) + workers * sizeof(std::atomic<uint32_t>); }
+  bool locate();
 
   size_t slots_;
-  size_t size_;
-  int fd_ = -1;
+  vq::platform::shared_memory_file memory_;
   board* board_ = nullptr;
   std::atomic<uint32_t>* taken_ = nullptr;
 };

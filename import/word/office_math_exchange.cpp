@@ -2,7 +2,6 @@
 
 #include <linux/futex.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -135,41 +134,22 @@ struct office_math_exchange::entry {
 };
 
 office_math_exchange::office_math_exchange(size_t slots, size_t room)
-    : slots_(slots), room_(aligned(room)), size_(aligned(k_align) + slots * aligned(room)) {
+    : slots_(slots), room_(aligned(room)), memory_("office-math-exchange", aligned(k_align) + slots * room_, false) {
   static_assert(sizeof(offer_header) <= k_header_room);
   // A memory file, which a worker the fork server started maps from the
   // file it is handed. Room that is never offered into is never touched, so
   // never takes memory.
-  const int fd = ::memfd_create("office-math-exchange", MFD_CLOEXEC);
-  if (fd < 0) return;
-  if (::ftruncate(fd, static_cast<off_t>(size_)) != 0 || !map(fd)) {
-    ::close(fd);
-    return;
-  }
-  fd_ = fd;
-  changes_ = new (base_) std::atomic<uint32_t>(0);
+  if (!ready()) return;
+  changes_ = new (memory_.data()) std::atomic<uint32_t>(0);
   for (size_t s = 0; s < slots_; ++s) new (this->room(s)) offer_header;
 }
 
 office_math_exchange::office_math_exchange(size_t slots, size_t room, int fd)
-    : slots_(slots), room_(aligned(room)), size_(aligned(k_align) + slots * aligned(room)) {
-  map(fd);
+    : slots_(slots), room_(aligned(room)), memory_(fd, aligned(k_align) + slots * room_, false) {
+  if (ready()) changes_ = reinterpret_cast<std::atomic<uint32_t>*>(memory_.data());
 }
 
-bool office_math_exchange::map(int fd) {
-  void* at = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_NORESERVE, fd, 0);
-  if (at == MAP_FAILED) return false;
-  base_ = static_cast<char*>(at);
-  changes_ = reinterpret_cast<std::atomic<uint32_t>*>(base_);
-  return true;
-}
-
-office_math_exchange::~office_math_exchange() {
-  if (base_) ::munmap(base_, size_);
-  if (fd_ >= 0) ::close(fd_);
-}
-
-char* office_math_exchange::room(size_t slot) const { return base_ + aligned(k_align) + slot * room_; }
+char* office_math_exchange::room(size_t slot) const { return memory_.data() + aligned(k_align) + slot * room_; }
 office_math_exchange::offer_header& office_math_exchange::header(size_t slot) const {
   return *std::launder(reinterpret_cast<offer_header*>(room(slot)));
 }
@@ -192,7 +172,7 @@ uint64_t office_math_exchange::close_offer(size_t slot) {
 }
 
 void office_math_exchange::start_run() {
-  if (!base_) return;
+  if (!ready()) return;
   for (size_t s = 0; s < slots_; ++s) {
     offer_header& h = header(s);
     h.open.store(0);
@@ -202,7 +182,7 @@ void office_math_exchange::start_run() {
 }
 
 void office_math_exchange::worker_gone(size_t slot) {
-  if (!base_ || slot >= slots_) return;
+  if (!ready() || slot >= slots_) return;
   header(slot).gone.store(1);
   close_offer(slot);
   header(slot).busy.store(0);
@@ -210,13 +190,13 @@ void office_math_exchange::worker_gone(size_t slot) {
 }
 
 void office_math_exchange::set_busy(size_t slot, bool busy) {
-  if (!base_ || slot >= slots_) return;
+  if (!ready() || slot >= slots_) return;
   header(slot).busy.store(busy ? 1 : 0);
   if (!busy) announce_change();
 }
 
 bool office_math_exchange::wanted() const {
-  if (!base_) return false;
+  if (!ready()) return false;
   for (size_t s = 0; s < slots_; ++s)
     if (header(s).busy.load() != 0 || header(s).open.load() != 0) return true;
   return false;
@@ -237,7 +217,7 @@ void office_math_exchange::convert_offers(size_t own, const convert_fn& convert)
 
 size_t office_math_exchange::offer(size_t slot, const std::vector<const std::string*>& omml,
                                    const office_math_offer_settings& settings) {
-  if (!base_ || slot >= slots_ || header(slot).gone.load() != 0) return 0;
+  if (!ready() || slot >= slots_ || header(slot).gone.load() != 0) return 0;
   offer_header& h = header(slot);
   // The elements may fill half the room: the outcomes need the other half.
   size_t count = 0;
@@ -314,7 +294,7 @@ void office_math_exchange::withdraw(size_t slot) {
 }
 
 bool office_math_exchange::convert_one(size_t own, const convert_fn& convert) {
-  if (!base_) return false;
+  if (!ready()) return false;
   size_t best = slots_;
   uint32_t most = 1;  // the importing thread keeps its next equation
   for (size_t s = 0; s < slots_; ++s) {

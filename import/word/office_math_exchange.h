@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "convert/tree/report/conversion_report.h"
+#include "platform/shared_memory_file.h"
 
 class word_import_log;
 
@@ -52,13 +53,12 @@ class office_math_exchange {
   explicit office_math_exchange(size_t slots, size_t room = k_room);
   // In a process that did not fork from the exchange's maker: the exchange in `fd` (see fd()).
   office_math_exchange(size_t slots, size_t room, int fd);
-  ~office_math_exchange();
   office_math_exchange(const office_math_exchange&) = delete;
   office_math_exchange& operator=(const office_math_exchange&) = delete;
 
-  bool ready() const { return base_ != nullptr; }
+  bool ready() const { return memory_.data() != nullptr; }
   // The memory's file; -1 in a process that mapped another's.
-  int fd() const { return fd_; }
+  int fd() const { return memory_.fd(); }
   size_t room_size() const { return room_; }
   size_t slots() const { return slots_; }
   static constexpr size_t k_room = 16u << 20;
@@ -107,7 +107,6 @@ class office_math_exchange {
   offer_header& header(size_t slot) const;
   entry* entries(size_t slot) const;
   char* room(size_t slot) const;
-  bool map(int fd);
   // Raises changes() and wakes the takers waiting on it.
   void announce_change();
   // Nothing more of the slot's offer is taken; its span as it was when it closed.
@@ -115,9 +114,7 @@ class office_math_exchange {
 
   size_t slots_;
   size_t room_;
-  size_t size_ = 0;
-  int fd_ = -1;
-  char* base_ = nullptr;
+  vq::platform::shared_memory_file memory_;
   std::atomic<uint32_t>* changes_ = nullptr;  // a futex word: see changes()
 };
 
