@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/clipboard/embedded_object_formats.h"
+#include "app/core/io/markup_formats.h"
 #include "batch/picture/metafile_formats.h"
 #include "batch/picture/picture_files.h"
 #include "batch/picture/picture_formats.h"
@@ -63,21 +64,7 @@ bool finish_conversion(bool converted) {
 }
 
 bool mathml_text(const std::string& native, std::string& out) {
-  const import_export_options& o = get_import_export_options();
-  const bool for_word = o.MathMLImpUseMathBlockForMSWord == 1;
-  MathMLExportSettings s;
-  s.CompactFormat = int16_t(o.CompactFormat);
-  s.MathMLExpFormat = o.MathMLExpFormat;
-  s.Reserved = 1;
-  s.MathMLExpContentMarkup = int16_t(o.MathMLExpContentMarkup);
-  s.MathMLExpEntity = o.MathMLExpEntity;
-  s.MathExpWarningComment = int16_t(for_word ? 0 : o.MathExpWarningComment);
-  s.MathMLExpHTMLHeader = int16_t(for_word ? 0 : o.MathMLExpHTMLHeader);
-  s.MathMLImpIndentOutput = int16_t(o.MathMLImpIndentOutput);
-  s.MathMLImpMinimizeAttr = int16_t(o.MathMLImpMinimizeAttr);
-  const std::string translator = for_word ? std::string() : generator(", MathML 2.0 converter, ");
-  const std::string annotation = o.MathMLExpVQFAnno == 1 ? armoured(native) : std::string();
-  return finish_conversion(convert_vqf_to_mathml(native, out, s, translator, annotation, {}));
+  return finish_conversion(mathml_text_of_native(native, out));
 }
 
 bool latex_text(const std::string& native, uint32_t flags, std::string& out) {

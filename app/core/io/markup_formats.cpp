@@ -149,7 +149,7 @@ bool mathml_with_annotation(const std::string& native_text, std::string& output,
   return true;
 }
 
-bool export_mathml_text(ceqn_editor& doc, std::string& output) {
+bool mathml_text_of_native(const std::string& native_text, std::string& output) {
   const options_t& o = options();
   const bool for_word = o.MathMLImpUseMathBlockForMSWord == 1;
   MathMLExportSettings s;
@@ -164,9 +164,12 @@ bool export_mathml_text(ceqn_editor& doc, std::string& output) {
   s.MathMLImpMinimizeAttr = std::int16_t(o.MathMLImpMinimizeAttr);
   const std::string translator = for_word ? std::string() : generator(", MathML 2.0 converter, ");
   // One native text serves the annotation and the conversion.
-  const std::string text = write_native_document(doc);
-  const std::string native = o.MathMLExpVQFAnno == 1 ? native_annotation(text) : std::string();
-  return mathml_with_annotation(text, output, s, translator, native);
+  const std::string annotation = o.MathMLExpVQFAnno == 1 ? native_annotation(native_text) : std::string();
+  return mathml_with_annotation(native_text, output, s, translator, annotation);
+}
+
+bool export_mathml_text(ceqn_editor& doc, std::string& output) {
+  return mathml_text_of_native(write_native_document(doc), output);
 }
 
 io_result write_mathml_file(ceqn_editor& doc, const std::filesystem::path& file) {

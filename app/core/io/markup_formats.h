@@ -20,6 +20,8 @@ inline constexpr const char* k_generator_prefix = "Velmorant Pro Win v8.42";
 // The MathML the export writes for the document (options, translator line and native
 // annotation as the settings say); false with the converter's error.
 bool export_mathml_text(ceqn_editor& doc, std::string& output);
+// The same of a native text (the clipboard's MathML of the equation it holds).
+bool mathml_text_of_native(const std::string& native_text, std::string& output);
 // The converter's MathML of a native text with `armoured` (the armoured native
 // text, or empty for none) as its annotation, byte for byte.
 bool mathml_with_annotation(const std::string& native_text, std::string& output, const MathMLExportSettings& settings,
