@@ -1,7 +1,11 @@
 #include "export/eps/eps_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/services/import_export_options.h"
@@ -12,7 +16,27 @@
 #include "export/eps/eps_dos.h"
 #include "export/eps/eps_tiff_preview.h"
 #include "export/eps/eps_writer.h"
+#include "platform/file_bytes.h"
 #include "platform/paths.h"
+
+namespace {
+
+// The DOS EPS of `eps` with the preview at "ExportRate", at least twice the
+// point size; `eps` as it is when no preview file can be made, and without a
+// preview when the picture cannot be drawn.
+std::string with_tiff_preview(ceqn_editor& doc, std::string eps) {
+  const double scale = std::max(get_export_rate() / 100.0, 2.0);
+  const std::filesystem::path tiff = vq::platform::unique_temp_file("eps-preview-", ".tif");
+  if (tiff.empty()) return eps;
+  std::optional<std::string> picture;
+  if (write_eps_tiff_preview(doc, tiff, round_to_int(scale * 100)))
+    picture = vq::platform::read_file_bytes(tiff, UINTMAX_MAX);
+  std::error_code ec;
+  std::filesystem::remove(tiff, ec);
+  return make_dos_eps(eps, {}, picture.value_or(std::string()));
+}
+
+}  // namespace
 
 eps_options eps_options::from_user_settings() {
   eps_options o;
@@ -47,19 +71,12 @@ io_result write_eps_file(ceqn_editor& doc, const std::filesystem::path& file) {
   options.color_mode = 2;
   std::string eps;
   if (!write_eps(&doc, eps, nullptr, options)) return io_result::failed();
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(eps.data(), static_cast<std::streamsize>(eps.size()));
-    if (!out.flush()) return io_result::failed();
-  }
-  if (get_import_export_options().EPSIncludeTIFF != 1) return io_result::ok();
-  // The preview at "ExportRate", at least twice the point size.
-  const double scale = std::max(get_export_rate() / 100.0, 2.0);
-  const std::filesystem::path tiff = vq::platform::unique_temp_file("eps-preview-", ".tif");
-  if (tiff.empty()) return io_result::ok();
-  const bool preview = write_eps_tiff_preview(doc, tiff, round_to_int(scale * 100));
-  const bool ok = write_dos_eps_binary(file, {}, preview ? tiff : std::filesystem::path());
-  std::error_code ec;
-  std::filesystem::remove(tiff, ec);
-  return ok ? io_result::ok() : io_result::failed();
+  // The DOS EPS is made here and the file written once: the file is the
+  // caller's temporary one, which must keep its name and its lock until the
+  // caller renames it (a second file renamed over it would unlock it for any
+  // save that sweeps the folder meanwhile).
+  if (get_import_export_options().EPSIncludeTIFF == 1) eps = with_tiff_preview(doc, std::move(eps));
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(eps.data(), static_cast<std::streamsize>(eps.size()));
+  return out.flush() ? io_result::ok() : io_result::failed();
 }

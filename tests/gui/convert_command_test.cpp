@@ -362,14 +362,14 @@ TEST(ConvertCommand, WordDocumentsConvertEachEquationAndTheLogSaysWhyOneFailed) 
   pump();
   ASSERT_FALSE(log_path.empty());
   ASSERT_FALSE(notes().entries().empty());
-  EXPECT_EQ(notes().entries().back().text, "1 of 2 files converted");
+  std::ifstream in(log_path, std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(notes().entries().back().text, "1 of 2 files converted") << log;
   // Documents without pictures leave no picture folder, though pictures are extracted.
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"lo-cases.docx", "lo-cases_1.eps", "lo-cases_2.eps", "lo-cases_3.eps",
                                           "two_equations.doc", "two_equations_1.eps"}));
-  std::ifstream in(log_path, std::ios::binary);
-  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(log.find("      To: " + (folder / "two_equations_1.eps").string() + "\r\n      To: " +
                      (folder / "two_equations_2.eps").string() + "\r\n  Error:Convert error\r\n"),
             std::string::npos)
