@@ -158,7 +158,11 @@ bool copy_eps_data_block_to_file(const std::string& eps, const fs::path& path, i
   return true;
 }
 
-bool cpdf_writer::write_pdf(const fs::path& path) {
+bool cpdf_writer::write_pdf(const fs::path& path) { return write(path, true); }
+
+bool cpdf_writer::fill_pdf_file(const fs::path& file) { return write(file, false); }
+
+bool cpdf_writer::write(const fs::path& path, bool beside) {
   state& s = *s_;
   s.error = 0;
   if (!s.own_folders_set) {
@@ -184,12 +188,13 @@ bool cpdf_writer::write_pdf(const fs::path& path) {
   // Beside the file, as every save writes: a save killed midway leaves a file the
   // next save in the folder sweeps away.
   bool filled = false;
+  const auto fill = [&](const fs::path& file) {
+    HPDF_SaveToFile(s.doc, file.c_str());
+    filled = s.ok() && copy_eps_data_block_to_file(s.eps, file, s.error);
+    return filled;
+  };
   if (saved) {
-    saved = vq::platform::replace_file_atomically(path, [&](const fs::path& temp) {
-      HPDF_SaveToFile(s.doc, temp.c_str());
-      filled = s.ok() && copy_eps_data_block_to_file(s.eps, temp, s.error);
-      return filled;
-    });
+    saved = beside ? vq::platform::replace_file_atomically(path, fill) : fill(path);
     if (!saved && filled) s.error = pdf_error_system;  // written, but not put in place
   }
   s.fonts.clear();

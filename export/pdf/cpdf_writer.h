@@ -46,12 +46,18 @@ class cpdf_writer {
   // Writes the PDF to `path` (through a temporary file beside it, renamed on
   // success: a failure leaves no file there). False with error_number() set.
   bool write_pdf(const std::filesystem::path& path);
+  // Writes the PDF into `file`, a save's temporary file that the caller renames
+  // over its target: the file keeps its name and its lock meanwhile.
+  bool fill_pdf_file(const std::filesystem::path& file);
   int32_t error_number() const;
   std::string error_text() const { return pdf_error_text(error_number()); }
 
   struct state;  // the replay's libharu state (export/pdf/pdf_state.h)
 
  private:
+  // `beside`: through a temporary file beside `path`, as write_pdf.
+  bool write(const std::filesystem::path& path, bool beside);
+
   std::unique_ptr<state> s_;
 };
 

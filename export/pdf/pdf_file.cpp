@@ -16,7 +16,7 @@ io_result write_pdf_file(ceqn_editor& doc, const std::filesystem::path& file) {
     return io_result::failed("Saving PDF file failed because Postscript or EPS of this equation could not be generated.");
   }
   cpdf_writer writer(std::move(eps), std::move(body));
-  if (writer.write_pdf(file)) return io_result::ok();
+  if (writer.fill_pdf_file(file)) return io_result::ok();
   return io_result::failed(vq::platform::format_printf("%s : Error No.= %d \n\n (%s) \n", "Saving PDF file failed",
                                                        writer.error_number(), writer.error_text().c_str()));
 }

@@ -7,4 +7,6 @@
 
 class ceqn_editor;
 
+// Writes into `file` (a fresh temporary file the caller renames over the
+// target on success).
 io_result write_pdf_file(ceqn_editor& doc, const std::filesystem::path& file);

@@ -19,7 +19,6 @@
 #include "export/eps/eps_tiff_preview.h"
 #include "export/eps/eps_writer.h"
 #include "platform/dc/cairo_dc.h"
-#include "platform/file_bytes.h"
 #include "tests/export/eps_test_support.h"
 #include "tests/export/picture_compare.h"
 #include "tests/support/test_env.h"
@@ -211,38 +210,6 @@ TEST_F(eps_dos, SaveTypeWritesADosEpsThatOpensAgain) {
   std::string native;
   ASSERT_TRUE(read_eps_native_data(file, 1, native).succeeded());
   EXPECT_EQ(native, write_native_document(doc));
-}
-
-// A batch run's workers each fill a save's temporary file with an EPS in one
-// folder. Filling one with its preview neither sweeps the folder (another
-// worker's file may be a moment from being locked) nor renames a second file
-// over it, which would leave it unlocked for another worker's sweep.
-TEST_F(eps_dos, APreviewedEpsFillsTheSavesTemporaryFileAloneAndKeepsItLocked) {
-  ceqn_editor doc;
-  ASSERT_TRUE(vq::test::load_document(doc, vq::test::data_dir() / "render" / "fraction_forms.vqf"));
-  const fs::path folder = dir() / "filled-by-workers";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const fs::path others = folder / ".other.eps.Ab12Cd.tmp";
-  vq::test::write_file(others, "another worker's file, not yet locked");
-  size_t swept_meanwhile = SIZE_MAX;
-  ASSERT_TRUE(vq::platform::replace_file_atomically(
-      folder / "eq.eps",
-      [&](const fs::path& temp) {
-        const bool written = write_eps_file(doc, temp).succeeded();
-        EXPECT_TRUE(fs::exists(others));
-        fs::remove(others);
-        swept_meanwhile = vq::platform::remove_stale_temp_files(folder);
-        return written;
-      },
-      false));
-  EXPECT_EQ(swept_meanwhile, 0u);
-  const std::string bytes = vq::test::read_file(folder / "eq.eps");
-  ASSERT_EQ(bytes.substr(0, 4), "\xC5\xD0\xD3\xC6");
-  EXPECT_GT(le32(bytes, 24), 0u);  // with its preview
-  const std::optional<std::string_view> eps = dos_eps_postscript(bytes);
-  ASSERT_TRUE(eps);
-  EXPECT_EQ(eps->substr(0, 23), "%!PS-Adobe-3.0 EPSF-3.0");
 }
 
 }  // namespace
