@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::int64_t k_max_picture_bytes = 256000;
 constexpr std::int64_t k_max_eps_bytes = 16 * 1024 * 1024;
-constexpr std::int32_t k_eps_wait_seconds = 5;
 constexpr std::size_t k_max_style_set_bytes = 255;
 
 std::string decimal(std::int64_t n) { return std::to_string(n); }
@@ -166,8 +165,10 @@ std::int32_t EditEquationThread::receive_eps(std::string& eps) {
   }
   eps.clear();
   // The EPS may come in several pieces: read until the announced length is here.
+  // An editor that closes the connection ends the wait; a slow one is waited for
+  // as every other step of the job is.
   while (static_cast<std::int64_t>(eps.size()) < announced) {
-    if (!wait_readable(k_eps_wait_seconds)) return job_code::protocol;
+    if (!wait_readable(0)) return job_code::protocol;
     const auto want = static_cast<std::int32_t>(std::min<std::int64_t>(announced - eps.size(), k_receive_size));
     const std::int32_t n = socket_.receive(buffer_, want);
     if (n <= 0) return job_code::protocol;

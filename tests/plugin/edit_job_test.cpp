@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "tests/plugin/plugin_fixture.h"
 
@@ -163,6 +164,41 @@ TEST_F(EditJobTest, AnEpsLongerThanAnnouncedIsStoredUpToTheAnnouncedLength) {
     p.send(eps + "GARBAGE AFTER THE END");
     p.expect_ok_then_disconnect();
   });
+  EXPECT_EQ(read_file(temp_file("EQ-0303-102030.eps")), eps);
+}
+
+// An editor on a busy machine may take its time between two pieces of the
+// EPS: the job waits for the rest as it waits for everything but the identity.
+TEST_F(EditJobTest, AnEpsWhoseRestComesLateIsWaitedFor) {
+  new_document("Report.indd");
+  const std::string eps = make_eps();
+  std::atomic<bool> first_piece_sent{false}, send_the_rest{false};
+  script_editor([&](editor_peer& p) {
+    answer_handshake(p);
+    p.expect("VQ_R_NEW_EQUATION");
+    p.send("VQ_R_SAVE_AND_CLOSE");
+    p.expect("OK");
+    p.send("VQ_R_EPS");
+    p.expect("OK");
+    p.send(std::to_string(eps.size()));
+    p.expect("OK");
+    p.send(eps.substr(0, eps.size() / 2));
+    first_piece_sent = true;
+    while (!send_the_rest) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    p.send(eps.substr(eps.size() / 2));
+    p.expect_ok_then_disconnect();
+  });
+  perform(0x7D200);
+  ASSERT_TRUE(host.RunUntil([&] { return first_piece_sent.load(); }, std::chrono::seconds(60)));
+  host.RunFor(std::chrono::milliseconds(200));
+  host.clock().Advance(60000);
+  host.RunFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(host.tasks().ActiveCount(), 1);  // still waiting a minute later
+  send_the_rest = true;
+  ASSERT_TRUE(run_jobs());
+  EXPECT_TRUE(editor->join());
+  EXPECT_EQ(editor->failures(), std::vector<std::string>{});
+  EXPECT_EQ(alerts(), std::vector<std::string>{});
   EXPECT_EQ(read_file(temp_file("EQ-0303-102030.eps")), eps);
 }
 
