@@ -128,7 +128,7 @@ class CChildFrameInDesign : public host_link_document {
   std::vector<host_swatch> swatches_;
   ceqn_color_table swatch_table_;
   bool no_prompt_ = false;
-  exchange_limits limits_;
+  exchange_limits limits_ = exchange_limits_from_environment();
   // Posted calls check it: they run only while this link lives.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

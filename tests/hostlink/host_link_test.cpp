@@ -335,6 +335,37 @@ TEST_F(HostLinkTest, APeerThatTricklesIsCutOffAtTheTotalTime) {
   expect_error_path(doc, connection);
 }
 
+// "VQ_HOST_LINK_WAIT_MS" lengthens the waits for a machine too busy to answer in
+// seconds; anything but a number of milliseconds from 1 to an hour leaves the defaults.
+TEST(HostLinkLimits, TheEnvironmentSetsTheWaitWithinItsBounds) {
+  using std::chrono::milliseconds;
+  const exchange_limits defaults;
+  struct row {
+    const char* value;
+    milliseconds wait, total;
+  };
+  const row rows[] = {
+      {nullptr, defaults.wait, defaults.total_time},
+      {"", defaults.wait, defaults.total_time},
+      {"120000", milliseconds(120000), milliseconds(720000)},
+      {"1", milliseconds(1), defaults.total_time},
+      {"3600000", milliseconds(3600000), milliseconds(21600000)},
+      {"3600001", defaults.wait, defaults.total_time},
+      {"0", defaults.wait, defaults.total_time},
+      {"-5000", defaults.wait, defaults.total_time},
+      {"5000ms", defaults.wait, defaults.total_time},
+      {" 5000", defaults.wait, defaults.total_time},
+      {"99999999999999999999", defaults.wait, defaults.total_time},
+  };
+  for (const row& r : rows) {
+    const exchange_limits limits = exchange_limits_from_environment(r.value);
+    const std::string shown = r.value ? r.value : "(unset)";
+    EXPECT_EQ(limits.wait, r.wait) << shown;
+    EXPECT_EQ(limits.total_time, r.total) << shown;
+    EXPECT_EQ(limits.max_swatches, defaults.max_swatches) << shown;
+  }
+}
+
 TEST_F(HostLinkTest, AResultAnsweredSlowlyIsCutOffAtTheTotalTime) {
   // Each acknowledgement comes well within the wait, but together they take too long.
   exchange_limits limits;

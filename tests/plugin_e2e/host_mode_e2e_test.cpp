@@ -62,11 +62,14 @@ bool listening(int port) {
   return false;
 }
 
-// The editor's leaks are not this test's subject.
+// The editor's leaks are not this test's subject, nor how soon a busy machine
+// lets the plug-in answer: the editor waits two minutes for each message, where
+// a user's editor waits seconds.
 std::vector<std::string> editor_environment() {
-  std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0"};
+  std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0", "VQ_HOST_LINK_WAIT_MS=120000"};
   for (char** e = environ; *e; ++e) {
-    if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+    const std::string_view entry(*e);
+    if (!entry.starts_with("ASAN_OPTIONS=") && !entry.starts_with("VQ_HOST_LINK_WAIT_MS=")) env.emplace_back(*e);
   }
   return env;
 }

@@ -4,6 +4,8 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -244,6 +246,23 @@ exchange_outcome run_host_link_exchange(host_link_connection& c, host_link_docum
     }
   }
   return exchange.outcome();
+}
+
+exchange_limits exchange_limits_from_environment(const char* wait_ms) {
+  exchange_limits limits;
+  constexpr std::int64_t k_longest_wait_ms = 3600000;
+  const std::string_view text = wait_ms != nullptr ? std::string_view(wait_ms) : std::string_view();
+  std::int64_t ms = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || ms < 1 || ms > k_longest_wait_ms)
+    return limits;
+  limits.wait = std::chrono::milliseconds(ms);
+  limits.total_time = std::max(limits.total_time, 6 * limits.wait);
+  return limits;
+}
+
+exchange_limits exchange_limits_from_environment() {
+  return exchange_limits_from_environment(std::getenv("VQ_HOST_LINK_WAIT_MS"));
 }
 
 bool host_link_keeps_change(bool modified, bool no_prompt, const std::function<bool()>& ask) {

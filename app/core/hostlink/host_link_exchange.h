@@ -28,6 +28,13 @@ struct exchange_limits {
   std::chrono::milliseconds wait{host_link::k_wait_ms};
 };
 
+// The limits of this process's links: the defaults, or on a machine too busy for
+// a peer to answer within seconds the wait that "VQ_HOST_LINK_WAIT_MS" sets
+// (1 ms to an hour; the whole exchange may then take six such waits). A value
+// that is no such number leaves the defaults.
+exchange_limits exchange_limits_from_environment(const char* wait_ms);
+exchange_limits exchange_limits_from_environment();
+
 // The request exchange of one connection, a step at a time: each message that
 // arrives moves it on, and it never waits itself. The window calls on_readable
 // when the connection has something to read and on_timeout once the deadline has
