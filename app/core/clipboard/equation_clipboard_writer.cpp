@@ -33,14 +33,9 @@ namespace fmt = vq::platform::clipboard_format;
 
 constexpr uint32_t k_latex_bits = clip_latex | clip_ams_latex | clip_mediawiki | clip_web_latex;
 constexpr size_t k_web_tex_limit = 200;
-constexpr const char* k_generator_prefix_text = "Velmorant Pro Win v8.42";
 constexpr const char* k_long_tex_warning =
     "The length of TeX expression in the Clipboard is longer than 200 bytes.\nGoogle Docs Equation Editor may not "
     "display a longer expression.\n\nThis message can be turned On or Off from Preferences-Misc dialog.";
-
-std::string generator(const char* converter) {
-  return std::string(k_generator_prefix_text) + converter + format_stamp_date();
-}
 
 std::string armoured(std::string_view native) {
   std::string out;
@@ -80,9 +75,9 @@ bool latex_text(const std::string& native, uint32_t flags, std::string& out) {
   s.LineEnd = latex_line_end_for(o.LaTeXExpNewLine);
   std::string translator, annotation;
   if (!(flags & clip_web_latex)) {
-    translator = generator((flags & clip_ams_latex)  ? ", AMS LaTeX converter, "
-                           : (flags & clip_latex)    ? ", LaTeX converter, "
-                                                     : ", MediaWIKI(TeXvc) converter, ");
+    translator = generator_line((flags & clip_ams_latex)  ? ", AMS LaTeX converter, "
+                                : (flags & clip_latex)    ? ", LaTeX converter, "
+                                                          : ", MediaWIKI(TeXvc) converter, ");
     if (o.LaTeXExpVQFAnno == 1) annotation = armoured(native);
   }
   std::string latex;

@@ -23,10 +23,6 @@ using options_t = import_export_options;
 
 const options_t& options() { return get_import_export_options(); }
 
-std::string generator(const char* converter) {
-  return std::string(k_generator_prefix) + converter + format_stamp_date();
-}
-
 std::string native_annotation(const std::string& native_text) {
   std::string armoured;
   armour_native_text(native_text, armoured);
@@ -107,6 +103,10 @@ io_result after_mtef_left_out(const std::string& note, io_result r) {
 
 }  // namespace
 
+std::string generator_line(const char* converter) {
+  return std::string(k_generator_prefix) + converter + format_stamp_date();
+}
+
 io_result native_from_mtef(std::string_view bytes, const ImportSettings& settings, std::string& native_text) {
   std::string out;
   if (!convert_mtef_to_vqf(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::int32_t(bytes.size()), out,
@@ -162,7 +162,7 @@ bool mathml_text_of_native(const std::string& native_text, std::string& output) 
   s.MathMLExpHTMLHeader = std::int16_t(for_word ? 0 : o.MathMLExpHTMLHeader);
   s.MathMLImpIndentOutput = std::int16_t(o.MathMLImpIndentOutput);
   s.MathMLImpMinimizeAttr = std::int16_t(o.MathMLImpMinimizeAttr);
-  const std::string translator = for_word ? std::string() : generator(", MathML 2.0 converter, ");
+  const std::string translator = for_word ? std::string() : generator_line(", MathML 2.0 converter, ");
   // One native text serves the annotation and the conversion.
   const std::string annotation = o.MathMLExpVQFAnno == 1 ? native_annotation(native_text) : std::string();
   return mathml_with_annotation(native_text, output, s, translator, annotation);
@@ -195,7 +195,7 @@ io_result write_latex_file(ceqn_editor& doc, const std::filesystem::path& file,
   const std::string text = write_native_document(doc);
   const std::string native = o.LaTeXExpVQFAnno == 1 ? native_annotation(text) : std::string();
   std::string output;
-  const bool ok = convert_vqf_to_latex(text, output, s, generator(k_converters[flavour]), native, {});
+  const bool ok = convert_vqf_to_latex(text, output, s, generator_line(k_converters[flavour]), native, {});
   return finish_export(ok, output, file);
 }
 

@@ -16,6 +16,9 @@ class ceqn_editor;
 class document_formats;
 
 inline constexpr const char* k_generator_prefix = "Velmorant Pro Win v8.42";
+// The translator line a markup output names its maker with: the prefix, `converter`
+// (", MathML 2.0 converter, " and the like) and today's date stamp.
+std::string generator_line(const char* converter);
 
 // The MathML the export writes for the document (options, translator line and native
 // annotation as the settings say); false with the converter's error.
