@@ -185,9 +185,10 @@ class vqf_reader {
   // group read.
   bool ReadHead(std::string_view text, size_t& head_end);
   struct head_memo;
-  static head_memo& KeptHead();
-  // Gives the kept head's records, lent to this read, back to the memo; a
-  // read that changed them leaves the memo empty.
+  struct kept_heads;
+  static kept_heads& KeptHeads();
+  // Gives the kept head's records, lent to this read, back to its memo; a
+  // read that changed them leaves that memo empty.
   void ReturnKeptRecords();
   bool ReadSettingsBlock(std::string_view block);
   bool ParseSettingsBlock(std::string_view block);
@@ -214,7 +215,7 @@ class vqf_reader {
   int platform_ = 0;
   int version_ = 0;
   int depth_ = 0;
-  bool holds_kept_records_ = false;  // preference_ holds the kept head's records, lent
+  head_memo* lent_head_ = nullptr;  // the kept head whose records preference_ holds, lent
   uint32_t lent_revision_ = 0;
   bool unsupported_comments_ = false;
   bool compact_format_ = false;
