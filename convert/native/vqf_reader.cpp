@@ -115,10 +115,16 @@ struct vqf_reader::kept_heads {
   head_memo memos[4];
   uint64_t uses = 0;
 
-  // The kept head the text begins with, not lent; null if none.
+  // The kept head the text begins with, not lent; null if none. The one used
+  // last is tried first: heads share most of their bytes, and comparing one
+  // that differs near its end costs nearly a whole comparison.
   head_memo* find(std::string_view text) {
+    head_memo* last = std::max_element(std::begin(memos), std::end(memos), [](const head_memo& a, const head_memo& b) {
+      return a.last_use < b.last_use;
+    });
+    if (!last->lent && last->begins(text)) return last;
     for (head_memo& memo : memos) {
-      if (!memo.lent && memo.begins(text)) return &memo;
+      if (&memo != last && !memo.lent && memo.begins(text)) return &memo;
     }
     return nullptr;
   }
