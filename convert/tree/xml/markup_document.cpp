@@ -29,10 +29,10 @@ constexpr std::array<std::uint8_t, 256> k_name_bytes = [] {
   return t;
 }();
 
-}  // namespace
+enum class name_check { refused, ascii, beyond_ascii };
 
-bool is_markup_name(const std::string& name) {
-  if (name.empty()) return false;
+name_check check_markup_name(const std::string& name) {
+  if (name.empty()) return name_check::refused;
   // One pass over an ASCII name, the writers' every name: the bytes' kinds
   // combined. The first byte beyond ASCII sends the name to the library.
   const std::uint8_t first = k_name_bytes[static_cast<unsigned char>(name[0])];
@@ -46,10 +46,20 @@ bool is_markup_name(const std::string& name) {
   if ((all & k_beyond_ascii) != 0) {
     // Letters beyond ASCII: the library's own table of name characters.
     const std::u16string wide = xml_wide_text(name);
-    return XERCES_CPP_NAMESPACE::XMLChar1_0::isValidName(wide.c_str(), wide.size());
+    return XERCES_CPP_NAMESPACE::XMLChar1_0::isValidName(wide.c_str(), wide.size()) ? name_check::beyond_ascii
+                                                                                       : name_check::refused;
   }
-  return (first & k_name_start) != 0 && missing == 0;
+  return (first & k_name_start) != 0 && missing == 0 ? name_check::ascii : name_check::refused;
 }
+
+// A name of printable ASCII is written as it stands, in either text form.
+bool is_plain_name(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+}  // namespace
+
+bool is_markup_name(const std::string& name) { return check_markup_name(name) != name_check::refused; }
 
 const char* markup_escape(char32_t c, markup_escapes style) {
   if (style == markup_escapes::none) return nullptr;
@@ -99,8 +109,11 @@ markup_document::node_id markup_document::add(node_kind kind, std::string name, 
 markup_element markup_document::CreateElement(const std::string& name) {
   if (!created_) return {};
   std::string qualified = prefix_ + name;
-  if (!is_markup_name(qualified)) return {};
-  return markup_element(this, add(node_kind::element, std::move(qualified), {}));
+  const name_check check = check_markup_name(qualified);
+  if (check == name_check::refused) return {};
+  const node_id id = add(node_kind::element, std::move(qualified), {});
+  nodes_.back().plain_name = check == name_check::ascii;
+  return markup_element(this, id);
 }
 
 markup_element markup_document::CreateTextNode(const std::string& text) {
@@ -121,18 +134,24 @@ markup_element markup_document::CreateEntityReference(const std::string& name) {
 markup_document::node_id markup_document::reset(std::string name) {
   nodes_.clear();
   created_ = true;
+  const bool plain = is_plain_name(name);
   root_ = add(node_kind::element, std::move(name), {});
+  nodes_.back().plain_name = plain;
   return root_;
 }
 
 markup_document::node_id markup_document::append_element(node_id parent, std::string name) {
+  const bool plain = is_plain_name(name);
   const node_id id = add(node_kind::element, std::move(name), {});
+  nodes_.back().plain_name = plain;
   link(parent, id, false);
   return id;
 }
 
 markup_document::node_id markup_document::prepend_element(node_id parent, std::string name) {
+  const bool plain = is_plain_name(name);
   const node_id id = add(node_kind::element, std::move(name), {});
+  nodes_.back().plain_name = plain;
   link(parent, id, true);
   return id;
 }
