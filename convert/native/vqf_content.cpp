@@ -11,13 +11,18 @@ namespace {
 
 constexpr const char* k_unsupported = "The VQF command is not supported. Ignored.";
 
-bool field_given(const std::vector<std::string>& fields, size_t index) {
-  return index < fields.size() && !fields[index].empty();
-}
+// The fields of an attribute group a reader looks at: the first nine.
+struct attribute_fields {
+  std::string_view items[9];
+  size_t count = 0;
+
+  bool given(size_t index) const { return index < count && !items[index].empty(); }
+  std::string_view operator[](size_t index) const { return items[index]; }
+};
 
 // The first argument of a "\T" command, or -1 when it has none.
 int template_subtype(const vqf_reader::CommandInfo& info, bool& has_argument) {
-  std::vector<std::string> items = vqf_reader::SplitArguments(info.arguments);
+  std::vector<std::string_view> items = vqf_reader::SplitArgumentViews(info.arguments);
   has_argument = !items.empty();
   return has_argument ? vqf_reader::ReadInt(items[0]) : -1;
 }
@@ -51,18 +56,19 @@ bool vqf_reader::ReadAttribute(std::string_view text, CMlAttribute& attribute) {
   attribute.variant = -1;
   attribute.mode = 0;
   if (text.empty()) return true;
-  std::vector<std::string> fields = SplitArguments(text);
+  attribute_fields fields;
+  fields.count = SplitArguments(text, fields.items, std::size(fields.items));
   attribute = style_attributes_[2];
   attribute.style = 0;
   int32_t color_index = 0;
   if (policy_.reads_nudges) {
-    if (field_given(fields, 0)) attribute.nudge_x = ReadInt(fields[0]), attribute.mode = 1;
-    if (field_given(fields, 1)) attribute.nudge_y = ReadInt(fields[1]), attribute.mode = 1;
+    if (fields.given(0)) attribute.nudge_x = ReadInt(fields[0]), attribute.mode = 1;
+    if (fields.given(1)) attribute.nudge_y = ReadInt(fields[1]), attribute.mode = 1;
   }
-  if (field_given(fields, 3)) attribute.variant = ReadInt(fields[3]), attribute.mode = 1;
-  if (field_given(fields, 6)) attribute.size = ReadReal(fields[6]), attribute.mode = 1;
-  if (field_given(fields, 7)) attribute.style = ReadInt(fields[7]), attribute.mode = 1;
-  if (field_given(fields, 8)) color_index = ReadInt(fields[8]), attribute.mode = 1;
+  if (fields.given(3)) attribute.variant = ReadInt(fields[3]), attribute.mode = 1;
+  if (fields.given(6)) attribute.size = ReadReal(fields[6]), attribute.mode = 1;
+  if (fields.given(7)) attribute.style = ReadInt(fields[7]), attribute.mode = 1;
+  if (fields.given(8)) color_index = ReadInt(fields[8]), attribute.mode = 1;
   if (attribute.mode == 1) return preference_->GetColor(color_index, attribute.color, platform_);
   return true;
 }

@@ -142,7 +142,7 @@ bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arg
 
 bool vqf_reader::ReadWideCharacter(std::string_view attributes, std::string_view arguments, int strut,
                                    CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  std::vector<std::string_view> items = SplitArgumentViews(arguments);
   CMlAttribute unused;
   ReadAttribute(attributes, unused);
   for (std::string_view item : items) {
@@ -160,7 +160,7 @@ bool vqf_reader::ReadWideCharacter(std::string_view attributes, std::string_view
 
 bool vqf_reader::ReadSymbol(std::string_view attributes, std::string_view arguments, int strut,
                             CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  std::vector<std::string_view> items = SplitArgumentViews(arguments);
   CMlAttribute block;
   ReadAttribute(attributes, block);
   if (items.empty()) return Fail(3, "ReadSymbol");
@@ -184,7 +184,7 @@ bool vqf_reader::ReadSymbol(std::string_view attributes, std::string_view argume
 
 bool vqf_reader::ReadUnicode(std::string_view attributes, std::string_view arguments, int strut,
                              CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  std::vector<std::string_view> items = SplitArgumentViews(arguments);
   CMlAttribute block;
   ReadAttribute(attributes, block);
   if (items.empty()) return Fail(3, "ReadUnicode");
@@ -194,7 +194,7 @@ bool vqf_reader::ReadUnicode(std::string_view attributes, std::string_view argum
 }
 
 bool vqf_reader::ReadSpace(std::string_view arguments, CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  std::vector<std::string_view> items = SplitArgumentViews(arguments);
   if (items.empty()) return Fail(3, "ReadSpace");
   parent->AddChild(new CMlSpace(ReadInt(items[0])));
   return true;
@@ -202,7 +202,7 @@ bool vqf_reader::ReadSpace(std::string_view arguments, CMlTemplate* parent) {
 
 bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view arguments, std::string_view body,
                             CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  std::vector<std::string_view> items = SplitArgumentViews(arguments);
   if (items.size() < 2) return Fail(3, "ReadAccent");
   std::vector<std::string_view> commands = SplitCommands(body);
   int32_t position = ReadInt(items[0]);
@@ -242,7 +242,7 @@ bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view argume
 }
 
 bool vqf_reader::ReadMultiBox(std::string_view arguments, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  std::vector<std::string_view> items = SplitArgumentViews(arguments);
   if (items.size() < 2) return Fail(3, "ReadMultiBox");
   std::vector<std::string_view> commands = SplitCommands(body);
   CMlMultiLine* lines = parent->AddChild(

@@ -92,10 +92,8 @@ class vqf_reader {
   static void SkipGroup(int kind, std::string_view text, size_t& position);
   static std::string GetName(std::string_view text, size_t& position);
   static void SkipName(std::string_view text, size_t& position);
-  // Items split at commas that are not escaped (an odd run of backslashes).
-  static std::vector<std::string> SplitArguments(std::string_view text);
-  // The same items as views into the text, at most `capacity` of them; gives
-  // their number.
+  // Items split at commas that are not escaped (an odd run of backslashes),
+  // as views into the text, at most `capacity` of them; gives their number.
   static size_t SplitArguments(std::string_view text, std::string_view* items, size_t capacity);
   // The items as views into the text.
   static std::vector<std::string_view> SplitArgumentViews(std::string_view text);

@@ -157,12 +157,6 @@ void vqf_reader::SkipName(std::string_view text, size_t& position) {
   while (position < text.size() && is_ascii_letter(text[position])) ++position;
 }
 
-std::vector<std::string> vqf_reader::SplitArguments(std::string_view text) {
-  std::vector<std::string> items;
-  ForEachArgument(text, [&](std::string_view item) { items.emplace_back(item); });
-  return items;
-}
-
 std::vector<std::string_view> vqf_reader::SplitArgumentViews(std::string_view text) {
   std::vector<std::string_view> items;
   ForEachArgument(text, [&](std::string_view item) { items.push_back(item); });

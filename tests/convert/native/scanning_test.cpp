@@ -57,7 +57,14 @@ TEST(VqfScanning, NamesAndArguments) {
       {"a\\,b,c", {"a\\,b", "c"}},
       {"a\\\\,b", {"a\\\\", "b"}},  // an escaped backslash does not escape the comma
   };
-  for (const auto& c : cases) EXPECT_EQ(vqf_reader::SplitArguments(c.text), c.items) << c.text;
+  for (const auto& c : cases) {
+    const std::vector<std::string_view> views = vqf_reader::SplitArgumentViews(c.text);
+    EXPECT_EQ(strings(views.begin(), views.end()), c.items) << c.text;
+    std::string_view first[2];
+    const size_t count = vqf_reader::SplitArguments(c.text, first, 2);
+    const size_t kept = std::min<size_t>(2, c.items.size());
+    EXPECT_EQ(strings(first, first + count), strings(c.items.begin(), c.items.begin() + kept)) << "two: " << c.text;
+  }
 }
 
 TEST(VqfScanning, SplitCommands) {
