@@ -11,18 +11,9 @@ namespace {
 
 constexpr const char* k_unsupported = "The VQF command is not supported. Ignored.";
 
-// The fields of an attribute group a reader looks at: the first nine.
-struct attribute_fields {
-  std::string_view items[9];
-  size_t count = 0;
-
-  bool given(size_t index) const { return index < count && !items[index].empty(); }
-  std::string_view operator[](size_t index) const { return items[index]; }
-};
-
 // The first argument of a "\T" command, or -1 when it has none.
 int template_subtype(const vqf_reader::CommandInfo& info, bool& has_argument) {
-  std::vector<std::string_view> items = vqf_reader::SplitArgumentViews(info.arguments);
+  const vqf_reader::leading_arguments<1> items(info.arguments);
   has_argument = !items.empty();
   return has_argument ? vqf_reader::ReadInt(items[0]) : -1;
 }
@@ -56,8 +47,7 @@ bool vqf_reader::ReadAttribute(std::string_view text, CMlAttribute& attribute) {
   attribute.variant = -1;
   attribute.mode = 0;
   if (text.empty()) return true;
-  attribute_fields fields;
-  fields.count = SplitArguments(text, fields.items, std::size(fields.items));
+  const leading_arguments<9> fields(text);  // the fields an attribute group has
   attribute = style_attributes_[2];
   attribute.style = 0;
   int32_t color_index = 0;
