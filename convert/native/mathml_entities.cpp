@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "convert/native/mathml_text_passes.h"
 #include "platform/resources/embedded_resources.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::string mathml_entity_value(const std::string& name) {
 }
 
 std::string named_entity_subset(const std::string& xml) {
-  size_t end = xml.find("annotation encoding=");
+  size_t end = find_annotation_encoding(xml);
   if (end == std::string::npos) end = xml.size();
   // Sorted and without repeats, as a set of them would be.
   std::vector<std::string_view> names;

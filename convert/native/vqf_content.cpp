@@ -11,13 +11,9 @@ namespace {
 
 constexpr const char* k_unsupported = "The VQF command is not supported. Ignored.";
 
-bool field_given(const std::vector<std::string>& fields, size_t index) {
-  return index < fields.size() && !fields[index].empty();
-}
-
 // The first argument of a "\T" command, or -1 when it has none.
 int template_subtype(const vqf_reader::CommandInfo& info, bool& has_argument) {
-  std::vector<std::string> items = vqf_reader::SplitArguments(info.arguments);
+  const vqf_reader::leading_arguments<1> items(info.arguments);
   has_argument = !items.empty();
   return has_argument ? vqf_reader::ReadInt(items[0]) : -1;
 }
@@ -51,18 +47,18 @@ bool vqf_reader::ReadAttribute(std::string_view text, CMlAttribute& attribute) {
   attribute.variant = -1;
   attribute.mode = 0;
   if (text.empty()) return true;
-  std::vector<std::string> fields = SplitArguments(text);
+  const leading_arguments<9> fields(text);  // the fields an attribute group has
   attribute = style_attributes_[2];
   attribute.style = 0;
   int32_t color_index = 0;
   if (policy_.reads_nudges) {
-    if (field_given(fields, 0)) attribute.nudge_x = ReadInt(fields[0]), attribute.mode = 1;
-    if (field_given(fields, 1)) attribute.nudge_y = ReadInt(fields[1]), attribute.mode = 1;
+    if (fields.given(0)) attribute.nudge_x = ReadInt(fields[0]), attribute.mode = 1;
+    if (fields.given(1)) attribute.nudge_y = ReadInt(fields[1]), attribute.mode = 1;
   }
-  if (field_given(fields, 3)) attribute.variant = ReadInt(fields[3]), attribute.mode = 1;
-  if (field_given(fields, 6)) attribute.size = ReadReal(fields[6]), attribute.mode = 1;
-  if (field_given(fields, 7)) attribute.style = ReadInt(fields[7]), attribute.mode = 1;
-  if (field_given(fields, 8)) color_index = ReadInt(fields[8]), attribute.mode = 1;
+  if (fields.given(3)) attribute.variant = ReadInt(fields[3]), attribute.mode = 1;
+  if (fields.given(6)) attribute.size = ReadReal(fields[6]), attribute.mode = 1;
+  if (fields.given(7)) attribute.style = ReadInt(fields[7]), attribute.mode = 1;
+  if (fields.given(8)) color_index = ReadInt(fields[8]), attribute.mode = 1;
   if (attribute.mode == 1) return preference_->GetColor(color_index, attribute.color, platform_);
   return true;
 }

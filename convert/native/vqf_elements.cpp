@@ -81,15 +81,14 @@ int32_t vqf_reader::CharacterFontStyle(const CMlAttribute& block, int character_
 
 bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arguments, int strut,
                                CMlTemplate* parent) {
-  const std::vector<std::string_view> items = SplitArgumentViews(arguments);
-  if (items.empty()) return Fail(3, "ReadCharacter");
+  if (arguments.empty()) return Fail(3, "ReadCharacter");  // no item at all
   CMlAttribute block;
   ReadAttribute(attributes, block);
   // The characters with their escapes removed. A byte below 5 and the byte
   // after it are one special code of the editor (high byte, low byte): its
   // dashes become their Unicode characters instead of a control byte.
   std::vector<std::pair<std::string, int32_t>> pieces;  // text run, or a dash code point
-  for (std::string_view item : items) {
+  ForEachArgument(arguments, [&](std::string_view item) {
     for (size_t i = 0; i < item.size(); ++i) {
       if (item[i] == '\\' && i + 1 < item.size()) ++i;
       auto byte = static_cast<unsigned char>(item[i]);
@@ -105,7 +104,7 @@ bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arg
       if (pieces.empty() || pieces.back().second != 0) pieces.emplace_back(std::string(), 0);
       pieces.back().first += item[i];
     }
-  }
+  });
   auto attribute_for = [&](std::string_view text, int klass, bool whole_run) {
     CMlAttribute a;
     if (block.mode == 0) {
@@ -142,7 +141,7 @@ bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arg
 
 bool vqf_reader::ReadWideCharacter(std::string_view attributes, std::string_view arguments, int strut,
                                    CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  std::vector<std::string_view> items = SplitArgumentViews(arguments);
   CMlAttribute unused;
   ReadAttribute(attributes, unused);
   for (std::string_view item : items) {
@@ -160,11 +159,10 @@ bool vqf_reader::ReadWideCharacter(std::string_view attributes, std::string_view
 
 bool vqf_reader::ReadSymbol(std::string_view attributes, std::string_view arguments, int strut,
                             CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
   CMlAttribute block;
   ReadAttribute(attributes, block);
-  if (items.empty()) return Fail(3, "ReadSymbol");
-  for (std::string_view item : items) {
+  if (arguments.empty()) return Fail(3, "ReadSymbol");  // no item at all
+  ForEachArgument(arguments, [&](std::string_view item) {
     int32_t number = ReadInt(item);
     int klass = is_upper_greek_symbol(number) ? 4 : is_lower_greek_symbol(number) ? 3 : 0;
     CMlAttribute a;
@@ -178,13 +176,13 @@ bool vqf_reader::ReadSymbol(std::string_view attributes, std::string_view argume
       a.style = platform_ != 0 ? 1 : 4;
     }
     parent->AddChild(new CMlSymbol(number, strut))->SetAttribute(a);
-  }
+  });
   return true;
 }
 
 bool vqf_reader::ReadUnicode(std::string_view attributes, std::string_view arguments, int strut,
                              CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  std::vector<std::string_view> items = SplitArgumentViews(arguments);
   CMlAttribute block;
   ReadAttribute(attributes, block);
   if (items.empty()) return Fail(3, "ReadUnicode");
@@ -194,7 +192,7 @@ bool vqf_reader::ReadUnicode(std::string_view attributes, std::string_view argum
 }
 
 bool vqf_reader::ReadSpace(std::string_view arguments, CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  const leading_arguments<1> items(arguments);
   if (items.empty()) return Fail(3, "ReadSpace");
   parent->AddChild(new CMlSpace(ReadInt(items[0])));
   return true;
@@ -202,7 +200,7 @@ bool vqf_reader::ReadSpace(std::string_view arguments, CMlTemplate* parent) {
 
 bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view arguments, std::string_view body,
                             CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  const leading_arguments<2> items(arguments);
   if (items.size() < 2) return Fail(3, "ReadAccent");
   std::vector<std::string_view> commands = SplitCommands(body);
   int32_t position = ReadInt(items[0]);
@@ -242,7 +240,7 @@ bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view argume
 }
 
 bool vqf_reader::ReadMultiBox(std::string_view arguments, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  const leading_arguments<2> items(arguments);
   if (items.size() < 2) return Fail(3, "ReadMultiBox");
   std::vector<std::string_view> commands = SplitCommands(body);
   CMlMultiLine* lines = parent->AddChild(

@@ -85,11 +85,13 @@ bool vqf_reader::Fail(int code, const char* method) const {
   return false;
 }
 
-// The head (information and settings, the bytes ahead of "\CONTENT") of the
-// last text this thread read whole, with what reading it gave: an editor
+// The heads (information and settings, the bytes ahead of "\CONTENT") of the
+// last texts this thread read whole, with what reading each gave: an editor
 // writes the same head for every equation, and finding, scanning and parsing
-// its 6 KB was most of a conversion. Only a head whose groups all end inside
-// it is kept, so that what it gave depends on its own bytes alone.
+// its 6 KB was most of a conversion. A few are kept, not one: the equations of
+// a document that carry one more record (a font of their own) would each make
+// the common head be read again. Only a head whose groups all end inside it is
+// kept, so that what it gave depends on its own bytes alone.
 struct vqf_reader::head_memo {
   std::string head;  // empty: nothing kept
   int platform = 0;
@@ -98,6 +100,7 @@ struct vqf_reader::head_memo {
   CMlAttribute style_attributes[11];
   // A reader holds `records` (and the memo is not used until it gives them back).
   bool lent = false;
+  uint64_t last_use = 0;  // the memo least recently used is the one replaced
 
   // The text begins with the kept head and "\CONTENT" follows it. The head
   // holds no "\CONTENT" and the keyword overlaps no suffix of it, so that is
@@ -108,28 +111,57 @@ struct vqf_reader::head_memo {
   }
 };
 
-vqf_reader::head_memo& vqf_reader::KeptHead() {
-  thread_local head_memo memo;
-  return memo;
+struct vqf_reader::kept_heads {
+  head_memo memos[4];
+  uint64_t uses = 0;
+
+  // The kept head the text begins with, not lent; null if none. The one used
+  // last is tried first: heads share most of their bytes, and comparing one
+  // that differs near its end costs nearly a whole comparison.
+  head_memo* find(std::string_view text) {
+    head_memo* last = std::max_element(std::begin(memos), std::end(memos), [](const head_memo& a, const head_memo& b) {
+      return a.last_use < b.last_use;
+    });
+    if (!last->lent && last->begins(text)) return last;
+    for (head_memo& memo : memos) {
+      if (&memo != last && !memo.lent && memo.begins(text)) return &memo;
+    }
+    return nullptr;
+  }
+  // The memo a new head replaces: an empty one, else the least recently used
+  // one not lent; null when every one is lent.
+  head_memo* to_replace() {
+    head_memo* oldest = nullptr;
+    for (head_memo& memo : memos) {
+      if (!memo.lent && (oldest == nullptr || memo.last_use < oldest->last_use)) oldest = &memo;
+    }
+    return oldest;
+  }
+  void used(head_memo& memo) { memo.last_use = ++uses; }
+};
+
+vqf_reader::kept_heads& vqf_reader::KeptHeads() {
+  thread_local kept_heads heads;
+  return heads;
 }
 
 void vqf_reader::ReturnKeptRecords() {
-  if (!std::exchange(holds_kept_records_, false)) return;
-  head_memo& memo = KeptHead();
-  memo.lent = false;
+  head_memo* memo = std::exchange(lent_head_, nullptr);
+  if (memo == nullptr) return;
+  memo->lent = false;
   if (preference_ && preference_->Revision() == lent_revision_) {
-    std::swap(*preference_, memo.records);
+    std::swap(*preference_, memo->records);
   } else {
-    memo.head.clear();
+    memo->head.clear();
   }
 }
 
 bool vqf_reader::ReadVqf(std::string_view native_text) {
   ReturnKeptRecords();
-  head_memo& memo = KeptHead();
+  kept_heads& heads = KeptHeads();
+  head_memo* found = heads.find(native_text);
   // A head's line ends were judged when it was kept, with the same backslash after it.
-  const bool kept_head =
-      !memo.lent && memo.begins(native_text) && line_ends_between_records(native_text, memo.head.size());
+  const bool kept_head = found != nullptr && line_ends_between_records(native_text, found->head.size());
   // A text with a line end inside a record (not one of the writer's) is read
   // without its line ends, as the reader always read it.
   std::string_view text = native_text;
@@ -149,7 +181,10 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
 
   size_t content_at = 0;
   bool keep_head = false;
+  head_memo* memo_to_fill = nullptr;
   if (kept_head) {
+    head_memo& memo = *found;
+    heads.used(memo);
     platform_ = memo.platform;
     *information_ = memo.information;
     if (policy_.derives_latex_size) {
@@ -160,7 +195,7 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
       // Lent, not copied: most reads change nothing in them.
       std::swap(*preference_, memo.records);
       memo.lent = true;
-      holds_kept_records_ = true;
+      lent_head_ = &memo;
       lent_revision_ = preference_->Revision();
     }
     version_ = information_->GetVersion();
@@ -170,8 +205,11 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
     if (!ReadHead(text, head_end)) return false;
     content_at = find_native_keyword(text, native_token::content);
     if (content_at == std::string::npos) return Fail(3, "ReadVqf");
-    keep_head = !memo.lent && text.data() == native_text.data() && head_end <= content_at;
+    memo_to_fill = text.data() == native_text.data() && head_end <= content_at ? heads.to_replace() : nullptr;
+    keep_head = memo_to_fill != nullptr;
     if (keep_head) {
+      head_memo& memo = *memo_to_fill;
+      heads.used(memo);
       memo.head.clear();
       memo.platform = platform_;
       memo.information = *information_;
@@ -198,12 +236,12 @@ bool vqf_reader::ReadVqf(std::string_view native_text) {
   uint32_t color0 = 0;
   preference_->GetColor(0, color0, platform_);
   if (kept_head) {
-    std::copy(std::begin(memo.style_attributes), std::end(memo.style_attributes), style_attributes_);
+    std::copy(std::begin(found->style_attributes), std::end(found->style_attributes), style_attributes_);
   } else {
     SetUpStyleAttributes();
     if (keep_head) {
-      std::copy(std::begin(style_attributes_), std::end(style_attributes_), memo.style_attributes);
-      memo.head.assign(text.substr(0, content_at));
+      std::copy(std::begin(style_attributes_), std::end(style_attributes_), memo_to_fill->style_attributes);
+      memo_to_fill->head.assign(text.substr(0, content_at));
     }
   }
 

@@ -92,13 +92,27 @@ class vqf_reader {
   static void SkipGroup(int kind, std::string_view text, size_t& position);
   static std::string GetName(std::string_view text, size_t& position);
   static void SkipName(std::string_view text, size_t& position);
-  // Items split at commas that are not escaped (an odd run of backslashes).
-  static std::vector<std::string> SplitArguments(std::string_view text);
-  // The same items as views into the text, at most `capacity` of them; gives
-  // their number.
+  // A character is escaped when an odd run of backslashes stands before it.
+  static bool IsEscapedAt(std::string_view text, size_t position);
+  // Items split at commas that are not escaped (an odd run of backslashes),
+  // as views into the text, at most `capacity` of them; gives their number.
   static size_t SplitArguments(std::string_view text, std::string_view* items, size_t capacity);
   // The items as views into the text.
   static std::vector<std::string_view> SplitArgumentViews(std::string_view text);
+  // The first N items, for a reader that looks at no more: no list is made.
+  // size() counts at most N; an item past them reads as empty.
+  template <size_t N>
+  struct leading_arguments {
+    explicit leading_arguments(std::string_view text) : count(SplitArguments(text, items, N)) {}
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    std::string_view operator[](size_t index) const { return index < count ? items[index] : std::string_view(); }
+    // The item is there and not empty.
+    bool given(size_t index) const { return !(*this)[index].empty(); }
+
+    std::string_view items[N];
+    size_t count;
+  };
   // The command texts of a content text, in order, as views into it.
   static std::vector<std::string_view> SplitCommands(std::string_view text);
   bool GetCommandInfo(std::string_view command, CommandInfo& info);
@@ -185,9 +199,10 @@ class vqf_reader {
   // group read.
   bool ReadHead(std::string_view text, size_t& head_end);
   struct head_memo;
-  static head_memo& KeptHead();
-  // Gives the kept head's records, lent to this read, back to the memo; a
-  // read that changed them leaves the memo empty.
+  struct kept_heads;
+  static kept_heads& KeptHeads();
+  // Gives the kept head's records, lent to this read, back to its memo; a
+  // read that changed them leaves that memo empty.
   void ReturnKeptRecords();
   bool ReadSettingsBlock(std::string_view block);
   bool ParseSettingsBlock(std::string_view block);
@@ -214,8 +229,19 @@ class vqf_reader {
   int platform_ = 0;
   int version_ = 0;
   int depth_ = 0;
-  bool holds_kept_records_ = false;  // preference_ holds the kept head's records, lent
+  head_memo* lent_head_ = nullptr;  // the kept head whose records preference_ holds, lent
   uint32_t lent_revision_ = 0;
   bool unsupported_comments_ = false;
   bool compact_format_ = false;
 };
+
+template <class Visit>
+void vqf_reader::ForEachArgument(std::string_view text, Visit&& visit) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t comma = start;
+    while (comma < text.size() && !(text[comma] == ',' && !IsEscapedAt(text, comma))) ++comma;
+    visit(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+}

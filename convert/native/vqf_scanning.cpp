@@ -17,13 +17,6 @@ char closer_of(int kind) { return kind == 1 ? ')' : kind == 2 ? '}' : ']'; }
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// A character is escaped when an odd run of backslashes stands before it.
-bool escaped_at(std::string_view text, size_t position) {
-  size_t run = 0;
-  while (position > run && text[position - run - 1] == '\\') ++run;
-  return run % 2 == 1;
-}
-
 // The index the scanners use now, or null.
 thread_local const vqf_reader::bracket_index_scope* t_bracket_index = nullptr;
 
@@ -45,13 +38,13 @@ size_t scan_group(int kind, std::string_view text, size_t open, std::string_view
   size_t next_close = text.find(closer, open + 1);
   while (next_close != std::string_view::npos) {
     if (next_open < next_close) {
-      if (!escaped_at(text, next_open)) ++depth;
+      if (!vqf_reader::IsEscapedAt(text, next_open)) ++depth;
       next_open = text.find(opener, next_open + 1);
       continue;
     }
     size_t at = next_close;
     next_close = text.find(closer, at + 1);
-    if (escaped_at(text, at)) continue;
+    if (vqf_reader::IsEscapedAt(text, at)) continue;
     if (depth == 0) {
       if (inside != nullptr) *inside = text.substr(open + 1, at - open - 1);
       return at + 1;
@@ -157,16 +150,16 @@ void vqf_reader::SkipName(std::string_view text, size_t& position) {
   while (position < text.size() && is_ascii_letter(text[position])) ++position;
 }
 
-std::vector<std::string> vqf_reader::SplitArguments(std::string_view text) {
-  std::vector<std::string> items;
-  ForEachArgument(text, [&](std::string_view item) { items.emplace_back(item); });
-  return items;
-}
-
 std::vector<std::string_view> vqf_reader::SplitArgumentViews(std::string_view text) {
   std::vector<std::string_view> items;
   ForEachArgument(text, [&](std::string_view item) { items.push_back(item); });
   return items;
+}
+
+bool vqf_reader::IsEscapedAt(std::string_view text, size_t position) {
+  size_t run = 0;
+  while (position > run && text[position - run - 1] == '\\') ++run;
+  return run % 2 == 1;
 }
 
 size_t vqf_reader::SplitArguments(std::string_view text, std::string_view* items, size_t capacity) {
@@ -178,16 +171,6 @@ size_t vqf_reader::SplitArguments(std::string_view text, std::string_view* items
   return count < capacity ? count : capacity;
 }
 
-template <class Visit>
-void vqf_reader::ForEachArgument(std::string_view text, Visit&& visit) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t comma = start;
-    while (comma < text.size() && !(text[comma] == ',' && !escaped_at(text, comma))) ++comma;
-    visit(text.substr(start, comma - start));
-    start = comma + 1;
-  }
-}
 
 std::vector<std::string_view> vqf_reader::SplitCommands(std::string_view text) {
   std::vector<std::string_view> commands;

@@ -9,13 +9,13 @@ namespace {
 
 // Items of command 1 when it is the named command with enough items.
 bool glyph_items(vqf_reader& reader, const std::vector<std::string_view>& c, const char* command, size_t needed,
-                 std::vector<std::string>& items, bool& reported) {
+                 std::vector<std::string_view>& items, bool& reported) {
   reported = false;
   if (c.size() < 2) return false;
   vqf_reader::CommandInfo info;
   if (!reader.GetCommandInfo(c[1], info)) return reported = true, false;
   if (info.name != command) return false;
-  items = vqf_reader::SplitArguments(info.arguments);
+  items = vqf_reader::SplitArgumentViews(info.arguments);
   return items.size() >= needed;
 }
 
@@ -24,7 +24,7 @@ bool glyph_items(vqf_reader& reader, const std::vector<std::string_view>& c, con
 bool vqf_reader::ReadUnderOver(int kind, std::string_view attributes, std::string_view body,
                                CMlTemplate* parent) {
   std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string> items;
+  std::vector<std::string_view> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadUnderOver");
   CMlUnderOver* node = new CMlUnderOver(kind, ReadInt(items[0]));
@@ -34,7 +34,7 @@ bool vqf_reader::ReadUnderOver(int kind, std::string_view attributes, std::strin
 
 bool vqf_reader::ReadWide(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
   std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string> items;
+  std::vector<std::string_view> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\VS", 1, items, reported)) return reported ? false : Fail(3, "ReadWide");
   CMlWide* node = new CMlWide(ReadInt(items[0]));
@@ -44,7 +44,7 @@ bool vqf_reader::ReadWide(std::string_view attributes, std::string_view body, CM
 
 bool vqf_reader::ReadNegate(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
   std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string> items;
+  std::vector<std::string_view> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadNegate");
   CMlThrough* node = new CMlThrough(ReadInt(items[0]), -1);
@@ -54,7 +54,7 @@ bool vqf_reader::ReadNegate(std::string_view attributes, std::string_view body, 
 
 bool vqf_reader::ReadTempBox(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
   std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string> items;
+  std::vector<std::string_view> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadTempBox");
   // A frame glyph without its style (the editor reads one) is the plain box.
@@ -65,7 +65,7 @@ bool vqf_reader::ReadTempBox(std::string_view attributes, std::string_view body,
 
 bool vqf_reader::ReadAccent2(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
   std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string> items;
+  std::vector<std::string_view> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\A", 2, items, reported)) return reported ? false : Fail(3, "ReadAccent2");
   int32_t position = ReadInt(items[0]);

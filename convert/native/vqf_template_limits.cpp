@@ -13,7 +13,7 @@ bool vqf_reader::ReadSum(int kind, std::string_view attributes, std::string_view
   if (glyph.compare(0, 2, "\\L") != 0) return Fail(3, "ReadSum");
   size_t position = 2;
   SkipGroup(3, glyph, position);
-  std::vector<std::string> items = SplitArguments(GetGroup(1, glyph, position));
+  const leading_arguments<2> items(GetGroupView(1, glyph, position));
   if (items.size() < 2) return Fail(3, "ReadSum");
   CMlSum* sum = new CMlSum(kind, ReadInt(items[0]));
   StyleAndAppend(sum, parent, attributes, c);
@@ -30,7 +30,7 @@ bool vqf_reader::ReadIntegral(int kind, std::string_view attributes, std::string
   CommandInfo info;
   if (!GetCommandInfo(c[slots], info)) return false;
   if (info.name != "\\I" && info.name != "\\V") return Fail(3, "ReadIntegral");
-  std::vector<std::string> items = SplitArguments(info.arguments);
+  const leading_arguments<2> items(info.arguments);
   if (items.size() < 2) return Fail(3, "ReadIntegral");
   uint8_t symbol = info.name == "\\I" ? 1 : 0;
   CMlIntegral* integral = new CMlIntegral(kind, symbol, ReadInt(items[0]), ReadInt(items[1]));
@@ -48,7 +48,7 @@ bool vqf_reader::ReadLongArrow(int kind, std::string_view attributes, std::strin
   CommandInfo info;
   if (!GetCommandInfo(c[slots], info)) return false;
   if (info.name != "\\V") return Fail(3, "ReadLongArrow");
-  std::vector<std::string> items = SplitArguments(info.arguments);
+  const leading_arguments<1> items(info.arguments);
   if (items.empty()) return Fail(3, "ReadLongArrow");
   CMlLongArrow* arrow = new CMlLongArrow(kind, ReadInt(items[0]));
   StyleAndAppend(arrow, parent, attributes, c);

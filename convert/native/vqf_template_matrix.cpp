@@ -4,7 +4,7 @@
 #include "convert/tree/report/conversion_report.h"
 
 bool vqf_reader::SetMatrixLine(int line_kind, std::string_view arguments) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  const leading_arguments<4> items(arguments);
   if (items.size() < 4) return report_error(3, "SetMatrixLine"), false;
   MatrixLine line{ReadInt(items[1]), ReadInt(items[2]), ReadInt(items[3])};
   (line_kind == 23 ? horizontal_lines_ : vertical_lines_).push_back(line);
@@ -52,7 +52,7 @@ bool vqf_reader::ReadMatrix(std::string_view attributes, std::string_view body, 
     if (!GetCommandInfo(c[lines + static_cast<size_t>(i)], info)) return false;
     if (info.name != "\\R") return Fail(3, "ReadMatrix");
     std::vector<std::string_view> cells = SplitCommands(info.body);
-    std::vector<std::string> items = SplitArguments(info.arguments);
+    const leading_arguments<2> items(info.arguments);
     if (items.size() < 2) return Fail(3, "ReadMatrix");
     int32_t h = ReadInt(items[vertical_first ? 1 : 0]);
     int32_t v = ReadInt(items[vertical_first ? 0 : 1]);

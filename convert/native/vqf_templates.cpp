@@ -18,7 +18,7 @@ constexpr const char* k_unsupported = "The VQF command is not supported. Ignored
 
 bool vqf_reader::ReadTemplate(std::string_view arguments, std::string_view attributes, std::string_view body,
                               CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  const leading_arguments<5> items(arguments);
   if (items.empty()) return report_error(3, policy_.template_no_argument), false;
   int subtype = ReadInt(items[0]);
   if (policy_.folds_mirrored_templates) {
@@ -105,7 +105,7 @@ bool vqf_reader::ReadFence(int kind, std::string_view attributes, std::string_vi
   auto code_of = [&](size_t i, int32_t& code) {
     CommandInfo info;
     if (!GetCommandInfo(c[i], info)) return false;
-    std::vector<std::string> items = SplitArguments(info.arguments);
+    const leading_arguments<1> items(info.arguments);
     if (items.empty()) return Fail(3, "ReadFence");
     code = ReadInt(items[0]);
     return true;
@@ -124,7 +124,7 @@ static bool glyph_code_of_third(vqf_reader& reader, const std::vector<std::strin
   vqf_reader::CommandInfo info;
   if (!reader.GetCommandInfo(c[2], info)) return false;
   if (info.name != "\\V") return false;
-  std::vector<std::string> items = vqf_reader::SplitArguments(info.arguments);
+  const vqf_reader::leading_arguments<1> items(info.arguments);
   if (items.empty()) return false;
   code = vqf_reader::ReadInt(items[0]);
   return true;

@@ -1,6 +1,7 @@
 #include "core/armour/armoured_text.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -45,16 +46,25 @@ constexpr digit_table make_digits(bool armoured) {
 constexpr digit_table k_plain_digits = make_digits(false);
 constexpr digit_table k_armoured_digits = make_digits(true);
 
-std::int32_t pack_digits(const std::uint8_t* data, char* out, std::int32_t count, const digit_table& digit) {
+// Two digits for each 12 bits: a group of three bytes is two lookups, not four.
+using digit_pair_table = std::array<std::array<char, 2>, 4096>;
+constexpr digit_pair_table make_digit_pairs(const digit_table& digit) {
+  digit_pair_table t{};
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = {digit[i >> 6], digit[i & 63]};
+  return t;
+}
+constexpr digit_pair_table k_plain_digit_pairs = make_digit_pairs(k_plain_digits);
+constexpr digit_pair_table k_armoured_digit_pairs = make_digit_pairs(k_armoured_digits);
+
+std::int32_t pack_digits(const std::uint8_t* data, char* out, std::int32_t count, const digit_table& digit,
+                         const digit_pair_table& pairs) {
   std::int32_t n = 0;
   std::int32_t i = 0;
   // Whole groups of three bytes, four digits each.
   for (; i + 3 <= count; i += 3) {
     const std::uint32_t group = std::uint32_t(data[i]) << 16 | std::uint32_t(data[i + 1]) << 8 | data[i + 2];
-    out[n] = digit[group >> 18];
-    out[n + 1] = digit[(group >> 12) & 63];
-    out[n + 2] = digit[(group >> 6) & 63];
-    out[n + 3] = digit[group & 63];
+    std::memcpy(out + n, pairs[group >> 12].data(), 2);
+    std::memcpy(out + n + 2, pairs[group & 4095].data(), 2);
     n += 4;
   }
   // One or two bytes left: their digits, the last one padded with zero bits.
@@ -92,14 +102,14 @@ std::int32_t six_bit_length(std::int32_t count) {
 
 std::int32_t pack_six_bit(const std::uint8_t* data, char* out, std::int32_t count) {
   if (data == nullptr || out == nullptr || count <= 0) return 0;
-  return pack_digits(data, out, count, k_plain_digits);
+  return pack_digits(data, out, count, k_plain_digits, k_plain_digit_pairs);
 }
 
 std::int32_t encode_armoured_text(const std::uint8_t* data, char* out, std::int32_t count) {
   if (data == nullptr || out == nullptr || count < 0) return 0;
   std::int32_t n = 0;
   for (char c : std::string_view(k_frame_start)) out[n++] = c;
-  n += pack_digits(data, out + n, count, k_armoured_digits);
+  n += pack_digits(data, out + n, count, k_armoured_digits, k_armoured_digit_pairs);
   for (char c : std::string_view(k_frame_end)) out[n++] = c;
   out[n] = '\0';
   return n;

@@ -11,6 +11,9 @@ CMlTemplate::~CMlTemplate() {
 void CMlTemplate::AdoptChild(CMlBase* node) {
   if (node == nullptr) return;
   node->SetParent(this);
+  // Room for a few at once: a row grown one child at a time was reallocated
+  // at its second, third and fifth child.
+  if (children_.capacity() == 0) children_.reserve(4);
   children_.push_back(node);
 }
 

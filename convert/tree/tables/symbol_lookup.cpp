@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/text_prefix_index.h"
-#include "platform/number_format.h"
 
 namespace {
 
@@ -49,7 +49,16 @@ const text_prefix_index& latex_index() {
 
 std::string numeric_entity_text(int32_t code_point) {
   if (code_point == 0) return "?";
-  return vq::platform::format_printf("#x%x", static_cast<unsigned>(code_point));
+  // "#x" and the lower-case hex digits, as "%x" writes them: a formatted
+  // print cost more than the rest of a character's MathML.
+  char digits[8];
+  char* start = std::end(digits);
+  for (auto value = static_cast<uint32_t>(code_point); value != 0; value >>= 4) {
+    *--start = "0123456789abcdef"[value & 15];
+  }
+  std::string text = "#x";
+  text.append(start, std::end(digits));
+  return text;
 }
 
 std::string get_symbol_entity(int32_t number, int entity_mode) {

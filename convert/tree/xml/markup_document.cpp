@@ -3,33 +3,63 @@
 #include <xercesc/util/XMLChar.hpp>
 
 #include <algorithm>
+#include <array>
 
 #include "convert/tree/xml/xml_text.h"
 
 namespace {
 
-bool is_ascii_name_start(unsigned char c) {
+constexpr bool is_ascii_name_start(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
 }
 
-bool is_ascii_name_char(unsigned char c) {
+constexpr bool is_ascii_name_char(unsigned char c) {
   return is_ascii_name_start(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+// Per byte: 1 starts a name, 2 goes on one, 4 lies beyond ASCII.
+enum : std::uint8_t { k_name_start = 1, k_name_char = 2, k_beyond_ascii = 4 };
+constexpr std::array<std::uint8_t, 256> k_name_bytes = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (unsigned c = 0; c < 256; ++c) {
+    if (c >= 0x80) t[c] = k_beyond_ascii;
+    else t[c] = std::uint8_t((is_ascii_name_start(std::uint8_t(c)) ? k_name_start : 0) |
+                             (is_ascii_name_char(std::uint8_t(c)) ? k_name_char : 0));
+  }
+  return t;
+}();
+
+enum class name_check { refused, ascii, beyond_ascii };
+
+name_check check_markup_name(const std::string& name) {
+  if (name.empty()) return name_check::refused;
+  // One pass over an ASCII name, the writers' every name: the bytes' kinds
+  // combined. The first byte beyond ASCII sends the name to the library.
+  const std::uint8_t first = k_name_bytes[static_cast<unsigned char>(name[0])];
+  std::uint8_t all = first;
+  std::uint8_t missing = 0;
+  for (size_t i = 1; i < name.size(); ++i) {
+    const std::uint8_t kind = k_name_bytes[static_cast<unsigned char>(name[i])];
+    all |= kind;
+    missing |= std::uint8_t(~kind & k_name_char);
+  }
+  if ((all & k_beyond_ascii) != 0) {
+    // Letters beyond ASCII: the library's own table of name characters.
+    const std::u16string wide = xml_wide_text(name);
+    return XERCES_CPP_NAMESPACE::XMLChar1_0::isValidName(wide.c_str(), wide.size()) ? name_check::beyond_ascii
+                                                                                       : name_check::refused;
+  }
+  return (first & k_name_start) != 0 && missing == 0 ? name_check::ascii : name_check::refused;
+}
+
+// A name of printable ASCII is written as it stands, in either text form.
+bool is_plain_name(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 }  // namespace
 
-bool is_markup_name(const std::string& name) {
-  if (name.empty()) return false;
-  const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
-    if (!is_ascii_name_start(static_cast<unsigned char>(name[0]))) return false;
-    return std::all_of(name.begin() + 1, name.end(),
-                       [](char c) { return is_ascii_name_char(static_cast<unsigned char>(c)); });
-  }
-  // Letters beyond ASCII: the library's own table of name characters.
-  const std::u16string wide = xml_wide_text(name);
-  return XERCES_CPP_NAMESPACE::XMLChar1_0::isValidName(wide.c_str(), wide.size());
-}
+bool is_markup_name(const std::string& name) { return check_markup_name(name) != name_check::refused; }
 
 const char* markup_escape(char32_t c, markup_escapes style) {
   if (style == markup_escapes::none) return nullptr;
@@ -79,8 +109,11 @@ markup_document::node_id markup_document::add(node_kind kind, std::string name, 
 markup_element markup_document::CreateElement(const std::string& name) {
   if (!created_) return {};
   std::string qualified = prefix_ + name;
-  if (!is_markup_name(qualified)) return {};
-  return markup_element(this, add(node_kind::element, std::move(qualified), {}));
+  const name_check check = check_markup_name(qualified);
+  if (check == name_check::refused) return {};
+  const node_id id = add(node_kind::element, std::move(qualified), {});
+  nodes_.back().plain_name = check == name_check::ascii;
+  return markup_element(this, id);
 }
 
 markup_element markup_document::CreateTextNode(const std::string& text) {
@@ -101,18 +134,24 @@ markup_element markup_document::CreateEntityReference(const std::string& name) {
 markup_document::node_id markup_document::reset(std::string name) {
   nodes_.clear();
   created_ = true;
+  const bool plain = is_plain_name(name);
   root_ = add(node_kind::element, std::move(name), {});
+  nodes_.back().plain_name = plain;
   return root_;
 }
 
 markup_document::node_id markup_document::append_element(node_id parent, std::string name) {
+  const bool plain = is_plain_name(name);
   const node_id id = add(node_kind::element, std::move(name), {});
+  nodes_.back().plain_name = plain;
   link(parent, id, false);
   return id;
 }
 
 markup_document::node_id markup_document::prepend_element(node_id parent, std::string name) {
+  const bool plain = is_plain_name(name);
   const node_id id = add(node_kind::element, std::move(name), {});
+  nodes_.back().plain_name = plain;
   link(parent, id, true);
   return id;
 }

@@ -120,6 +120,7 @@ class markup_document {
   enum class node_kind : std::uint8_t { element, text, comment, entity_reference };
   struct node {
     node_kind kind = node_kind::element;
+    bool plain_name = false;  // the name is printable ASCII, written as it stands
     node_id parent = -1;
     node_id first_child = -1;
     node_id last_child = -1;

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+using namespace std::string_view_literals;
+
 #include "convert/tree/xml/markup_document.h"
 #include "convert/tree/xml/xml_text.h"
 
@@ -94,6 +96,15 @@ class markup_document::serialiser {
     out_.append(text.data() + plain_from, text.size() - plain_from);
   }
 
+  // A name of printable ASCII stands as it is in either text form.
+  void put_name(const node_type& n) {
+    if (n.plain_name) {
+      out_.append(n.name);
+    } else {
+      put(n.name, markup_escapes::none);
+    }
+  }
+
   // The serialiser opens with a line break; the wrapper's text starts at the
   // tag, so nothing is written before it.
   void new_line() {
@@ -134,9 +145,9 @@ class markup_document::serialiser {
           new_line();
           indent(level);
         }
-        out_ += "<!--";
+        out_.append("<!--"sv);
         put(n.value, markup_escapes::none);
-        out_ += "-->";
+        out_.append("-->"sv);
         break;
       case kind::entity_reference:
         out_ += '&';
@@ -177,17 +188,17 @@ class markup_document::serialiser {
       out_ += n.written->open;
     } else {
       out_ += '<';
-      put(n.name, markup_escapes::none);
+      put_name(n);
       for (const auto& [name, value] : n.attributes) {
         out_ += ' ';
         put(name, markup_escapes::none);
-        out_ += "=\"";
+        out_.append("=\""sv);
         put(value, markup_escapes::attribute);
         out_ += '"';
       }
     }
     if (n.first_child < 0) {
-      out_ += "/>";
+      out_.append("/>"sv);
       return;
     }
     out_ += '>';
@@ -201,11 +212,11 @@ class markup_document::serialiser {
       if (level == 0) new_line();
       indent(level);
     }
-    out_ += "</";
+    out_.append("</"sv);
     if (n.written != nullptr) {
       out_ += n.written->name;
     } else {
-      put(n.name, markup_escapes::none);
+      put_name(n);
     }
     out_ += '>';
   }

@@ -271,4 +271,33 @@ TEST(MathMLTextPasses, EntityReferencesPutBack) {
   for (const auto& c : cases) EXPECT_EQ(restore_entity_references(c.xml), c.restored) << c.xml;
 }
 
+// The first annotation is where the first "annotation encoding=" stands, after
+// any '=' before it and however many of its own characters lead up to it.
+TEST(MathMLTextPasses, TheFirstAnnotationIsFound) {
+  const struct {
+    const char* text;
+    size_t at;
+  } cases[] = {
+      {"annotation encoding=", 0},
+      {"<mo>=</mo><annotation encoding=\"TeX\">", 11},
+      {"a=nnotation encoding=annotation encoding=", 21},
+      {"annotation annotation encoding=x=", 11},
+      {"nnotation encoding=", std::string_view::npos},
+      {"annotation encoding", std::string_view::npos},
+      {"=", std::string_view::npos},
+      {"", std::string_view::npos},
+  };
+  for (const auto& c : cases) EXPECT_EQ(find_annotation_encoding(c.text), c.at) << c.text;
+}
+
+// The math element's piece of a serialised document: from its start tag to
+// its end tag, whatever stands around them.
+TEST(MathMLTextPasses, TheMathElementIsCutOut) {
+  EXPECT_EQ(math_element_of("<root>\n\n  <math>\n    <mi>x</mi>\n  </math>\n\n</root>", "math"),
+            "<math>\n    <mi>x</mi>\n  </math>");
+  EXPECT_EQ(math_element_of("<root><m:math><m:mi>x</m:mi></m:math></root>", "m:math"),
+            "<m:math><m:mi>x</m:mi></m:math>");
+  EXPECT_EQ(math_element_of("<mi>x</mi>", "math"), "<mi>x</mi>") << "no math element: the whole text";
+}
+
 }  // namespace

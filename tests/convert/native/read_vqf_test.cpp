@@ -163,6 +163,38 @@ TEST_F(ConvertTest, AHeadIsTakenAsReadOnlyWhenItsBytesAreTheSame) {
   EXPECT_FALSE(reader.ReadVqf(whole.substr(0, whole.find("\\CONTENT"))));
 }
 
+// Several heads are kept: texts whose heads take turns each give their own
+// records, also while a reader alive holds one head's records (a reader of
+// that head beside it reads the head anew, and more new heads than are kept
+// replace others) and after that reader is gone.
+TEST_F(ConvertTest, HeadsTakingTurnsEachGiveTheirOwnRecords) {
+  std::vector<std::string> texts;
+  for (int points = 12; points <= 17; ++points) {
+    std::string settings = default_settings();
+    settings.replace(settings.find("\\SIZE(0,2,12)"), 13, "\\SIZE(0,2," + std::to_string(points) + ")");
+    texts.push_back(native_of("\\B{\\C(x)}", "Velmorant Pro Win v8.42", settings));
+  }
+  const auto size_read = [&](size_t i) {
+    CMlVqf reader(MathMLExportSettings{}, "", "", "");
+    double size = 0;
+    std::string unit;
+    if (!reader.ReadVqf(texts[i])) return -1.0;
+    reader.GetPreference()->GetFontSize(0, size, unit);
+    return size;
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i : {0, 1, 1, 0}) EXPECT_EQ(size_read(i), 12.0 + i) << round << " " << i;
+  }
+  {
+    CMlVqf holding(MathMLExportSettings{}, "", "", "");
+    ASSERT_TRUE(holding.ReadVqf(texts[0]));
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(size_read(i), 12.0 + i) << "beside the holder, " << i;
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = texts.size(); i-- > 0;) EXPECT_EQ(size_read(i), 12.0 + i) << "after the holder, " << i;
+  }
+}
+
 // A read of a kept head borrows the kept records: what one read adds to them
 // (a colour for an unknown symbol) stays with that read, and a second reader
 // alive at the same time reads the head all the same.

@@ -57,7 +57,25 @@ TEST(VqfScanning, NamesAndArguments) {
       {"a\\,b,c", {"a\\,b", "c"}},
       {"a\\\\,b", {"a\\\\", "b"}},  // an escaped backslash does not escape the comma
   };
-  for (const auto& c : cases) EXPECT_EQ(vqf_reader::SplitArguments(c.text), c.items) << c.text;
+  for (const auto& c : cases) {
+    const std::vector<std::string_view> views = vqf_reader::SplitArgumentViews(c.text);
+    EXPECT_EQ(strings(views.begin(), views.end()), c.items) << c.text;
+    std::string_view first[2];
+    const size_t count = vqf_reader::SplitArguments(c.text, first, 2);
+    const size_t kept = std::min<size_t>(2, c.items.size());
+    EXPECT_EQ(strings(first, first + count), strings(c.items.begin(), c.items.begin() + kept)) << "two: " << c.text;
+  }
+  // The leading items alone: past them, and past the text's, an item is empty.
+  const vqf_reader::leading_arguments<2> two("1,,3");
+  EXPECT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0], "1");
+  EXPECT_TRUE(two.given(0));
+  EXPECT_FALSE(two.given(1)) << "an empty item is not given";
+  EXPECT_EQ(two[2], "") << "the third is past the two kept";
+  const vqf_reader::leading_arguments<3> one("7");
+  EXPECT_EQ(one.size(), 1u);
+  EXPECT_FALSE(one.given(1));
+  EXPECT_TRUE(vqf_reader::leading_arguments<1>("").empty());
 }
 
 TEST(VqfScanning, SplitCommands) {

@@ -92,10 +92,14 @@ TEST(MarkupDocument, EveryByteInTextAttributeAndCommentIsWrittenAsTheLibraryWrit
   t.expect_same_text();
 }
 
+// The names taken are written as the library writes them, those beyond ASCII
+// too (as references in the ASCII form).
 TEST(MarkupDocument, NamesTheLibraryRefusesAreRefused) {
   both_trees t("");
   for (const std::string name : {"", "1x", "a b", "a\x01", "-x", "x:y", "caf\xE9", "\xE9t\xE9", "a\xD7", "m.i-2_"}) {
+    const size_t before = t.size();
     t.element(name);
+    if (t.size() > before) t.append(0, before);
     t.entity(name);
     t.attribute(0, name, "v");
   }
