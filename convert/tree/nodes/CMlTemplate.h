@@ -52,7 +52,7 @@ class CMlTemplate : public CMlBase {
  private:
   void AdoptChild(CMlBase* node);
 
-  std::vector<CMlBase*> children_;  // owned
+  std::vector<CMlBase*, block_pool_allocator<CMlBase*>> children_;  // owned
   uint8_t alignment_ = 0;
 };
 
