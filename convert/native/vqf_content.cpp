@@ -1,5 +1,7 @@
 // The content scanner: attribute blocks, command dispatch, script grouping,
 // boxes, alignment marks, slots and the matrix-line look-ups.
+#include <iterator>
+
 #include "convert/native/vqf_reader.h"
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/nodes/CMlDecorations.h"
@@ -11,15 +13,11 @@ namespace {
 
 constexpr const char* k_unsupported = "The VQF command is not supported. Ignored.";
 
-bool field_given(const std::vector<std::string>& fields, size_t index) {
-  return index < fields.size() && !fields[index].empty();
-}
-
 // The first argument of a "\T" command, or -1 when it has none.
 int template_subtype(const vqf_reader::CommandInfo& info, bool& has_argument) {
-  std::vector<std::string> items = vqf_reader::SplitArguments(info.arguments);
-  has_argument = !items.empty();
-  return has_argument ? vqf_reader::ReadInt(items[0]) : -1;
+  std::string_view first;
+  has_argument = vqf_reader::SplitArguments(info.arguments, &first, 1) != 0;
+  return has_argument ? vqf_reader::ReadInt(first) : -1;
 }
 
 // Command texts read as one: a single command stays a view into the content,
@@ -51,18 +49,20 @@ bool vqf_reader::ReadAttribute(std::string_view text, CMlAttribute& attribute) {
   attribute.variant = -1;
   attribute.mode = 0;
   if (text.empty()) return true;
-  std::vector<std::string> fields = SplitArguments(text);
+  std::string_view fields[9];  // the ninth is the last one read
+  const size_t field_count = SplitArguments(text, fields, std::size(fields));
+  auto field_given = [&](size_t index) { return index < field_count && !fields[index].empty(); };
   attribute = style_attributes_[2];
   attribute.style = 0;
   int32_t color_index = 0;
   if (policy_.reads_nudges) {
-    if (field_given(fields, 0)) attribute.nudge_x = ReadInt(fields[0]), attribute.mode = 1;
-    if (field_given(fields, 1)) attribute.nudge_y = ReadInt(fields[1]), attribute.mode = 1;
+    if (field_given(0)) attribute.nudge_x = ReadInt(fields[0]), attribute.mode = 1;
+    if (field_given(1)) attribute.nudge_y = ReadInt(fields[1]), attribute.mode = 1;
   }
-  if (field_given(fields, 3)) attribute.variant = ReadInt(fields[3]), attribute.mode = 1;
-  if (field_given(fields, 6)) attribute.size = ReadReal(fields[6]), attribute.mode = 1;
-  if (field_given(fields, 7)) attribute.style = ReadInt(fields[7]), attribute.mode = 1;
-  if (field_given(fields, 8)) color_index = ReadInt(fields[8]), attribute.mode = 1;
+  if (field_given(3)) attribute.variant = ReadInt(fields[3]), attribute.mode = 1;
+  if (field_given(6)) attribute.size = ReadReal(fields[6]), attribute.mode = 1;
+  if (field_given(7)) attribute.style = ReadInt(fields[7]), attribute.mode = 1;
+  if (field_given(8)) color_index = ReadInt(fields[8]), attribute.mode = 1;
   if (attribute.mode == 1) return preference_->GetColor(color_index, attribute.color, platform_);
   return true;
 }
@@ -75,7 +75,7 @@ bool vqf_reader::ReadContent(std::string_view text, CMlTemplate* parent) {
     ~depth_guard() { --depth; }
   } guard(depth_);
 
-  std::vector<std::string_view> commands = SplitCommands(text);
+  vqf_reader::text_views commands = SplitCommands(text);
   int strut = 0;
   for (size_t i = 0; i < commands.size(); ++i) {
     std::string_view command = commands[i];
@@ -203,7 +203,7 @@ bool vqf_reader::ReadAlign(CMlTemplate* parent) {
 
 bool vqf_reader::ReadSlot(int kind, std::string_view template_attributes, std::string_view text,
                           CMlTemplate* parent) {
-  std::vector<std::string_view> commands = SplitCommands(text);
+  vqf_reader::text_views commands = SplitCommands(text);
   if (commands.empty()) return Fail(3, "ReadSlot");
   CMlSlot* slot = parent->AddChild(new CMlSlot(kind));
   CMlAttribute style;

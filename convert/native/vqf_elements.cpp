@@ -81,14 +81,15 @@ int32_t vqf_reader::CharacterFontStyle(const CMlAttribute& block, int character_
 
 bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arguments, int strut,
                                CMlTemplate* parent) {
-  const std::vector<std::string_view> items = SplitArgumentViews(arguments);
+  const vqf_reader::text_views items = SplitArgumentViews(arguments);
   if (items.empty()) return Fail(3, "ReadCharacter");
   CMlAttribute block;
   ReadAttribute(attributes, block);
   // The characters with their escapes removed. A byte below 5 and the byte
   // after it are one special code of the editor (high byte, low byte): its
   // dashes become their Unicode characters instead of a control byte.
-  std::vector<std::pair<std::string, int32_t>> pieces;  // text run, or a dash code point
+  std::vector<std::pair<std::string, int32_t>, block_pool_allocator<std::pair<std::string, int32_t>>>
+      pieces;  // text run, or a dash code point
   for (std::string_view item : items) {
     for (size_t i = 0; i < item.size(); ++i) {
       if (item[i] == '\\' && i + 1 < item.size()) ++i;
@@ -160,7 +161,7 @@ bool vqf_reader::ReadWideCharacter(std::string_view attributes, std::string_view
 
 bool vqf_reader::ReadSymbol(std::string_view attributes, std::string_view arguments, int strut,
                             CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
+  const text_views items = SplitArgumentViews(arguments);
   CMlAttribute block;
   ReadAttribute(attributes, block);
   if (items.empty()) return Fail(3, "ReadSymbol");
@@ -204,7 +205,7 @@ bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view argume
                             CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   if (items.size() < 2) return Fail(3, "ReadAccent");
-  std::vector<std::string_view> commands = SplitCommands(body);
+  vqf_reader::text_views commands = SplitCommands(body);
   int32_t position = ReadInt(items[0]);
   int32_t code = ReadInt(items[1]);
   CMlTemplate* node;
@@ -244,7 +245,7 @@ bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view argume
 bool vqf_reader::ReadMultiBox(std::string_view arguments, std::string_view body, CMlTemplate* parent) {
   std::vector<std::string> items = SplitArguments(arguments);
   if (items.size() < 2) return Fail(3, "ReadMultiBox");
-  std::vector<std::string_view> commands = SplitCommands(body);
+  vqf_reader::text_views commands = SplitCommands(body);
   CMlMultiLine* lines = parent->AddChild(
       new CMlMultiLine(ReadInt(items[0]), ReadInt(items[1]), static_cast<int32_t>(commands.size())));
   for (size_t i = 0; i < commands.size(); ++i) {

@@ -163,8 +163,8 @@ std::vector<std::string> vqf_reader::SplitArguments(std::string_view text) {
   return items;
 }
 
-std::vector<std::string_view> vqf_reader::SplitArgumentViews(std::string_view text) {
-  std::vector<std::string_view> items;
+vqf_reader::text_views vqf_reader::SplitArgumentViews(std::string_view text) {
+  vqf_reader::text_views items;
   ForEachArgument(text, [&](std::string_view item) { items.push_back(item); });
   return items;
 }
@@ -189,8 +189,8 @@ void vqf_reader::ForEachArgument(std::string_view text, Visit&& visit) {
   }
 }
 
-std::vector<std::string_view> vqf_reader::SplitCommands(std::string_view text) {
-  std::vector<std::string_view> commands;
+vqf_reader::text_views vqf_reader::SplitCommands(std::string_view text) {
+  vqf_reader::text_views commands;
   commands.reserve(16);  // most bodies hold fewer: one allocation, not five
   size_t i = 0;
   while (i < text.size()) {

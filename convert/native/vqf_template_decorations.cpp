@@ -8,7 +8,7 @@
 namespace {
 
 // Items of command 1 when it is the named command with enough items.
-bool glyph_items(vqf_reader& reader, const std::vector<std::string_view>& c, const char* command, size_t needed,
+bool glyph_items(vqf_reader& reader, const vqf_reader::text_views& c, const char* command, size_t needed,
                  std::vector<std::string>& items, bool& reported) {
   reported = false;
   if (c.size() < 2) return false;
@@ -23,7 +23,7 @@ bool glyph_items(vqf_reader& reader, const std::vector<std::string_view>& c, con
 
 bool vqf_reader::ReadUnderOver(int kind, std::string_view attributes, std::string_view body,
                                CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadUnderOver");
@@ -33,7 +33,7 @@ bool vqf_reader::ReadUnderOver(int kind, std::string_view attributes, std::strin
 }
 
 bool vqf_reader::ReadWide(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\VS", 1, items, reported)) return reported ? false : Fail(3, "ReadWide");
@@ -43,7 +43,7 @@ bool vqf_reader::ReadWide(std::string_view attributes, std::string_view body, CM
 }
 
 bool vqf_reader::ReadNegate(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadNegate");
@@ -53,7 +53,7 @@ bool vqf_reader::ReadNegate(std::string_view attributes, std::string_view body, 
 }
 
 bool vqf_reader::ReadTempBox(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadTempBox");
@@ -64,7 +64,7 @@ bool vqf_reader::ReadTempBox(std::string_view attributes, std::string_view body,
 }
 
 bool vqf_reader::ReadAccent2(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   std::vector<std::string> items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\A", 2, items, reported)) return reported ? false : Fail(3, "ReadAccent2");

@@ -13,9 +13,13 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/text_prefix_index.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/block_pool_allocator.h"
 #include "core/base/node_budget.h"
 
 namespace {
+
+// Where each token of a piece starts and ends in it; one list per piece cut.
+using token_spans = std::vector<std::pair<size_t, size_t>, block_pool_allocator<std::pair<size_t, size_t>>>;
 
 // Characters that end a token, or after a backslash are the token.
 bool is_special(char c) {
@@ -141,7 +145,7 @@ void count_certain_parts(int64_t parts) {
 // or a prime after it take a digit as they take any. The position itself
 // when no run of two digits or more starts there.
 size_t middle_digits_end(const std::string& text, size_t position, const std::vector<LatexCommand>& tokens,
-                         const std::vector<std::pair<size_t, size_t>>& spans) {
+                         const token_spans& spans) {
   if (tokens.empty() || spans.back().second != position || !is_ascii_digit(text[position])) return position;
   const LatexCommand& before = tokens.back();
   if (before.code != 24 || before.name.size() != 1 || !is_ascii_digit(before.name[0])) return position;
@@ -323,7 +327,7 @@ std::string size_word(const std::string& name) {
 // "\\left" and "\\right" do; one left alone stays a delimiter of its own.
 // `spans` are the tokens' places in the text.
 void pair_fixed_size_delimiters(const std::string& text, std::vector<LatexCommand>& tokens,
-                                const std::vector<std::pair<size_t, size_t>>& spans) {
+                                const token_spans& spans) {
   std::vector<size_t> partner(tokens.size(), SIZE_MAX);
   std::vector<size_t> open;
   bool any = false;
@@ -367,7 +371,7 @@ void pair_fixed_size_delimiters(const std::string& text, std::vector<LatexComman
 
 std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
   std::vector<LatexCommand> tokens;
-  std::vector<std::pair<size_t, size_t>> spans;
+  token_spans spans;
   // A token takes a byte at least: room for a short piece's tokens at once,
   // where growing one by one moved every token made so far at each step.
   const size_t room = std::min<size_t>(text.size(), 32);

@@ -73,7 +73,7 @@ TEST(VqfScanning, SplitCommands) {
       {"\\C{x}(y)\\S(1)", {"\\C{x}", "\\S(1)"}},  // a group out of order belongs to no command
   };
   for (const auto& c : cases) {
-    const std::vector<std::string_view> got = vqf_reader::SplitCommands(c.text);
+    const vqf_reader::text_views got = vqf_reader::SplitCommands(c.text);
     EXPECT_EQ(strings(got.begin(), got.end()), c.commands) << c.text;
   }
 }
