@@ -88,8 +88,7 @@ bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arg
   // The characters with their escapes removed. A byte below 5 and the byte
   // after it are one special code of the editor (high byte, low byte): its
   // dashes become their Unicode characters instead of a control byte.
-  std::vector<std::pair<std::string, int32_t>, block_pool_allocator<std::pair<std::string, int32_t>>>
-      pieces;  // text run, or a dash code point
+  pooled_vector<std::pair<std::string, int32_t>> pieces;  // text run, or a dash code point
   for (std::string_view item : items) {
     for (size_t i = 0; i < item.size(); ++i) {
       if (item[i] == '\\' && i + 1 < item.size()) ++i;

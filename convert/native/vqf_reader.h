@@ -95,7 +95,7 @@ class vqf_reader {
   static void SkipName(std::string_view text, size_t& position);
   // Views into a text (its commands, its items): made and dropped by the
   // dozen in a read, so they come from the thread's block pool.
-  using text_views = std::vector<std::string_view, block_pool_allocator<std::string_view>>;
+  using text_views = pooled_vector<std::string_view>;
   // Items split at commas that are not escaped (an odd run of backslashes).
   static std::vector<std::string> SplitArguments(std::string_view text);
   // The same items as views into the text, at most `capacity` of them; gives

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 #include "core/base/block_pool.h"
 
@@ -34,3 +35,7 @@ struct block_pool_allocator {
     return true;
   }
 };
+
+// A list made and dropped with its tree, or by the dozen in a read.
+template <class T>
+using pooled_vector = std::vector<T, block_pool_allocator<T>>;

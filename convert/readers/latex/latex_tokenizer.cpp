@@ -19,7 +19,7 @@
 namespace {
 
 // Where each token of a piece starts and ends in it; one list per piece cut.
-using token_spans = std::vector<std::pair<size_t, size_t>, block_pool_allocator<std::pair<size_t, size_t>>>;
+using token_spans = pooled_vector<std::pair<size_t, size_t>>;
 
 // Characters that end a token, or after a backslash are the token.
 bool is_special(char c) {
