@@ -71,7 +71,7 @@ vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
   closer_.assign(text.size(), 0);
   // One stack of open brackets per kind; a bracket after an odd run of
   // backslashes is escaped, as for the scan.
-  std::vector<uint32_t> open[3];
+  pooled_vector<uint32_t> open[3];
   size_t backslashes = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -89,7 +89,7 @@ vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
       case ']': kind = 2; break;
       default: continue;
     }
-    std::vector<uint32_t>& stack = open[kind];
+    pooled_vector<uint32_t>& stack = open[kind];
     if (opens) {
       stack.push_back(static_cast<uint32_t>(i));
     } else if (!stack.empty()) {
@@ -97,7 +97,7 @@ vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
       stack.pop_back();
     }
   }
-  for (const std::vector<uint32_t>& stack : open) {
+  for (const pooled_vector<uint32_t>& stack : open) {
     for (const uint32_t at : stack) closer_[at] = k_never_closed;
   }
   t_bracket_index = this;

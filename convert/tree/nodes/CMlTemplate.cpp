@@ -11,6 +11,8 @@ CMlTemplate::~CMlTemplate() {
 void CMlTemplate::AdoptChild(CMlBase* node) {
   if (node == nullptr) return;
   node->SetParent(this);
+  // Room for a few at once: most composite nodes hold one to four children.
+  if (children_.capacity() == 0) children_.reserve(4);
   children_.push_back(node);
 }
 
