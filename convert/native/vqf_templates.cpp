@@ -1,5 +1,7 @@
 // Template dispatch and the readers of fences, horizontal braces, two-box
 // bars, fractions, roots, scripts and script groups.
+#include <iterator>
+
 #include "convert/native/vqf_reader.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlFraction.h"
@@ -18,8 +20,9 @@ constexpr const char* k_unsupported = "The VQF command is not supported. Ignored
 
 bool vqf_reader::ReadTemplate(std::string_view arguments, std::string_view attributes, std::string_view body,
                               CMlTemplate* parent) {
-  std::vector<std::string> items = SplitArguments(arguments);
-  if (items.empty()) return report_error(3, policy_.template_no_argument), false;
+  std::string_view items[5];  // the kind, and a matrix's four sizes
+  const size_t item_count = SplitArguments(arguments, items, std::size(items));
+  if (item_count == 0) return report_error(3, policy_.template_no_argument), false;
   int subtype = ReadInt(items[0]);
   if (policy_.folds_mirrored_templates) {
     if (subtype == 60) subtype = 54;
@@ -27,7 +30,7 @@ bool vqf_reader::ReadTemplate(std::string_view arguments, std::string_view attri
     if (subtype == 62) subtype = 12;
   }
   if (subtype == 47) {
-    if (items.size() < 5) return report_error(3, policy_.template_matrix_size), false;
+    if (item_count < 5) return report_error(3, policy_.template_matrix_size), false;
     return ReadMatrix(attributes, body, parent, ReadInt(items[1]), ReadInt(items[2]), ReadInt(items[3]),
                       ReadInt(items[4]));
   }
