@@ -24,13 +24,14 @@ struct LatexCommand {
   int code = 0;
   std::string name;     // command, enclosing opening text, group content, characters
   std::string closing;  // closing text of an enclosing pair
-  std::vector<std::string> options;
-  std::vector<std::string> arguments;
+  // Lists made with every command read: from the thread's block pool.
+  pooled_vector<std::string> options;
+  pooled_vector<std::string> arguments;
   // Per argument, the element the tokenizer found it to be when that element
   // is a command with arguments of its own ("\sqrt" in "\sqrt\sqrt x"), else
   // null: reading the argument then takes it as it stands instead of cutting
   // its text again, level after level of a chain.
-  std::vector<std::shared_ptr<const LatexCommand>> parsed;
+  pooled_vector<std::shared_ptr<const LatexCommand>> parsed;
 };
 
 // The tokens of a piece: a list for each piece read, from the thread's block pool.
