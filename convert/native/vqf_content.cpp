@@ -1,5 +1,7 @@
 // The content scanner: attribute blocks, command dispatch, script grouping,
 // boxes, alignment marks, slots and the matrix-line look-ups.
+#include <iterator>
+
 #include "convert/native/vqf_reader.h"
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/nodes/CMlDecorations.h"
@@ -71,7 +73,7 @@ bool vqf_reader::ReadContent(std::string_view text, CMlTemplate* parent) {
     ~depth_guard() { --depth; }
   } guard(depth_);
 
-  std::vector<std::string_view> commands = SplitCommands(text);
+  vqf_reader::text_views commands = SplitCommands(text);
   int strut = 0;
   for (size_t i = 0; i < commands.size(); ++i) {
     std::string_view command = commands[i];
@@ -199,7 +201,7 @@ bool vqf_reader::ReadAlign(CMlTemplate* parent) {
 
 bool vqf_reader::ReadSlot(int kind, std::string_view template_attributes, std::string_view text,
                           CMlTemplate* parent) {
-  std::vector<std::string_view> commands = SplitCommands(text);
+  vqf_reader::text_views commands = SplitCommands(text);
   if (commands.empty()) return Fail(3, "ReadSlot");
   CMlSlot* slot = parent->AddChild(new CMlSlot(kind));
   CMlAttribute style;

@@ -141,7 +141,7 @@ bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arg
 
 bool vqf_reader::ReadWideCharacter(std::string_view attributes, std::string_view arguments, int strut,
                                    CMlTemplate* parent) {
-  std::vector<std::string_view> items = SplitArgumentViews(arguments);
+  vqf_reader::text_views items = SplitArgumentViews(arguments);
   CMlAttribute unused;
   ReadAttribute(attributes, unused);
   for (std::string_view item : items) {
@@ -182,7 +182,7 @@ bool vqf_reader::ReadSymbol(std::string_view attributes, std::string_view argume
 
 bool vqf_reader::ReadUnicode(std::string_view attributes, std::string_view arguments, int strut,
                              CMlTemplate* parent) {
-  std::vector<std::string_view> items = SplitArgumentViews(arguments);
+  vqf_reader::text_views items = SplitArgumentViews(arguments);
   CMlAttribute block;
   ReadAttribute(attributes, block);
   if (items.empty()) return Fail(3, "ReadUnicode");
@@ -202,7 +202,7 @@ bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view argume
                             CMlTemplate* parent) {
   const leading_arguments<2> items(arguments);
   if (items.size() < 2) return Fail(3, "ReadAccent");
-  std::vector<std::string_view> commands = SplitCommands(body);
+  vqf_reader::text_views commands = SplitCommands(body);
   int32_t position = ReadInt(items[0]);
   int32_t code = ReadInt(items[1]);
   CMlTemplate* node;
@@ -242,7 +242,7 @@ bool vqf_reader::ReadAccent(std::string_view attributes, std::string_view argume
 bool vqf_reader::ReadMultiBox(std::string_view arguments, std::string_view body, CMlTemplate* parent) {
   const leading_arguments<2> items(arguments);
   if (items.size() < 2) return Fail(3, "ReadMultiBox");
-  std::vector<std::string_view> commands = SplitCommands(body);
+  vqf_reader::text_views commands = SplitCommands(body);
   CMlMultiLine* lines = parent->AddChild(
       new CMlMultiLine(ReadInt(items[0]), ReadInt(items[1]), static_cast<int32_t>(commands.size())));
   for (size_t i = 0; i < commands.size(); ++i) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "convert/native/vqf_reader_policy.h"
+#include "core/base/block_pool_allocator.h"
 #include "core/base/equation_limits.h"
 #include "convert/tree/nodes/CMlAttribute.h"
 
@@ -97,8 +98,11 @@ class vqf_reader {
   // Items split at commas that are not escaped (an odd run of backslashes),
   // as views into the text, at most `capacity` of them; gives their number.
   static size_t SplitArguments(std::string_view text, std::string_view* items, size_t capacity);
+  // Views into a text (its commands, its items): made and dropped by the
+  // dozen in a read, so they come from the thread's block pool.
+  using text_views = pooled_vector<std::string_view>;
   // The items as views into the text.
-  static std::vector<std::string_view> SplitArgumentViews(std::string_view text);
+  static text_views SplitArgumentViews(std::string_view text);
   // The first N items, for a reader that looks at no more: no list is made.
   // size() counts at most N; an item past them reads as empty.
   template <size_t N>
@@ -114,7 +118,7 @@ class vqf_reader {
     size_t count;
   };
   // The command texts of a content text, in order, as views into it.
-  static std::vector<std::string_view> SplitCommands(std::string_view text);
+  static text_views SplitCommands(std::string_view text);
   bool GetCommandInfo(std::string_view command, CommandInfo& info);
   // Integer and real items: blanks, a sign, digits (fraction and exponent for
   // reals); anything after is ignored, no digits give 0.
@@ -213,8 +217,8 @@ class vqf_reader {
   // The body's commands with the node built from them appended: the common
   // steps of a template reader after the node is made.
   bool StyleAndAppend(CMlTemplate* node, CMlTemplate* parent, std::string_view attributes,
-                      const std::vector<std::string_view>& commands);
-  bool ReadSlotCommand(const std::vector<std::string_view>& commands, size_t index, CMlTemplate* box);
+                      const text_views& commands);
+  bool ReadSlotCommand(const text_views& commands, size_t index, CMlTemplate* box);
   int32_t CharacterFontStyle(const CMlAttribute& block, int character_class) const;
 
   const vqf_reader_policy& policy_;

@@ -64,7 +64,7 @@ vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
   closer_.assign(text.size(), 0);
   // One stack of open brackets per kind; a bracket after an odd run of
   // backslashes is escaped, as for the scan.
-  std::vector<uint32_t> open[3];
+  pooled_vector<uint32_t> open[3];
   size_t backslashes = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -82,7 +82,7 @@ vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
       case ']': kind = 2; break;
       default: continue;
     }
-    std::vector<uint32_t>& stack = open[kind];
+    pooled_vector<uint32_t>& stack = open[kind];
     if (opens) {
       stack.push_back(static_cast<uint32_t>(i));
     } else if (!stack.empty()) {
@@ -90,7 +90,7 @@ vqf_reader::bracket_index_scope::bracket_index_scope(std::string_view text)
       stack.pop_back();
     }
   }
-  for (const std::vector<uint32_t>& stack : open) {
+  for (const pooled_vector<uint32_t>& stack : open) {
     for (const uint32_t at : stack) closer_[at] = k_never_closed;
   }
   t_bracket_index = this;
@@ -150,8 +150,8 @@ void vqf_reader::SkipName(std::string_view text, size_t& position) {
   while (position < text.size() && is_ascii_letter(text[position])) ++position;
 }
 
-std::vector<std::string_view> vqf_reader::SplitArgumentViews(std::string_view text) {
-  std::vector<std::string_view> items;
+vqf_reader::text_views vqf_reader::SplitArgumentViews(std::string_view text) {
+  vqf_reader::text_views items;
   ForEachArgument(text, [&](std::string_view item) { items.push_back(item); });
   return items;
 }
@@ -172,8 +172,8 @@ size_t vqf_reader::SplitArguments(std::string_view text, std::string_view* items
 }
 
 
-std::vector<std::string_view> vqf_reader::SplitCommands(std::string_view text) {
-  std::vector<std::string_view> commands;
+vqf_reader::text_views vqf_reader::SplitCommands(std::string_view text) {
+  vqf_reader::text_views commands;
   commands.reserve(16);  // most bodies hold fewer: one allocation, not five
   size_t i = 0;
   while (i < text.size()) {

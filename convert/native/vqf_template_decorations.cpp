@@ -8,8 +8,8 @@
 namespace {
 
 // Items of command 1 when it is the named command with enough items.
-bool glyph_items(vqf_reader& reader, const std::vector<std::string_view>& c, const char* command, size_t needed,
-                 std::vector<std::string_view>& items, bool& reported) {
+bool glyph_items(vqf_reader& reader, const vqf_reader::text_views& c, const char* command, size_t needed,
+                 vqf_reader::text_views& items, bool& reported) {
   reported = false;
   if (c.size() < 2) return false;
   vqf_reader::CommandInfo info;
@@ -23,8 +23,8 @@ bool glyph_items(vqf_reader& reader, const std::vector<std::string_view>& c, con
 
 bool vqf_reader::ReadUnderOver(int kind, std::string_view attributes, std::string_view body,
                                CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string_view> items;
+  vqf_reader::text_views c = SplitCommands(body);
+  vqf_reader::text_views items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadUnderOver");
   CMlUnderOver* node = new CMlUnderOver(kind, ReadInt(items[0]));
@@ -33,8 +33,8 @@ bool vqf_reader::ReadUnderOver(int kind, std::string_view attributes, std::strin
 }
 
 bool vqf_reader::ReadWide(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string_view> items;
+  vqf_reader::text_views c = SplitCommands(body);
+  vqf_reader::text_views items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\VS", 1, items, reported)) return reported ? false : Fail(3, "ReadWide");
   CMlWide* node = new CMlWide(ReadInt(items[0]));
@@ -43,8 +43,8 @@ bool vqf_reader::ReadWide(std::string_view attributes, std::string_view body, CM
 }
 
 bool vqf_reader::ReadNegate(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string_view> items;
+  vqf_reader::text_views c = SplitCommands(body);
+  vqf_reader::text_views items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadNegate");
   CMlThrough* node = new CMlThrough(ReadInt(items[0]), -1);
@@ -53,8 +53,8 @@ bool vqf_reader::ReadNegate(std::string_view attributes, std::string_view body, 
 }
 
 bool vqf_reader::ReadTempBox(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string_view> items;
+  vqf_reader::text_views c = SplitCommands(body);
+  vqf_reader::text_views items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\V", 1, items, reported)) return reported ? false : Fail(3, "ReadTempBox");
   // A frame glyph without its style (the editor reads one) is the plain box.
@@ -64,8 +64,8 @@ bool vqf_reader::ReadTempBox(std::string_view attributes, std::string_view body,
 }
 
 bool vqf_reader::ReadAccent2(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
-  std::vector<std::string_view> items;
+  vqf_reader::text_views c = SplitCommands(body);
+  vqf_reader::text_views items;
   bool reported = false;
   if (!glyph_items(*this, c, "\\A", 2, items, reported)) return reported ? false : Fail(3, "ReadAccent2");
   int32_t position = ReadInt(items[0]);

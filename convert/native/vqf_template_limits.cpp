@@ -6,7 +6,7 @@
 #include "convert/tree/nodes/CMlSum.h"
 
 bool vqf_reader::ReadSum(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   size_t slots = kind == 35 ? 1 : (kind == 36 || kind == 38) ? 2 : 3;
   if (c.size() < slots + 1) return Fail(3, "ReadSum");
   std::string_view glyph = c[slots];
@@ -24,7 +24,7 @@ bool vqf_reader::ReadSum(int kind, std::string_view attributes, std::string_view
 
 bool vqf_reader::ReadIntegral(int kind, std::string_view attributes, std::string_view body,
                               CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   size_t slots = kind == 30 ? 1 : (kind == 31 || kind == 33) ? 2 : 3;
   if (c.size() < slots + 1) return Fail(3, "ReadIntegral");
   CommandInfo info;
@@ -42,7 +42,7 @@ bool vqf_reader::ReadIntegral(int kind, std::string_view attributes, std::string
 
 bool vqf_reader::ReadLongArrow(int kind, std::string_view attributes, std::string_view body,
                                CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   size_t slots = kind == 40 ? 2 : 1;
   if (c.size() < slots + 1) return Fail(3, "ReadLongArrow");
   CommandInfo info;

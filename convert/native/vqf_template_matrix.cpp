@@ -29,7 +29,7 @@ bool vqf_reader::ReadMatrix(std::string_view attributes, std::string_view body, 
     ~restore_lines() { reader.RestoreMatrixLines(h, v); }
   } restore{*this, outer_horizontal, outer_vertical};
 
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   if (c.size() < static_cast<size_t>(columns)) return Fail(3, "ReadMatrix");
   size_t lines = 0;
   for (; lines < c.size(); ++lines) {
@@ -51,7 +51,7 @@ bool vqf_reader::ReadMatrix(std::string_view attributes, std::string_view body, 
     CommandInfo info;
     if (!GetCommandInfo(c[lines + static_cast<size_t>(i)], info)) return false;
     if (info.name != "\\R") return Fail(3, "ReadMatrix");
-    std::vector<std::string_view> cells = SplitCommands(info.body);
+    vqf_reader::text_views cells = SplitCommands(info.body);
     const leading_arguments<2> items(info.arguments);
     if (items.size() < 2) return Fail(3, "ReadMatrix");
     int32_t h = ReadInt(items[vertical_first ? 1 : 0]);

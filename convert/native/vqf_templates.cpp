@@ -1,5 +1,7 @@
 // Template dispatch and the readers of fences, horizontal braces, two-box
 // bars, fractions, roots, scripts and script groups.
+#include <iterator>
+
 #include "convert/native/vqf_reader.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlFraction.h"
@@ -83,7 +85,7 @@ bool vqf_reader::ReadTemplateAttribute(std::string_view template_attributes, std
 }
 
 bool vqf_reader::StyleAndAppend(CMlTemplate* node, CMlTemplate* parent, std::string_view attributes,
-                                const std::vector<std::string_view>& commands) {
+                                const vqf_reader::text_views& commands) {
   parent->AddChild(node);
   CMlAttribute style;
   ReadTemplateAttribute(policy_.passes_template_attributes ? attributes : "", commands.empty() ? "" : commands.back(),
@@ -93,13 +95,13 @@ bool vqf_reader::StyleAndAppend(CMlTemplate* node, CMlTemplate* parent, std::str
 }
 
 // A slot command read into a box; a missing command leaves the box empty.
-bool vqf_reader::ReadSlotCommand(const std::vector<std::string_view>& commands, size_t index, CMlTemplate* box) {
+bool vqf_reader::ReadSlotCommand(const vqf_reader::text_views& commands, size_t index, CMlTemplate* box) {
   if (index >= commands.size() || box == nullptr) return true;
   return ReadContent(commands[index], box);
 }
 
 bool vqf_reader::ReadFence(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   size_t needed = kind == 0 ? 3 : 2;
   if (c.size() < needed) return Fail(3, "ReadFence");
   auto code_of = [&](size_t i, int32_t& code) {
@@ -120,7 +122,7 @@ bool vqf_reader::ReadFence(int kind, std::string_view attributes, std::string_vi
 }
 
 // "\V" glyph code of command 2 for the two readers that need one.
-static bool glyph_code_of_third(vqf_reader& reader, const std::vector<std::string_view>& c, int32_t& code) {
+static bool glyph_code_of_third(vqf_reader& reader, const vqf_reader::text_views& c, int32_t& code) {
   vqf_reader::CommandInfo info;
   if (!reader.GetCommandInfo(c[2], info)) return false;
   if (info.name != "\\V") return false;
@@ -132,7 +134,7 @@ static bool glyph_code_of_third(vqf_reader& reader, const std::vector<std::strin
 
 bool vqf_reader::ReadUpperLowerHorizontal(int kind, std::string_view attributes, std::string_view body,
                                           CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   int32_t glyph = 0;
   if (c.size() < 3 || !glyph_code_of_third(*this, c, glyph)) {
     if (CMlError::GetInstance().GetCode() == 0 || c.size() < 3) return Fail(3, "ReadUpperLowerHorizontal");
@@ -144,7 +146,7 @@ bool vqf_reader::ReadUpperLowerHorizontal(int kind, std::string_view attributes,
 }
 
 bool vqf_reader::ReadMid(std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   int32_t glyph = 0;
   if (c.size() < 3 || !glyph_code_of_third(*this, c, glyph)) {
     if (CMlError::GetInstance().GetCode() == 0 || c.size() < 3) return Fail(3, "ReadMid");
@@ -157,7 +159,7 @@ bool vqf_reader::ReadMid(std::string_view attributes, std::string_view body, CMl
 
 bool vqf_reader::ReadFraction(int kind, std::string_view attributes, std::string_view body,
                               CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   if (c.size() < 2) return Fail(3, "ReadFraction");
   int32_t value = policy_.folds_mirrored_templates ? -1 : 0;
   if (kind == 6 && !policy_.folds_mirrored_templates && c.size() >= 3) {
@@ -183,7 +185,7 @@ bool vqf_reader::ReadFraction(int kind, std::string_view attributes, std::string
 }
 
 bool vqf_reader::ReadRoot(int kind, std::string_view attributes, std::string_view body, CMlTemplate* parent) {
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   bool indexed = kind == 12 || kind == 62;
   if (c.size() < (indexed ? 2u : 1u)) return Fail(3, "ReadRoot");
   CMlRoot* root = new CMlRoot(kind);
@@ -195,7 +197,7 @@ bool vqf_reader::ReadRoot(int kind, std::string_view attributes, std::string_vie
 bool vqf_reader::ReadScript(int kind, std::string_view attributes, std::string_view body,
                             CMlTemplate* parent) {
   if (body.empty()) return Fail(3, "ReadScript");
-  std::vector<std::string_view> c = SplitCommands(body);
+  vqf_reader::text_views c = SplitCommands(body);
   CMlScript* script = new CMlScript(kind);
   StyleAndAppend(script, parent, attributes, c);
   if (!ReadSlotCommand(c, 0, script->GetBase())) return false;
@@ -210,13 +212,13 @@ bool vqf_reader::ReadScript(int kind, std::string_view attributes, std::string_v
 
 bool vqf_reader::ReadMultiScript(std::string_view base, std::string_view attributes, std::string_view pre,
                                  std::string_view post, CMlTemplate* parent) {
-  std::vector<std::string_view> b = SplitCommands(base);
-  std::vector<std::string_view> p = SplitCommands(pre);
-  std::vector<std::string_view> q = SplitCommands(post);
+  vqf_reader::text_views b = SplitCommands(base);
+  vqf_reader::text_views p = SplitCommands(pre);
+  vqf_reader::text_views q = SplitCommands(post);
   CMlMultiScript* node = new CMlMultiScript(static_cast<int32_t>(p.size()), static_cast<int32_t>(q.size()));
   StyleAndAppend(node, parent, attributes, b);
   if (!ReadContent(base, node->GetBase())) return false;
-  auto read_pairs = [&](const std::vector<std::string_view>& commands, bool pre_side) {
+  auto read_pairs = [&](const vqf_reader::text_views& commands, bool pre_side) {
     for (size_t i = 0; i < commands.size(); ++i) {
       CommandInfo info;
       if (!GetCommandInfo(commands[i], info)) return false;
@@ -227,7 +229,7 @@ bool vqf_reader::ReadMultiScript(std::string_view base, std::string_view attribu
       } else {
         node->SetPostScriptKind(index, kind);
       }
-      std::vector<std::string_view> x = SplitCommands(info.body);
+      vqf_reader::text_views x = SplitCommands(info.body);
       CMlBox* sub = pre_side ? node->GetPreSubscript(index) : node->GetPostSubscript(index);
       CMlBox* super = pre_side ? node->GetPreSuperscript(index) : node->GetPostSuperscript(index);
       int32_t both = pre_side ? 18 : 15, sub_only = pre_side ? 19 : 16;

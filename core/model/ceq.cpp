@@ -2,15 +2,11 @@
 
 #include <new>
 
-#include "core/base/block_pool.h"
+#include "core/base/block_pool_allocator.h"
 #include "core/model/ceq_info.h"
 #include "core/model/ceq_kept_format.h"
 
-void* ceq::operator new(size_t size) {
-  void* block = block_pool::take(size);
-  if (!block) throw std::bad_alloc();
-  return block;
-}
+void* ceq::operator new(size_t size) { return take_pooled_block(size); }
 
 // Only a constructor that throws during a nothrow new gets here.
 void ceq::operator delete(void* block, const std::nothrow_t&) noexcept { block_pool::give_back(block, sizeof(ceq)); }

@@ -1,13 +1,9 @@
 #include "core/model/ceq_info.h"
 
-#include "core/base/block_pool.h"
+#include "core/base/block_pool_allocator.h"
 
 bool ceq_info::is_a(const char* name) const { return name_is(name, class_name) || myobj::is_a(name); }
 
 bool ceq_info::equals(const myobj*) const { return false; }
 
-void* ceq_info::operator new(size_t size) {
-  void* block = block_pool::take(size);
-  if (!block) throw std::bad_alloc();
-  return block;
-}
+void* ceq_info::operator new(size_t size) { return take_pooled_block(size); }

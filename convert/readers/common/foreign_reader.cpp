@@ -14,6 +14,7 @@
 #include "convert/tree/settings/conversion_state.h"
 #include "convert/tree/settings/read_records.h"
 #include "convert/tree/tables/conversion_table_records.h"
+#include "core/base/block_pool_allocator.h"
 #include "platform/locale_name.h"
 
 foreign_reader::foreign_reader(const ImportSettings& settings) : settings_(settings) {}
@@ -121,8 +122,13 @@ bool foreign_reader::JoinVqf(std::string& out, bool allow_empty) {
   std::string content;
   content.reserve(1024);
   root_->WriteVqf(settings_, content);
-  out = information_->GenerateVqf(settings_);
-  out += preference_->GenerateVqf(settings_);
+  const std::string information = information_->GenerateVqf(settings_);
+  const std::string preference = preference_->GenerateVqf(settings_);
+  // One buffer for the whole text: the settings alone run to thousands of bytes.
+  out.clear();
+  out.reserve(information.size() + preference.size() + content.size());
+  out += information;
+  out += preference;
   out += content;
   return true;
 }
@@ -165,7 +171,7 @@ int foreign_reader::NativeDepth() const {
   if (!root_) return 0;
   // The root box is the top equation, or its only child when that is a box or
   // a pile of lines (written without a box around it).
-  std::vector<std::pair<const CMlBase*, int>> todo;
+  pooled_vector<std::pair<const CMlBase*, int>> todo;
   int deepest = 1;
   const int count = root_->GetChildCount();
   const CMlBase* only = count == 1 ? root_->GetChild(0) : nullptr;

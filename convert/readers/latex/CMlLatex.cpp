@@ -514,7 +514,7 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
   // the tokenizer already: cutting it again at every level of a chain
   // ("\\sqrt\\sqrt ... x") would read the rest of the chain once per level.
   const LatexCommand* parsed = rest == text ? ParsedArgument(text) : nullptr;
-  std::vector<LatexCommand> tokens = parsed != nullptr ? std::vector<LatexCommand>{*parsed} : Tokenize(rest);
+  latex_tokens tokens = parsed != nullptr ? latex_tokens{*parsed} : Tokenize(rest);
   if (CMlError::GetInstance().IsLimit()) return false;
   if (!rest.empty() && tokens.empty()) return true;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "convert/readers/common/foreign_reader.h"
+#include "core/base/block_pool_allocator.h"
 
 class CMlBase;
 class CMlFence;
@@ -23,14 +24,18 @@ struct LatexCommand {
   int code = 0;
   std::string name;     // command, enclosing opening text, group content, characters
   std::string closing;  // closing text of an enclosing pair
-  std::vector<std::string> options;
-  std::vector<std::string> arguments;
+  // Lists made with every command read: from the thread's block pool.
+  pooled_vector<std::string> options;
+  pooled_vector<std::string> arguments;
   // Per argument, the element the tokenizer found it to be when that element
   // is a command with arguments of its own ("\sqrt" in "\sqrt\sqrt x"), else
   // null: reading the argument then takes it as it stands instead of cutting
   // its text again, level after level of a chain.
-  std::vector<std::shared_ptr<const LatexCommand>> parsed;
+  pooled_vector<std::shared_ptr<const LatexCommand>> parsed;
 };
+
+// The tokens of a piece: a list for each piece read, from the thread's block pool.
+using latex_tokens = pooled_vector<LatexCommand>;
 
 // The token of the middle digits of a number ("2345" of "123456"): each is a
 // character of its own, as if cut one by one.
@@ -86,10 +91,10 @@ class CMlLatex : public foreign_reader {
   // --- Tokenizer (no nodes) ---------------------------------------------------
   // The elements of a piece; one that does not parse is skipped with a
   // warning, and the rest is read.
-  static std::vector<LatexCommand> Tokenize(const std::string& text);
+  static latex_tokens Tokenize(const std::string& text);
   // The same for a look at a piece: the elements up to the first that does
   // not parse, with no warning.
-  static std::vector<LatexCommand> PeekTokens(const std::string& text);
+  static latex_tokens PeekTokens(const std::string& text);
   static bool GetNextElement(const std::string& text, size_t& position, LatexCommand& command);
   static bool GetCommand(const std::string& text, size_t& position, LatexCommand& command);
   static std::string GetBracketGroup(int kind, const std::string& text, size_t& position);

@@ -208,7 +208,8 @@ bool CMlLatex::ReadArray(const LatexCommand& command, const CMlAttribute& attrib
 bool CMlLatex::ReadArrayCR(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                            int level, uint8_t top) {
   if (command.arguments.empty()) return true;
-  return ReadRows(command.arguments, "", 0, 0, attribute, parent, level, top, true);
+  const std::vector<std::string> rows(command.arguments.begin(), command.arguments.end());
+  return ReadRows(rows, "", 0, 0, attribute, parent, level, top, true);
 }
 
 bool CMlLatex::ReadAligned(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,

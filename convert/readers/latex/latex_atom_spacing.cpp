@@ -100,16 +100,14 @@ bool after_which_a_sign_is_unary(const CMlBase* previous) {
 
 void space_row(CMlTemplate& row, int32_t thin_space_kind) {
   const int count = row.GetChildCount();
-  std::vector<CMlBase*> children;
-  children.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) children.push_back(row.GetChild(i));
 
   // Signs first. A sign of its operand becomes an ordinary atom, as TeX makes
   // it: it hugs its operand and keeps a relation's room before it ("= -x"),
   // where the editor's unary class stands a point from both.
   // Once marked, it is ordinary to the sign after it ("(--1)").
   const CMlBase* previous = nullptr;  // the atom before, spaces passed over
-  for (CMlBase* child : children) {
+  for (int i = 0; i < count; ++i) {
+    CMlBase* child = row.GetChild(i);
     if (is_kind(child, cml_space)) continue;
     const bool sign = is_kind(child, cml_symbol) && atom_of(child, true) == atom::binary;
     if (sign && previous != nullptr && after_which_a_sign_is_unary(previous)) {
@@ -119,20 +117,26 @@ void space_row(CMlTemplate& row, int32_t thin_space_kind) {
   }
 
   if (thin_space_kind == -1) return;
+  // Most rows take no thin space: nothing is made or copied for them.
+  std::vector<int> spaced_after;
+  for (int i = 0; i + 1 < count; ++i) {
+    if (ends_in_operator_name(row.GetChild(i)) && takes_thin_space_after_name(row.GetChild(i + 1))) {
+      spaced_after.push_back(i);
+    }
+  }
+  if (spaced_after.empty()) return;
   // The spaces are made before the row is taken apart: a node past the read's
   // budget throws, and the row must still own every child then.
-  std::vector<std::unique_ptr<CMlSpace>> spaces(static_cast<size_t>(count));
-  bool spaced = false;
-  for (int i = 0; i + 1 < count; ++i) {
-    if (!ends_in_operator_name(children[i]) || !takes_thin_space_after_name(children[i + 1])) continue;
-    spaces[static_cast<size_t>(i)] = std::make_unique<CMlSpace>(thin_space_kind);
-    spaced = true;
-  }
-  if (!spaced) return;
+  std::vector<std::unique_ptr<CMlSpace>> spaces;
+  for (size_t k = 0; k < spaced_after.size(); ++k) spaces.push_back(std::make_unique<CMlSpace>(thin_space_kind));
+  std::vector<CMlBase*> children;
+  children.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) children.push_back(row.GetChild(i));
   row.ClearChildren();
+  size_t next = 0;
   for (int i = 0; i < count; ++i) {
     row.AddChild(children[static_cast<size_t>(i)]);
-    if (spaces[static_cast<size_t>(i)]) row.AddChild(spaces[static_cast<size_t>(i)].release());
+    if (next < spaced_after.size() && spaced_after[next] == i) row.AddChild(spaces[next++].release());
   }
 }
 

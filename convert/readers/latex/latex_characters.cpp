@@ -21,6 +21,7 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/block_pool_allocator.h"
 #include "core/base/font_measure.h"
 #include "platform/codepage.h"
 #include "platform/number_format.h"
@@ -104,7 +105,7 @@ CMlAttribute CMlLatex::GetCharacterAttribute(const CMlAttribute& inherited, cons
 
 bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent) {
   // Characters by UTF-8; an invalid or cut sequence ends the run.
-  std::vector<std::string> characters;
+  pooled_vector<std::string> characters;
   bool plain = true;
   for (size_t position = 0; position < text.size();) {
     int32_t code_point = 0;

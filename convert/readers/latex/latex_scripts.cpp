@@ -81,7 +81,7 @@ bool CMlLatex::ReadScript(const LatexCommand& base, const LatexCommand* subscrip
     return read;
   };
 
-  std::vector<LatexCommand> base_tokens = PeekTokens(base.name);
+  latex_tokens base_tokens = PeekTokens(base.name);
   const std::string name = base_tokens.empty() ? std::string() : base_tokens.front().name;
   integral_record integral{};
   big_operator_record big{};

@@ -233,10 +233,10 @@ bool CMlLatex::ReadAccentUpper(const LatexCommand& command, const CMlAttribute& 
   }
   if (row == nullptr) return true;
   // A single character or command keeps the accent; anything larger the accent template.
-  auto simple = [](const std::vector<LatexCommand>& tokens) {
+  auto simple = [](const latex_tokens& tokens) {
     return !tokens.empty() && (tokens.front().code == 24 || tokens.front().code == 23);
   };
-  std::vector<LatexCommand> tokens = PeekTokens(argument(command, 0));
+  latex_tokens tokens = PeekTokens(argument(command, 0));
   bool small =
       simple(tokens) || (!tokens.empty() && tokens.front().code == 1 && simple(PeekTokens(tokens.front().name)));
   auto* accent = parent->AddChild(new CMlAccent(2, row->kind, small ? -1 : 49));
@@ -313,7 +313,7 @@ bool CMlLatex::ReadUnderOverSet(const LatexCommand& command, const CMlAttribute&
     // The ring above is the degree sign's accent code.
     const int32_t accent = !over ? -1 : code_point == 0x02DA ? 21 : find_accent_by_unicode(code_point, Platform(), Version());
     if (accent != -1) {
-      std::vector<LatexCommand> tokens = PeekTokens(unbraced(base));
+      latex_tokens tokens = PeekTokens(unbraced(base));
       const bool small = tokens.size() == 1 && (tokens.front().code == 24 || tokens.front().code == 23);
       auto* node = parent->AddChild(new CMlAccent(2, accent, small ? -1 : 49));
       node->SetAttribute(attribute);
@@ -362,7 +362,7 @@ bool CMlLatex::ReadAlign(const LatexCommand& command, const CMlAttribute& attrib
     report_error(8, "CMlLatex::ReadAlign");
     return false;
   }
-  std::vector<LatexCommand> tokens = Tokenize(text);
+  latex_tokens tokens = Tokenize(text);
   int32_t rows = 1;
   for (const LatexCommand& token : tokens) {
     if (token.name == "\\crcr") ++rows;

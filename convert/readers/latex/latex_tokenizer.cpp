@@ -13,9 +13,13 @@
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/tables/text_prefix_index.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/block_pool_allocator.h"
 #include "core/base/node_budget.h"
 
 namespace {
+
+// Where each token of a piece starts and ends in it; one list per piece cut.
+using token_spans = pooled_vector<std::pair<size_t, size_t>>;
 
 // Characters that end a token, or after a backslash are the token.
 bool is_special(char c) {
@@ -140,8 +144,8 @@ void count_certain_parts(int64_t parts) {
 // for a token of its own, so that an operator before the number and a script
 // or a prime after it take a digit as they take any. The position itself
 // when no run of two digits or more starts there.
-size_t middle_digits_end(const std::string& text, size_t position, const std::vector<LatexCommand>& tokens,
-                         const std::vector<std::pair<size_t, size_t>>& spans) {
+size_t middle_digits_end(const std::string& text, size_t position, const latex_tokens& tokens,
+                         const token_spans& spans) {
   if (tokens.empty() || spans.back().second != position || !is_ascii_digit(text[position])) return position;
   const LatexCommand& before = tokens.back();
   if (before.code != 24 || before.name.size() != 1 || !is_ascii_digit(before.name[0])) return position;
@@ -322,8 +326,8 @@ std::string size_word(const std::string& name) {
 // ... \\bigr]", "\\Big| ... \\Big|") enclose what stands between them, as
 // "\\left" and "\\right" do; one left alone stays a delimiter of its own.
 // `spans` are the tokens' places in the text.
-void pair_fixed_size_delimiters(const std::string& text, std::vector<LatexCommand>& tokens,
-                                const std::vector<std::pair<size_t, size_t>>& spans) {
+void pair_fixed_size_delimiters(const std::string& text, latex_tokens& tokens,
+                                const token_spans& spans) {
   std::vector<size_t> partner(tokens.size(), SIZE_MAX);
   std::vector<size_t> open;
   bool any = false;
@@ -347,7 +351,7 @@ void pair_fixed_size_delimiters(const std::string& text, std::vector<LatexComman
     }
   }
   if (!any) return;
-  std::vector<LatexCommand> paired;
+  latex_tokens paired;
   for (size_t k = 0; k < tokens.size(); ++k) {
     const size_t j = partner[k];
     if (j == SIZE_MAX) {
@@ -365,9 +369,9 @@ void pair_fixed_size_delimiters(const std::string& text, std::vector<LatexComman
   tokens = std::move(paired);
 }
 
-std::vector<LatexCommand> tokenize(const std::string& text, bool reading) {
-  std::vector<LatexCommand> tokens;
-  std::vector<std::pair<size_t, size_t>> spans;
+latex_tokens tokenize(const std::string& text, bool reading) {
+  latex_tokens tokens;
+  token_spans spans;
   // A token takes a byte at least: room for a short piece's tokens at once,
   // where growing one by one moved every token made so far at each step.
   const size_t room = std::min<size_t>(text.size(), 32);
@@ -459,9 +463,9 @@ latex_part_count::latex_part_count() { t_certain_parts = 1; }  // the root box
 
 latex_part_count::~latex_part_count() { t_certain_parts = -1; }
 
-std::vector<LatexCommand> CMlLatex::Tokenize(const std::string& text) { return tokenize(text, true); }
+latex_tokens CMlLatex::Tokenize(const std::string& text) { return tokenize(text, true); }
 
-std::vector<LatexCommand> CMlLatex::PeekTokens(const std::string& text) { return tokenize(text, false); }
+latex_tokens CMlLatex::PeekTokens(const std::string& text) { return tokenize(text, false); }
 
 bool CMlLatex::GetNextElement(const std::string& text, size_t& position, LatexCommand& command) {
   skip_blanks(text, position);

@@ -7,6 +7,7 @@
 
 #include "convert/tree/nodes/CMlAttribute.h"
 #include "convert/tree/settings/conversion_settings.h"
+#include "core/base/block_pool_allocator.h"
 
 class CMlTemplate;
 class markup_document;
@@ -35,6 +36,10 @@ class CMlBase {
   // past the budget throws node_budget_spent (core/base/node_budget.h).
   CMlBase() : CMlBase(cml_other) {}
   virtual ~CMlBase() = default;
+  // Nodes come from the thread's block pool: a read makes a tree of them by
+  // the dozen and the conversion drops it whole.
+  static void* operator new(size_t size) { return take_pooled_block(size); }
+  static void operator delete(void* block, size_t size) noexcept { block_pool::give_back(block, size); }
   CMlBase(const CMlBase&) = delete;
   CMlBase& operator=(const CMlBase&) = delete;
 

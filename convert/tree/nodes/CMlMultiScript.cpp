@@ -8,7 +8,7 @@
 
 namespace {
 
-CMlBox* box_at(const std::vector<CMlBox*>& boxes, int32_t index) {
+CMlBox* box_at(const pooled_vector<CMlBox*>& boxes, int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(boxes.size())) return nullptr;
   return boxes[static_cast<size_t>(index)];
 }

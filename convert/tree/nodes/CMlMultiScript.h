@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "convert/tree/nodes/CMlBox.h"
+#include "core/base/block_pool_allocator.h"
 
 class CMlMultiScript : public CMlTemplate {
  public:
@@ -39,7 +40,7 @@ class CMlMultiScript : public CMlTemplate {
 
  private:
   CMlBox* base_;
-  std::vector<int32_t> pre_kinds_;
-  std::vector<int32_t> post_kinds_;
-  std::vector<CMlBox*> pre_sub_, pre_super_, post_sub_, post_super_;
+  pooled_vector<int32_t> pre_kinds_;
+  pooled_vector<int32_t> post_kinds_;
+  pooled_vector<CMlBox*> pre_sub_, pre_super_, post_sub_, post_super_;
 };

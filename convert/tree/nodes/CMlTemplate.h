@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "convert/tree/nodes/CMlBase.h"
+#include "core/base/block_pool_allocator.h"
 
 class CMlTemplate : public CMlBase {
  public:
@@ -52,7 +53,7 @@ class CMlTemplate : public CMlBase {
  private:
   void AdoptChild(CMlBase* node);
 
-  std::vector<CMlBase*> children_;  // owned
+  pooled_vector<CMlBase*> children_;  // owned
   uint8_t alignment_ = 0;
 };
 

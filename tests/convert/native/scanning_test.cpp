@@ -58,7 +58,7 @@ TEST(VqfScanning, NamesAndArguments) {
       {"a\\\\,b", {"a\\\\", "b"}},  // an escaped backslash does not escape the comma
   };
   for (const auto& c : cases) {
-    const std::vector<std::string_view> views = vqf_reader::SplitArgumentViews(c.text);
+    const vqf_reader::text_views views = vqf_reader::SplitArgumentViews(c.text);
     EXPECT_EQ(strings(views.begin(), views.end()), c.items) << c.text;
     std::string_view first[2];
     const size_t count = vqf_reader::SplitArguments(c.text, first, 2);
@@ -91,7 +91,7 @@ TEST(VqfScanning, SplitCommands) {
       {"\\C{x}(y)\\S(1)", {"\\C{x}", "\\S(1)"}},  // a group out of order belongs to no command
   };
   for (const auto& c : cases) {
-    const std::vector<std::string_view> got = vqf_reader::SplitCommands(c.text);
+    const vqf_reader::text_views got = vqf_reader::SplitCommands(c.text);
     EXPECT_EQ(strings(got.begin(), got.end()), c.commands) << c.text;
   }
 }

@@ -1,4 +1,5 @@
 #include "core/base/block_pool.h"
+#include "core/base/block_pool_allocator.h"
 
 #include <gtest/gtest.h>
 
@@ -137,3 +138,25 @@ TEST_F(pool_test, BlocksDroppedBackAndForthWithinAPageAreOrdered) {
 }
 
 }  // namespace
+
+#ifndef VQ_BLOCK_POOL_OFF
+namespace {
+
+// An array handed back through the allocator goes to the list of its bytes,
+// not of its element count: the next block of that many bytes is that one.
+TEST(BlockPoolAllocator, ArrayGoesBackToTheListOfItsBytes) {
+  block_pool_allocator<uint64_t> allocator;
+  uint64_t* array = allocator.allocate(40);  // 320 bytes
+  allocator.deallocate(array, 40);
+  void* block = block_pool::take(320);
+  EXPECT_EQ(block, array);
+  block_pool::give_back(block, 320);
+
+  // A vector grows through it, past the pool's largest block, keeping its elements.
+  std::vector<int, block_pool_allocator<int>> values;
+  for (int i = 0; i < 1000; ++i) values.push_back(i);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(values[static_cast<size_t>(i)], i);
+}
+
+}  // namespace
+#endif

@@ -22,6 +22,8 @@ TEST(MyString, CapacityGrowsInWholeStepsOf32) {
   s.append_text("0123456789012345678901234567890");  // 31 bytes: exactly full
   EXPECT_EQ(s.length(), 32u);
   EXPECT_EQ(s.capacity(), 32u);
+  const mystring copy(s);  // a copy is a fresh string: the next step
+  EXPECT_EQ(copy.capacity(), 64u);
   s.append_char('y');
   EXPECT_EQ(s.capacity(), 64u);
   expect_zero_tail(s);
@@ -58,13 +60,21 @@ TEST(MyString, AssignGivesTheStateOfAFreshString) {
     s.assign_bytes(c.text.data(), static_cast<uint32_t>(c.text.size()));
     mystring fresh;
     fresh.assign_bytes(c.text.data(), static_cast<uint32_t>(c.text.size()));
-    EXPECT_EQ(s.length(), fresh.length());
-    EXPECT_EQ(s.capacity(), fresh.capacity());
     EXPECT_EQ(fresh.capacity(), c.text.empty() ? 0u : 32 * ((c.text.size() + 32) / 32));
-    EXPECT_EQ(std::memcmp(s.data(), fresh.data(), s.length()), 0);
-    expect_zero_tail(s);
+    // The same from another string: assigned over the old text, and copied.
+    mystring assigned;
+    assigned.assign_bytes(c.before.data(), static_cast<uint32_t>(c.before.size()));
+    assigned = fresh;
+    const mystring copied(fresh);
+    const mystring* const results[] = {&s, &assigned, &copied};
+    for (const mystring* other : results) {
+      EXPECT_EQ(other->length(), fresh.length());
+      EXPECT_EQ(other->capacity(), fresh.capacity());
+      if (fresh.length() != 0) EXPECT_EQ(std::memcmp(other->data(), fresh.data(), fresh.length()), 0);
+      expect_zero_tail(*other);
+      EXPECT_EQ(other->hash(), fresh.hash());
+    }
     expect_zero_tail(fresh);
-    EXPECT_EQ(s.hash(), fresh.hash());
   }
 }
 
