@@ -155,12 +155,7 @@ TEST_F(EditJobTest, AnEpsLongerThanAnnouncedIsStoredUpToTheAnnouncedLength) {
   run_new_equation([&](editor_peer& p) {
     answer_handshake(p);
     p.expect("VQ_R_NEW_EQUATION");
-    p.send("VQ_R_SAVE_AND_CLOSE");
-    p.expect("OK");
-    p.send("VQ_R_EPS");
-    p.expect("OK");
-    p.send(std::to_string(eps.size()));
-    p.expect("OK");
+    announce_eps_result(p, eps.size());
     p.send(eps + "GARBAGE AFTER THE END");
     p.expect_ok_then_disconnect();
   });
@@ -176,12 +171,7 @@ TEST_F(EditJobTest, AnEpsWhoseRestComesLateIsWaitedFor) {
   script_editor([&](editor_peer& p) {
     answer_handshake(p);
     p.expect("VQ_R_NEW_EQUATION");
-    p.send("VQ_R_SAVE_AND_CLOSE");
-    p.expect("OK");
-    p.send("VQ_R_EPS");
-    p.expect("OK");
-    p.send(std::to_string(eps.size()));
-    p.expect("OK");
+    announce_eps_result(p, eps.size());
     p.send(eps.substr(0, eps.size() / 2));
     first_piece_sent = true;
     while (!send_the_rest) std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -133,10 +133,14 @@ std::string answer_handshake(editor_peer& p, std::string_view query, std::string
   return name;
 }
 
-bool send_eps_result(editor_peer& p, const std::string& eps, bool close, int chunks) {
+bool announce_eps_result(editor_peer& p, std::size_t length, bool close) {
   if (!p.send(close ? "VQ_R_SAVE_AND_CLOSE" : "VQ_R_SAVE") || !p.expect("OK")) return false;
   if (!p.send("VQ_R_EPS") || !p.expect("OK")) return false;
-  if (!p.send(std::to_string(eps.size())) || !p.expect("OK")) return false;
+  return p.send(std::to_string(length)) && p.expect("OK");
+}
+
+bool send_eps_result(editor_peer& p, const std::string& eps, bool close, int chunks) {
+  if (!announce_eps_result(p, eps.size(), close)) return false;
   const std::size_t piece = eps.size() / static_cast<std::size_t>(chunks) + 1;
   for (std::size_t at = 0; at < eps.size(); at += piece) {
     p.send(std::string_view(eps).substr(at, piece));

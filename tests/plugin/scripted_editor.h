@@ -4,6 +4,7 @@
 // thread of its own. Every wait has a limit only so that a broken script cannot
 // hang the tests: a minute, far beyond what a loaded machine takes.
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -65,6 +66,9 @@ class scripted_editor {
 // answer are those of the plug-in build for the current host version.
 std::string answer_handshake(editor_peer& p, std::string_view query = "VQ_Q_IdCc2018",
                              std::string_view answer = "VQ2018");
+// Plays "VQ_R_SAVE_AND_CLOSE" (or "VQ_R_SAVE"), "VQ_R_EPS" and the EPS's length,
+// each acknowledged; false when an acknowledgement was missing.
+bool announce_eps_result(editor_peer& p, std::size_t length, bool close = true);
 // Plays "VQ_R_SAVE_AND_CLOSE" (or "VQ_R_SAVE") and returns the EPS in `chunks`
 // sends; false when an acknowledgement was missing. The plug-in's last "OK" is
 // left for expect_ok_then_disconnect (after "VQ_R_SAVE": read with expect).
