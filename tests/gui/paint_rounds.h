@@ -71,14 +71,21 @@ class paint_rounds : public wxWindow {
 };
 
 // The paints of the window and of the windows in it over five rounds of painting,
-// once what was pending has been painted; -1 when the rounds did not come.
+// once what was pending has been painted; -1 when the rounds did not come. What is
+// pending may take a while on a busy machine: the count begins after a round in
+// which the window did not paint, which a window that paints without end never has.
 inline int paints_when_left_alone(wxWindow* window) {
+  constexpr int k_most_rounds_to_settle = 50;
   paint_counter paints(window);
   window->Refresh();
   if (!pump_until([&paints] { return paints.count > 0; })) return -1;
   paint_rounds rounds(wxGetTopLevelParent(window));
   paints.covered = wxRect(rounds.GetScreenPosition(), rounds.GetSize());
-  if (!rounds.run(2)) return -1;  // what the first paint left pending
+  for (int i = 0; i < k_most_rounds_to_settle; ++i) {
+    paints.count = 0;
+    if (!rounds.run(1)) return -1;
+    if (paints.count == 0) break;
+  }
   paints.count = 0;
   if (!rounds.run(5)) return -1;
   return paints.count;
