@@ -72,19 +72,21 @@ class paint_rounds : public wxWindow {
 
 // The paints of the window and of the windows in it over five rounds of painting,
 // once what was pending has been painted; -1 when the rounds did not come. What is
-// pending may take a while on a busy machine: the count begins after a round in
-// which the window did not paint, which a window that paints without end never has.
+// pending may come late on a busy machine (a pane laid out again, say): the count
+// begins after three rounds in a row in which the window did not paint, which a
+// window that paints without end never has (it is counted after 100 rounds then).
 inline int paints_when_left_alone(wxWindow* window) {
-  constexpr int k_most_rounds_to_settle = 50;
+  constexpr int k_quiet_rounds = 3;
+  constexpr int k_most_rounds_to_settle = 100;
   paint_counter paints(window);
   window->Refresh();
   if (!pump_until([&paints] { return paints.count > 0; })) return -1;
   paint_rounds rounds(wxGetTopLevelParent(window));
   paints.covered = wxRect(rounds.GetScreenPosition(), rounds.GetSize());
-  for (int i = 0; i < k_most_rounds_to_settle; ++i) {
+  for (int i = 0, quiet = 0; i < k_most_rounds_to_settle && quiet < k_quiet_rounds; ++i) {
     paints.count = 0;
     if (!rounds.run(1)) return -1;
-    if (paints.count == 0) break;
+    quiet = paints.count == 0 ? quiet + 1 : 0;
   }
   paints.count = 0;
   if (!rounds.run(5)) return -1;
