@@ -1,5 +1,6 @@
 #include "tests/gui/gui_app.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -74,6 +75,10 @@ class gui_environment : public ::testing::Environment {
     // The tip of the day would wait for the user: counted instead.
     application->show_startup_tip = [] { ++g_startup_tips; };
     wxApp::SetInstance(application);
+    // Scroll bars that fade in after a scroll and out again paint their window on
+    // their own for a while, the longer the busier the machine: tests count a
+    // window's paints, so the bars stay as they are.
+    ::setenv("GTK_OVERLAY_SCROLLING", "0", 1);
     ASSERT_TRUE(wxEntryStart(argc, argv_.data()));
     wxLog::SetActiveTarget(new wxLogStderr);  // no message box for a logged error
     const main_window_shown main_window;
