@@ -185,8 +185,9 @@ bool cpdf_writer::write(const fs::path& path, bool beside) {
   s.unicode_code_points.clear();
   s.page = HPDF_AddPage(s.doc);
   bool saved = s.ok() && reinterpret_eps(s) && pdf_write_to_unicode_maps(s);
-  // Beside the file, as every save writes: a save killed midway leaves a file the
-  // next save in the folder sweeps away.
+  // write_pdf writes beside the file, as every save does (a save killed midway
+  // leaves a file the next save in the folder sweeps away); fill_pdf_file fills
+  // the caller's own temporary file, which the caller renames.
   bool filled = false;
   const auto fill = [&](const fs::path& file) {
     HPDF_SaveToFile(s.doc, file.c_str());
