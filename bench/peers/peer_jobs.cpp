@@ -29,6 +29,7 @@
 #include "bench/bench_draw.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/armour/armoured_text.h"
+#include "core/services/import_export_options.h"
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 #include "export/svg/svg_writer.h"
@@ -71,6 +72,20 @@ bool latex_to_svg(const std::string& latex, bool fonts) {
   return latex_to_svg(latex, fonts, svg);
 }
 
+// The export's annotation switched off for one job's run.
+class annotation_off {
+ public:
+  annotation_off() : was_(get_import_export_options().MathMLExpVQFAnno) {
+    get_import_export_options().MathMLExpVQFAnno = 0;
+  }
+  ~annotation_off() { get_import_export_options().MathMLExpVQFAnno = was_; }
+  annotation_off(const annotation_off&) = delete;
+  annotation_off& operator=(const annotation_off&) = delete;
+
+ private:
+  std::int32_t was_;
+};
+
 using job = std::function<bool(const equation&)>;
 
 struct named_job {
@@ -107,6 +122,20 @@ const std::vector<named_job>& jobs() {
          ceqn_editor doc;
          std::string mathml;
          return latex_to_document(e.latex, doc) && export_mathml_text(doc, mathml);
+       }},
+      // The export as a user set it up without the native annotation, and the
+      // annotation's deflate alone: what the export costs beside its deflate.
+      {"latex_to_mathml_export_no_annotation",
+       [](const equation& e) {
+         ceqn_editor doc;
+         std::string mathml;
+         const annotation_off off;
+         return latex_to_document(e.latex, doc) && export_mathml_text(doc, mathml);
+       }},
+      {"export_annotation_deflate",
+       [](const equation& e) {
+         std::int32_t length = 0;
+         return compress_native_text(e.native, length) != nullptr && length > 0;
        }},
       {"native_to_mathml",
        [](const equation& e) {

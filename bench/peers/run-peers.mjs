@@ -66,6 +66,8 @@ const pairs = [
   ['latex_to_native', ['katex_latex_to_mathml']],
   ['latex_to_mathml', ['katex_latex_to_mathml', 'temml_latex_to_mathml', 'mathjax_latex_to_mathml']],
   ['latex_to_mathml_export', ['katex_latex_to_mathml']],
+  ['latex_to_mathml_export_no_annotation', ['katex_latex_to_mathml']],
+  ['export_annotation_deflate', []],
   ['native_to_mathml', ['katex_latex_to_mathml']],
   ['mathml_to_native', []],
 ];
@@ -148,6 +150,20 @@ for (const [job, peerJobs] of pairs) {
     const b = median(ids.map((id) => theirs[id]));
     console.log(`| ${job} | ${ids.length} | ${fmt(a)} | ${peer} | ${fmt(b)} | ${(b / a).toFixed(2)} |` +
       baseColumns(job, ids, b));
+  }
+}
+// The export less its annotation's deflate, equation by equation: what the
+// export costs beside the deflate its format asks for.
+{
+  const exp = perEquation('latex_to_mathml_export');
+  const zip = perEquation('export_annotation_deflate');
+  const katex = perEquation('katex_latex_to_mathml');
+  const ids = Object.keys(exp).filter((id) => id in zip && id in katex);
+  if (ids.length) {
+    const a = median(ids.map((id) => exp[id] - zip[id]));
+    const b = median(ids.map((id) => katex[id]));
+    console.log(`| latex_to_mathml_export less export_annotation_deflate | ${ids.length} | ${fmt(a)} | ` +
+      `katex_latex_to_mathml | ${fmt(b)} | ${(b / a).toFixed(2)} |`);
   }
 }
 // MathML in against LaTeX in, on the equations both did.
