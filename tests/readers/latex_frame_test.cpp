@@ -46,6 +46,8 @@ TEST_F(ReaderTest, LatexMathIsFoundByItsDelimiters) {
            {"$a\r\nb$", 1, "2:a b"},
            {"$a\\cdot\nb$", 1, "2:a\\cdot b"},
            {"$a % note\r\nb$", 1, "2:a b"},
+           // A comment on the last line ends with the math.
+           {"$a % note$ b", 1, "2:a "},
            {"$a$ and $b$", 2, "2:b"},
            {"$a$ and $b$", 3, "error 10 at CMlLatex::FindMath"},
            {"$a$", 0, "error 10 at CMlLatex::FindMath"},
