@@ -89,7 +89,10 @@ bool nests_deeper_than(const std::string& text, int limit) {
 // letters). A comment takes its line end with it.
 void strip_comments(std::string& math) {
   // Most candidates are one line without a comment: nothing to strip.
-  if (math.find_first_of("%\r\n") == std::string::npos) return;
+  if (math.find('%') == std::string::npos && math.find('\n') == std::string::npos &&
+      math.find('\r') == std::string::npos) {
+    return;
+  }
   const std::string text = std::move(math);
   std::string& out = math;
   out.clear();
@@ -364,7 +367,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     std::string math;
     if (scan.row != nullptr) {
       // As FindMath gives it.
-      math.assign(text, scan.begin, scan.end - scan.begin);
+      math = text.substr(scan.begin, scan.end - scan.begin);
       strip_comments(math);
       math_kind_ = scan.row->kind;
     } else {

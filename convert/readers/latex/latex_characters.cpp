@@ -53,17 +53,23 @@ void fold_suffix(CMlAttribute& a, std::string_view suffix, int32_t bits) {
   }
 }
 
-// The operator symbol of an ASCII character (-1 for none): asked of every
+// The operator symbol of each ASCII character (-1 for none): asked of every
 // character of a text, so each byte's answer is kept.
-int32_t operator_of_ascii(char c) {
-  static const std::array<int32_t, 128> k_operators = [] {
-    std::array<int32_t, 128> operators{};
+using ascii_operator_table = std::array<int32_t, 128>;
+
+const ascii_operator_table& ascii_operators() {
+  static const ascii_operator_table k_operators = [] {
+    ascii_operator_table operators{};
     for (size_t b = 0; b < operators.size(); ++b) {
       operators[b] = find_operator_symbol_by_char(std::string(1, static_cast<char>(b)));
     }
     return operators;
   }();
-  return k_operators[static_cast<unsigned char>(c) & 0x7F];
+  return k_operators;
+}
+
+int32_t operator_of_ascii(const ascii_operator_table& operators, char c) {
+  return operators[static_cast<unsigned char>(c) & 0x7F];
 }
 
 }  // namespace
@@ -120,8 +126,11 @@ CMlAttribute CMlLatex::GetCharacterAttribute(const CMlAttribute& inherited, cons
 bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent) {
   // Most text is ASCII without a sign of an operator, to its end or to a NUL
   // (which ends it): one node, without cutting it into characters first.
+  const ascii_operator_table& operators = ascii_operators();
   size_t ascii_end = 0;
-  while (ascii_end < text.size() && text[ascii_end] > 0 && operator_of_ascii(text[ascii_end]) == -1) ++ascii_end;
+  while (ascii_end < text.size() && text[ascii_end] > 0 && operator_of_ascii(operators, text[ascii_end]) == -1) {
+    ++ascii_end;
+  }
   if (ascii_end == text.size() || text[ascii_end] == 0) {
     if (ascii_end == 0) return true;
     parent->AddChild(new CMlCharacter(text.substr(0, ascii_end), 0, 0))
@@ -136,7 +145,7 @@ bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, 
     size_t length = utf8_character(text, position, code_point);
     if (length == 0 || code_point == 0) break;
     std::string one = text.substr(position, length);
-    if (length > 1 || operator_of_ascii(one[0]) != -1) plain = false;
+    if (length > 1 || operator_of_ascii(operators, one[0]) != -1) plain = false;
     characters.push_back(std::move(one));
     position += length;
   }
@@ -152,7 +161,7 @@ bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, 
       if (!ReadWideCharacter(one, attribute, parent)) return false;
       continue;
     }
-    const int32_t op = operator_of_ascii(one[0]);
+    const int32_t op = operator_of_ascii(operators, one[0]);
     if (op == -1) {
       parent->AddChild(new CMlCharacter(one, 0, 0))->SetAttribute(GetCharacterAttribute(attribute, text));
       continue;

@@ -391,7 +391,7 @@ latex_tokens tokenize(const std::string& text, bool reading) {
     if (const size_t end = middle_digits_end(text, position, tokens, spans); end != position) {
       LatexCommand& run = tokens.emplace_back();
       run.code = k_latex_digit_run;
-      run.name.assign(text, position, end - position);
+      run.name = text.substr(position, end - position);
       if (reading) count_certain_parts(parts += certain_parts(run));
       spans.emplace_back(position, end);
       position = end;
@@ -571,7 +571,7 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
       if (text[i] == '}') --depth;
       if (text[i] == '$' && depth == 0) {
         command.code = 27;
-        command.name.assign(text, position + 1, i - position - 1);
+        command.name = text.substr(position + 1, i - position - 1);
         position = i + 1;
         return true;
       }
@@ -583,7 +583,7 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
     if (end == std::string::npos) end = text.find('\r', position);
     if (end == std::string::npos) end = text.size();  // the last line's comment ends with the text
     command.code = 34;
-    command.name.assign(text, position, end - position);
+    command.name = text.substr(position, end - position);
     position = end;
     return true;
   }
@@ -627,7 +627,7 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
     ++p;
   }
   if (p == position) return false;
-  command.name.assign(text, position, p - position);
+  command.name = text.substr(position, p - position);
   position = p;
   return true;
 }
