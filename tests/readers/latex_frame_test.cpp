@@ -149,6 +149,14 @@ TEST_F(ReaderTest, LatexHostileNestingIsRefused) {
   std::string deep(300, '{');
   deep += "x" + std::string(300, '}');
   EXPECT_EQ(latex("$" + deep + "$"), "error 21 at CMlLatex::ReadLatex");
+  // Fences and environments nest as groups do: refused before any of them is read.
+  std::string fences, environments;
+  for (int i = 0; i < 300; ++i) fences += "\\left(";
+  for (int i = 0; i < 300; ++i) fences += "\\right)";
+  for (int i = 0; i < 300; ++i) environments += "\\begin{matrix}";
+  for (int i = 0; i < 300; ++i) environments += "\\end{matrix}";
+  EXPECT_EQ(latex("$" + fences + "$"), "error 21 at CMlLatex::ReadLatex");
+  EXPECT_EQ(latex("$" + environments + "$"), "error 21 at CMlLatex::ReadLatex");
   std::string fractions;
   for (int i = 0; i < 150; ++i) fractions += "\\frac{";
   fractions += "x";

@@ -1,6 +1,7 @@
 #include "convert/readers/latex/CMlLatex.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <new>
 #include <string_view>
@@ -37,6 +38,8 @@ class nesting_pairs {
   }
   // The step at the position and the length of the text taken; 0 when none.
   int step_at(const std::string& text, size_t position, size_t& length) const {
+    // Most commands ("\\frac", "\\alpha") begin no pair: their second byte says so.
+    if (position + 1 >= text.size() || !second_bytes_[static_cast<unsigned char>(text[position + 1])]) return 0;
     const size_t found = index_.first_at(text, position, [](size_t) { return true; });
     if (found == text_prefix_index::npos) return 0;
     length = texts_[found].size();
@@ -54,11 +57,15 @@ class nesting_pairs {
       texts_.emplace_back(row.closing);
       steps_.push_back(-1);
     }
+    for (const std::string_view t : texts_) {
+      if (t.size() > 1) second_bytes_[static_cast<unsigned char>(t[1])] = true;
+    }
     return texts_;
   }
 
   std::vector<std::string_view> texts_;
   std::vector<int> steps_;
+  std::array<bool, 256> second_bytes_{};
   text_prefix_index index_;
 };
 
