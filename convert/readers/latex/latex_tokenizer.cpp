@@ -664,16 +664,13 @@ bool CMlLatex::GetOptionalArgument(const std::string& text, size_t& position, st
 bool CMlLatex::GetInsideEnclose(const std::string& text, const std::string& opening, const std::string& closing,
                                 std::string& out, size_t& position) {
   int depth = 0;
-  // Only a byte that begins the closing or the opening text can begin either.
-  const char closing_first = closing.empty() ? '\0' : closing[0];
-  const char opening_first = opening.empty() ? '\0' : opening[0];
   for (size_t i = position;; ++i) {
     if (i + closing.size() > text.size() || i >= text.size()) {
       report_error(8, "CMlLatex::GetInsideEnclose");
       return false;
     }
-    const char c = text[i];
-    if (c != closing_first && c != opening_first && !closing.empty() && !opening.empty()) continue;
+    // Only a byte that begins the closing or the opening text can begin either.
+    if (!closing.empty() && !opening.empty() && text[i] != closing[0] && text[i] != opening[0]) continue;
     if (stands_at(text, i, closing)) {
       if (depth == 0) {
         out = text.substr(position, i - position);
