@@ -46,6 +46,8 @@ TEST_F(ReaderTest, LatexMathIsFoundByItsDelimiters) {
            {"$a\r\nb$", 1, "2:a b"},
            {"$a\\cdot\nb$", 1, "2:a\\cdot b"},
            {"$a % note\r\nb$", 1, "2:a b"},
+           // A comment on the last line ends with the math.
+           {"$a % note$ b", 1, "2:a "},
            {"$a$ and $b$", 2, "2:b"},
            {"$a$ and $b$", 3, "error 10 at CMlLatex::FindMath"},
            {"$a$", 0, "error 10 at CMlLatex::FindMath"},
@@ -147,6 +149,14 @@ TEST_F(ReaderTest, LatexHostileNestingIsRefused) {
   std::string deep(300, '{');
   deep += "x" + std::string(300, '}');
   EXPECT_EQ(latex("$" + deep + "$"), "error 21 at CMlLatex::ReadLatex");
+  // Fences and environments nest as groups do: refused before any of them is read.
+  std::string fences, environments;
+  for (int i = 0; i < 300; ++i) fences += "\\left(";
+  for (int i = 0; i < 300; ++i) fences += "\\right)";
+  for (int i = 0; i < 300; ++i) environments += "\\begin{matrix}";
+  for (int i = 0; i < 300; ++i) environments += "\\end{matrix}";
+  EXPECT_EQ(latex("$" + fences + "$"), "error 21 at CMlLatex::ReadLatex");
+  EXPECT_EQ(latex("$" + environments + "$"), "error 21 at CMlLatex::ReadLatex");
   std::string fractions;
   for (int i = 0; i < 150; ++i) fractions += "\\frac{";
   fractions += "x";

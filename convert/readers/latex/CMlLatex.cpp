@@ -1,6 +1,7 @@
 #include "convert/readers/latex/CMlLatex.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <new>
 #include <string_view>
@@ -37,6 +38,8 @@ class nesting_pairs {
   }
   // The step at the position and the length of the text taken; 0 when none.
   int step_at(const std::string& text, size_t position, size_t& length) const {
+    // Most commands ("\\frac", "\\alpha") begin no pair: their second byte says so.
+    if (position + 1 >= text.size() || !second_bytes_[static_cast<unsigned char>(text[position + 1])]) return 0;
     const size_t found = index_.first_at(text, position, [](size_t) { return true; });
     if (found == text_prefix_index::npos) return 0;
     length = texts_[found].size();
@@ -54,11 +57,15 @@ class nesting_pairs {
       texts_.emplace_back(row.closing);
       steps_.push_back(-1);
     }
+    for (const std::string_view t : texts_) {
+      if (t.size() > 1) second_bytes_[static_cast<unsigned char>(t[1])] = true;
+    }
     return texts_;
   }
 
   std::vector<std::string_view> texts_;
   std::vector<int> steps_;
+  std::array<bool, 256> second_bytes_{};
   text_prefix_index index_;
 };
 
@@ -84,11 +91,18 @@ bool nests_deeper_than(const std::string& text, int limit) {
   return false;
 }
 
-// The candidate without comments, each line end a blank as in TeX ("\\cdot"
-// at the end of a line does not run into the next line's first letters). A
-// comment takes its line end with it.
-std::string strip_comments(const std::string& text) {
-  std::string out;
+// Takes the comments out of a candidate, each line end a blank as in TeX
+// ("\\cdot" at the end of a line does not run into the next line's first
+// letters). A comment takes its line end with it.
+void strip_comments(std::string& math) {
+  // Most candidates are one line without a comment: nothing to strip.
+  if (math.find('%') == std::string::npos && math.find('\n') == std::string::npos &&
+      math.find('\r') == std::string::npos) {
+    return;
+  }
+  const std::string text = std::move(math);
+  std::string& out = math;
+  out.clear();
   out.reserve(text.size());
   auto line_end_length = [&text](size_t i) -> size_t {
     if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
@@ -108,7 +122,24 @@ std::string strip_comments(const std::string& text) {
     }
     out += c;
   }
-  return out;
+}
+
+// The words whose blanks before a brace the join takes out.
+constexpr std::string_view k_environment_words[] = {"begin", "end"};
+
+// Whether some "\\begin" or "\\end" has a blank after it: the join leaves
+// every other text as it is (most texts, without a copy).
+bool has_blank_after_environment_word(const std::string& text) {
+  for (size_t i = text.find('\\'); i != std::string::npos; i = text.find('\\', i + 1)) {
+    for (const std::string_view word : k_environment_words) {
+      const size_t after = i + 1 + word.size();
+      if (after < text.size() && text.compare(i + 1, word.size(), word) == 0 &&
+          (text[after] == ' ' || text[after] == '\t')) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // "\\begin {name}" and "\\end {name}" as "\\begin{name}" and "\\end{name}":
@@ -124,7 +155,7 @@ std::string environment_names_joined(const std::string& text) {
     const bool command = c == '\\' && backslashes % 2 == 0;
     backslashes = c == '\\' ? backslashes + 1 : 0;
     if (!command) continue;
-    for (const std::string_view word : {std::string_view("begin"), std::string_view("end")}) {
+    for (const std::string_view word : k_environment_words) {
       if (text.compare(i + 1, word.size(), word) != 0) continue;
       size_t brace = i + 1 + word.size();
       while (brace < text.size() && (text[brace] == ' ' || text[brace] == '\t')) ++brace;
@@ -138,6 +169,22 @@ std::string environment_names_joined(const std::string& text) {
   return out;
 }
 
+// TeX's thin space (three eighteenths of an em) as the target's space: the
+// same for every read of a target, so the last target's is kept.
+int32_t thin_space_kind(int platform, int version) {
+  struct kept_kind {
+    bool known = false;
+    int platform = 0;
+    int version = 0;
+    int32_t kind = -1;
+  };
+  thread_local kept_kind last;
+  if (!last.known || last.platform != platform || last.version != version) {
+    last = {true, platform, version, find_space_by_width("0.1667", "em", platform, version)};
+  }
+  return last.kind;
+}
+
 // The text after a marker up to its line end; empty when no line end follows.
 std::string marked_line(const std::string& text, const std::string& marker) {
   size_t at = text.find(marker);
@@ -147,6 +194,20 @@ std::string marked_line(const std::string& text, const std::string& marker) {
   if (end == std::string::npos) end = text.find('\r', begin);
   if (end == std::string::npos) end = text.find('\n', begin);
   return end == std::string::npos ? std::string() : text.substr(begin, end - begin);
+}
+
+// Whether the control word at the position is a style switch: the commands
+// the tokenizer gives the rest of their piece (code 47), of which
+// ReadStylePrefix reads every one it knows.
+bool style_switch_at(const std::string& text, size_t position) {
+  static const text_prefix_index k_switches = [] {
+    std::vector<std::string_view> names;
+    for (const latex_command_row& row : latex_command_table()) names.emplace_back(row.code == 47 ? row.name : "");
+    return text_prefix_index(names);
+  }();
+  size_t end = position + 1;
+  while (end < text.size() && is_ascii_letter(text[end])) ++end;
+  return k_switches.find(std::string_view(text).substr(position, end - position)) != text_prefix_index::npos;
 }
 
 }  // namespace
@@ -244,12 +305,34 @@ static bool holds_no_text_bytes(const std::string& text) {
   });
 }
 
-bool CMlLatex::IsWholeText(const std::string& text, const char* location) {
+// Whether the text is whole TeX, and where its n-th math segment stands (no
+// row when it has none): a read asks for both, and one pass answers both.
+struct whole_text_scan {
+  bool whole = false;
+  const latex_delimiter_row* row = nullptr;
+  size_t begin = 0;
+  size_t end = 0;
+};
+
+static whole_text_scan scan_whole_text(const std::string& text, int n) {
+  whole_text_scan scan;
+  if (holds_no_text_bytes(text)) return scan;
   // A segment that opens and never closes is a text cut short or damaged:
   // reading the segments before it would pass off part of it as the whole.
-  if (holds_no_text_bytes(text) ||
-      scan_math_segments(text, INT32_MAX, [](int, size_t, size_t, const latex_delimiter_row&) { return false; }) ==
-          scan_end::unclosed) {
+  auto keep_segment_n = [&](int segment, size_t begin, size_t end, const latex_delimiter_row& row) {
+    if (segment == n) {
+      scan.row = &row;
+      scan.begin = begin;
+      scan.end = end;
+    }
+    return false;
+  };
+  scan.whole = scan_math_segments(text, INT32_MAX, keep_segment_n) != scan_end::unclosed;
+  return scan;
+}
+
+bool CMlLatex::IsWholeText(const std::string& text, const char* location) {
+  if (!scan_whole_text(text, 0).whole) {
     report_error(8, location);
     return false;
   }
@@ -267,8 +350,8 @@ bool CMlLatex::FindMath(const std::string& text, std::string& math, int& kind, i
       scan_math_segments(text, n, [&](int segment, size_t begin, size_t end, const latex_delimiter_row& row) {
         if (segment < n) return false;
         if (count_only == 0) {
-          std::string candidate = text.substr(begin, end - begin);
-          math = strip == 1 ? strip_comments(candidate) : candidate;
+          math.assign(text, begin, end - begin);
+          if (strip == 1) strip_comments(math);
           kind = row.kind;
         }
         return found = true;
@@ -282,10 +365,21 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
   flag = 0;
   try {
     if (!StartRead("CMlLatex::ReadLatex")) return false;
-    if (!IsWholeText(text, "CMlLatex::ReadLatex")) return false;
+    const int index = Settings().MathIndex;
+    const whole_text_scan scan = scan_whole_text(text, index);
+    if (!scan.whole) {
+      report_error(8, "CMlLatex::ReadLatex");
+      return false;
+    }
     std::string math;
-    int index = Settings().MathIndex;
-    if (!FindMath(text, math, math_kind_, index, 1, 0)) {
+    if (scan.row != nullptr) {
+      // As FindMath gives it.
+      math = text.substr(scan.begin, scan.end - scan.begin);
+      strip_comments(math);
+      math_kind_ = scan.row->kind;
+    } else {
+      // What FindMath reports of a whole text without the segment.
+      report_error(10, "CMlLatex::FindMath");
       if (index != 1 || !FindMath("$" + text + "$", math, math_kind_, index, 1, 0)) return false;
       // LaTeX without delimiters is a formula of its own, as an equation is:
       // display style (sums take their limits below and above).
@@ -305,7 +399,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     script_depth_ = 0;
     spacing_left_ = k_most_spacing;
     has_phantom_ = false;
-    math = environment_names_joined(math);
+    if (has_blank_after_environment_word(math)) math = environment_names_joined(math);
     if (nests_deeper_than(math, k_max_tree_depth)) {
       report_refusal(input_refusal::too_deep, "CMlLatex::ReadLatex");
       return false;
@@ -313,8 +407,7 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     const latex_part_count parts;
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
     if (!WithinDepthLimit("CMlLatex::ReadLatex")) return false;
-    // TeX's thin space: three eighteenths of an em.
-    space_atoms_as_tex(*GetRoot(), find_space_by_width("0.1667", "em", Platform(), Version()));
+    space_atoms_as_tex(*GetRoot(), thin_space_kind(Platform(), Version()));
     int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
     // Only a phantom's content takes the colour: without one the walk over
     // the whole tree (cold on a long row) would change nothing.
@@ -404,11 +497,10 @@ bool CMlLatex::CountMath(const std::string& text, uint16_t& count, uint8_t retry
   return whole;
 }
 
-std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute,
-                                      int& kind) {
+bool CMlLatex::ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute, int& kind) {
   kind = math_kind_;
   // Every style switch is a control word: most pieces begin with none.
-  if (position >= text.size() || text[position] != '\\') return text;
+  if (position >= text.size() || text[position] != '\\' || !style_switch_at(text, position)) return false;
   // A command is a whole control word: "\\slash" does not begin with "\\sl".
   auto stands = [&text, position](std::string_view command) {
     size_t after = position + command.size();
@@ -471,12 +563,11 @@ std::string CMlLatex::ReadStylePrefix(const std::string& text, size_t& position,
       break;
     }
   }
-  if (length == 0) return text;
+  if (length == 0) return false;
   position += length;
   skip_blanks(text, position);
   attribute.mode = 1;
-  // The style holds for the rest of the piece, a group after it included.
-  return text.substr(position);
+  return true;
 }
 
 bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent, int level,
@@ -502,21 +593,29 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
   CMlAttribute local = attribute;
   if (reset_nudge == 1) local.nudge_x = local.nudge_y = 0;
   int kind = math_kind_;
-  std::string rest = ReadStylePrefix(text, position, local, kind);
+  // What is read: the piece, or what follows its style switch (the style
+  // holds for the rest of the piece, a group after it included).
+  std::string cut;
+  const std::string* rest = &text;
+  if (ReadStylePrefix(text, position, local, kind)) {
+    cut = text.substr(position);
+    rest = &cut;
+  }
   math_kind_ = kind;
-  if (rest.find("\\\\") != std::string::npos || rest.find("\\newline") != std::string::npos) {
+  if (rest->find("\\\\") != std::string::npos || rest->find("\\newline") != std::string::npos) {
     // Line breaks outside an environment: the lines of a pile.
-    std::vector<std::string> rows = SplitRows(rest, 0);
-    if (rows.size() > 1) return ReadLines(rest, rows, local, parent, level, top);
-    rest = rows.empty() ? std::string() : rows.front();
+    std::vector<std::string> rows = SplitRows(*rest, 0);
+    if (rows.size() > 1) return ReadLines(*rest, rows, local, parent, level, top);
+    cut = rows.empty() ? std::string() : rows.front();
+    rest = &cut;
   }
   // A command's argument that is itself a command with arguments was cut by
   // the tokenizer already: cutting it again at every level of a chain
   // ("\\sqrt\\sqrt ... x") would read the rest of the chain once per level.
-  const LatexCommand* parsed = rest == text ? ParsedArgument(text) : nullptr;
-  latex_tokens tokens = parsed != nullptr ? latex_tokens{*parsed} : Tokenize(rest);
+  const LatexCommand* parsed = rest == &text || *rest == text ? ParsedArgument(text) : nullptr;
+  latex_tokens tokens = parsed != nullptr ? latex_tokens{*parsed} : Tokenize(*rest);
   if (CMlError::GetInstance().IsLimit()) return false;
-  if (!rest.empty() && tokens.empty()) return true;
+  if (!rest->empty() && tokens.empty()) return true;
 
   int kern = 0;
   uint8_t operator_flag = 0;

@@ -122,7 +122,10 @@ class CMlLatex : public foreign_reader {
   // of the command being read and that element is one cutting the text again
   // gives unchanged; else null.
   const LatexCommand* ParsedArgument(const std::string& text) const;
-  std::string ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute, int& kind);
+  // A style switch at the position ("\\bf", "\\large", "\\displaystyle"): its
+  // style into `attribute` and `kind`, the position after it and its blanks;
+  // false, with nothing changed, when none stands there.
+  bool ReadStylePrefix(const std::string& text, size_t& position, CMlAttribute& attribute, int& kind);
   bool ReadElement(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                    uint8_t& top, uint8_t& operator_flag, int element_count, int& kern, const LatexOperand* following,
                    bool* consumed);

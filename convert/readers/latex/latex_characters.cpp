@@ -2,6 +2,7 @@
 // operators without scripts, function and operator names, "\bmod" and
 // "\pmod", verbatim text and colour commands.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -50,6 +51,25 @@ void fold_suffix(CMlAttribute& a, std::string_view suffix, int32_t bits) {
   } else {
     a.font_name.erase(a.font_name.size() - suffix.size());
   }
+}
+
+// The operator symbol of each ASCII character (-1 for none): asked of every
+// character of a text, so each byte's answer is kept.
+using ascii_operator_table = std::array<int32_t, 128>;
+
+const ascii_operator_table& ascii_operators() {
+  static const ascii_operator_table k_operators = [] {
+    ascii_operator_table operators{};
+    for (size_t b = 0; b < operators.size(); ++b) {
+      operators[b] = find_operator_symbol_by_char(std::string(1, static_cast<char>(b)));
+    }
+    return operators;
+  }();
+  return k_operators;
+}
+
+int32_t operator_of_ascii(const ascii_operator_table& operators, char c) {
+  return operators[static_cast<unsigned char>(c) & 0x7F];
 }
 
 }  // namespace
@@ -104,6 +124,19 @@ CMlAttribute CMlLatex::GetCharacterAttribute(const CMlAttribute& inherited, cons
 }
 
 bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent) {
+  // Most text is ASCII without a sign of an operator, to its end or to a NUL
+  // (which ends it): one node, without cutting it into characters first.
+  const ascii_operator_table& operators = ascii_operators();
+  size_t ascii_end = 0;
+  while (ascii_end < text.size() && text[ascii_end] > 0 && operator_of_ascii(operators, text[ascii_end]) == -1) {
+    ++ascii_end;
+  }
+  if (ascii_end == text.size() || text[ascii_end] == 0) {
+    if (ascii_end == 0) return true;
+    parent->AddChild(new CMlCharacter(text.substr(0, ascii_end), 0, 0))
+        ->SetAttribute(GetCharacterAttribute(attribute, text));
+    return true;
+  }
   // Characters by UTF-8; an invalid or cut sequence ends the run.
   pooled_vector<std::string> characters;
   bool plain = true;
@@ -112,7 +145,7 @@ bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, 
     size_t length = utf8_character(text, position, code_point);
     if (length == 0 || code_point == 0) break;
     std::string one = text.substr(position, length);
-    if (length > 1 || find_operator_symbol_by_char(one) != -1) plain = false;
+    if (length > 1 || operator_of_ascii(operators, one[0]) != -1) plain = false;
     characters.push_back(std::move(one));
     position += length;
   }
@@ -128,7 +161,7 @@ bool CMlLatex::ReadText(const std::string& text, const CMlAttribute& attribute, 
       if (!ReadWideCharacter(one, attribute, parent)) return false;
       continue;
     }
-    int32_t op = find_operator_symbol_by_char(one);
+    const int32_t op = operator_of_ascii(operators, one[0]);
     if (op == -1) {
       parent->AddChild(new CMlCharacter(one, 0, 0))->SetAttribute(GetCharacterAttribute(attribute, text));
       continue;

@@ -81,7 +81,9 @@ bool CMlLatex::ReadScript(const LatexCommand& base, const LatexCommand* subscrip
     return read;
   };
 
-  latex_tokens base_tokens = PeekTokens(base.name);
+  // Only a command is an integral or a big operator: a character base
+  // (a letter, a digit, a sign) is not cut again to be looked up.
+  latex_tokens base_tokens = base.code == 24 ? latex_tokens() : PeekTokens(base.name);
   const std::string name = base_tokens.empty() ? std::string() : base_tokens.front().name;
   integral_record integral{};
   big_operator_record big{};

@@ -1,6 +1,9 @@
 #include "convert/readers/latex/latex_tables.h"
 
-#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "convert/tree/tables/text_prefix_index.h"
 
 namespace {
 
@@ -232,8 +235,12 @@ const latex_font_alias_row* find_latex_font_alias(const std::string& command) {
 }
 
 const char* latex_symbol_name(const char* command) {
-  for (const latex_alias_row& row : k_aliases) {
-    if (std::strcmp(row.alias, command) == 0) return row.command;
-  }
-  return command;
+  // Asked of every symbol command read: looked up, not compared with every row.
+  static const text_prefix_index k_index = [] {
+    std::vector<std::string_view> aliases;
+    for (const latex_alias_row& row : k_aliases) aliases.emplace_back(row.alias);
+    return text_prefix_index(aliases);
+  }();
+  const size_t row = k_index.find(command);
+  return row == text_prefix_index::npos ? command : k_aliases[row].command;
 }

@@ -36,7 +36,7 @@ std::string source_of(const std::string& text, size_t start, size_t end) {
 
 // An opening or closing text ending in a letter stands only where no letter
 // follows ("\right" is not the start of "\rightarrow").
-bool stands_at(const std::string& text, size_t position, const std::string& word) {
+bool stands_at(const std::string& text, size_t position, std::string_view word) {
   if (!starts_at(text, position, word)) return false;
   if (word.empty() || !is_ascii_letter(word.back())) return true;
   size_t after = position + word.size();
@@ -58,6 +58,8 @@ class command_lookup {
     static const command_lookup lookup;
     return lookup;
   }
+  command_lookup(const command_lookup&) = delete;
+  command_lookup& operator=(const command_lookup&) = delete;
   // Whether some command begins with the character.
   bool may_begin(char c) const { return begins_[static_cast<unsigned char>(c)]; }
   // The first command that stands at the position; null when none.
@@ -71,7 +73,8 @@ class command_lookup {
   }
 
  private:
-  command_lookup() : index_(names()) {}
+  // Out of line: built once, it would otherwise weigh on every look-up's way in.
+  [[gnu::noinline]] command_lookup() : index_(names()) {}
   std::vector<std::string_view> names() {
     std::vector<std::string_view> all;
     auto add = [&](table from, size_t row, const char* name) {
@@ -194,7 +197,7 @@ bool read_arguments(const std::string& text, size_t& position, int options, int 
 // The name of the environment whose "\\begin{name}" or "\\end{name}" (by
 // `word`) stands at the position, with the position after it; empty when
 // none stands there.
-std::string environment_at(const std::string& text, size_t position, const std::string& word, size_t& after) {
+std::string environment_at(const std::string& text, size_t position, std::string_view word, size_t& after) {
   if (!starts_at(text, position, word)) return {};
   const size_t begin = position + word.size();
   size_t end = begin;
@@ -386,17 +389,18 @@ latex_tokens tokenize(const std::string& text, bool reading) {
     const size_t before = position;
     // A megabyte of digits is one token, not a megabyte of them.
     if (const size_t end = middle_digits_end(text, position, tokens, spans); end != position) {
-      LatexCommand run;
+      LatexCommand& run = tokens.emplace_back();
       run.code = k_latex_digit_run;
       run.name = text.substr(position, end - position);
       if (reading) count_certain_parts(parts += certain_parts(run));
       spans.emplace_back(position, end);
-      tokens.push_back(std::move(run));
       position = end;
       continue;
     }
-    LatexCommand command;
+    // Each element is read where it stays, not moved there after.
+    LatexCommand& command = tokens.emplace_back();
     if (!next_element_quietly(text, position, command)) {
+      tokens.pop_back();
       if (!reading || CMlError::GetInstance().IsLimit()) break;
       size_t length = unreadable_length(text, before);
       // An alignment mark outside a table aligns nothing: nothing is lost.
@@ -409,13 +413,14 @@ latex_tokens tokenize(const std::string& text, bool reading) {
     if (command.code == 54) {
       // "\over" and "\atop" split the whole piece.
       command.arguments = {text.substr(0, before), text.substr(before + command.name.size())};
-      tokens.assign(1, command);
+      LatexCommand over = std::move(command);
+      tokens.clear();
+      tokens.push_back(std::move(over));
       return tokens;
     }
     if (command.code == 47) {
       // A style switch takes the rest of the piece.
       command.arguments = {text.substr(position)};
-      tokens.push_back(std::move(command));
       break;
     }
     if (command.code == 29 && command.name == "\\color" && command.arguments.size() == 2) {
@@ -426,12 +431,10 @@ latex_tokens tokenize(const std::string& text, bool reading) {
       CMlLatex::GetOptionalArgument(text, after, model);
       if (next_element_quietly(text, after, colour)) {
         command.arguments[1] = text.substr(after);
-        tokens.push_back(std::move(command));
         break;
       }
     }
-    tokens.push_back(std::move(command));
-    if (reading) count_certain_parts(parts += certain_parts(tokens.back()));
+    if (reading) count_certain_parts(parts += certain_parts(command));
     // The tokens of one piece each make a node at least: more of them than the
     // node budget has room for is too large a text, refused before all of it is cut.
     if (tokens.size() % 1024 == 0 && !node_budget_scope::has_room_for(static_cast<int64_t>(tokens.size()))) {
@@ -491,7 +494,7 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
       position = start;
     } else if (!symbol.empty()) {
       command.code = 23;
-      command.name = symbol;
+      command.name = std::move(symbol);
       return true;
     }
   }
@@ -553,13 +556,14 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
     command.arguments.push_back(content);
     return true;
   }
+  const char c = text[position];
   size_t after_opening = 0;
-  if (std::string name = environment_at(text, position, "\\begin{", after_opening); !name.empty()) {
+  if (std::string name = c == '\\' ? environment_at(text, position, "\\begin{", after_opening) : std::string();
+      !name.empty()) {
     return read_environment(text, position, name, after_opening, command);
   }
   // An "\\end" without its "\\begin" closes nothing.
-  if (!environment_at(text, position, "\\end{", after_opening).empty()) return false;
-  char c = text[position];
+  if (c == '\\' && !environment_at(text, position, "\\end{", after_opening).empty()) return false;
   if (c == '$') {
     int depth = 0;
     for (size_t i = position + 1; i < text.size(); ++i) {
@@ -665,6 +669,8 @@ bool CMlLatex::GetInsideEnclose(const std::string& text, const std::string& open
       report_error(8, "CMlLatex::GetInsideEnclose");
       return false;
     }
+    // Only a byte that begins the closing or the opening text can begin either.
+    if (!closing.empty() && !opening.empty() && text[i] != closing[0] && text[i] != opening[0]) continue;
     if (stands_at(text, i, closing)) {
       if (depth == 0) {
         out = text.substr(position, i - position);
