@@ -118,18 +118,24 @@ markup_document::node_id markup_document::add(node_kind kind, std::string name, 
 
 markup_element markup_document::CreateElement(std::string_view name) {
   if (!created_) return {};
-  std::string qualified;
+  // Without a prefix the name is made in its node, not made and then moved there.
+  node_id id = -1;
   if (prefix_.empty()) {
-    qualified = name;
+    const name_check check = check_markup_name(name);
+    if (check == name_check::refused) return {};
+    nodes_.emplace_back(node_kind::element, name);
+    id = nodes_.size() - 1;
+    at(id).plain_name = check == name_check::ascii;
   } else {
+    std::string qualified;
     qualified.reserve(prefix_.size() + name.size());
     qualified += prefix_;
     qualified += name;
+    const name_check check = check_markup_name(qualified);
+    if (check == name_check::refused) return {};
+    id = add(node_kind::element, std::move(qualified), {});
+    at(id).plain_name = check == name_check::ascii;
   }
-  const name_check check = check_markup_name(qualified);
-  if (check == name_check::refused) return {};
-  const node_id id = add(node_kind::element, std::move(qualified), {});
-  at(id).plain_name = check == name_check::ascii;
   return markup_element(this, id);
 }
 
@@ -219,18 +225,24 @@ void markup_document::link(node_id parent, node_id child, bool at_start) {
 }
 
 bool markup_document::append(node_id parent, node_id child) {
-  if (at(parent).kind != node_kind::element) return false;
+  node& p = at(parent);
+  if (p.kind != node_kind::element) return false;
   // No node goes below itself. A child without children of its own is no
   // ancestor of anything: the walk up is only needed for one that has them
   // (elements are mostly appended while still empty).
   if (parent == child) return false;
-  if (at(child).first_child >= 0) {
+  node& c = at(child);
+  if (c.first_child >= 0) {
     for (node_id up = parent; up >= 0; up = at(up).parent) {
       if (up == child) return false;
     }
   }
-  detach(child);
-  link(parent, child, false);
+  // A new node (most appends) stands nowhere yet: nothing to take it from.
+  if (c.parent >= 0 || child == root_) detach(child);
+  c.parent = parent;
+  c.previous = p.last_child;
+  (p.last_child >= 0 ? at(p.last_child).next : p.first_child) = child;
+  p.last_child = child;
   return true;
 }
 

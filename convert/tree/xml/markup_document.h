@@ -122,6 +122,7 @@ class markup_document {
   using attribute_id = std::int32_t;
   struct node {
     node(node_kind k, std::string&& n, std::string&& v) : kind(k), name(std::move(n)), value(std::move(v)) {}
+    node(node_kind k, std::string_view n) : kind(k), name(n) {}
 
     node_kind kind = node_kind::element;
     bool plain_name = false;  // the name is printable ASCII, written as it stands
