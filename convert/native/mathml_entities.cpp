@@ -1,7 +1,7 @@
 #include "convert/native/mathml_entities.h"
 
 #include <algorithm>
-#include <cctype>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -13,10 +13,17 @@ namespace {
 
 constexpr std::string_view k_entity_resource = "dtd/mathml.dtd";
 
+// Looked up by a view into the document: no name is copied to be found.
+struct name_hash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using entity_map = std::unordered_map<std::string, std::string, name_hash, std::equal_to<>>;
+
 // The program's MathML entity DTD, read once: name to replacement text.
-const std::unordered_map<std::string, std::string>& entity_values() {
-  static const std::unordered_map<std::string, std::string> values = [] {
-    std::unordered_map<std::string, std::string> out;
+const entity_map& entity_values() {
+  static const entity_map values = [] {
+    entity_map out;
     const auto text = vq::platform::find_text_resource(k_entity_resource);
     if (!text) return out;
     constexpr std::string_view k_open = "<!ENTITY ";
@@ -34,6 +41,9 @@ const std::unordered_map<std::string, std::string>& entity_values() {
   return values;
 }
 
+bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_alnum(char c) { return is_ascii_alpha(c) || (c >= '0' && c <= '9'); }
+
 bool is_predefined(std::string_view name) {
   return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
 }
@@ -41,7 +51,7 @@ bool is_predefined(std::string_view name) {
 // The entity's replacement text; null for a name the DTD does not hold.
 const std::string* find_entity_value(std::string_view name) {
   const auto& values = entity_values();
-  const auto found = values.find(std::string(name));
+  const auto found = values.find(name);
   return found == values.end() ? nullptr : &found->second;
 }
 
@@ -58,18 +68,25 @@ std::string named_entity_subset(const std::string& xml) {
   if (end == std::string::npos) end = xml.size();
   // Sorted and without repeats, as a set of them would be.
   std::vector<std::string_view> names;
+  names.reserve(16);
+  // The MathML part is ASCII (characters beyond are references), where the
+  // classification is the same in every locale.
   for (size_t pos = xml.find('&'); pos != std::string::npos && pos < end; pos = xml.find('&', pos + 1)) {
+    // A character reference ("&#x3D;") is no entity: most of them end here.
+    if (pos + 1 < end && xml[pos + 1] == '#') continue;
     size_t name_end = pos + 1;
-    while (name_end < end && std::isalnum(static_cast<unsigned char>(xml[name_end])) != 0) ++name_end;
+    while (name_end < end && is_ascii_alnum(xml[name_end])) ++name_end;
     if (name_end == pos + 1 || name_end >= end || xml[name_end] != ';') continue;
-    if (std::isalpha(static_cast<unsigned char>(xml[pos + 1])) == 0) continue;
+    if (!is_ascii_alpha(xml[pos + 1])) continue;
     const std::string_view name = std::string_view(xml).substr(pos + 1, name_end - pos - 1);
     if (!is_predefined(name)) names.push_back(name);
   }
   if (names.empty()) return {};
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
-  std::string subset = " [\n";
+  std::string subset;
+  subset.reserve(names.size() * 32 + 8);
+  subset += " [\n";
   for (const std::string_view name : names) {
     const std::string* value = find_entity_value(name);
     subset += "<!ENTITY ";
@@ -78,5 +95,6 @@ std::string named_entity_subset(const std::string& xml) {
     subset += value == nullptr || value->empty() ? std::string_view("&#x3F;") : std::string_view(*value);
     subset += "\">\n";
   }
-  return subset + "]";
+  subset += ']';
+  return subset;
 }

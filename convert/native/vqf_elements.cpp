@@ -84,10 +84,40 @@ bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arg
   if (arguments.empty()) return Fail(3, "ReadCharacter");  // no item at all
   CMlAttribute block;
   ReadAttribute(attributes, block);
-  // The characters with their escapes removed. A byte below 5 and the byte
-  // after it are one special code of the editor (high byte, low byte): its
-  // dashes become their Unicode characters instead of a control byte.
-  std::vector<std::pair<std::string, int32_t>> pieces;  // text run, or a dash code point
+  // A node's style: its class's character style, or the block's own.
+  auto style_node = [&](CMlBase* node, std::string_view text, int klass, bool whole_run) {
+    CMlAttribute& a = node->Attribute();
+    if (block.mode == 0) {
+      a = style_attributes_[klass];
+      if (whole_run && is_function_name(text)) a.style = 0;
+    } else {
+      a = block;
+      a.style = CharacterFontStyle(block, klass);
+      bool plain_style_number = block.variant >= 0 && (block.variant & 0x20) == 0;
+      if (policy_.styles_plain_letters && plain_style_number && a.style == 0 && klass == 2) a.style = 1;
+    }
+  };
+  // A run of characters of one class is one node; a mixed run, a node per character.
+  auto add_run = [&](const std::string& run) {
+    if (run.empty()) return;
+    const int first_class = character_class(static_cast<unsigned char>(run[0]));
+    bool uniform = true;
+    for (char c : run) uniform = uniform && character_class(static_cast<unsigned char>(c)) == first_class;
+    if (uniform) {
+      style_node(parent->AddChild(new CMlCharacter(run, 0, strut)), run, first_class, true);
+      return;
+    }
+    for (char c : run) {
+      std::string one(1, c);
+      style_node(parent->AddChild(new CMlCharacter(std::move(one), 0, strut)), std::string_view(&c, 1),
+                 character_class(static_cast<unsigned char>(c)), false);
+    }
+  };
+  // The characters with their escapes removed, in runs parted by the
+  // editor's special codes: a byte below 5 and the byte after it are one code
+  // (high byte, low byte), whose dashes become their Unicode characters
+  // instead of a control byte; another code parts nothing.
+  std::string run;
   ForEachArgument(arguments, [&](std::string_view item) {
     for (size_t i = 0; i < item.size(); ++i) {
       if (item[i] == '\\' && i + 1 < item.size()) ++i;
@@ -98,44 +128,17 @@ bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arg
         int32_t code = byte * 256 + static_cast<unsigned char>(item[low]);
         i = low;
         int32_t dash = special_code_character(code);
-        if (dash != 0) pieces.emplace_back(std::string(), dash);
+        if (dash != 0) {
+          add_run(run);
+          run.clear();
+          parent->AddChild(new CMlUnicode(static_cast<uint16_t>(dash), strut))->SetAttribute(block);
+        }
         continue;
       }
-      if (pieces.empty() || pieces.back().second != 0) pieces.emplace_back(std::string(), 0);
-      pieces.back().first += item[i];
+      run += item[i];
     }
   });
-  auto attribute_for = [&](std::string_view text, int klass, bool whole_run) {
-    CMlAttribute a;
-    if (block.mode == 0) {
-      a = style_attributes_[klass];
-      if (whole_run && is_function_name(std::string(text))) a.style = 0;
-    } else {
-      a = block;
-      a.style = CharacterFontStyle(block, klass);
-      bool plain_style_number = block.variant >= 0 && (block.variant & 0x20) == 0;
-      if (policy_.styles_plain_letters && plain_style_number && a.style == 0 && klass == 2) a.style = 1;
-    }
-    return a;
-  };
-  for (const auto& [run, dash] : pieces) {
-    if (dash != 0) {
-      parent->AddChild(new CMlUnicode(static_cast<uint16_t>(dash), strut))->SetAttribute(block);
-      continue;
-    }
-    int first_class = character_class(static_cast<unsigned char>(run[0]));
-    bool uniform = true;
-    for (char c : run) uniform = uniform && character_class(static_cast<unsigned char>(c)) == first_class;
-    if (uniform) {
-      parent->AddChild(new CMlCharacter(run, 0, strut))->SetAttribute(attribute_for(run, first_class, true));
-      continue;
-    }
-    for (char c : run) {
-      std::string one(1, c);
-      parent->AddChild(new CMlCharacter(one, 0, strut))
-          ->SetAttribute(attribute_for(one, character_class(static_cast<unsigned char>(c)), false));
-    }
-  }
+  add_run(run);
   return true;  // only commas: no character, no node
 }
 

@@ -1,6 +1,7 @@
 #include "convert/tree/nodes/CMlBase.h"
 
 #include <bit>
+#include <iterator>
 
 #include "convert/tree/nodes/CMlTemplate.h"
 #include "convert/tree/xml/markup_document.h"
@@ -54,21 +55,30 @@ bool CMlBase::ParentHasChildOfKind(int32_t kind) const {
 std::string CMlBase::GetColorText() const { return format_printf("#%06x", attribute_.color); }
 
 std::string CMlBase::GetSizeText() const {
-  // The nodes of a tree mostly share one size: the last text made is kept
-  // with the size (its bits: -0.0 writes otherwise than 0.0) and unit it says.
+  // The nodes of a tree mostly share a few sizes (the equation's, its
+  // scripts'): the last texts made are kept with the size (its bits: -0.0
+  // writes otherwise than 0.0) and unit each says, the oldest replaced.
   struct size_text {
     uint64_t bits = 0;
     std::string unit;
     std::string text;
   };
-  thread_local size_text last;
+  struct kept_texts {
+    size_text texts[4];
+    size_t next = 0;
+  };
+  thread_local kept_texts kept;
   const auto bits = std::bit_cast<uint64_t>(attribute_.size);
-  if (!last.text.empty() && last.bits == bits && last.unit == attribute_.size_unit) return last.text;
-  last.text = attribute_.size_unit.empty() ? format_printf("%.1fpt", attribute_.size)
-                                           : format_printf("%.1f%s", attribute_.size, attribute_.size_unit.c_str());
-  last.bits = bits;
-  last.unit = attribute_.size_unit;
-  return last.text;
+  for (const size_text& t : kept.texts) {
+    if (!t.text.empty() && t.bits == bits && t.unit == attribute_.size_unit) return t.text;
+  }
+  size_text& t = kept.texts[kept.next];
+  kept.next = (kept.next + 1) % std::size(kept.texts);
+  t.text = attribute_.size_unit.empty() ? format_printf("%.1fpt", attribute_.size)
+                                        : format_printf("%.1f%s", attribute_.size, attribute_.size_unit.c_str());
+  t.bits = bits;
+  t.unit = attribute_.size_unit;
+  return t.text;
 }
 
 std::string CMlBase::GetVariantText() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -224,14 +225,20 @@ bool is_lower_greek_symbol(int32_t number) {
   return false;
 }
 
-bool is_function_name(const std::string& text) {
-  // Sorted once; every character run of every export asks.
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> sorted(function_name_table().begin(), function_name_table().end());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+bool is_function_name(std::string_view text) {
+  // Sorted once; every character run of every export asks, most of them a
+  // single letter that no name is as short as.
+  struct sorted_names {
+    std::vector<std::string_view> names;
+    size_t shortest = 0;
+  };
+  static const sorted_names sorted = [] {
+    sorted_names out{{function_name_table().begin(), function_name_table().end()}, SIZE_MAX};
+    std::sort(out.names.begin(), out.names.end());
+    for (std::string_view name : out.names) out.shortest = std::min(out.shortest, name.size());
+    return out;
   }();
-  return std::binary_search(names.begin(), names.end(), std::string_view(text));
+  return text.size() >= sorted.shortest && std::binary_search(sorted.names.begin(), sorted.names.end(), text);
 }
 
 bool is_text_latex_command(const std::string& text) {

@@ -3,6 +3,7 @@
 // answer "?", -1, 0 or false as each function says; nothing is reported.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // MathML text of a symbol: entity mode 0 numeric always, 1 named where the row
 // allows, other values the entity field always. "#x%x" of the code point when
@@ -52,7 +53,7 @@ std::string get_special_char_text(int32_t code_point);  // "?" when none
 
 bool is_upper_greek_symbol(int32_t number);
 bool is_lower_greek_symbol(int32_t number);
-bool is_function_name(const std::string& text);
+bool is_function_name(std::string_view text);
 // The text contains "\mbox" or is one of the text-mode LaTeX commands.
 bool is_text_latex_command(const std::string& text);
 

@@ -31,10 +31,11 @@ constexpr std::array<std::uint8_t, 256> k_name_bytes = [] {
 
 enum class name_check { refused, ascii, beyond_ascii };
 
-name_check check_markup_name(const std::string& name) {
+// The check of a name with a byte that is no ASCII name byte, or none at all.
+name_check check_other_name(std::string_view name) {
   if (name.empty()) return name_check::refused;
-  // One pass over an ASCII name, the writers' every name: the bytes' kinds
-  // combined. The first byte beyond ASCII sends the name to the library.
+  // The bytes' kinds combined. The first byte beyond ASCII sends the name to
+  // the library.
   const std::uint8_t first = k_name_bytes[static_cast<unsigned char>(name[0])];
   std::uint8_t all = first;
   std::uint8_t missing = 0;
@@ -50,6 +51,18 @@ name_check check_markup_name(const std::string& name) {
                                                                                        : name_check::refused;
   }
   return (first & k_name_start) != 0 && missing == 0 ? name_check::ascii : name_check::refused;
+}
+
+name_check check_markup_name(std::string_view name) {
+  // The writers' every name is ASCII: a loop that stops at the first other
+  // byte (a loop over all bytes was vectorised, and cost more than the name).
+  if (name.empty() || (k_name_bytes[static_cast<unsigned char>(name[0])] & k_name_start) == 0) {
+    return check_other_name(name);
+  }
+  for (size_t i = 1; i < name.size(); ++i) {
+    if ((k_name_bytes[static_cast<unsigned char>(name[i])] & k_name_char) == 0) return check_other_name(name);
+  }
+  return name_check::ascii;
 }
 
 // A name of printable ASCII is written as it stands, in either text form.
@@ -80,12 +93,12 @@ markup_element markup_element::AppendChild(const markup_element& child) {
   return document_->append(index_, child.index_) ? child : markup_element();
 }
 
-bool markup_element::SetAttribute(const std::string& name, const std::string& value) {
-  if (document_ == nullptr || document_->nodes_[static_cast<size_t>(index_)].kind != markup_document::node_kind::element ||
-      !is_markup_name(name)) {
+bool markup_element::SetAttribute(std::string_view name, std::string value) {
+  if (document_ == nullptr || document_->at(index_).kind != markup_document::node_kind::element ||
+      check_markup_name(name) == name_check::refused) {
     return false;
   }
-  document_->set_value(index_, name, value);
+  document_->set_value(index_, std::string(name), std::move(value));
   return true;
 }
 
@@ -99,26 +112,36 @@ bool markup_document::CreateByRoot(const std::string& qualified_name, const std:
 markup_element markup_document::GetRootElement() { return root_ < 0 ? markup_element() : markup_element(this, root_); }
 
 markup_document::node_id markup_document::add(node_kind kind, std::string name, std::string value) {
-  node& n = nodes_.emplace_back();
-  n.kind = kind;
-  n.name = std::move(name);
-  n.value = std::move(value);
-  return static_cast<node_id>(nodes_.size() - 1);
+  nodes_.emplace_back(kind, std::move(name), std::move(value));
+  return nodes_.size() - 1;
 }
 
-markup_element markup_document::CreateElement(const std::string& name) {
+markup_element markup_document::CreateElement(std::string_view name) {
   if (!created_) return {};
-  std::string qualified = prefix_ + name;
-  const name_check check = check_markup_name(qualified);
-  if (check == name_check::refused) return {};
-  const node_id id = add(node_kind::element, std::move(qualified), {});
-  nodes_.back().plain_name = check == name_check::ascii;
+  // Without a prefix the name is made in its node, not made and then moved there.
+  node_id id = -1;
+  if (prefix_.empty()) {
+    const name_check check = check_markup_name(name);
+    if (check == name_check::refused) return {};
+    nodes_.emplace_back(node_kind::element, name);
+    id = nodes_.size() - 1;
+    at(id).plain_name = check == name_check::ascii;
+  } else {
+    std::string qualified;
+    qualified.reserve(prefix_.size() + name.size());
+    qualified += prefix_;
+    qualified += name;
+    const name_check check = check_markup_name(qualified);
+    if (check == name_check::refused) return {};
+    id = add(node_kind::element, std::move(qualified), {});
+    at(id).plain_name = check == name_check::ascii;
+  }
   return markup_element(this, id);
 }
 
-markup_element markup_document::CreateTextNode(const std::string& text) {
+markup_element markup_document::CreateTextNode(std::string text) {
   if (!created_) return {};
-  return markup_element(this, add(node_kind::text, {}, text));
+  return markup_element(this, add(node_kind::text, {}, std::move(text)));
 }
 
 markup_element markup_document::CreateComment(const std::string& text) {
@@ -133,17 +156,18 @@ markup_element markup_document::CreateEntityReference(const std::string& name) {
 
 markup_document::node_id markup_document::reset(std::string name) {
   nodes_.clear();
+  attributes_.clear();
   created_ = true;
   const bool plain = is_plain_name(name);
   root_ = add(node_kind::element, std::move(name), {});
-  nodes_.back().plain_name = plain;
+  at(root_).plain_name = plain;
   return root_;
 }
 
 markup_document::node_id markup_document::append_element(node_id parent, std::string name) {
   const bool plain = is_plain_name(name);
   const node_id id = add(node_kind::element, std::move(name), {});
-  nodes_.back().plain_name = plain;
+  at(id).plain_name = plain;
   link(parent, id, false);
   return id;
 }
@@ -151,14 +175,14 @@ markup_document::node_id markup_document::append_element(node_id parent, std::st
 markup_document::node_id markup_document::prepend_element(node_id parent, std::string name) {
   const bool plain = is_plain_name(name);
   const node_id id = add(node_kind::element, std::move(name), {});
-  nodes_.back().plain_name = plain;
+  at(id).plain_name = plain;
   link(parent, id, true);
   return id;
 }
 
 markup_document::node_id markup_document::append_written(node_id parent, const markup_written_tag* tag) {
   const node_id id = add(node_kind::element, {}, {});
-  nodes_.back().written = tag;
+  at(id).written = tag;
   link(parent, id, false);
   return id;
 }
@@ -176,43 +200,49 @@ void markup_document::set_attribute(node_id element, std::string name, std::stri
 }
 
 void markup_document::detach(node_id child) {
-  node& c = nodes_[static_cast<size_t>(child)];
+  node& c = at(child);
   if (child == root_) root_ = -1;  // the document element leaves the document
   if (c.parent < 0) return;
-  node& p = nodes_[static_cast<size_t>(c.parent)];
-  (c.previous >= 0 ? nodes_[static_cast<size_t>(c.previous)].next : p.first_child) = c.next;
-  (c.next >= 0 ? nodes_[static_cast<size_t>(c.next)].previous : p.last_child) = c.previous;
+  node& p = at(c.parent);
+  (c.previous >= 0 ? at(c.previous).next : p.first_child) = c.next;
+  (c.next >= 0 ? at(c.next).previous : p.last_child) = c.previous;
   c.parent = c.previous = c.next = -1;
 }
 
 void markup_document::link(node_id parent, node_id child, bool at_start) {
-  node& p = nodes_[static_cast<size_t>(parent)];
-  node& c = nodes_[static_cast<size_t>(child)];
+  node& p = at(parent);
+  node& c = at(child);
   c.parent = parent;
   if (at_start) {
     c.next = p.first_child;
-    (p.first_child >= 0 ? nodes_[static_cast<size_t>(p.first_child)].previous : p.last_child) = child;
+    (p.first_child >= 0 ? at(p.first_child).previous : p.last_child) = child;
     p.first_child = child;
   } else {
     c.previous = p.last_child;
-    (p.last_child >= 0 ? nodes_[static_cast<size_t>(p.last_child)].next : p.first_child) = child;
+    (p.last_child >= 0 ? at(p.last_child).next : p.first_child) = child;
     p.last_child = child;
   }
 }
 
 bool markup_document::append(node_id parent, node_id child) {
-  if (nodes_[static_cast<size_t>(parent)].kind != node_kind::element) return false;
+  node& p = at(parent);
+  if (p.kind != node_kind::element) return false;
   // No node goes below itself. A child without children of its own is no
   // ancestor of anything: the walk up is only needed for one that has them
   // (elements are mostly appended while still empty).
   if (parent == child) return false;
-  if (nodes_[static_cast<size_t>(child)].first_child >= 0) {
-    for (node_id up = parent; up >= 0; up = nodes_[static_cast<size_t>(up)].parent) {
+  node& c = at(child);
+  if (c.first_child >= 0) {
+    for (node_id up = parent; up >= 0; up = at(up).parent) {
       if (up == child) return false;
     }
   }
-  detach(child);
-  link(parent, child, false);
+  // A new node (most appends) stands nowhere yet: nothing to take it from.
+  if (c.parent >= 0 || child == root_) detach(child);
+  c.parent = parent;
+  c.previous = p.last_child;
+  (p.last_child >= 0 ? at(p.last_child).next : p.first_child) = child;
+  p.last_child = child;
   return true;
 }
 
@@ -224,14 +254,15 @@ void markup_document::set_value(node_id element, std::string name, std::string v
     };
     return ascii(a) && ascii(b) ? a < b : xml_wide_text(a) < xml_wide_text(b);
   };
-  auto& attributes = nodes_[static_cast<size_t>(element)].attributes;
-  auto at = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; });
-  if (at != attributes.end()) {
-    at->second = std::move(value);
-    return;
+  // The link that points at the first attribute not before the name.
+  attribute_id* link = &at(element).first_attribute;
+  for (attribute_id a = *link; a >= 0; a = attributes_[a].next) {
+    if (attributes_[a].name == name) {
+      attributes_[a].value = std::move(value);
+      return;
+    }
   }
-  auto place = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) {
-    return wide_less(name, a.first);
-  });
-  attributes.emplace(place, std::move(name), std::move(value));
+  while (*link >= 0 && !wide_less(name, attributes_[*link].name)) link = &attributes_[*link].next;
+  attributes_.emplace_back(std::move(name), std::move(value), *link);
+  *link = attributes_.size() - 1;
 }

@@ -17,11 +17,12 @@
 // characters only when written, by the same rules as the wrapper's
 // (xml_wide_text: control bytes other than TAB, LF and CR become '?').
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "convert/tree/xml/markup_store.h"
 
 class markup_document;
 
@@ -52,7 +53,7 @@ class markup_element {
   markup_element AppendChild(const markup_element& child);
   // Sets or replaces the attribute; false on anything but an element or for
   // a name XML does not allow.
-  bool SetAttribute(const std::string& name, const std::string& value);
+  bool SetAttribute(std::string_view name, std::string value);
 
  private:
   friend class markup_document;
@@ -79,8 +80,8 @@ class markup_document {
 
   // A new element named prefix + name, not yet attached; null for a name XML
   // does not allow or before CreateByRoot.
-  markup_element CreateElement(const std::string& name);
-  markup_element CreateTextNode(const std::string& text);
+  markup_element CreateElement(std::string_view name);
+  markup_element CreateTextNode(std::string text);
   // "--" inside and "-" at the end are parted by a blank, as XML requires.
   markup_element CreateComment(const std::string& text);
   markup_element CreateEntityReference(const std::string& name);
@@ -118,7 +119,11 @@ class markup_document {
   class serialiser;
 
   enum class node_kind : std::uint8_t { element, text, comment, entity_reference };
+  using attribute_id = std::int32_t;
   struct node {
+    node(node_kind k, std::string&& n, std::string&& v) : kind(k), name(std::move(n)), value(std::move(v)) {}
+    node(node_kind k, std::string_view n) : kind(k), name(n) {}
+
     node_kind kind = node_kind::element;
     bool plain_name = false;  // the name is printable ASCII, written as it stands
     node_id parent = -1;
@@ -126,12 +131,24 @@ class markup_document {
     node_id last_child = -1;
     node_id previous = -1;
     node_id next = -1;
+    attribute_id first_attribute = -1;            // a list sorted by name, as the library keeps them
     const markup_written_tag* written = nullptr;  // an element's start tag and name, written ahead
     std::string name;                             // element or entity name
     std::string value;                            // text or comment
-    std::vector<std::pair<std::string, std::string>> attributes;  // sorted by name, as the library keeps them
+  };
+  // The attributes of all elements in one store: an element's own list would
+  // be an allocation for each element that has any.
+  struct attribute {
+    attribute(std::string&& n, std::string&& v, attribute_id following)
+        : name(std::move(n)), value(std::move(v)), next(following) {}
+
+    std::string name;
+    std::string value;
+    attribute_id next = -1;
   };
 
+  node& at(node_id id) { return nodes_[id]; }
+  const node& at(node_id id) const { return nodes_[id]; }
   node_id add(node_kind kind, std::string name, std::string value);
   // Links a detached child as the parent's first or last child.
   void link(node_id parent, node_id child, bool at_start);
@@ -140,9 +157,12 @@ class markup_document {
   void set_value(node_id element, std::string name, std::string value);
   std::string text(bool pretty, bool ascii) const;
 
-  // A deque: a large document grows without moving the nodes it holds (a
-  // vector moved every node at each doubling, most of an SVG picture's time).
-  std::deque<node> nodes_;
+  // Chunked: a large document grows without moving the nodes it holds (a
+  // vector moved every node at each doubling, most of an SVG picture's time),
+  // and a formula's few dozen nodes take one allocation (a deque's blocks held
+  // three nodes each).
+  markup_store<node> nodes_;
+  markup_store<attribute> attributes_;
   node_id root_ = -1;
   bool created_ = false;
   std::string prefix_;

@@ -76,7 +76,7 @@ class markup_document::serialiser {
   using kind = node_kind;
   using node_type = markup_document::node;
 
-  const node_type& at(node_id index) const { return document_.nodes_[static_cast<size_t>(index)]; }
+  const node_type& at(node_id index) const { return document_.nodes_[index]; }
 
   void put(std::string_view text, markup_escapes style) {
     const std::array<bool, 256>& plain = plain_[static_cast<size_t>(style)];
@@ -189,11 +189,12 @@ class markup_document::serialiser {
     } else {
       out_ += '<';
       put_name(n);
-      for (const auto& [name, value] : n.attributes) {
+      for (attribute_id a = n.first_attribute; a >= 0; a = document_.attributes_[a].next) {
+        const attribute& attr = document_.attributes_[a];
         out_ += ' ';
-        put(name, markup_escapes::none);
+        put(attr.name, markup_escapes::none);
         out_.append("=\""sv);
-        put(value, markup_escapes::attribute);
+        put(attr.value, markup_escapes::attribute);
         out_ += '"';
       }
     }

@@ -50,6 +50,7 @@ TEST_F(ConvertTest, ContentCommands) {
       {"\\B{\\C(a\x01-b)}", "Box[C(a),U(8210),C(b)]"},
       {"\\B{\\C(\x01\xd0\x01\xd1)}", "Box[U(8211),U(8212)]"},
       {"\\B{\\C(x\x02y)}", "Box[C(x)]"},  // a special code without a character of its own
+      {"\\B{\\C(a\x02yb)}", "Box[C(ab)]"},  // ... parts no run
       {"\\B{\\C(x\x01)}", "Box[C(x),C(\x01)]"},  // a last lone byte stays as it is
       // double-byte characters are cut into pairs after their escapes are removed
       {"\\B{\\W(a\\}bc)}", "Box[C(a}),C(bc)]"},

@@ -144,6 +144,20 @@ TEST(MarkupDocument, RandomTreesSerialiseAsTheLibrarySerialisesThem) {
   }
 }
 
+// Hundreds of nodes and attributes: the tree's stores grow in chunks.
+TEST(MarkupDocument, LargeTreesSerialiseAsTheLibrarySerialisesThem) {
+  const std::vector<std::string> names = {"mi", "mathvariant", "a", "z", "encoding"};
+  both_trees t("");
+  for (size_t i = 1; i <= 300; ++i) {
+    t.element(i % 3 == 0 ? "mrow" : "mi");
+    t.append(i % 7 == 0 ? i - 1 : (i - 1) / 2, i);
+    // Set in an order other than the written one, one value replaced.
+    for (size_t k = names.size(); k > 0; --k) t.attribute(i, names[(i + k) % names.size()], std::to_string(i + k));
+    t.attribute(i, "a", "again " + std::to_string(i));
+  }
+  t.expect_same_text();
+}
+
 TEST(MarkupDocument, NothingBeforeTheRootAndNoRootNoText) {
   markup_document doc;
   EXPECT_TRUE(doc.CreateElement("mi").IsNull());

@@ -127,6 +127,9 @@ TEST_F(ConvertTest, StyleTextsAndInheritance) {
   EXPECT_EQ(c->GetSizeText(), "0.0pt");
   c->Attribute().size = -0.0;
   EXPECT_EQ(c->GetSizeText(), "-0.0pt");
+  c->Attribute().size = 10;  // kept from before the last call
+  c->Attribute().size_unit = "%";
+  EXPECT_EQ(c->GetSizeText(), "10.0%");
   c->Attribute().size = 14;
   c->Attribute().size_unit = "%";
   c->Attribute().style = -1;

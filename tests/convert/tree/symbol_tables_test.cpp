@@ -190,6 +190,8 @@ TEST(SymbolLookup, SmallTables) {
   EXPECT_TRUE(is_lower_greek_symbol(530));
   EXPECT_TRUE(is_function_name("liminf"));
   EXPECT_FALSE(is_function_name("sinx"));
+  EXPECT_TRUE(is_function_name("ln"));  // the shortest names
+  EXPECT_FALSE(is_function_name("l"));
   EXPECT_EQ(function_name_table().size(), 38u);
   EXPECT_TRUE(is_text_latex_command("\\Join"));
   EXPECT_TRUE(is_text_latex_command("a\\mbox{b}"));
