@@ -23,6 +23,8 @@ std::string_view view_of(const mystring& s) { return {s.data() ? s.data() : "", 
 
 void line_end(mystring& out) { native_put(out, k_native_eol); }
 
+constexpr std::string_view k_eol{&k_native_eol, 1};
+
 // keyword "(" ... ")" CR with the arguments given as already formatted pieces.
 void put_line(mystring& out, std::string_view keyword, std::initializer_list<std::string_view> args) {
   native_put(out, keyword);
@@ -341,7 +343,7 @@ struct kept_lines {
 // `write(sink)` runs once with a key_sink and, when the key differs from the
 // kept one, once more with a text_sink.
 template <class Write>
-void put_kept(kept_lines& kept, mystring& out, Write&& write) {
+void put_kept(kept_lines& kept, Write&& write) {
   {
     key_sink key(kept.next_key);
     write(key);
@@ -354,7 +356,27 @@ void put_kept(kept_lines& kept, mystring& out, Write&& write) {
     std::swap(kept.key, kept.next_key);
     kept.valid = true;
   }
-  native_put(out, view_of(kept.text));
+}
+
+// The setting block, each piece handed to `put` as a view: the kept lines
+// go to the text once, without a copy of the block of their own.
+template <class Put>
+void put_setting_block(ceqn& doc, Put&& put) {
+  thread_local kept_lines table, tail;
+  const bool compact = ceqn_export_mgr::compact_format();
+  put(native_token::setting);
+  put(k_eol);
+  put("{");
+  put(k_eol);
+  put_kept(table, [&](auto& sink) { put_table_lines(doc, sink, compact); });
+  put(view_of(table.text));
+  mystring fonts;
+  ceqn_export_mgr::write_font_lines(fonts);
+  put(view_of(fonts));
+  put_kept(tail, [&](auto& sink) { put_tail_lines(doc, sink); });
+  put(view_of(tail.text));
+  put("}");
+  put(k_eol);
 }
 
 }  // namespace
@@ -383,22 +405,20 @@ void ceqn_export_mgr::write_information(ceqn& doc, mystring& out) {
 }
 
 void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) {
+  if (!colors_only) {
+    put_setting_block(doc, [&](std::string_view piece) { native_put(out, piece); });
+    return;
+  }
   native_put(out, native_token::setting);
   line_end(out);
   native_put(out, '{');
   line_end(out);
-  if (colors_only) {
-    text_sink sink(out);
-    put_colors(doc, sink);
-    native_put(out, '}');
-    line_end(out);
-    return;
-  }
-  thread_local kept_lines table, tail;
-  const bool compact = compact_format();
-  put_kept(table, out, [&](auto& sink) { put_table_lines(doc, sink, compact); });
-  write_font_lines(out);
-  put_kept(tail, out, [&](auto& sink) { put_tail_lines(doc, sink); });
+  text_sink sink(out);
+  put_colors(doc, sink);
   native_put(out, '}');
   line_end(out);
+}
+
+void ceqn_export_mgr::write_setting(ceqn& doc, std::string& out) {
+  put_setting_block(doc, [&](std::string_view piece) { out.append(piece); });
 }

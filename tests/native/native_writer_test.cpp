@@ -465,21 +465,17 @@ TEST(NativeWriteRoom, InPlaceWritingKeepsTheStringWhole) {
   EXPECT_EQ(empty.length(), 0u);
 }
 
-// The document in two parts (for callers that join them elsewhere) is the
-// whole text cut before the content: the face the content uses is in the head.
-TEST_F(NativeWriter, DocumentInTwoPartsJoinsToTheWholeText) {
+// The document as a std::string is the whole text, whatever the string held
+// before: the face the content uses is in the head.
+TEST_F(NativeWriter, DocumentAsStdStringIsTheWholeText) {
   ceqn doc;
   ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\C[,,,,,2,012,,,](x)}", "\\FONT(2,Some Face)\r")));
   mystring whole;
   ceqn_export_mgr::write_document(doc, whole);
-  mystring head;
-  mystring content;
-  head.append_text("stale");
-  content.append_text("stale");
-  ceqn_export_mgr::write_document(doc, head, content);
-  EXPECT_EQ(str(head) + str(content), str(whole));
-  EXPECT_EQ(str(content).rfind("\\CONTENT", 0), 0u);
-  EXPECT_NE(str(head).find("\\FONT(0,"), std::string::npos);
+  std::string text = "stale";
+  ceqn_export_mgr::write_document(doc, text);
+  EXPECT_EQ(text, str(whole));
+  EXPECT_LT(text.find("\\FONT(0,Some Face)\r\\CLR("), text.find("\\CONTENT")) << text;
   EXPECT_EQ(write_native_document(doc), str(whole));
 }
 
