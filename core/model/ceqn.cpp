@@ -107,13 +107,6 @@ void ceqn::apply_settings(const ceqn_document_settings& s) {
   }
 }
 
-int32_t ceqn::variable_font_letter_at(std::string_view name, int32_t slot) {
-  if (slot < 0 || slot >= k_font_name_count) return -1;
-  if (slot % 16 < 12) return -1;  // only the stretchy-piece slots
-  const size_t at = name.find("VariableF");
-  return at == std::string_view::npos ? -1 : static_cast<int32_t>(at + 8);
-}
-
 std::string ceqn::set_variable_font_letter(std::string_view name, int32_t slot) {
   std::string out(name);
   const int32_t at = variable_font_letter_at(name, slot);
