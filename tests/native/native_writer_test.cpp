@@ -20,6 +20,7 @@
 #include "core/native/native_font_dictionary.h"
 #include "core/native/native_lexer.h"
 #include "core/services/style_set_name.h"
+#include "core/services/user_settings.h"
 #include "core/native/native_write.h"
 #include "elements/celem_box.h"
 #include "elements/celem_char.h"
@@ -223,6 +224,25 @@ TEST_F(NativeWriter, SettingLinesFollowEveryValueTheyAreWrittenFrom) {
          d.colors.set_entry(1, &c);
        },
        nullptr, false},
+      {"\\CLR(0,",
+       [](ceqn& d) {
+         color_unit_t c;
+         ASSERT_TRUE(d.colors.get_entry(0, c));
+         std::strcpy(c.name, "Ink");
+         d.colors.set_entry(0, &c);
+       },
+       "\\CLR(0,Ink,3,0,0,0,0,0,1.0,1)"},
+      {"\\CLR(128,",
+       [](ceqn& d) {
+         color_unit_t c;
+         ASSERT_TRUE(d.colors.get_entry(0, c));
+         c.id = 128;
+         d.colors.entries.append(&c, 1);
+       },
+       nullptr},
+      {"\\al(", [](ceqn& d) { --d.left_arrowhead.point_count; }, nullptr, false},
+      {"\\ar(", [](ceqn& d) { ++d.right_arrowhead.height; }, nullptr},
+      {"\\SHOWBASE(", [](ceqn&) { get_user_settings().SInsBaseLine = 1; }, "\\SHOWBASE(1)"},
       {"\\BKCLR(", [](ceqn& d) { d.background_color = 5; }, "\\BKCLR(5)"},
       {"\\SUM(", [](ceqn& d) { d.sum_variant = 4; }, "\\SUM(4)"},
       {"\\INT(", [](ceqn& d) { d.integral_variant = 3; }, "\\INT(3)"},
@@ -245,6 +265,7 @@ TEST_F(NativeWriter, SettingLinesFollowEveryValueTheyAreWrittenFrom) {
       ASSERT_TRUE(read_native_document(back, after + "\\CONTENT\r{\r\\B{}\r}\r")) << c.keyword;
       EXPECT_EQ(settings_of(back), after) << c.keyword << ": what was written reads back to the same";
     }
+    reset_user_settings();
     EXPECT_EQ(settings_of(plain), before) << c.keyword;
   }
 }
