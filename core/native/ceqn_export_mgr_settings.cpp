@@ -347,6 +347,30 @@ void put_kept(kept_lines<Values>& kept, Same&& same, Take&& take, Write&& write)
   kept.valid = true;
 }
 
+// The information block of a text with that title, written on that date.
+void put_information(mystring& out, const mystring& title, std::string_view date) {
+  native_put(out, native_token::information);
+  line_end(out);
+  native_put(out, '{');
+  line_end(out);
+  put_line(out, native_token::creator, {native_token::creator_text});
+  put_line(out, native_token::title, {title_text(title)});
+  native_put(out, native_token::version);
+  native_put(out, '(');
+  native_put_int(out, k_native_version_major);
+  native_put(out, ", ");
+  native_put_int(out, k_native_version_minor);
+  native_put(out, ", ");
+  native_put_int(out, k_native_version_patch);
+  native_put(out, ')');
+  line_end(out);
+  put_line(out, native_token::date, {date});
+  put_line(out, native_token::explain, {});
+  native_put(out, '}');
+  line_end(out);
+  line_end(out);
+}
+
 // The setting block, each piece handed to `put` as a view: the kept lines
 // go to the text once, without a copy of the block of their own.
 template <class Put>
@@ -379,26 +403,24 @@ void put_setting_block(ceqn& doc, Put&& put) {
 }  // namespace
 
 void ceqn_export_mgr::write_information(ceqn& doc, mystring& out) {
-  native_put(out, native_token::information);
-  line_end(out);
-  native_put(out, '{');
-  line_end(out);
-  put_line(out, native_token::creator, {native_token::creator_text});
-  put_line(out, native_token::title, {title_text(doc.title)});
-  native_put(out, native_token::version);
-  native_put(out, '(');
-  native_put_int(out, k_native_version_major);
-  native_put(out, ", ");
-  native_put_int(out, k_native_version_minor);
-  native_put(out, ", ");
-  native_put_int(out, k_native_version_patch);
-  native_put(out, ')');
-  line_end(out);
-  put_line(out, native_token::date, {format_native_date()});
-  put_line(out, native_token::explain, {});
-  native_put(out, '}');
-  line_end(out);
-  line_end(out);
+  // Only the title and the date change from one block to the next: the block
+  // as this thread last wrote it serves while both are the same.
+  thread_local struct {
+    mystring title;
+    std::string date;
+    mystring text;
+    bool valid = false;
+  } kept;
+  std::string date = format_native_date();
+  if (!kept.valid || kept.date != date || !same_text(kept.title, doc.title)) {
+    kept.valid = false;
+    kept.text.clear();
+    put_information(kept.text, doc.title, date);
+    kept.title = doc.title;
+    kept.date = std::move(date);
+    kept.valid = true;
+  }
+  native_put(out, view_of(kept.text));
 }
 
 void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "core/native/native_write.h"
 #include "elements/celem_box.h"
 #include "elements/celem_char.h"
+#include "platform/fixed_clock_source.h"
 #include "tests/native/native_fixture.h"
 
 namespace {
@@ -73,6 +75,12 @@ TEST_F(NativeWriter, InformationBlockIsExact) {
   EXPECT_EQ(str(out),
             "\\INFORMATION\r{\r\\CREATOR(Velmorant Pro Win v8.42)\r\\TITLE(T)\r\\VERSION(5, 7, 0)\r"
             "\\DATE(12, 12, 2026, 04:05:06)\r\\EXPLAIN()\r}\r\r");
+  // A block written a second later carries its own date.
+  vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(
+      vq::platform::local_time{2026, 12, 12, 4, 5, 7}));
+  out.clear();
+  ceqn_export_mgr::write_information(doc, out);
+  EXPECT_EQ(line_of(str(out), "\\DATE"), "\\DATE(12, 12, 2026, 04:05:07)");
 }
 
 TEST_F(NativeWriter, AttributeBlocks) {
