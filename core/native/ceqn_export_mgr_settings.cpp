@@ -252,7 +252,8 @@ bool same_bytes(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool same_text(const mystring& a, const mystring& b) {
+// Inline: some eighty names are compared for every write.
+[[gnu::always_inline]] inline bool same_text(const mystring& a, const mystring& b) {
   return a.length() == b.length() && (a.length() == 0 || std::memcmp(a.data(), b.data(), a.length()) == 0);
 }
 
