@@ -140,21 +140,7 @@ bool mystring::assign_bytes(const void* bytes, uint32_t n) {
 }
 
 bool mystring::assign(const mystring& other) {
-  if (&other == this) return true;
-  // Style and font names are copied by the hundred with every document: short
-  // text goes inline to inline whole, zero tail and cached hash with it, which
-  // leaves what assign_bytes would. Text of 32 bytes stays out: a fresh string
-  // of that length gets the next capacity step.
-  if ((!data_ || data_ == inline_) && other.data_ == other.inline_ && other.length_ != 0 &&
-      other.length_ < sizeof inline_ - 1) {
-    std::memcpy(inline_, other.inline_, sizeof inline_);
-    data_ = inline_;
-    length_ = other.length_;
-    capacity_ = other.capacity_;
-    hash_ = other.hash_;
-    hash_valid_ = other.hash_valid_;
-    return true;
-  }
+  if (&other == this || copy_inline(other)) return true;
   return assign_bytes(other.data_, other.length_);
 }
 

@@ -20,7 +20,10 @@ class mystring : public myhash {
     if (data_ && data_ != inline_) clear();
   }
 
-  mystring& operator=(const mystring& other) { return set(other); }
+  mystring& operator=(const mystring& other) {
+    if (copy_inline(other)) return *this;
+    return set(other);
+  }
   mystring& operator=(mystring&& other) noexcept;
   mystring& operator=(const char* text) { return set_text(text); }
   mystring& operator+=(char c) { return add_char(c); }
@@ -111,6 +114,23 @@ class mystring : public myhash {
 
  private:
   void drop_hash() { hash_valid_ = 0; }
+  // Short text inline to inline, whole with its zero tail and cached hash,
+  // which leaves what assign would; false (nothing done) for any other case.
+  // Inline: style and font names are copied by the hundred with every
+  // document. Text of 32 bytes stays out: a fresh string of that length gets
+  // the next capacity step.
+  bool copy_inline(const mystring& other) {
+    if ((data_ && data_ != inline_) || other.data_ != other.inline_ || other.length_ == 0 ||
+        other.length_ >= sizeof inline_ - 1 || &other == this)
+      return false;
+    std::memcpy(inline_, other.inline_, sizeof inline_);
+    data_ = inline_;
+    length_ = other.length_;
+    capacity_ = other.capacity_;
+    hash_ = other.hash_;
+    hash_valid_ = other.hash_valid_;
+    return true;
+  }
   bool append_bytes_growing(const void* bytes, uint32_t n);
 
   // Takes other's text and leaves it empty.

@@ -86,8 +86,8 @@ void ceqn::load_defaults() {
 
 void ceqn::apply_settings(const ceqn_document_settings& s) {
   for (int32_t i = 0; i < k_style_count; ++i) styles[i] = s.styles[i];
-  for (int32_t i = 0; i < k_size_count; ++i) sizes[i] = s.sizes[i];
-  for (int32_t i = 0; i < k_spacing_count; ++i) spacings[i] = s.spacings[i];
+  std::copy(std::begin(s.sizes), std::end(s.sizes), sizes);
+  std::copy(std::begin(s.spacings), std::end(s.spacings), spacings);
   for (int32_t i = 0; i < k_font_name_count; ++i) {
     // The name, then the variable-font letter of its slot put in place.
     const mystring& name = s.font_names[i];
@@ -102,16 +102,7 @@ void ceqn::apply_settings(const ceqn_document_settings& s) {
   background_color = s.background_color;
   left_arrowhead = s.left_arrowhead;
   right_arrowhead = s.right_arrowhead;
-  for (int32_t r = 0; r < k_gap_rows; ++r) {
-    for (int32_t c = 0; c < k_gap_columns; ++c) gap_table[r][c] = s.gaps[r][c];
-  }
-}
-
-int32_t ceqn::variable_font_letter_at(std::string_view name, int32_t slot) {
-  if (slot < 0 || slot >= k_font_name_count) return -1;
-  if (slot % 16 < 12) return -1;  // only the stretchy-piece slots
-  const size_t at = name.find("VariableF");
-  return at == std::string_view::npos ? -1 : static_cast<int32_t>(at + 8);
+  std::copy(&s.gaps[0][0], &s.gaps[0][0] + k_gap_rows * k_gap_columns, &gap_table[0][0]);
 }
 
 std::string ceqn::set_variable_font_letter(std::string_view name, int32_t slot) {

@@ -62,7 +62,14 @@ class ceqn {
   // slot (12..15 of each group of 16); other names and slots are unchanged.
   static std::string set_variable_font_letter(std::string_view name, int32_t slot);
   // Where that letter goes in the name, or -1 when it keeps its letters.
-  static int32_t variable_font_letter_at(std::string_view name, int32_t slot);
+  // Inline: the slot test alone settles most slots, and documents copy their
+  // font names by the dozen.
+  static int32_t variable_font_letter_at(std::string_view name, int32_t slot) {
+    if (slot < 0 || slot >= k_font_name_count) return -1;
+    if (slot % 16 < 12) return -1;  // only the stretchy-piece slots
+    const size_t at = name.find("VariableF");
+    return at == std::string_view::npos ? -1 : static_cast<int32_t>(at + 8);
+  }
 
   // Size entry of a level; without option bit 0, level 8 reads entry 3 and
   // level 9 entry 4. A level outside 0..10 reads entry 0.

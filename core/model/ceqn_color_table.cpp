@@ -170,6 +170,9 @@ bool ceqn_color_table::add_entry_with_id(color_unit_t entry) {
 }
 
 bool ceqn_color_table::install_defaults() {
+  // Every new document's table is empty: the built-ins go in whole, their
+  // ids being free, instead of one by one each after a search.
+  if (entries.count() == 0) return entries.append(k_builtins, static_cast<uint32_t>(std::size(k_builtins)));
   entries.grow(static_cast<uint32_t>(std::size(k_builtins)));  // one allocation for every document's dozen
   bool all = true;
   for (const color_unit_t& c : k_builtins) all = add_entry_with_id(c) && all;

@@ -93,6 +93,11 @@ bool ceqn::find_color(int32_t id, color_unit_t& out) const { return colors.find_
 
 bool ceqn::replace_color_table(const ceqn_color_table* other) {
   if (!other) return false;
+  // A document mostly reads the colours it was made with: those it keeps.
+  const uint32_t count = other->get_count();
+  if (other != &colors && count != 0 && count == colors.get_count() &&
+      std::memcmp(colors.entries.data(), other->entries.data(), count * sizeof(color_unit_t)) == 0)
+    return true;
   while (colors.get_count() > 0) colors.remove_at(colors.get_count() - 1);
   for (uint32_t i = 0; i < other->get_count(); ++i) {
     color_unit_t e;

@@ -15,6 +15,8 @@
 
 namespace {
 
+std::string_view view_of(const mystring& s) { return {s.data() ? s.data() : "", s.length()}; }
+
 bool& compact_flag() {
   static bool compact = false;
   return compact;
@@ -49,27 +51,35 @@ void ceqn_export_mgr::write_font_lines(mystring& out) {
 }
 
 bool ceqn_export_mgr::write_document(ceqn& doc, mystring& out) {
+  font_scope fonts;
+  out.clear();
+  write_information(doc, out);
   mystring content;
-  write_document(doc, out, content);
+  write_content(doc, content);  // first, so that every face it uses is interned
+  write_setting(doc, out);
   out.append(content);
   return true;
 }
 
-bool ceqn_export_mgr::write_document(ceqn& doc, mystring& head, mystring& content) {
+void ceqn_export_mgr::write_document(ceqn& doc, std::string& out) {
   font_scope fonts;
-  head.clear();
-  content.clear();
-  // Room for as much as this thread's last document took: a head of some six
-  // thousand bytes grew in eight steps, each a copy.
-  thread_local uint32_t last_head = 0, last_content = 0;
-  head.reserve(last_head);
+  mystring information;
+  mystring content;
+  // Room for as much as this thread's last content took: it grows in steps,
+  // each a copy.
+  thread_local uint32_t last_content = 0;
+  thread_local size_t last_setting = 0;
   content.reserve(last_content);
-  write_information(doc, head);
+  write_information(doc, information);
   write_content(doc, content);  // first, so that every face it uses is interned
-  write_setting(doc, head);
-  last_head = head.length();
   last_content = content.length();
-  return true;
+  out.clear();
+  out.reserve(size_t{information.length()} + last_setting + content.length());
+  out.append(view_of(information));
+  const size_t setting_at = out.size();
+  write_setting(doc, out);
+  last_setting = out.size() - setting_at;
+  out.append(view_of(content));
 }
 
 bool ceqn_export_mgr::write_header_and_settings(ceqn& doc, mystring& out) {

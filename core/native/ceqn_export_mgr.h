@@ -20,10 +20,9 @@ class ceqn_export_mgr {
   // The whole text: information, settings (with the "\FONT" lines of every
   // face the content uses) and content.
   static bool write_document(ceqn& doc, mystring& out);
-  // The same text in two parts, information and settings in `head` and the
-  // content block in `content`, for a caller that joins them into another
-  // kind of string (one copy of the content instead of two).
-  static bool write_document(ceqn& doc, mystring& head, mystring& content);
+  // The same text as a std::string (its former text replaced): the setting
+  // lines kept from the last write are copied straight in.
+  static void write_document(ceqn& doc, std::string& out);
   // Information and setting blocks only, no "\FONT" lines and no content.
   static bool write_header_and_settings(ceqn& doc, mystring& out);
   // Information, settings and a content block holding the selection; false
@@ -34,6 +33,8 @@ class ceqn_export_mgr {
 
   static void write_information(ceqn& doc, mystring& out);
   static void write_setting(ceqn& doc, mystring& out, bool colors_only = false);
+  // The whole setting block appended to `out`.
+  static void write_setting(ceqn& doc, std::string& out);
   static void write_content(ceqn& doc, mystring& out);
 
   // Writes one node through its behaviour class; returns the next sibling to

@@ -1,9 +1,11 @@
 // The information and setting blocks of the native writer.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/model/ceqn.h"
@@ -22,6 +24,8 @@ namespace {
 std::string_view view_of(const mystring& s) { return {s.data() ? s.data() : "", s.length()}; }
 
 void line_end(mystring& out) { native_put(out, k_native_eol); }
+
+constexpr std::string_view k_eol{&k_native_eol, 1};
 
 // keyword "(" ... ")" CR with the arguments given as already formatted pieces.
 void put_line(mystring& out, std::string_view keyword, std::initializer_list<std::string_view> args) {
@@ -78,10 +82,8 @@ std::string tint_text_of(float tint) {
   return tint == 1.0f ? full : tint_text(tint);
 }
 
-// The settings lines are written through a sink. A text_sink formats them;
-// a key_sink keeps, as bytes, each value they would be formatted from and
-// leaves out the fixed texts of the code. Both run the same writer, so a
-// value that a line is written from is in the key by being written.
+// The settings lines are written through a text_sink: fixed texts of the
+// code, and the values of the document formatted.
 class text_sink {
  public:
   explicit text_sink(mystring& out) : out_(out) {}
@@ -105,107 +107,27 @@ class text_sink {
     native_put(out_, ')');
     line_end(out_);
   }
-  // Lines written from a table of plain values alone (and `also`).
-  template <class T, class Lines>
-  void table(const T*, size_t, uint8_t, Lines&& lines) {
-    lines(*this);
-  }
 
  private:
   mystring& out_;
 };
 
-// A key's bytes: the buffer keeps its room from one write to the next.
-struct key_bytes {
-  std::vector<char> buffer;
-  size_t size = 0;
-  bool operator==(const key_bytes& other) const {
-    return size == other.size && std::memcmp(buffer.data(), other.buffer.data(), size) == 0;
-  }
-};
-
-class key_sink {
- public:
-  explicit key_sink(key_bytes& key) : key_(key), at_(key.buffer.data()), end_(at_ + key.buffer.size()) {}
-  ~key_sink() { key_.size = static_cast<size_t>(at_ - key_.buffer.data()); }
-  key_sink(const key_sink&) = delete;
-  key_sink& operator=(const key_sink&) = delete;
-
-  template <size_t N>
-  void fixed(const char (&)[N]) {}
-  template <size_t N, size_t M>
-  void keyword(bool compact, const char (&)[N], const char (&)[M]) {
-    *room(1) = compact ? 'k' : 'K';
-  }
-  void index(int32_t) {}
-  void escaped(std::string_view text) { put_text('e', text); }
-  void integer(int64_t v) { put('i', v); }
-  void real(float v) { put('r', v); }
-  void root_constant(double v) { put('g', v); }
-  void tint(float v) { put('t', v); }
-  void channel(uint8_t v) { put('c', v); }
-  // Lines of a varying length (the arrowheads' points) end distinctly.
-  void end_line() { *room(1) = ')'; }
-  // The table's bytes whole, for some five hundred values one by one: equal
-  // bytes make equal lines. `also` is whatever else the lines are made from.
-  template <class T, class Lines>
-  void table(const T* values, size_t count, uint8_t also, Lines&&) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    put('b', count);
-    *room(1) = static_cast<char>(also);
-    if (count) std::memcpy(room(count * sizeof(T)), values, count * sizeof(T));
-  }
-
- private:
-  // Each value behind a mark of its kind: keys of two different series of
-  // values never read the same.
-  template <class T>
-  void put(char mark, T v) {
-    char* at = room(1 + sizeof v);
-    *at = mark;
-    std::memcpy(at + 1, &v, sizeof v);
-  }
-  void put_text(char mark, std::string_view text) {
-    put(mark, text.size());
-    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
-  }
-  char* room(size_t n) {
-    if (static_cast<size_t>(end_ - at_) < n) [[unlikely]]
-      grow(n);
-    char* at = at_;
-    at_ += n;
-    return at;
-  }
-  [[gnu::noinline]] void grow(size_t n) {
-    const size_t used = static_cast<size_t>(at_ - key_.buffer.data());
-    key_.buffer.resize(std::max<size_t>({4096, 2 * key_.buffer.size(), used + n}));
-    at_ = key_.buffer.data() + used;
-    end_ = key_.buffer.data() + key_.buffer.size();
-  }
-  key_bytes& key_;
-  char* at_;
-  char* end_;
-};
-
 // keyword, then per entry: index "," unit "," value ")" CR.
-template <class Sink, size_t N, size_t M>
-void put_units(Sink& sink, bool compact, const char (&short_form)[N], const char (&long_form)[M], const cunit* units,
-               int32_t count) {
-  sink.table(units, static_cast<size_t>(count), compact, [&](text_sink& text) {
-    for (int32_t i = 0; i < count; ++i) {
-      text.keyword(compact, short_form, long_form);
-      text.index(i);
-      text.fixed(",");
-      text.integer(units[i].unit);
-      text.fixed(",");
-      text.real(units[i].value);
-      text.end_line();
-    }
-  });
+template <size_t N, size_t M>
+void put_units(text_sink& sink, bool compact, const char (&short_form)[N], const char (&long_form)[M],
+               const cunit* units, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    sink.keyword(compact, short_form, long_form);
+    sink.index(i);
+    sink.fixed(",");
+    sink.integer(units[i].unit);
+    sink.fixed(",");
+    sink.real(units[i].value);
+    sink.end_line();
+  }
 }
 
-template <class Sink>
-void put_arrowhead(Sink& sink, const ceqn_glyph& g) {
+void put_arrowhead(text_sink& sink, const ceqn_glyph& g) {
   sink.integer(g.point_count);
   for (int32_t v : {g.scale, g.length, g.height}) {
     sink.fixed(",");
@@ -220,8 +142,7 @@ void put_arrowhead(Sink& sink, const ceqn_glyph& g) {
   sink.end_line();
 }
 
-template <class Sink>
-void put_colors(ceqn& doc, Sink& sink) {
+void put_colors(ceqn& doc, text_sink& sink) {
   for (uint32_t i = 0; i < doc.colors.get_count(); ++i) {
     color_unit_t c;
     if (!doc.colors.get_entry(i, c)) continue;
@@ -263,12 +184,11 @@ void put_colors(ceqn& doc, Sink& sink) {
 
 // The lines from the set name to the arrowheads: most of the block, the
 // same for every equation of a document.
-template <class Sink>
-void put_table_lines(ceqn& doc, Sink& sink, bool compact) {
+void put_table_lines(ceqn& doc, text_sink& sink, std::string_view set_name, bool compact) {
   // Escaped, although readers skip the line: a set named "a (2)" must not
   // end the group early and spoil the whole text.
   sink.fixed("\\SSNAME(");
-  sink.escaped(current_style_set_name());
+  sink.escaped(set_name);
   sink.end_line();
   for (int32_t f = 0; f < k_style_count; ++f) {
     const ceqn_style& s = doc.styles[style_table_index_of_file_index(f)];
@@ -282,17 +202,15 @@ void put_table_lines(ceqn& doc, Sink& sink, bool compact) {
   }
   put_units(sink, compact, "\\sz(", "\\SIZE(", doc.sizes, k_size_count);
   put_units(sink, compact, "\\sp(", "\\SPACING(", doc.spacings, k_spacing_count);
-  sink.table(&doc.gap_table[0][0], k_gap_rows * k_gap_columns, 0, [&](text_sink& text) {
-    for (int32_t r = 0; r < k_gap_rows; ++r) {
-      text.fixed("\\GAP(");
-      text.index(r);
-      for (int32_t c = 0; c < k_gap_columns; ++c) {
-        text.fixed(",");
-        text.integer(doc.gap_table[r][c]);
-      }
-      text.end_line();
+  for (int32_t r = 0; r < k_gap_rows; ++r) {
+    sink.fixed("\\GAP(");
+    sink.index(r);
+    for (int32_t c = 0; c < k_gap_columns; ++c) {
+      sink.fixed(",");
+      sink.integer(doc.gap_table[r][c]);
     }
-  });
+    sink.end_line();
+  }
   sink.fixed("\\ROOT(");
   for (int i = 0; i < 5; ++i) {
     if (i) sink.fixed(",");
@@ -313,8 +231,7 @@ void put_table_lines(ceqn& doc, Sink& sink, bool compact) {
 }
 
 // The colour lines and the switches after them.
-template <class Sink>
-void put_tail_lines(ceqn& doc, Sink& sink) {
+void put_tail_lines(ceqn& doc, text_sink& sink, int32_t show_base) {
   put_colors(doc, sink);
   sink.fixed("\\SUM(");
   sink.integer(doc.sum_variant);
@@ -323,49 +240,122 @@ void put_tail_lines(ceqn& doc, Sink& sink) {
   sink.integer(doc.integral_variant);
   sink.end_line();
   sink.fixed("\\SHOWBASE(");
-  sink.integer(get_user_settings().SInsBaseLine);
+  sink.integer(show_base);
   sink.end_line();
 }
 
-// Lines as the last write of this thread made them, with the key of what
-// they were made from: formatting some two hundred numbers again for every
+// Equal bytes make equal lines. A difference in bytes the lines do not show
+// (a name's bytes past its end) only makes the lines again.
+template <class T>
+bool same_bytes(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Inline: some eighty names are compared for every write.
+[[gnu::always_inline]] inline bool same_text(const mystring& a, const mystring& b) {
+  return a.length() == b.length() && (a.length() == 0 || std::memcmp(a.data(), b.data(), a.length()) == 0);
+}
+
+bool same_arrowhead(const ceqn_glyph& a, const ceqn_glyph& b) {
+  return a.point_count == b.point_count && a.scale == b.scale && a.length == b.length && a.height == b.height &&
+         a.points.size() == b.points.size() &&
+         (a.points.empty() || std::memcmp(a.points.data(), b.points.data(), a.points.size() * sizeof a.points[0]) == 0);
+}
+
+// Every value the table lines are written from, as the kept lines were.
+struct table_values {
+  std::string set_name;
+  bool compact = false;
+  ceqn_style styles[k_style_count];
+  mystring font_names[k_font_name_count];
+  cunit sizes[k_size_count];
+  cunit spacings[k_spacing_count];
+  int32_t gaps[k_gap_rows][k_gap_columns] = {};
+  ceqn_glyph left_arrowhead;
+  ceqn_glyph right_arrowhead;
+
+  bool same(const ceqn& doc, std::string_view set_name_now, bool compact_now) const {
+    if (compact != compact_now || set_name != set_name_now || !same_bytes(sizes, doc.sizes) ||
+        !same_bytes(spacings, doc.spacings) || !same_bytes(gaps, doc.gap_table) ||
+        !same_arrowhead(left_arrowhead, doc.left_arrowhead) || !same_arrowhead(right_arrowhead, doc.right_arrowhead))
+      return false;
+    for (int32_t i = 0; i < k_style_count; ++i)
+      if (styles[i].face != doc.styles[i].face || !same_text(styles[i].name, doc.styles[i].name)) return false;
+    for (int32_t i = 0; i < k_font_name_count; ++i)
+      if (!same_text(font_names[i], doc.font_names[i])) return false;
+    return true;
+  }
+  void take(const ceqn& doc, std::string_view set_name_now, bool compact_now) {
+    set_name.assign(set_name_now);
+    compact = compact_now;
+    std::copy(std::begin(doc.styles), std::end(doc.styles), styles);
+    std::copy(std::begin(doc.font_names), std::end(doc.font_names), font_names);
+    std::copy(std::begin(doc.sizes), std::end(doc.sizes), sizes);
+    std::copy(std::begin(doc.spacings), std::end(doc.spacings), spacings);
+    std::memcpy(gaps, doc.gap_table, sizeof gaps);
+    left_arrowhead = doc.left_arrowhead;
+    right_arrowhead = doc.right_arrowhead;
+  }
+};
+
+// Every value the tail lines are written from, as the kept lines were.
+struct tail_values {
+  std::vector<color_unit_t> colors;
+  int32_t background_color = 0;
+  int32_t sum_variant = 0;
+  int32_t integral_variant = 0;
+  int32_t show_base = 0;
+
+  bool same(const ceqn& doc, int32_t show_base_now) const {
+    const myarray<color_unit_t>& now = doc.colors.entries;
+    return background_color == doc.background_color && sum_variant == doc.sum_variant &&
+           integral_variant == doc.integral_variant && show_base == show_base_now && colors.size() == now.count() &&
+           (colors.empty() || std::memcmp(colors.data(), now.data(), colors.size() * sizeof colors[0]) == 0);
+  }
+  void take(const ceqn& doc, int32_t show_base_now) {
+    const myarray<color_unit_t>& now = doc.colors.entries;
+    colors.assign(now.data(), now.data() + now.count());
+    background_color = doc.background_color;
+    sum_variant = doc.sum_variant;
+    integral_variant = doc.integral_variant;
+    show_base = show_base_now;
+  }
+};
+
+// Lines as the last write of this thread made them, with the values they
+// were made from: formatting some two hundred numbers again for every
 // equation was most of a settings block's writing, and an editor writes the
-// same block for every equation.
+// same block for every equation. Comparing the values is cheaper still than
+// collecting them: most are compared as whole tables.
+template <class Values>
 struct kept_lines {
-  key_bytes key;
-  key_bytes next_key;
+  Values values;
   mystring text;
   bool valid = false;
 };
 
-// `write(sink)` runs once with a key_sink and, when the key differs from the
-// kept one, once more with a text_sink.
-template <class Write>
-void put_kept(kept_lines& kept, mystring& out, Write&& write) {
-  {
-    key_sink key(kept.next_key);
-    write(key);
-  }
-  if (!kept.valid || !(kept.next_key == kept.key)) {
-    kept.valid = false;
-    kept.text.clear();
-    text_sink text(kept.text);
-    write(text);
-    std::swap(kept.key, kept.next_key);
-    kept.valid = true;
-  }
-  native_put(out, view_of(kept.text));
+// The kept lines made again by `write(sink)` unless `same(values)`; then
+// `take(values)` keeps what they were made from.
+template <class Values, class Same, class Take, class Write>
+void put_kept(kept_lines<Values>& kept, Same&& same, Take&& take, Write&& write) {
+  if (kept.valid && same(std::as_const(kept.values))) return;
+  kept.valid = false;
+  kept.text.clear();
+  text_sink sink(kept.text);
+  write(sink);
+  take(kept.values);
+  kept.valid = true;
 }
 
-}  // namespace
-
-void ceqn_export_mgr::write_information(ceqn& doc, mystring& out) {
+// The information block of a text with that title, written on that date.
+void put_information(mystring& out, const mystring& title, std::string_view date) {
   native_put(out, native_token::information);
   line_end(out);
   native_put(out, '{');
   line_end(out);
   put_line(out, native_token::creator, {native_token::creator_text});
-  put_line(out, native_token::title, {title_text(doc.title)});
+  put_line(out, native_token::title, {title_text(title)});
   native_put(out, native_token::version);
   native_put(out, '(');
   native_put_int(out, k_native_version_major);
@@ -375,30 +365,80 @@ void ceqn_export_mgr::write_information(ceqn& doc, mystring& out) {
   native_put_int(out, k_native_version_patch);
   native_put(out, ')');
   line_end(out);
-  put_line(out, native_token::date, {format_native_date()});
+  put_line(out, native_token::date, {date});
   put_line(out, native_token::explain, {});
   native_put(out, '}');
   line_end(out);
   line_end(out);
 }
 
+// The setting block, each piece handed to `put` as a view: the kept lines
+// go to the text once, without a copy of the block of their own.
+template <class Put>
+void put_setting_block(ceqn& doc, Put&& put) {
+  thread_local kept_lines<table_values> table;
+  thread_local kept_lines<tail_values> tail;
+  const bool compact = ceqn_export_mgr::compact_format();
+  const std::string set_name = current_style_set_name();
+  const int32_t show_base = get_user_settings().SInsBaseLine;
+  put(native_token::setting);
+  put(k_eol);
+  put("{");
+  put(k_eol);
+  put_kept(
+      table, [&](const table_values& v) { return v.same(doc, set_name, compact); },
+      [&](table_values& v) { v.take(doc, set_name, compact); },
+      [&](text_sink& sink) { put_table_lines(doc, sink, set_name, compact); });
+  put(view_of(table.text));
+  mystring fonts;
+  ceqn_export_mgr::write_font_lines(fonts);
+  put(view_of(fonts));
+  put_kept(
+      tail, [&](const tail_values& v) { return v.same(doc, show_base); },
+      [&](tail_values& v) { v.take(doc, show_base); }, [&](text_sink& sink) { put_tail_lines(doc, sink, show_base); });
+  put(view_of(tail.text));
+  put("}");
+  put(k_eol);
+}
+
+}  // namespace
+
+void ceqn_export_mgr::write_information(ceqn& doc, mystring& out) {
+  // Only the title and the date change from one block to the next: the block
+  // as this thread last wrote it serves while both are the same.
+  thread_local struct {
+    mystring title;
+    std::string date;
+    mystring text;
+    bool valid = false;
+  } kept;
+  std::string date = format_native_date();
+  if (!kept.valid || kept.date != date || !same_text(kept.title, doc.title)) {
+    kept.valid = false;
+    kept.text.clear();
+    put_information(kept.text, doc.title, date);
+    kept.title = doc.title;
+    kept.date = std::move(date);
+    kept.valid = true;
+  }
+  native_put(out, view_of(kept.text));
+}
+
 void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) {
+  if (!colors_only) {
+    put_setting_block(doc, [&](std::string_view piece) { native_put(out, piece); });
+    return;
+  }
   native_put(out, native_token::setting);
   line_end(out);
   native_put(out, '{');
   line_end(out);
-  if (colors_only) {
-    text_sink sink(out);
-    put_colors(doc, sink);
-    native_put(out, '}');
-    line_end(out);
-    return;
-  }
-  thread_local kept_lines table, tail;
-  const bool compact = compact_format();
-  put_kept(table, out, [&](auto& sink) { put_table_lines(doc, sink, compact); });
-  write_font_lines(out);
-  put_kept(tail, out, [&](auto& sink) { put_tail_lines(doc, sink); });
+  text_sink sink(out);
+  put_colors(doc, sink);
   native_put(out, '}');
   line_end(out);
+}
+
+void ceqn_export_mgr::write_setting(ceqn& doc, std::string& out) {
+  put_setting_block(doc, [&](std::string_view piece) { out.append(piece); });
 }

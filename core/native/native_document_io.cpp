@@ -25,13 +25,8 @@ bool read_native_document(ceqn& doc, std::string_view text, int32_t level) {
 }
 
 std::string write_native_document(ceqn& doc) {
-  mystring head;
-  mystring content;
-  ceqn_export_mgr::write_document(doc, head, content);
   std::string text;
-  text.reserve(size_t{head.length()} + content.length());
-  for (const mystring* part : {&head, &content})
-    if (part->length()) text.append(part->data(), part->length());
+  ceqn_export_mgr::write_document(doc, text);
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@
 #include "core/native/native_font_dictionary.h"
 #include "core/native/native_lexer.h"
 #include "core/services/style_set_name.h"
+#include "core/services/user_settings.h"
 #include "core/native/native_write.h"
 #include "elements/celem_box.h"
 #include "elements/celem_char.h"
+#include "platform/fixed_clock_source.h"
 #include "tests/native/native_fixture.h"
 
 namespace {
@@ -72,6 +75,12 @@ TEST_F(NativeWriter, InformationBlockIsExact) {
   EXPECT_EQ(str(out),
             "\\INFORMATION\r{\r\\CREATOR(Velmorant Pro Win v8.42)\r\\TITLE(T)\r\\VERSION(5, 7, 0)\r"
             "\\DATE(12, 12, 2026, 04:05:06)\r\\EXPLAIN()\r}\r\r");
+  // A block written a second later carries its own date.
+  vq::platform::set_clock(std::make_unique<vq::platform::fixed_clock_source>(
+      vq::platform::local_time{2026, 12, 12, 4, 5, 7}));
+  out.clear();
+  ceqn_export_mgr::write_information(doc, out);
+  EXPECT_EQ(line_of(str(out), "\\DATE"), "\\DATE(12, 12, 2026, 04:05:07)");
 }
 
 TEST_F(NativeWriter, AttributeBlocks) {
@@ -223,6 +232,25 @@ TEST_F(NativeWriter, SettingLinesFollowEveryValueTheyAreWrittenFrom) {
          d.colors.set_entry(1, &c);
        },
        nullptr, false},
+      {"\\CLR(0,",
+       [](ceqn& d) {
+         color_unit_t c;
+         ASSERT_TRUE(d.colors.get_entry(0, c));
+         std::strcpy(c.name, "Ink");
+         d.colors.set_entry(0, &c);
+       },
+       "\\CLR(0,Ink,3,0,0,0,0,0,1.0,1)"},
+      {"\\CLR(128,",
+       [](ceqn& d) {
+         color_unit_t c;
+         ASSERT_TRUE(d.colors.get_entry(0, c));
+         c.id = 128;
+         d.colors.entries.append(&c, 1);
+       },
+       nullptr},
+      {"\\al(", [](ceqn& d) { --d.left_arrowhead.point_count; }, nullptr, false},
+      {"\\ar(", [](ceqn& d) { ++d.right_arrowhead.height; }, nullptr},
+      {"\\SHOWBASE(", [](ceqn&) { get_user_settings().SInsBaseLine = 1; }, "\\SHOWBASE(1)"},
       {"\\BKCLR(", [](ceqn& d) { d.background_color = 5; }, "\\BKCLR(5)"},
       {"\\SUM(", [](ceqn& d) { d.sum_variant = 4; }, "\\SUM(4)"},
       {"\\INT(", [](ceqn& d) { d.integral_variant = 3; }, "\\INT(3)"},
@@ -245,6 +273,7 @@ TEST_F(NativeWriter, SettingLinesFollowEveryValueTheyAreWrittenFrom) {
       ASSERT_TRUE(read_native_document(back, after + "\\CONTENT\r{\r\\B{}\r}\r")) << c.keyword;
       EXPECT_EQ(settings_of(back), after) << c.keyword << ": what was written reads back to the same";
     }
+    reset_user_settings();
     EXPECT_EQ(settings_of(plain), before) << c.keyword;
   }
 }
@@ -465,21 +494,17 @@ TEST(NativeWriteRoom, InPlaceWritingKeepsTheStringWhole) {
   EXPECT_EQ(empty.length(), 0u);
 }
 
-// The document in two parts (for callers that join them elsewhere) is the
-// whole text cut before the content: the face the content uses is in the head.
-TEST_F(NativeWriter, DocumentInTwoPartsJoinsToTheWholeText) {
+// The document as a std::string is the whole text, whatever the string held
+// before: the face the content uses is in the head.
+TEST_F(NativeWriter, DocumentAsStdStringIsTheWholeText) {
   ceqn doc;
   ASSERT_TRUE(read_native_document(doc, native_text("\\B{\\C[,,,,,2,012,,,](x)}", "\\FONT(2,Some Face)\r")));
   mystring whole;
   ceqn_export_mgr::write_document(doc, whole);
-  mystring head;
-  mystring content;
-  head.append_text("stale");
-  content.append_text("stale");
-  ceqn_export_mgr::write_document(doc, head, content);
-  EXPECT_EQ(str(head) + str(content), str(whole));
-  EXPECT_EQ(str(content).rfind("\\CONTENT", 0), 0u);
-  EXPECT_NE(str(head).find("\\FONT(0,"), std::string::npos);
+  std::string text = "stale";
+  ceqn_export_mgr::write_document(doc, text);
+  EXPECT_EQ(text, str(whole));
+  EXPECT_LT(text.find("\\FONT(0,Some Face)\r\\CLR("), text.find("\\CONTENT")) << text;
   EXPECT_EQ(write_native_document(doc), str(whole));
 }
 

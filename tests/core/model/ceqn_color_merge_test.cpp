@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,27 @@ TEST(ColorMerge, PhantomContentIsRenumberedWithTheRest) {
     EXPECT_EQ(info->content->frame_color, teal);
     delete_node_tree(root);
   }
+}
+
+// A table as large as the document's that differs in one colour is taken;
+// one equal to it leaves the document as it was.
+TEST(ColorMerge, ReplaceTakesATableOfTheSameSizeThatDiffers) {
+  ceqn doc;
+  ceqn_color_table other;
+  ASSERT_TRUE(other.install_defaults());
+  ASSERT_EQ(other.get_count(), doc.colors.get_count());
+  color_unit_t e;
+  ASSERT_TRUE(other.get_entry(4, e));
+  e.component[1] = 1234;
+  ASSERT_TRUE(other.set_entry(4, &e));
+  ASSERT_TRUE(doc.replace_color_table(&other));
+  color_unit_t got;
+  ASSERT_TRUE(doc.colors.get_entry(4, got));
+  EXPECT_EQ(got.component[1], 1234);
+  ASSERT_TRUE(doc.replace_color_table(&other));
+  EXPECT_EQ(doc.colors.get_count(), 9u);
+  ASSERT_TRUE(doc.colors.get_entry(4, got));
+  EXPECT_EQ(std::memcmp(&got, &e, sizeof e), 0);
 }
 
 TEST(ColorMerge, ReplaceWithEmptyTableRestoresDefaults) {
