@@ -155,15 +155,27 @@ for (const [job, peerJobs] of pairs) {
 // The export less its annotation's deflate, equation by equation: what the
 // export costs beside the deflate its format asks for.
 {
-  const exp = perEquation('latex_to_mathml_export');
-  const zip = perEquation('export_annotation_deflate');
   const katex = perEquation('katex_latex_to_mathml');
-  const ids = Object.keys(exp).filter((id) => id in zip && id in katex);
+  // Per equation: the export's time less its deflate's, for ours or the base.
+  const lessDeflate = (prefix) => {
+    const exp = perEquation(`${prefix}latex_to_mathml_export`);
+    const zip = perEquation(`${prefix}export_annotation_deflate`);
+    return Object.fromEntries(Object.keys(exp).filter((id) => id in zip).map((id) => [id, exp[id] - zip[id]]));
+  };
+  const mine = lessDeflate('');
+  const ids = Object.keys(mine).filter((id) => id in katex);
   if (ids.length) {
-    const a = median(ids.map((id) => exp[id] - zip[id]));
+    const a = median(ids.map((id) => mine[id]));
     const b = median(ids.map((id) => katex[id]));
-    console.log(`| latex_to_mathml_export less export_annotation_deflate | ${ids.length} | ${fmt(a)} | ` +
-      `katex_latex_to_mathml | ${fmt(b)} | ${(b / a).toFixed(2)} |`);
+    let row = `| latex_to_mathml_export less export_annotation_deflate | ${ids.length} | ${fmt(a)} | ` +
+      `katex_latex_to_mathml | ${fmt(b)} | ${(b / a).toFixed(2)} |`;
+    if (base) {
+      const old = lessDeflate('base:');
+      const known = ids.filter((id) => id in old);
+      const o = known.length ? median(known.map((id) => old[id])) : undefined;
+      row += o === undefined ? ' — | — |' : ` ${fmt(o)} | ${(b / o).toFixed(2)} |`;
+    }
+    console.log(row);
   }
 }
 // MathML in against LaTeX in, on the equations both did.
