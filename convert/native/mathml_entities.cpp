@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "convert/native/mathml_text_passes.h"
+#include "core/base/ascii_classes.h"
 #include "platform/resources/embedded_resources.h"
 
 namespace {
@@ -41,9 +42,6 @@ const entity_map& entity_values() {
   return values;
 }
 
-bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_alnum(char c) { return is_ascii_alpha(c) || (c >= '0' && c <= '9'); }
-
 bool is_predefined(std::string_view name) {
   return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
 }
@@ -75,9 +73,9 @@ std::string named_entity_subset(const std::string& xml) {
     // A character reference ("&#x3D;") is no entity: most of them end here.
     if (pos + 1 < end && xml[pos + 1] == '#') continue;
     size_t name_end = pos + 1;
-    while (name_end < end && is_ascii_alnum(xml[name_end])) ++name_end;
+    while (name_end < end && (is_ascii_letter(xml[name_end]) || is_ascii_digit(xml[name_end]))) ++name_end;
     if (name_end == pos + 1 || name_end >= end || xml[name_end] != ';') continue;
-    if (!is_ascii_alpha(xml[pos + 1])) continue;
+    if (!is_ascii_letter(xml[pos + 1])) continue;
     const std::string_view name = std::string_view(xml).substr(pos + 1, name_end - pos - 1);
     if (!is_predefined(name)) names.push_back(name);
   }

@@ -8,14 +8,12 @@
 
 #include "convert/native/vqf_reader.h"
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/ascii_classes.h"
 
 namespace {
 
 char opener_of(int kind) { return kind == 1 ? '(' : kind == 2 ? '{' : '['; }
 char closer_of(int kind) { return kind == 1 ? ')' : kind == 2 ? '}' : ']'; }
-
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The index the scanners use now, or null.
 thread_local const vqf_reader::bracket_index_scope* t_bracket_index = nullptr;
@@ -217,7 +215,7 @@ int32_t vqf_reader::ReadInt(std::string_view item) {
   bool negative = false;
   if (i < item.size() && (item[i] == '+' || item[i] == '-')) negative = item[i++] == '-';
   int64_t value = 0;
-  for (; i < item.size() && is_digit(item[i]); ++i) {
+  for (; i < item.size() && is_ascii_digit(item[i]); ++i) {
     value = value * 10 + (item[i] - '0');
     if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
   }
@@ -230,18 +228,18 @@ double vqf_reader::ReadReal(std::string_view item) {
   size_t start = i;
   if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
   size_t digits = 0;
-  while (i < item.size() && is_digit(item[i])) ++i, ++digits;
+  while (i < item.size() && is_ascii_digit(item[i])) ++i, ++digits;
   if (i < item.size() && item[i] == '.') {
     ++i;
-    while (i < item.size() && is_digit(item[i])) ++i, ++digits;
+    while (i < item.size() && is_ascii_digit(item[i])) ++i, ++digits;
   }
   if (digits == 0) return 0;
   if (i < item.size() && (item[i] == 'e' || item[i] == 'E')) {
     size_t e = i + 1;
     if (e < item.size() && (item[e] == '+' || item[e] == '-')) ++e;
-    if (e < item.size() && is_digit(item[e])) {
+    if (e < item.size() && is_ascii_digit(item[e])) {
       i = e;
-      while (i < item.size() && is_digit(item[i])) ++i;
+      while (i < item.size() && is_ascii_digit(item[i])) ++i;
     }
   }
   // Locale-free: the text holds only [+-]digits[.digits][e[+-]digits].

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/ascii_classes.h"
+
 inline bool is_blank_or_control(char c) {
   auto byte = static_cast<unsigned char>(c);
   return byte <= 32 || byte == 127;
@@ -29,9 +31,6 @@ inline std::string trim_text(std::string_view text) {
 inline bool starts_at(std::string_view text, size_t position, std::string_view prefix) {
   return position <= text.size() && text.substr(position, prefix.size()) == prefix;
 }
-
-inline bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the UTF-8 character at the position (1 to 4) and its code point;
 // 0 for a malformed, overlong or cut sequence.

@@ -10,12 +10,11 @@
 
 #include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/text_prefix_index.h"
+#include "core/base/ascii_classes.h"
 
 namespace {
 
 bool is_unset(const char* field) { return std::strcmp(field, "?") == 0; }
-
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // An index over one text field of the symbol rows; a row without one ("?") is
 // never found.
