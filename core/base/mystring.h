@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "core/base/myhash.h"
 
@@ -108,6 +109,8 @@ class mystring : public myhash {
   bool find(const char* pattern, int count, int& pos) const;
 
   const char* data() const { return data_; }
+  // The text as a view; empty (never null) when there is none.
+  std::string_view view() const { return {data_ ? data_ : "", length_}; }
   uint32_t length() const { return length_; }
   uint32_t capacity() const { return capacity_; }
   bool empty() const { return length_ == 0; }

@@ -8,8 +8,6 @@ namespace {
 
 constexpr uint32_t k_kept_fields = ceq_flag_level | ceq_flag_face | ceq_flag_size;
 
-std::string_view view(const mystring& s) { return {s.data() ? s.data() : "", s.length()}; }
-
 int32_t size_level_of(int32_t kind, int32_t level) {
   if (kind == ceq_kind_integral) {
     if (level == 3) return 8;
@@ -39,16 +37,16 @@ float stored_font_size(const ceq* node) {
 }
 
 std::string_view stored_face(const ceq* node) {
-  if (kept(node, ceq_flag_face) && view(node->font.face) == node->kept->computed_face)
+  if (kept(node, ceq_flag_face) && node->font.face.view() == node->kept->computed_face)
     return node->kept->face;
-  return view(node->font.face);
+  return node->font.face.view();
 }
 
 void ceq_format_keeper::capture(ceq* node) {
   const uint32_t fields = node->flags & k_kept_fields;
   if (!fields) return;
   entry e{node, fields, node->level, node->font.size, {}};
-  if (fields & ceq_flag_face) e.face = view(node->font.face);
+  if (fields & ceq_flag_face) e.face = node->font.face.view();
   entries_.push_back(std::move(e));
 }
 
@@ -69,10 +67,10 @@ void ceq_format_keeper::record() {
       k.computed_size = n->font.size;
       k.fields |= ceq_flag_size;
     }
-    if ((e.fields & ceq_flag_face) && view(n->font.face) != e.face) {
+    if ((e.fields & ceq_flag_face) && n->font.face.view() != e.face) {
       ceq_kept_format& k = kept_of(n);
       if (!(k.fields & ceq_flag_face) || e.face != k.computed_face) k.face = e.face;
-      k.computed_face = view(n->font.face);
+      k.computed_face = n->font.face.view();
       k.fields |= ceq_flag_face;
     }
   }

@@ -15,8 +15,6 @@
 
 namespace {
 
-std::string_view view_of(const mystring& s) { return {s.data() ? s.data() : "", s.length()}; }
-
 bool& compact_flag() {
   static bool compact = false;
   return compact;
@@ -75,11 +73,11 @@ void ceqn_export_mgr::write_document(ceqn& doc, std::string& out) {
   last_content = content.length();
   out.clear();
   out.reserve(size_t{information.length()} + last_setting + content.length());
-  out.append(view_of(information));
+  out.append(information.view());
   const size_t setting_at = out.size();
   write_setting(doc, out);
   last_setting = out.size() - setting_at;
-  out.append(view_of(content));
+  out.append(content.view());
 }
 
 bool ceqn_export_mgr::write_header_and_settings(ceqn& doc, mystring& out) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-std::string_view view_of(const mystring& s) { return {s.data() ? s.data() : "", s.length()}; }
 
 void line_end(mystring& out) { native_put(out, k_native_eol); }
 
@@ -44,12 +43,12 @@ void put_line(mystring& out, std::string_view keyword, std::initializer_list<std
 std::string escaped(std::string_view v) {
   mystring tmp;
   native_put_escaped(tmp, v);
-  return std::string(view_of(tmp));
+  return std::string(tmp.view());
 }
 
 // Title bytes 0..31 and 128..255 become spaces; an empty title has a name.
 std::string title_text(const mystring& title) {
-  std::string t(view_of(title));
+  std::string t(title.view());
   if (t.empty()) return std::string(native_token::untitled);
   for (char& c : t) {
     auto b = static_cast<uint8_t>(c);
@@ -195,7 +194,7 @@ void put_table_lines(ceqn& doc, text_sink& sink, std::string_view set_name, bool
     sink.keyword(compact, "\\st(", "\\STYLE(");
     sink.index(f);
     sink.fixed(",");
-    sink.escaped(view_of(s.name));
+    sink.escaped(s.name.view());
     sink.fixed(", ");
     sink.integer(s.face);
     sink.end_line();
@@ -221,7 +220,7 @@ void put_table_lines(ceqn& doc, text_sink& sink, std::string_view set_name, bool
     sink.keyword(compact, "\\mf(", "\\VQFONTS(");
     sink.index(i);
     sink.fixed(",");
-    sink.escaped(view_of(doc.font_names[i]));
+    sink.escaped(doc.font_names[i].view());
     sink.end_line();
   }
   sink.fixed("\\al(");
@@ -389,14 +388,14 @@ void put_setting_block(ceqn& doc, Put&& put) {
       table, [&](const table_values& v) { return v.same(doc, set_name, compact); },
       [&](table_values& v) { v.take(doc, set_name, compact); },
       [&](text_sink& sink) { put_table_lines(doc, sink, set_name, compact); });
-  put(view_of(table.text));
+  put(table.text.view());
   mystring fonts;
   ceqn_export_mgr::write_font_lines(fonts);
-  put(view_of(fonts));
+  put(fonts.view());
   put_kept(
       tail, [&](const tail_values& v) { return v.same(doc, show_base); },
       [&](tail_values& v) { v.take(doc, show_base); }, [&](text_sink& sink) { put_tail_lines(doc, sink, show_base); });
-  put(view_of(tail.text));
+  put(tail.text.view());
   put("}");
   put(k_eol);
 }
@@ -421,7 +420,7 @@ void ceqn_export_mgr::write_information(ceqn& doc, mystring& out) {
     kept.date = std::move(date);
     kept.valid = true;
   }
-  native_put(out, view_of(kept.text));
+  native_put(out, kept.text.view());
 }
 
 void ceqn_export_mgr::write_setting(ceqn& doc, mystring& out, bool colors_only) {

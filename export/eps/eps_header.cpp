@@ -145,7 +145,7 @@ void write_eps_header(eps_context& run, std::string& out) {
 
   mystring native_text;
   ceqn_export_mgr::write_document(doc, native_text);
-  const std::string_view native(native_text.data() ? native_text.data() : "", native_text.length());
+  const std::string_view native = native_text.view();
   int32_t length = 0;
   const block_ptr block = compress_native_text(native, length);
   if (block) {

@@ -47,8 +47,7 @@ std::optional<std::int32_t> check_style_set_name(const std::vector<std::string>&
 bool write_style_set(const fs::path& folder, std::string_view name, ceqn& doc) {
   mystring text;
   if (!ceqn_export_mgr::write_header_and_settings(doc, text)) return false;
-  return replace_file_atomically(style_set_file(folder, name),
-                                 std::string_view(text.data() ? text.data() : "", text.length()));
+  return replace_file_atomically(style_set_file(folder, name), text.view());
 }
 
 bool rename_style_set(const fs::path& folder, std::string_view from, std::string_view to) {

@@ -121,8 +121,7 @@ bool CVelmorantDoc::SaveDefaultSettings() {
   if (folder.empty()) return false;
   mystring text;
   if (!ceqn_export_mgr::write_header_and_settings(*this, text)) return false;
-  const bool written = replace_file_atomically(folder / k_settings_file_name,
-                                               std::string_view(text.data() ? text.data() : "", text.length()));
+  const bool written = replace_file_atomically(folder / k_settings_file_name, text.view());
   forget_settings_file();
   return written;
 }
