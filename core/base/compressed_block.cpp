@@ -38,6 +38,20 @@ int window_bits_for(uint32_t n) {
   return bits;
 }
 
+// zlib's default memory level: a 32 Ki-entry hash table and room for 16 Ki
+// symbols, 128 KiB of the state's copy after a kept head.
+constexpr int k_memory_level = 8;
+// A document's head and an equation, up to 8 KiB, make fewer than the 2 Ki
+// symbols a state of level 5 has room for, and in a text that short its 4 Ki
+// hash heads lead to the matches of the full table, so the stream is the
+// same and the state's copy a third of the size. (Strings that share a head
+// but not their first bytes count against the search's 128 tries; where a
+// chain grows that long a match may differ, and the stream is as valid.) A
+// text with more symbols than the room has its stream split into blocks, and
+// is written again with the default.
+constexpr int k_small_memory_level = 5;
+constexpr int k_small_state_window_bits = 13;
+
 // Running register of crc32_update, in zlib's convention (already inverted).
 uint32_t g_crc_register = 0;
 
@@ -150,17 +164,19 @@ struct deflater {
   z_stream s{};
   bool live = false;
   int window_bits = k_window_bits;
+  int memory_level = k_memory_level;
   ~deflater() {
     if (live) deflateEnd(&s);
   }
   // Raw deflate (negative window bits: no zlib or gzip wrapper), level 6.
-  bool ready(block_pool& pool, int bits = k_window_bits) {
-    if (live && window_bits == bits) return deflateReset(&s) == Z_OK;
+  bool ready(block_pool& pool, int bits = k_window_bits, int level = k_memory_level) {
+    if (live && window_bits == bits && memory_level == level) return deflateReset(&s) == Z_OK;
     if (live) deflateEnd(&s);
     s = z_stream{};
     pool.use_in(s);
     window_bits = bits;
-    live = deflateInit2(&s, 6, Z_DEFLATED, -bits, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    memory_level = level;
+    live = deflateInit2(&s, 6, Z_DEFLATED, -bits, level, Z_DEFAULT_STRATEGY) == Z_OK;
     return live;
   }
 };
@@ -191,11 +207,14 @@ struct head_state {
   std::string head;
   std::string written;
   uint32_t crc = 0;
+  // A text after this head made more symbols than a small state holds.
+  bool outgrown = false;
   // The state after `head`, made anew unless it is the last head seen.
-  bool after(std::string_view text, block_pool& pool, int bits) {
+  bool after(std::string_view text, block_pool& pool, int bits, int level) {
     if (d.live && d.window_bits == bits && head == text) return true;
     head.clear();
-    if (!d.ready(pool, bits)) return false;
+    outgrown = false;
+    if (!d.ready(pool, bits, level)) return false;
     z_stream& s = d.s;
     written.resize(deflateBound(&s, static_cast<uLong>(text.size())));
     s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
@@ -218,31 +237,64 @@ struct thread_states {
   deflater work;
   inflater inflate;
   // One per window a text's length asks for: short and long equations of
-  // one document each keep theirs.
+  // one document each keep theirs; short texts have a small state's too.
   head_state heads[k_window_bits - k_smallest_window_bits + 1];
+  head_state small_heads[k_small_state_window_bits - k_smallest_window_bits + 1];
 };
 
 thread_local thread_states t_states;
 
-// Sets `d` to go on after the first `head` bytes of the `n` of `data`, with the
-// bytes it wrote for them at `out` and their CRC in `crc`; false (nothing
-// written) when a state cannot be made.
-bool continue_after_head(deflater& d, const uint8_t* data, uint32_t head, uint32_t n, uint8_t* out, size_t room,
-                         uLong& crc) {
-  const int bits = window_bits_for(n);
-  head_state& h = t_states.heads[bits - k_smallest_window_bits];
-  if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head), t_states.pool, bits) ||
+// Deflates what `d` was set to, on to the end, into the `room` bytes at `out`
+// (of which it may have written some); the stream's size, 0 on failure.
+size_t finish_stream(deflater& d, uint8_t* out, size_t room) {
+  d.s.next_out = out + d.s.total_out;
+  d.s.avail_out = static_cast<uInt>(room - d.s.total_out);
+  return deflate(&d.s, Z_FINISH) == Z_STREAM_END ? d.s.total_out : 0;
+}
+
+// Deflates the `n` bytes of `data` on from the state `h` keeps after their
+// first `head` bytes (made with `bits` and `level` when it is another head),
+// with `crc` set to that head's CRC; the stream's size, 0 (nothing kept) when
+// a state cannot be made.
+size_t deflate_after_head(deflater& d, head_state& h, const uint8_t* data, uint32_t head, uint32_t n, int bits,
+                          int level, uint8_t* out, size_t room, uLong& crc) {
+  if (!h.after(std::string_view(reinterpret_cast<const char*>(data), head), t_states.pool, bits, level) ||
       h.written.size() > room) {
-    return false;
+    return 0;
   }
   if (d.live) deflateEnd(&d.s);
   d.live = deflateCopy(&d.s, &h.d.s) == Z_OK;
-  if (!d.live) return false;
+  if (!d.live) return 0;
   d.window_bits = bits;
+  d.memory_level = level;
   std::memcpy(out, h.written.data(), h.written.size());
   d.s.next_in = const_cast<Bytef*>(data + head);
+  d.s.avail_in = n - head;
   crc = h.crc;
-  return true;
+  return finish_stream(d, out, room);
+}
+
+// A raw stream is one block when its first bit, the first block's last-block
+// flag, is set.
+bool one_block(const uint8_t* stream) { return (stream[0] & 1) != 0; }
+
+// The stream of the `n` bytes of `data` written on from the state kept after
+// their first `head` bytes; 0 when no state serves.
+size_t deflate_on_from_head(const uint8_t* data, uint32_t head, uint32_t n, uint8_t* out, size_t room, uLong& crc) {
+  deflater& d = t_states.work;
+  const int bits = window_bits_for(n);
+  if (bits <= k_small_state_window_bits) {
+    head_state& small = t_states.small_heads[bits - k_smallest_window_bits];
+    const std::string_view head_text(reinterpret_cast<const char*>(data), head);
+    if (!small.outgrown || small.head != head_text) {
+      const size_t size = deflate_after_head(d, small, data, head, n, bits, k_small_memory_level, out, room, crc);
+      if (size > 0 && one_block(out)) return size;
+      // Split: this text, and those after it with this head, take the default state.
+      small.outgrown = size > 0;
+    }
+  }
+  return deflate_after_head(d, t_states.heads[bits - k_smallest_window_bits], data, head, n, bits, k_memory_level, out,
+                            room, crc);
 }
 
 }  // namespace
@@ -271,7 +323,6 @@ size_t block_bound(uint32_t n) { return k_header + compressBound(n) + k_trailer;
 // Writes the block of the `n` bytes at `in` to `block`, which holds
 // block_bound(n) bytes; returns its size, 0 when deflate fails.
 size_t write_block(const uint8_t* in, uint32_t n, uint8_t* block, uint32_t shared_head) {
-  deflater& d = t_states.work;
   block[0] = k_magic0;
   block[1] = k_magic1;
   put_le32(block + 2, n + k_length_bias);
@@ -281,18 +332,21 @@ size_t write_block(const uint8_t* in, uint32_t n, uint8_t* block, uint32_t share
   // The CRC of the bytes not yet summed runs on from `crc`, theirs starting at `unsummed`.
   uLong crc = 0;
   uint32_t unsummed = 0;
-  if (shared_head > 0 && shared_head < n && continue_after_head(d, in, shared_head, n, out, room, crc)) {
-    d.s.avail_in = n - shared_head;
-    unsummed = shared_head;
-  } else {
+  size_t stream = 0;
+  if (shared_head > 0 && shared_head < n) {
+    stream = deflate_on_from_head(in, shared_head, n, out, room, crc);
+    unsummed = stream > 0 ? shared_head : 0;
+  }
+  if (stream == 0) {
+    deflater& d = t_states.work;
     if (!d.ready(t_states.pool)) return 0;
     d.s.next_in = const_cast<Bytef*>(n ? in : &empty);
     d.s.avail_in = n;
+    crc = 0;
+    stream = finish_stream(d, out, room);
+    if (stream == 0) return 0;
   }
-  d.s.next_out = out + d.s.total_out;
-  d.s.avail_out = static_cast<uInt>(room - d.s.total_out);
-  if (deflate(&d.s, Z_FINISH) != Z_STREAM_END) return 0;
-  const size_t written = k_header + d.s.total_out;
+  const size_t written = k_header + stream;
   crc = crc32(crc, n ? in + unsummed : &empty, n - unsummed);
   put_le32(block + written, static_cast<uint32_t>(crc));
   return written + k_trailer;

@@ -24,7 +24,9 @@ constexpr uint32_t k_block_max_text = 64u * 1024u * 1024u;
 // null with a non-zero length, negative, above k_block_max_text, or when
 // deflate fails. `shared_head`: the length of a head that many texts begin
 // with (a document's information and settings); the compressor's state after
-// it is kept for the next text with the same head. The block is the same.
+// it is kept for the next text with the same head. The block is the same
+// (a text of up to 8 KiB may rarely find other matches: its state is
+// smaller; the stream is as valid).
 block_holder* compress_block(const void* data, int32_t length, int32_t& out_length, uint32_t shared_head = 0);
 
 // The same block written to the front of `room`, which grows to the bound the

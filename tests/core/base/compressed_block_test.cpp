@@ -258,7 +258,8 @@ TEST(CompressedBlock, ReusedStatesWriteTheBytesOfNewOnes) {
 
 // A text compressed after a kept head is the block of the whole text
 // compressed at once: the first time a head is seen, again with the same
-// head, after another head of the same length, and past the 32 KiB window.
+// head, after another head of the same length, past the 32 KiB window, and
+// after a short head with more symbols than a small state holds.
 TEST(CompressedBlock, AKeptHeadChangesNoByte) {
   const std::string settings = "\\SETTING{" + std::string(6000, 'k') + sample_text(400, 3) + "}";
   const std::string other = "\\SETTING{" + std::string(6000, 'q') + sample_text(400, 4) + "}";
@@ -273,6 +274,8 @@ TEST(CompressedBlock, AKeptHeadChangesNoByte) {
       {other, "\\CONTENT{\\B{\\C(x)}}"},                     // another head of the same length
       {settings, "x"},                                              // a body shorter than the lookahead
       {long_head, sample_text(50000, 6)},                           // the window slides
+      {sample_text(7000, 8), "\\CONTENT{\\B{\\C(x)}}"},             // a head of many symbols
+      {sample_text(7000, 8), "\\CONTENT{\\B{\\C(y)}}"},             // and the same again
       {"a", "b"},
   };
   for (const shape& c : shapes) {
