@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "platform/file_descriptor.h"
 #include "platform/number_format.h"
@@ -87,6 +88,12 @@ bool replace_atomically(const std::filesystem::path& target, const std::string& 
 ini_profile_store::ini_profile_store(std::string_view key_path, std::string_view app_name)
     : file_(file_for(key_path, app_name)) {
   load();
+}
+
+ini_profile_store::ini_profile_store(from_file, std::filesystem::path file) : file_(std::move(file)) { load(); }
+
+std::unique_ptr<ini_profile_store> ini_profile_store::of_file(std::filesystem::path file) {
+  return std::unique_ptr<ini_profile_store>(new ini_profile_store(from_file{}, std::move(file)));
 }
 
 std::filesystem::path ini_profile_store::file_for(std::string_view key_path,

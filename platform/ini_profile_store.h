@@ -7,6 +7,7 @@
 // file. A damaged file loses nothing: the lines that can be read are used, and before
 // such a file is first replaced it is kept as "<name>.ini.damaged".
 #include <filesystem>
+#include <memory>
 
 #include "platform/profile_data.h"
 #include "platform/profile_store.h"
@@ -17,6 +18,8 @@ class ini_profile_store : public profile_store {
  public:
   explicit ini_profile_store(std::string_view key_path,
                              std::string_view app_name = k_profile_app_name);
+  // The store of a file another store named (a batch worker opens its run's).
+  static std::unique_ptr<ini_profile_store> of_file(std::filesystem::path file);
 
   // The file for a key path; empty when the key path has an empty, "." or ".." part.
   static std::filesystem::path file_for(std::string_view key_path, std::string_view app_name);
@@ -32,6 +35,8 @@ class ini_profile_store : public profile_store {
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  struct from_file {};
+  ini_profile_store(from_file, std::filesystem::path file);
   void load();
   bool save_with(std::string_view section, std::string_view key, std::string_view value);
 

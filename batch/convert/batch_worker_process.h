@@ -1,7 +1,7 @@
 #pragma once
 // What a conversion reads of the process it runs in beyond what a run tells
-// its workers of itself: the import and export options, the user settings
-// and how native text is written. A worker forked from the run's process has
+// its workers of itself: the import and export options, the user settings,
+// how native text is written and which profile file holds the rest. A worker forked from the run's process has
 // them; one the fork server started (batch_fork_server.h) is a copy of the
 // program as it started, and takes them from each run.
 #include <string>
@@ -13,6 +13,7 @@ std::string describe_worker_process();
 bool adopt_worker_process(std::string_view bytes);
 
 // Whether a worker the fork server starts converts as this process would: its
-// clock, its fonts and its profile are those every copy of the program has
-// (a test's fixed clock, fake fonts or profile in memory are not).
+// clock and fonts are those every copy of the program has and its profile is
+// a file a worker can open (a test's fixed clock, fake fonts or profile in
+// memory are not).
 bool fork_server_stands_in();

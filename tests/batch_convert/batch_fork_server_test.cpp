@@ -21,6 +21,7 @@
 #include "batch/convert/batch_fork_server.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
+#include "platform/ini_profile_store.h"
 #include "platform/profile_store.h"
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/fake_services.h"
@@ -61,6 +62,11 @@ std::vector<pid_t> children_of(pid_t pid) {
   });
   register_batch_worker_test_hook("stop at the first file", [](size_t index, const std::string&) {
     if (index == 0) ::raise(SIGSTOP);
+  });
+  // The same, holding the picture resolution the worker's profile gives and its parent process.
+  register_batch_worker_test_hook("note resolution and parent", [](size_t index, const std::string& marks) {
+    std::ofstream(fs::path(marks) / std::to_string(index))
+        << vq::platform::get_profile().get_int("VQSetting", "PNGRes", 72) << ' ' << ::getppid();
   });
   return true;
 }();
@@ -170,6 +176,30 @@ TEST_F(batch_fork_server_test, AWorkerIsAChildOfTheForkServerWhenItConvertsAsThe
     for (size_t i = 0; i < files_.size(); ++i) EXPECT_EQ(read_text(marks / std::to_string(i)), std::to_string(parent)) << i;
     vq::test::reset_fake_services();
   }
+}
+
+// A worker reads the profile of the run's mode as it stands when the run
+// starts, and is the fork server's child in either mode: the fork server read
+// its profile at an earlier run, and has the normal mode's.
+TEST_F(batch_fork_server_test, AWorkerReadsTheProfileOfTheRunsModeAsItStandsWhenTheRunStarts) {
+  ASSERT_GT(batch_fork_server_pid(), 0);
+  for (const std::string_view key : {vq::platform::k_profile_key_normal, vq::platform::k_profile_key_host}) {
+    SCOPED_TRACE(key);
+    vq::platform::set_profile(std::make_unique<vq::platform::ini_profile_store>(key));
+    for (const int32_t resolution : {150, 300}) {
+      ASSERT_TRUE(vq::platform::get_profile().write_int("VQSetting", "PNGRes", resolution));
+      const fs::path marks = dir_ / ("marks-" + std::to_string(key.size()) + "-" + std::to_string(resolution));
+      fs::create_directories(marks);
+      {
+        const scoped_batch_worker_test_hook hook("note resolution and parent", marks.string());
+        EXPECT_EQ(convert(2), "4 of 4 files converted");
+      }
+      const std::string expected = std::to_string(resolution) + " " + std::to_string(batch_fork_server_pid());
+      for (size_t i = 0; i < files_.size(); ++i) EXPECT_EQ(read_text(marks / std::to_string(i)), expected) << i;
+    }
+    vq::platform::get_profile().write_int("VQSetting", "PNGRes", 72);
+  }
+  vq::platform::reset_profile();
 }
 
 // A lock another thread of the run's process holds while the run forks its
