@@ -1,5 +1,8 @@
 #include "convert/native/CMlVqf.h"
 
+#include <memory>
+#include <utility>
+
 #include "convert/native/mathml_entities.h"
 #include "convert/native/mathml_text_passes.h"
 #include "convert/tree/nodes/CMlBox.h"
@@ -21,6 +24,33 @@ constexpr const char* k_mathjax =
     "<script type=\"text/javascript\" "
     "src=\"https://cdn.jsdelivr.net/npm/mathjax@2/MathJax.js?config=TeX-AMS-MML_HTMLorMML\"></script>\n";
 
+// A document to build one equation's MathML in. Its stores (the chunks of
+// nodes and attributes) are kept for the thread's next equation: making and
+// dropping them cost a good part of a small tree. A large tree's are let go.
+class kept_document {
+ public:
+  kept_document() : document_(std::exchange(spare(), nullptr)) {
+    if (!document_) document_ = std::make_unique<markup_document>();
+    document_->ClearPrefix();
+  }
+  ~kept_document() {
+    if (document_->node_count() <= k_largest_kept) spare() = std::move(document_);
+  }
+  kept_document(const kept_document&) = delete;
+  kept_document& operator=(const kept_document&) = delete;
+
+  markup_document& get() { return *document_; }
+
+ private:
+  static constexpr std::int32_t k_largest_kept = 4096;
+  static std::unique_ptr<markup_document>& spare() {
+    thread_local std::unique_ptr<markup_document> document;
+    return document;
+  }
+
+  std::unique_ptr<markup_document> document_;
+};
+
 }  // namespace
 
 CMlVqf::CMlVqf(const MathMLExportSettings& settings, std::string translator, std::string native_data,
@@ -36,7 +66,8 @@ CMlVqf::CMlVqf(const MathMLExportSettings& settings, std::string translator, std
 
 bool CMlVqf::OutputMathML(std::string& out) {
   if (GetRoot() == nullptr) return false;
-  markup_document doc;
+  kept_document kept;
+  markup_document& doc = kept.get();
   if (settings_.MathMLExpFormat == 1) doc.SetPrefix("m");
   if (!doc.CreateByRoot("root", "")) return false;
   markup_element root = doc.GetRootElement();

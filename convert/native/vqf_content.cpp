@@ -73,72 +73,84 @@ bool vqf_reader::ReadContent(std::string_view text, CMlTemplate* parent) {
     ~depth_guard() { --depth; }
   } guard(depth_);
 
-  vqf_reader::text_views commands = SplitCommands(text);
+  // Each command is parsed once: the one a look-ahead stops at is the next turn's.
+  command_cursor cursor(text);
+  CommandInfo info;
+  bool more = cursor.next(info);
+  CommandInfo next;
+  // The next command after the one at hand; false past the last.
+  auto advance = [&] { return cursor.next(next); };
+  // The subtype of a template among the commands that follow (-1 for other commands).
+  auto subtype_of = [&](const CommandInfo& command, int& out) {
+    if (IsMark(command.text)) return out = -1, true;
+    bool ok = true;
+    out = command.name == "\\T" ? template_subtype(command, ok) : -1;
+    if (!ok) return Fail(3, "ReadContent");
+    return true;
+  };
   int strut = 0;
-  for (size_t i = 0; i < commands.size(); ++i) {
-    std::string_view command = commands[i];
+  while (more) {
+    const std::string_view command = info.text;
+    bool have_next = advance();
+    // The next turn takes the command the look-ahead stopped at.
+    auto go_on = [&] {
+      info = next;
+      more = have_next;
+    };
     if (command == "&") {
       if (!ReadAlign(parent)) return false;
+      go_on();
       continue;
     }
-    if (command == "#" || command == "|") continue;
-    CommandInfo info;
-    if (!GetCommandInfo(command, info)) return false;
+    if (command == "#" || command == "|") {
+      go_on();
+      continue;
+    }
 
     // Script templates gather around their base into one multi-script node.
     bool has_argument = true;
     int subtype = info.name == "\\T" ? template_subtype(info, has_argument) : -1;
     if (!has_argument) return Fail(3, "ReadContent");
-    auto subtype_at = [&](size_t j, int& out) {
-      CommandInfo next;
-      if (commands[j] == "&" || commands[j] == "#" || commands[j] == "|") return out = -1, true;
-      if (!GetCommandInfo(commands[j], next)) return false;
-      bool ok = true;
-      out = next.name == "\\T" ? template_subtype(next, ok) : -1;
-      if (!ok) return Fail(3, "ReadContent");
-      return true;
-    };
     if (is_pre_script(subtype)) {
       command_run pre, base, post;
       pre.add(command);
       bool base_taken = false, post_taken = false;
-      size_t j = i + 1;
-      for (; j < commands.size(); ++j) {
-        int next = -1;
-        if (!subtype_at(j, next)) return false;
-        if (is_pre_script(next) && !base_taken && !post_taken) {
-          pre.add(commands[j]);
-        } else if (is_post_script(next)) {
-          post.add(commands[j]);
+      for (; have_next; have_next = advance()) {
+        int kind = -1;
+        if (!subtype_of(next, kind)) return false;
+        if (is_pre_script(kind) && !base_taken && !post_taken) {
+          pre.add(next.text);
+        } else if (is_post_script(kind)) {
+          post.add(next.text);
           post_taken = true;
         } else if (!base_taken && !post_taken) {
-          base.add(commands[j]);
+          base.add(next.text);
           base_taken = true;
         } else {
           break;
         }
       }
       if (!ReadMultiScript(base.text(), "", pre.text(), post.text(), parent)) return false;
-      i = j - 1;
+      go_on();
       continue;
     }
     // Scripts with nothing before them ("{}^{14}_{6}C") stand on an empty base.
     const bool baseless = is_post_script(subtype);
     command_run post;
     if (baseless) post.add(command);
-    size_t j = i + 1;
-    for (; j < commands.size(); ++j) {
-      int next = -1;
-      if (!subtype_at(j, next)) return false;
-      if (!is_post_script(next)) break;
-      post.add(commands[j]);
+    for (; have_next; have_next = advance()) {
+      int kind = -1;
+      if (!subtype_of(next, kind)) return false;
+      if (!is_post_script(kind)) break;
+      post.add(next.text);
     }
     if (!post.text().empty()) {
       if (!ReadMultiScript(baseless ? std::string_view() : command, "", "", post.text(), parent)) return false;
-      i = j - 1;
+      go_on();
       continue;
     }
     if (!ReadCommand(info, command, strut, parent)) return false;
+    go_on();
   }
   return true;
 }

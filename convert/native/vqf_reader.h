@@ -27,6 +27,7 @@ class vqf_reader {
  public:
   struct CommandInfo {
     // Views into the command's text, which outlives the record.
+    std::string_view text;        // the whole command
     std::string_view name;        // "\" and the letters, or exactly "&", "#", "|"
     std::string_view attributes;  // inside [ ]
     std::string_view arguments;   // inside ( )
@@ -119,6 +120,20 @@ class vqf_reader {
   };
   // The command texts of a content text, in order, as views into it.
   static text_views SplitCommands(std::string_view text);
+  // The same commands one by one with their parts, taken in the pass that
+  // finds them: a reader that looks into every command scans its groups once.
+  class command_cursor {
+   public:
+    explicit command_cursor(std::string_view text) : text_(text) {}
+    // The next command; false past the last.
+    bool next(CommandInfo& info);
+
+   private:
+    std::string_view text_;
+    size_t position_ = 0;
+  };
+  // The marks that stand as commands of their own: "&" aligns, "#" and "|" are passed over.
+  static bool IsMark(std::string_view command) { return command == "&" || command == "#" || command == "|"; }
   bool GetCommandInfo(std::string_view command, CommandInfo& info);
   // Integer and real items: blanks, a sign, digits (fraction and exponent for
   // reals); anything after is ignored, no digits give 0.

@@ -170,42 +170,61 @@ size_t vqf_reader::SplitArguments(std::string_view text, std::string_view* items
 }
 
 
+namespace {
+
+// The command whose backslash stands at `start`: its name, its groups and its
+// whole text, which takes in the blanks where it looked for a group it lacks.
+size_t read_command(std::string_view text, size_t start, vqf_reader::CommandInfo& info) {
+  auto group = [&](int kind, size_t& position) {
+    while (position < text.size() && text[position] == ' ') ++position;
+    return vqf_reader::GetGroupView(kind, text, position);
+  };
+  size_t position = start + 1;
+  vqf_reader::SkipName(text, position);
+  info.name = text.substr(start, position - start);
+  info.attributes = group(3, position);
+  info.arguments = group(1, position);
+  info.body = group(2, position);
+  info.text = text.substr(start, position - start);
+  return position;
+}
+
+}  // namespace
+
+bool vqf_reader::command_cursor::next(CommandInfo& info) {
+  // Other bytes than a backslash and the marks part nothing.
+  while (position_ < text_.size()) {
+    const char c = text_[position_];
+    if (c == '\\') {
+      position_ = read_command(text_, position_, info);
+      return true;
+    }
+    if (c == '&' || c == '#' || c == '|') {
+      info = CommandInfo{text_.substr(position_, 1), text_.substr(position_, 1), {}, {}, {}};
+      ++position_;
+      return true;
+    }
+    ++position_;
+  }
+  return false;
+}
+
 vqf_reader::text_views vqf_reader::SplitCommands(std::string_view text) {
   vqf_reader::text_views commands;
   commands.reserve(16);  // most bodies hold fewer: one allocation, not five
-  size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
-    if (c == '\\') {
-      size_t start = i;
-      ++i;
-      SkipName(text, i);
-      SkipGroup(3, text, i);
-      SkipGroup(1, text, i);
-      SkipGroup(2, text, i);
-      commands.push_back(text.substr(start, i - start));
-    } else if (c == '&' || c == '#' || c == '|') {
-      commands.push_back(text.substr(i, 1));
-      ++i;
-    } else {
-      ++i;
-    }
-  }
+  command_cursor cursor(text);
+  for (CommandInfo info; cursor.next(info);) commands.push_back(info.text);
   return commands;
 }
 
 bool vqf_reader::GetCommandInfo(std::string_view command, CommandInfo& info) {
-  if (command == "&" || command == "#" || command == "|") {
-    info = CommandInfo{command, {}, {}, {}};
+  if (IsMark(command)) {
+    info = CommandInfo{command, command, {}, {}, {}};
     return true;
   }
   if (command.empty() || command[0] != '\\') return Fail(3, "GetCommandInfo");
-  size_t position = 1;
-  SkipName(command, position);
-  info.name = command.substr(0, position);
-  info.attributes = GetGroupView(3, command, position);
-  info.arguments = GetGroupView(1, command, position);
-  info.body = GetGroupView(2, command, position);
+  read_command(command, 0, info);
+  info.text = command;
   return true;
 }
 

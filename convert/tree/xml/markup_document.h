@@ -88,6 +88,10 @@ class markup_document {
 
   // Every element created from now on is named name + ":" + its own name.
   void SetPrefix(const std::string& name) { prefix_ = name + ":"; }
+  // Elements are named as they are given again.
+  void ClearPrefix() { prefix_.clear(); }
+  // Nodes made since the tree was started.
+  std::int32_t node_count() const { return nodes_.size(); }
 
   // The document element serialised (no XML declaration), pretty-printed when
   // the flag is non-zero; GetXML in Windows-1252 ('?' for what it lacks),

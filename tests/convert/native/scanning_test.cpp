@@ -186,3 +186,33 @@ TEST(VqfScanning, CommandInfoAndNumbers) {
 }
 
 }  // namespace
+
+// The cursor gives each command with its parts, read in the one pass: a
+// command's text takes in the blanks where it looked for a group it lacks,
+// as the split does, and a mark is a command of its own.
+TEST(VqfScanning, CommandCursorGivesEachCommandWithItsParts) {
+  const struct {
+    const char* text;
+    const char* name;
+    const char* attributes;
+    const char* arguments;
+    const char* body;
+  } expected[] = {
+      {"\\T [1,2] (6) {\\B{\\C(x)}}", "\\T", "1,2", "6", "\\B{\\C(x)}"},
+      {"&", "&", "", "", ""},
+      {"\\C{y}", "\\C", "", "", "y"},
+      {"\\MSA  ", "\\MSA", "", "", ""},
+      {"\\S(1,\\))", "\\S", "", "1,\\)", ""},
+  };
+  vqf_reader::command_cursor cursor("  \\T [1,2] (6) {\\B{\\C(x)}}  &x\\C{y}\\MSA  \\S(1,\\))");
+  vqf_reader::CommandInfo info;
+  for (const auto& e : expected) {
+    ASSERT_TRUE(cursor.next(info)) << e.text;
+    EXPECT_EQ(info.text, e.text);
+    EXPECT_EQ(info.name, e.name) << e.text;
+    EXPECT_EQ(info.attributes, e.attributes) << e.text;
+    EXPECT_EQ(info.arguments, e.arguments) << e.text;
+    EXPECT_EQ(info.body, e.body) << e.text;
+  }
+  EXPECT_FALSE(cursor.next(info));
+}
