@@ -1,0 +1,116 @@
+#include "core/armour/six_bit_digits.h"
+
+#include <array>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VQ_SIX_BIT_VECTOR 1
+#endif
+
+namespace {
+
+constexpr char armour_char(char digit) {
+  for (const auto& s : k_digit_substitutions) {
+    if (s.digit == digit) return s.stand_in;
+  }
+  return digit;
+}
+
+// The 64 digits, plain and armoured: looked up per digit rather than
+// substituted after packing (the armour pass was a scan per digit).
+using digit_table = std::array<char, 64>;
+constexpr digit_table make_digits(bool armoured) {
+  digit_table t{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char digit = char(k_digit_zero + i);
+    t[i] = armoured ? armour_char(digit) : digit;
+  }
+  return t;
+}
+constexpr digit_table k_plain_digits = make_digits(false);
+constexpr digit_table k_armoured_digits = make_digits(true);
+
+// Two digits for each 12 bits: a group of three bytes is two lookups, not four.
+using digit_pair_table = std::array<std::array<char, 2>, 4096>;
+constexpr digit_pair_table make_digit_pairs(const digit_table& digit) {
+  digit_pair_table t{};
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = {digit[i >> 6], digit[i & 63]};
+  return t;
+}
+constexpr digit_pair_table k_plain_digit_pairs = make_digit_pairs(k_plain_digits);
+constexpr digit_pair_table k_armoured_digit_pairs = make_digit_pairs(k_armoured_digits);
+
+std::int32_t pack_groups(const std::uint8_t* data, char* out, std::int32_t count, const digit_table& digit,
+                         const digit_pair_table& pairs) {
+  std::int32_t n = 0;
+  std::int32_t i = 0;
+  // Whole groups of three bytes, four digits each.
+  for (; i + 3 <= count; i += 3) {
+    const std::uint32_t group = std::uint32_t(data[i]) << 16 | std::uint32_t(data[i + 1]) << 8 | data[i + 2];
+    std::memcpy(out + n, pairs[group >> 12].data(), 2);
+    std::memcpy(out + n + 2, pairs[group & 4095].data(), 2);
+    n += 4;
+  }
+  // One or two bytes left: their digits, the last one padded with zero bits.
+  if (i < count) {
+    const std::uint32_t group = std::uint32_t(data[i]) << 16 | (i + 1 < count ? std::uint32_t(data[i + 1]) << 8 : 0u);
+    out[n++] = digit[group >> 18];
+    out[n++] = digit[(group >> 12) & 63];
+    if (i + 1 < count) out[n++] = digit[(group >> 6) & 63];
+  }
+  return n;
+}
+
+#ifdef VQ_SIX_BIT_VECTOR
+
+// Twelve bytes to sixteen digits a step, for as long as sixteen bytes can be
+// read; returns the bytes taken (a multiple of 3). An armour's block is some
+// kilobytes: this is four times fewer instructions than the pair lookups.
+__attribute__((target("ssse3"))) std::int32_t pack_twelves(const std::uint8_t* data, char* out,
+                                                            std::int32_t count, bool armoured) {
+  // Each 32-bit lane gets the bytes b1 b0 b2 b1 of its group; the two multiplies
+  // shift its four six-bit fields into the lane's four bytes, first digit first.
+  const __m128i spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+  const __m128i high_fields = _mm_set1_epi32(0x0fc0fc00);
+  const __m128i high_shift = _mm_set1_epi32(0x04000040);
+  const __m128i low_fields = _mm_set1_epi32(0x003f03f0);
+  const __m128i low_shift = _mm_set1_epi32(0x01000010);
+  const __m128i zero = _mm_set1_epi8(char(k_digit_zero));
+  const std::uint8_t* from = data;
+  for (std::int32_t left = count; left >= 16; left -= 12, from += 12, out += 16) {
+    const __m128i bytes = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), spread);
+    const __m128i values =
+        _mm_or_si128(_mm_mulhi_epu16(_mm_and_si128(bytes, high_fields), high_shift),
+                     _mm_mullo_epi16(_mm_and_si128(bytes, low_fields), low_shift));
+    __m128i digits = _mm_add_epi8(values, zero);
+    if (armoured) {
+      for (const auto& s : k_digit_substitutions) {
+        const __m128i hit = _mm_cmpeq_epi8(values, _mm_set1_epi8(char(s.digit - k_digit_zero)));
+        digits = _mm_add_epi8(digits, _mm_and_si128(hit, _mm_set1_epi8(char(s.stand_in - s.digit))));
+      }
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), digits);
+  }
+  return std::int32_t(from - data);
+}
+
+bool has_byte_shuffle() {
+  static const bool yes = __builtin_cpu_supports("ssse3");
+  return yes;
+}
+
+#endif
+
+}  // namespace
+
+std::int32_t pack_digits(const std::uint8_t* data, char* out, std::int32_t count, digit_set set) {
+  const bool armoured = set == digit_set::armoured;
+  std::int32_t taken = 0;
+#ifdef VQ_SIX_BIT_VECTOR
+  if (has_byte_shuffle()) taken = pack_twelves(data, out, count, armoured);
+#endif
+  return taken / 3 * 4 + pack_groups(data + taken, out + taken / 3 * 4, count - taken,
+                                     armoured ? k_armoured_digits : k_plain_digits,
+                                     armoured ? k_armoured_digit_pairs : k_plain_digit_pairs);
+}
