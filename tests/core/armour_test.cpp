@@ -72,9 +72,9 @@ std::string digits_by_bits(const std::string& data, bool armoured) {
   return out;
 }
 
-// Every length up to some sixty bytes, so that each count of whole twelve-byte
-// steps meets each remainder, and bytes that give every digit in each of the
-// sixteen places of a step.
+// Every length up to some sixty bytes, so that the packing's steps of each width
+// meet each remainder, and bytes that give every digit in each of the sixteen
+// places of a step.
 TEST(ArmouredText, LongDataPacksAsItsBitsAtEveryLength) {
   std::string data;
   std::uint32_t seed = 12345;
