@@ -1,10 +1,9 @@
 #include "core/armour/armoured_text.h"
 
-#include <array>
-#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "core/armour/six_bit_digits.h"
 #include "core/base/compressed_block.h"
 #include "core/base/input_refusal.h"
 #include "core/base/native_text_bound.h"
@@ -15,70 +14,9 @@ namespace {
 constexpr char k_frame_start[] = "VQF.";
 constexpr char k_frame_end[] = ".vqf";
 constexpr std::int32_t k_frame_length = 4;
-constexpr std::uint8_t k_digit_zero = 48;
-
-// Digits that markup or the native text would take specially, and what stands for them.
-// The stand-ins lie outside '0'..'o', so they never occur as digits.
-struct substitution {
-  char digit;
-  char stand_in;
-};
-constexpr substitution k_substitutions[] = {{'<', '('}, {'>', ')'}, {'@', '*'}, {'\\', '|'}};
-
-constexpr char armour_char(char digit) {
-  for (const auto& s : k_substitutions) {
-    if (s.digit == digit) return s.stand_in;
-  }
-  return digit;
-}
-
-// The 64 digits, plain and armoured: looked up per digit rather than
-// substituted after packing (the armour pass was a scan per digit).
-using digit_table = std::array<char, 64>;
-constexpr digit_table make_digits(bool armoured) {
-  digit_table t{};
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char digit = char(k_digit_zero + i);
-    t[i] = armoured ? armour_char(digit) : digit;
-  }
-  return t;
-}
-constexpr digit_table k_plain_digits = make_digits(false);
-constexpr digit_table k_armoured_digits = make_digits(true);
-
-// Two digits for each 12 bits: a group of three bytes is two lookups, not four.
-using digit_pair_table = std::array<std::array<char, 2>, 4096>;
-constexpr digit_pair_table make_digit_pairs(const digit_table& digit) {
-  digit_pair_table t{};
-  for (std::size_t i = 0; i < t.size(); ++i) t[i] = {digit[i >> 6], digit[i & 63]};
-  return t;
-}
-constexpr digit_pair_table k_plain_digit_pairs = make_digit_pairs(k_plain_digits);
-constexpr digit_pair_table k_armoured_digit_pairs = make_digit_pairs(k_armoured_digits);
-
-std::int32_t pack_digits(const std::uint8_t* data, char* out, std::int32_t count, const digit_table& digit,
-                         const digit_pair_table& pairs) {
-  std::int32_t n = 0;
-  std::int32_t i = 0;
-  // Whole groups of three bytes, four digits each.
-  for (; i + 3 <= count; i += 3) {
-    const std::uint32_t group = std::uint32_t(data[i]) << 16 | std::uint32_t(data[i + 1]) << 8 | data[i + 2];
-    std::memcpy(out + n, pairs[group >> 12].data(), 2);
-    std::memcpy(out + n + 2, pairs[group & 4095].data(), 2);
-    n += 4;
-  }
-  // One or two bytes left: their digits, the last one padded with zero bits.
-  if (i < count) {
-    const std::uint32_t group = std::uint32_t(data[i]) << 16 | (i + 1 < count ? std::uint32_t(data[i + 1]) << 8 : 0u);
-    out[n++] = digit[group >> 18];
-    out[n++] = digit[(group >> 12) & 63];
-    if (i + 1 < count) out[n++] = digit[(group >> 6) & 63];
-  }
-  return n;
-}
 
 char unarmour_char(char c) {
-  for (const auto& s : k_substitutions) {
+  for (const auto& s : k_digit_substitutions) {
     if (s.stand_in == c) return s.digit;
   }
   return c;
@@ -102,14 +40,14 @@ std::int32_t six_bit_length(std::int32_t count) {
 
 std::int32_t pack_six_bit(const std::uint8_t* data, char* out, std::int32_t count) {
   if (data == nullptr || out == nullptr || count <= 0) return 0;
-  return pack_digits(data, out, count, k_plain_digits, k_plain_digit_pairs);
+  return pack_digits(data, out, count, digit_set::plain);
 }
 
 std::int32_t encode_armoured_text(const std::uint8_t* data, char* out, std::int32_t count) {
   if (data == nullptr || out == nullptr || count < 0) return 0;
   std::int32_t n = 0;
   for (char c : std::string_view(k_frame_start)) out[n++] = c;
-  n += pack_digits(data, out + n, count, k_armoured_digits, k_armoured_digit_pairs);
+  n += pack_digits(data, out + n, count, digit_set::armoured);
   for (char c : std::string_view(k_frame_end)) out[n++] = c;
   out[n] = '\0';
   return n;

@@ -93,6 +93,9 @@ bool myclasshashtable<T>::remove(const myhash* key) {
 
 template <class T>
 void myclasshashtable<T>::clear() {
+  // Every bucket of an empty table is empty: a document's nudge table, most
+  // often empty, is cleared as each equation is read and again when it goes.
+  if (count_ == 0) return;
   for (uint32_t b = 0; b < bucket_count_; ++b) {
     entry* e = buckets_[b];
     buckets_[b] = nullptr;

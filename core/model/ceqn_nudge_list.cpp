@@ -85,6 +85,8 @@ bool ceqn_nudge_list::remove(ceq* node) {
 void ceqn_nudge_list::follow_tree(ceq* root) {
   std::vector<ceq*> nudged;
   if (root) collect_nudged_nodes(root, nudged);
+  // Most trees have no nudge and most lists no record: nothing to follow.
+  if (nudged.empty() && count() == 0 && first() == nullptr) return;
   const std::unordered_set<const ceq*> live(nudged.begin(), nudged.end());
   // Only addresses are compared: a record's node is never read here.
   std::vector<ceq*> kept;  // newest first

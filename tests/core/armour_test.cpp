@@ -52,6 +52,51 @@ TEST(ArmouredText, PacksEncodesAndDecodesTheVectors) {
   }
 }
 
+// Digits made bit by bit, as the format defines them.
+std::string digits_by_bits(const std::string& data, bool armoured) {
+  std::string out;
+  const std::size_t bits = data.size() * 8;
+  for (std::size_t at = 0; at < bits; at += 6) {
+    int value = 0;
+    for (std::size_t b = at; b < at + 6; ++b) {
+      const int bit = b < bits ? (std::uint8_t(data[b / 8]) >> (7 - b % 8)) & 1 : 0;
+      value = value * 2 + bit;
+    }
+    char digit = char('0' + value);
+    if (armoured) {
+      const std::string_view from = "<>@\\", to = "()*|";
+      if (const std::size_t k = from.find(digit); k != std::string_view::npos) digit = to[k];
+    }
+    out.push_back(digit);
+  }
+  return out;
+}
+
+// Every length up to some sixty bytes, so that the packing's steps of each width
+// meet each remainder, and bytes that give every digit in each of the sixteen
+// places of a step.
+TEST(ArmouredText, LongDataPacksAsItsBitsAtEveryLength) {
+  std::string data;
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 64; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    data.push_back(char(seed >> 16));
+  }
+  std::string all_digits;  // each value 0..63 in each group of a step, in each place of a group
+  for (int g = 0; g < 256; ++g) {
+    const int v = g / 4;
+    const std::uint32_t group = std::uint32_t(v) << 18 | std::uint32_t(63 - v) << 12 | std::uint32_t(v) << 6 | (63u - v);
+    all_digits += bytes({int(group >> 16), int((group >> 8) & 255), int(group & 255)});
+  }
+  for (const std::string& source : {data, all_digits}) {
+    for (std::size_t n = 0; n <= source.size(); n += (n < 64 ? 1 : 31)) {
+      const std::string part = source.substr(0, n);
+      EXPECT_EQ(pack_six_bit(part), digits_by_bits(part, false)) << n;
+      EXPECT_EQ(encode_armoured_text(part), "VQF." + digits_by_bits(part, true) + ".vqf") << n;
+    }
+  }
+}
+
 TEST(ArmouredText, RawFormsReportLengthsAndTerminate) {
   const std::uint8_t abc[] = {'a', 'b', 'c', 'd'};
   char out[32];

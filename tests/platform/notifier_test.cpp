@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "platform/clock_source.h"
@@ -94,6 +95,20 @@ TEST(SystemClock, LocalTimeIsPlausible) {
   EXPECT_LE(t.day, 31);
   EXPECT_LE(t.hour, 23);
   EXPECT_LE(t.second, 60);
+}
+
+// Each moment gets its own local time, a moment asked again included, whatever
+// was asked between.
+TEST(SystemClock, EachMomentGetsItsOwnLocalTime) {
+  const auto by_rules = [](std::time_t moment) {
+    std::tm tm{};
+    EXPECT_NE(::localtime_r(&moment, &tm), nullptr);
+    return local_time{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  };
+  const std::time_t now = std::time(nullptr);
+  for (const std::time_t moment : {now, now, now + 1, now, now + 86400 * 180, std::time_t{0}, now}) {
+    EXPECT_EQ(local_time_at(moment), by_rules(moment)) << moment;
+  }
 }
 
 }  // namespace
