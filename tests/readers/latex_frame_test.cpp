@@ -145,6 +145,22 @@ TEST_F(ReaderTest, LatexStylePrefixShapesThePiece) {
   EXPECT_EQ(latex(R"($\itemx$)"), R"(\B{})");
 }
 
+// A piece that is one group reads as that group's content; a piece of two
+// groups, or of a group and more, is no one group.
+TEST_F(ReaderTest, LatexPieceOfOneGroupReadsAsItsContent) {
+  expect_latex({
+      {R"($\sqrt{{a}}$)", R"(\B{\T(11, 0){\B{\C(a)}\V(0)}})"},
+      {R"($\sqrt{{a}{b}}$)", R"(\B{\T(11, 0){\B{\C(a)\C(b)}\V(0)}})"},
+      {R"($\sqrt{ {a} b}$)", R"(\B{\T(11, 0){\B{\C(a)\C(b)}\V(0)}})"},
+      // A shift before the group is not the content's, nor its lines'.
+      {R"($a\!{{b}}$)", R"(\B{\C(a)\C(b)})"},
+      {R"($a\!{{b\\c}}$)", R"(\B{\C(a)\M(1,0){\B{\C(b)}\B{\C(c)}}})"},
+      // The arguments an unknown command leaves out are those beside it, not
+      // the groups after the one that holds it.
+      {R"($\sqrt{{\foo'}}{x}$)", R"(\B{\T(11, 0){\B{\T(50){\B{}\A(1,5)}}\V(0)}\C(x)})"},
+  });
+}
+
 TEST_F(ReaderTest, LatexHostileNestingIsRefused) {
   std::string deep(300, '{');
   deep += "x" + std::string(300, '}');

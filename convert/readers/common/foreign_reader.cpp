@@ -23,8 +23,8 @@ namespace {
 
 // The settings records of the last reader of this thread that ended: a read
 // copies the defaults into their buffers instead of making some sixty strings
-// and lists anew.
-thread_local CMlPreference t_spare_records;
+// and lists anew. Handed over whole, never swapped member by member.
+thread_local std::unique_ptr<CMlPreference> t_spare_records;
 
 // What the start of a read makes of its platform, creator version and locale
 // alone, kept from the last start of the thread: the version record, the East
@@ -47,7 +47,7 @@ thread_local start_memo t_start;
 foreign_reader::~foreign_reader() {
   // The scope puts back the previous current record before ours goes away.
   preference_scope_.reset();
-  if (preference_) std::swap(t_spare_records, *preference_);
+  if (preference_) t_spare_records = std::move(preference_);
 }
 
 std::string environment_locale_name() { return vq::platform::system_locale_name(); }
@@ -65,7 +65,7 @@ bool foreign_reader::StartRead(const std::string& location) {
     return false;
   }
   // What LoadDefaults gives the fresh record, in the spare's buffers.
-  std::swap(*preference_, t_spare_records);
+  if (t_spare_records) preference_ = std::move(t_spare_records);
   *preference_ = CMlPreference::Defaults(settings_.Platform, settings_.CreatorVersion);
   if (kept) {
     default_font_ = t_start.default_font;

@@ -196,6 +196,20 @@ std::string marked_line(const std::string& text, const std::string& marker) {
   return end == std::string::npos ? std::string() : text.substr(begin, end - begin);
 }
 
+// The content of a piece that is one closed brace group and nothing else
+// ("{a+b}"), as the tokenizer cuts that group; false for any other piece.
+bool one_group(const std::string& text, std::string& content) {
+  size_t position = 0;
+  skip_blanks(text, position);
+  size_t end = text.size();
+  while (end > position && is_blank_or_control(text[end - 1])) --end;
+  if (end - position < 2 || text[position] != '{' || text[end - 1] != '}') return false;
+  std::string inner = CMlLatex::GetBracketGroup(2, text, position);
+  if (position != end) return false;
+  content = std::move(inner);
+  return true;
+}
+
 // Whether the control word at the position is a style switch: the commands
 // the tokenizer gives the rest of their piece (code 47), of which
 // ReadStylePrefix reads every one it knows.
@@ -613,6 +627,17 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
   // the tokenizer already: cutting it again at every level of a chain
   // ("\\sqrt\\sqrt ... x") would read the rest of the chain once per level.
   const LatexCommand* parsed = rest == &text || *rest == text ? ParsedArgument(text) : nullptr;
+  // A piece that is one group (a fraction's "{a+b}") is its content read one
+  // level down, as the group's token would read it: without cutting the piece
+  // into that one token first.
+  if (std::string content; parsed == nullptr && one_group(*rest, content)) {
+    if (CMlError::GetInstance().IsLimit()) return false;
+    local.nudge_x = 0;
+    arguments_left_out_ = false;
+    if (!ReadElements(content, local, parent, level, 0, top)) return false;
+    arguments_left_out_ = false;
+    return true;
+  }
   latex_tokens tokens = parsed != nullptr ? latex_tokens{*parsed} : Tokenize(*rest);
   if (CMlError::GetInstance().IsLimit()) return false;
   if (!rest->empty() && tokens.empty()) return true;

@@ -158,6 +158,24 @@ size_t middle_digits_end(const std::string& text, size_t position, const latex_t
   return end - position >= 3 ? end - 1 : position;
 }
 
+// Where the group whose opening bracket stands at `open_at` ends: its closing
+// bracket, or the end of the text when it never closes. A bracket after one
+// backslash is escaped; after two it counts again.
+size_t bracket_group_close(char open, char close, const std::string& text, size_t open_at) {
+  auto counts = [&text](size_t i) {
+    if (i == 0 || text[i - 1] != '\\') return true;
+    return i >= 2 && text[i - 2] == '\\';
+  };
+  int depth = 0;
+  size_t i = open_at + 1;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == open && counts(i)) ++depth;
+    if (c == close && counts(i) && --depth < 0) break;
+  }
+  return i;
+}
+
 // One element read as an argument: its trimmed source text and, when asked
 // and the element is a command with arguments of its own, the element itself.
 bool read_argument(const std::string& text, size_t& position, std::string& source,
@@ -165,6 +183,14 @@ bool read_argument(const std::string& text, size_t& position, std::string& sourc
   const argument_level level;
   if (!level.within()) return false;
   const size_t start = position;
+  skip_blanks(text, position);
+  if (position < text.size() && text[position] == '{') {
+    // A group has no arguments: only its source is kept, its content is not cut out.
+    const size_t close = bracket_group_close('{', '}', text, position);
+    position = close < text.size() ? close + 1 : text.size();
+    source = source_of(text, start, position);
+    return true;
+  }
   LatexCommand argument;
   if (!CMlLatex::GetNextElement(text, position, argument)) return false;
   source = source_of(text, start, position);
@@ -638,18 +664,7 @@ std::string CMlLatex::GetBracketGroup(int kind, const std::string& text, size_t&
   size_t p = position;
   while (p < text.size() && text[p] == ' ') ++p;
   if (p >= text.size() || text[p] != open) return {};
-  // A bracket after one backslash is escaped; after two it counts again.
-  auto counts = [&text](size_t i) {
-    if (i == 0 || text[i - 1] != '\\') return true;
-    return i >= 2 && text[i - 2] == '\\';
-  };
-  int depth = 0;
-  size_t i = p + 1;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == open && counts(i)) ++depth;
-    if (c == close && counts(i) && --depth < 0) break;
-  }
+  const size_t i = bracket_group_close(open, close, text, p);
   position = i < text.size() ? i + 1 : text.size();
   return trim_text(std::string_view(text).substr(p + 1, i - p - 1));
 }
