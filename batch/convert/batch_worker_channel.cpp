@@ -88,7 +88,7 @@ bool each_run_field(Run& r, Visit&& visit) {
          visit(s.style_set_name) && visit(s.log_on) && visit(s.extract_images) && visit(r.style_set_content) &&
          visit(r.style_set_error) && visit(r.word_entry) && visit(r.alert_older_format) &&
          visit(r.alert_newer_format) && visit(r.files) && visit(r.counters) && visit(r.written) && visit(r.swept) &&
-         visit(r.process) && visit(r.test_hook) && visit(r.test_hook_argument);
+         visit(r.process) && visit(r.profile_file) && visit(r.test_hook) && visit(r.test_hook_argument);
 }
 
 }  // namespace

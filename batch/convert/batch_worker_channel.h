@@ -66,6 +66,7 @@ struct worker_run {
   std::vector<std::string> written;  // outputs the run wrote before
   std::vector<std::string> swept;    // folders whose stale temporary files the run swept
   std::string process;               // what a conversion reads of the run's process (batch_worker_process.h)
+  std::string profile_file;          // the run's profile; empty for one in memory (batch_worker_process.h)
   std::string test_hook;             // what tests make each worker run before each file (batch_workers.h)
   std::string test_hook_argument;
 };

@@ -9,8 +9,12 @@
 
 // This process's, for a run's workers.
 std::string describe_worker_process();
-// In a worker: makes them this process's; false (nothing changed) when `bytes` hold none.
-bool adopt_worker_process(std::string_view bytes);
+// The file of this process's profile, which a run's workers open as it stands
+// when the run starts; empty for a profile kept in memory.
+std::string worker_profile_file();
+// In a worker: makes them and the profile file (none: the worker's own
+// profile stays) this process's; false (nothing changed) when `bytes` hold none.
+bool adopt_worker_process(std::string_view bytes, std::string_view profile_file);
 
 // Whether a worker the fork server starts converts as this process would: its
 // clock and fonts are those every copy of the program has and its profile is

@@ -418,6 +418,7 @@ class batch_workers {
     r.written.assign(engine_.written_.begin(), engine_.written_.end());
     for (const fs::path& p : engine_.swept_folders_) r.swept.push_back(p.string());
     r.process = describe_worker_process();
+    r.profile_file = worker_profile_file();
     r.test_hook = batch_workers_test_choice().name;
     r.test_hook_argument = batch_workers_test_choice().argument;
     return r;
@@ -539,7 +540,7 @@ class batch_workers {
     e.written_.insert(run.written.begin(), run.written.end());
     e.swept_folders_.insert(run.swept.begin(), run.swept.end());
     e.log_sink_ = [&link](const std::string& text) { link.add(worker_message::log, text); };
-    adopt_worker_process(run.process);
+    adopt_worker_process(run.process, run.profile_file);
     app_run_state& state = get_run_state();
     state.alert_older_format = run.alert_older_format != 0;
     state.alert_newer_format = run.alert_newer_format != 0;

@@ -108,9 +108,8 @@ bool vqf_reader::ReadContent(std::string_view text, CMlTemplate* parent) {
     }
 
     // Script templates gather around their base into one multi-script node.
-    bool has_argument = true;
-    int subtype = info.name == "\\T" ? template_subtype(info, has_argument) : -1;
-    if (!has_argument) return Fail(3, "ReadContent");
+    int subtype = -1;
+    if (!subtype_of(info, subtype)) return false;
     if (is_pre_script(subtype)) {
       command_run pre, base, post;
       pre.add(command);

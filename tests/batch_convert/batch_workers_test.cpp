@@ -652,6 +652,7 @@ TEST(batch_worker_channel, ARunComesBackWholeAndNoShortPartOfItIsTaken) {
   r.counters = {12, 13, 14};
   r.written = {"/out/first.svg"};
   r.swept = {"/out"};
+  r.profile_file = "/home/u/.config/Velmorant Equation Editor/v8/VelmorantPro.ini";
   const std::string message = encode_run(r);
   ASSERT_GT(message.size(), 8u);
   const std::string_view bytes = std::string_view(message).substr(8);
