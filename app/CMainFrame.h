@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <string>
+#include <utility>
 
 #include <wx/aui/aui.h>
 #include <wx/aui/auibar.h>
@@ -143,8 +144,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   void OnZoomComboSelect(wxCommandEvent& e);
   void OnStatusBarSize(wxSizeEvent& e);
   void bind_commands();
-  // The Window menu lists the open documents each time it opens.
+  // The Window menu lists the open documents as they stand.
   void bind_window_list();
+  // Makes the Window menu's list of documents as they stand, when it does not list them so.
   void fill_window_list(wxMenu* menu);
   void choose_more_windows();
   // The document window with the focus (the notebook's current page).
@@ -208,6 +210,9 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // No floating bar had a place of its own in the profile: a first start.
   bool default_bar_places_ = false;
   wxAuiNotebook* notebook_ = nullptr;
+  // The Window menu the list of documents was last made in, and that list.
+  wxMenu* listed_menu_ = nullptr;
+  std::vector<std::pair<wxString, bool>> listed_windows_;
   CStatusCombo* zoom_combo_ = nullptr;
   CEditBar* edit_bar_ = nullptr;
   class CSizeInfoDialogBar* size_info_ = nullptr;

@@ -1,7 +1,11 @@
 // The Window menu's list of the open documents, as the tabs name them: the first
 // nine numbered, the active one ticked, and "More Windows..." for all of them
-// when there are more. The list is made again each time the menu opens.
+// when there are more. A GTK menu has its size by the time it says it opens, so
+// items added then are reached only by scrolling: the list is kept as the
+// documents stand whenever the window is idle, and the menu opens with it.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <wx/choicdlg.h>
 #include <wx/menu.h>
@@ -29,11 +33,11 @@ wxString menu_text(const wxString& text) {
 }  // namespace
 
 void CMainFrame::bind_window_list() {
-  Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
     e.Skip();
     wxMenuBar* bar = GetMenuBar();
     const int index = bar ? bar->FindMenu("Window") : wxNOT_FOUND;
-    if (index != wxNOT_FOUND && e.GetMenu() == bar->GetMenu(static_cast<size_t>(index))) fill_window_list(e.GetMenu());
+    if (index != wxNOT_FOUND) fill_window_list(bar->GetMenu(static_cast<size_t>(index)));
   });
   for (std::int32_t i = 0; i < k_listed_windows; ++i) {
     on_command(*this, cmd::first_document_window + i, [this, i] {
@@ -44,23 +48,34 @@ void CMainFrame::bind_window_list() {
 }
 
 void CMainFrame::fill_window_list(wxMenu* menu) {
-  // The list of the last opening goes, with the separator before it.
+  // The list as the documents stand: its items' texts, the active one's ticked.
+  std::vector<std::pair<wxString, bool>> wanted;
+  const size_t pages = notebook_->GetPageCount();
+  const size_t numbered = std::min<size_t>(pages, k_listed_windows);
+  const int active = notebook_->GetSelection();
+  for (size_t i = 0; i < numbered; ++i) {
+    wanted.emplace_back(wxString::Format("&%d %s", static_cast<int>(i + 1), menu_text(notebook_->GetPageText(i))),
+                        static_cast<int>(i) == active);
+  }
+  if (pages > numbered) wanted.emplace_back("&More Windows...", false);
+  if (menu == listed_menu_ && wanted == listed_windows_) return;
+  listed_menu_ = menu;
+  listed_windows_ = wanted;
+  // The list that stands goes, with the separator before it.
   const wxMenuItemList items = menu->GetMenuItems();
   for (wxMenuItem* item : items) {
     if (is_window_list_item(item)) menu->Destroy(item);
   }
   const size_t count = menu->GetMenuItemCount();
   if (count > 0 && menu->FindItemByPosition(count - 1)->IsSeparator()) menu->Destroy(menu->FindItemByPosition(count - 1));
-  const size_t pages = notebook_->GetPageCount();
-  if (pages == 0) return;
+  if (wanted.empty()) return;
   menu->AppendSeparator();
-  const int active = notebook_->GetSelection();
-  for (size_t i = 0; i < std::min<size_t>(pages, k_listed_windows); ++i) {
+  for (size_t i = 0; i < numbered; ++i) {
     const int id = cmd::wx_id(cmd::first_document_window + static_cast<std::int32_t>(i));
-    menu->AppendCheckItem(id, wxString::Format("&%d %s", static_cast<int>(i + 1), menu_text(notebook_->GetPageText(i))));
-    menu->Check(id, static_cast<int>(i) == active);
+    menu->AppendCheckItem(id, wanted[i].first);
+    menu->Check(id, wanted[i].second);
   }
-  if (pages > static_cast<size_t>(k_listed_windows)) menu->Append(cmd::wx_id(cmd::more_windows), "&More Windows...");
+  if (pages > numbered) menu->Append(cmd::wx_id(cmd::more_windows), wanted.back().first);
 }
 
 void CMainFrame::choose_more_windows() {

@@ -3,6 +3,8 @@
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
+#include "app/bar_layout.h"
+#include "app/floating_bar_bounds.h"
 #include "app/help_pages.h"
 #include "app/shell_service.h"
 
@@ -26,6 +28,13 @@ help_window::help_window(wxWindow* parent)
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(page_, 1, wxEXPAND);
   SetSizer(sizer);
+  // Over the main window's middle, wholly on its screen: placed by the desktop,
+  // its foot could stand past the screen's edge.
+  if (parent != nullptr) {
+    const screen_rect r = fit_over_window(screen_rect_of(GetRect()), screen_rect_of(parent->GetRect()),
+                                          screen_rect_of(usable_area_of(*parent)));
+    SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
 }
 
 help_window::~help_window() {

@@ -1,5 +1,6 @@
 #include "editor/caction_paste.h"
 
+#include <optional>
 #include <vector>
 
 #include "core/model/ceq.h"
@@ -19,6 +20,8 @@ namespace {
 
 namespace fmt = vq::platform::clipboard_format;
 using what = paste_outcome::what;
+
+constexpr const char* k_html_without_math = "The HTML on the clipboard holds no MathML equation to paste.";
 
 paste_outcome native(std::string text, bool marked) { return {what::native, std::move(text), marked}; }
 
@@ -135,7 +138,14 @@ paste_outcome caction_paste::from_clipboard() {
   if (req.dropped_text) {
     text = *req.dropped_text;
   } else if (!has_text) {
-    return refused();
+    // A browser may offer copied MathML in its HTML alone.
+    if (!board.get_data(fmt::html, bytes)) return refused();
+    std::optional<std::string> math = paste_scan::html_math(paste_scan::html_text(bytes));
+    if (!math) {
+      if (refusal.empty()) refusal = k_html_without_math;
+      return refused();
+    }
+    text = std::move(*math);
   }
   paste_text_recognizer recognizer(ed, get_import_export_options());
   paste_outcome got = recognizer.recognize(std::move(text));
@@ -183,7 +193,11 @@ bool caction_paste::execute() {
   }
   native_insertion::options how;
   how.marked_native = got.marked_native;
-  if (!insertion_.insert(*editor, got.text, how)) return false;
+  if (!insertion_.insert(*editor, got.text, how)) {
+    // An equation its reader left empty puts nothing in: what the reader left out is why.
+    if (insertion_.read_empty()) report_losses();
+    return false;
+  }
   state = action_done;
   report_losses();
   return true;

@@ -32,8 +32,9 @@ class conversion_hooks {
   virtual bool speech_to_vqf(std::string_view text, std::string& out, const conversion_import_settings& s) = 0;
   virtual bool mtef_to_vqf(std::string_view data, std::string& out, const conversion_import_settings& s) = 0;
   virtual bool is_latex_text(std::string_view text) = 0;
-  // A LaTeX text of two or more math segments as one formula: the segments and
-  // the text between them as LaTeX's text with math; false for fewer segments.
+  // A LaTeX text of math and words as one formula: the segments and the words
+  // around and between them as LaTeX's text with math; false for a text
+  // without words around its math.
   virtual bool latex_text_with_math(std::string_view /*text*/, std::string& /*formula*/) { return false; }
   // The last error's message text and location text.
   virtual void last_error(std::string& message, std::string& location) = 0;

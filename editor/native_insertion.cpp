@@ -44,6 +44,7 @@ bool native_insertion::insert(ceqn_editor& ed, std::string_view text, const opti
   if (const std::string limit = input_refusal_message(take_input_refusal()); !limit.empty()) {
     vq::platform::get_notifier().show_ok(limit, vq::platform::message_style::warning);
   }
+  read_empty_ = tree && !tree->child;
   if (!tree || !tree->child) return false;
   if (!clear_selection(ed)) return false;
   ed.merge_color_table(reader.settings().colors, tree.get());

@@ -30,6 +30,8 @@ class native_insertion {
   // the tree as it was: a short or unreadable text, a selection that could
   // not be removed, or a failed splice (the removed selection is put back).
   bool insert(ceqn_editor& editor, std::string_view text, const options& how);
+  // After a failed insert: the text read whole as an equation with nothing in it.
+  bool read_empty() const { return read_empty_; }
   // The inserted nodes go and the replaced selection comes back; redo
   // reverses it. False when the deletion cannot be made (nothing changes).
   bool undo(ceqn_editor& editor);
@@ -50,4 +52,5 @@ class native_insertion {
   insertion_range range_;
   ceq* before_ = nullptr;  // the node before the first inserted one (null: box start)
   std::unique_ptr<caction_blockdelete> removal_;  // built by the first undo
+  bool read_empty_ = false;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/codepage.h"
+
 namespace paste_scan {
 namespace {
 
@@ -79,6 +81,42 @@ std::optional<std::string> url_decoded_math(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string html_text(std::span<const uint8_t> bytes) {
+  const bool little = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
+  const bool big = bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF;
+  if (little || big) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      const char16_t unit = little ? char16_t(bytes[i] | bytes[i + 1] << 8) : char16_t(bytes[i] << 8 | bytes[i + 1]);
+      if (unit == 0) break;
+      units.push_back(unit);
+    }
+    return vq::platform::utf16_to_utf8(units);
+  }
+  std::span<const uint8_t> text = bytes;
+  if (text.size() >= 3 && text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF) text = text.subspan(3);
+  const auto zero = std::find(text.begin(), text.end(), uint8_t{0});
+  return std::string(text.begin(), zero);
+}
+
+std::optional<std::string> html_math(std::string_view html) {
+  constexpr std::string_view k_name = "math";
+  for (size_t open = html.find('<'); open != std::string_view::npos; open = html.find('<', open + 1)) {
+    size_t end = open + 1;
+    while (end < html.size() && !is_blank(html[end]) && html[end] != '>' && html[end] != '/') ++end;
+    const std::string_view name = html.substr(open + 1, end - open - 1);
+    // "math", or a prefix and ":math".
+    const bool math = name == k_name || (name.size() > k_name.size() + 1 && name.ends_with(k_name) &&
+                                         name[name.size() - k_name.size() - 1] == ':');
+    if (!math || end >= html.size()) continue;
+    const size_t close = html.find("</" + std::string(name), end);
+    const size_t gt = close == std::string_view::npos ? close : html.find('>', close);
+    return std::string(html.substr(open, gt == std::string_view::npos ? std::string_view::npos : gt + 1 - open));
+  }
+  return std::nullopt;
 }
 
 size_t find_without_later(std::string_view text, std::string_view what, std::string_view not_after) {

@@ -24,6 +24,16 @@ std::optional<std::string> png_armoured_text(std::span<const uint8_t> png);
 // 0, a zero byte becomes a blank). Nothing when the text has no such part.
 std::optional<std::string> url_decoded_math(std::string_view text);
 
+// The text of an HTML offer as UTF-8, up to its first zero character: UTF-16
+// when it starts with a byte-order mark (as some browsers place it), else
+// UTF-8 (its byte-order mark skipped).
+std::string html_text(std::span<const uint8_t> bytes);
+
+// The first MathML element of an HTML text ("<math ...>" or one with a prefix,
+// "<mml:math ...>") through its end tag, or to the text's end when it has
+// none; nothing when the text holds no such element.
+std::optional<std::string> html_math(std::string_view html);
+
 // Position of `what` when `not_after` does not occur after it (searched from
 // just past the start of the match), else npos.
 size_t find_without_later(std::string_view text, std::string_view what, std::string_view not_after);

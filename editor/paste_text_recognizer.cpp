@@ -45,8 +45,8 @@ size_t replace_next(std::string& text, std::string_view from, std::string_view t
   return at;
 }
 
-// A text of several math segments ("$x$ and $y$") as the LaTeX reader reads
-// text with math: every equation and the words between them are kept, where
+// A text with math ("The value $x$ is positive.") as the LaTeX reader reads
+// text with math: every equation and the words around them are kept, where
 // the reader takes the first segment of a text alone.
 std::string with_every_segment(const std::string& text) {
   std::string formula;

@@ -16,6 +16,8 @@ inline constexpr std::string_view native = "CF_VELMORANT";  // native equation t
 inline constexpr std::string_view palette_item = "CF_VELMORANT_ITEM";
 inline constexpr std::string_view png = "PNG";
 inline constexpr std::string_view mime_png = "image/png";
+// HTML as browsers place it (MathML copied from a page comes in it).
+inline constexpr std::string_view html = "text/html";
 inline constexpr std::string_view embedded_object = "Embedded Object";
 inline constexpr std::string_view embed_source = "Embed Source";
 inline constexpr std::string_view object_descriptor = "Object Descriptor";

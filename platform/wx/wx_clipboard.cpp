@@ -41,11 +41,11 @@ wxDataFormat toolkit_format(std::string_view format) {
 }
 
 // The names a reader may ask for, to answer formats().
-constexpr std::array<std::string_view, 11> k_known{
+constexpr std::array<std::string_view, 12> k_known{
     clipboard_format::object_descriptor, clipboard_format::embed_source, clipboard_format::embedded_object,
     clipboard_format::native,            clipboard_format::palette_item, clipboard_format::png,
     clipboard_format::mime_png,          clipboard_format::bitmap,       clipboard_format::enhanced_metafile,
-    clipboard_format::text,              clipboard_format::unicode_text};
+    clipboard_format::text,              clipboard_format::unicode_text, clipboard_format::html};
 
 }  // namespace
 

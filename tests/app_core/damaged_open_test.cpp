@@ -52,6 +52,21 @@ TEST_F(DamagedOpen, EachIsRefusedWithItsReadersReason) {
   }
 }
 
+// A MathML file whose one equation is counted and then refused: the reader's
+// reason is the one message, on either road.
+TEST_F(DamagedOpen, AMathMLEquationTheReaderRefusesIsToldOnce) {
+  spit(file("half.mml"), "<math><mfrac><mi>x</mi></mfrac></math>");
+  const std::vector<std::string> refusal = {"Error while Importing MathML!!\nIllegal MathML format."};
+  notes->clear();
+  EXPECT_FALSE(open_file_from_dialog(file("half.mml").string(), k_open_all_files_filter));
+  EXPECT_EQ(shown(), refusal);
+  CVelmorantDoc& doc = new_document();
+  notes->clear();
+  EXPECT_TRUE(doc.OnOpenDocument(file("half.mml").string()));
+  EXPECT_EQ(shown(), refusal);
+  EXPECT_EQ(doc.GetPathName(), "");
+}
+
 TEST_F(DamagedOpen, ATexFileWithoutMathOpensEmptyAndSaysNothing) {
   get_user_settings().CheckMissingFont = 0;
   spit(file("empty.tex"), "");

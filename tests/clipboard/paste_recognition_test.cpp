@@ -39,7 +39,28 @@ struct paste_case {
   int messages;
 };
 
-class PasteRecognition : public ClipboardTest {};
+class PasteRecognition : public ClipboardTest {
+ protected:
+  // A text pasted into an empty equation: whether it went in, the content
+  // afterwards, what was said, and whether an undo step was recorded.
+  struct pasted {
+    bool ok = false;
+    std::string content;
+    std::vector<std::string> said;
+    bool recorded = false;
+  };
+  pasted paste_into_empty(const std::string& text) {
+    load("\\B{}");
+    notes->clear();
+    clipboard_text(text);
+    pasted out;
+    out.ok = ed->paste_clipboard();
+    out.content = content();
+    for (const auto& e : notes->entries()) out.said.push_back(e.text);
+    out.recorded = ed->actions().can_undo();
+    return out;
+  }
+};
 
 const std::string k_mathml = "<math><mi>y</mi></math>";
 const std::string k_long_tex = "\\documentclass" + std::string(600, 'x');
@@ -428,30 +449,92 @@ TEST_F(PasteRecognition, DamagedTextIsRefusedWithItsReadersReason) {
   EXPECT_EQ(notes->entries()[0].text, "Error while Importing MathType!!\nIllegal MTEF format.");
 }
 
-TEST_F(PasteRecognition, TextWithMathKeepsEveryEquationAndTheWordsBetween) {
+TEST_F(PasteRecognition, TextWithMathKeepsEveryEquationAndTheWordsAroundThem) {
   // The LaTeX reader takes one math segment of a text; pasted text with math
   // is read as LaTeX reads text with math: each segment inline, whatever its
-  // delimiters, and the words between them in the text style.
+  // delimiters, and the words before, between and after them in the text
+  // style. A "$" that never closes before a price is the words' dollar sign.
   install_editor_conversion_hooks();
   install_importer_hooks();
   const struct {
     const char* text;
     const char* content;
   } cases[] = {
+      {"The value $x$ is positive.", "\\B{\\C[,,,7,,,,,,](The value )\\C(x)\\C[,,,7,,,,,,]( is positive.)}"},
       {"$x$ and $y$", "\\B{\\C(x)\\C[,,,7,,,,,,]( and )\\C(y)}"},
-      {"Let $$x$$ and \\(y\\) be", "\\B{\\C(x)\\C[,,,7,,,,,,]( and )\\C(y)}"},
+      {"Let $$x$$ and \\(y\\) be",
+       "\\B{\\C[,,,7,,,,,,](Let )\\C(x)\\C[,,,7,,,,,,]( and )\\C(y)\\C[,,,7,,,,,,]( be)}"},
       {"$\\frac{a}{b}$, then $y^2$",
        "\\B{\\T(6){\\B{\\C(b)}\\B{\\C(a)}\\V(23)}\\C[,,,7,,,,,,](\\, then )\\C(y)\\T(17){\\B{\\C(2)}}}"},
+      // One formula with blanks alone around it is the formula.
+      {" $x^2$\r\n", "\\B{\\C(x)\\T(17){\\B{\\C(2)}}}"},
+      // Words and dollar signs.
+      {"I paid $5 for it.", "\\B{\\C[,,,7,,,,,,](I paid $5 for it.)}"},
+      {"$x$ costs $ 5", "\\B{\\C(x)\\C[,,,7,,,,,,]( costs $ 5)}"},
+      // A "%" in the words is a percent sign: as a comment it took the rest with it.
+      {"$x$ is 50% of $y$", "\\B{\\C(x)\\C[,,,7,,,,,,]( is 50% of )\\C(y)}"},
+      {"I paid $5 for 50% of it.", "\\B{\\C[,,,7,,,,,,](I paid $5 for 50% of it.)}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
+    const pasted got = paste_into_empty(c.text);
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.content, c.content);
+    EXPECT_EQ(got.said, std::vector<std::string>{});
+  }
+}
+
+TEST_F(PasteRecognition, AnEquationItsReaderLeftEmptyTellsWhatWasLeftOut) {
+  // As File > Open says it of such a file; nothing goes in and nothing is recorded.
+  install_editor_conversion_hooks();
+  install_importer_hooks();
+  const struct {
+    const char* text;
+    const char* told;
+  } cases[] = {
+      {"\\newcommand{\\a}{\\a\\a}\\a", "The LaTeX was imported with changes:\nLeft out: \\newcommand, \\a"},
+      {"$\\def\\a{\\a}\\a$", "The LaTeX was imported with changes:\nLeft out: \\def, \\a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const pasted got = paste_into_empty(c.text);
+    EXPECT_FALSE(got.ok);
+    EXPECT_EQ(got.content, "\\B{}");
+    EXPECT_FALSE(got.recorded);
+    EXPECT_EQ(got.said, std::vector<std::string>{c.told});
+  }
+}
+
+TEST_F(PasteRecognition, MathMLOfferedInHtmlAloneIsRead) {
+  // A browser's copy of an equation: its HTML, with no text offered.
+  install_editor_conversion_hooks();
+  install_importer_hooks();
+  const auto offer_html = [this](const std::vector<uint8_t>& bytes) {
+    board->clear();
+    board->set_data(vq::platform::clipboard_format::html, bytes);
+  };
+  const std::string html =
+      "<meta charset='utf-8'><math xmlns=\"http://www.w3.org/1998/Math/MathML\"><msup><mi>x</mi><mn>2</mn></msup>"
+      "</math>";
+  std::vector<uint8_t> utf16 = {0xFF, 0xFE};
+  for (char c : html) utf16.insert(utf16.end(), {static_cast<uint8_t>(c), 0});
+  for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>(html.begin(), html.end()), utf16}) {
     load("\\B{}");
     notes->clear();
-    clipboard_text(c.text);
+    offer_html(bytes);
     ASSERT_TRUE(ed->paste_clipboard());
-    EXPECT_EQ(content(), c.content);
+    EXPECT_EQ(content(), "\\B{\\C(x)\\T(17){\\B{\\C(2)}}}");
     EXPECT_TRUE(notes->entries().empty());
   }
+  // HTML without MathML pastes nothing, and says so.
+  load("\\B{}");
+  notes->clear();
+  const std::string words = "<p>5 &lt; 6</p>";
+  offer_html({words.begin(), words.end()});
+  EXPECT_FALSE(ed->paste_clipboard());
+  EXPECT_EQ(content(), "\\B{}");
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "The HTML on the clipboard holds no MathML equation to paste.");
 }
 
 }  // namespace

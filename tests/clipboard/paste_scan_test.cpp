@@ -116,4 +116,39 @@ TEST(PasteScan, TagWithoutALaterElement) {
   EXPECT_EQ(paste_scan::trim(" \t\r\nab c\r\n"), "ab c");
 }
 
+// An HTML offer's text in either encoding a browser places, and the MathML
+// element in it, whatever comes around it.
+TEST(PasteScan, MathMLInAnHtmlOffer) {
+  const std::string math = "<math display=\"block\"><mi>x</mi></math>";
+  std::vector<uint8_t> utf16 = {0xFF, 0xFE};
+  for (char c : "<b>" + math) utf16.insert(utf16.end(), {static_cast<uint8_t>(c), 0});
+  utf16.insert(utf16.end(), {0, 0, 'z', 0});
+  const std::vector<uint8_t> big = {0xFE, 0xFF, 0, '<', 0, 'i', 0, '>', 0x03, 0xB1};  // "<i>" and alpha
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::string text;
+  } texts[] = {
+      {"UTF-8 with its mark", bytes_of("\xEF\xBB\xBF<p>\xCE\xB1</p>"), "<p>\xCE\xB1</p>"},
+      {"UTF-8 to its zero byte", bytes_of(std::string("<p>a</p>\0<p>b</p>", 17)), "<p>a</p>"},
+      {"UTF-16 little-endian to its zero unit", utf16, "<b>" + math},
+      {"UTF-16 big-endian", big, "<i>\xCE\xB1"},
+      {"nothing", {}, ""},
+  };
+  for (const auto& t : texts) EXPECT_EQ(paste_scan::html_text(t.bytes), t.text) << t.what;
+
+  const struct {
+    std::string html;
+    std::optional<std::string> math;
+  } cases[] = {
+      {"<meta charset='utf-8'>" + math + "<br>", math},
+      {"<p><mml:math xmlns:mml=\"m\"><mml:mi>y</mml:mi></mml:math></p>",
+       std::string("<mml:math xmlns:mml=\"m\"><mml:mi>y</mml:mi></mml:math>")},
+      {"<math><mi>x</mi>", std::string("<math><mi>x</mi>")},  // cut: the reader says so
+      {"<mathematics>x</mathematics><p>no math</p>", std::nullopt},
+      {"<p>5 &lt; 6</p>", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(paste_scan::html_math(c.html), c.math) << c.html;
+}
+
 }  // namespace

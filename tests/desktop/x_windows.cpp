@@ -17,14 +17,14 @@ struct display_closer {
 };
 using display_ptr = std::unique_ptr<Display, display_closer>;
 
-// A property of 32-bit items (windows); empty when it is missing.
-std::vector<Window> window_list(Display* d, Window w, const char* name) {
+// A property of 32-bit items of a type (windows, cardinals); empty when it is missing.
+std::vector<unsigned long> property_items(Display* d, Window w, const char* name, Atom item_type) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, rest = 0;
   unsigned char* data = nullptr;
-  std::vector<Window> out;
-  if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 4096, False, XA_WINDOW, &type, &format, &count, &rest,
+  std::vector<unsigned long> out;
+  if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 4096, False, item_type, &type, &format, &count, &rest,
                          &data) == Success &&
       data && format == 32) {
     const auto* items = reinterpret_cast<const unsigned long*>(data);
@@ -32,6 +32,11 @@ std::vector<Window> window_list(Display* d, Window w, const char* name) {
   }
   if (data) XFree(data);
   return out;
+}
+
+std::vector<Window> window_list(Display* d, Window w, const char* name) {
+  const std::vector<unsigned long> items = property_items(d, w, name, XA_WINDOW);
+  return {items.begin(), items.end()};
 }
 
 std::string title_of(Display* d, Window w) {
@@ -74,6 +79,12 @@ std::vector<screen_window> managed_windows() {
     s.height = a.height;
     s.title = title_of(d.get(), w);
     s.stack = stack++;
+    if (const auto frame = property_items(d.get(), w, "_NET_FRAME_EXTENTS", XA_CARDINAL); frame.size() == 4) {
+      s.frame_left = static_cast<int>(frame[0]);
+      s.frame_right = static_cast<int>(frame[1]);
+      s.frame_top = static_cast<int>(frame[2]);
+      s.frame_bottom = static_cast<int>(frame[3]);
+    }
     out.push_back(s);
   }
   return out;

@@ -14,6 +14,8 @@ struct screen_window {
   std::string title;
   int x = 0, y = 0, width = 0, height = 0;  // the client area in root coordinates
   int stack = 0;                            // 0 the lowest
+  // The frame the window manager drew around the client area: its width at each side.
+  int frame_left = 0, frame_right = 0, frame_top = 0, frame_bottom = 0;
 };
 
 // The managed windows of the display, in stacking order; empty without a window manager.

@@ -145,6 +145,66 @@ TEST(Clipboard, PastedTextKeepsItsCharacters) {
   close_all_documents();
 }
 
+// Puts one offer on the desktop clipboard, as another program places it.
+void offer(wxDataObject* data) {
+  wxClipboardLocker lock;
+  ASSERT_FALSE(!lock);
+  ASSERT_TRUE(wxTheClipboard->SetData(data));
+}
+
+// Edit > Paste into a new equation: what it holds afterwards, and what was said.
+struct pasted {
+  std::string content;
+  std::vector<std::string> said;
+};
+pasted paste_into_new_equation(wxDataObject* data) {
+  pasted out;
+  CVelmorantView* view = new_document_view();
+  if (view == nullptr || !focus_view(view)) return out;
+  offer(data);
+  notes().clear();
+  send_command(&frame(), cmd::edit_paste);
+  pump();
+  out.content = document_content(view->document());
+  for (const auto& e : notes().entries()) out.said.push_back(e.text);
+  close_test_documents();
+  return out;
+}
+
+// Text with math keeps its words around the math, a dollar sign of the words
+// is one, and an equation its reader left empty says what it left out.
+TEST(Clipboard, PastedTextWithMathKeepsItsWords) {
+  const struct {
+    const char* text;
+    const char* content;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"The value $x$ is positive.",
+       "\\CONTENT{\\B{\\C[,,,7,,,,,,](The value )\\C(x)\\C[,,,7,,,,,,]( is positive.)}}", {}},
+      {"I paid $5 for it.", "\\CONTENT{\\B{\\C[,,,7,,,,,,](I paid $5 for it.)}}", {}},
+      {"\\newcommand{\\a}{\\a\\a}\\a", "\\CONTENT{\\B{}}",
+       {"The LaTeX was imported with changes:\nLeft out: \\newcommand, \\a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const pasted got = paste_into_new_equation(new wxTextDataObject(c.text));
+    EXPECT_EQ(got.content, c.content);
+    EXPECT_EQ(got.said, c.said);
+  }
+}
+
+// A browser offers a copied equation as HTML alone: its MathML is pasted.
+TEST(Clipboard, MathMLOfferedAsHtmlAloneIsPasted) {
+  const std::string html =
+      "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"><math "
+      "xmlns=\"http://www.w3.org/1998/Math/MathML\"><msup><mi>x</mi><mn>2</mn></msup></math>";
+  auto* data = new wxCustomDataObject(wxDataFormat("text/html"));
+  data->SetData(html.size(), html.data());
+  const pasted got = paste_into_new_equation(data);
+  EXPECT_EQ(got.content, "\\CONTENT{\\B{\\C(x)\\T(17){\\B{\\C(2)}}}}");
+  EXPECT_EQ(got.said, std::vector<std::string>{});
+}
+
 TEST(Clipboard, DropsReadEmbeddedObjectsThroughTheTranslator) {
   vq::platform::memory_data_object dropped;
   dropped.put("Object Descriptor", own_descriptor());

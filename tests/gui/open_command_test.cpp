@@ -192,6 +192,32 @@ TEST(OpenCommand, ARefusalSaysWhatOpensTheFileAndGivesItsNumberBack) {
   close_test_documents();
 }
 
+// A MathML file whose equation its reader refuses says the reader's reason, once,
+// chosen in File > Open or named to the program; no window stays behind it.
+TEST(OpenCommand, AMathMLEquationItsReaderRefusesIsToldOnce) {
+  close_test_documents();
+  const fs::path file = sandbox_dir() / "home" / "half.mml";
+  fs::create_directories(file.parent_path());
+  write(file, "<math><mfrac><mi>x</mi></mfrac></math>");
+  const std::size_t windows = wxDocManager::GetDocumentManager()->GetDocumentsVector().size();
+  std::vector<std::string> said;
+  notes().clear();
+  {
+    const file_choice pick(file);
+    send_command(&frame(), cmd::file_open);
+    pump();
+  }
+  EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), windows);
+  for (const auto& e : notes().entries()) said.push_back(e.text);
+  notes().clear();
+  app().open_file(file.string());
+  pump();
+  for (const auto& e : notes().entries()) said.push_back(e.text);
+  close_test_documents();
+  const std::string reason = "Error while Importing MathML!!\nIllegal MathML format.";
+  EXPECT_EQ(said, (std::vector<std::string>{reason, reason}));
+}
+
 // A file named on the command line (as "VelmorantPro big.tex") that holds more than
 // an equation may have is told the limit in its words, once, with no reader's name.
 TEST(OpenCommand, AFileGivenToTheProgramPastTheSizeLimitIsToldTheLimit) {

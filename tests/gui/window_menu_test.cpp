@@ -1,8 +1,11 @@
 // The Window menu lists the open documents, as MDI windows did: the first nine
 // by number with the active one ticked, choosing one brings its tab forward,
 // and "More Windows..." offers every one of them, the tabs hidden past the
-// tab row's end included.
+// tab row's end included. The menu opens drawn whole, the list reached without
+// scrolling.
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <string>
 #include <vector>
@@ -27,12 +30,44 @@ wxMenu* window_menu() {
   return bar->GetMenu(static_cast<size_t>(bar->FindMenu("Window")));
 }
 
-// The menu's items after its last fixed one, as the user sees them opened.
+// The toolkit's own measures of a menu: the height of the window it is drawn in, and
+// the height its items need. A smaller window scrolls its items.
+struct menu_heights {
+  int drawn = 0;
+  int needed = 0;
+};
+menu_heights heights_of(wxMenu* menu) {
+  using widget_function = void* (*)(void*);
+  using height_function = int (*)(void*);
+  using preferred_function = void (*)(void*, int*, int*);
+  const auto toplevel = reinterpret_cast<widget_function>(dlsym(RTLD_DEFAULT, "gtk_widget_get_toplevel"));
+  const auto allocated = reinterpret_cast<height_function>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+  const auto preferred =
+      reinterpret_cast<preferred_function>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
+  menu_heights out;
+  if (!toplevel || !allocated || !preferred) return out;
+  int least = 0;
+  preferred(menu->m_menu, &least, &out.needed);
+  out.drawn = allocated(toplevel(menu->m_menu));
+  return out;
+}
+
+// The menu opened as a user opens it (Alt and its letter): its items after its last
+// fixed one as they are drawn, once it has been drawn whole, with no scroll arrows.
 std::vector<std::string> listed_after_opening() {
   wxMenu* menu = window_menu();
-  wxMenuEvent open(wxEVT_MENU_OPEN, 0, menu);
-  open.SetEventObject(&frame());
-  frame().ProcessWindowEvent(open);
+  bool opened = false;
+  const auto on_open = [&](wxMenuEvent& e) {
+    e.Skip();
+    opened = opened || e.GetMenu() == menu;
+  };
+  frame().Bind(wxEVT_MENU_OPEN, on_open);
+  EXPECT_TRUE(focus_view(active_view()));
+  press('w', wxMOD_ALT);
+  EXPECT_TRUE(pump_until([&] { return opened && heights_of(menu).drawn > 1; }));
+  const menu_heights heights = heights_of(menu);
+  EXPECT_GT(heights.needed, 1);
+  EXPECT_GE(heights.drawn, heights.needed) << "the menu scrolls its items";
   std::vector<std::string> out;
   bool past = false;
   for (wxMenuItem* item : menu->GetMenuItems()) {
@@ -43,6 +78,9 @@ std::vector<std::string> listed_after_opening() {
     if (!past || item->IsSeparator()) continue;
     out.push_back(item->GetItemLabel().utf8_string() + (item->IsCheckable() && item->IsChecked() ? " *" : ""));
   }
+  press(WXK_ESCAPE);
+  pump();
+  frame().Unbind(wxEVT_MENU_OPEN, on_open);
   return out;
 }
 

@@ -231,10 +231,11 @@ class chain_runner {
       }
       const io_result r = import_equation(*target, kind, path_, i);
       if (!r.succeeded()) {
-        // The first equation's refusal at a limit is the file's, said by the command;
-        // a later one's is said here, the equations before it being open.
-        show(r.message.empty() && i > 1 ? input_refusal_message(take_input_refusal()) : r.message);
-        return i > 1;
+        // The first equation's refusal is the file's verdict, said once (at a limit by
+        // the command); a later one's is said here, the equations before it being open.
+        if (i == 1) return settle(r);
+        show(r.message.empty() ? input_refusal_message(take_input_refusal()) : r.message);
+        return true;
       }
       notes.add(r.message);
     }

@@ -262,8 +262,9 @@ enum class scan_end {
   unclosed,    // a segment opens and never closes
 };
 
+// `unclosed_at`, when given, is set to where a segment that never closes opens.
 template <class Visit>
-static scan_end scan_math_segments(const std::string& text, int n, Visit visit) {
+static scan_end scan_math_segments(const std::string& text, int n, Visit visit, size_t* unclosed_at = nullptr) {
   size_t start = 0;
   for (int segment = 1; segment <= n; ++segment) {
     size_t opening = std::string::npos;
@@ -292,7 +293,10 @@ static scan_end scan_math_segments(const std::string& text, int n, Visit visit) 
     size_t counted = begin;
     size_t close = text.find(closing, begin);
     for (;;) {
-      if (close == std::string::npos) return scan_end::unclosed;
+      if (close == std::string::npos) {
+        if (unclosed_at != nullptr) *unclosed_at = opening;
+        return scan_end::unclosed;
+      }
       if (escaped_at(text, close)) {
         close = text.find(closing, close + 1);
         continue;
@@ -467,13 +471,44 @@ bool CMlLatex::GetVqfData(const std::string& text, std::string& translator, std:
   return true;
 }
 
+// Whether the text holds more than blanks between `from` and `to`.
+static bool holds_words(const std::string& text, size_t from, size_t to) {
+  return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(to),
+                     [](char c) { return !is_blank_or_control(c); });
+}
+
+// Whether the "$" at `at` that never closes is a dollar sign of the words
+// ("I paid $5 for it."), not math cut short: one "$", then a digit, a blank
+// or the end, and no markup of TeX after it. "$\frac{a}{" and "$y+" stay
+// damaged math.
+static bool is_dollar_sign_of_words(const std::string& text, size_t at) {
+  if (text.compare(at, 2, "$$") == 0 || text[at] != '$') return false;
+  if (at + 1 < text.size() && !is_ascii_digit(text[at + 1]) && !is_blank_or_control(text[at + 1])) return false;
+  return text.find_first_of("$\\{}^_", at + 1) == std::string::npos;
+}
+
+// The words of a text with math from `from` to `to`, each "%" in them a
+// percent sign: the segments were found with the words taken as they stand,
+// and a comment would take words and math after it with it.
+static void append_words(std::string& body, const std::string& text, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    if (text[i] == '%' && !escaped_at(text, i)) body += '\\';
+    body += text[i];
+  }
+}
+
 bool CMlLatex::TextWithMath(const std::string& text, std::string& out) {
   std::string body;
-  size_t after_last = std::string::npos;
+  size_t after_last = 0;
+  size_t first_opening = std::string::npos;
   int found = 0;
-  const scan_end scanned =
-      scan_math_segments(text, 0xFFFF, [&](int segment, size_t begin, size_t close, const latex_delimiter_row& row) {
-        if (segment > 1) body.append(text, after_last, begin - std::char_traits<char>::length(row.opening) - after_last);
+  size_t unclosed = std::string::npos;
+  const scan_end scanned = scan_math_segments(
+      text, 0xFFFF,
+      [&](int segment, size_t begin, size_t close, const latex_delimiter_row& row) {
+        const size_t opening = begin - std::char_traits<char>::length(row.opening);
+        if (segment == 1) first_opening = opening;
+        append_words(body, text, after_last, opening);
         // Each segment inline, whatever its delimiters: math in a text.
         body += '$';
         body.append(text, begin, close - begin);
@@ -481,8 +516,19 @@ bool CMlLatex::TextWithMath(const std::string& text, std::string& out) {
         after_last = close + std::char_traits<char>::length(row.closing);
         found = segment;
         return false;
-      });
-  if (scanned == scan_end::unclosed || found < 2) return false;
+      },
+      &unclosed);
+  if (scanned == scan_end::unclosed) {
+    if (!is_dollar_sign_of_words(text, unclosed)) return false;
+    append_words(body, text, after_last, unclosed);
+    body += "\\$";
+    after_last = unclosed + 1;
+  } else if (found == 0 || (found == 1 && !holds_words(text, 0, first_opening) &&
+                            !holds_words(text, after_last, text.size()))) {
+    // No math, or one formula and nothing around it: the reader's as it stands.
+    return false;
+  }
+  append_words(body, text, after_last, text.size());
   out = "\\text{" + body + "}";
   return true;
 }

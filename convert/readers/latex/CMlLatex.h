@@ -78,9 +78,11 @@ class CMlLatex : public foreign_reader {
   // `retry`, for a text that is neither math segments nor one formula; the
   // segments before the damage are counted all the same.
   bool CountMath(const std::string& text, uint16_t& count, uint8_t retry);
-  // A text of two or more math segments from the first to the end of the last
-  // as text with math, each segment inline ("\text{$x$ and $y$}"); false for
-  // fewer segments, and for a text whose last segment never closes.
+  // A text with math as LaTeX's text with math, the words around and between
+  // the segments kept and each segment inline ("\text{Let $x$ and $y$ be}");
+  // a "$" that never closes before a price or a blank is a dollar sign of the
+  // words ("\text{I paid \$5}"). False for a text without math, for one
+  // segment with nothing around it, and for math that never closes.
   static bool TextWithMath(const std::string& text, std::string& out);
   // Whether the text is whole TeX: no bytes that are no text, and no math
   // segment that opens and never closes. Reports error 8 at `location` when not.

@@ -42,9 +42,9 @@ bool extract_vqf_from_latex(const std::string& latex, const ImportSettings& sett
 bool convert_mtef_to_vqf(const uint8_t* data, int32_t length, std::string& vqf, const ImportSettings& settings);
 bool count_mathml_equations(const std::string& mathml, const ImportSettings& settings, uint16_t& count);
 bool count_tex_math(const std::string& tex, const ImportSettings& settings, uint16_t& count, uint8_t retry);
-// A TeX text of two or more math segments as one formula: the segments and the
-// text between them as LaTeX's text with math ("\text{$x$ and $y$}"); false
-// for a text of fewer segments.
+// A TeX text of math and words as one formula: the segments and the words
+// around and between them as LaTeX's text with math ("\text{Let $x$ be}");
+// false for a text without words around its math, or without math.
 bool tex_math_as_text(const std::string& tex, std::string& formula);
 bool convert_vqf_to_asciimath(const std::string& vqf, std::string& asciimath,
                               const AsciiMathExportSettings& options);
