@@ -94,7 +94,5 @@ std::unique_ptr<vq::platform::cairo_dc> clip_card_picture(std::string_view nativ
   const mypoint origin(k_card_picture_left + (k_card_picture_width - b.width()) / 2 - b.left,
                        k_card_picture_top + (k_card_picture_height - b.height()) / 2 - b.top);
   renderer.draw_node_plain(*card, ed.root, origin, myrect(-k_card_width, -k_card_height, 2 * k_card_width, 2 * k_card_height));
-  card->set_window_origin({0, 0});
-  card->set_viewport_origin({0, 0});
   return card;
 }

@@ -139,9 +139,6 @@ void draw_fitted_equation(cairo_dc& picture, ceqn_editor& ed, std::int32_t x, st
   renderer.set_editor(&ed);
   const mypoint origin(x + (w - b.width()) / 2 - b.left, y + (h - b.height()) / 2 - b.top);
   renderer.draw_node_plain(picture, ed.root, origin, myrect(x - w, y - h, x + 2 * w, y + 2 * h));
-  // The drawing leaves its own origins on the DC; the picture is copied from (0, 0).
-  picture.set_window_origin({0, 0});
-  picture.set_viewport_origin({0, 0});
 }
 
 std::unique_ptr<cairo_dc> palette_pictures::item_picture(palette_kind kind, std::int32_t group, std::int32_t item,
