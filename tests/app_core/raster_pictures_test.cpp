@@ -1,7 +1,8 @@
 // The raster pictures of an equation, by the roads a user takes (File > Save
-// Copy As through the registered writers, Edit > Copy), show the equation as
-// the render tool draws it at the picture's resolution, inside the margin band,
-// on white or, for a PNG, on a transparent background.
+// Copy As through the registered writers, with the TIFF preview of an EPS,
+// and Edit > Copy), show the equation as the render tool draws it at the
+// picture's resolution, inside the margin band, on white or, for a PNG, on a
+// transparent background.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,8 +14,10 @@
 #include "core/model/ceq.h"
 #include "core/model/picture_margins.h"
 #include "core/services/import_export_options.h"
+#include "core/services/layout_numbers.h"
 #include "core/services/user_settings.h"
 #include "editor/clipboard_hooks.h"
+#include "export/eps/eps_geometry.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/fonts/font_service.h"
 #include "tests/app_core/app_fixture.h"
@@ -24,6 +27,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using vq::test::closeness;
+using vq::test::framed_like;
+using vq::test::k_gif;
+using vq::test::k_jpeg;
+using vq::test::k_lossless;
 using vq::test::picture;
 using vq::test::picture_match;
 
@@ -47,31 +55,6 @@ class RasterPictures : public vq::test::AppCoreTest {
     return doc;
   }
 };
-
-// How closely a picture of a kind follows the render tool's: a channel may
-// differ by `tolerance`, and at most `share` of the pixels by more.
-struct closeness {
-  int tolerance;
-  double share;
-};
-constexpr closeness k_lossless{0, 0.0};
-// JPEG blurs the edges, coloured ones most; a GIF's palette takes the nearest
-// of at most 256 colours for each anti-aliased grey.
-constexpr closeness k_jpeg{96, 0.005};
-constexpr closeness k_gif{48, 0.001};
-
-// `p`, which holds the margins around the tool's picture, follows it.
-void expect_follows(const picture& p, const vq::test::tool_picture& tool, const myrect& margins, closeness c,
-                    bool transparent, const std::string& what) {
-  ASSERT_EQ(p.width, tool.pixels.width + margins.left + margins.right) << what;
-  ASSERT_EQ(p.height, tool.pixels.height + margins.top + margins.bottom) << what;
-  const picture_match m = vq::test::compare_with(p, tool.pixels, margins.left, margins.top, c.tolerance);
-  EXPECT_LE(double(m.differing), c.share * double(m.pixels)) << what << ": " << m.describe();
-  if (transparent) {
-    EXPECT_EQ(m.opaque_background, 0) << what << ": " << m.describe();
-    EXPECT_EQ(m.transparent_ink, 0) << what << ": " << m.describe();
-  }
-}
 
 TEST_F(RasterPictures, SaveCopyAsDrawsTheEquationAsTheRenderToolDoes) {
   struct kind {
@@ -100,8 +83,9 @@ TEST_F(RasterPictures, SaveCopyAsDrawsTheEquationAsTheRenderToolDoes) {
       get_import_export_options().PNGWhiteBackground = k.white_png ? 1 : 0;
       const fs::path path = file(k.name);
       ASSERT_TRUE(doc.SaveCopyAs(path.string(), k.filter)) << k.name;
-      const picture p = vq::test::picture_of_file(path, k.format);
-      expect_follows(p, *tool, margins, k.close, k.format == raster_png && !k.white_png, k.name);
+      const bool transparent = k.format == raster_png && !k.white_png;
+      EXPECT_TRUE(framed_like(vq::test::picture_of_file(path, k.format), *tool, margins, k.close, transparent))
+          << k.name;
     }
     frame.close_new_document(doc);
   }
@@ -124,8 +108,54 @@ TEST_F(RasterPictures, CopyPutsTheEquationAsTheRenderToolDrawsItOnTheClipboard) 
     ASSERT_TRUE(board.get_data("CF_BITMAP", dib));
     const fs::path path = file("clip.png");
     spit(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    expect_follows(vq::test::picture_of_png(path), *tool, margins, k_lossless, true, "image/png");
-    expect_follows(vq::test::picture_of_dib(dib), *tool, margins, k_lossless, false, "bitmap");
+    EXPECT_TRUE(framed_like(vq::test::picture_of_png(path), *tool, margins, k_lossless, true)) << "image/png";
+    EXPECT_TRUE(framed_like(vq::test::picture_of_dib(dib), *tool, margins, k_lossless, false)) << "bitmap";
+    frame.close_new_document(doc);
+  }
+}
+
+// A few anti-aliased pixels come out some levels apart where a shape lies at
+// another place of a picture of another size.
+constexpr int k_edges = 8;
+
+// A little-endian 32-bit field of a DOS EPS header.
+uint32_t le32(const std::string& bytes, size_t at) {
+  return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 | uint32_t(uint8_t(bytes[at + 2])) << 16 |
+         uint32_t(uint8_t(bytes[at + 3])) << 24;
+}
+
+// The EPS carries a TIFF preview of its box in whole points at the export
+// resolution (at least twice the point size): the equation in it is the
+// render tool's at that resolution, where the layout puts it in the box. The
+// box's margins show what ink reaches past the root's extent, as the tool's
+// margin does.
+TEST_F(RasterPictures, SaveCopyAsEpsPreviewsTheEquationAsTheRenderToolDrawsIt) {
+  ASSERT_EQ(get_import_export_options().EPSIncludeTIFF, 1);
+  const double scale = std::max(get_export_rate() / 100.0, 2.0);
+  const std::int32_t zoom = round_to_int(scale * 100);
+  for (const fs::path& text_file : vq::test::picture_corpus()) {
+    SCOPED_TRACE(text_file.filename().string());
+    const std::string text = vq::test::read_file(text_file);
+    const auto tool = vq::test::render_tool_picture(text, zoom, 8);
+    ASSERT_TRUE(tool);
+    CVelmorantDoc& doc = open(text);
+    const myrect box = compute_eps_bounding_box(doc);
+    const fs::path path = file("copy.eps");
+    ASSERT_TRUE(doc.SaveCopyAs(path.string(), 3));
+    const std::string eps = slurp(path);
+    ASSERT_GE(eps.size(), 32u);
+    ASSERT_EQ(le32(eps, 0), 0xC6D3D0C5u);  // a DOS EPS
+    const uint32_t at = le32(eps, 20), length = le32(eps, 24);
+    ASSERT_GT(length, 0u);
+    ASSERT_LE(uint64_t(at) + length, eps.size());
+    const fs::path tiff = file("preview.tif");
+    spit(tiff, std::string_view(eps).substr(at, length));
+    const picture p = vq::test::picture_of_file(tiff, raster_tiff);
+    EXPECT_EQ(p.width, round_to_int(box.width() * scale));
+    EXPECT_EQ(p.height, round_to_int(box.height() * scale));
+    const picture_match m = vq::test::compare_with(p, tool->pixels, tool->ink.left - round_to_int(box.left * scale),
+                                                   tool->ink.top - round_to_int(box.top * scale), k_edges);
+    EXPECT_EQ(m.differing, 0) << m.describe();
     frame.close_new_document(doc);
   }
 }

@@ -17,9 +17,11 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewPrintout.h"
+#include "app/print_geometry.h"
 #include "app/command_ids.h"
 #include "app/wx_commands.h"
 #include "tests/gui/gui_app.h"
+#include "tests/support/picture_pixels.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -65,6 +67,47 @@ TEST(Print, AnEquationWiderThanThePagePrintsWhatThePageShows) {
   }
   EXPECT_GT(inked_pixels(page), 100);
   close_test_documents();
+}
+
+// The printed page (and the preview's, which is the same page shrunk to the
+// screen) shows the equation as the render tool draws it at the printer's
+// resolution, from the root's box at the page's top-left corner.
+TEST(Print, ThePageShowsTheEquationAsTheRenderToolDrawsIt) {
+  constexpr int k_ppi = 144, k_page_w = 700, k_page_h = 300;
+  const std::int32_t zoom = print_zoom(k_ppi);
+  for (const char* name : {"quadratic_formula.vqf", "matrix_rules.vqf", "integral_with_limits.vqf"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = data_dir() / "render" / name;
+    const auto tool = render_tool_picture(read_file(file), zoom, 8);
+    ASSERT_TRUE(tool);
+    ASSERT_LE(tool->box.width(), k_page_w);
+    ASSERT_LE(tool->box.height(), k_page_h);
+    CVelmorantView* view = open_in_editor(file);
+    ASSERT_NE(view, nullptr);
+    wxBitmap printed(k_page_w, k_page_h);
+    {
+      wxMemoryDC dc(printed);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      CViewPrintout printout(view);
+      printout.SetDC(&dc);
+      printout.SetPPIPrinter(k_ppi, k_ppi);
+      printout.SetPageSizePixels(k_page_w, k_page_h);
+      printout.OnPreparePrinting();
+      ASSERT_TRUE(printout.OnPrintPage(1));
+    }
+    const wxImage image = printed.ConvertToImage();
+    picture page{image.GetWidth(), image.GetHeight(), {}};
+    for (int y = 0; y < page.height; ++y)
+      for (int x = 0; x < page.width; ++x) page.pixels.push_back({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
+    // The printed picture is the root's box; the tool's margin shows the ink
+    // past the root's extent that the box holds.
+    const picture_match m = compare_with(crop(page, 0, 0, tool->box.width(), tool->box.height()), tool->pixels,
+                                         tool->ink.left - tool->box.left, tool->ink.top - tool->box.top, 0);
+    EXPECT_LT(m.expected_brightness, 0.99);
+    EXPECT_EQ(m.differing, 0) << m.describe();
+    close_test_documents();
+  }
 }
 
 // A preview window stays open when its document closes: it then shows an empty page.

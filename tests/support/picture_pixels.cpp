@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "batch/raster/CRasterImage.h"
+#include "core/model/ceq.h"
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
 #include "editor/equation_image.h"
@@ -85,21 +86,24 @@ picture picture_of_file(const std::filesystem::path& path, int32_t format) {
   return picture_of(image);
 }
 
-double mean_brightness(const picture& p) {
-  if (p.pixels.empty()) return 0;
-  double sum = 0;
-  for (const rgb_pixel& q : p.pixels) sum += q.r + q.g + q.b;
-  return sum / (3.0 * 255.0 * double(p.pixels.size()));
+picture crop(const picture& p, int32_t x, int32_t y, int32_t w, int32_t h) {
+  picture out{w, h, {}};
+  out.pixels.reserve(size_t(w) * size_t(h));
+  for (int32_t row = y; row < y + h; ++row)
+    for (int32_t column = x; column < x + w; ++column) out.pixels.push_back(p.at(column, row));
+  return out;
 }
 
-std::optional<tool_picture> render_tool_picture(std::string_view native_text, int32_t zoom, bool slots, bool marks,
-                                                vq_colorref background) {
+std::optional<tool_picture> render_tool_picture(std::string_view native_text, int32_t zoom, int32_t margin,
+                                                bool slots, bool marks, vq_colorref background) {
   ceqn_editor doc;
   if (!read_native_document(doc, native_text) || !doc.root) return std::nullopt;
   lay_out_for_image(doc, zoom, slots, marks);
-  const auto dc = draw_equation_image(doc, 0, 20000, background);
+  const auto dc = draw_equation_image(doc, margin, 20000, background);
   if (!dc) return std::nullopt;
-  return tool_picture{picture_of(*dc), equation_ink_bounds(*doc.root)};
+  myrect ink = equation_ink_bounds(*doc.root);
+  ink.offset(-margin, -margin);
+  return tool_picture{picture_of(*dc), ink, doc.root->box};
 }
 
 std::string picture_match::describe() const {
@@ -136,6 +140,20 @@ picture_match compare_with(const picture& actual, const picture& expected, int32
     m.expected_brightness = expected_sum / (3.0 * 255.0 * double(m.pixels));
   }
   return m;
+}
+
+::testing::AssertionResult framed_like(const picture& p, const tool_picture& tool, const myrect& margins,
+                                       closeness close, bool transparent) {
+  const int32_t width = tool.pixels.width + margins.left + margins.right;
+  const int32_t height = tool.pixels.height + margins.top + margins.bottom;
+  if (p.width != width || p.height != height)
+    return ::testing::AssertionFailure() << "a picture of " << p.width << " x " << p.height << " where the tool's with "
+                                         << "the margins is " << width << " x " << height;
+  const picture_match m = compare_with(p, tool.pixels, margins.left, margins.top, close.tolerance);
+  if (double(m.differing) > close.share * double(m.pixels) ||
+      (transparent && (m.opaque_background != 0 || m.transparent_ink != 0)))
+    return ::testing::AssertionFailure() << m.describe();
+  return ::testing::AssertionSuccess();
 }
 
 std::vector<std::filesystem::path> picture_corpus() {

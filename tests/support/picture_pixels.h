@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/base/myrect.h"
 #include "platform/dc/color.h"
 
@@ -46,25 +48,28 @@ picture picture_of_png(const std::filesystem::path& path);
 // it cannot be read.
 picture picture_of_file(const std::filesystem::path& path, int32_t format);
 
-// Mean of the pixels' grey (red, green and blue averaged), 0 black to 1 white.
-double mean_brightness(const picture& p);
+// The part of a picture in (x, y, w, h), which must lie inside it.
+picture crop(const picture& p, int32_t x, int32_t y, int32_t w, int32_t h);
 
-// The render tool's picture of a native text laid out at `zoom` without a
-// margin: by default without the marks of invisible items and the frames of
-// empty slots, as printing and pictures draw. `ink` is the laid-out root's box
-// and ink, whose top-left is the picture's (0, 0). Nothing when the text holds
-// no equation.
+// The render tool's picture of a native text laid out at `zoom` with
+// `margin` units on every side: by default without the marks of invisible
+// items and the frames of empty slots, as printing and pictures draw. `ink` is
+// the laid-out root's box and ink moved out by the margin: its top-left, in
+// the layout's units, is the picture's (0, 0); `box` is the root's box in the
+// same units. Nothing when the text holds no equation.
 struct tool_picture {
   picture pixels;
   myrect ink;
+  myrect box;
 };
-std::optional<tool_picture> render_tool_picture(std::string_view native_text, int32_t zoom, bool slots = false,
-                                                bool marks = false,
+std::optional<tool_picture> render_tool_picture(std::string_view native_text, int32_t zoom, int32_t margin = 0,
+                                                bool slots = false, bool marks = false,
                                                 vq_colorref background = vq::platform::rgb(255, 255, 255));
 
 // How `actual` differs from `expected` placed with its top-left at (dx, dy)
 // in it; outside `expected` the picture must show `outside`. A pixel differs
-// when a channel differs by more than `tolerance`.
+// when a channel differs by more than `tolerance`. Only the pixels of
+// `actual` count.
 struct picture_match {
   int64_t pixels = 0;
   int64_t differing = 0;
@@ -78,6 +83,24 @@ struct picture_match {
 };
 picture_match compare_with(const picture& actual, const picture& expected, int32_t dx, int32_t dy, int tolerance,
                            rgb_pixel outside = {});
+
+// How closely a picture of a kind follows the render tool's: a channel may
+// differ by `tolerance`, and at most `share` of the pixels by more.
+struct closeness {
+  int tolerance;
+  double share;
+};
+inline constexpr closeness k_lossless{0, 0.0};
+// JPEG blurs the edges, coloured ones most; a GIF's palette takes the nearest
+// of at most 256 colours for each anti-aliased grey.
+inline constexpr closeness k_jpeg{96, 0.005};
+inline constexpr closeness k_gif{48, 0.001};
+
+// Whether an exported or copied picture is the tool's picture (drawn without
+// a margin) inside the margin band `margins`, on white, or with `transparent`
+// on a background that lets its white through and its dark ink not.
+::testing::AssertionResult framed_like(const picture& p, const tool_picture& tool, const myrect& margins,
+                                       closeness close, bool transparent);
 
 // The native texts every picture road is held to: the render corpus and the
 // export goldens that have a picture (the templates, the box fills, the
