@@ -48,11 +48,23 @@ class RasterPictures : public vq::test::AppCoreTest {
     vq::platform::reset_clipboard();
     AppCoreTest::TearDown();
   }
-  // A document with the text, as opening the file gives it.
-  CVelmorantDoc& open(const std::string& text) {
-    CVelmorantDoc& doc = new_document();
-    EXPECT_EQ(doc.LoadFromNativeText(text), 1);
-    return doc;
+  // Runs `check` on each text of the picture corpus with the render tool's
+  // picture of it at `zoom` (and `margin`) and a document holding it, as
+  // opening the file gives it.
+  template <class Check>
+  void for_each_text(std::int32_t zoom, std::int32_t margin, Check check) {
+    const std::vector<fs::path> corpus = vq::test::picture_corpus();
+    ASSERT_GE(corpus.size(), 20u);
+    for (const fs::path& text_file : corpus) {
+      SCOPED_TRACE(text_file.filename().string());
+      const std::string text = vq::test::read_file(text_file);
+      const auto tool = vq::test::render_tool_picture(text, zoom, margin);
+      ASSERT_TRUE(tool);
+      CVelmorantDoc& doc = new_document();
+      ASSERT_EQ(doc.LoadFromNativeText(text), 1);
+      check(doc, *tool);
+      frame.close_new_document(doc);
+    }
   }
 };
 
@@ -69,36 +81,23 @@ TEST_F(RasterPictures, SaveCopyAsDrawsTheEquationAsTheRenderToolDoes) {
       {"copy.bmp", 5, raster_bmp, k_lossless, false},  {"copy.jpg", 6, raster_jpeg, k_jpeg, false},
       {"copy.gif", 7, raster_gif, k_gif, false},
   };
-  const std::vector<fs::path> corpus = vq::test::picture_corpus();
-  ASSERT_GE(corpus.size(), 20u);
   const std::int32_t zoom = get_export_rate();
-  for (const fs::path& text_file : corpus) {
-    SCOPED_TRACE(text_file.filename().string());
-    const std::string text = vq::test::read_file(text_file);
-    const auto tool = vq::test::render_tool_picture(text, zoom);
-    ASSERT_TRUE(tool);
-    CVelmorantDoc& doc = open(text);
+  for_each_text(zoom, 0, [&](CVelmorantDoc& doc, const vq::test::tool_picture& tool) {
     const myrect margins = picture_margins(doc, zoom);
     for (const kind& k : kinds) {
       get_import_export_options().PNGWhiteBackground = k.white_png ? 1 : 0;
       const fs::path path = file(k.name);
       ASSERT_TRUE(doc.SaveCopyAs(path.string(), k.filter)) << k.name;
       const bool transparent = k.format == raster_png && !k.white_png;
-      EXPECT_TRUE(framed_like(vq::test::picture_of_file(path, k.format), *tool, margins, k.close, transparent))
+      EXPECT_TRUE(framed_like(vq::test::picture_of_file(path, k.format), tool, margins, k.close, transparent))
           << k.name;
     }
-    frame.close_new_document(doc);
-  }
+  });
 }
 
 TEST_F(RasterPictures, CopyPutsTheEquationAsTheRenderToolDrawsItOnTheClipboard) {
   const std::int32_t zoom = get_copy_rate();
-  for (const fs::path& text_file : vq::test::picture_corpus()) {
-    SCOPED_TRACE(text_file.filename().string());
-    const std::string text = vq::test::read_file(text_file);
-    const auto tool = vq::test::render_tool_picture(text, zoom);
-    ASSERT_TRUE(tool);
-    CVelmorantDoc& doc = open(text);
+  for_each_text(zoom, 0, [&](CVelmorantDoc& doc, const vq::test::tool_picture& tool) {
     const myrect margins = picture_margins(doc, zoom);
     ASSERT_TRUE(doc.select_all());
     ASSERT_TRUE(doc.copy_to_clipboard());
@@ -108,10 +107,9 @@ TEST_F(RasterPictures, CopyPutsTheEquationAsTheRenderToolDrawsItOnTheClipboard) 
     ASSERT_TRUE(board.get_data("CF_BITMAP", dib));
     const fs::path path = file("clip.png");
     spit(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    EXPECT_TRUE(framed_like(vq::test::picture_of_png(path), *tool, margins, k_lossless, true)) << "image/png";
-    EXPECT_TRUE(framed_like(vq::test::picture_of_dib(dib), *tool, margins, k_lossless, false)) << "bitmap";
-    frame.close_new_document(doc);
-  }
+    EXPECT_TRUE(framed_like(vq::test::picture_of_png(path), tool, margins, k_lossless, true)) << "image/png";
+    EXPECT_TRUE(framed_like(vq::test::picture_of_dib(dib), tool, margins, k_lossless, false)) << "bitmap";
+  });
 }
 
 // A few anti-aliased pixels come out some levels apart where a shape lies at
@@ -133,12 +131,7 @@ TEST_F(RasterPictures, SaveCopyAsEpsPreviewsTheEquationAsTheRenderToolDrawsIt) {
   ASSERT_EQ(get_import_export_options().EPSIncludeTIFF, 1);
   const double scale = std::max(get_export_rate() / 100.0, 2.0);
   const std::int32_t zoom = round_to_int(scale * 100);
-  for (const fs::path& text_file : vq::test::picture_corpus()) {
-    SCOPED_TRACE(text_file.filename().string());
-    const std::string text = vq::test::read_file(text_file);
-    const auto tool = vq::test::render_tool_picture(text, zoom, 8);
-    ASSERT_TRUE(tool);
-    CVelmorantDoc& doc = open(text);
+  for_each_text(zoom, 8, [&](CVelmorantDoc& doc, const vq::test::tool_picture& tool) {
     const myrect box = compute_eps_bounding_box(doc);
     const fs::path path = file("copy.eps");
     ASSERT_TRUE(doc.SaveCopyAs(path.string(), 3));
@@ -153,11 +146,10 @@ TEST_F(RasterPictures, SaveCopyAsEpsPreviewsTheEquationAsTheRenderToolDrawsIt) {
     const picture p = vq::test::picture_of_file(tiff, raster_tiff);
     EXPECT_EQ(p.width, round_to_int(box.width() * scale));
     EXPECT_EQ(p.height, round_to_int(box.height() * scale));
-    const picture_match m = vq::test::compare_with(p, tool->pixels, tool->ink.left - round_to_int(box.left * scale),
-                                                   tool->ink.top - round_to_int(box.top * scale), k_edges);
+    const picture_match m = vq::test::compare_with(p, tool.pixels, tool.ink.left - round_to_int(box.left * scale),
+                                                   tool.ink.top - round_to_int(box.top * scale), k_edges);
     EXPECT_EQ(m.differing, 0) << m.describe();
-    frame.close_new_document(doc);
-  }
+  });
 }
 
 }  // namespace

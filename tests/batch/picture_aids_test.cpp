@@ -2,11 +2,8 @@
 // frames of empty slots): neither the bitmaps and their picture files, nor the
 // EPS preview, nor the clipboard's pictures, nor the metafile; the document
 // shows them again on screen afterwards.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>

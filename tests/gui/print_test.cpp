@@ -41,6 +41,21 @@ int inked_pixels(const wxBitmap& page) {
   return n;
 }
 
+// Prints page 1 of the view's equation at `ppi` pixels per inch onto `page`,
+// a white page of printer pixels, as the printer's device context.
+void print_first_page(CVelmorantView* view, wxBitmap& page, int ppi) {
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  CViewPrintout printout(view);
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(ppi, ppi);
+  printout.SetPageSizePixels(page.GetWidth(), page.GetHeight());
+  printout.OnPreparePrinting();
+  ASSERT_TRUE(printout.HasPage(1));
+  ASSERT_TRUE(printout.OnPrintPage(1));
+}
+
 // An equation far wider than the page (and than any one picture may be) prints the
 // part the page shows.
 TEST(Print, AnEquationWiderThanThePagePrintsWhatThePageShows) {
@@ -53,18 +68,7 @@ TEST(Print, AnEquationWiderThanThePagePrintsWhatThePageShows) {
   ASSERT_NE(view, nullptr);
 
   wxBitmap page(400, 300);
-  {
-    wxMemoryDC dc(page);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    CViewPrintout printout(view);
-    printout.SetDC(&dc);
-    printout.SetPPIPrinter(72, 72);  // true size: one layout unit a printer pixel
-    printout.SetPageSizePixels(400, 300);
-    printout.OnPreparePrinting();
-    ASSERT_TRUE(printout.HasPage(1));
-    EXPECT_TRUE(printout.OnPrintPage(1));
-  }
+  print_first_page(view, page, 72);  // true size: one layout unit a printer pixel
   EXPECT_GT(inked_pixels(page), 100);
   close_test_documents();
 }
@@ -85,17 +89,7 @@ TEST(Print, ThePageShowsTheEquationAsTheRenderToolDrawsIt) {
     CVelmorantView* view = open_in_editor(file);
     ASSERT_NE(view, nullptr);
     wxBitmap printed(k_page_w, k_page_h);
-    {
-      wxMemoryDC dc(printed);
-      dc.SetBackground(*wxWHITE_BRUSH);
-      dc.Clear();
-      CViewPrintout printout(view);
-      printout.SetDC(&dc);
-      printout.SetPPIPrinter(k_ppi, k_ppi);
-      printout.SetPageSizePixels(k_page_w, k_page_h);
-      printout.OnPreparePrinting();
-      ASSERT_TRUE(printout.OnPrintPage(1));
-    }
+    ASSERT_NO_FATAL_FAILURE(print_first_page(view, printed, k_ppi));
     const wxImage image = printed.ConvertToImage();
     picture page{image.GetWidth(), image.GetHeight(), {}};
     for (int y = 0; y < page.height; ++y)
@@ -159,17 +153,7 @@ TEST(Print, ThePreviewShowsWhatPrintingPrints) {
   // (an A4 page at 150 pixels per inch).
   constexpr int k_ppi = 150, k_page_w = 1240, k_page_h = 1754;
   wxBitmap printed(k_page_w, k_page_h);
-  {
-    wxMemoryDC dc(printed);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    CViewPrintout printout(view);
-    printout.SetDC(&dc);
-    printout.SetPPIPrinter(k_ppi, k_ppi);
-    printout.SetPageSizePixels(k_page_w, k_page_h);
-    printout.OnPreparePrinting();
-    ASSERT_TRUE(printout.OnPrintPage(1));
-  }
+  ASSERT_NO_FATAL_FAILURE(print_first_page(view, printed, k_ppi));
   const double printed_share = inked_width_share(printed.ConvertToImage());
   ASSERT_GT(printed_share, 0.0);
 
