@@ -93,7 +93,8 @@ TEST(Print, ThePageShowsTheEquationAsTheRenderToolDrawsIt) {
     const wxImage image = printed.ConvertToImage();
     picture page{image.GetWidth(), image.GetHeight(), {}};
     for (int y = 0; y < page.height; ++y)
-      for (int x = 0; x < page.width; ++x) page.pixels.push_back({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
+      for (int x = 0; x < page.width; ++x)
+        page.pixels.push_back({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
     // The printed picture is the root's box; the tool's margin shows the ink
     // past the root's extent that the box holds.
     const picture_match m = compare_with(crop(page, 0, 0, tool->box.width(), tool->box.height()), tool->pixels,

@@ -159,7 +159,8 @@ picture_match compare_with(const picture& actual, const picture& expected, int32
 std::vector<std::filesystem::path> picture_corpus() {
   std::vector<std::filesystem::path> texts = data_files({"render"}, ".vqf");
   // (The glyph golden holds glyphs alone, which take no width: it has no picture.)
-  for (const char* name : {"templates_all.vqf", "box_fills.vqf", "hostile.vqf"}) texts.push_back(data_dir() / "export" / name);
+  for (const char* name : {"templates_all.vqf", "box_fills.vqf", "hostile.vqf"})
+    texts.push_back(data_dir() / "export" / name);
   return texts;
 }
 
