@@ -87,8 +87,9 @@ class ceqn_draw {
   void draw_equation(vq::platform::dc* dc, ceq* root);
   // The editor's equation with the document background into `rect`.
   void draw_into(vq::platform::dc* dc, const myrect& rect);
-  // Plain walk of one node whose parent box's top-left is `origin`; nodes
-  // whose box misses `clip` are skipped. Returns the next sibling.
+  // Plain walk of one node whose parent box's top-left is `origin` (in the
+  // DC's logical units); nodes whose box misses `clip` are skipped. The DC's
+  // origins are as before afterwards. Returns the next sibling.
   ceq* draw_node_plain(vq::platform::dc& dc, ceq* node, mypoint origin, const myrect& clip);
 
   // Nudge in device units: zoom / 3200 x nudge, rounded, per axis.
@@ -163,6 +164,8 @@ class ceqn_draw {
                      const myrect& clip);
   bool copy_moved(vq::platform::dc& dc, const ceq* node, const myrect& b, const myrect& q,
                   const myrect& clip);
+  // The plain walk itself; draw_node_plain keeps the DC's origins around it.
+  ceq* walk_plain(vq::platform::dc& dc, ceq* node, mypoint origin, const myrect& clip);
   void draw_node_by_kind(vq::platform::dc& dc, ceq* node, mypoint origin);
   // The node's element draw, whatever its kind (a multibox's rules).
   void draw_element(vq::platform::dc& dc, ceq* node, mypoint origin);

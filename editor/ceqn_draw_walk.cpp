@@ -77,6 +77,15 @@ void ceqn_draw::draw_element(dc& d, ceq* node, mypoint origin) {
 }
 
 ceq* ceqn_draw::draw_node_plain(dc& d, ceq* node, mypoint origin, const myrect& clip) {
+  // The walk moves the viewport origin from node to node, from the origin the
+  // DC came with; the caller gets the DC back mapped as it gave it, so that a
+  // copy from it reads where the caller expects.
+  const vq::platform::saved_dc_mapping kept(d);
+  base_ = d.viewport_origin();
+  return walk_plain(d, node, origin, clip);
+}
+
+ceq* ceqn_draw::walk_plain(dc& d, ceq* node, mypoint origin, const myrect& clip) {
   if (!node) return nullptr;
   ceq* const next = node->next;
   if (!editor_) return next;
@@ -93,13 +102,13 @@ ceq* ceqn_draw::draw_node_plain(dc& d, ceq* node, mypoint origin, const myrect& 
       // Frame fills show in print and export as on the screen.
       draw_frame_fill(d, node, at);
       const mypoint inner{b.left, b.top};
-      for (ceq* c = node->child; c;) c = draw_node_plain(d, c, inner, clip);
+      for (ceq* c = node->child; c;) c = walk_plain(d, c, inner, clip);
       if (node->kind == ceq_kind_template && node->subtype == ceq_subtype_matrix) {
         if (const auto* m = node_info_as<const cinfo_matrix>(node)) {
           for (int32_t i = 0; i + 1 < m->rows; ++i)
-            if (ceq* g = m->get_row_line_glyph(i)) draw_node_plain(d, g, inner, clip);
+            if (ceq* g = m->get_row_line_glyph(i)) walk_plain(d, g, inner, clip);
           for (int32_t i = 0; i + 1 < m->columns; ++i)
-            if (ceq* g = m->get_column_line_glyph(i)) draw_node_plain(d, g, inner, clip);
+            if (ceq* g = m->get_column_line_glyph(i)) walk_plain(d, g, inner, clip);
         }
       }
       if (node->kind == ceq_kind_multibox) draw_element(d, node, at);
@@ -123,19 +132,13 @@ void ceqn_draw::draw_frame_fill(dc& d, const ceq* node, mypoint origin) {
 
 void ceqn_draw::draw_equation(dc* d, ceq* root) {
   if (!d || !editor_ || !root) return;
-  const vq::platform::ipoint keep = d->viewport_origin();
-  base_ = keep;
   draw_node_plain(*d, root, {root->box.left, root->box.top}, root->box);
-  d->set_viewport_origin(keep);
 }
 
 void ceqn_draw::draw_into(dc* d, const myrect& rect) {
   if (!d || !editor_ || !editor_->root) return;
-  const vq::platform::ipoint keep = d->viewport_origin();
-  base_ = keep;
   fill_document_background(*d, rect);
   draw_node_plain(*d, editor_->root, {rect.left, rect.top}, rect);
-  d->set_viewport_origin(keep);
 }
 
 void ceqn_draw::fill_document_background(dc& d, const myrect& rect) {
@@ -143,7 +146,6 @@ void ceqn_draw::fill_document_background(dc& d, const myrect& rect) {
   color_unit_t color{};
   if (!editor_->find_color(editor_->background_color, color)) return;
   const vq_colorref c = filter_display_color(color.screen);
-  d.set_viewport_origin(base_);
   d.set_bk_color(c);
   d.set_bk_mode(vq::platform::background_mode::transparent);
   d.fill_rect({rect.left, rect.top, rect.right, rect.bottom}, vq::platform::solid_brush(c));

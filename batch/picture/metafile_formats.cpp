@@ -1,6 +1,5 @@
 #include "batch/picture/metafile_formats.h"
 
-#include <algorithm>
 
 #include "batch/picture/metafile_carrier.h"
 #include "batch/picture/picture_files.h"
@@ -14,6 +13,7 @@
 #include "core/services/user_settings.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
+#include "editor/equation_image.h"
 #include "editor/picture_render_scope.h"
 #include "import/mtef/mtef_import.h"
 #include "platform/metafile/emf_dc.h"
@@ -42,12 +42,10 @@ std::optional<std::vector<uint8_t>> render_equation_metafile(ceqn_editor& doc, i
   {
     picture_render_scope scope(doc, zoom);
     // The box and the ink that reaches out of it.
-    const myrect& b = doc.root->box;
-    const myrect& e = doc.root->extent;
-    const int32_t x0 = std::min(b.left, b.left + e.left), y0 = std::min(b.top, b.top + e.top);
-    const int32_t x1 = std::max(b.right, b.left + e.right), y1 = std::max(b.bottom, b.top + e.bottom);
-    width = x1 - x0 + left + right;
-    height = y1 - y0 + top + bottom;
+    const myrect ink = equation_ink_bounds(*doc.root);
+    const int32_t x0 = ink.left, y0 = ink.top;
+    width = ink.width() + left + right;
+    height = ink.height() + top + bottom;
     dc.set_bk_mode(vq::platform::background_mode::transparent);
     ceqn_draw renderer;
     renderer.set_editor(&doc);

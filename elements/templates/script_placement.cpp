@@ -206,9 +206,11 @@ void script_placement::layout_single(slots which) {
 
 // A left script's base follows it in the row and has not been laid out in
 // this pass yet: every mode lays it out first (and the pass then leaves it),
-// so the scripts never stand against what an earlier pass left.
+// so the scripts never stand against what an earlier pass left. It is laid
+// out whole: a partial layout keeps the content an earlier pass left, laid out
+// at that pass's zoom when the full pass in progress has another.
 void script_placement::lay_out_base_first() {
-  doc_.relayout(base_);
+  doc_.relayout_full(base_);
   base_->visited = 1;
 }
 

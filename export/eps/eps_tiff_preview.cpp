@@ -3,7 +3,6 @@
 #include <cairo.h>
 #include <tiffio.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "core/model/ceq.h"
@@ -12,6 +11,7 @@
 #include "editor/ceqn_draw.h"
 #include "editor/picture_render_scope.h"
 #include "editor/ceqn_editor.h"
+#include "editor/equation_image.h"
 #include "export/eps/eps_geometry.h"
 #include "platform/dc/cairo_dc.h"
 
@@ -47,31 +47,17 @@ std::unique_ptr<vq::platform::cairo_dc> draw_picture(ceqn_editor& doc, int32_t w
 
 }  // namespace
 
-namespace {
-
-// The laid-out root's box and ink together.
-myrect picture_bounds(const ceqn_editor& doc) {
-  const myrect& b = doc.root->box;
-  const myrect& e = doc.root->extent;
-  return myrect(std::min(b.left, b.left + e.left), std::min(b.top, b.top + e.top), std::max(b.right, b.left + e.right),
-                std::max(b.bottom, b.top + e.bottom));
-}
-
-}  // namespace
-
 std::pair<int64_t, int64_t> equation_picture_size(ceqn_editor& doc, int32_t zoom, int32_t margin) {
   if (!doc.root) return {0, 0};
   picture_render_scope scope(doc, zoom);
-  const myrect r = picture_bounds(doc);
-  return {int64_t(r.right) - r.left + 2 * int64_t(margin), int64_t(r.bottom) - r.top + 2 * int64_t(margin)};
+  return equation_image_size(*doc.root, margin);
 }
 
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin) {
   if (!doc.root) return nullptr;
   picture_render_scope scope(doc, zoom);
-  const myrect r = picture_bounds(doc);
-  const int64_t width = int64_t(r.right) - r.left + 2 * int64_t(margin);
-  const int64_t height = int64_t(r.bottom) - r.top + 2 * int64_t(margin);
+  const myrect r = equation_ink_bounds(*doc.root);
+  const auto [width, height] = equation_image_size(*doc.root, margin);
   if (width > k_max_picture_side || height > k_max_picture_side) return nullptr;
   return draw_picture(doc, int32_t(width), int32_t(height), {margin - r.left, margin - r.top});
 }

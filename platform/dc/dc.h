@@ -159,5 +159,6 @@ class dc {
 
 }  // namespace vq::platform
 
-// The RAII selections (selected_pen, selected_brush, selected_font, saved_dc_modes).
+// The RAII selections (selected_pen, selected_brush, selected_font, saved_dc_modes,
+// saved_dc_mapping).
 #include "platform/dc/dc_selection.h"

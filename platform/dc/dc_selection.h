@@ -63,4 +63,22 @@ class saved_dc_modes {
   vq_colorref text_color_;
 };
 
+// Restores the window and viewport origins on destruction: a drawing that
+// moves them gives the DC back mapped as it found it.
+class saved_dc_mapping {
+ public:
+  explicit saved_dc_mapping(dc& d) : dc_(d), window_(d.window_origin()), viewport_(d.viewport_origin()) {}
+  ~saved_dc_mapping() {
+    dc_.set_window_origin(window_);
+    dc_.set_viewport_origin(viewport_);
+  }
+  saved_dc_mapping(const saved_dc_mapping&) = delete;
+  saved_dc_mapping& operator=(const saved_dc_mapping&) = delete;
+
+ private:
+  dc& dc_;
+  ipoint window_;
+  ipoint viewport_;
+};
+
 }  // namespace vq::platform

@@ -2,11 +2,8 @@
 // frames of empty slots): neither the bitmaps and their picture files, nor the
 // EPS preview, nor the clipboard's pictures, nor the metafile; the document
 // shows them again on screen afterwards.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -31,99 +28,18 @@
 #include "platform/profile_store.h"
 #include "tests/batch/raster_test_images.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/picture_pixels.h"
 #include "tests/support/test_env.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using vq::platform::cairo_dc;
-
-struct rgb_pixel {
-  int r = 255, g = 255, b = 255;
-};
-int distance(const rgb_pixel& a, const rgb_pixel& b) {
-  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-
-// A picture as rows of pixels, top row first.
-struct picture {
-  int32_t width = 0, height = 0;
-  std::vector<rgb_pixel> pixels;
-  const rgb_pixel& at(int32_t x, int32_t y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
-};
-
-picture picture_of(const cairo_dc& dc) {
-  picture p{dc.width(), dc.height(), {}};
-  for (int32_t y = 0; y < p.height; ++y) {
-    for (int32_t x = 0; x < p.width; ++x) {
-      const vq_colorref c = dc.pixel(x, y).value_or(0xFFFFFF);
-      p.pixels.push_back({int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)});
-    }
-  }
-  return p;
-}
-
-// A device-independent bitmap keeps its bottom row first.
-picture picture_of(const CRasterImage& image) {
-  picture p{image.GetWidth(), image.GetHeight(), {}};
-  for (int32_t y = 0; y < p.height; ++y) {
-    for (int32_t x = 0; x < p.width; ++x) {
-      const uint32_t c = image.GetPixelColor(x, p.height - 1 - y);
-      p.pixels.push_back({int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)});
-    }
-  }
-  return p;
-}
-
-// A 24-bit device-independent bitmap as the clipboard holds it: the 40-byte
-// header, then rows of 4-byte multiples, the bottom row first.
-picture picture_of_dib(const std::vector<uint8_t>& dib) {
-  auto int32_at = [&](size_t at) {
-    return int32_t(uint32_t(dib[at]) | uint32_t(dib[at + 1]) << 8 | uint32_t(dib[at + 2]) << 16 |
-                   uint32_t(dib[at + 3]) << 24);
-  };
-  picture p;
-  if (dib.size() < 40 || dib[14] != 24) return p;
-  p.width = int32_at(4);
-  p.height = int32_at(8);
-  const size_t row = (size_t(p.width) * 3 + 3) / 4 * 4;
-  if (dib.size() < 40 + row * size_t(p.height)) return {};
-  for (int32_t y = 0; y < p.height; ++y) {
-    const uint8_t* r = dib.data() + 40 + row * size_t(p.height - 1 - y);
-    for (int32_t x = 0; x < p.width; ++x) p.pixels.push_back({r[3 * x + 2], r[3 * x + 1], r[3 * x]});
-  }
-  return p;
-}
-
-// A PNG keeps a transparent background: seen on white, as a page shows it.
-picture picture_of_png(const fs::path& path) {
-  picture p;
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-    p.width = cairo_image_surface_get_width(s);
-    p.height = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    for (int32_t y = 0; y < p.height; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-      for (int32_t x = 0; x < p.width; ++x) {
-        // Premultiplied ARGB over white.
-        const uint32_t c = row[x];
-        const int white = 255 - int(c >> 24);
-        p.pixels.push_back({int((c >> 16) & 0xFF) + white, int((c >> 8) & 0xFF) + white, int(c & 0xFF) + white});
-      }
-    }
-  }
-  cairo_surface_destroy(s);
-  return p;
-}
-
-picture picture_of_file(const fs::path& path, int32_t format) {
-  if (format == raster_png) return picture_of_png(path);
-  CRasterImage image;
-  EXPECT_EQ(image.LoadFile(path, format), 1) << path;
-  return picture_of(image);
-}
+using vq::test::distance;
+using vq::test::picture;
+using vq::test::picture_of;
+using vq::test::picture_of_dib;
+using vq::test::picture_of_file;
 
 // Fixtures, each with one kind of editing aid: a visible space between two
 // letters, and a fraction whose numerator is an empty slot.

@@ -17,9 +17,11 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantView.h"
 #include "app/CViewPrintout.h"
+#include "app/print_geometry.h"
 #include "app/command_ids.h"
 #include "app/wx_commands.h"
 #include "tests/gui/gui_app.h"
+#include "tests/support/picture_pixels.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -39,6 +41,21 @@ int inked_pixels(const wxBitmap& page) {
   return n;
 }
 
+// Prints page 1 of the view's equation at `ppi` pixels per inch onto `page`,
+// a white page of printer pixels, as the printer's device context.
+void print_first_page(CVelmorantView* view, wxBitmap& page, int ppi) {
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  CViewPrintout printout(view);
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(ppi, ppi);
+  printout.SetPageSizePixels(page.GetWidth(), page.GetHeight());
+  printout.OnPreparePrinting();
+  ASSERT_TRUE(printout.HasPage(1));
+  ASSERT_TRUE(printout.OnPrintPage(1));
+}
+
 // An equation far wider than the page (and than any one picture may be) prints the
 // part the page shows.
 TEST(Print, AnEquationWiderThanThePagePrintsWhatThePageShows) {
@@ -51,20 +68,41 @@ TEST(Print, AnEquationWiderThanThePagePrintsWhatThePageShows) {
   ASSERT_NE(view, nullptr);
 
   wxBitmap page(400, 300);
-  {
-    wxMemoryDC dc(page);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    CViewPrintout printout(view);
-    printout.SetDC(&dc);
-    printout.SetPPIPrinter(72, 72);  // true size: one layout unit a printer pixel
-    printout.SetPageSizePixels(400, 300);
-    printout.OnPreparePrinting();
-    ASSERT_TRUE(printout.HasPage(1));
-    EXPECT_TRUE(printout.OnPrintPage(1));
-  }
+  print_first_page(view, page, 72);  // true size: one layout unit a printer pixel
   EXPECT_GT(inked_pixels(page), 100);
   close_test_documents();
+}
+
+// The printed page (and the preview's, which is the same page shrunk to the
+// screen) shows the equation as the render tool draws it at the printer's
+// resolution, from the root's box at the page's top-left corner.
+TEST(Print, ThePageShowsTheEquationAsTheRenderToolDrawsIt) {
+  constexpr int k_ppi = 144, k_page_w = 700, k_page_h = 300;
+  const std::int32_t zoom = print_zoom(k_ppi);
+  for (const char* name : {"quadratic_formula.vqf", "matrix_rules.vqf", "integral_with_limits.vqf"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = data_dir() / "render" / name;
+    const auto tool = render_tool_picture(read_file(file), zoom, 8);
+    ASSERT_TRUE(tool);
+    ASSERT_LE(tool->box.width(), k_page_w);
+    ASSERT_LE(tool->box.height(), k_page_h);
+    CVelmorantView* view = open_in_editor(file);
+    ASSERT_NE(view, nullptr);
+    wxBitmap printed(k_page_w, k_page_h);
+    ASSERT_NO_FATAL_FAILURE(print_first_page(view, printed, k_ppi));
+    const wxImage image = printed.ConvertToImage();
+    picture page{image.GetWidth(), image.GetHeight(), {}};
+    for (int y = 0; y < page.height; ++y)
+      for (int x = 0; x < page.width; ++x)
+        page.pixels.push_back({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
+    // The printed picture is the root's box; the tool's margin shows the ink
+    // past the root's extent that the box holds.
+    const picture_match m = compare_with(crop(page, 0, 0, tool->box.width(), tool->box.height()), tool->pixels,
+                                         tool->ink.left - tool->box.left, tool->ink.top - tool->box.top, 0);
+    EXPECT_LT(m.expected_brightness, 0.99);
+    EXPECT_EQ(m.differing, 0) << m.describe();
+    close_test_documents();
+  }
 }
 
 // A preview window stays open when its document closes: it then shows an empty page.
@@ -116,17 +154,7 @@ TEST(Print, ThePreviewShowsWhatPrintingPrints) {
   // (an A4 page at 150 pixels per inch).
   constexpr int k_ppi = 150, k_page_w = 1240, k_page_h = 1754;
   wxBitmap printed(k_page_w, k_page_h);
-  {
-    wxMemoryDC dc(printed);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    CViewPrintout printout(view);
-    printout.SetDC(&dc);
-    printout.SetPPIPrinter(k_ppi, k_ppi);
-    printout.SetPageSizePixels(k_page_w, k_page_h);
-    printout.OnPreparePrinting();
-    ASSERT_TRUE(printout.OnPrintPage(1));
-  }
+  ASSERT_NO_FATAL_FAILURE(print_first_page(view, printed, k_ppi));
   const double printed_share = inked_width_share(printed.ConvertToImage());
   ASSERT_GT(printed_share, 0.0);
 

@@ -60,5 +60,36 @@ TEST_F(layout_fixed_point, FirstLayoutIsTheLayoutOfTheTree) {
   }
 }
 
+// A left script lays its base out whole, whatever zoom the base was laid out
+// at before: a picture lays out a document shown at another zoom, while the
+// zoom of the last partial layout stays the picture's.
+TEST_F(layout_fixed_point, ALeftScriptsBaseForgetsThePreviousZoom) {
+  const char* const rows[] = {
+      "\\B{\\T(18,3){\\B{\\C(k)}\\B{\\C(l)}}\\T(6){\\B{\\C(p)}\\B{\\C(q)}\\V(23)}}",
+      "\\B{\\T(19,1){\\B{\\C(i)}}\\T(21){\\B{\\C(v)}\\B{\\C(w)}\\B{\\C(x)}}\\C(y)}",
+  };
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    std::string fresh;
+    for (const int32_t before : {0, 400, 50}) {
+      ceq* root = read_content_row(row).release();
+      ASSERT_NE(root, nullptr);
+      delete_node_tree(doc.root);
+      doc.set_root(root);
+      doc.layout_zoom = 100;
+      if (before != 0) {
+        doc.zoom = before;
+        doc.relayout_full(root);
+      }
+      doc.zoom = 100;
+      doc.relayout_full(root);
+      if (before == 0)
+        fresh = geometry(root);
+      else
+        EXPECT_EQ(geometry(root), fresh) << "laid out at " << before << " before";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vq::test

@@ -50,6 +50,31 @@ TEST_F(walk, DrawsInTreeOrderAtAbsolutePlaces) {
   EXPECT_EQ(moved.dc.viewport_origin(), (platform::ipoint{0, 0}));
 }
 
+// The plain walk draws from the viewport origin its caller gave the DC and
+// hands both origins back as they were, so that a copy out of the picture
+// afterwards reads where the caller drew.
+TEST_F(walk, PlainWalkKeepsTheCallersOrigins) {
+  walk_run plain, moved;
+  plain.r.set_editor(&doc);
+  plain.r.draw_node_plain(plain.dc, root, {0, 0}, myrect(-500, -500, 500, 500));
+  moved.dc.set_window_origin({2, 3});
+  moved.dc.set_viewport_origin({20, 30});
+  moved.r.set_editor(&doc);
+  moved.r.draw_node_plain(moved.dc, root, {0, 0}, myrect(-500, -500, 500, 500));
+  EXPECT_EQ(moved.dc.window_origin(), (platform::ipoint{2, 3}));
+  EXPECT_EQ(moved.dc.viewport_origin(), (platform::ipoint{20, 30}));
+  const std::vector<std::string> at_origin = texts(plain.dc), shifted = texts(moved.dc);
+  ASSERT_EQ(shifted.size(), 3u);
+  ASSERT_EQ(at_origin.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::sscanf(at_origin[i].c_str(), "%d %d", &x0, &y0);
+    std::sscanf(shifted[i].c_str(), "%d %d", &x1, &y1);
+    EXPECT_EQ(x1 - x0, 20);
+    EXPECT_EQ(y1 - y0, 30);
+  }
+}
+
 TEST_F(walk, NudgeMovesTheNodeWithItsChildren) {
   walk_run plain, nudged;
   templ->nudge = mypoint();

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "editor/ceqn_do.h"
 #include "editor/ceqn_editor.h"
@@ -15,7 +13,9 @@
 #include "editor/scripted_edit_dialogs.h"
 #include "platform/notifier.h"
 #include "platform/recording_notifier.h"
+#include "tests/support/picture_pixels.h"
 #include "tests/support/test_env.h"
+#include "ui/palettes/clip_cards.h"
 
 namespace {
 
@@ -80,48 +80,93 @@ TEST(PalettePictures, EveryItemCellHasInk) {
   }
 }
 
+// The tool's margin: a cell shows what ink reaches past the root's extent.
+constexpr std::int32_t k_margin = 4;
+
+// The render tool's picture of what a cell of w x h inserts, at the zoom that
+// fits the cell, with the frames of empty slots and the marks the palette
+// shows, on the palette's colour.
+std::optional<vq::test::tool_picture> cell_reference(palette_kind kind, std::int32_t group, std::int32_t item,
+                                                     std::int32_t w, std::int32_t h, vq_colorref ground) {
+  const auto fitted = palette_pictures::fit(kind, group, item, w, h);
+  if (!fitted) return std::nullopt;
+  return vq::test::render_tool_picture(fitted->native_text, fitted->zoom, k_margin, true, true, ground);
+}
+
+// How a picture area differs from the tool's picture centred in it.
+vq::test::picture_match cell_match(const vq::test::picture& cell, const vq::test::tool_picture& tool,
+                                   vq_colorref ground) {
+  const vq::test::rgb_pixel outside{vq::platform::red_of(ground), vq::platform::green_of(ground),
+                                    vq::platform::blue_of(ground)};
+  const std::int32_t w = tool.pixels.width - 2 * k_margin, h = tool.pixels.height - 2 * k_margin;
+  return vq::test::compare_with(cell, tool.pixels, (cell.width - w) / 2 - k_margin, (cell.height - h) / 2 - k_margin,
+                                0, outside);
+}
+
+// (Roots with an index are left out while the engine's index placement depends on
+// the previous layout: a fresh layout from the text then differs by a few pixels.)
+struct cell_row {
+  palette_kind kind;
+  std::int32_t group, item;
+};
+const cell_row k_cells[] = {{palette_kind::template_items, 1, 0}, {palette_kind::template_items, 5, 0},
+                            {palette_kind::template_items, 0, 0}, {palette_kind::symbol_items, 0, 3},
+                            {palette_kind::symbol_items, 2, 10}};
+
 // A cell's picture is the render tool's picture of what the cell inserts, at the
 // zoom that fits the cell, centred in it.
 TEST(PalettePictures, CellsShowWhatTheyInsert) {
-  struct row {
-    palette_kind kind;
-    std::int32_t group, item;
-  };
-  // (Roots with an index are left out while the engine's index placement depends on
-  // the previous layout: a fresh layout from the text then differs by a few pixels.)
-  const row rows[] = {{palette_kind::template_items, 1, 0}, {palette_kind::template_items, 5, 0},
-                      {palette_kind::template_items, 0, 0}, {palette_kind::symbol_items, 0, 3},
-                      {palette_kind::symbol_items, 2, 10}};
   palette_pictures pictures(k_white);
   constexpr int w = 48, h = 54;
-  for (const row& r : rows) {
+  for (const cell_row& r : k_cells) {
     SCOPED_TRACE(std::to_string(r.group) + "/" + std::to_string(r.item));
-    const auto fitted = palette_pictures::fit(r.kind, r.group, r.item, w, h);
-    ASSERT_TRUE(fitted);
+    const auto tool = cell_reference(r.kind, r.group, r.item, w, h, k_white);
+    ASSERT_TRUE(tool);
     const auto picture = pictures.item_picture(r.kind, r.group, r.item, w, h);
-    const std::filesystem::path vqf = vq::test::sandbox_dir() / "tmp" / "cell.vqf";
-    const std::filesystem::path png = vq::test::sandbox_dir() / "tmp" / "cell.png";
-    std::ofstream(vqf, std::ios::binary) << fitted->native_text;
-    const std::string command = std::string(VQ_RENDER_TOOL) + " --slots --margin 0 --zoom " +
-                                std::to_string(fitted->zoom) + " " + vqf.string() + " " + png.string() + " >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    cairo_surface_t* expected = cairo_image_surface_create_from_png(png.c_str());
-    ASSERT_EQ(cairo_surface_status(expected), CAIRO_STATUS_SUCCESS);
-    const int ew = cairo_image_surface_get_width(expected), eh = cairo_image_surface_get_height(expected);
-    const unsigned char* data = cairo_image_surface_get_data(expected);
-    const int stride = cairo_image_surface_get_stride(expected);
-    int different = 0, ink = 0;
-    for (int y = 0; y < eh; ++y) {
-      for (int x = 0; x < ew; ++x) {
-        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFFu;
-        const vq_colorref c = vq::platform::rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        if (c != k_white) ++ink;
-        if (picture->pixel((w - ew) / 2 + x, (h - eh) / 2 + y) != c) ++different;
-      }
-    }
-    cairo_surface_destroy(expected);
-    EXPECT_GT(ink, 20);
-    EXPECT_EQ(different, 0);
+    const vq::test::picture_match m = cell_match(vq::test::picture_of(*picture), *tool, k_white);
+    EXPECT_LT(m.expected_brightness, 0.99);  // ink to compare
+    EXPECT_EQ(m.differing, 0) << m.describe();
+  }
+}
+
+// A group's pop-up picture is copied together from its items' pictures: each
+// cell shows the render tool's picture of its item, on the palette's colour.
+TEST(PalettePictures, GroupPicturesShowEachItemAsItInserts) {
+  constexpr vq_colorref ground = vq::platform::rgb(212, 208, 200);
+  palette_pictures pictures(ground);
+  palette_geometry g;
+  for (const cell_row& r : k_cells) {
+    SCOPED_TRACE(std::to_string(r.group) + "/" + std::to_string(r.item));
+    const vq::test::picture group = vq::test::picture_of(pictures.group_picture(g, r.kind, r.group));
+    const auto [columns, rows] = palette_pictures::grid_of(g, r.kind, r.group);
+    ASSERT_GT(columns, 0);
+    const pal_rect c = g.picture_cell(r.item % columns, r.item / columns);
+    const auto tool = cell_reference(r.kind, r.group, r.item, c.right - c.left, c.bottom - c.top, ground);
+    ASSERT_TRUE(tool);
+    const vq::test::picture_match m =
+        cell_match(vq::test::crop(group, c.left, c.top, c.right - c.left, c.bottom - c.top), *tool, ground);
+    EXPECT_EQ(m.differing, 0) << m.describe();
+  }
+}
+
+// A clip's card shows the render tool's picture of the clip centred in its
+// picture area, at the card's zoom (up to three times the normal size, smaller
+// to fit).
+TEST(ClipCards, CardsShowTheClipAsTheRenderToolDrawsIt) {
+  for (const char* name : {"sum_row.vqf", "nested_scripts.vqf", "quadratic_formula.vqf", "matrix_parens.vqf"}) {
+    SCOPED_TRACE(name);
+    const std::string text = vq::test::read_file(vq::test::data_dir() / "render" / name);
+    const auto card = clip_card_picture(text);
+    ASSERT_TRUE(card);
+    const std::optional<std::int32_t> zoom = clip_card_zoom(text);
+    ASSERT_TRUE(zoom);
+    const auto tool = vq::test::render_tool_picture(text, *zoom, k_margin, true, true);
+    ASSERT_TRUE(tool);
+    const vq::test::picture area = vq::test::crop(vq::test::picture_of(*card), k_card_picture_left,
+                                                  k_card_picture_top, k_card_picture_width, k_card_picture_height);
+    const vq::test::picture_match m = cell_match(area, *tool, k_white);
+    EXPECT_LT(m.expected_brightness, 0.99);
+    EXPECT_EQ(m.differing, 0) << m.describe();
   }
 }
 

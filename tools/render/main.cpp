@@ -7,23 +7,25 @@
 // extent and baseline (device units).
 // The text's own settings (styles, sizes, spacings, fonts) are used; the
 // image is the equation's ink and box plus the margin on every side.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "core/native/native_document_io.h"
-#include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
+#include "editor/equation_image.h"
 #include "platform/dc/cairo_dc.h"
 #include "platform/number_format.h"
 
 namespace {
+
+constexpr int32_t k_max_side = 20000;
 
 struct options {
   int32_t zoom = 400;
@@ -105,40 +107,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   ceq* root = doc.root;
-  doc.zoom = doc.layout_zoom = o.zoom;
-  doc.show_empty_slots = o.slots ? 1 : 0;
-  doc.screen_marks = o.marks ? 1 : 0;
-  doc.relayout(root);
+  lay_out_for_image(doc, o.zoom, o.slots, o.marks);
   if (o.dump) dump_tree(root, 0);
 
   // The picture holds the root's box and its ink.
-  const myrect& b = root->box;
-  const myrect& e = root->extent;
-  const int32_t left = std::min(b.left, b.left + e.left);
-  const int32_t top = std::min(b.top, b.top + e.top);
-  const int32_t right = std::max(b.right, b.left + e.right);
-  const int32_t bottom = std::max(b.bottom, b.top + e.bottom);
-  const int32_t width = right - left + 2 * o.margin;
-  const int32_t height = bottom - top + 2 * o.margin;
-  if (width <= 0 || height <= 0 || width > 20000 || height > 20000) {
-    std::fprintf(stderr, "render: picture of %d x %d units refused\n", width, height);
+  const auto [width, height] = equation_image_size(*root, o.margin);
+  const std::unique_ptr<vq::platform::cairo_dc> dc = draw_equation_image(doc, o.margin, k_max_side);
+  if (!dc) {
+    std::fprintf(stderr, "render: picture of %lld x %lld units refused\n", static_cast<long long>(width),
+                 static_cast<long long>(height));
     return 1;
   }
-  vq::platform::cairo_dc dc(width, height);
-  // Glyph cells overlap (accents above their character): text must not
-  // paint its cell background over what was drawn before.
-  dc.set_bk_mode(vq::platform::background_mode::transparent);
-  // The plain walk: no reuse, caret or overlays. Nodes whose box lies off the
-  // picture still draw when their ink may reach into it.
-  ceqn_draw renderer;
-  renderer.set_editor(&doc);
-  renderer.draw_node_plain(dc, root, {o.margin - left, o.margin - top},
-                           myrect(-width, -height, 2 * width, 2 * height));
-  if (!dc.write_png(o.output)) {
+  if (!dc->write_png(o.output)) {
     std::fprintf(stderr, "render: cannot write %s\n", o.output.c_str());
     return 1;
   }
-  std::printf("%s: %d x %d, baseline %d\n", o.output.c_str(), width, height,
-              o.margin - top + root->box.top + root->baseline);
+  std::printf("%s: %d x %d, baseline %d\n", o.output.c_str(), dc->width(), dc->height(),
+              o.margin - equation_ink_bounds(*root).top + root->box.top + root->baseline);
   return 0;
 }

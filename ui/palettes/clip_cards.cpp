@@ -7,6 +7,7 @@
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
+#include "editor/equation_image.h"
 #include "platform/dc/dc.h"
 
 namespace {
@@ -14,13 +15,6 @@ namespace {
 constexpr std::int32_t k_cell_step_x = 115, k_cell_step_y = 105, k_cell_margin = 11;
 constexpr std::int32_t k_cell_width = 114, k_cell_height = 104;
 constexpr std::int32_t k_card_zoom = 300;
-
-myrect bounds_of(const ceq* root) {
-  const myrect& b = root->box;
-  const myrect& e = root->extent;
-  return myrect(std::min(b.left, b.left + e.left), std::min(b.top, b.top + e.top), std::max(b.right, b.left + e.right),
-                std::max(b.bottom, b.top + e.bottom));
-}
 
 }  // namespace
 
@@ -68,18 +62,34 @@ std::int32_t clamp_first_row(std::int32_t first_row, std::int32_t count, const c
   return std::max(first_row, 0);
 }
 
-std::unique_ptr<vq::platform::cairo_dc> clip_card_picture(std::string_view native_text) {
-  ceqn_editor ed;
-  if (!read_native_document(ed, native_text) || !ed.root) return nullptr;
+namespace {
+
+// Lays the clip out at the zoom of its card; false when the text holds no equation.
+bool lay_out_card(ceqn_editor& ed, std::string_view native_text) {
+  if (!read_native_document(ed, native_text) || !ed.root) return false;
   ed.caret_to_root_start();
   ed.set_view_rate(k_card_zoom);
-  myrect b = bounds_of(ed.root);
+  const myrect b = equation_ink_bounds(*ed.root);
   if (b.width() > k_card_picture_width || b.height() > k_card_picture_height) {
     const double f = std::min(static_cast<double>(k_card_picture_width) / std::max(1, b.width()),
                               static_cast<double>(k_card_picture_height) / std::max(1, b.height()));
     ed.set_view_rate(std::max(1, static_cast<std::int32_t>(std::floor(k_card_zoom * f))));
-    b = bounds_of(ed.root);
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> clip_card_zoom(std::string_view native_text) {
+  ceqn_editor ed;
+  if (!lay_out_card(ed, native_text)) return std::nullopt;
+  return ed.zoom;
+}
+
+std::unique_ptr<vq::platform::cairo_dc> clip_card_picture(std::string_view native_text) {
+  ceqn_editor ed;
+  if (!lay_out_card(ed, native_text)) return nullptr;
+  const myrect b = equation_ink_bounds(*ed.root);
   auto card = std::make_unique<vq::platform::cairo_dc>(k_card_width, k_card_height);
   using vq::platform::rgb;
   card->fill_rect({0, 0, k_card_width, k_card_height}, vq::platform::solid_brush(rgb(255, 255, 255)));
@@ -94,7 +104,5 @@ std::unique_ptr<vq::platform::cairo_dc> clip_card_picture(std::string_view nativ
   const mypoint origin(k_card_picture_left + (k_card_picture_width - b.width()) / 2 - b.left,
                        k_card_picture_top + (k_card_picture_height - b.height()) / 2 - b.top);
   renderer.draw_node_plain(*card, ed.root, origin, myrect(-k_card_width, -k_card_height, 2 * k_card_width, 2 * k_card_height));
-  card->set_window_origin({0, 0});
-  card->set_viewport_origin({0, 0});
   return card;
 }

@@ -4,6 +4,7 @@
 // fitted into the card's picture area).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,3 +42,5 @@ std::int32_t snap_clip_bar_width(std::int32_t requested);
 // none. The equation keeps its size up to three times the normal size, and
 // is made smaller to fit the picture area.
 std::unique_ptr<vq::platform::cairo_dc> clip_card_picture(std::string_view native_text);
+// The zoom the card shows the clip at; nothing when the text holds none.
+std::optional<std::int32_t> clip_card_zoom(std::string_view native_text);

@@ -10,6 +10,7 @@
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
 #include "editor/edit_dialogs.h"
+#include "editor/equation_image.h"
 #include "platform/dc/dc.h"
 #include "platform/notifier.h"
 
@@ -84,14 +85,6 @@ cell_content insert_item(ceqn_editor& ed, palette_kind kind, std::int32_t group,
   return asked() ? cell_content::dialog : cell_content::empty;
 }
 
-// The root's ink and box together, layout units.
-myrect bounds_of(const ceq* root) {
-  const myrect& b = root->box;
-  const myrect& e = root->extent;
-  return myrect(std::min(b.left, b.left + e.left), std::min(b.top, b.top + e.top), std::max(b.right, b.left + e.right),
-                std::max(b.bottom, b.top + e.bottom));
-}
-
 void draw_ellipsis(cairo_dc& dc, std::int32_t w, std::int32_t h) {
   const vq::platform::brush black = vq::platform::solid_brush(vq::platform::rgb(0, 0, 0));
   const std::int32_t d = std::max(2, w / 12), y = h / 2, gap = d * 2;
@@ -104,7 +97,7 @@ void draw_ellipsis(cairo_dc& dc, std::int32_t w, std::int32_t h) {
 // Fits the equation into the cell, at most at three times its size.
 std::int32_t fit_zoom(ceqn_editor& ed, std::int32_t w, std::int32_t h) {
   ed.set_view_rate(100);
-  const myrect b = bounds_of(ed.root);
+  const myrect b = equation_ink_bounds(*ed.root);
   const float fit = std::min(static_cast<float>(w - 4) / std::max(1, b.width()),
                              static_cast<float>(h - 4) / std::max(1, b.height()));
   return std::clamp(static_cast<std::int32_t>(std::floor(fit * 100.0f)), 10, 300);
@@ -133,15 +126,12 @@ void draw_fitted_equation(cairo_dc& picture, ceqn_editor& ed, std::int32_t x, st
                           std::int32_t h) {
   if (!ed.root) return;
   ed.set_view_rate(fit_zoom(ed, w, h));
-  const myrect b = bounds_of(ed.root);
+  const myrect b = equation_ink_bounds(*ed.root);
   picture.set_bk_mode(vq::platform::background_mode::transparent);
   ceqn_draw renderer;
   renderer.set_editor(&ed);
   const mypoint origin(x + (w - b.width()) / 2 - b.left, y + (h - b.height()) / 2 - b.top);
   renderer.draw_node_plain(picture, ed.root, origin, myrect(x - w, y - h, x + 2 * w, y + 2 * h));
-  // The drawing leaves its own origins on the DC; the picture is copied from (0, 0).
-  picture.set_window_origin({0, 0});
-  picture.set_viewport_origin({0, 0});
 }
 
 std::unique_ptr<cairo_dc> palette_pictures::item_picture(palette_kind kind, std::int32_t group, std::int32_t item,
