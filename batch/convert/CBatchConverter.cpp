@@ -21,6 +21,8 @@
 #include "core/native/native_clip_file.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
+#include "core/services/message_box.h"
+#include "core/services/message_texts.h"
 #include "core/services/user_data_folders.h"
 #include "editor/ceqn_editor.h"
 #include "import/word/word_equation_import.h"
@@ -45,6 +47,20 @@ class log_flushed_at_end {
 
  private:
   std::ofstream& log_;
+};
+
+// Records what readers tell in boxes into `slot` while it lives.
+class recording_messages {
+ public:
+  explicit recording_messages(scoped_message_record*& slot) : slot_(slot), outer_(slot) { slot_ = &record_; }
+  ~recording_messages() { slot_ = outer_; }
+  recording_messages(const recording_messages&) = delete;
+  recording_messages& operator=(const recording_messages&) = delete;
+
+ private:
+  scoped_message_record record_;
+  scoped_message_record*& slot_;
+  scoped_message_record* outer_;
 };
 
 constexpr const char* k_access_message =
@@ -167,10 +183,16 @@ fs::path CBatchConverter::resolved_file_path(const fs::path& path, std::error_co
 }
 
 bool CBatchConverter::ConvertFile(const std::string& source) {
+  const recording_messages told(told_);
+  return convert_file(source);
+}
+
+bool CBatchConverter::convert_file(const std::string& source) {
   const log_flushed_at_end flushed(log_);
   ++total_;
   error_ = 0;
   limit_ = input_refusal::none;
+  native_file_ = false;
   clear_conversion_reports();  // what an earlier file left is not this one's
   take_input_refusal();
   warning_lines_.clear();
@@ -188,7 +210,7 @@ bool CBatchConverter::ConvertFile(const std::string& source) {
   if (reader_of_extension(ext) == source_reader::word) {
     --total_;  // the Word path counts itself
     source_kind_ = target_native;
-    return ConvertWordFile(source);
+    return convert_word_file(source);
   }
   const std::string output = OutputPath(source, false);
   log("\n");
@@ -233,7 +255,10 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
     return false;
   }
   switch (*reader) {
-    case source_reader::native: return source_kind_ = target_native, FromNativeFile(source, output);
+    case source_reader::native:
+      source_kind_ = target_native;
+      native_file_ = true;
+      return FromNativeFile(source, output);
     case source_reader::eps: return source_kind_ = target_eps, FromEps(source, output);
     case source_reader::pdf: return source_kind_ = target_pdf, FromPdf(source, output);
     case source_reader::metafile: return source_kind_ = target_wmf, FromMetafile(source, output);
@@ -251,10 +276,9 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
     // is not read again as AsciiMath, which would make letters of its markup.
     case source_reader::latex: return source_kind_ = target_ams_latex, FromLatex(source, output);
     case source_reader::text: return convert_text_file(source, output);
-    case source_reader::asciimath:
-      source_kind_ = target_asciimath;
-      if (FromAsciiMath(source, output) || refused_at_limit()) return !refused_at_limit();
-      return second_reading(target_latex, [&] { return FromLatex(source, output); });
+    // What the AsciiMath reader refuses is refused, as File Open refuses it:
+    // read again as LaTeX, its bytes would become letters of an equation.
+    case source_reader::asciimath: return source_kind_ = target_asciimath, FromAsciiMath(source, output);
     case source_reader::speech: return source_kind_ = target_speech, FromMathSpeech(source, output);
     case source_reader::word: break;  // a Word document is converted by ConvertWordFile
   }
@@ -265,32 +289,22 @@ bool CBatchConverter::dispatch_source(const std::string& ext, const std::string&
 bool CBatchConverter::convert_text_file(const std::string& source, const std::string& output) {
   std::string text;
   if (!read_source(source, text)) return false;
-  // What the text looks like decides its format for "Same Format", whichever
-  // reader then takes it.
+  // What the text looks like decides its reader, as it does for File Open,
+  // and its format for "Same Format".
   if (is_latex_text(text)) return source_kind_ = target_ams_latex, FromLatex(source, output);
-  source_kind_ = target_asciimath;
-  return FromAsciiMath(source, output) ||
-         (!refused_at_limit() && second_reading(target_asciimath, [&] { return FromLatex(source, output); }));
-}
-
-bool CBatchConverter::second_reading(int32_t kind, const std::function<bool()>& read) {
-  // The file is what the first reader took it for: when the other fails too,
-  // the first one's reason is the file's.
-  const int32_t error = error_;
-  std::string reason = custom_error_;
-  source_kind_ = kind;
-  if (read()) return true;
-  if (!refused_at_limit() && error != 0) {
-    error_ = error;
-    custom_error_ = std::move(reason);
-  }
-  return false;
+  return source_kind_ = target_asciimath, FromAsciiMath(source, output);
 }
 
 bool CBatchConverter::ConvertWordFile(const std::string& source) {
+  const recording_messages told(told_);
+  return convert_word_file(source);
+}
+
+bool CBatchConverter::convert_word_file(const std::string& source) {
   const log_flushed_at_end flushed(log_);
   ++total_;
   error_ = 0;
+  native_file_ = false;
   const fs::path p(source);
   const std::string name = p.stem().string();
   // A document that fails before the importer names it is named here.
@@ -309,31 +323,35 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
   const std::string output_name = s_.naming_mode == 1 ? ExpandNameTemplate(name) : name;
   const std::string image_folder = s_.output_folder + p.filename().string() + ".image/";
   word_import_log word_log(logging());
-  // The equations stay in memory: each is converted from its text, under the
-  // name its file would have had.
-  std::vector<std::string> files, texts;
-  const bool imported = word_equation_import(
-      source, s_.output_folder, image_folder, output_name, s_.extract_images == 1, s_.rename_old_files != 0,
-      static_cast<int16_t>(get_import_export_options().CompactFormat), 0, get_mathml_dtd_path().string(), &word_log,
-      &files, &texts);
-  if (logging()) log(word_log.text());
-  unreadable_ += word_log.unreadable();
+  // Each equation is converted from its text as soon as it is read, under the
+  // name its file would have had: a long document's outputs appear as it is
+  // read, and a run ended halfway keeps them. The importer's lines go to the
+  // log before each equation's.
+  size_t equations = 0;
   bool all_converted = true;
   std::string first_failure;  // why the first equation that failed did
-  for (size_t k = 0; k < files.size() && k < texts.size(); ++k) {
-    const std::string& file = files[k];
+  const word_equation_sink convert_equation = [&](const std::string& file, std::string text) {
+    if (logging()) log(word_log.take_new_text());
+    if (before_equation_) before_equation_(static_cast<int32_t>(++equations));
     const std::string output = OutputPath(file, true);
     log_path("      To", output);
     clear_conversion_reports();
     warning_lines_.clear();
     warnings_replace_ = false;
-    if (!PrepareOutputFile(output) || !FromImportedEquation(std::move(texts[k]), output)) {
+    if (!PrepareOutputFile(output) || !FromImportedEquation(std::move(text), output)) {
       if (all_converted) first_failure = error_ != 0 ? ErrorText() : k_error_texts[4];
       all_converted = false;
     } else {
       finish_equation_warnings(word_log.replaced_characters(file));
     }
-  }
+  };
+  std::vector<std::string> files;
+  const bool imported = word_equation_import(
+      source, s_.output_folder, image_folder, output_name, s_.extract_images == 1, s_.rename_old_files != 0,
+      static_cast<int16_t>(get_import_export_options().CompactFormat), 0, get_mathml_dtd_path().string(), &word_log,
+      &files, convert_equation);
+  if (logging()) log(word_log.take_new_text());
+  unreadable_ += word_log.unreadable();
   // An importer that went on after a stored code (an equation file it could
   // not write) lost an equation, and a document that gave no equation file
   // gave nothing: neither is converted. Such a document says whether its
@@ -353,6 +371,8 @@ bool CBatchConverter::ConvertWordFile(const std::string& source) {
     custom_error_ = first_failure;  // the import went well: an output failed
   else
     custom_error_ = word_import_error_text(word_log.code);
+  // An importer that stopped without storing a code could not read the document.
+  if (custom_error_.empty()) custom_error_ = word_import_error_text(13);
   if (logging()) LogError();
   return false;
 }
@@ -402,11 +422,14 @@ bool CBatchConverter::ConvertNativeText(std::string text, const std::string& out
         false);
     if (!replaced && (!filled || written)) access_failed(5);  // no file beside it, or no rename
   }
+  if (!replaced) return false;
   // A file written whole is no link: only its folder is resolved.
   std::error_code ec;
-  const fs::path where = replaced ? resolved_file_path(output, ec) : fs::path();
-  if (replaced && !ec && written_.insert(where.string()).second) written_by_file_.push_back(where);
-  return replaced;
+  const fs::path where = resolved_file_path(output, ec);
+  if (!ec && written_.insert(where.string()).second && output_listener_) output_listener_(where);
+  ++progress_.outputs;
+  progress_moved();
+  return true;
 }
 
 bool CBatchConverter::is_bytes_target(int32_t kind) {
@@ -436,7 +459,7 @@ bool CBatchConverter::writer_opens_text(int32_t kind) {
 bool CBatchConverter::OpensInEditor(const std::string& text) {
   ceqn_import_mgr reader;
   const ceq_ptr root(reader.read(text, 0));
-  if (!root) read_failed();
+  if (!root) native_read_failed();
   return root != nullptr;
 }
 
@@ -467,10 +490,19 @@ bool CBatchConverter::write_target(int32_t kind, const std::string& text, const 
 
 bool CBatchConverter::LoadNativeText(const std::string& text, ceqn_editor& editor) {
   if (!read_native_document(editor, text, 0)) {
-    read_failed();
+    native_read_failed();
     return false;
   }
   return true;
+}
+
+void CBatchConverter::native_read_failed() {
+  read_failed();
+  if (error_ != 4) return;
+  // A native file that does not read, at no limit, is refused as File Open
+  // refuses it; the text a picture or a document carries is damaged data.
+  if (native_file_) refused(std::string(k_error_texts[4]) + ": " + load_message_text(msg_incorrect_format));
+  else refused(k_damaged_data);
 }
 
 void CBatchConverter::read_failed() {

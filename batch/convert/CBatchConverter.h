@@ -19,6 +19,7 @@
 #include "core/base/input_refusal.h"
 
 class ceqn_editor;
+class scoped_message_record;
 
 // The run's choices, as the batch dialog collects them.
 struct batch_settings {
@@ -58,6 +59,13 @@ enum batch_target : int32_t {
   target_speech = 16,
 };
 
+// How far a run has come, for its progress display.
+struct batch_progress {
+  int32_t files = 0;       // the run's files
+  int32_t files_done = 0;  // those finished, converted or not
+  int32_t outputs = 0;     // outputs written; each equation of a Word document writes one
+};
+
 class CBatchConverter {
  public:
   explicit CBatchConverter(batch_settings settings);
@@ -84,7 +92,26 @@ class CBatchConverter {
   // "3 of 4 files converted", with ", 1 equation could not be read" and
   // ", 2 equations with losses" when there are such equations, and a line
   // for each limit files were refused at: "1 file refused: " and the limit.
+  // A line names the files that kept their worker long (note_slow_file):
+  // "1 file took long to convert: " and their names.
   std::string SummaryText() const;
+  // `file` kept its worker past the run's bound for a slow file.
+  void note_slow_file(const std::string& file) { slow_files_.push_back(file); }
+
+  // Told each time the run moves on: a file finished, an output written.
+  void set_progress_listener(std::function<void(const batch_progress&)> listener) {
+    progress_listener_ = std::move(listener);
+  }
+  const batch_progress& progress() const { return progress_; }
+  // A run of `files` files begins; one of them is finished.
+  void begin_progress(int32_t files) {
+    progress_ = {files, 0, 0};
+    progress_moved();
+  }
+  void file_finished() {
+    ++progress_.files_done;
+    progress_moved();
+  }
   int32_t counter() const { return s_.counter; }
   int32_t error_code() const { return error_; }
   bool logging() const { return s_.log_on == 1; }
@@ -116,6 +143,10 @@ class CBatchConverter {
   // words, when a reader refused it at one (and the file is not read again as
   // another kind); "Convert error" otherwise, with the reason the reader gave.
   void read_failed();
+  // The same of a native text: without a limit, a native file "has incorrect
+  // Velmorant Format", as File Open says; a carrier's or a document's equation
+  // data is damaged.
+  void native_read_failed();
   // A picture or document that carries no equation: "No equation data in the file".
   void no_equation_data();
   // Equation data that does not unpack: the limit it passes, or "The equation
@@ -124,7 +155,6 @@ class CBatchConverter {
   // MathType data that a MathML or LaTeX file carries was refused: the log says so,
   // with the reason, and the file's own markup (`markup`) is read.
   void mtef_left_out(const char* markup);
-  bool refused_at_limit() const { return limit_ != input_refusal::none; }
   // The converter's warnings of the current equation, reader's and writer's.
   void note_warnings();
   // Logs the current equation's warnings and counts it when they replaced
@@ -144,10 +174,10 @@ class CBatchConverter {
   bool render_target(int32_t kind, const std::string& text, std::string& bytes);
   // The others write their file themselves.
   bool write_target(int32_t kind, const std::string& text, const std::string& output);
+  // ConvertFile and ConvertWordFile, while what readers tell is recorded.
+  bool convert_file(const std::string& source);
+  bool convert_word_file(const std::string& source);
   bool dispatch_source(const std::string& ext, const std::string& source, const std::string& output);
-  // A file one reader failed on, read as `kind` by another: when that fails
-  // too, the error is the first reader's.
-  bool second_reading(int32_t kind, const std::function<bool()>& read);
   bool convert_text_file(const std::string& source, const std::string& output);
 
   // Readers (source, output).
@@ -198,6 +228,16 @@ class CBatchConverter {
   std::ofstream log_;
   // A worker process sends its log text to the run instead of the file.
   std::function<void(const std::string&)> log_sink_;
+  // A worker tells the run of each output as it is written (its path as resolved_path gives it).
+  std::function<void(const std::filesystem::path&)> output_listener_;
+  // What tests make a worker do as it takes a document's equation (the first taken is 1).
+  std::function<void(int32_t)> before_equation_;
+  batch_progress progress_;
+  std::function<void(const batch_progress&)> progress_listener_;
+  void progress_moved() const {
+    if (progress_listener_) progress_listener_(progress_);
+  }
+  std::vector<std::string> slow_files_;  // in source order
   int32_t source_kind_ = 0;
   int32_t total_ = 0;
   int32_t converted_ = 0;
@@ -207,6 +247,10 @@ class CBatchConverter {
   std::array<int32_t, k_limits.size()> past_limit_{};  // files refused at each of k_limits
   std::vector<std::string> warning_lines_;
   bool warnings_replace_ = false;
+  // What readers told in boxes while the current file converts: its warnings
+  // too, as File Open shows them.
+  scoped_message_record* told_ = nullptr;
+  bool native_file_ = false;  // the current file is a native text or clip file
   std::string custom_error_;
   input_refusal limit_ = input_refusal::none;  // the limit the current file passed
   // A file's path with every link resolved, as weakly_canonical gives it, its
@@ -224,8 +268,6 @@ class CBatchConverter {
   // the run's own work in a run of a thousand files.
   std::unordered_set<std::string> written_;
   std::map<std::filesystem::path, std::filesystem::path> resolved_folders_;
-  // Those the current file wrote, in order: a worker reports them to the run.
-  std::vector<std::filesystem::path> written_by_file_;
   // Output folders whose stale temporary files were swept in this run.
   std::set<std::filesystem::path> swept_folders_;
   std::string style_set_content_;

@@ -1,10 +1,12 @@
 // The conversion log: opened (appending) for the run, written with CR LF line
 // ends, closed with the run's count.
+#include <algorithm>
 #include <ctime>
 
 #include "batch/convert/CBatchConverter.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/report/warning_reading.h"
+#include "core/services/message_box.h"
 #include "core/services/text_helpers.h"
 #include "platform/clock_source.h"
 
@@ -28,6 +30,9 @@ std::string asctime_now() {
   std::strftime(buf, sizeof buf, "%a %b %e %H:%M:%S %Y\n", &tm);
   return buf;
 }
+
+// The most slow files the summary names; past them it counts the others.
+constexpr size_t k_slow_files_named = 5;
 
 }  // namespace
 
@@ -64,6 +69,11 @@ void CBatchConverter::LogError() { log("  Error:" + ErrorText() + "\n"); }
 void CBatchConverter::note_warnings() {
   const conversion_warnings w = read_conversion_warnings();
   warning_lines_.insert(warning_lines_.end(), w.lines.begin(), w.lines.end());
+  if (told_) {
+    for (std::string& text : told_->take())
+      if (std::find(warning_lines_.begin(), warning_lines_.end(), text) == warning_lines_.end())
+        warning_lines_.push_back(std::move(text));
+  }
   warnings_replace_ = warnings_replace_ || w.replaced_characters;
   clear_conversion_reports();
 }
@@ -87,6 +97,13 @@ std::string CBatchConverter::SummaryText() const {
     if (past_limit_[i] == 0) continue;
     text += "\n" + std::to_string(past_limit_[i]) + (past_limit_[i] == 1 ? " file" : " files") +
             " refused: " + input_refusal_message(k_limits[i]);
+  }
+  if (!slow_files_.empty()) {
+    const size_t count = slow_files_.size();
+    text += "\n" + std::to_string(count) + (count == 1 ? " file" : " files") + " took long to convert: ";
+    const size_t named = count <= k_slow_files_named ? count : k_slow_files_named - 1;
+    for (size_t i = 0; i < named; ++i) text += (i ? ", " : "") + on_one_line(slow_files_[i]);
+    if (named < count) text += " and " + std::to_string(count - named) + " more";
   }
   return text;
 }

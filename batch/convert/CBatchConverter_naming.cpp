@@ -22,6 +22,8 @@ constexpr size_t k_template_limit = 1023;
 // A document name holding "{DOCNAME}" would expand for ever.
 constexpr int k_max_replacements = 256;
 
+constexpr const char* k_folder_in_the_way = "A folder has the output file's name";
+
 struct split_path {
   std::string folder, name, ext;
 };
@@ -157,6 +159,12 @@ bool CBatchConverter::PrepareOutputFile(const std::string& path) {
     if (!ec) absent_output_ = path;
     return true;
   }
+  // Nothing is written in a folder's place, nor is a folder set aside.
+  if (fs::is_directory(path, ec)) {
+    refused(k_folder_in_the_way);
+    if (logging()) LogError();
+    return false;
+  }
   if (s_.naming_mode == 1 || s_.rename_old_files != 1) {
     error_ = 1;
     if (logging()) LogError();
@@ -169,14 +177,15 @@ bool CBatchConverter::PrepareOutputFile(const std::string& path) {
   const std::string ext = has_ext ? path.substr(dot) : std::string();
   std::string candidate = base + "_Old" + ext;
   for (int k = 1; fs::exists(candidate, ec); ++k) candidate = base + "_Old" + std::to_string(k) + ext;
-  if (logging()) {
-    log_path("  Rename", path);
-    log_path("      To", fs::path(candidate).filename().string());
-  }
   if (!fs::copy_file(path, candidate, fs::copy_options::none, ec) || ec) {
     error_ = 1;
     if (logging()) LogError();
     return false;
+  }
+  // Said once it happened.
+  if (logging()) {
+    log_path("  Rename", path);
+    log_path("      To", fs::path(candidate).filename().string());
   }
   return true;
 }

@@ -116,7 +116,7 @@ bool CBatchConverter::ToMathML(const std::string& text, std::string& mathml) {
     }
   }
   if (!convert_vqf_to_mathml(text, mathml, record, translator, native_data, tex)) {
-    error_ = 4;
+    read_failed();  // the converter's reason, as a reader's
     return false;
   }
   return true;
@@ -137,7 +137,7 @@ bool CBatchConverter::ToLatex(const std::string& text, std::string& latex, int16
   const std::string translator = translator_text(k_names[mode < 0 || mode > 2 ? 0 : mode]);
   const std::string native_data = o.LaTeXExpVQFAnno == 1 ? annotation_of(text) : std::string();
   if (!convert_vqf_to_latex(text, latex, record, translator, native_data, std::string())) {
-    error_ = 4;
+    read_failed();  // the converter's reason, as a reader's
     return false;
   }
   return true;
@@ -162,7 +162,7 @@ bool CBatchConverter::ToAsciiMath(const std::string& text, std::string& ascii) {
   record.CompactFormat = static_cast<int16_t>(o.CompactFormat);
   record.AsciiMathDelimiter = o.AsciiMathDelimiter;
   if (!convert_vqf_to_asciimath(text, ascii, record)) {
-    error_ = 4;
+    read_failed();  // the converter's reason, as a reader's
     return false;
   }
   return true;
@@ -180,7 +180,7 @@ bool CBatchConverter::ToSpeech(const std::string& text, std::string& speech) {
   record.MathSpeechEndClause = o.MathSpeechEndClause;
   record.MathSpeechDashBetween = o.MathSpeechDashBetween;
   if (!convert_vqf_to_speech(text, speech, record)) {
-    error_ = 4;
+    read_failed();  // the converter's reason, as a reader's
     return false;
   }
   return true;

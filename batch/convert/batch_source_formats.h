@@ -21,7 +21,7 @@ enum class source_reader : uint8_t {
   mathml,
   latex,
   text,       // LaTeX or AsciiMath, as what it holds looks
-  asciimath,  // then LaTeX when the AsciiMath reader fails
+  asciimath,
   speech,
   word,       // a Word document, converted equation by equation
 };

@@ -18,7 +18,7 @@ uint32_t get32(std::string_view in, size_t at) {
 }
 
 // The counts and states of worker_result, then its files past each limit.
-constexpr size_t k_result_counts = 9;
+constexpr size_t k_result_counts = 10;
 constexpr size_t k_result_ints = k_result_counts + CBatchConverter::k_limits.size();
 
 void put_text(std::string& out, std::string_view text) {
@@ -96,7 +96,7 @@ bool each_run_field(Run& r, Visit&& visit) {
 std::string encode_result(const worker_result& r) {
   std::string out;
   for (int32_t v : {r.ok, r.total, r.converted, r.unreadable, r.replaced, r.counter, r.error, r.alert_older_format,
-                    r.alert_newer_format})
+                    r.alert_newer_format, r.busy_ms})
     put32(out, static_cast<uint32_t>(v));
   for (int32_t v : r.past_limit) put32(out, static_cast<uint32_t>(v));
   return out + r.missing_fonts;
@@ -105,7 +105,7 @@ std::string encode_result(const worker_result& r) {
 bool decode_result(std::string_view bytes, worker_result& r) {
   if (bytes.size() < k_result_ints * 4) return false;
   int32_t* fields[k_result_counts] = {&r.ok,      &r.total, &r.converted,          &r.unreadable,         &r.replaced,
-                                      &r.counter, &r.error, &r.alert_older_format, &r.alert_newer_format};
+                                      &r.counter, &r.error, &r.alert_older_format, &r.alert_newer_format, &r.busy_ms};
   for (size_t i = 0; i < k_result_counts; ++i) *fields[i] = static_cast<int32_t>(get32(bytes, i * 4));
   for (size_t i = 0; i < r.past_limit.size(); ++i)
     r.past_limit[i] = static_cast<int32_t>(get32(bytes, (k_result_counts + i) * 4));

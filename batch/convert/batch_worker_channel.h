@@ -15,7 +15,7 @@ enum class worker_message : char {
   box = 'S',         // a message box: style byte, then the text
   beep = 'B',        // the error beep
   question = 'Q',    // a Yes/No box: style byte, then the text; the worker waits for the answer word
-  written = 'W',     // an output the file wrote (its canonical path)
+  written = 'W',     // an output the file wrote (its canonical path); a Word document's, as each is written
   file = 'F',        // the worker starts the file of this 32-bit index; what follows is that file's
   result = 'R',      // the file's counts and the run state it leaves: see worker_result
   idle = 'I',        // every file of the run is taken: the worker waits for the next run
@@ -34,6 +34,7 @@ struct worker_result {
   int32_t error = 0;
   int32_t alert_older_format = 1;
   int32_t alert_newer_format = 1;
+  int32_t busy_ms = 0;        // how long the file kept the worker, from its taking to its result
   std::string missing_fonts;  // faces the file found missing, joined with ", "
 };
 

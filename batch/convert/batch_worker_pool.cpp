@@ -19,7 +19,10 @@
 file_claims::file_claims(size_t workers) : slots_(workers), memory_("batch-claims", bytes(workers), true) {
   if (!locate()) return;
   board_ = new (board_) board;
-  for (size_t w = 0; w < workers; ++w) new (taken_ + w) std::atomic<uint32_t>(k_none);
+  for (size_t w = 0; w < workers; ++w) {
+    new (taken_at_ + w) std::atomic<ticks>(0);
+    new (taken_ + w) std::atomic<uint32_t>(k_none);
+  }
 }
 
 file_claims::file_claims(size_t workers, int fd) : slots_(workers), memory_(fd, bytes(workers), true) { locate(); }
@@ -27,7 +30,8 @@ file_claims::file_claims(size_t workers, int fd) : slots_(workers), memory_(fd, 
 bool file_claims::locate() {
   if (!memory_.data()) return false;
   board_ = reinterpret_cast<board*>(memory_.data());
-  taken_ = reinterpret_cast<std::atomic<uint32_t>*>(memory_.data() + sizeof(board));
+  taken_at_ = reinterpret_cast<std::atomic<ticks>*>(memory_.data() + k_times_at);
+  taken_ = reinterpret_cast<std::atomic<uint32_t>*>(memory_.data() + k_times_at + slots_ * sizeof(std::atomic<ticks>));
   return true;
 }
 

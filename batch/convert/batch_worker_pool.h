@@ -25,10 +25,10 @@
 
 // What the run and its workers share, in memory that stays shared after fork:
 // the index of the next file nobody has taken, and the file each worker took
-// last. A worker takes its next file itself, without asking the run and
-// waiting for its answer; the run reads which file a worker that died had. A
-// worker that finds no file left converts the Word equations the others offer
-// (office_math_exchange.h).
+// last and when. A worker takes its next file itself, without asking the run
+// and waiting for its answer; the run reads which file a worker that died had,
+// and how long a worker has been on its file. A worker that finds no file left
+// converts the Word equations the others offer (office_math_exchange.h).
 class file_claims {
  public:
   explicit file_claims(size_t workers);
@@ -47,6 +47,7 @@ class file_claims {
   bool take(size_t slot, uint32_t files, uint32_t& index) {
     index = board_->next.fetch_add(1);
     if (index >= files) return false;
+    taken_at_[slot].store(std::chrono::steady_clock::now().time_since_epoch().count());
     taken_[slot].store(index);
     return true;
   }
@@ -56,19 +57,31 @@ class file_claims {
   uint32_t next() const { return board_->next.load(); }
   // The file worker `slot` took last; k_none before its first.
   uint32_t taken(size_t slot) const { return taken_[slot].load(); }
+  // When worker `slot` took that file (the steady clock is the system's
+  // monotonic clock, the same in every process).
+  std::chrono::steady_clock::time_point taken_at(size_t slot) const {
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(taken_at_[slot].load()));
+  }
   static constexpr uint32_t k_none = 0xFFFFFFFFu;
 
  private:
   struct board {
     std::atomic<uint32_t> next{0};
   };
-  static_assert(std::atomic<uint32_t>::is_always_lock_free);
-  static size_t bytes(size_t workers) { return sizeof(board) + workers * sizeof(std::atomic<uint32_t>); }
+  using ticks = std::chrono::steady_clock::rep;
+  static_assert(std::atomic<uint32_t>::is_always_lock_free && std::atomic<ticks>::is_always_lock_free);
+  // The board, then each slot's time of taking, then each slot's file.
+  static constexpr size_t k_times_at = (sizeof(board) + alignof(std::atomic<ticks>) - 1) /
+                                       alignof(std::atomic<ticks>) * alignof(std::atomic<ticks>);
+  static size_t bytes(size_t workers) {
+    return k_times_at + workers * (sizeof(std::atomic<ticks>) + sizeof(std::atomic<uint32_t>));
+  }
   bool locate();
 
   size_t slots_;
   vq::platform::shared_memory_file memory_;
   board* board_ = nullptr;
+  std::atomic<ticks>* taken_at_ = nullptr;
   std::atomic<uint32_t>* taken_ = nullptr;
 };
 
@@ -100,6 +113,15 @@ class batch_worker_pool {
   // the run's sends to a worker, and the wait for one to end once let go.
   std::chrono::milliseconds silence_limit() const { return silence_limit_; }
   void set_silence_limit(std::chrono::milliseconds limit) { silence_limit_ = limit; }
+
+  // A worker on one file this long no longer counts among the run's workers:
+  // while files are left, the run starts another in its place (within the
+  // cores it may use), so that one slow file does not hold the others.
+  std::chrono::milliseconds held_file_bound() const { return held_file_bound_; }
+  void set_held_file_bound(std::chrono::milliseconds bound) { held_file_bound_ = bound; }
+  // A file that kept its worker this long is named in the run's summary.
+  std::chrono::milliseconds slow_file_bound() const { return slow_file_bound_; }
+  void set_slow_file_bound(std::chrono::milliseconds bound) { slow_file_bound_ = bound; }
 
  private:
   friend class batch_workers;
@@ -145,6 +167,8 @@ class batch_worker_pool {
   std::vector<kept_worker> idle_;
   int32_t started_ = 0;
   std::chrono::milliseconds silence_limit_ = std::chrono::minutes(1);
+  std::chrono::milliseconds held_file_bound_ = std::chrono::seconds(1);
+  std::chrono::milliseconds slow_file_bound_ = std::chrono::seconds(10);
   // What the last run that chose its workers learnt: a new worker's start, and
   // the cores' load when it ended (the next run tells from it how busy they
   // were in between).

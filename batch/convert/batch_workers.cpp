@@ -152,11 +152,13 @@ class worker_notifier final : public vq::platform::notifier {
 };
 
 std::unordered_map<std::string, batch_worker_test_hook>& test_hooks();
+std::unordered_map<std::string, batch_equation_test_hook>& equation_test_hooks();
 
-batch_worker_test_hook find_test_hook(const std::string& name) {
+template <typename hook>
+hook find_hook(const std::unordered_map<std::string, hook>& hooks, const std::string& name) {
   if (name.empty()) return nullptr;
-  const auto it = test_hooks().find(name);
-  return it == test_hooks().end() ? nullptr : it->second;
+  const auto it = hooks.find(name);
+  return it == hooks.end() ? nullptr : it->second;
 }
 
 // The first line of a question: which question it is, whatever it names after.
@@ -261,6 +263,7 @@ class batch_workers {
     bool in_process = false;  // no worker could take it: converted here in its turn
     bool ended = false;       // its result came, or its worker died
     bool stuck = false;       // its worker stopped responding and was ended
+    int32_t busy_ms = 0;      // how long it kept its worker
     std::vector<std::pair<worker_message, std::string>> messages;
     size_t replayed = 0;
     bool has_result = false;
@@ -281,6 +284,7 @@ class batch_workers {
     bool fresh = false;          // started by this run, not kept from an earlier one
     clock::time_point began{};   // when it was started, or given this run's files
     clock::time_point first_done{};  // when its first file of the run was done
+    int32_t first_ms = 0;        // how long that file kept it
     uint32_t done = 0;           // files of the run it is done with
     bool asking = false;         // it waits for the answer to a question
     // Whether it owes the run a message (see owes_message), and since when it
@@ -293,21 +297,25 @@ class batch_workers {
   };
 
   // Starts more workers when the files left pay for them (a chosen run):
-  // judged on the pace of the run's first worker, once it has done a file
-  // and the cores' load over the run can be told.
+  // judged on the pace of the run's first worker that has done a file (one
+  // whose first file held it says nothing of a start), once the cores' load
+  // over the run can be told. Workers held on a file count for none.
   void reconsider() {
     const size_t most = static_cast<size_t>(workers_);
     const uint32_t next = claims_.next();
     if (target_ >= most || next >= jobs_.size() || workers_running_.empty()) return;
-    const worker& first = workers_running_.front();
-    if (first.done == 0 || first.idle) return;
+    const auto paced = std::find_if(workers_running_.begin(), workers_running_.end(), [&](const worker& w) {
+      return w.done > 0 && !w.idle && w.first_ms < pool_.held_file_bound().count();
+    });
+    if (paced == workers_running_.end()) return;
+    const worker& first = *paced;
     const clock::time_point now = clock::now();
     // Counting the file it converts now as a whole: a pace too quick, if anything.
     const double file_ms = ms(now - first.first_done) / first.done;
     if (file_ms <= 0) return;
     batch_run_pace pace;
     pace.files_left = jobs_.size() - next;
-    pace.running = workers_running_.size();
+    pace.running = workers_running_.size() - held_workers(now);
     pace.waiting = pool_.idle_in_slots(most);
     pace.file_ms = file_ms;
     if (first.fresh) pool_.start_ms_ = std::max(k_least_start_ms, ms(first.first_done - first.began) - file_ms);
@@ -362,9 +370,11 @@ class batch_workers {
 
   void start_workers() {
     std::string run_message;
+    // Workers held on one file past the bound stand for none: others start in their place.
+    const size_t wanted = target_ + held_workers(clock::now());
     // Waiting workers first: they start nothing.
     for (const bool kept_only : {true, false}) {
-      for (size_t slot = 0; slot < static_cast<size_t>(workers_) && workers_running_.size() < target_ &&
+      for (size_t slot = 0; slot < static_cast<size_t>(workers_) && workers_running_.size() < wanted &&
                             claims_.next() < jobs_.size();
            ++slot) {
         if (std::any_of(workers_running_.begin(), workers_running_.end(),
@@ -549,17 +559,26 @@ class batch_workers {
     // wait for it, and are woken when it is done, not after each file.
     office_math_exchange& exchange = *office_math_exchange_here().exchange;
     exchange.set_busy(slot, true);
-    const batch_worker_test_hook hook = find_test_hook(run.test_hook);
+    const batch_worker_test_hook hook = find_hook(test_hooks(), run.test_hook);
+    if (const batch_equation_test_hook equation_hook = find_hook(equation_test_hooks(), run.test_hook))
+      e.before_equation_ = [equation_hook, &run](int32_t equation) { equation_hook(equation, run.test_hook_argument); };
+    // Each output is told as it is written; a Word document's at once, for the
+    // run's progress, the others' with their file's result.
+    bool document = false;
+    e.output_listener_ = [&](const fs::path& p) {
+      link.add(worker_message::written, p.string());
+      if (document) link.flush();
+    };
     for (uint32_t index = 0; claims.take(slot, files, index);) {
+      const clock::time_point taken = clock::now();
       if (hook) hook(index, run.test_hook_argument);
       link.add(worker_message::file, encode_index(index));
       e.s_.counter = run.counters[index];
       e.total_ = e.converted_ = e.unreadable_ = e.replaced_ = 0;
       e.past_limit_ = {};
-      e.written_by_file_.clear();
       state.missing_fonts.clear();
+      document = is_word(run.files[index], run.word_entry != 0);
       const bool ok = run.word_entry ? e.ConvertWordFile(run.files[index]) : e.ConvertFile(run.files[index]);
-      for (const fs::path& p : e.written_by_file_) link.add(worker_message::written, p.string());
       worker_result r;
       r.ok = ok;
       r.total = e.total_;
@@ -572,6 +591,7 @@ class batch_workers {
       r.alert_older_format = state.alert_older_format;
       r.alert_newer_format = state.alert_newer_format;
       r.missing_fonts = state.missing_fonts;
+      r.busy_ms = static_cast<int32_t>(std::min<double>(ms(clock::now() - taken), INT32_MAX));
       link.add(worker_message::result, encode_result(r));
       if (!link.flush()) {
         // The run let it go: the workers waiting for its files wait no more.
@@ -590,8 +610,7 @@ class batch_workers {
       engine_.s_.counter = j.counter;
       if (word_entry_) engine_.ConvertWordFile(files_[head_]);
       else engine_.ConvertFile(files_[head_]);
-      // Only a worker reports the outputs of its file; here they are in the run's list already.
-      engine_.written_by_file_.clear();
+      engine_.file_finished();
       ++head_;
       return true;
     }
@@ -638,6 +657,8 @@ class batch_workers {
   // The head file's worker is done with it: its counts join the run's.
   void finish(job& j) {
     const size_t index = static_cast<size_t>(&j - jobs_.data());
+    if (j.busy_ms >= pool_.slow_file_bound().count())
+      engine_.note_slow_file(fs::path(files_[index]).filename().string());
     if (!j.has_result) {
       // The worker died, or got stuck and was ended: its file is lost, logged
       // as a convert error under its name (its own lines died with it), and
@@ -670,8 +691,16 @@ class batch_workers {
     if (!r.missing_fonts.empty()) state.add_missing_font(r.missing_fonts);
   }
 
-  // Waits until a worker sends something or ends.
+  // Waits until a worker sends something or ends; tells the engine's
+  // progress listener once of what moved meanwhile.
   void wait_for_workers() {
+    const batch_progress before = engine_.progress_;
+    look_at_workers();
+    const batch_progress& now = engine_.progress_;
+    if (now.files_done != before.files_done || now.outputs != before.outputs) engine_.progress_moved();
+  }
+
+  void look_at_workers() {
     if (engine_.logging()) engine_.log_.flush();
     const auto since = std::chrono::steady_clock::now() - last_look_;
     if (since < k_least_between_looks) std::this_thread::sleep_for(k_least_between_looks - since);
@@ -681,8 +710,10 @@ class batch_workers {
     for (const worker& w : workers_running_) fds.push_back({w.fd, POLLIN, 0});
     // A run that may yet start workers looks again while a long file takes long.
     const bool may_grow = chosen_ && target_ < static_cast<size_t>(workers_) && claims_.next() < jobs_.size();
-    // And never waits longer than the next worker may stay silent.
-    const int wait_ms = std::min(may_grow ? k_pace_look_ms : INT32_MAX, ms_until_next_silence());
+    // And never waits longer than the next worker may stay silent, nor past
+    // the moment a worker comes to be held on its file.
+    const int wait_ms =
+        std::min({may_grow ? k_pace_look_ms : INT32_MAX, ms_until_next_silence(), ms_until_next_held()});
     if (::poll(fds.data(), fds.size(), wait_ms) < 0) return;  // EINTR: look again
     last_look_ = std::chrono::steady_clock::now();
     for (size_t k = fds.size(); k-- > 0;) {
@@ -705,12 +736,43 @@ class batch_workers {
       // The worker ended: when every file was taken, or when it died. A file
       // it took and did not finish ends without a result.
       const uint32_t last = claims_.taken(w.slot);
-      if (last < jobs_.size()) jobs_[last].ended = true;
+      if (last < jobs_.size() && !jobs_[last].ended) end_without_result(jobs_[last], w.slot);
       pool_.exchange_.worker_gone(w.slot);
       stop(w);
       workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
     }
     end_stuck_workers();
+  }
+
+  // The file a worker had when it died or was ended: done, with no result.
+  void end_without_result(job& j, size_t slot) {
+    j.ended = true;
+    j.busy_ms = static_cast<int32_t>(std::min<double>(ms(clock::now() - claims_.taken_at(slot)), INT32_MAX));
+    ++engine_.progress_.files_done;
+  }
+
+  // Running workers on one file of the run past the pool's bound.
+  size_t held_workers(clock::time_point now) const {
+    return static_cast<size_t>(std::count_if(workers_running_.begin(), workers_running_.end(), [&](const worker& w) {
+      return holds_file(w) && now - claims_.taken_at(w.slot) >= pool_.held_file_bound();
+    }));
+  }
+
+  // Milliseconds until the next worker comes to be held on its file, while
+  // another could start in its place (at least 1); INT32_MAX when none can.
+  int ms_until_next_held() const {
+    if (workers_running_.size() >= static_cast<size_t>(workers_) || claims_.next() >= jobs_.size() ||
+        stuck_workers_ >= k_most_stuck_workers)
+      return INT32_MAX;
+    const clock::time_point now = clock::now();
+    clock::duration least = clock::duration::max();
+    for (const worker& w : workers_running_) {
+      const clock::duration left = claims_.taken_at(w.slot) + pool_.held_file_bound() - now;
+      if (holds_file(w) && left > clock::duration::zero()) least = std::min(least, left);
+    }
+    if (least == clock::duration::max()) return INT32_MAX;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(least).count();
+    return static_cast<int>(std::clamp<decltype(wait)>(wait, 1, INT32_MAX));
   }
 
   // Whether `w` owes the run a message soon: while it has a file of the run
@@ -771,7 +833,10 @@ class batch_workers {
       batch_worker_pool::kill_worker(w.pidfd);
       ++stuck_workers_;
       const uint32_t last = claims_.taken(w.slot);
-      if (last < jobs_.size() && !jobs_[last].ended) jobs_[last].ended = jobs_[last].stuck = true;
+      if (last < jobs_.size() && !jobs_[last].ended) {
+        end_without_result(jobs_[last], w.slot);
+        jobs_[last].stuck = true;
+      }
       pool_.exchange_.worker_gone(w.slot);
       stop(w);
       workers_running_.erase(workers_running_.begin() + static_cast<std::ptrdiff_t>(k));
@@ -797,10 +862,16 @@ class batch_workers {
       job& j = jobs_[w.file];
       if (kind == worker_message::result) {
         j.has_result = decode_result(payload, j.result);
-        if (w.done++ == 0) w.first_done = clock::now();
+        j.busy_ms = j.has_result ? j.result.busy_ms : 0;
+        if (w.done++ == 0) {
+          w.first_done = clock::now();
+          w.first_ms = j.busy_ms;
+        }
         j.ended = true;
+        ++engine_.progress_.files_done;
         w.file = SIZE_MAX;
       } else {
+        if (kind == worker_message::written) ++engine_.progress_.outputs;
         j.messages.emplace_back(kind, std::move(payload));
       }
     }
@@ -840,10 +911,20 @@ std::unordered_map<std::string, batch_worker_test_hook>& test_hooks() {
   return hooks;
 }
 
+std::unordered_map<std::string, batch_equation_test_hook>& equation_test_hooks() {
+  static std::unordered_map<std::string, batch_equation_test_hook> hooks;
+  return hooks;
+}
+
 }  // namespace
 
 bool register_batch_worker_test_hook(const std::string& name, batch_worker_test_hook hook) {
   test_hooks()[name] = hook;
+  return true;
+}
+
+bool register_batch_equation_test_hook(const std::string& name, batch_equation_test_hook hook) {
+  equation_test_hooks()[name] = hook;
   return true;
 }
 
@@ -909,6 +990,7 @@ bool batch_files_independent(const std::string& output_folder, const std::vector
 void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
                          int32_t workers, batch_worker_pool* pool) {
   if (files.empty()) return;
+  engine.begin_progress(static_cast<int32_t>(files.size()));
   const bool chosen = workers <= 0;
   std::vector<int> cores = allowed_cores();
   if (chosen) workers = worker_count(cores, files.size());
@@ -922,5 +1004,6 @@ void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>
   for (const std::string& file : files) {
     if (word_entry) engine.ConvertWordFile(file);
     else engine.ConvertFile(file);
+    engine.file_finished();
   }
 }

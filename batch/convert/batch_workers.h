@@ -10,6 +10,9 @@
 // file, which is logged as a convert error. Files that could touch each
 // other's outputs (the same output name, a Word document's numbered outputs,
 // a source among another file's outputs) convert one after another in one worker.
+// A worker that stays on one file past the pool's bound no longer counts among
+// the run's workers: another starts in its place while files are left, and the
+// summary names a file that kept its worker long.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +25,8 @@ class batch_worker_pool;
 int32_t batch_worker_count(size_t files);
 
 // Converts every file with `engine` (ConvertWordFile for each when the Word
-// entry is chosen, else ConvertFile), on `workers` worker processes, or with
+// entry is chosen, else ConvertFile), telling the engine's progress listener
+// as files finish and outputs are written, on `workers` worker processes, or with
 // 0 on as many as pay for their start (batch_worker_choice.h), up to
 // batch_worker_count. Workers come from `pool` and stay in it for the next
 // run; without a pool they end with the run.
@@ -41,6 +45,9 @@ bool batch_files_independent(const std::string& output_folder, const std::vector
 using batch_worker_test_hook = void (*)(size_t index, const std::string& argument);
 // Registers `hook` as `name`; true, for the static it initialises.
 bool register_batch_worker_test_hook(const std::string& name, batch_worker_test_hook hook);
+// The same before each equation of a Word document a worker takes (the first taken is 1).
+using batch_equation_test_hook = void (*)(int32_t equation, const std::string& argument);
+bool register_batch_equation_test_hook(const std::string& name, batch_equation_test_hook hook);
 
 struct batch_worker_test_choice {
   std::string name;  // empty: none

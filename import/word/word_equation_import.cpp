@@ -11,7 +11,7 @@ bool word_equation_import(const std::string& source_path, const std::string& out
                           const std::string& image_folder, const std::string& output_name, bool extract_images,
                           bool rename, int16_t compact_word, int16_t platform_word,
                           const std::string& mathml_dtd_path, word_import_log* log,
-                          std::vector<std::string>* output_list, std::vector<std::string>* output_texts) {
+                          std::vector<std::string>* output_list, const word_equation_sink& take_equation) {
   log->begin_file(source_path);
   const size_t dot = source_path.find_last_of('.');
   std::string ext = dot == std::string::npos ? std::string() : source_path.substr(dot);
@@ -19,7 +19,7 @@ bool word_equation_import(const std::string& source_path, const std::string& out
 
   word_import_request request{source_path, output_folder, image_folder, output_name, extract_images,
                               rename,      compact_word,  platform_word, mathml_dtd_path, log, output_list,
-                              output_texts};
+                              take_equation};
   if (ext == ".doc") {
     request.mathml_dtd_path.clear();
     return doc_importer(std::move(request)).run();

@@ -3,14 +3,15 @@
 // a file of its own in the output folder (name + "_" + n + ".tmp"), and with
 // `extract_images` the picture Word shows for it into the image folder. The
 // full paths of the equation files go to `output_list` in the order written;
-// they belong to the caller. With `output_texts` no equation file is written:
-// the texts go there, in the order of the paths in `output_list`, which then
-// only name them (the batch conversion converts them from memory instead of
-// writing, reading and deleting a file for each). On false the log's code
-// names the failure.
+// they belong to the caller. With `take_equation` no equation file is written:
+// each equation goes there as soon as it is read, under the path that then
+// only names it (the batch conversion converts it from memory and writes its
+// output before the next is read). On false the log's code names the failure.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "import/word/word_import_request.h"
 
 class word_import_log;
 
@@ -18,4 +19,4 @@ bool word_equation_import(const std::string& source_path, const std::string& out
                           const std::string& image_folder, const std::string& output_name, bool extract_images,
                           bool rename, int16_t compact_word, int16_t platform_word,
                           const std::string& mathml_dtd_path, word_import_log* log,
-                          std::vector<std::string>* output_list, std::vector<std::string>* output_texts = nullptr);
+                          std::vector<std::string>* output_list, const word_equation_sink& take_equation = {});

@@ -78,13 +78,15 @@ int write_new_file(const std::string& path, const std::string& bytes) { return w
 
 bool keep_equation(const word_import_request& req, int32_t number, std::string text, bool converted) {
   const std::string path = req.output_folder + req.output_name + "_" + std::to_string(number) + ".tmp";
-  if (req.output_texts != nullptr) {
-    req.output_texts->push_back(std::move(text));
-  } else if (const int code = write_new_file(path, text); code != 0) {
-    req.log->code = code;
-    return false;
+  if (!req.take_equation) {
+    if (const int code = write_new_file(path, text); code != 0) {
+      req.log->code = code;
+      return false;
+    }
   }
   if (req.output_list) req.output_list->push_back(path);
+  // The converter's warnings are this equation's until the sink converts it further.
   if (converted) req.log->equation_converted(number, path);
+  if (req.take_equation) req.take_equation(path, std::move(text));
   return true;
 }

@@ -31,8 +31,8 @@ bool write_picture_file(const std::string& path, const std::string& bytes, bool 
 // a file of the user's.
 int write_new_file(const std::string& path, const std::string& bytes);
 // Keeps equation `number` of a request: its path, output folder + name + "_" +
-// number + ".tmp", goes to the request's list; its text to the request's texts
-// when it has them, else into a new file of that path (as write_new_file). With
+// number + ".tmp", goes to the request's list; its text to the request's sink
+// when it has one, else into a new file of that path (as write_new_file). With
 // `converted` (the text is the converter's, whose warnings the log takes), the
 // log says the equation was converted. False, with the log's
 // code set to write_new_file's, when the file cannot be written.

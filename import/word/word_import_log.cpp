@@ -96,3 +96,9 @@ std::string word_import_log::text() const {
   for (const std::string& line : lines_) out += line + "\n";
   return out;
 }
+
+std::string word_import_log::take_new_text() {
+  std::string out;
+  for (; lines_taken_ < lines_.size(); ++lines_taken_) out += lines_[lines_taken_] + "\n";
+  return out;
+}

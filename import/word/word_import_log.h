@@ -38,12 +38,16 @@ class word_import_log {
   bool replaced_characters(const std::string& path) const;
   // Every line followed by "\n", also when recording is off.
   std::string text() const;
+  // The same of the lines added since the last call: a log written as the
+  // document is read.
+  std::string take_new_text();
   const std::vector<std::string>& lines() const { return lines_; }
 
  private:
   void add(std::string line);
   int32_t enabled_;
   std::vector<std::string> lines_;
+  size_t lines_taken_ = 0;
   int32_t unreadable_ = 0;
   std::string shared_limit_;
   std::vector<std::string> replaced_;

@@ -1,10 +1,15 @@
 #pragma once
 // The arguments every Word reader takes (folders end with "/").
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class word_import_log;
+
+// Takes each equation of a document as soon as it is read: the path its file
+// would have had, and its text.
+using word_equation_sink = std::function<void(const std::string& path, std::string text)>;
 
 struct word_import_request {
   std::string source_path;
@@ -18,7 +23,6 @@ struct word_import_request {
   std::string mathml_dtd_path;  // package documents only
   word_import_log* log = nullptr;
   std::vector<std::string>* output_list = nullptr;  // may be null
-  // When given, the equations stay in memory: their texts, in the order of
-  // `output_list`, and no equation file is written.
-  std::vector<std::string>* output_texts = nullptr;
+  // When given, no equation file is written: each equation goes here as it is read.
+  word_equation_sink take_equation;
 };

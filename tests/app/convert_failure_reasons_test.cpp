@@ -93,6 +93,11 @@ std::string asciimath_grid(int rows, int columns) {
   return text + "]";
 }
 
+// A native text of `content` (a row: "\\B{...}").
+std::string native_text_of(const std::string& content) {
+  return "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\r" + content + "\r}\r";
+}
+
 struct failing_file {
   const char* name;
   std::string bytes;
@@ -123,12 +128,23 @@ TEST(convert_failure_reasons, EachFileTheRunCannotConvertSaysWhy) {
        "Convert error: The equation is empty: there is nothing in it to show. Left out: the undefined entity "
        "&foo;."},
       {"grid.amath", asciimath_grid(33, 33), "The table is too large: Velmorant keeps at most 32 rows and 32 columns."},
+      // As File Open says it of each: never read again as another kind.
+      {"broken-utf8.amath", vq::test::read_file(vq::test::data_dir() / "open" / "asciimath-broken-utf8.amath"),
+       "Convert error: Not an ascii math data."},
+      {"damaged.vqf", "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\\CONTENT{\\B{\\C(x",
+       "Convert error: This file has incorrect Velmorant Format."},
+      // Its output's name is a folder's (made below): nothing is set aside, nothing written.
+      {"blocked.vqf", native_text_of("\\B{\\C(x)}"), "A folder has the output file's name"},
+      // Cut inside its directory: the importer stops without a reason of its own.
+      {"cut.doc", vq::test::read_file(vq::test::data_dir() / "word" / "two_equations.doc").substr(0, 4300),
+       "Can not read this file format"},
   };
   std::vector<std::string> paths;
   for (const failing_file& f : files) {
     write(dir / f.name, f.bytes);
     paths.push_back((dir / f.name).string());
   }
+  fs::create_directories(dir / "out" / "blocked.vqf");
   // The largest grid is a matrix.
   write(dir / "fits.amath", asciimath_grid(32, 32));
   paths.push_back((dir / "fits.amath").string());
@@ -139,7 +155,7 @@ TEST(convert_failure_reasons, EachFileTheRunCannotConvertSaysWhy) {
   fs::create_directories(dir / "out");
   // The grid past the table limit is the one file refused at a limit: the summary names it.
   const std::string summary =
-      "1 of 15 files converted\n1 file refused: The table is too large: Velmorant keeps at most 32 rows and 32 "
+      "1 of 19 files converted\n1 file refused: The table is too large: Velmorant keeps at most 32 rows and 32 "
       "columns.";
   EXPECT_EQ(c.run_conversion((dir / "out").string(), paths), summary);
   ASSERT_FALSE(notes->entries().empty());
@@ -155,7 +171,9 @@ TEST(convert_failure_reasons, EachFileTheRunCannotConvertSaysWhy) {
         << f.name;
   }
   EXPECT_TRUE(fs::exists(dir / "out" / "fits.vqf"));
-  EXPECT_NE(log.find("\r\n1 of 15 files converted\r\n"), std::string::npos);
+  EXPECT_EQ(log.find("Rename"), std::string::npos) << "a Rename that never happened is logged";
+  EXPECT_TRUE(fs::is_empty(dir / "out" / "blocked.vqf"));
+  EXPECT_NE(log.find("\r\n1 of 19 files converted\r\n"), std::string::npos);
   vq::test::reset_fake_services();
 }
 
@@ -181,6 +199,30 @@ TEST(convert_failure_reasons, AWordDocumentWhoseEquationsPassALimitNamesIt) {
                      limit + "\r\n"),
             std::string::npos)
       << log;
+  vq::test::reset_fake_services();
+}
+
+// What File Open tells of a file it opens, the run writes into the log as
+// the file's warning, and converts it as File Open opens it.
+TEST(convert_failure_reasons, WhatFileOpenWarnsOfIsAWarningOfTheRun) {
+  auto* notes = vq::test::install_fake_services();
+  const fs::path dir = fresh("warned");
+  const std::string told =
+      "Found a Variable template that is not supported in this version. Please use a newer version.";
+  write(dir / "newer.vqf", native_text_of("\\B{\\C(a)\\V(69)\\C(b)}"));
+  convert_file_choices c(0, "", 1, 1);
+  c.fill_lists();
+  c.save_as_index = 1;  // native files
+  c.log_file_path = (dir / "run.log").string();
+  fs::create_directories(dir / "out");
+  EXPECT_EQ(c.run_conversion((dir / "out").string(), {(dir / "newer.vqf").string()}), "1 of 1 files converted");
+  EXPECT_NE(read(dir / "out" / "newer.vqf").find("\\V(69)"), std::string::npos);
+  const std::string log = read(dir / "run.log");
+  EXPECT_NE(log.find("\r\n      To: " + (dir / "out" / "newer.vqf").string() + "\r\n  Warning:" + told + "\r\n"),
+            std::string::npos)
+      << log;
+  ASSERT_FALSE(notes->entries().empty());
+  EXPECT_EQ(notes->entries().front().text, told);
   vq::test::reset_fake_services();
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <thread>
 
 #include "batch/convert/CBatchConverter.h"
 #include "batch/convert/batch_worker_pool.h"
@@ -191,6 +193,25 @@ worker_run_files worker_run_files_in(const std::string& name, size_t count = 2) 
   return r;
 }
 
+// "count folder": the first file waits (half a minute at most) until the
+// outputs e1.vqf ... of the `count` others are in the folder, and leaves a
+// mark beside the folder when they came.
+void hold_first_until_the_others_are_written(size_t index, const std::string& argument) {
+  std::istringstream in(argument);
+  size_t count = 0;
+  std::string folder;
+  if (index != 0 || !(in >> count) || !std::getline(in >> std::ws, folder)) return;
+  const auto written = [&] {
+    for (size_t i = 1; i <= count; ++i)
+      if (!fs::exists(fs::path(folder) / ("e" + std::to_string(i) + ".vqf"))) return false;
+    return true;
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!written() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (written()) std::ofstream(fs::path(folder).parent_path() / "the others were written");
+}
+
 // What the tests make workers do before a file. "mark": leaves a file named
 // after the file's index in the folder the argument names, holding the
 // worker's process id; "mark, crash first" crashes at the first file after.
@@ -205,6 +226,7 @@ worker_run_files worker_run_files_in(const std::string& name, size_t count = 2) 
   register_batch_worker_test_hook("stop first", [](size_t index, const std::string&) {
     if (index == 0) ::raise(SIGSTOP);
   });
+  register_batch_worker_test_hook("hold first until the others are written", hold_first_until_the_others_are_written);
   return true;
 }();
 
@@ -308,5 +330,34 @@ TEST(convert_file_choices, AFileWhoseConverterStopsRespondingIsReportedAndTheRun
       << read(c.log_file_path);
   ASSERT_FALSE(notes->entries().empty());
   EXPECT_EQ(notes->entries().back().text, "1 of 2 files converted");
+  vq::test::reset_fake_services();
+}
+
+// A file that keeps its worker busy does not keep the others waiting: once
+// the run's one worker is held on it past the bound, another starts in its
+// place and converts the rest, and the summary names the slow file.
+TEST(convert_file_choices, ASlowFileHoldsItsWorkerAloneAndIsNamed) {
+  if (batch_worker_count(SIZE_MAX) < 2) GTEST_SKIP() << "one core: the run has one worker";
+  auto* notes = vq::test::install_fake_services();
+  const worker_run_files run = worker_run_files_in("slow", 6);
+  convert_file_choices c(0, "", 1, 0);
+  c.fill_lists();
+  c.save_as_index = 1;  // native files
+  batch_worker_pool pool;
+  // Held as long as the run waits before it starts another worker, the file is named.
+  pool.set_slow_file_bound(pool.held_file_bound());
+  c.workers = &pool;
+  std::string summary;
+  {
+    const scoped_batch_worker_test_hook hook("hold first until the others are written",
+                                             "5 " + (run.dir / "out").string());
+    summary = c.run_conversion((run.dir / "out").string(), run.files);
+  }
+  c.workers = nullptr;
+  EXPECT_TRUE(fs::exists(run.dir / "the others were written")) << "the slow file held the others";
+  EXPECT_EQ(summary, "6 of 6 files converted\n1 file took long to convert: e0.vqf");
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(read(run.dir / "out" / ("e" + std::to_string(i) + ".vqf")), run.native) << i;
+  ASSERT_FALSE(notes->entries().empty());
+  EXPECT_EQ(notes->entries().back().text, summary);
   vq::test::reset_fake_services();
 }

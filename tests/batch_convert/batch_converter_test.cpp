@@ -287,9 +287,8 @@ TEST_F(batch_converter, TextFileLookingLikeLatexIsReadAsLatexAlone) {
       << read_text(dir_ / "out" / "eq.txt");
 }
 
-TEST_F(batch_converter, AFileNeitherReaderTakesKeepsTheFirstReadersReason) {
-  // An AsciiMath text is read again as LaTeX when AsciiMath refuses it; when
-  // LaTeX refuses it too, the file is still AsciiMath and its reason stands.
+TEST_F(batch_converter, AnAsciiMathFileItsReaderRefusesKeepsItsReason) {
+  // An AsciiMath text the AsciiMath reader refuses is refused with its reason.
   write_text(dir_ / "empty.amath", "");
   write_text(dir_ / "empty.txt", "");
   CBatchConverter converter(settings_for(dir_ / "out", target_native));
@@ -297,6 +296,20 @@ TEST_F(batch_converter, AFileNeitherReaderTakesKeepsTheFirstReadersReason) {
     EXPECT_FALSE(converter.ConvertFile((dir_ / name).string())) << name;
     EXPECT_EQ(converter.ErrorText(), "Convert error: Not an ascii math data.") << name;
   }
+}
+
+// The files that kept their worker long are named in the summary, the first
+// five of them; past them, how many more.
+TEST_F(batch_converter, TheSummaryNamesTheSlowFiles) {
+  CBatchConverter converter(settings_for(dir_ / "out", target_native));
+  converter.note_slow_file("a.svg");
+  EXPECT_EQ(converter.SummaryText(), "0 of 0 files converted\n1 file took long to convert: a.svg");
+  for (const char* name : {"b.svg", "c.svg", "d.svg", "e.svg"}) converter.note_slow_file(name);
+  EXPECT_EQ(converter.SummaryText(),
+            "0 of 0 files converted\n5 files took long to convert: a.svg, b.svg, c.svg, d.svg, e.svg");
+  converter.note_slow_file("f.svg");
+  EXPECT_EQ(converter.SummaryText(),
+            "0 of 0 files converted\n6 files took long to convert: a.svg, b.svg, c.svg, d.svg and 2 more");
 }
 
 TEST_F(batch_converter, FailuresAndTheirLogLines) {
@@ -317,7 +330,7 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
   } cases[] = {{"eq.rtf", "Does not support this file format"},
                {"eq.emf", "Does not support this file format"},
                {"eq.pict", "Does not support this file format"},
-               {"bad.vqf", "Convert error"},
+               {"bad.vqf", "Convert error: This file has incorrect Velmorant Format."},
                {"short.svg", "No equation data in the file"},
                {"eq.png", "Does not support this file format"},
                {"plain.pdf", "No equation data in the file"},
@@ -333,7 +346,8 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
   }
   const std::string log = read_text(dir_ / "run.log");
   EXPECT_NE(log.find("\r\n Convert: " + (dir_ / "bad.vqf").string() + "\r\n      To: " +
-                     (dir_ / "out" / "bad.eps").string() + "\r\n  Error:Convert error\r\n"),
+                     (dir_ / "out" / "bad.eps").string() +
+                     "\r\n  Error:Convert error: This file has incorrect Velmorant Format.\r\n"),
             std::string::npos)
       << log;
   // Every failing file is named before its error line, also one no reader takes.
@@ -391,9 +405,11 @@ TEST_F(batch_converter, EmptyEquationsOfLibreOfficeAreSkippedAndSaidToBeEmpty) {
   const std::string log = read_text(dir_ / "run.log");
   for (const auto& d : documents) {
     const std::string stem = fs::path(d.source).stem().string();
-    EXPECT_NE(log.find("\r\n Convert: " + (dir_ / d.source).string() + "\r\n      Equation 2: The equation is empty: there is nothing in it to show\r\n" +
-                       "      To: " + (dir_ / "out" / (stem + "_1.vqf")).string() + "\r\n      To: " +
-                       (dir_ / "out" / (stem + "_3.vqf")).string() + "\r\n"),
+    // Each equation's lines as it is read.
+    EXPECT_NE(log.find("\r\n Convert: " + (dir_ / d.source).string() + "\r\n      To: " +
+                       (dir_ / "out" / (stem + "_1.vqf")).string() +
+                       "\r\n      Equation 2: The equation is empty: there is nothing in it to show\r\n" +
+                       "      To: " + (dir_ / "out" / (stem + "_3.vqf")).string() + "\r\n"),
               std::string::npos)
         << d.source << "\n"
         << log;
@@ -443,7 +459,7 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
     EXPECT_EQ(converter.error_code(), 7);
-    EXPECT_EQ(converter.ErrorText(), "Convert error");
+    EXPECT_EQ(converter.ErrorText(), "The equation data in the file is damaged");
     EXPECT_EQ(converter.total(), 1);
   }
   EXPECT_TRUE(fs::exists(dir_ / "out" / "two_equations_1.eps"));
@@ -452,7 +468,8 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   const std::string log = read_text(dir_ / "run.log");
   EXPECT_NE(log.find("\r\n Convert: " + doc.string() + "\r\n      To: " +
                      (dir_ / "out" / "two_equations_1.eps").string() + "\r\n      To: " +
-                     (dir_ / "out" / "two_equations_2.eps").string() + "\r\n  Error:Convert error\r\n"),
+                     (dir_ / "out" / "two_equations_2.eps").string() +
+                     "\r\n  Error:The equation data in the file is damaged\r\n"),
             std::string::npos)
       << log;
 
@@ -461,7 +478,7 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   CBatchConverter native(settings_for(dir_ / "native", target_native));
   fs::create_directories(dir_ / "native");
   EXPECT_FALSE(native.ConvertFile(doc.string()));
-  EXPECT_EQ(native.ErrorText(), "Convert error");
+  EXPECT_EQ(native.ErrorText(), "The equation data in the file is damaged");
   EXPECT_EQ(native.converted(), 0);
   EXPECT_EQ(read_text(dir_ / "native" / "two_equations_1.vqf"), corpus_text());
   EXPECT_FALSE(fs::exists(dir_ / "native" / "two_equations_2.vqf"));
@@ -479,7 +496,7 @@ TEST_F(batch_converter, WordEquationOutputThatCannotBeWrittenFailsTheDocumentAnd
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
     EXPECT_EQ(converter.error_code(), 7);
-    EXPECT_EQ(converter.ErrorText(), "File already exist");
+    EXPECT_EQ(converter.ErrorText(), "A folder has the output file's name");
     EXPECT_EQ(converter.converted(), 0);
   }
   EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.vqf"), corpus_text());
@@ -487,7 +504,8 @@ TEST_F(batch_converter, WordEquationOutputThatCannotBeWrittenFailsTheDocumentAnd
   // The equation's line, then the document's.
   EXPECT_NE(read_text(dir_ / "run.log")
                 .find((dir_ / "out" / "two_equations_2.vqf").string() +
-                      "\r\n  Error:File already exist\r\n  Error:File already exist\r\n"),
+                      "\r\n  Error:A folder has the output file's name\r\n"
+                      "  Error:A folder has the output file's name\r\n"),
             std::string::npos)
       << read_text(dir_ / "run.log");
 }
@@ -504,15 +522,16 @@ TEST_F(batch_converter, WordPicturesThatCannotBeReadAreSkippedAndTheEquationsSti
   {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
-    EXPECT_EQ(converter.ErrorText(), "Convert error");
+    EXPECT_EQ(converter.ErrorText(), "The equation data in the file is damaged");
   }
   EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.vqf"), corpus_text());
   EXPECT_FALSE(fs::exists(dir_ / "out" / "two_equations_2.vqf"));
   const std::string log = read_text(dir_ / "run.log");
-  EXPECT_NE(log.find(" Convert: " + doc.string() + "\r\n      This Image file format is not supported\r\n"),
+  EXPECT_NE(log.find(" Convert: " + doc.string() + "\r\n      To: " + (dir_ / "out" / "two_equations_1.vqf").string() +
+                     "\r\n      This Image file format is not supported\r\n"),
             std::string::npos)
       << log;
-  EXPECT_EQ(log.find("  Error:"), log.rfind("  Error:Convert error\r\n")) << log;
+  EXPECT_EQ(log.find("  Error:"), log.rfind("  Error:The equation data in the file is damaged\r\n")) << log;
 }
 
 TEST_F(batch_converter, WordPackagesConvertEachEquation) {

@@ -24,6 +24,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmorantApp.h"
 #include "app/command_ids.h"
+#include "app/core/io/open_dispatch.h"
 #include "app/dialogs/batch/CConvertFileDialog.h"
 #include "app/dialogs/batch/kept_batch_workers.h"
 #include "batch/convert/CBatchConverter.h"
@@ -321,6 +322,33 @@ TEST(ConvertCommand, TheNextRunConvertsOnTheWorkersOfTheLast) {
   EXPECT_EQ(kept.pool().workers_started(), started) << "the second run started workers of its own";
 }
 
+// Converts every file of `folder` listed under the type at `type` into the
+// target named `target` through File > Convert, same names and the log on;
+// the log's text (appended to by every run).
+std::string convert_with_log(const fs::path& folder, int type, const std::string& target) {
+  import_export_options& o = get_import_export_options();
+  o.ConvertFileNamingMode = 0;
+  o.ConvertFileSaveLog = 1;
+  notes().clear();
+  std::string log_path;
+  frame().CallAfter([&] {
+    CConvertFileDialog* dialog = open_convert_dialog();
+    if (!dialog) return;
+    dialog->choose_folder(folder.string());
+    dialog->choose_type(type);
+    dialog->select_all_files();
+    const std::vector<std::string> targets = dialog->save_as_texts();
+    dialog->choose_save_as(static_cast<int>(std::find(targets.begin(), targets.end(), target) - targets.begin()));
+    log_path = dialog->choices().log_file_path;
+    EXPECT_TRUE(dialog->convert());
+  });
+  EXPECT_TRUE(send_command(&frame(), cmd::convert));
+  pump();
+  EXPECT_FALSE(log_path.empty()) << "no batch dialog was opened";
+  std::ifstream in(log_path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Word documents through File > Convert, on the workers a run before kept:
 // every equation is written, a document whose equation cannot be written in
 // the target is named in the log with why, and no equation file is left
@@ -343,38 +371,69 @@ TEST(ConvertCommand, WordDocumentsConvertEachEquationAndTheLogSaysWhyOneFailed) 
   fs::copy_file(data_dir() / "word" / "two_equations.doc", folder / "two_equations.doc");
   fs::copy_file(data_dir() / "realworld" / "word" / "lo-cases.docx", folder / "lo-cases.docx");
   o.ConvertFileSaveAsType = 0;
-  o.ConvertFileNamingMode = 0;
-  o.ConvertFileSaveLog = 1;
-  notes().clear();
-  std::string log_path;
-  frame().CallAfter([&] {
-    CConvertFileDialog* dialog = open_convert_dialog();
-    if (!dialog) return;
-    dialog->choose_folder(folder.string());
-    dialog->choose_type(14);  // Microsoft Word file
-    dialog->select_all_files();
-    const std::vector<std::string> targets = dialog->save_as_texts();
-    dialog->choose_save_as(static_cast<int>(std::find(targets.begin(), targets.end(), "EPS") - targets.begin()));
-    log_path = dialog->choices().log_file_path;
-    EXPECT_TRUE(dialog->convert());
-  });
-  ASSERT_TRUE(send_command(&frame(), cmd::convert));
-  pump();
-  ASSERT_FALSE(log_path.empty());
+  const std::string log = convert_with_log(folder, 14, "EPS");  // Microsoft Word file
   ASSERT_FALSE(notes().entries().empty());
-  std::ifstream in(log_path, std::ios::binary);
-  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(notes().entries().back().text, "1 of 2 files converted") << log;
   // Documents without pictures leave no picture folder, though pictures are extracted.
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"lo-cases.docx", "lo-cases_1.eps", "lo-cases_2.eps", "lo-cases_3.eps",
                                           "two_equations.doc", "two_equations_1.eps"}));
-  EXPECT_NE(log.find("      To: " + (folder / "two_equations_1.eps").string() + "\r\n      To: " +
-                     (folder / "two_equations_2.eps").string() + "\r\n  Error:Convert error\r\n"),
+  // Each equation's lines as it is read: its output, then its picture that could not be read.
+  const std::string no_picture = "\r\n      This Image file format is not supported\r\n";
+  EXPECT_NE(log.find("      To: " + (folder / "two_equations_1.eps").string() + no_picture + "      To: " +
+                     (folder / "two_equations_2.eps").string() + no_picture +
+                     "  Error:The equation data in the file is damaged\r\n"),
             std::string::npos)
       << log;
   if (on_workers) EXPECT_EQ(kept.pool().workers_started(), started) << "the Word run started workers of its own";
+}
+
+// One file, one verdict, on either road: what File Open refuses, Convert
+// refuses in the same words and writes nothing for; what File Open opens with
+// a warning, Convert converts with that warning in its log.
+TEST(ConvertCommand, ConvertGivesAFileTheVerdictFileOpenGivesIt) {
+  const fs::path folder = sandbox_dir() / "convert-verdicts";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(data_dir() / "open" / "asciimath-broken-utf8.amath", folder / "broken.amath");
+  const std::string told =
+      "Found a Variable template that is not supported in this version. Please use a newer version.";
+  std::ofstream(folder / "newer.vqf", std::ios::binary)
+      << "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\r\\B{\\C(a)\\V(69)\\C(b)}\r}\r";
+  struct verdict {
+    const char* name;
+    bool opens;
+    std::string said;
+  } const verdicts[] = {{"broken.amath", false, "Error while Importing AsciiMath!!\nNot an ascii math data."},
+                        {"newer.vqf", true, told}};
+  for (const verdict& v : verdicts) {
+    SCOPED_TRACE(v.name);
+    close_test_documents();
+    notes().clear();
+    EXPECT_EQ(open_file_from_dialog((folder / v.name).string(), 14), v.opens);
+    pump();
+    ASSERT_FALSE(notes().entries().empty());
+    EXPECT_EQ(notes().entries().front().text, v.said);
+  }
+  close_test_documents();
+
+  get_import_export_options().UseDefaultPathConvert = 0;
+  const std::string log = convert_with_log(folder, 0, "PNG");  // all readable files
+  ASSERT_FALSE(notes().entries().empty());
+  EXPECT_EQ(notes().entries().back().text, "1 of 2 files converted") << log;
+  EXPECT_NE(log.find(" Convert: " + (folder / "broken.amath").string() + "\r\n      To: " +
+                     (folder / "broken.png").string() +
+                     "\r\n  Error:Convert error: Not an ascii math data.\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_FALSE(fs::exists(folder / "broken.png"));
+  EXPECT_NE(log.find(" Convert: " + (folder / "newer.vqf").string() + "\r\n      To: " +
+                     (folder / "newer.png").string() +
+                     "\r\n  Warning:" + told + "\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(fs::exists(folder / "newer.png"));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/filepicker.h>
+#include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -17,10 +19,17 @@
 #include <wx/utils.h>
 
 #include "app/dialogs/options/import_export_sheet.h"
+#include "batch/convert/CBatchConverter.h"
+
+wxDEFINE_EVENT(wxEVT_CONVERT_PROGRESS, wxCommandEvent);
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The least time between two drawings of the progress while a run goes on:
+// each draws the window from within the run.
+constexpr std::chrono::milliseconds k_progress_drawing_period{50};
 
 wxString to_wx(const std::string& s) { return wxString::FromUTF8(s); }
 std::string from_wx(const wxString& s) { return std::string(s.utf8_str()); }
@@ -107,6 +116,11 @@ void CConvertFileDialog::build() {
   log_path_ = new wxStaticText(this, wxID_ANY, to_wx(choices_.log_file_path));
   log_path_->Disable();
   top->Add(log_path_, 0, wxLEFT | wxRIGHT, 18);
+
+  progress_gauge_ = new wxGauge(this, wxID_ANY, 1);
+  top->Add(progress_gauge_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+  progress_line_ = new wxStaticText(this, wxID_ANY, "");
+  top->Add(progress_line_, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
 
   auto* buttons = new wxStdDialogButtonSizer;
   convert_button_ = new wxButton(this, wxID_OK, "Convert");
@@ -285,9 +299,32 @@ bool CConvertFileDialog::convert() {
   const std::vector<std::string> files = convert_file_choices::files_to_convert(folder_, selected_names(), patterns());
   {
     wxBusyCursor busy;
+    choices_.progress = [this](const batch_progress& p) { show_progress(p); };
     choices_.run_conversion(folder_, files);
+    choices_.progress = nullptr;
   }
   if (IsModal()) EndModal(wxID_OK);
   else SetReturnCode(wxID_OK);
   return true;
+}
+
+std::string CConvertFileDialog::progress_text() const { return from_wx(progress_line_->GetLabel()); }
+
+void CConvertFileDialog::show_progress(const batch_progress& p) {
+  const int range = std::max(1, p.files);
+  const bool file_moved = progress_gauge_->GetRange() != range || progress_gauge_->GetValue() != p.files_done;
+  progress_gauge_->SetRange(range);
+  // A long Word document moves the outputs alone: the gauge shows it moving.
+  if (file_moved) progress_gauge_->SetValue(std::min(p.files_done, range));
+  else if (p.outputs > 0) progress_gauge_->Pulse();
+  progress_line_->SetLabel(to_wx(convert_file_choices::progress_text(p)));
+  wxCommandEvent moved(wxEVT_CONVERT_PROGRESS, GetId());
+  moved.SetEventObject(this);
+  ProcessWindowEvent(moved);
+  // The run holds the event loop: the window is drawn from here, now and then.
+  // Only drawing is done meanwhile; what the user clicks waits for the run's end.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_drawn_ < k_progress_drawing_period) return;
+  last_drawn_ = now;
+  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
 }

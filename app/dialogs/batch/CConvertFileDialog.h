@@ -3,8 +3,11 @@
 // target format, how outputs are named, an optional style set and an optional
 // log. A folder of the list opens on a double click or Return; selected, it
 // stands for the files of the type it holds. "Convert" runs the whole
-// conversion before the dialog closes; afterwards the caller keeps the choices
-// of `choices()`, the folder and the file type for the next opening.
+// conversion before the dialog closes, its progress shown at the dialog's foot
+// (and sent as wxEVT_CONVERT_PROGRESS, for whoever follows the run); afterwards
+// the caller keeps the choices of `choices()`, the folder and the file type for
+// the next opening.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,15 +17,20 @@
 
 #include "app/dialogs/batch/convert_file_choices.h"
 
+struct batch_progress;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxDirPickerCtrl;
 class wxFileDirPickerEvent;
+class wxGauge;
 class wxListBox;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
+
+// Sent by the dialog each time the run's progress it shows moves.
+wxDECLARE_EVENT(wxEVT_CONVERT_PROGRESS, wxCommandEvent);
 
 class CConvertFileDialog : public wxDialog {
  public:
@@ -53,6 +61,8 @@ class CConvertFileDialog : public wxDialog {
   std::vector<std::string> save_as_texts() const;
   wxButton* path_button() const { return path_button_; }
   wxListBox* file_list() const { return file_list_; }
+  // What the progress line shows ("2 of 3 files done, 40 outputs written"); empty before a run.
+  std::string progress_text() const;
   wxChoice* save_as_list() const { return save_as_list_; }
 
  private:
@@ -68,6 +78,8 @@ class CConvertFileDialog : public wxDialog {
   void update_for_file_type();
   void update_convert_button();
   std::vector<std::string> selected_names() const;
+  // Shows how far the run has come, and lets the window draw it now and then.
+  void show_progress(const batch_progress& progress);
 
   convert_file_choices choices_;
   std::vector<std::pair<std::string, std::string>> types_;
@@ -91,4 +103,7 @@ class CConvertFileDialog : public wxDialog {
   wxCheckBox* log_on_ = nullptr;
   wxStaticText* log_path_ = nullptr;
   wxButton* convert_button_ = nullptr;
+  wxGauge* progress_gauge_ = nullptr;
+  wxStaticText* progress_line_ = nullptr;
+  std::chrono::steady_clock::time_point last_drawn_{};
 };

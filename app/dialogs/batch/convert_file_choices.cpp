@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #include "batch/convert/CBatchConverter.h"
@@ -97,8 +99,12 @@ std::vector<std::string> convert_file_choices::listed_names(const std::string& f
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (it->is_directory(ec)) folders.push_back(name);
-    else if (name_matches(name, patterns)) files.push_back(name);
+    // What a link names: one that loops or names nothing is neither a file
+    // nor a folder, and only files with bytes to read are listed.
+    std::error_code entry_ec;
+    const fs::file_status status = it->status(entry_ec);
+    if (fs::is_directory(status)) folders.push_back(name);
+    else if (fs::is_regular_file(status) && name_matches(name, patterns)) files.push_back(name);
   }
   std::sort(folders.begin(), folders.end());
   std::sort(files.begin(), files.end());
@@ -106,10 +112,23 @@ std::vector<std::string> convert_file_choices::listed_names(const std::string& f
   return folders;
 }
 
+bool convert_file_choices::is_set_aside_copy(const std::string& name, const std::vector<std::string>& names) {
+  // STEM_Old.EXT or STEM_OldN.EXT beside STEM.EXT.
+  const size_t dot = name.find_last_of('.');
+  const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+  const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
+  const size_t digits = stem.find_last_not_of("0123456789") + 1;
+  static constexpr std::string_view k_old = "_Old";
+  if (digits < k_old.size() || stem.compare(digits - k_old.size(), k_old.size(), k_old) != 0) return false;
+  const std::string original = stem.substr(0, digits - k_old.size()) + ext;
+  return !original.empty() && original != ext && std::find(names.begin(), names.end(), original) != names.end();
+}
+
 std::vector<bool> convert_file_choices::files_among(const std::string& folder, const std::vector<std::string>& names) {
   std::vector<bool> files;
   std::error_code ec;
-  for (const std::string& name : names) files.push_back(!fs::is_directory(fs::path(folder) / name, ec));
+  for (const std::string& name : names)
+    files.push_back(!fs::is_directory(fs::path(folder) / name, ec) && !is_set_aside_copy(name, names));
   return files;
 }
 
@@ -117,15 +136,24 @@ std::vector<std::string> convert_file_choices::files_to_convert(const std::strin
                                                                 const std::vector<std::string>& selected,
                                                                 const std::string& patterns) {
   std::vector<std::string> files;
+  // Each file once, however many names lead to it (a folder and a link to it).
+  std::set<fs::path> taken;
+  const auto take = [&](const fs::path& path) {
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(path, ec);
+    if (taken.insert(ec ? path : resolved).second) files.push_back(path.string());
+  };
   std::error_code ec;
   for (const std::string& name : selected) {
     const fs::path path = fs::path(folder) / name;
     if (!fs::is_directory(path, ec)) {
-      files.push_back(path.string());
+      take(path);
       continue;
     }
-    for (const std::string& inner : listed_names(path.string(), patterns))
-      if (!fs::is_directory(path / inner, ec)) files.push_back((path / inner).string());
+    const std::vector<std::string> inner = listed_names(path.string(), patterns);
+    const std::vector<bool> inner_files = files_among(path.string(), inner);
+    for (size_t i = 0; i < inner.size(); ++i)
+      if (inner_files[i]) take(path / inner[i]);
   }
   return files;
 }
@@ -158,10 +186,16 @@ std::string convert_file_choices::run_conversion(const std::string& shown_folder
   std::string summary;
   {
     CBatchConverter engine(s);
+    engine.set_progress_listener(progress);
     convert_batch_files(engine, files, word_entry_chosen, 0, workers);
     if (naming_mode == 1) counter = engine.counter();  // the next run continues the numbering
     summary = engine.SummaryText();
     vq::platform::get_notifier().show_ok(summary, vq::platform::message_style::information);
   }  // the log closes with the engine
   return summary;
+}
+
+std::string convert_file_choices::progress_text(const batch_progress& p) {
+  return std::to_string(p.files_done) + " of " + std::to_string(p.files) + " files done, " +
+         std::to_string(p.outputs) + (p.outputs == 1 ? " output" : " outputs") + " written";
 }

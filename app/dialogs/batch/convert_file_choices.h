@@ -4,10 +4,12 @@
 // files "Select All" takes, and the conversion run with its summary. The
 // dialog (CConvertFileDialog) moves these values to and from its controls.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class batch_worker_pool;
+struct batch_progress;
 
 struct save_as_entry {
   std::string text;
@@ -35,12 +37,17 @@ class convert_file_choices {
   // letter case aside.
   static bool name_matches(const std::string& name, const std::string& patterns);
   // What the list shows of `folder` for the type's `patterns`: its folders, then
-  // its files of the type, each sorted by name.
+  // its files of the type, each sorted by name (links as what they name; a
+  // link that names nothing, or loops, is not shown).
   static std::vector<std::string> listed_names(const std::string& folder, const std::string& patterns);
-  // Files of `folder` among `names` (not folders): what "Select All" selects.
+  // Whether `name` is the copy a run set aside of a file of `names` it wrote
+  // over ("a_Old.vqf", "a_Old1.vqf" beside "a.vqf").
+  static bool is_set_aside_copy(const std::string& name, const std::vector<std::string>& names);
+  // Files of `folder` among `names`, not folders nor set-aside copies: what "Select All" selects.
   static std::vector<bool> files_among(const std::string& folder, const std::vector<std::string>& names);
-  // The files a run converts for the selected names, in their order: a file
-  // itself, a folder the files of the type it holds (not those of its folders).
+  // The files a run converts for the selected names, in their order, each
+  // once: a file itself, a folder the files of the type it holds as "Select
+  // All" would choose them (not those of its folders).
   static std::vector<std::string> files_to_convert(const std::string& folder, const std::vector<std::string>& selected,
                                                    const std::string& patterns);
   // Selects the "Save As:" entry of a target code when the list has it.
@@ -48,7 +55,10 @@ class convert_file_choices {
 
   // Converts the chosen files (full paths) with one engine and returns the
   // summary text ("3 of 4 files converted"), also shown in a message box.
+  // `progress` is told as files finish and outputs are written.
   std::string run_conversion(const std::string& shown_folder, const std::vector<std::string>& files);
+  // How far a run has come, in words: "2 of 3 files done, 40 outputs written".
+  static std::string progress_text(const batch_progress& progress);
 
   // Members the dialog exchanges with its controls.
   int32_t naming_mode;
@@ -63,6 +73,7 @@ class convert_file_choices {
   int32_t extract_images = 1;
   bool word_entry_chosen = false;
   batch_worker_pool* workers = nullptr;  // where the run's workers come from and stay; none: they end with it
+  std::function<void(const batch_progress&)> progress;
 
   std::vector<save_as_entry> save_as;
   int32_t save_as_index = 0;
