@@ -66,26 +66,104 @@ TEST_F(ReaderTest, LatexPairsOfAlignedColumnsStandApart) {
 
 TEST_F(ReaderTest, LatexRules) {
   // A thin rule on the baseline is a line under the room it takes.
-  EXPECT_EQ(latex(R"($a\rule{2em}{0.4pt}b$)"), R"(\B{\C(a)\T(45){\B{\SP(6)\SP(6)}\V(23)}\C(b)})");
+  EXPECT_EQ(latex(R"($a\rule{2em}{0.4pt}b$)"), R"(\B{\C(a)\T(45){\B{\SP(14)\SP(14)}\V(23)}\C(b)})");
   EXPECT_EQ(warnings(), "");
-  // Any other keeps the room of its width and is named: a strut, a raised
-  // rule, a thick one, one of a length the reader cannot measure.
+  // The editor holds no box of a height of its own: what of a rule it
+  // cannot hold is named, the room of its width kept. A raised line is
+  // drawn unraised; a filled box, a strut, a rule of a length the reader
+  // cannot measure.
   const struct {
     const char* tex;
     const char* content;
+    const char* lost;
   } named[] = {
-      {R"($a\rule{0pt}{3ex}b$)", R"(\B{\C(a)\C(b)})"},
-      {R"($a\rule[0.5ex]{1em}{0.4pt}b$)", R"(\B{\C(a)\SP(6)\C(b)})"},
-      {R"($a\rule{1em}{1em}b$)", R"(\B{\C(a)\SP(6)\C(b)})"},
-      {R"($a\rule{\linewidth}{1pt}b$)", R"(\B{\C(a)\C(b)})"},
+      {R"($a\rule[0.5ex]{1em}{0.4pt}b$)", R"(\B{\C(a)\T(45){\B{\SP(14)}\V(23)}\C(b)})", "the lift of \\rule"},
+      {R"($a\rule{1em}{1em}b$)", R"(\B{\C(a)\SP(14)\C(b)})", "the filled box of \\rule"},
+      {R"($a\rule[-1ex]{0.5em}{0.2em}b$)", R"(\B{\C(a)\SP(13)\C(b)})", "the filled box of \\rule"},
+      {R"($a\rule{0pt}{3ex}b$)", R"(\B{\C(a)\C(b)})", "the height of \\rule"},
+      {R"($a\rule{\linewidth}{1pt}b$)", R"(\B{\C(a)\C(b)})", "\\rule"},
       // A box it stood in alone keeps its room.
-      {R"($\left( \rule{1pt}{2em} \right)$)", R"(\B{\T(0,0){\B{\SP(7)}\V(3)\V(4)}})"},
+      {R"($\left( \rule{1pt}{2em} \right)$)", R"(\B{\T(0,0){\B{\SP(9)}\V(3)\V(4)}})", "the filled box of \\rule"},
   };
   for (const auto& c : named) {
     EXPECT_EQ(latex(c.tex), c.content) << c.tex;
-    EXPECT_EQ(warnings(), "\\rule : The Command was ignored\n") << c.tex;
+    EXPECT_EQ(warnings(), std::string(c.lost) + " : The Command was ignored\n") << c.tex;
     EXPECT_EQ(error_text(), "error 0 at ") << c.tex;
   }
+  // Nothing at all is nothing lost.
+  EXPECT_EQ(latex(R"($a\rule{0pt}{0pt}b$)"), R"(\B{\C(a)\C(b)})");
+  EXPECT_EQ(warnings(), "");
+}
+
+TEST_F(ReaderTest, LatexCommandsThatChangeHowTheirContentIsDrawnKeepIt) {
+  // The content stays; what the editor cannot hold of the command is named.
+  // A definition leaves nothing of itself behind.
+  const struct {
+    const char* tex;
+    const char* content;
+    const char* warnings;
+  } cases[] = {
+      // A lap takes one argument: what follows it is not its content.
+      {R"($a\rlap{g}hij$)", R"(\B{\C(a)\C)" TX R"((g)\C(h)\C(i)\C(j)})",
+       "the zero width of \\rlap : The Command was ignored\n"},
+      {R"($\llap{x}\clap{y}$)", R"(\B{\C)" TX R"((x)\C)" TX R"((y)})",
+       "the zero width of \\llap : The Command was ignored\nthe zero width of \\clap : The Command was ignored\n"},
+      // The laps of mathtools hold math.
+      {R"($\mathrlap{x}\mathllap{y}\mathclap{z}$)", R"(\B{\C(x)\C(y)\C(z)})",
+       "the zero width of \\mathrlap : The Command was ignored\nthe zero width of \\mathllap : The Command was "
+       "ignored\nthe zero width of \\mathclap : The Command was ignored\n"},
+      {R"($\underbar{X}$)", R"(\B{\T(45){\B{\C(X)}\V(23)}})", ""},
+      // "[b]" is the option of what it smashes, not content.
+      {R"($\smash[b]{x}\smash[t]{y}\smash{z}$)", R"(\B{\C(x)\C(y)\C(z)})",
+       "the zero depth of \\smash : The Command was ignored\nthe zero height of \\smash : The Command was "
+       "ignored\nthe zero height and depth of \\smash : The Command was ignored\n"},
+      {R"($\newcommand{\my}[1]{(#1)} x$)", R"(\B{\C(x)})", "\\newcommand : The Command was ignored\n"},
+      {R"($\renewcommand*{\a}[2][0]{b}\providecommand\c d x$)", R"(\B{\C(x)})",
+       "\\renewcommand : The Command was ignored\n\\providecommand : The Command was ignored\n"},
+      {R"($\DeclareMathOperator*{\tr}{tr}\def\foo#1#2{x#1}\let\a=\b x$)", R"(\B{\C(x)})",
+       "\\DeclareMathOperator : The Command was ignored\n\\def : The Command was ignored\n\\let : The Command was "
+       "ignored\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(latex(c.tex), c.content) << c.tex;
+    EXPECT_EQ(warnings(), c.warnings) << c.tex;
+  }
+}
+
+// A character the text style writes by its code point.
+#define CP(n) "\\u[,,,,,,,0,,](" #n ")"
+
+TEST_F(ReaderTest, LatexTextAccentsAndLettersAreTheirCharacters) {
+  expect_latex({
+      {R"($\text{G\"{o}del}$)", R"(\B{\C)" TX R"((G))" CP(246) R"(\C)" TX R"((del)})"},
+      // The blank after a control word ends its name.
+      {R"($\text{\L ukasiewicz}$)", R"(\B{)" CP(321) R"(\C)" TX R"((ukasiewicz)})"},
+      // Every accent, over a letter in braces or alone: the precomposed character.
+      {R"($\text{\'e\`a\^u\~n\=a\.z\H{o}\r{a}\c{c}\v{s}\u{g}}$)",
+       R"(\B{)" CP(233) CP(224) CP(251) CP(241) CP(257) CP(380) CP(337) CP(229) CP(231) CP(353) CP(287) "}"},
+      // Over an i the accent takes the dotless letter's place.
+      {R"($\text{na\"\i ve}$)", R"(\B{\C)" TX R"((na))" CP(239) R"(\C)" TX R"((ve)})"},
+      // No precomposed character: the letter and the combining mark; no letter: the accent alone.
+      {R"($\text{\c a\"{}}$)", R"(\B{\C)" TX R"((a))" CP(807) R"(\S(161)})"},
+      // In math too, with the scripts of the letter.
+      {R"($\"o_1$)", R"(\B{)" CP(246) R"(\T(16){\B{\C(1)}}})"},
+      // The letters: "\o" and "\O" are letters, not the empty set.
+      {R"($\L\l\o\O\ss\ae\AE\oe\OE\aa\AA$)",
+       R"(\B{)" CP(321) CP(322) CP(248) CP(216) CP(223) CP(230) CP(198) CP(339) CP(338) CP(229) CP(197) "}"},
+      {R"($\i\j$)", R"(\B{\S(225)\S(238)})"},
+  });
+  EXPECT_EQ(warnings(), "");
+}
+
+TEST_F(ReaderTest, LatexDotsAreCentredBeforeASignOrARelation) {
+  expect_latex({
+      {R"($a_1 + \dots + a_n$)", R"(\B{\C(a)\T(16){\B{\C(1)}}\S(378)\S(130)\S(378)\C(a)\T(16){\B{\C(n)}}})"},
+      {R"($x \dots = y \dots \cdot z$)", R"(\B{\C(x)\S(130)\S(187)\C(y)\S(130)\S(129)\C(z)})"},
+      {R"($x_1, \dots, x_n \dots)$)",
+       R"(\B{\C(x)\T(16){\B{\C(1)}}\C(\,)\S(246)\C(\,)\C(x)\T(16){\B{\C(n)}}\S(246)\C(\))})"},
+      // amsmath's dots for commas, binary signs, products and integrals.
+      {R"($\dotsc\dotsb\dotsm\dotsi\dotso$)", R"(\B{\S(246)\S(130)\S(130)\S(130)\S(246)})"},
+  });
 }
 
 TEST_F(ReaderTest, LatexGeneralFractions) {
