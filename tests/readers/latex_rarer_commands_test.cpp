@@ -112,7 +112,8 @@ TEST_F(ReaderTest, LatexCommandsThatChangeHowTheirContentIsDrawnKeepIt) {
       {R"($\mathrlap{x}\mathllap{y}\mathclap{z}$)", R"(\B{\C(x)\C(y)\C(z)})",
        "the zero width of \\mathrlap : The Command was ignored\nthe zero width of \\mathllap : The Command was "
        "ignored\nthe zero width of \\mathclap : The Command was ignored\n"},
-      {R"($\underbar{X}$)", R"(\B{\T(45){\B{\C(X)}\V(23)}})", ""},
+      // "\underbar" underlines text.
+      {R"($\underbar{X}$)", R"(\B{\T(45){\B{\C)" TX R"((X)}\V(23)}})", ""},
       // "[b]" is the option of what it smashes, not content.
       {R"($\smash[b]{x}\smash[t]{y}\smash{z}$)", R"(\B{\C(x)\C(y)\C(z)})",
        "the zero depth of \\smash : The Command was ignored\nthe zero height of \\smash : The Command was "

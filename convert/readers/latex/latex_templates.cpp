@@ -207,6 +207,10 @@ bool CMlLatex::ReadUnderOver(const LatexCommand& command, const CMlAttribute& at
   }
   auto* node = parent->AddChild(new CMlUnderOver(row->kind, row->value));
   node->SetAttribute(attribute);
+  // "\\underbar" underlines text.
+  if (command.name == "\\underbar") {
+    return ReadTextArgument(argument(command, 0), OwnStyle(attribute, k_text_style), attribute, node->GetBox(), level);
+  }
   return ReadElements(argument(command, 0), attribute, node->GetBox(), level, 1, 0);
 }
 

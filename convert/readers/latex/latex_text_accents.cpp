@@ -69,6 +69,8 @@ static_assert(rows_pair_up(), "each base letter needs its precomposed character"
 }  // namespace
 
 const latex_text_accent* find_latex_text_accent(std::string_view command) {
+  // Asked of every symbol command read: each accent is a backslash and one character.
+  if (command.size() != 2) return nullptr;
   for (const latex_text_accent& a : k_accents) {
     if (command == a.command) return &a;
   }
@@ -121,6 +123,7 @@ bool latex_accent_over(const latex_text_accent& accent, const LatexCommand* base
 }
 
 char32_t find_latex_text_letter(std::string_view command) {
+  if (command.size() > 3) return 0;
   for (const text_letter& row : k_letters) {
     if (command == row.command) return row.letter;
   }
