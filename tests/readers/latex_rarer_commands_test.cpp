@@ -65,34 +65,50 @@ TEST_F(ReaderTest, LatexPairsOfAlignedColumnsStandApart) {
 }
 
 TEST_F(ReaderTest, LatexRules) {
-  // A thin rule on the baseline is a line under the room it takes.
-  EXPECT_EQ(latex(R"($a\rule{2em}{0.4pt}b$)"), R"(\B{\C(a)\T(45){\B{\SP(14)\SP(14)}\V(23)}\C(b)})");
-  EXPECT_EQ(warnings(), "");
-  // The editor holds no box of a height of its own: what of a rule it
-  // cannot hold is named, the room of its width kept. A raised line is
-  // drawn unraised; a filled box, a strut, a rule of a length the reader
-  // cannot measure.
+  // A rule is a box filled with the colour of the text (black: a colour of
+  // its own, as the first is none), as wide as the rule, of the size level
+  // whose least height above the baseline comes nearest the rule's (a
+  // twelfth of the size's 85 %: 1em the 125 % of level 5, 1ex the 50 % of
+  // level 1), drawn at its lift; a strut is the editor's strut in a box of
+  // that level. A thin rule is a line under the room it takes.
   const struct {
     const char* tex;
     const char* content;
-    const char* lost;
-  } named[] = {
+    const char* lost;  // "" when nothing is
+  } cases[] = {
+      {R"($a\rule{1em}{1em}b$)", R"(\B{\C(a)\B[,,5,,,,,,,,128]{\SP(14)}\C(b)})", ""},
+      {R"($a\rule{1ex}{1ex}b$)", R"(\B{\C(a)\B[,,1,,,,,,,,128]{\SP(11)\SP(10)}\C(b)})", ""},
+      // 0.2 em of a 12-point equation lower: 76 of the nudge's 32nds of a point.
+      {R"($a\rule[-0.2em]{0.3em}{0.6em}b$)", R"(\B{\C(a)\B[,76,4,,,,,,,,128]{\SP(10)\SP(9)}\C(b)})", ""},
+      {R"($\color{red}\rule{1em}{1em}$)", R"(\B{\B[,,5,,,,,,,,128]{\SP(14)}})", ""},
+      // A phantom's rule is painted white, as its letters are.
+      {R"($\phantom{\rule{1em}{1em}}$)", R"(\B{\B{\B[,,5,,,,,,,,129]{\SP(14)}}})", ""},
+      {R"($a\rule{0pt}{1em}b$)", R"(\B{\C(a)\B[,,5,,,,,,,,]{\MSA}\C(b)})", ""},
+      {R"($a\rule{2em}{0.4pt}b$)", R"(\B{\C(a)\T(45){\B{\SP(14)\SP(14)}\V(23)}\C(b)})", ""},
+      {R"($a\rule{0pt}{0pt}b$)", R"(\B{\C(a)\C(b)})", ""},
+      // What of a rule no box holds is named: a height between two levels'
+      // or beyond the tallest, a strut's depth, a thin rule's lift, all of a
+      // rule of a length the reader cannot measure.
+      {R"($a\rule{1em}{0.5em}b$)", R"(\B{\C(a)\B[,,1,,,,,,,,128]{\SP(14)}\C(b)})", "the height of \\rule"},
+      {R"($\left( \rule{0pt}{2em} \right)$)", R"(\B{\T(0,0){\B{\B[,,3,,,,,,,,]{\MSA}}\V(3)\V(4)}})",
+       "the height of \\rule"},
+      {R"($a\rule[-1ex]{0pt}{3ex}b$)", R"(\B{\C(a)\B[,,0,,,,,,,,]{\MSA}\C(b)})", "the depth of \\rule"},
       {R"($a\rule[0.5ex]{1em}{0.4pt}b$)", R"(\B{\C(a)\T(45){\B{\SP(14)}\V(23)}\C(b)})", "the lift of \\rule"},
-      {R"($a\rule{1em}{1em}b$)", R"(\B{\C(a)\SP(14)\C(b)})", "the filled box of \\rule"},
-      {R"($a\rule[-1ex]{0.5em}{0.2em}b$)", R"(\B{\C(a)\SP(13)\C(b)})", "the filled box of \\rule"},
-      {R"($a\rule{0pt}{3ex}b$)", R"(\B{\C(a)\C(b)})", "the height of \\rule"},
       {R"($a\rule{\linewidth}{1pt}b$)", R"(\B{\C(a)\C(b)})", "\\rule"},
-      // A box it stood in alone keeps its room.
-      {R"($\left( \rule{1pt}{2em} \right)$)", R"(\B{\T(0,0){\B{\SP(9)}\V(3)\V(4)}})", "the filled box of \\rule"},
   };
-  for (const auto& c : named) {
+  for (const auto& c : cases) {
     EXPECT_EQ(latex(c.tex), c.content) << c.tex;
-    EXPECT_EQ(warnings(), std::string(c.lost) + " : The Command was ignored\n") << c.tex;
+    EXPECT_EQ(warnings(), *c.lost ? std::string(c.lost) + " : The Command was ignored\n" : "") << c.tex;
     EXPECT_EQ(error_text(), "error 0 at ") << c.tex;
   }
-  // Nothing at all is nothing lost.
-  EXPECT_EQ(latex(R"($a\rule{0pt}{0pt}b$)"), R"(\B{\C(a)\C(b)})");
-  EXPECT_EQ(warnings(), "");
+  // The fill's black is in the colours written with it.
+  std::string native, tex;
+  uint8_t flag = 0;
+  ASSERT_TRUE(convert_latex_to_vqf(R"($\rule{1em}{1em}$)", native, windows(), flag, tex));
+  EXPECT_NE(native.find("\\CLR(128,Color 128,1,1,0,0,0,0,1.0)"), std::string::npos) << native;
+  // An old target holds no lift: the box stands on the baseline.
+  EXPECT_EQ(latex(R"($\rule[1ex]{1ex}{1ex}$)", windows(300)), R"(\B{\B[,,1,,,,,,,,128]{\SP(11)\SP(10)}})");
+  EXPECT_EQ(warnings(), "the lift of \\rule : The Command was ignored\n");
 }
 
 TEST_F(ReaderTest, LatexCommandsThatChangeHowTheirContentIsDrawnKeepIt) {

@@ -271,9 +271,10 @@ class CMlLatex : public foreign_reader {
   bool AddSpaces(double em, CMlTemplate* parent);
   // "\\raise", "\\lower" and "\\raisebox" (whose content is text): the content shifted.
   bool ReadRaise(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
-  // "\\rule[lift]{width}{height}": a thin rule is drawn as a line under its
-  // width (its lift named as lost); a filled box keeps the room of its width,
-  // and its box (a strut its height) is named as lost.
+  // "\\rule[lift]{width}{height}": a box filled with the text's colour, its
+  // height the nearest a size level gives a box, at its lift; a strut the
+  // editor's strut in such a box; a thin rule a line under its width. What
+  // none of them holds is named as lost.
   bool ReadRule(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadFence(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   // A fixed-size delimiter without a partner ("\\Big|_{x=0}"): a one-sided fence of its size.

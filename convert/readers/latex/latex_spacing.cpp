@@ -10,6 +10,7 @@
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_atom_spacing.h"
 #include "convert/tree/nodes/CMlBase.h"
+#include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
@@ -17,6 +18,7 @@
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/space_lookup.h"
 
@@ -121,6 +123,23 @@ double length_in_em(const std::string& number, const std::string& unit, double p
     if (unit == row.unit) return value * row.em + (points > 0 ? value * row.pt / points : 0);
   }
   return 0;
+}
+
+// The size level whose least height above the baseline (the part of its size
+// above the baseline) comes nearest `em` of the full size, and that height;
+// -1 when no level has one.
+int32_t nearest_level(const std::vector<CMlPreference::Size>& sizes, double em, double& height) {
+  constexpr double k_ascent_share = 0.85;  // of a size, with the default baseline displacement of 15 %
+  int32_t level = -1;
+  for (const CMlPreference::Size& size : sizes) {
+    const double share = size.unit == 1 ? size.size / 100 : size.index == 0 ? 1 : 0;
+    const double level_height = k_ascent_share * share;
+    if (level_height > 0 && (level == -1 || std::abs(level_height - em) < std::abs(height - em))) {
+      level = size.index;
+      height = level_height;
+    }
+  }
+  return level;
 }
 
 }  // namespace
@@ -318,32 +337,60 @@ bool CMlLatex::ReadRule(const LatexCommand& command, const CMlAttribute& attribu
     em = length_in_em(number, unit, points);
     return true;
   };
-  double width = 0, height = 0;
-  if (!em_of(argument(command, 0), width) || !em_of(argument(command, 1), height)) {
+  auto lost = [&](const char* what) { report_warning(what + command.name, "The Command was ignored"); };
+  double width = 0, height = 0, lift = 0;
+  if (!em_of(argument(command, 0), width) || !em_of(argument(command, 1), height) ||
+      (!command.options.empty() && !em_of(command.options.front(), lift))) {
     // A length the reader cannot measure ("\\linewidth"): nothing of the rule is known.
     report_warning(command.name, "The Command was ignored");
     return true;
   }
-  // A thin rule is a line, drawn under the room of its width; the line of
-  // the editor is not lifted. The editor has no box of a height of its own:
-  // a thicker rule keeps the room of its width, a strut nothing.
+  if (height <= 0) {
+    if (width > 0) AddSpaces(width, parent);
+    return true;
+  }
+  // A thin rule is a line, drawn under the room of its width; the line of the
+  // editor is not lifted.
   constexpr double k_thinnest_width = 0.1, k_thickest_line = 0.1;
-  if (width >= k_thinnest_width && height > 0 && height <= k_thickest_line) {
-    double lift = 0;
-    if (!command.options.empty() && (!em_of(command.options.front(), lift) || lift != 0)) {
-      report_warning("the lift of " + command.name, "The Command was ignored");
-    }
+  if (width >= k_thinnest_width && height <= k_thickest_line) {
+    if (lift != 0) lost("the lift of ");
     auto* line = parent->AddChild(new CMlUnderOver(45, 23));
     line->SetAttribute(attribute);
     AddSpaces(width, line->GetBox());
     return true;
   }
-  if (width > 0 && height > 0) {
-    report_warning("the filled box of " + command.name, "The Command was ignored");
-  } else if (height > 0) {
-    report_warning("the height of " + command.name, "The Command was ignored");
+  // Any other is a box as wide as the rule, filled with the colour of the
+  // text (a strut: empty and of no width), of the size level whose least
+  // height above the baseline comes nearest the rule's. A filled box is drawn
+  // at its lift; a strut keeps only the room above the baseline.
+  const bool strut = width <= 0;
+  const double top = strut ? height + lift : height;
+  if (strut && lift < 0) lost("the depth of ");
+  double level_height = 0;
+  const int32_t level = nearest_level(GetPreference()->GetSizes(), top, level_height);
+  // Within a tenth of the rule's height the box holds it.
+  constexpr double k_held_share = 0.1;
+  if (level == -1 || top <= 0) {
+    if (!strut) AddSpaces(width, parent);
+    lost(strut ? "the height of " : "the filled box of ");
+    return true;
   }
-  if (width > 0) AddSpaces(width, parent);
+  if (std::abs(level_height - top) > k_held_share * top) lost("the height of ");
+  CMlAttribute shifted = attribute;
+  if (!strut && lift != 0) {
+    if (OldTarget()) {
+      lost("the lift of ");
+    } else {
+      // A nudge is counted in 1/32 pt.
+      shifted.nudge_y = BoundedLength(static_cast<double>(shifted.nudge_y) - lift * points * 32);
+    }
+  }
+  const int32_t fill = strut ? 0
+                             : attribute.color_index > 1 ? attribute.color_index
+                                                          : GetPreference()->FindOrAddFillColor(attribute.color, Platform());
+  auto* box = parent->AddChild(new CMlRuleBox(level, fill));
+  box->SetAttribute(shifted);
+  if (!strut) AddSpaces(width, box);
   return true;
 }
 
