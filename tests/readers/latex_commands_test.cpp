@@ -144,19 +144,25 @@ TEST_F(ReaderTest, MathMLTextKeepsItsHyphens) {
 
 TEST_F(ReaderTest, LatexSpacingLengthsBecomeTheNearestSpaces) {
   expect_latex({
-      // 2em: two quads; 3pt of a 12-point equation: a quarter em; 18 mu: an em.
-      {R"($\hspace{2em}x$)", R"(\B{\SP(6)\SP(6)\C(x)})"},
-      {R"($\hspace{3pt}x$)", R"(\B{\SP(8)\C(x)})"},
-      {R"($\mkern18mu x$)", R"(\B{\SP(6)\C(x)})"},
-      {R"($\mspace{3mu}x$)", R"(\B{\SP(2)\C(x)})"},
-      {R"($\kern 1cm x$)", R"(\B{\SP(6)\SP(6)\SP(3)\C(x)})"},
-      {R"($\hskip 1in x$)", R"(\B{\SP(6)\SP(6)\SP(6)\SP(6)\SP(6)\SP(6)\C(x)})"},
-      {R"($\hspace{1ex}x$)", R"(\B{\SP(4)\C(x)})"},
-      // An ex is TeX's 0.43 em: ten of them are four quads and a third, where half an em each would be five.
-      {R"($\hspace{10ex}x$)", R"(\B{\SP(6)\SP(6)\SP(6)\SP(6)\SP(3)\C(x)})"},
-      {R"($\hspace{0.2em}x$)", R"(\B{\SP(2)\C(x)})"},
-      // TeX's named spaces.
-      {R"($a\thinspace b\thickspace c\negthinspace d$)", R"(\B{\C(a)\SP(2)\C(b)\SP(8)\C(c)\SP(33)\C(d)})"},
+      // TeX's em is the font size: the spaces of a share of the size. 2em:
+      // two sizes; 3pt of a 12-point equation: a quarter; 18 mu: one size.
+      {R"($\hspace{2em}x$)", R"(\B{\SP(14)\SP(14)\C(x)})"},
+      {R"($\hspace{3pt}x$)", R"(\B{\SP(11)\C(x)})"},
+      {R"($\mkern18mu x$)", R"(\B{\SP(14)\C(x)})"},
+      {R"($\mspace{3mu}x$)", R"(\B{\SP(10)\C(x)})"},
+      // Whole sizes, then the nearest of one or two smaller spaces: 2.37 em.
+      {R"($\kern 1cm x$)", R"(\B{\SP(14)\SP(14)\SP(11)\SP(9)\C(x)})"},
+      {R"($\hskip 1in x$)", R"(\B{\SP(14)\SP(14)\SP(14)\SP(14)\SP(14)\SP(14)\C(x)})"},
+      {R"($\hspace{1ex}x$)", R"(\B{\SP(11)\SP(10)\C(x)})"},
+      // An ex is TeX's 0.43 em: ten of them are four sizes and 0.29.
+      {R"($\hspace{10ex}x$)", R"(\B{\SP(14)\SP(14)\SP(14)\SP(14)\SP(10)\SP(9)\C(x)})"},
+      {R"($\hspace{0.2em}x$)", R"(\B{\SP(10)\C(x)})"},
+      // TeX's named spaces: 3, 4 and 5 mu, a quad and two.
+      {R"($a\thinspace b\thickspace c\negthinspace d$)", R"(\B{\C(a)\SP(10)\C(b)\SP(10)\SP(9)\C(c)\SP(33)\C(d)})"},
+      {R"($a\,b\:c\>d\;e\quad f\qquad g$)",
+       R"(\B{\C(a)\SP(10)\C(b)\SP(11)\C(c)\SP(11)\C(d)\SP(10)\SP(9)\C(e)\SP(14)\C(f)\SP(14)\SP(14)\C(g)})"},
+      // A length of the page may be a space of its own; one of the font is not.
+      {R"($\hspace{1pt}x\hspace{1em}y\hspace{0.5em}z$)", R"(\B{\SP(1)\C(x)\SP(14)\C(y)\SP(13)\C(z)})"},
       // Backwards: the negative thin spaces.
       {R"($\hspace{-3pt}x$)", R"(\B{\SP(34)\C(x)})"},
       // Too little to hold: nothing.

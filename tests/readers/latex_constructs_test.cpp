@@ -57,7 +57,8 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       // Function names, "mod" and text stay upright.
       // A thin space stands between a name and its operand, as in TeX.
       {R"($\sin x$)", R"(\B{\C)" FN R"((sin)\SP(2)\C(x)})"},
-      {R"($\liminf$)", R"(\B{\C)" FN R"((lim)\SP(9)\C)" FN R"((inf)})"},
+      {R"($\liminf$)", R"(\B{\C)" FN R"((lim)\SP(10)\C)" FN R"((inf)})"},
+      {R"($\limsup$)", R"(\B{\C)" FN R"((lim)\SP(10)\C)" FN R"((sup)})"},
       {R"($\mathbf{\det A}$)", R"(\B{\C[,,,1,,,,2,0,](det)\SP(2)\C[,,,,,,,2,0,](A)})"},
       {R"($a\bmod b$)", R"(\B{\C(a)\SP(5)\C)" UP R"((mod)\SP(5)\C(b)})"},
       {R"($\pmod{n}$)", R"(\B{\C(\()\C)" UP R"((mod)\SP(5)\C(n)\C(\))})"},
@@ -196,7 +197,7 @@ TEST_F(ReaderTest, LatexScriptsAndLimits) {
       {R"(\[\max_i\])", R"(\B{\T(22){\B{\C)" FN R"((max)}\B{\C(i)}}})"},
       {R"(\[\log_2 x\])", R"(\B{\C)" FN R"((log)\T(16){\B{\C(2)}}\SP(2)\C(x)})"},
       {R"(\[\operatorname*{arg\,max}_x\])",
-       R"(\B{\T(22){\B{\C)" FN R"((a)\C)" FN R"((r)\C)" FN R"((g)\SP(9)\C)" FN R"((m)\C)" FN R"((a)\C)" FN
+       R"(\B{\T(22){\B{\C)" FN R"((a)\C)" FN R"((r)\C)" FN R"((g)\SP(10)\C)" FN R"((m)\C)" FN R"((a)\C)" FN
        R"((x)}\B{\C(x)}}})"},
       {R"(\[\operatorname{tr}_x\])", R"(\B{\C)" FN R"((t)\C)" FN R"((r)\T(16){\B{\C(x)}}})"},
       // After "\mathop" the name is upright and takes limits in display style only.
@@ -234,8 +235,9 @@ TEST_F(ReaderTest, LatexFractionsRootsAndBoxes) {
       {R"($\rlap{/}{=}$)", R"(\B{\T(56){\B{\S(187)}\V(21)}})"},
       {R"($\rlap{--}{x}$)", R"(\B{\T(56){\B{\C(x)}\V(23)}})"},
   });
-  EXPECT_EQ(latex(R"($\rlap{x}{y}$)"), R"(\B{})");
-  EXPECT_EQ(warnings(), "\\rlap : The Command was ignored\n");
+  // Any other lap keeps its text; its lack of width is named.
+  EXPECT_EQ(latex(R"($\rlap{x}{y}$)"), R"(\B{\C)" TX R"((x)\C(y)})");
+  EXPECT_EQ(warnings(), "the zero width of \\rlap : The Command was ignored\n");
   EXPECT_EQ(latex(R"($\oalign{}$)"), "error 8 at CMlLatex::ReadAlign");
 }
 
@@ -273,14 +275,14 @@ TEST_F(ReaderTest, LatexAccentsLinesAndArrows) {
 
 TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
   expect_latex({
-      {R"($a\,b$)", R"(\B{\C(a)\SP(9)\C(b)})"},
-      {R"($a\quad b\qquad c$)", R"(\B{\C(a)\SP(6)\C(b)\SP(6)\SP(6)\C(c)})"},
-      {R"($\hspace{1em}x$)", R"(\B{\SP(6)\C(x)})"},
+      {R"($a\,b$)", R"(\B{\C(a)\SP(10)\C(b)})"},
+      {R"($a\quad b\qquad c$)", R"(\B{\C(a)\SP(14)\C(b)\SP(14)\SP(14)\C(c)})"},
+      {R"($\hspace{1em}x$)", R"(\B{\SP(14)\C(x)})"},
       // Any other length: the nearest space, or sum of spaces, the target holds.
-      {R"($\hspace{0.2em}x$)", R"(\B{\SP(2)\C(x)})"},
+      {R"($\hspace{0.2em}x$)", R"(\B{\SP(10)\C(x)})"},
       {R"($\!x$)", R"(\B{\C[-55,,,,,,,,0,](x)})"},
-      {R"($\kern 3pt x$)", R"(\B{\SP(8)\C(x)})"},
-      {R"($\kern 3pt\kern 2pt x$)", R"(\B{\SP(8)\SP(2)\C(x)})"},
+      {R"($\kern 3pt x$)", R"(\B{\SP(11)\C(x)})"},
+      {R"($\kern 3pt\kern 2pt x$)", R"(\B{\SP(11)\SP(10)\C(x)})"},
       // A step back shifts what follows.
       {R"($\kern -3pt x$)", R"(\B{\C[-150,,,,,,,,0,](x)})"},
       {R"($\mkern-9mu x$)", R"(\B{\C[-110,,,,,,,,0,](x)})"},
@@ -291,7 +293,7 @@ TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
   // a room of 40 em at most, 200 em in all.
   auto quads = [](int n) {
     std::string spaces;
-    for (int i = 0; i < n; ++i) spaces += "\\SP(6)";
+    for (int i = 0; i < n; ++i) spaces += "\\SP(14)";
     return spaces;
   };
   std::string many = "$";
@@ -303,7 +305,7 @@ TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
       {many + " x$", "\\B{" + quads(200) + "\\C(x)}"},
   });
   EXPECT_EQ(CMlLatex::BoundedLength(std::nan("")), 0);
-  EXPECT_EQ(latex(R"($\hspace{7pt}x$)"), R"(\B{\SP(4)\SP(7)\C(x)})");
+  EXPECT_EQ(latex(R"($\hspace{7pt}x$)"), R"(\B{\SP(12)\SP(11)\C(x)})");
   EXPECT_EQ(warnings(), "");
   EXPECT_EQ(latex(R"($\!x$)", windows(300)), R"(\B{\C(x)})");
 }

@@ -65,27 +65,122 @@ TEST_F(ReaderTest, LatexPairsOfAlignedColumnsStandApart) {
 }
 
 TEST_F(ReaderTest, LatexRules) {
-  // A thin rule on the baseline is a line under the room it takes.
-  EXPECT_EQ(latex(R"($a\rule{2em}{0.4pt}b$)"), R"(\B{\C(a)\T(45){\B{\SP(6)\SP(6)}\V(23)}\C(b)})");
-  EXPECT_EQ(warnings(), "");
-  // Any other keeps the room of its width and is named: a strut, a raised
-  // rule, a thick one, one of a length the reader cannot measure.
+  // A rule is a box filled with the colour of the text (black: a colour of
+  // its own, as the first is none), as wide as the rule, of the size level
+  // whose least height above the baseline comes nearest the rule's (a
+  // twelfth of the size's 85 %: 1em the 125 % of level 5, 1ex the 50 % of
+  // level 1), drawn at its lift; a strut is the editor's strut in a box of
+  // that level. A thin rule is a line under the room it takes.
   const struct {
     const char* tex;
     const char* content;
-  } named[] = {
-      {R"($a\rule{0pt}{3ex}b$)", R"(\B{\C(a)\C(b)})"},
-      {R"($a\rule[0.5ex]{1em}{0.4pt}b$)", R"(\B{\C(a)\SP(6)\C(b)})"},
-      {R"($a\rule{1em}{1em}b$)", R"(\B{\C(a)\SP(6)\C(b)})"},
-      {R"($a\rule{\linewidth}{1pt}b$)", R"(\B{\C(a)\C(b)})"},
-      // A box it stood in alone keeps its room.
-      {R"($\left( \rule{1pt}{2em} \right)$)", R"(\B{\T(0,0){\B{\SP(7)}\V(3)\V(4)}})"},
+    const char* lost;  // "" when nothing is
+  } cases[] = {
+      {R"($a\rule{1em}{1em}b$)", R"(\B{\C(a)\B[,,5,,,,,,,,128]{\SP(14)}\C(b)})", ""},
+      {R"($a\rule{1ex}{1ex}b$)", R"(\B{\C(a)\B[,,1,,,,,,,,128]{\SP(11)\SP(10)}\C(b)})", ""},
+      // 0.2 em of a 12-point equation lower: 76 of the nudge's 32nds of a point.
+      {R"($a\rule[-0.2em]{0.3em}{0.6em}b$)", R"(\B{\C(a)\B[,76,4,,,,,,,,128]{\SP(10)\SP(9)}\C(b)})", ""},
+      {R"($\color{red}\rule{1em}{1em}$)", R"(\B{\B[,,5,,,,,,,,128]{\SP(14)}})", ""},
+      // A phantom's rule is painted white, as its letters are.
+      {R"($\phantom{\rule{1em}{1em}}$)", R"(\B{\B{\B[,,5,,,,,,,,129]{\SP(14)}}})", ""},
+      {R"($a\rule{0pt}{1em}b$)", R"(\B{\C(a)\B[,,5,,,,,,,,]{\MSA}\C(b)})", ""},
+      {R"($a\rule{2em}{0.4pt}b$)", R"(\B{\C(a)\T(45){\B{\SP(14)\SP(14)}\V(23)}\C(b)})", ""},
+      {R"($a\rule{0pt}{0pt}b$)", R"(\B{\C(a)\C(b)})", ""},
+      // What of a rule no box holds is named: a height between two levels'
+      // or beyond the tallest, a strut's depth, a thin rule's lift, all of a
+      // rule of a length the reader cannot measure.
+      {R"($a\rule{1em}{0.5em}b$)", R"(\B{\C(a)\B[,,1,,,,,,,,128]{\SP(14)}\C(b)})", "the height of \\rule"},
+      {R"($\left( \rule{0pt}{2em} \right)$)", R"(\B{\T(0,0){\B{\B[,,3,,,,,,,,]{\MSA}}\V(3)\V(4)}})",
+       "the height of \\rule"},
+      {R"($a\rule[-1ex]{0pt}{3ex}b$)", R"(\B{\C(a)\B[,,0,,,,,,,,]{\MSA}\C(b)})", "the depth of \\rule"},
+      {R"($a\rule[0.5ex]{1em}{0.4pt}b$)", R"(\B{\C(a)\T(45){\B{\SP(14)}\V(23)}\C(b)})", "the lift of \\rule"},
+      {R"($a\rule{\linewidth}{1pt}b$)", R"(\B{\C(a)\C(b)})", "\\rule"},
   };
-  for (const auto& c : named) {
+  for (const auto& c : cases) {
     EXPECT_EQ(latex(c.tex), c.content) << c.tex;
-    EXPECT_EQ(warnings(), "\\rule : The Command was ignored\n") << c.tex;
+    EXPECT_EQ(warnings(), *c.lost ? std::string(c.lost) + " : The Command was ignored\n" : "") << c.tex;
     EXPECT_EQ(error_text(), "error 0 at ") << c.tex;
   }
+  // The fill's black is in the colours written with it.
+  std::string native, tex;
+  uint8_t flag = 0;
+  ASSERT_TRUE(convert_latex_to_vqf(R"($\rule{1em}{1em}$)", native, windows(), flag, tex));
+  EXPECT_NE(native.find("\\CLR(128,Color 128,1,1,0,0,0,0,1.0)"), std::string::npos) << native;
+  // An old target holds no lift: the box stands on the baseline.
+  EXPECT_EQ(latex(R"($\rule[1ex]{1ex}{1ex}$)", windows(300)), R"(\B{\B[,,1,,,,,,,,128]{\SP(11)\SP(10)}})");
+  EXPECT_EQ(warnings(), "the lift of \\rule : The Command was ignored\n");
+}
+
+TEST_F(ReaderTest, LatexCommandsThatChangeHowTheirContentIsDrawnKeepIt) {
+  // The content stays; what the editor cannot hold of the command is named.
+  // A definition leaves nothing of itself behind.
+  const struct {
+    const char* tex;
+    const char* content;
+    const char* warnings;
+  } cases[] = {
+      // A lap takes one argument: what follows it is not its content.
+      {R"($a\rlap{g}hij$)", R"(\B{\C(a)\C)" TX R"((g)\C(h)\C(i)\C(j)})",
+       "the zero width of \\rlap : The Command was ignored\n"},
+      {R"($\llap{x}\clap{y}$)", R"(\B{\C)" TX R"((x)\C)" TX R"((y)})",
+       "the zero width of \\llap : The Command was ignored\nthe zero width of \\clap : The Command was ignored\n"},
+      // The laps of mathtools hold math.
+      {R"($\mathrlap{x}\mathllap{y}\mathclap{z}$)", R"(\B{\C(x)\C(y)\C(z)})",
+       "the zero width of \\mathrlap : The Command was ignored\nthe zero width of \\mathllap : The Command was "
+       "ignored\nthe zero width of \\mathclap : The Command was ignored\n"},
+      // "\underbar" underlines text.
+      {R"($\underbar{X}$)", R"(\B{\T(45){\B{\C)" TX R"((X)}\V(23)}})", ""},
+      // "[b]" is the option of what it smashes, not content.
+      {R"($\smash[b]{x}\smash[t]{y}\smash{z}$)", R"(\B{\C(x)\C(y)\C(z)})",
+       "the zero depth of \\smash : The Command was ignored\nthe zero height of \\smash : The Command was "
+       "ignored\nthe zero height and depth of \\smash : The Command was ignored\n"},
+      {R"($\newcommand{\my}[1]{(#1)} x$)", R"(\B{\C(x)})", "\\newcommand : The Command was ignored\n"},
+      {R"($\renewcommand*{\a}[2][0]{b}\providecommand\c d x$)", R"(\B{\C(x)})",
+       "\\renewcommand : The Command was ignored\n\\providecommand : The Command was ignored\n"},
+      {R"($\DeclareMathOperator*{\tr}{tr}\def\foo#1#2{x#1}\let\a=\b x$)", R"(\B{\C(x)})",
+       "\\DeclareMathOperator : The Command was ignored\n\\def : The Command was ignored\n\\let : The Command was "
+       "ignored\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(latex(c.tex), c.content) << c.tex;
+    EXPECT_EQ(warnings(), c.warnings) << c.tex;
+  }
+}
+
+// A character the text style writes by its code point.
+#define CP(n) "\\u[,,,,,,,0,,](" #n ")"
+
+TEST_F(ReaderTest, LatexTextAccentsAndLettersAreTheirCharacters) {
+  expect_latex({
+      {R"($\text{G\"{o}del}$)", R"(\B{\C)" TX R"((G))" CP(246) R"(\C)" TX R"((del)})"},
+      // The blank after a control word ends its name.
+      {R"($\text{\L ukasiewicz}$)", R"(\B{)" CP(321) R"(\C)" TX R"((ukasiewicz)})"},
+      // Every accent, over a letter in braces or alone: the precomposed character.
+      {R"($\text{\'e\`a\^u\~n\=a\.z\H{o}\r{a}\c{c}\v{s}\u{g}}$)",
+       R"(\B{)" CP(233) CP(224) CP(251) CP(241) CP(257) CP(380) CP(337) CP(229) CP(231) CP(353) CP(287) "}"},
+      // Over an i the accent takes the dotless letter's place.
+      {R"($\text{na\"\i ve}$)", R"(\B{\C)" TX R"((na))" CP(239) R"(\C)" TX R"((ve)})"},
+      // No precomposed character: the letter and the combining mark; no letter: the accent alone.
+      {R"($\text{\c a\"{}}$)", R"(\B{\C)" TX R"((a))" CP(807) R"(\S(161)})"},
+      // In math too, with the scripts of the letter.
+      {R"($\"o_1$)", R"(\B{)" CP(246) R"(\T(16){\B{\C(1)}}})"},
+      // The letters: "\o" and "\O" are letters, not the empty set.
+      {R"($\L\l\o\O\ss\ae\AE\oe\OE\aa\AA$)",
+       R"(\B{)" CP(321) CP(322) CP(248) CP(216) CP(223) CP(230) CP(198) CP(339) CP(338) CP(229) CP(197) "}"},
+      {R"($\i\j$)", R"(\B{\S(225)\S(238)})"},
+  });
+  EXPECT_EQ(warnings(), "");
+}
+
+TEST_F(ReaderTest, LatexDotsAreCentredBeforeASignOrARelation) {
+  expect_latex({
+      {R"($a_1 + \dots + a_n$)", R"(\B{\C(a)\T(16){\B{\C(1)}}\S(378)\S(130)\S(378)\C(a)\T(16){\B{\C(n)}}})"},
+      {R"($x \dots = y \dots \cdot z$)", R"(\B{\C(x)\S(130)\S(187)\C(y)\S(130)\S(129)\C(z)})"},
+      {R"($x_1, \dots, x_n \dots)$)",
+       R"(\B{\C(x)\T(16){\B{\C(1)}}\C(\,)\S(246)\C(\,)\C(x)\T(16){\B{\C(n)}}\S(246)\C(\))})"},
+      // amsmath's dots for commas, binary signs, products and integrals.
+      {R"($\dotsc\dotsb\dotsm\dotsi\dotso$)", R"(\B{\S(246)\S(130)\S(130)\S(130)\S(246)})"},
+  });
 }
 
 TEST_F(ReaderTest, LatexGeneralFractions) {

@@ -51,14 +51,14 @@ TEST_F(ReaderTest, OperatorNamesStandAThinSpaceFromTheirOperand) {
       {R"($\sin\left(x\right)$)", R"(\B{\C)" FN R"((sin)\T(0,0){\B{\C(x)}\V(3)\V(4)}})"},
       // A sign after a name is the operand's, and the name stands a thin space from it.
       {R"($\log + 1$)", R"(\B{\C)" FN R"((log))" THIN R"(\S)" UNARY R"((378)\C(1)})"},
-      {R"($\sin\,x$)", R"(\B{\C)" FN R"((sin)\SP(9)\C(x)})"},
+      {R"($\sin\,x$)", R"(\B{\C)" FN R"((sin)\SP(10)\C(x)})"},
       {R"($\sin$)", R"(\B{\C)" FN R"((sin)})"},
   });
 }
 
 TEST_F(ReaderTest, QuadsAreAnEmWide) {
   expect_latex({
-      {R"($a\quad b\qquad c$)", R"(\B{\C(a)\SP(6)\C(b)\SP(6)\SP(6)\C(c)})"},
+      {R"($a\quad b\qquad c$)", R"(\B{\C(a)\SP(14)\C(b)\SP(14)\SP(14)\C(c)})"},
   });
 }
 
@@ -79,7 +79,7 @@ TEST_F(ReaderTest, FractionPartsGoNoSmallerThanTheSecondScriptSize) {
 
 TEST_F(ReaderTest, DisplayedIntegralsTakeTheStretchySign) {
   expect_latex({
-      {R"(\[\int_0^1 f\,dx\])", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\V(1,1)}\SP(9)\C(d)\C(x)})"},
+      {R"(\[\int_0^1 f\,dx\])", R"(\B{\T(32){\B{\C(f)}\B{\C(0)}\B{\C(1)}\V(1,1)}\SP(10)\C(d)\C(x)})"},
       // Two signs keep the font's glyph of them.
       {R"(\[\oint_C f + \iint g\])",
        R"(\B{\T(31){\B{\C(f)}\B{\C(C)}\V(2,1)}\S(378)\T(30){\B{\C(g)}\I(0,2)}})"},

@@ -6,7 +6,7 @@
 //
 // convert --from-latex|--from-mathml|--from-office-math FILE
 // Writes the native text of the equation a LaTeX or MathML file holds, as a
-// paste or an open of the file makes it ("$$" math through the TeX reader), or
+// paste or an open of the file makes it ("$$" pairs read as display math), or
 // of one Office Math element ("m:oMath", as a Word document holds it) as the
 // Word import reads it. The process treats its heap as the editor's does.
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "convert/tree/report/conversion_report.h"
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
+#include "core/services/text_helpers.h"
 #include "import/tex/tex_import.h"
 #include "import/word/omml_converter.h"
 #include "import/word/word_import_log.h"
@@ -65,7 +66,8 @@ int import_markup(const std::string& format, const std::string& text) {
   } else {
     std::uint8_t direct = 0;
     std::string tex;
-    ok = convert_latex_to_vqf(text, native, settings, direct, tex);
+    // As an open of the file reads it: a "$$" pair is display math.
+    ok = convert_latex_to_vqf(display_dollars_as_brackets(text), native, settings, direct, tex);
     if (ok && direct == 1 && !tex_import_document(tex, native)) {
       std::cerr << "convert: the TeX reader refused the display math\n";
       return 1;

@@ -765,7 +765,9 @@ bool CMlLatex::ReadElements(const std::string& text, const CMlAttribute& attribu
       continue;
     }
     LatexOperand following;
-    if (tokens[i].code == 23) following = operand_at(i + 1);
+    // A symbol command may take what follows it (a large operator its operand),
+    // and so may a lap (the slash of "\\rlap{/}{=}" strikes the sign).
+    if (tokens[i].code == 23 || tokens[i].code == 38) following = operand_at(i + 1);
     bool consumed = false;
     arguments_left_out_ = false;
     if (!ReadElement(tokens[i], local, parent, level, top, operator_flag, count, kern,

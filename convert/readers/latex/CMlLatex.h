@@ -17,6 +17,7 @@
 class CMlBase;
 class CMlFence;
 struct math_alphanumeric;
+struct latex_text_accent;
 class CMlTemplate;
 
 // One element of a piece of LaTeX, as the tokenizer cuts it.
@@ -161,6 +162,12 @@ class CMlLatex : public foreign_reader {
                     bool italic = false);
   bool ReadSymbol(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
                   const LatexOperand* following, bool* consumed);
+  // A text accent ("\\\"", "\\c") over the element that follows it, which it
+  // takes (the accent alone when none follows).
+  bool ReadTextAccent(const latex_text_accent& accent, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                      const LatexOperand* following, bool* consumed);
+  // "\\dots": centred dots before a binary sign or a relation, else dots on the baseline.
+  bool ReadDots(const CMlAttribute& attribute, CMlTemplate* parent, const LatexOperand* following);
   // A command the symbol table does not hold but the character table does; false when neither.
   bool ReadNamedCharacter(const std::string& name, const CMlAttribute& attribute, CMlTemplate* parent);
   // "\\not" and the relation after it (the following element, which it takes).
@@ -178,6 +185,10 @@ class CMlLatex : public foreign_reader {
   // style; "$...$" inside is math in the `math` style.
   bool ReadTextArgument(const std::string& argument, const CMlAttribute& text, const CMlAttribute& math,
                         CMlTemplate* parent, int level);
+  // A text accent in text mode over the element at `position` in `body`,
+  // which it takes (the position moves past it).
+  bool ReadTextAccentArgument(const latex_text_accent& accent, const std::string& body, size_t& position,
+                              const CMlAttribute& text, const CMlAttribute& math, CMlTemplate* parent, int level);
   // "\\colorbox": the content is kept, its background is not.
   bool ReadColorBox(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   // "\\tag{n}": the number after a space, in parentheses ("\\tag*": without).
@@ -234,7 +245,13 @@ class CMlLatex : public foreign_reader {
   bool ReadUnderOverSet(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                         int level);
   bool ReadPhantom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
-  bool ReadLap(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
+  // The laps ("\\rlap" and its kin): the content where it stands, its zero
+  // width named as lost; "\\rlap{/}" or "\\rlap{--}" before one character
+  // (the element that follows, which it takes) strikes that character through.
+  bool ReadLap(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+               const LatexOperand* following, bool* consumed);
+  // "\\smash[t|b]": the content, its zero height or depth named as lost.
+  bool ReadSmash(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   bool ReadAlign(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   // "\\binom" and its kin: the pair without a bar between parentheses.
   bool ReadBinom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
@@ -251,13 +268,15 @@ class CMlLatex : public foreign_reader {
   bool ReadHSpace(const LatexCommand& command, CMlTemplate* parent);
   bool ReadNegativeSpace(const LatexCommand& command, int& kern);
   bool ReadKern(const LatexCommand& command, CMlTemplate* parent, int& kern);
-  // Spaces whose widths add up to nearly `em` (negative: the negative thin
-  // spaces); false when the target holds none that near.
+  // Spaces whose widths add up to nearly `em` of the font size, TeX's em
+  // (negative: the negative thin spaces); false when the target holds none.
   bool AddSpaces(double em, CMlTemplate* parent);
   // "\\raise", "\\lower" and "\\raisebox" (whose content is text): the content shifted.
   bool ReadRaise(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
-  // "\\rule[lift]{width}{height}": a thin rule is drawn as a line under its
-  // width; any other keeps the room of its width and is named as lost.
+  // "\\rule[lift]{width}{height}": a box filled with the text's colour, its
+  // height the nearest a size level gives a box, at its lift; a strut the
+  // editor's strut in such a box; a thin rule a line under its width. What
+  // none of them holds is named as lost.
   bool ReadRule(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadFence(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level);
   // A fixed-size delimiter without a partner ("\\Big|_{x=0}"): a one-sided fence of its size.

@@ -10,6 +10,7 @@
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
+#include "convert/readers/latex/latex_text_accents.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlIntegral.h"
@@ -24,6 +25,8 @@
 #include "convert/tree/tables/symbol_lookup.h"
 #include "core/base/block_pool_allocator.h"
 #include "core/base/font_measure.h"
+#include "core/model/ceqn_element.h"
+#include "core/model/ceqn_table.h"
 #include "platform/codepage.h"
 #include "platform/number_format.h"
 
@@ -301,6 +304,15 @@ bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attri
     return ReadOperand(*following, attribute, operand, level);
   }
   if (command.name == "\\not") return ReadNegation(command, attribute, parent, level, following, consumed);
+  if (const latex_text_accent* accent = find_latex_text_accent(command.name)) {
+    return ReadTextAccent(*accent, attribute, parent, level, following, consumed);
+  }
+  if (const char32_t letter = find_latex_text_letter(command.name); letter != 0) {
+    std::string utf8;
+    vq::platform::append_utf8(utf8, letter);
+    return ReadWideCharacter(utf8, attribute, parent);
+  }
+  if (command.name == "\\dots") return ReadDots(attribute, parent, following);
   int32_t number = find_symbol_by_latex(latex_symbol_name(command.name.c_str()));
   if (number != -1) return CreateSymbol(number, 0, attribute, parent);
   if (ReadNamedCharacter(command.name, attribute, parent)) return true;
@@ -312,6 +324,42 @@ bool CMlLatex::ReadSymbol(const LatexCommand& command, const CMlAttribute& attri
   report_warning(command.name, "The Command was ignored");
   arguments_left_out_ = true;
   return true;
+}
+
+bool CMlLatex::ReadTextAccent(const latex_text_accent& accent, const CMlAttribute& attribute, CMlTemplate* parent,
+                              int level, const LatexOperand* following, bool* consumed) {
+  // The accent takes the element after it, with that element's scripts.
+  const LatexCommand* base = following != nullptr ? following->element : nullptr;
+  std::string text;
+  if (!latex_accent_over(accent, base, text)) {
+    // Over anything but letters: the element, then the combining mark.
+    if (consumed != nullptr) *consumed = true;
+    std::string mark;
+    vq::platform::append_utf8(mark, accent.mark);
+    return ReadOperand(*following, attribute, parent, level) && ReadText(mark, attribute, parent);
+  }
+  if (base == nullptr) return ReadText(text, attribute, parent);
+  if (consumed != nullptr) *consumed = true;
+  LatexCommand accented;
+  accented.code = 1;
+  accented.name = std::move(text);
+  LatexOperand operand = *following;
+  operand.element = &accented;
+  return ReadOperand(operand, attribute, parent, level);
+}
+
+bool CMlLatex::ReadDots(const CMlAttribute& attribute, CMlTemplate* parent, const LatexOperand* following) {
+  // amsmath's "\\dots" looks at what follows it: before a binary sign or a
+  // relation the dots are centred ("a_1 + \\dots + a_n"), else on the baseline.
+  int32_t next = -1;
+  if (following != nullptr && following->subscript == nullptr && following->superscript == nullptr) {
+    const LatexCommand& element = *following->element;
+    if (element.code == 24) next = find_operator_symbol_by_char(element.name);
+    if (element.code == 23) next = find_symbol_by_latex(latex_symbol_name(element.name.c_str()));
+  }
+  const int32_t spacing = next == -1 ? ordinary : ceqn_table::get_symbol(next).spacing_class;
+  const bool centred = spacing == binary_operator || spacing == relation;
+  return CreateSymbol(find_symbol_by_latex(centred ? "\\cdots" : "\\ldots"), 0, attribute, parent);
 }
 
 bool CMlLatex::ReadNamedCharacter(const std::string& name, const CMlAttribute& attribute, CMlTemplate* parent) {
@@ -356,8 +404,9 @@ bool CMlLatex::ReadTrigon(const LatexCommand& command, const CMlAttribute& attri
   CMlAttribute copy = OwnStyle(attribute, k_function_style);
   std::string name = command.name.substr(1);
   if (name == "liminf" || name == "limsup") {
+    // "lim", TeX's thin space, "inf" or "sup".
     if (!ReadText("lim", copy, parent)) return false;
-    parent->AddChild(new CMlSpace(9));
+    AddSpaces(3.0 / 18, parent);
     return ReadText(name.substr(3), copy, parent);
   }
   return ReadText(name, copy, parent);

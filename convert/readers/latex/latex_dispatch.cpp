@@ -82,9 +82,9 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
     case 35:
     case 36: return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
     case 37:
-    case 42:
-    case 43: ignored(); return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
-    case 38: return ReadLap(command, attribute, parent, level);
+    case 42: ignored(); return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
+    case 43: return ReadSmash(command, attribute, parent, level);
+    case 38: return ReadLap(command, attribute, parent, level, following, consumed);
     case 39:
     case 40:
     case 41: return ReadRaise(command, attribute, parent, level);

@@ -10,6 +10,7 @@
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_atom_spacing.h"
 #include "convert/tree/nodes/CMlBase.h"
+#include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFence.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlLongArrow.h"
@@ -17,6 +18,7 @@
 #include "convert/tree/nodes/CMlScript.h"
 #include "convert/tree/nodes/CMlUnderOver.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/conversion_tables.h"
 #include "convert/tree/tables/space_lookup.h"
 
@@ -123,6 +125,23 @@ double length_in_em(const std::string& number, const std::string& unit, double p
   return 0;
 }
 
+// The size level whose least height above the baseline (the part of its size
+// above the baseline) comes nearest `em` of the full size, and that height;
+// -1 when no level has one.
+int32_t nearest_level(const std::vector<CMlPreference::Size>& sizes, double em, double& height) {
+  constexpr double k_ascent_share = 0.85;  // of a size, with the default baseline displacement of 15 %
+  int32_t level = -1;
+  for (const CMlPreference::Size& size : sizes) {
+    const double share = size.unit == 1 ? size.size / 100 : size.index == 0 ? 1 : 0;
+    const double level_height = k_ascent_share * share;
+    if (level_height > 0 && (level == -1 || std::abs(level_height - em) < std::abs(height - em))) {
+      level = size.index;
+      height = level_height;
+    }
+  }
+  return level;
+}
+
 }  // namespace
 
 int32_t CMlLatex::BoundedLength(double amount) {
@@ -148,14 +167,15 @@ bool CMlLatex::HasAlphabets() const {
 }
 
 bool CMlLatex::ReadMSpace(const LatexCommand& command, CMlTemplate* parent) {
-  // TeX's spaces by their width, in mu (18 to the em): the spelled-out names,
-  // and the quads, whose rows in the space table stand for half their width.
+  // TeX's spaces by their width, in mu (18 to the em, the font size): the
+  // space table's rows of these names stand for other widths.
   static const struct {
     const char* name;
     double mu;
-  } k_named[] = {{"\\thinspace", 3},     {"\\medspace", 4},     {"\\thickspace", 5},
-                 {"\\negthinspace", -3}, {"\\negmedspace", -4}, {"\\negthickspace", -5},
-                 {"\\quad", 18},         {"\\qquad", 36}};
+  } k_named[] = {{"\\,", 3},            {"\\:", 4},            {"\\>", 4},
+                 {"\\;", 5},            {"\\thinspace", 3},    {"\\medspace", 4},
+                 {"\\thickspace", 5},   {"\\negthinspace", -3}, {"\\negmedspace", -4},
+                 {"\\negthickspace", -5}, {"\\quad", 18},       {"\\qquad", 36}};
   for (const auto& row : k_named) {
     if (command.name != row.name) continue;
     if (!AddSpaces(row.mu / 18, parent)) report_warning(command.name, "The Command was ignored");
@@ -172,10 +192,6 @@ bool CMlLatex::ReadMSpace(const LatexCommand& command, CMlTemplate* parent) {
 
 bool CMlLatex::ReadHSpace(const LatexCommand& command, CMlTemplate* parent) {
   const std::string& length = argument(command, 0);
-  if (int32_t kind = find_space_by_latex("\\hspace" + length, Platform(), Version()); kind != -1) {
-    parent->AddChild(new CMlSpace(kind));
-    return true;
-  }
   size_t position = 1;
   std::string number, unit;
   if (!GetSizeParameter(length, position, number, unit)) return false;
@@ -183,6 +199,13 @@ bool CMlLatex::ReadHSpace(const LatexCommand& command, CMlTemplate* parent) {
   size_t close = unit.find('}');
   if (close != std::string::npos) unit.erase(close);
   unit = trim_text(unit);
+  // A length of the font is a share of its size; one of the page may be a
+  // space of its own ("\\hspace{1pt}").
+  const bool font_unit = unit == "em" || unit == "ex" || unit == "mu";
+  if (int32_t kind = font_unit ? -1 : find_space_by_latex("\\hspace" + length, Platform(), Version()); kind != -1) {
+    parent->AddChild(new CMlSpace(kind));
+    return true;
+  }
   if (!AddSpaces(length_in_em(number, unit, StyleAttribute(2).size), parent)) {
     report_warning(command.name, "The Command was ignored");
   }
@@ -190,41 +213,69 @@ bool CMlLatex::ReadHSpace(const LatexCommand& command, CMlTemplate* parent) {
 }
 
 bool CMlLatex::AddSpaces(double em, CMlTemplate* parent) {
-  // The nearest sum of the spaces the target holds: the space nearest to
-  // what is left, as long as it brings the sum nearer.
   constexpr double k_widest = 40;
-  const double points = StyleAttribute(2).size > 0 ? StyleAttribute(2).size : 12;
   struct width {
     int32_t kind;
     double em;
   };
   std::vector<width> widths;
-  if (em > 0) {
-    for (const space_width_record& row : space_em_widths()) {
-      if (version_applies(row.min_windows, row.min_mac, Platform(), Version())) widths.push_back({row.kind, row.width});
-    }
-  } else {
-    // The negative thin spaces, in points.
+  if (em <= 0) {
+    // The negative thin spaces, in points: the space nearest to what is left,
+    // as long as it brings the sum nearer.
+    const double points = StyleAttribute(2).size > 0 ? StyleAttribute(2).size : 12;
     static constexpr struct {
       int32_t kind;
       double pt;
     } k_negative[] = {{30, 0.5}, {31, 1}, {32, 1.5}, {33, 2}, {34, 3}, {35, 4}};
     for (const auto& row : k_negative) widths.push_back({row.kind, row.pt / points});
-    em = -em;
+    em = std::min({-em, k_widest, spacing_left_});
+    spacing_left_ -= em;
+    for (;;) {
+      const width* nearest = &widths.front();
+      for (const width& w : widths) {
+        if (std::abs(em - w.em) < std::abs(em - nearest->em)) nearest = &w;
+      }
+      if (!(std::abs(em - nearest->em) < std::abs(em))) break;
+      parent->AddChild(new CMlSpace(nearest->kind));
+      em -= nearest->em;
+    }
+    return true;
+  }
+  // TeX's em is the font size: the spaces that are shares of it.
+  for (const space_width_record& row : space_size_widths()) {
+    if (version_applies(row.min_windows, row.min_mac, Platform(), Version())) widths.push_back({row.kind, row.width});
   }
   if (widths.empty()) return false;
   // Lengths far beyond a page fill a page, however many there are.
   em = std::min({em, k_widest, spacing_left_});
   spacing_left_ -= em;
-  for (;;) {
-    const width* nearest = &widths.front();
-    for (const width& w : widths) {
-      if (std::abs(em - w.em) < std::abs(em - nearest->em)) nearest = &w;
+  // Whole sizes first, then the nearest of no space, one or two of the others
+  // (the fewer where two sums are as near).
+  const width& widest = widths.back();
+  for (; em >= widest.em; em -= widest.em) parent->AddChild(new CMlSpace(widest.kind));
+  const width* first = nullptr;
+  const width* second = nullptr;
+  double error = em;
+  constexpr double k_nearer = 1e-9;
+  for (size_t a = 0; a < widths.size(); ++a) {
+    if (std::abs(em - widths[a].em) < error - k_nearer) {
+      error = std::abs(em - widths[a].em);
+      first = &widths[a];
+      second = nullptr;
     }
-    if (!(std::abs(em - nearest->em) < std::abs(em))) break;
-    parent->AddChild(new CMlSpace(nearest->kind));
-    em -= nearest->em;
   }
+  for (size_t a = 0; a < widths.size(); ++a) {
+    for (size_t b = a; b < widths.size(); ++b) {
+      const double sum = widths[a].em + widths[b].em;
+      if (std::abs(em - sum) < error - k_nearer) {
+        error = std::abs(em - sum);
+        first = &widths[b];
+        second = &widths[a];
+      }
+    }
+  }
+  if (first != nullptr) parent->AddChild(new CMlSpace(first->kind));
+  if (second != nullptr) parent->AddChild(new CMlSpace(second->kind));
   return true;
 }
 
@@ -286,22 +337,60 @@ bool CMlLatex::ReadRule(const LatexCommand& command, const CMlAttribute& attribu
     em = length_in_em(number, unit, points);
     return true;
   };
-  double width = 0, height = 0;
-  const bool sized = em_of(argument(command, 0), width) && em_of(argument(command, 1), height);
-  // A thin rule of some width on the baseline is a line, drawn under the room
-  // it takes; thicker rules, struts, raised rules and rules of a length the
-  // reader cannot measure keep the room of their width only.
+  auto lost = [&](const char* what) { report_warning(what + command.name, "The Command was ignored"); };
+  double width = 0, height = 0, lift = 0;
+  if (!em_of(argument(command, 0), width) || !em_of(argument(command, 1), height) ||
+      (!command.options.empty() && !em_of(command.options.front(), lift))) {
+    // A length the reader cannot measure ("\\linewidth"): nothing of the rule is known.
+    report_warning(command.name, "The Command was ignored");
+    return true;
+  }
+  if (height <= 0) {
+    if (width > 0) AddSpaces(width, parent);
+    return true;
+  }
+  // A thin rule is a line, drawn under the room of its width; the line of the
+  // editor is not lifted.
   constexpr double k_thinnest_width = 0.1, k_thickest_line = 0.1;
-  double lift = 0;
-  const bool on_baseline = command.options.empty() || (em_of(command.options.front(), lift) && lift == 0);
-  if (sized && on_baseline && width >= k_thinnest_width && height > 0 && height <= k_thickest_line) {
+  if (width >= k_thinnest_width && height <= k_thickest_line) {
+    if (lift != 0) lost("the lift of ");
     auto* line = parent->AddChild(new CMlUnderOver(45, 23));
     line->SetAttribute(attribute);
     AddSpaces(width, line->GetBox());
     return true;
   }
-  report_warning(command.name, "The Command was ignored");
-  if (sized && width > 0) AddSpaces(width, parent);
+  // Any other is a box as wide as the rule, filled with the colour of the
+  // text (a strut: empty and of no width), of the size level whose least
+  // height above the baseline comes nearest the rule's. A filled box is drawn
+  // at its lift; a strut keeps only the room above the baseline.
+  const bool strut = width <= 0;
+  const double top = strut ? height + lift : height;
+  if (strut && lift < 0) lost("the depth of ");
+  double level_height = 0;
+  const int32_t level = nearest_level(GetPreference()->GetSizes(), top, level_height);
+  // Within a tenth of the rule's height the box holds it.
+  constexpr double k_held_share = 0.1;
+  if (level == -1 || top <= 0) {
+    if (!strut) AddSpaces(width, parent);
+    lost(strut ? "the height of " : "the filled box of ");
+    return true;
+  }
+  if (std::abs(level_height - top) > k_held_share * top) lost("the height of ");
+  CMlAttribute shifted = attribute;
+  if (!strut && lift != 0) {
+    if (OldTarget()) {
+      lost("the lift of ");
+    } else {
+      // A nudge is counted in 1/32 pt.
+      shifted.nudge_y = BoundedLength(static_cast<double>(shifted.nudge_y) - lift * points * 32);
+    }
+  }
+  const int32_t fill = strut ? 0
+                             : attribute.color_index > 1 ? attribute.color_index
+                                                          : GetPreference()->FindOrAddFillColor(attribute.color, Platform());
+  auto* box = parent->AddChild(new CMlRuleBox(level, fill));
+  box->SetAttribute(shifted);
+  if (!strut) AddSpaces(width, box);
   return true;
 }
 

@@ -21,6 +21,7 @@ constexpr latex_command_row k_commands[] = {
     {"\\overline", 0, 1, 7}, {"\\underline", 0, 1, 7}, {"\\overbrace", 0, 1, 7}, {"\\underbrace", 0, 1, 7},
     {"\\overbracket", 0, 1, 7}, {"\\underbracket", 0, 1, 7}, {"\\overparen", 0, 1, 7},
     {"\\underparen", 0, 1, 7}, {"\\widetilde", 0, 1, 7}, {"\\widehat", 0, 1, 7},
+    {"\\underbar", 0, 1, 7},
     {"\\overrightarrow", 0, 1, 8}, {"\\overleftarrow", 0, 1, 8},
     {"\\bar", 0, 1, 9}, {"\\vec", 0, 1, 9}, {"\\tilde", 0, 1, 9}, {"\\dot", 0, 1, 9}, {"\\ddot", 0, 1, 9},
     {"\\dddot", 0, 1, 9}, {"\\ddddot", 0, 1, 9}, {"\\check", 0, 1, 9}, {"\\hat", 0, 1, 9}, {"\\breve", 0, 1, 9},
@@ -50,8 +51,11 @@ constexpr latex_command_row k_commands[] = {
     {"\\phantom", 0, 1, 30}, {"\\hphantom", 0, 1, 30}, {"\\vphantom", 0, 1, 30},
     {"\\mathop", 0, 0, 31}, {"\\mathord", 0, 0, 31}, {"\\mathbin", 0, 0, 31}, {"\\mathrel", 0, 0, 31},
     {"\\mathopen", 0, 0, 31}, {"\\mathclose", 0, 0, 31}, {"\\mathpunct", 0, 0, 31},
-    {"\\crcr", 0, 0, 32}, {"\\ooalign", 0, 1, 35}, {"\\hbox", 0, 1, 26}, {"\\rlap", 0, 2, 38},
-    {"\\makebox", 2, 1, 42}, {"\\smash", 0, 1, 43}, {"\\rule", 1, 2, 44}, {"\\label", 0, 1, 46},
+    {"\\crcr", 0, 0, 32}, {"\\ooalign", 0, 1, 35}, {"\\hbox", 0, 1, 26},
+    {"\\makebox", 2, 1, 42}, {"\\smash", 1, 1, 43}, {"\\rule", 1, 2, 44}, {"\\label", 0, 1, 46},
+    // Boxes of no width: the content overlaps its neighbours.
+    {"\\rlap", 0, 1, 38}, {"\\llap", 0, 1, 38}, {"\\clap", 0, 1, 38}, {"\\mathrlap", 0, 1, 38},
+    {"\\mathllap", 0, 1, 38}, {"\\mathclap", 0, 1, 38},
     // A style switch holds for the rest of its piece (the tokenizer gives it that text).
     {"\\displaystyle", 0, 0, 47}, {"\\textstyle", 0, 0, 47}, {"\\scriptscriptstyle", 0, 0, 47},
     {"\\scriptstyle", 0, 0, 47},
@@ -81,6 +85,7 @@ constexpr latex_command_row k_commands[] = {
     {"\\notag", 0, 0, 46}, {"\\nonumber", 0, 0, 46}, {"\\limits", 0, 0, 46}, {"\\nolimits", 0, 0, 46},
     {"\\displaylimits", 0, 0, 46}, {"\\strut", 0, 0, 46}, {"\\mathstrut", 0, 0, 46}, {"\\hfill", 0, 0, 46},
     {"\\hfil", 0, 0, 46}, {"\\allowbreak", 0, 0, 46}, {"\\nobreak", 0, 0, 46}, {"\\relax", 0, 0, 46},
+    {"\\-", 0, 0, 46},
     {"\\vspace*", 0, 1, 64}, {"\\vspace", 0, 1, 64},
     // Size and font switches hold for the rest of their piece.
     {"\\tiny", 0, 0, 47}, {"\\scriptsize", 0, 0, 47}, {"\\footnotesize", 0, 0, 47}, {"\\small", 0, 0, 47},
@@ -106,6 +111,9 @@ constexpr latex_command_row k_commands[] = {
     {"\\genfrac", 0, 6, 66},
     // The logos, as the words of the text.
     {"\\LaTeX", 0, 0, 67}, {"\\TeX", 0, 0, 67},
+    // Definitions, left out: the tokenizer takes each with all of its parts.
+    {"\\newcommand", 0, 0, 69}, {"\\renewcommand", 0, 0, 69}, {"\\providecommand", 0, 0, 69},
+    {"\\DeclareMathOperator", 0, 0, 69}, {"\\def", 0, 0, 69}, {"\\let", 0, 0, 69},
 };
 
 constexpr latex_enclose_row k_enclose[] = {
@@ -159,7 +167,7 @@ constexpr latex_alias_row k_aliases[] = {
     {"\\land", "\\wedge"}, {"\\lor", "\\vee"}, {"\\lnot", "\\neg"},
     {"\\implies", "\\Longrightarrow"}, {"\\impliedby", "\\Longleftarrow"}, {"\\iff", "\\Longleftrightarrow"},
     {"\\|", "\\Vert"}, {"\\lvert", "\\vert"}, {"\\rvert", "\\vert"}, {"\\lVert", "\\Vert"},
-    {"\\rVert", "\\Vert"}, {"\\owns", "\\ni"}, {"\\dots", "\\ldots"}, {"\\dotso", "\\ldots"},
+    {"\\rVert", "\\Vert"}, {"\\owns", "\\ni"}, {"\\dots", "\\ldots"}, {"\\dotso", "\\ldots"}, {"\\dotsc", "\\ldots"},
     {"\\Box", "\\square"}, {"\\smallsetminus", "\\setminus"},
 };
 constexpr latex_character_row k_characters[] = {

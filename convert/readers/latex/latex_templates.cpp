@@ -38,7 +38,7 @@ struct named_value {
 constexpr named_value k_lines[] = {
     {"\\overline", 46, 23}, {"\\underline", 45, 23}, {"\\overbrace", 46, 15}, {"\\underbrace", 45, 16},
     {"\\overbracket", 46, 17}, {"\\underbracket", 45, 18}, {"\\overparen", 46, 19}, {"\\underparen", 45, 20},
-    {"\\widetilde", 46, 41}, {"\\widehat", 46, 42},
+    {"\\widetilde", 46, 41}, {"\\widehat", 46, 42}, {"\\underbar", 45, 23},
 };
 constexpr named_value k_arrows[] = {
     {"\\overrightarrow", 44, 30}, {"\\overleftarrow", 44, 29}, {"\\overleftrightarrow", 44, 31},
@@ -207,6 +207,10 @@ bool CMlLatex::ReadUnderOver(const LatexCommand& command, const CMlAttribute& at
   }
   auto* node = parent->AddChild(new CMlUnderOver(row->kind, row->value));
   node->SetAttribute(attribute);
+  // "\\underbar" underlines text.
+  if (command.name == "\\underbar") {
+    return ReadTextArgument(argument(command, 0), OwnStyle(attribute, k_text_style), attribute, node->GetBox(), level);
+  }
   return ReadElements(argument(command, 0), attribute, node->GetBox(), level, 1, 0);
 }
 
@@ -341,18 +345,41 @@ bool CMlLatex::ReadPhantom(const LatexCommand& command, const CMlAttribute& attr
   return ReadElements(argument(command, 0), attribute, phantom, level, 0, 0);
 }
 
-bool CMlLatex::ReadLap(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {
-  std::string mark = trim_text(argument(command, 0));
-  std::string content = unbraced(trim_text(argument(command, 1)));
-  bool one = content.size() == 1 || (!content.empty() && content[0] == '\\' && find_symbol_by_latex(content) != -1);
-  int32_t glyph = mark == "{/}" ? 21 : mark == "{--}" ? 23 : -1;
-  if (!one || glyph == -1) {
-    report_warning(command.name, "The Command was ignored");
-    return true;
+bool CMlLatex::ReadLap(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level,
+                       const LatexOperand* following, bool* consumed) {
+  if (consumed != nullptr) *consumed = false;
+  // The old way to strike a sign through: a slash or a dash lapped over it.
+  const std::string mark = unbraced(trim_text(argument(command, 0)));
+  const int32_t glyph = mark == "/" ? 21 : mark == "--" ? 23 : -1;
+  auto one_character = [](const LatexCommand& element) {
+    const std::string text = element.code == 1 ? trim_text(element.name) : element.code == 23 || element.code == 24
+                                                                                ? element.name
+                                                                                : std::string();
+    return text.size() == 1 || (!text.empty() && text[0] == '\\' && find_symbol_by_latex(text) != -1);
+  };
+  if (glyph != -1 && following != nullptr && following->subscript == nullptr && following->superscript == nullptr &&
+      following->primes == 0 && one_character(*following->element)) {
+    if (consumed != nullptr) *consumed = true;
+    auto* strike = parent->AddChild(new CMlThrough(glyph, -1));
+    strike->SetAttribute(attribute);
+    return ReadOneElement(*following->element, attribute, strike->GetBox(), level);
   }
-  auto* strike = parent->AddChild(new CMlThrough(glyph, -1));
-  strike->SetAttribute(attribute);
-  return ReadElements(content, attribute, strike->GetBox(), level, 1, 0);
+  // The content stays where it stands; that it takes no room is lost.
+  report_warning("the zero width of " + command.name, "The Command was ignored");
+  // "\\rlap", "\\llap" and "\\clap" hold text, the laps of mathtools math.
+  if (command.name.rfind("\\math", 0) == 0) return ReadElements(argument(command, 0), attribute, parent, level, 1, 0);
+  return ReadTextArgument(argument(command, 0), OwnStyle(attribute, k_text_style), attribute, parent, level);
+}
+
+bool CMlLatex::ReadSmash(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
+                         int level) {
+  // "[t]" smashes the height, "[b]" the depth, no option both.
+  const std::string side = command.options.empty() ? std::string() : trim_text(command.options.front());
+  const char* lost = side == "t"   ? "the zero height of "
+                     : side == "b" ? "the zero depth of "
+                                   : "the zero height and depth of ";
+  report_warning(lost + command.name, "The Command was ignored");
+  return ReadElements(argument(command, 0), attribute, parent, level, 0, 0);
 }
 
 bool CMlLatex::ReadAlign(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,

@@ -6,6 +6,7 @@
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/latex/latex_tables.h"
+#include "convert/readers/latex/latex_text_accents.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlTemplate.h"
@@ -124,7 +125,10 @@ bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute&
       }
       bool read = true;
       arguments_left_out_ = false;
-      if (element.code == 1) {
+      const latex_text_accent* accent = element.code == 23 ? find_latex_text_accent(element.name) : nullptr;
+      if (accent != nullptr) {
+        read = ReadTextAccentArgument(*accent, body, position, text, math, parent, level);
+      } else if (element.code == 1) {
         read = ReadTextArgument(element.name, text, math, parent, level);
       } else if (element.code == 27) {
         read = ReadElements(element.name, math, parent, 2, 0, 0);
@@ -132,6 +136,10 @@ bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute&
         read = ReadOneElement(element, text, parent, level);
       }
       if (!read) return false;
+      // Blanks after a control word only end its name ("\\L ukasiewicz").
+      if (element.code == 23 && accent == nullptr && element.name.size() > 1 && is_ascii_letter(element.name.back())) {
+        skip_blanks(body, position);
+      }
       // A command left out takes the groups after it with it.
       if (std::exchange(arguments_left_out_, false)) {
         size_t next = position;
@@ -164,6 +172,32 @@ bool CMlLatex::ReadTextArgument(const std::string& argument, const CMlAttribute&
     i += length;
   }
   return flush();
+}
+
+bool CMlLatex::ReadTextAccentArgument(const latex_text_accent& accent, const std::string& body, size_t& position,
+                                      const CMlAttribute& text, const CMlAttribute& math, CMlTemplate* parent,
+                                      int level) {
+  // The accent takes the element after it ("\\\"{o}", "\\'e", "\\c c"); a
+  // closing brace or the end leaves it alone.
+  size_t after = position;
+  skip_blanks(body, after);
+  LatexCommand base;
+  const int32_t code = CMlError::GetInstance().GetCode();
+  const std::string location = CMlError::GetInstance().GetLocation();
+  const bool has_base = after < body.size() && body[after] != '}' && GetNextElement(body, after, base);
+  CMlError::GetInstance().Set(code, location);
+  // The blanks after a control word only end its name (the base "\\i" of "na\\"\\i ve").
+  if (has_base && base.code == 23 && is_ascii_letter(base.name.back())) skip_blanks(body, after);
+  std::string characters;
+  if (!latex_accent_over(accent, has_base ? &base : nullptr, characters)) {
+    // Over anything but letters: the element as it stands, then the combining mark.
+    position = after;
+    std::string mark;
+    vq::platform::append_utf8(mark, accent.mark);
+    return ReadOneElement(base, text, parent, level) && ReadWideCharacter(mark, text, parent);
+  }
+  if (has_base) position = after;
+  return ReadTextArgument("{" + characters + "}", text, math, parent, level);
 }
 
 bool CMlLatex::ReadFont(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent, int level) {

@@ -220,6 +220,81 @@ bool read_arguments(const std::string& text, size_t& position, int options, int 
   return true;
 }
 
+// A control sequence as it stands, its arguments not read: a backslash and
+// its letters, or one other character. Empty when none stands there.
+std::string raw_control_sequence(const std::string& text, size_t& position) {
+  if (position >= text.size() || text[position] != '\\' || position + 1 >= text.size()) return {};
+  size_t end = position + 1;
+  while (end < text.size() && is_ascii_letter(text[end])) ++end;
+  if (end == position + 1) ++end;
+  std::string name = text.substr(position, end - position);
+  position = end;
+  return name;
+}
+
+// A definition with all of its parts, none of which is read as math:
+// "\\newcommand{\\name}[n][default]{body}" and its kin (a star after the
+// name allowed), "\\DeclareMathOperator{\\name}{text}", "\\def\\name#1#2{body}"
+// and "\\let\\name=\\other". The defined name is kept as the argument. False
+// when a part is missing.
+bool read_definition(const std::string& text, size_t& position, LatexCommand& command) {
+  size_t p = position;
+  skip_blanks(text, p);
+  if (command.name != "\\def" && command.name != "\\let" && p < text.size() && text[p] == '*') {
+    ++p;
+    skip_blanks(text, p);
+  }
+  std::string name;
+  if (p < text.size() && text[p] == '{' && command.name != "\\def" && command.name != "\\let") {
+    const size_t close = bracket_group_close('{', '}', text, p);
+    if (close >= text.size()) return false;
+    name = trim_text(std::string_view(text).substr(p + 1, close - p - 1));
+    p = close + 1;
+  } else {
+    name = raw_control_sequence(text, p);
+  }
+  if (name.empty()) return false;
+  command.arguments.push_back(name);
+  skip_blanks(text, p);
+  // One token as it stands: a control sequence or a character.
+  auto skip_token = [&text](size_t& at) {
+    if (at >= text.size()) return false;
+    if (raw_control_sequence(text, at).empty()) {
+      int32_t code_point = 0;
+      const size_t length = utf8_character(text, at, code_point);
+      at += length == 0 ? 1 : length;
+    }
+    return true;
+  };
+  if (command.name == "\\let") {
+    if (p < text.size() && text[p] == '=') ++p;
+    skip_blanks(text, p);
+    if (!skip_token(p)) return false;
+    position = p;
+    return true;
+  }
+  if (command.name == "\\def") {
+    // The parameter text runs to the body's brace.
+    while (p < text.size() && text[p] != '{') ++p;
+  } else if (command.name != "\\DeclareMathOperator") {
+    std::string ignored;
+    CMlLatex::GetOptionalArgument(text, p, ignored);
+    CMlLatex::GetOptionalArgument(text, p, ignored);
+    skip_blanks(text, p);
+  }
+  if (p >= text.size()) return false;
+  if (text[p] != '{') {
+    // A body of one token needs no braces, except after "\\def".
+    if (command.name == "\\def" || text[p] == '}' || !skip_token(p)) return false;
+    position = p;
+    return true;
+  }
+  const size_t close = bracket_group_close('{', '}', text, p);
+  if (close >= text.size()) return false;
+  position = close + 1;
+  return true;
+}
+
 // The name of the environment whose "\\begin{name}" or "\\end{name}" (by
 // `word`) stands at the position, with the position after it; empty when
 // none stands there.
@@ -545,7 +620,11 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
     candidate.code = row.code;
     candidate.name = row.name;
     size_t after = start + candidate.name.size();
-    if (!read_arguments(text, after, row.options, row.arguments, candidate)) return false;
+    if (row.code == 69) {
+      if (!read_definition(text, after, candidate)) return false;
+    } else if (!read_arguments(text, after, row.options, row.arguments, candidate)) {
+      return false;
+    }
     if (row.code == 62 || row.code == 63) {
       // The delimiter of "\\big(" or "\\middle|".
       std::string delimiter;
@@ -626,6 +705,11 @@ bool CMlLatex::GetCommand(const std::string& text, size_t& position, LatexComman
         position = p + 1;
         return true;
       }
+      break;
+    }
+    // "\\^" and "\\=" are accents: commands of their own.
+    if (right_after_backslash && (next == '^' || next == '=')) {
+      ++p;
       break;
     }
     if (next == '^' || next == '\\' || next == ' ') break;

@@ -211,3 +211,24 @@ std::string CMlTempBox::GenerateLatex(const LatexExportSettings& settings) {
 std::string CMlTempBox::GenerateAsciiMath(const AsciiMathExportSettings&) { return warn_not_converted("Frame box"); }
 std::string CMlTempBox::GenerateQuery(const AsciiMathExportSettings&) { return warn_not_converted("Frame box"); }
 std::string CMlTempBox::GenerateMathSpeech(const SpeechExportSettings&) { return warn_not_converted("Frame box"); }
+
+void CMlRuleBox::WriteVqf(const ImportSettings& settings, std::string& out) {
+  // The attribute block of a box: its shift, its level and its background.
+  out += "\\B[";
+  if (Attribute().nudge_x != 0) out += format_int(Attribute().nudge_x);
+  out += ",";
+  if (Attribute().nudge_y != 0) out += format_int(Attribute().nudge_y);
+  out += ",";
+  out += format_int(level_);
+  out += ",,,,,,,,";
+  if (fill_color_ > 1) out += format_int(fill_color_);
+  out += "]{";
+  if (GetChildCount() == 0) out += "\\MSA";
+  for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->WriteVqf(settings, out);
+  out += '}';
+}
+
+void CMlRuleBox::PropagateColor(uint32_t color, int32_t color_index, uint8_t apply) {
+  CMlTemplate::PropagateColor(color, color_index, apply);
+  if (apply == 1 && fill_color_ > 1 && color_index > 1) fill_color_ = color_index;
+}

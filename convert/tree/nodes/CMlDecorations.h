@@ -1,6 +1,6 @@
 #pragma once
 // Small decorations around one box: a strike-through (kind 56), a phantom, a
-// full or symbol slot (58, 59) and a frame (57).
+// full or symbol slot (58, 59), a frame (57) and the box of a rule.
 #include "convert/tree/nodes/CMlBox.h"
 
 class CMlThrough : public CMlTemplate {
@@ -79,4 +79,22 @@ class CMlTempBox : public CMlTemplate {
  private:
   int32_t frame_style_;
   CMlBox* box_;
+};
+
+// A box of a size level of its own, its background filled with a colour or
+// not: as wide as the spaces it holds and as tall as the least height of its
+// level above the baseline, it stands for a rule (filled) or, holding no
+// space, a strut (the editor's strut of that height, of no width).
+class CMlRuleBox : public CMlTemplate {
+ public:
+  // `fill_color` 0: not filled; else a colour index of 2 or more.
+  CMlRuleBox(int32_t level, int32_t fill_color) : level_(level), fill_color_(fill_color) {}
+
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
+  // A colour that applies (a phantom's) fills a filled box too.
+  void PropagateColor(uint32_t color, int32_t color_index, uint8_t apply) override;
+
+ private:
+  int32_t level_;
+  int32_t fill_color_;
 };

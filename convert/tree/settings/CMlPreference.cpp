@@ -188,12 +188,20 @@ bool CMlPreference::GetColor(int32_t index, uint32_t& rgb, int platform) const {
 }
 
 int32_t CMlPreference::FindOrAddColor(uint32_t rgb, int add, int platform) {
+  return FindOrAddColorFrom(rgb, add, platform, 0);
+}
+
+int32_t CMlPreference::FindOrAddFillColor(uint32_t rgb, int platform) {
+  return FindOrAddColorFrom(rgb, 1, platform, 2);
+}
+
+int32_t CMlPreference::FindOrAddColorFrom(uint32_t rgb, int add, int platform, int32_t lowest) {
   double scale = platform == 0 ? 1.0 : 65535.0;
   double r = ((rgb >> 16) & 0xFF) / 255.0 * scale;
   double g = ((rgb >> 8) & 0xFF) / 255.0 * scale;
   double b = (rgb & 0xFF) / 255.0 * scale;
   for (const Color& c : colors_) {
-    if (c.red == r && c.green == g && c.blue == b) return c.index;
+    if (c.index >= lowest && c.red == r && c.green == g && c.blue == b) return c.index;
   }
   if (add != 1) return -1;
   ++revision_.value;

@@ -84,6 +84,10 @@ class CMlPreference {
   // Index of the colour; when missing and `add` is 1, a "Color %d" record
   // with the first free index from 128 is added. -1 otherwise.
   int32_t FindOrAddColor(uint32_t rgb, int add, int platform);
+  // Index of the colour a box fills its background with: 2 or more, as 0 and
+  // 1 fill nothing (black has an index of its own beside index 0); added as
+  // FindOrAddColor adds one.
+  int32_t FindOrAddFillColor(uint32_t rgb, int platform);
   // Index of the font name; when missing and `add` is 1, added with the first
   // free index from 0. -1 otherwise.
   int32_t FindOrAddFont(const std::string& name, int add);
@@ -121,6 +125,8 @@ class CMlPreference {
   uint32_t Revision() const { return revision_.value; }
 
  private:
+  // The colour's index among those from `lowest` on; added when missing and `add` is 1.
+  int32_t FindOrAddColorFrom(uint32_t rgb, int add, int platform, int32_t lowest);
   // True while no record list holds anything: the kept defaults can be copied in whole.
   bool holds_no_records() const;
   static CMlPreference default_records(int platform, bool old_windows);

@@ -1260,6 +1260,11 @@ inline constexpr space_width_record k_space_em_widths[] = {
     {25, 0.06, k_never, 440}, {7, 0.125, 200, 440}, {2, 0.17, 200, 440}, {8, 0.25, 200, 440},
     {3, 0.33, 200, 440},      {4, 0.5, 200, 440},   {6, 1.0, 200, 440},
 };
+// Spaces that are fractions of the font size (TeX's em), smallest first.
+inline constexpr space_width_record k_space_size_widths[] = {
+    {26, 0.0625, k_never, 440}, {9, 0.125, 200, 440}, {10, 1.0 / 6, 200, 440}, {11, 0.25, 200, 440},
+    {12, 1.0 / 3, 200, 440},    {13, 0.5, 200, 440},  {14, 1.0, 200, 440},
+};
 inline constexpr space_width_record k_space_pt_widths[] = {
     {23, 0.5, k_never, 440}, {1, 1.0, 200, 440}, {15, 2.0, k_never, 440},
     {16, 3.0, k_never, 440}, {17, 4.0, k_never, 440},

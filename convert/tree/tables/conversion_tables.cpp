@@ -75,3 +75,4 @@ std::span<const int32_t> lower_greek_symbols() { return k_lower_greek_symbols; }
 std::span<const space_record> space_table() { return k_space_table; }
 std::span<const space_width_record> space_em_widths() { return k_space_em_widths; }
 std::span<const space_width_record> space_pt_widths() { return k_space_pt_widths; }
+std::span<const space_width_record> space_size_widths() { return k_space_size_widths; }

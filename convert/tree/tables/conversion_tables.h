@@ -46,6 +46,8 @@ std::span<const int32_t> lower_greek_symbols();
 std::span<const space_record> space_table();
 std::span<const space_width_record> space_em_widths();
 std::span<const space_width_record> space_pt_widths();
+// The spaces that are fractions of the font size, in em of that size.
+std::span<const space_width_record> space_size_widths();
 
 // A row with minimum creator versions applies to a creator of that platform
 // (0 Windows, other Mac) and version.
