@@ -40,6 +40,7 @@
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
 #include "bench/export_corpus.h"
+#include "bench/process_costs.h"
 #include "import/word/zip_member_reader.h"
 
 namespace {
@@ -207,35 +208,15 @@ class busy_machine {
   std::vector<pid_t> spinners_;
 };
 
-// Processor seconds and page faults of this process (the run) and of its
-// ended children (the workers).
-struct process_costs {
-  double cpu_seconds = 0;
-  double faults = 0;
-  process_costs& operator+=(const process_costs& o) {
-    cpu_seconds += o.cpu_seconds;
-    faults += o.faults;
-    return *this;
-  }
-  process_costs operator-(const process_costs& o) const { return {cpu_seconds - o.cpu_seconds, faults - o.faults}; }
-};
-process_costs costs_of(int who) {
-  rusage u{};
-  ::getrusage(who, &u);
-  process_costs c;
-  for (const timeval& t : {u.ru_utime, u.ru_stime}) c.cpu_seconds += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
-  c.faults = static_cast<double>(u.ru_minflt + u.ru_majflt);
-  return c;
-}
-
 // One run per iteration into a fresh folder; the items are the outputs of
 // `extension` written. The counter cpu_ms_per_run is the processor time of a
 // run, the workers' included: on a machine whose other cores are busy, the
 // time a run takes says little, its processor time says what it costs.
-// faults_per_run counts the page faults of a run, the workers' included;
-// cpu_ms_per_worker and faults_per_worker are the workers' share alone, for
-// one worker (rows with workers; with kept workers they only count workers
-// that ended). median_run_ms is the middle run's wall time: on a machine
+// faults_per_run counts the page faults of a run, the workers' included
+// (wherever they were forked: the fork server's workers are counted through
+// it, those alive as well as those that ended); cpu_ms_per_worker and
+// faults_per_worker are the workers' share alone, for one worker (rows that
+// start their workers in the run). median_run_ms is the middle run's wall time: on a machine
 // shared with others, a run on every core meets a core that another program
 // holds far more often than a run on one core does, and the slowest runs
 // (two to ten times the others) make the mean say more of the neighbours than
@@ -282,12 +263,14 @@ void batch_run(benchmark::State& state, const std::vector<std::string>& files, b
     state.PauseTiming();
     empty_output();
     state.ResumeTiming();
-    const process_costs self_before = costs_of(RUSAGE_SELF), children_before = costs_of(RUSAGE_CHILDREN);
+    const process_costs self_before = costs_of(RUSAGE_SELF);
+    const process_costs children_before = costs_of(RUSAGE_CHILDREN), server_before = fork_server_costs();
     const auto started = std::chrono::steady_clock::now();
     convert();
     run_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     run += costs_of(RUSAGE_SELF) - self_before;
     children += costs_of(RUSAGE_CHILDREN) - children_before;
+    children += fork_server_costs() - server_before;
     state.PauseTiming();
     for (fs::directory_iterator it(out), end; it != end; ++it) equations += it->path().extension() == extension;
     state.ResumeTiming();

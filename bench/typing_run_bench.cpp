@@ -1,8 +1,8 @@
 // Typing a long run of letters without blanks. A pasted text that no reader
 // takes is typed in letter by letter before one layout: its time per KB
-// ("per_KB") must stay flat from 1 KB to 100 KB. One key typed at the end of a
-// run of n letters, with its partial layout: the time per key must not grow
-// with n.
+// ("per_KB") must stay flat from 1 KB to 100 KB. One key typed at the end, in
+// the middle or at the start of a run of n letters, with its partial layout:
+// the time per key must not grow with n.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "editor/first_editor_setup.h"
 #include "editor/layout_check.h"
@@ -66,11 +67,30 @@ void pasted_letters_typed_in(benchmark::State& state) {
 }
 BENCHMARK(pasted_letters_typed_in)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// Arg: letters in the run; each iteration types one more letter at its end,
+// Where in the run the keys are typed: after its last letter, after the
+// letter in its middle, before its first letter.
+enum class key_place { end, middle, start };
+
+// The caret after the letter at `place` of the run the caret ends (the box
+// holding it, the run typed in).
+void place_caret(ceqn_editor& ed, key_place place) {
+  if (place == key_place::end) return;
+  ceq* item = nullptr;
+  if (place == key_place::middle) {
+    int64_t letters = 0;
+    for (ceq* c = ed.cur_box->child; c; c = c->next) ++letters;
+    item = ed.cur_box->child;
+    for (int64_t i = 1; i < letters / 2; ++i) item = item->next;
+  }
+  ed.set_caret(ed.cur_box, item);
+  ed.refresh_caret();
+}
+
+// Arg: letters in the run; each iteration types one more letter at `place`,
 // into the same typing step, with the editor's partial layout. The run is
 // typed in again (untimed) before it has grown by a tenth, so that each row
 // times keys at its own length.
-void key_at_the_end_of_a_run(benchmark::State& state) {
+void key_in_a_run(benchmark::State& state, key_place place) {
   const std::string run = letter_run(state.range(0));
   const int64_t keys_per_run = std::max<int64_t>(16, state.range(0) / 10);
   std::unique_ptr<ceqn_editor> ed;
@@ -80,6 +100,7 @@ void key_at_the_end_of_a_run(benchmark::State& state) {
       state.PauseTiming();
       ed = new_editor();
       type_in(*ed, run);
+      place_caret(*ed, place);
       ed->type_character('x');  // opens the typing step the keys go on in
       keys = 0;
       state.ResumeTiming();
@@ -91,6 +112,12 @@ void key_at_the_end_of_a_run(benchmark::State& state) {
   state.counters["per_key"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);
 }
+
+void key_at_the_end_of_a_run(benchmark::State& state) { key_in_a_run(state, key_place::end); }
+void key_in_the_middle_of_a_run(benchmark::State& state) { key_in_a_run(state, key_place::middle); }
+void key_at_the_start_of_a_run(benchmark::State& state) { key_in_a_run(state, key_place::start); }
 BENCHMARK(key_at_the_end_of_a_run)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(key_in_the_middle_of_a_run)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(key_at_the_start_of_a_run)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

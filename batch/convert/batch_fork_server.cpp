@@ -23,6 +23,7 @@
 #include "batch/convert/batch_warm_up.h"
 #include "batch/convert/batch_worker_channel.h"
 #include "batch/convert/batch_worker_pool.h"
+#include "batch/convert/busy_silence.h"
 #include "import/word/office_math_exchange.h"
 #include "platform/file_descriptor.h"
 #include "platform/forked_heap.h"
@@ -58,6 +59,17 @@ server_link& link() {
 }
 
 bool ours(const server_link& l) { return l.fd >= 0 && l.owner == ::getpid(); }
+
+// Collects the fork server's workers that ended, by waiting for them (where
+// ignoring the signal would let them go uncounted): what each spent is then
+// counted as the fork server's children's, which is where a benchmark of a
+// run reads it.
+void collect_workers(int) {
+  const int saved = errno;
+  while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+  errno = saved;
+}
 
 // The fork server is gone, or did not answer: it is ended and collected.
 void forget(server_link& l) {
@@ -231,7 +243,11 @@ void start_batch_fork_server() {
     if (::getppid() != program) ::_exit(0);
     ::close(ends[0]);
     // Its workers are collected as they end: none stays a zombie.
-    ::signal(SIGCHLD, SIG_IGN);
+    struct sigaction collect {};
+    collect.sa_handler = collect_workers;
+    collect.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+    ::sigemptyset(&collect.sa_mask);
+    ::sigaction(SIGCHLD, &collect, nullptr);
     fork_server(ends[1]).serve();
   }
   ::close(ends[1]);
@@ -260,14 +276,10 @@ namespace {
 pid_t ask(server_link& l, const request_head& head, const std::vector<int>& files, std::string_view run,
           std::chrono::milliseconds limit, vq::platform::unique_fd& attached) {
   const bool ok = send_with_files(l.fd, &head, sizeof head, files) && vq::platform::send_all(l.fd, run);
-  // It readies itself for the run's files first: that is bounded too.
-  pollfd answer{l.fd, POLLIN, 0};
-  int ready = 0;
-  if (ok) {
-    const auto bound = static_cast<int>(std::min<std::chrono::milliseconds::rep>(limit.count(), INT32_MAX));
-    do ready = ::poll(&answer, 1, bound);
-    while (ready < 0 && errno == EINTR);
-  }
+  // It readies itself for the run's files first: that is bounded too, as a
+  // worker's silence is. A fork server given up is given up for good, so one
+  // that is working (late on a busy machine) is waited for.
+  const int ready = ok ? wait_for_busy_answer(l.fd, l.pid, limit) : 0;
   int32_t pid = -1;
   int brought[1];
   if (ready != 1 || !receive_with_files(l.fd, &pid, sizeof pid, brought)) {

@@ -33,6 +33,7 @@
 #include "batch/convert/batch_worker_choice.h"
 #include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_worker_process.h"
+#include "batch/convert/busy_silence.h"
 #include "core/services/run_state.h"
 #include "import/word/office_math_exchange.h"
 #include "import/word/omml_converter.h"
@@ -70,11 +71,6 @@ constexpr int k_pace_look_ms = 10;
 
 // A start is never taken as quicker than this: it forks a process.
 constexpr double k_least_start_ms = 1;
-
-// A worker that ran all the while but sent nothing for this many times the
-// pool's silence limit is taken as stuck too (spinning on a lock, or in a
-// loop): a file that long is a file it will not finish.
-constexpr int k_busy_silence_factor = 5;
 
 // Workers that got stuck before the run starts no more: what is left
 // converts on those still running, or in this process.

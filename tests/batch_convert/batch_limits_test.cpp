@@ -11,6 +11,8 @@
 #include "batch/convert/batch_workers.h"
 #include "core/base/equation_limits.h"
 #include "core/base/input_refusal.h"
+#include "core/native/native_document_io.h"
+#include "editor/ceqn_editor.h"
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/test_env.h"
 
@@ -79,12 +81,16 @@ TEST(BatchLimits, ASourceRefusedAtALimitLogsTheLimit) {
 // refuse (a LaTeX row of 200,010 letters) is refused at the editor's limit,
 // written by no writer (a native file was written as the converter gave it;
 // a picture carries the equation too) and counted as not converted. A native
-// file is copied only when the editor opens it: at the limit, not past it.
+// file is copied, or read by a writer of its own, only when the editor opens
+// it: at the limit, not past it.
 TEST(BatchLimits, WhatARunWritesOpensAgain) {
   const fs::path dir = fresh_folder("BatchOpensAgain");
-  const auto native_row = [](int64_t letters) {
-    return "\\INFORMATION\r{\r\\VERSION(5, 7, 0)\r}\r\\SETTING\r{\r}\r\\CONTENT\r{\r\\B{\\C(" +
-           std::string(static_cast<size_t>(letters), 'a') + ")}\r}\r";
+  // The editor's own head, with every setting: each writer can write it.
+  ceqn_editor blank;
+  const std::string full = write_native_document(blank);
+  const std::string head = full.substr(0, full.find("\\CONTENT"));
+  const auto native_row = [&head](int64_t letters) {
+    return head + "\\CONTENT\r{\r\\B{\\C(" + std::string(static_cast<size_t>(letters), 'a') + ")}\r}\r";
   };
   write_text(dir / "past.tex", "$" + std::string(static_cast<size_t>(k_node_budget) + 10, 'a') + "$");
   write_text(dir / "edge.vqf", native_row(k_node_budget - 1));
@@ -95,9 +101,15 @@ TEST(BatchLimits, WhatARunWritesOpensAgain) {
     std::vector<std::string> sources;
     const char* output;  // of past.tex
     const char* summary;
+    const char* written;  // beside the log, if any
   } runs[] = {
-      {target_native, {"past.tex", "edge.vqf", "past.vqf"}, "past.vqf", "1 of 3 files converted\n2 files refused: "},
-      {target_pdf, {"past.tex"}, "past.pdf", "0 of 1 files converted\n1 file refused: "},
+      {target_native, {"past.tex", "edge.vqf", "past.vqf"}, "past.vqf", "1 of 3 files converted\n2 files refused: ",
+       "edge.vqf"},
+      // The MathML writer reads a native text of its own: one past the limit
+      // is refused before it, as the editor would refuse it.
+      {target_mathml, {"past.tex", "edge.vqf", "past.vqf"}, "past.html", "1 of 3 files converted\n2 files refused: ",
+       "edge.html"},
+      {target_pdf, {"past.tex"}, "past.pdf", "0 of 1 files converted\n1 file refused: ", nullptr},
   };
   for (const auto& run : runs) {
     const fs::path out = dir / ("out" + std::to_string(run.target));
@@ -118,11 +130,10 @@ TEST(BatchLimits, WhatARunWritesOpensAgain) {
                        (out / run.output).string() + "\r\n  Error:" + too_large + "\r\n"),
               std::string::npos)
         << log;
-    EXPECT_EQ(summary, run.summary + too_large);
+    EXPECT_EQ(summary, run.summary + too_large) << log;
     std::set<std::string> written;
     for (const auto& entry : fs::directory_iterator(out)) written.insert(entry.path().filename().string());
-    EXPECT_EQ(written, (std::set<std::string>{"run.log", run.target == target_native ? "edge.vqf" : "run.log"}))
-        << run.output;
+    EXPECT_EQ(written, (std::set<std::string>{"run.log", run.written ? run.written : "run.log"})) << run.output;
   }
   EXPECT_EQ(read_text(dir / ("out" + std::to_string(target_native)) / "edge.vqf"), native_row(k_node_budget - 1));
 }

@@ -287,6 +287,18 @@ TEST_F(svg_document, CharactersFromCode128OnAreNumericReferences) {
   EXPECT_EQ(svg_writer::fix_char_refs("a&amp;##200;b&amp;#x;&amp;##"), "a&#200;b&amp;#x;&#");
 }
 
+// A symbol face's codes 128 to 159 are its own characters at U+F000 + code,
+// never the Windows-1252 characters of those codes: a wide parenthesis under
+// three letters is the size at code 145 of its face (U+F091), not a quote.
+TEST_F(svg_document, SymbolFaceCodesOfTheWindowsRangeAreTheFacesOwn) {
+  ceqn_editor doc;
+  ASSERT_TRUE(load(doc, "\\B{\\T(45){\\B{\\C(a)\\C(b)\\C(c)}\\V(20)}}"));
+  std::string svg;
+  ASSERT_TRUE(export_svg(&doc, "VQF.x.vqf", svg, svg_options{}));
+  EXPECT_NE(svg.find(">&#61585;</text>"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("&#8216;"), std::string::npos);
+}
+
 TEST_F(svg_document, UndefinedWindowsCodesStayWellFormed) {
   // Codes 129, 141, 143, 144 and 157 have no Unicode value in Windows-1252.
   ceqn_editor doc;

@@ -187,6 +187,8 @@ TEST_F(AccentRoundTrip, TheConvertersReadTheEquationTheEditorShows) {
     std::string native, direct;
     uint8_t wrapped = 0;
     ASSERT_TRUE(convert_latex_to_vqf(tex, native, ImportSettings(), wrapped, direct));
+    // Over two letters the accent is a template spanning both, as the palette makes it.
+    EXPECT_NE(native.find("\\CONTENT\n{\n\\B{\\T(49){\\B{\\C(b)\\C(f)}\\A(2,12)}}\n}"), std::string::npos) << native;
     ceqn_editor doc;
     ASSERT_TRUE(read_native_document(doc, native));
     std::string latex;

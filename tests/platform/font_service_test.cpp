@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/services/font_installed.h"
 #include "platform/dc/dc.h"
@@ -13,13 +15,30 @@
 namespace vq::platform {
 namespace {
 
+// Each test leaves the font folder named as the test program found it.
 class FontService : public testing::Test {
  protected:
+  void SetUp() override {
+    if (const char* named = std::getenv("VQ_FONT_DIR")) named_ = named;
+  }
   void TearDown() override {
-    ::unsetenv("VQ_FONT_DIR");
+    if (named_)
+      ::setenv("VQ_FONT_DIR", named_->c_str(), 1);
+    else
+      ::unsetenv("VQ_FONT_DIR");
     reset_font_service();
   }
+
+ private:
+  std::optional<std::string> named_;
 };
+
+// A test program that finds the fonts as the program does names no folder;
+// one away from its build (copied, linked) names the build's.
+TEST_F(FontService, ATestProgramAwayFromItsBuildNamesTheBuildsFonts) {
+  EXPECT_EQ(vq::test::font_dir_to_name({}), vq::test::font_build_dir());
+  EXPECT_EQ(vq::test::font_dir_to_name({"/elsewhere/fonts"}), std::nullopt);
+}
 
 TEST_F(FontService, TestsInstallTheirOwnBackEnd) {
   auto fake = std::make_unique<fake_font_engine>();

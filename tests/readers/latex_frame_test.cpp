@@ -101,6 +101,11 @@ TEST_F(ReaderTest, LatexRefusesADamagedTextWhole) {
   EXPECT_EQ(latex("$a$ and $b"), "error 8 at CMlLatex::ReadLatex");
   EXPECT_EQ(latex("\\(a\\) \\[b"), "error 8 at CMlLatex::ReadLatex");
   EXPECT_EQ(latex("$a$\0\0"s), "error 8 at CMlLatex::ReadLatex");
+  // Every control byte but the blanks and line and page ends, not NUL alone.
+  for (const std::string control : {"\x01"s, "\x07"s, "\x1f"s}) {
+    EXPECT_EQ(latex("$a$" + control), "error 8 at CMlLatex::ReadLatex") << int(control[0]);
+  }
+  EXPECT_EQ(latex("$a$\v"), latex("$a$"));
   EXPECT_EQ(latex("$a$ and \\$5"), latex("$a$"));  // an escaped sign opens nothing
   EXPECT_EQ(latex("a\tb\r\n\f"), latex("ab"));  // blanks, line and page ends are text
 }

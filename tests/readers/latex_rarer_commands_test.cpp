@@ -191,6 +191,10 @@ TEST_F(ReaderTest, LatexGeneralFractions) {
       // No delimiters and display style; a delimiter of each kind and text style.
       {R"($\genfrac{}{}{}{0}{a}{b}$)", R"(\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}})"},
       {R"($\genfrac(]{1pt}{1}{a}{b}$)", R"(\B{\T(0,0){\B{\T(7){\B{\C(b)}\B{\C(a)}\V(23)}}\V(3)\V(6)}})"},
+      // The script styles are set as text style; a style past them as the place's.
+      {R"($\genfrac{}{}{}{2}{a}{b}$)", R"(\B{\T(7){\B{\C(b)}\B{\C(a)}\V(23)}})"},
+      {R"($\genfrac{}{}{}{3}{a}{b}$)", R"(\B{\T(7){\B{\C(b)}\B{\C(a)}\V(23)}})"},
+      {R"($\genfrac{}{}{}{4}{a}{b}$)", R"(\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}})"},
       // A delimiter without a fence stands beside the fraction.
       {R"($\genfrac{}{/}{}{}{a}{b}$)", R"(\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}\C(/)})"},
   });

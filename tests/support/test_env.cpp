@@ -41,6 +41,11 @@ std::filesystem::path data_dir() { return VQ_TEST_DATA_DIR; }
 
 std::filesystem::path font_build_dir() { return VQ_FONT_BUILD_DIR; }
 
+std::optional<std::filesystem::path> font_dir_to_name(const std::vector<std::filesystem::path>& found) {
+  if (!found.empty()) return std::nullopt;
+  return font_build_dir();
+}
+
 std::vector<std::filesystem::path> data_files(std::initializer_list<std::string_view> folders,
                                               std::string_view extension) {
   std::vector<std::filesystem::path> files;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ std::vector<std::filesystem::path> data_files(std::initializer_list<std::string_
 
 // Folder where the build generates the project's font set.
 std::filesystem::path font_build_dir();
+
+// The font folder a test program names in $VQ_FONT_DIR for itself and the
+// workers it forks: none while the program finds the project's fonts as the
+// program does (`found`: the environment's folder or those beside it), else
+// the build's own, for a test program copied or linked away from its build.
+std::optional<std::filesystem::path> font_dir_to_name(const std::vector<std::filesystem::path>& found);
 
 // The names of the entries of a folder.
 std::set<std::string> names_in(const std::filesystem::path& folder);

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "batch/convert/batch_fork_server.h"
+#include "platform/fonts/font_service.h"
 #include "tests/support/test_env.h"
 
 int main(int argc, char** argv) {
   // Create the sandbox before any test (or static state) can look at HOME.
   const std::filesystem::path sandbox = vq::test::sandbox_dir();
+  // Before the fork server starts: its workers look for the fonts too.
+  if (const auto fonts = vq::test::font_dir_to_name(vq::platform::project_font_dirs()))
+    ::setenv("VQ_FONT_DIR", fonts->c_str(), 1);
   // Batch workers are forked from a process that runs one thread, as the
   // program's are; it sees the sandbox.
   start_batch_fork_server();

@@ -1,6 +1,8 @@
 // ReadVqf: the header, the settings block, the style table and the root.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "convert/native/CMlVqf.h"
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/nodes/CMlMultiScript.h"
@@ -193,6 +195,30 @@ TEST_F(ConvertTest, HeadsTakingTurnsEachGiveTheirOwnRecords) {
   for (int round = 0; round < 2; ++round) {
     for (size_t i = texts.size(); i-- > 0;) EXPECT_EQ(size_read(i), 12.0 + i) << "after the holder, " << i;
   }
+}
+
+// A kept head serves only a text in which "\\CONTENT" follows it: a text that
+// begins with the same bytes and has one more record before its content is
+// read whole, as a thread that kept nothing reads it.
+TEST_F(ConvertTest, AHeadWithOneMoreRecordIsNotTheKeptHead) {
+  const std::string first = native_of("\\B{\\C(x)}");
+  std::string settings = default_settings();
+  settings.replace(settings.find("\\SIZE(0,2,12)"), 13, "\\SIZE(0,2,15)");
+  const std::string second = first.substr(0, first.find("\\CONTENT")) + "\\SETTING\r{\r" + settings + "\r}\r" +
+                             "\\CONTENT\r{\r\\B{\\C(y)}\r}\r";
+  const auto read = [](const std::string& text) {
+    CMlVqf reader(MathMLExportSettings{}, "", "", "");
+    if (!reader.ReadVqf(text)) return std::string("refused");
+    double size = 0;
+    std::string unit;
+    reader.GetPreference()->GetFontSize(0, size, unit);
+    return reader.GetRoot()->GenerateVqf(ImportSettings{}) + std::to_string(size) + unit;
+  };
+  std::string fresh;
+  std::thread([&] { fresh = read(second); }).join();
+  EXPECT_NE(fresh.find("(y)"), std::string::npos) << fresh;
+  ASSERT_NE(read(first), "refused");
+  EXPECT_EQ(read(second), fresh);
 }
 
 // A read of a kept head borrows the kept records: what one read adds to them
