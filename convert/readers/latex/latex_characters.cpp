@@ -197,14 +197,16 @@ bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribut
     return true;
   }
   // Any other character the East Asian double-byte code page has is a
-  // double-byte character (its code, not its UTF-8 bytes) in the locale's font.
+  // double-byte character (its code, not its UTF-8 bytes) in the locale's
+  // font, when a face of the machine can show it.
   const uint16_t dbcs = code_point > 0 && code_point <= 0xFFFF
                             ? vq::platform::unicode_to_dbcs(static_cast<char16_t>(code_point))
                             : 0;
-  if (dbcs <= 0xFF) {
+  const bool shown = any_face_holds(static_cast<char32_t>(code_point));
+  if (dbcs <= 0xFF || !shown) {
     // Any other character is kept, in the text style as the code page's are,
     // when a face of the machine can show it.
-    if (any_face_holds(static_cast<char32_t>(code_point))) {
+    if (shown) {
       parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
       GetPreference()->SetTextStyleFont(Platform(), Version());
       return true;

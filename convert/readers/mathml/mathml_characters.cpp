@@ -244,9 +244,11 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
   if (special.empty()) return true;
   if (special != "?") return CreateCharacter(special, attribute, parent);
   // A character of the East Asian double-byte code page (Cyrillic, kana,
-  // ideographs...) is a double-byte character in the locale's font.
+  // ideographs...) is a double-byte character in the locale's font, when a
+  // face of the machine can show it.
   const uint16_t dbcs = code_point <= 0xFFFF ? vq::platform::unicode_to_dbcs(static_cast<char16_t>(code_point)) : 0;
-  if (dbcs > 0xFF) {
+  const bool shown = any_face_holds(static_cast<char32_t>(code_point));
+  if (dbcs > 0xFF && shown) {
     CMlAttribute wide = attribute;
     if (!DefaultFont().empty()) {
       wide.mode = 1;
@@ -259,7 +261,7 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
   }
   // Any other character is kept, in the text style as the code page's are,
   // when a face of the machine can show it.
-  if (any_face_holds(static_cast<char32_t>(code_point))) {
+  if (shown) {
     parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
     GetPreference()->SetTextStyleFont(Platform(), Version());
     return true;
