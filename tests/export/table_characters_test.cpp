@@ -49,15 +49,17 @@ constexpr size_t k_per_row = 24;
 // Characters of Latin Extended-A and -B, IPA, the spacing modifiers and
 // Cyrillic Supplement that the font set lacks and faces of the machine hold.
 constexpr char32_t k_beyond_tables[] = {0x0101, 0x0148, 0x01B5, 0x0259, 0x0283, 0x02BC, 0x0513};
-// Characters of the East Asian double-byte code page that the text face
-// lacks, as the MathML reader reads them: Roman numerals, circled numbers,
-// signs and the heavy box drawing. Faces of the machine hold all but the
-// circled numbers from 11, which are "?" with the warning.
+// Characters of the East Asian double-byte code page, as the MathML reader
+// reads them: Cyrillic, which the text face holds, and Roman numerals, circled
+// numbers, signs and the heavy box drawing, which it lacks. Faces of the
+// machine hold all but the circled numbers from 11, which are "?" with the
+// warning.
 struct code_point_range {
   char32_t first, last;
   bool held;
 };
-constexpr code_point_range k_double_byte_borrowed[] = {
+constexpr code_point_range k_double_byte[] = {
+    {0x0416, 0x0416, true},  {0x042B, 0x042B, true},
     {0x2160, 0x2169, true},  {0x2170, 0x2179, true},  {0x2460, 0x2469, true},  {0x246A, 0x2473, false},
     {0x203B, 0x203B, true},  {0x2103, 0x2103, true},  {0x2121, 0x2121, true},  {0x212B, 0x212B, true},
     {0x22BF, 0x22BF, true},  {0x2312, 0x2312, true},  {0x25C6, 0x25C6, true},  {0x2606, 0x2606, true},
@@ -106,7 +108,7 @@ std::vector<vq::test::sheet_char> sheet() {
     std::snprintf(label, sizeof label, "U+%04X style 6", static_cast<unsigned>(c));
     chars.push_back({"\\u[,,,,,,,6,,](" + std::to_string(c) + ")", label});
   }
-  for (const code_point_range& r : k_double_byte_borrowed) {
+  for (const code_point_range& r : k_double_byte) {
     for (char32_t c = r.first; c <= r.last; ++c) {
       std::snprintf(label, sizeof label, "U+%04X from MathML", static_cast<unsigned>(c));
       chars.push_back({read_from_mathml(c, r.held), label});
