@@ -102,6 +102,12 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
   // Nor a character of the double-byte code page (circled 11).
   EXPECT_EQ(latex("$\xE2\x91\xAA$"), R"(\B{\C(?)})");
   EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 9322\n");
+  // A styled letter beyond the symbols keeps its weight (bold digamma, typed
+  // or in \mathbf); a Greek one in a letter alphabet is named without it.
+  EXPECT_EQ(latex("$\xF0\x9D\x9F\x8A\\mathbf{\xCF\x9C}$"), R"(\B{\u[,,,,,,,2,0,](988)\u[,,,,,,,2,0,](988)})");
+  EXPECT_EQ(warnings(), "");
+  EXPECT_EQ(latex("$\xF0\x9D\x9E\xAA$"), R"(\B{\S[,,,,,,,6,0,](57)})");
+  EXPECT_EQ(warnings(), "the sans-serif style of U+1D7AA : The alphabet is not supported. Ignored.\n");
   // A command the reader does not know is left out and named, never drawn
   // as its name; the groups after it are its arguments and go with it.
   EXPECT_EQ(latex(R"($\foo$)"), R"(\B{})");

@@ -81,7 +81,7 @@ TEST_F(ReaderTest, EveryCharacterTheEditorShowsIsRead) {
       // bold italic Greek, double-struck digits, the italic h.
       {"<mi>&#x1D524;</mi><mi>&#x1D5B3;</mi><mi mathvariant=\"monospace\">x</mi><mi>&#x1D741;</mi><mi>&#x1D7D9;</mi>"
        "<mi>&#x210E;</mi>",
-       "\\B{\\C[,,,35,,,,0,,](g)\\C[,,,36,,,,0,,](T)\\C[,,,37,,,,0,,](x)\\S[,,,,,,,2,0,](294)"
+       "\\B{\\C[,,,35,,,,0,,](g)\\C[,,,36,,,,0,,](T)\\C[,,,37,,,,0,,](x)\\S[,,,,,,,6,0,](294)"
        "\\C[,,,33,,,,0,,](1)\\C(h)}"},
       // An mstyle's alphabet reaches its letters, not its operators.
       {"<mstyle mathvariant=\"double-struck\"><mi>R</mi><mo>+</mo><mi>k</mi></mstyle>",
