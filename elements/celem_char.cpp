@@ -145,7 +145,8 @@ void celem_char::measure_plain(ceqn& doc, ceq* n) const {
   measure_code(doc, n, static_cast<uint16_t>(n->value), size_of(doc, n).m);
 }
 
-// A face without the character would measure (and draw) its empty .notdef.
+// Measured in the face that holds the character: a face without it would
+// measure its .notdef, which draws nothing.
 void celem_char::measure_wide(ceqn& doc, ceq* n) const {
   const unicode_glyph g = unicode_glyph_of(doc, n);
   if (wide_in_own_face(g)) {
