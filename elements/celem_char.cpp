@@ -18,6 +18,7 @@
 #include "elements/char_run_writer.h"
 #include "elements/element_paint.h"
 #include "elements/greek_code_remap.h"
+#include "platform/codepage.h"
 #include "platform/fonts/code_map.h"
 
 const celem_char celem_char::instance;
@@ -94,6 +95,10 @@ cinfo_char* char_info(const ceq* n) { return node_info_as<cinfo_char>(n); }
 bool celem_char::is_capital_greek(int32_t id) { return contains(k_capital_greek, id); }
 bool celem_char::is_small_greek(int32_t id) { return contains(k_small_greek, id); }
 
+bool celem_char::wide_in_own_face(const unicode_glyph& g) {
+  return g.own_face && vq::platform::is_unicode_font_code(g.code);
+}
+
 bool celem_char::is_dash_code(int32_t code) { return code == 301 || code == 464 || code == 465; }
 
 celem_char::unicode_glyph celem_char::unicode_glyph_of(const ceqn& doc, const ceq* n) {
@@ -102,7 +107,9 @@ celem_char::unicode_glyph celem_char::unicode_glyph_of(const ceqn& doc, const ce
   own.face_flags = doc.get_node_face_flags(n);
   unicode_glyph g;
   g.face.assign(own.face.data() ? own.face.data() : "", own.face.length());
-  const auto code_point = static_cast<char32_t>(n->value);
+  const auto code_point = n->subtype == wide
+                              ? static_cast<char32_t>(vq::platform::dbcs_to_unicode(static_cast<uint16_t>(n->value)))
+                              : static_cast<char32_t>(n->value);
   if (n->value <= 0 || vq::platform::font_code_to_unicode(vq::platform::unicode_font_code(code_point), false) == 0) {
     return g;
   }
@@ -138,8 +145,15 @@ void celem_char::measure_plain(ceqn& doc, ceq* n) const {
   measure_code(doc, n, static_cast<uint16_t>(n->value), size_of(doc, n).m);
 }
 
+// Measured in the face that holds the character: a face without it would
+// measure its .notdef, which draws nothing.
 void celem_char::measure_wide(ceqn& doc, ceq* n) const {
-  measure_code(doc, n, static_cast<uint16_t>(n->value), size_of(doc, n).m);
+  const unicode_glyph g = unicode_glyph_of(doc, n);
+  if (wide_in_own_face(g)) {
+    measure_code(doc, n, static_cast<uint16_t>(n->value), size_of(doc, n).m);
+  } else {
+    measure_code(doc, n, g.code, size_of(doc, n).m, &g.face);
+  }
 }
 
 void celem_char::measure_unicode(ceqn& doc, ceq* n) const {
@@ -212,10 +226,10 @@ void celem_char::draw(vq::platform::dc& d, ceqn_draw& renderer, ceqn_editor& doc
     y = n->box.bottom - n->font.descent;
   }
   element_text_color color(d, doc, n->color);
-  if (n->subtype == wide) {
+  const unicode_glyph g = n->subtype == wide || n->subtype == unicode ? unicode_glyph_of(doc, n) : unicode_glyph{};
+  if (n->subtype == wide && wide_in_own_face(g)) {
     ceqn_draw::draw_dbcs_char(d, f, x, y, code);
-  } else if (n->subtype == unicode) {
-    const unicode_glyph g = unicode_glyph_of(doc, n);
+  } else if (n->subtype == wide || n->subtype == unicode) {
     f.face.assign_bytes(g.face.data(), static_cast<uint32_t>(g.face.size()));
     ceqn_draw::draw_font_code(d, f, x, y, g.code);
   } else if (n->subtype != symbol && is_dash_code(code)) {

@@ -56,15 +56,19 @@ class celem_char final : public ceqn_element {
   // Plain codes measured and drawn as a '-' widened to a digit, 'n' or 'M'.
   static bool is_dash_code(int32_t code);
 
-  // Where a character beyond the code page (variant 5) is drawn from: the
-  // face that holds it (its own face, else one the machine has) and its
-  // Unicode code; with no face holding it, its own face and "?".
+  // Where a character beyond the code page (variant 5) or a wide character
+  // (variant 3, its double-byte code's character) is drawn from: the face
+  // that holds it (its own face, else one the machine has) and its Unicode
+  // code; with no face holding it, its own face and "?".
   struct unicode_glyph {
     std::string face;
     vq::platform::font_code code = '?';
     bool own_face = true;  // drawn from the node's own face
   };
   static unicode_glyph unicode_glyph_of(const ceqn& doc, const ceq* node);
+  // True when a wide character's glyph is its own face's: it is measured and
+  // drawn by its double-byte code, else as `g` says.
+  static bool wide_in_own_face(const unicode_glyph& g);
 
   // Glyph code a symbol character is measured and drawn with in this document
   // (sum and integral variants looked up per document, Greek remap applied).

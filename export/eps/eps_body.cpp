@@ -37,9 +37,7 @@ void write_chain(eps_context& run, std::string& out, epsf_t* first) {
         write_eps_plain_chars(run, out, first);
       } else if (node->subtype == 2) {
         write_eps_symbol_chars(run, out, first);
-      } else if (node->subtype == 3) {
-        write_eps_wide_chars(run, out, first);
-      } else if (node->subtype == 5) {
+      } else if (node->subtype == 3 || node->subtype == 5) {
         write_eps_unicode_chars(run, out, first);
       }
       break;

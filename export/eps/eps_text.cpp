@@ -23,7 +23,6 @@ namespace {
 
 constexpr int32_t k_plain = 0;
 constexpr int32_t k_symbol = 2;
-constexpr int32_t k_wide = 3;
 constexpr uint32_t k_hyphen = 45;
 
 std::string node_face(const ceqn& doc, const ceq* node) {
@@ -56,18 +55,6 @@ void append_string_char(std::string& out, uint32_t c) {
   } else {
     out.push_back(static_cast<char>(c));
   }
-}
-
-// "%o" of a byte, as the two-byte writer prints it.
-void append_octal_min(std::string& out, uint32_t v) {
-  char digits[4];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + (v & 7));
-    v >>= 3;
-  } while (v && n < 3);
-  out.push_back('\\');
-  while (n) out.push_back(digits[--n]);
 }
 
 void append_position(std::string& out, double x, double y) {
@@ -211,32 +198,6 @@ void write_eps_symbol_chars(eps_context& run, std::string& out, epsf_t* first) {
     append_position(out, eps_char_x(p), eps_char_y(p));
     out += " BUZ0sh\r";
     run.mark(eps_proc::show);
-  }
-}
-
-void write_eps_wide_chars(eps_context& run, std::string& out, epsf_t* first) {
-  if (!first || !first->node || first->node->kind != ceq_kind_char || first->node->subtype != k_wide) return;
-  epsf_t* p = first;
-  while (p && p->node) {
-    prefetch_item_ahead(p);
-    epsf_t* last = p;
-    out.push_back('(');
-    auto put = [&](const ceq* n) {
-      const auto code = static_cast<uint16_t>(n->value);
-      append_octal_min(out, code >> 8);
-      append_octal_min(out, code & 0xFF);
-    };
-    put(p->node);
-    while (!run.options.by_char && last->next && last->next->node && last->node->next == last->next->node) {
-      last = last->next;
-      put(last->node);
-    }
-    out.push_back(')');
-    append_position(out, static_cast<double>(p->box.left) - p->node->font.bearing,
-                    static_cast<double>(p->box.bottom) - p->node->font.descent + 1);
-    out += " BUZ0sh\r";
-    run.mark(eps_proc::show);
-    p = last->next;
   }
 }
 

@@ -37,9 +37,10 @@ void eps_stretched_char(eps_context& run, std::string& out, const myrect& box, c
 // Node-kind writers; each draws every item of the chain.
 void write_eps_plain_chars(eps_context& run, std::string& out, epsf_t* first);
 void write_eps_symbol_chars(eps_context& run, std::string& out, epsf_t* first);
-void write_eps_wide_chars(eps_context& run, std::string& out, epsf_t* first);
-// Characters beyond the code page: as the outline of the glyph of the face
-// that holds them, which needs no font to show; "?" when no face holds them.
+// Characters beyond the code page and wide characters: as the outline of the
+// glyph of the face that holds them, which needs no font to show; "?" when no
+// face holds them. A wide character's two bytes shown in a face would be two
+// characters of its single-byte code page.
 void write_eps_unicode_chars(eps_context& run, std::string& out, epsf_t* first);
 void write_eps_largeop(eps_context& run, std::string& out, epsf_t* first);
 void write_eps_widesymbol(eps_context& run, std::string& out, epsf_t* first);

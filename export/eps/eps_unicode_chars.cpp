@@ -1,4 +1,5 @@
-// Characters beyond the code page become the outline of their glyph, but
+// Characters beyond the code page and wide characters (by the character of
+// their double-byte code) become the outline of their glyph, but
 // for those of a standard name (Lslash, minus) that their own face gives
 // them too: an interpreter finds a face's glyphs by the names of its own
 // table, which for other characters are not the names a writer can know
@@ -74,7 +75,8 @@ bool face_names_it(const myfont& font, vq::platform::font_code code, const char*
 }  // namespace
 
 void write_eps_unicode_chars(eps_context& run, std::string& out, epsf_t* first) {
-  if (!first || !first->node || first->node->kind != ceq_kind_char || first->node->subtype != celem_char::unicode) {
+  if (!first || !first->node || first->node->kind != ceq_kind_char ||
+      (first->node->subtype != celem_char::unicode && first->node->subtype != celem_char::wide)) {
     return;
   }
   for (epsf_t* p = first; p && p->node; p = p->next) {

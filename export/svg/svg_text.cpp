@@ -158,6 +158,11 @@ void svg_writer::write_wide_chars(epsf_t* first) {
     prefetch_item_ahead(p);
     const ceq* n = p->node;
     if (n->subtype != 3) continue;
+    const celem_char::unicode_glyph g = celem_char::unicode_glyph_of(doc, n);
+    if (!celem_char::wide_in_own_face(g)) {
+      write_unicode_char(p, g);
+      continue;
+    }
     const auto code = static_cast<uint16_t>(n->value);
     svg_element e = element("text");
     e.set_attribute("font-size", format_svg_number(doc.get_node_font_size(n)));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "convert/tree/xml/markup_document.h"
+#include "elements/celem_char.h"
 
 class ceq;
 class ceqn;
@@ -107,11 +108,14 @@ class svg_writer {
                          int32_t color);
   void write_plain_chars(epsf_t* first);
   void write_symbol_chars(epsf_t* first);
+  // Wide characters: text in their own face; those it lacks as
+  // write_unicode_char draws them.
   void write_wide_chars(epsf_t* first);
   // Characters beyond the code page: text in their own face, or the outline
   // of the glyph of the machine's face that holds them (a viewer may lack
   // that face); "?" when no face holds them.
   void write_unicode_chars(epsf_t* first);
+  void write_unicode_char(const epsf_t* item, const celem_char::unicode_glyph& glyph);
   void write_large_operators(epsf_t* first);
   void write_wide_symbols(epsf_t* first);
   void write_accents(epsf_t* first);

@@ -387,9 +387,10 @@ TEST_F(svg_document, EveryFaceOfTheFontSetIsEmbeddable) {
 }
 
 TEST_F(svg_document, TwoByteCharactersAreReferencesToTheirCodePoint) {
-  // A character of the double-byte code page (CP932 0x82A0, U+3042).
+  // A character of the double-byte code page that its face holds (CP932
+  // 0x8447, U+0416).
   ceqn_editor doc;
-  ceq* c = ceq::create(ceq_kind_char, 3, 0x82A0);
+  ceq* c = ceq::create(ceq_kind_char, 3, 0x8447);
   c->box.set(0, 0, 320, 480);
   epsf_t item;
   item.node = c;
@@ -402,10 +403,10 @@ TEST_F(svg_document, TwoByteCharactersAreReferencesToTheirCodePoint) {
   std::string svg;
   ASSERT_TRUE(w.write_document(&root, "VQF.x.vqf", svg));
   delete c;
-  EXPECT_NE(svg.find(">&#12354;</text>"), std::string::npos) << svg;
-  EXPECT_EQ(svg.find('\x82'), std::string::npos);
+  EXPECT_NE(svg.find(">&#1046;</text>"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find('\x84'), std::string::npos);
   // The file's conversion leaves the reference as it is.
-  EXPECT_NE(vq::platform::cp1252_to_utf8(svg).find("&#12354;"), std::string::npos);
+  EXPECT_NE(vq::platform::cp1252_to_utf8(svg).find("&#1046;"), std::string::npos);
 }
 
 TEST_F(svg_document, InkBeyondTheBoxesStaysInTheViewBox) {

@@ -3,7 +3,8 @@
 // holds, drawn by the screen and by every export, each compared with its
 // face's own glyph for that character (found by fontconfig and FreeType, not
 // by the program): a code mapped through the wrong character set shows
-// another glyph, and a character without a face shows "?".
+// another glyph, a character without a face shows "?", and one drawn from a
+// face that lacks it shows nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "convert/tree/entry/conversion_entry_points.h"
+#include "convert/tree/report/CMlWarning.h"
 #include "core/armour/armoured_text.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn_table.h"
@@ -46,6 +49,46 @@ constexpr size_t k_per_row = 24;
 // Characters of Latin Extended-A and -B, IPA, the spacing modifiers and
 // Cyrillic Supplement that the font set lacks and faces of the machine hold.
 constexpr char32_t k_beyond_tables[] = {0x0101, 0x0148, 0x01B5, 0x0259, 0x0283, 0x02BC, 0x0513};
+// Characters of the East Asian double-byte code page, as the MathML reader
+// reads them: Cyrillic, which the text face holds, and Roman numerals, circled
+// numbers, signs and the heavy box drawing, which it lacks. Faces of the
+// machine hold all but the circled numbers from 11, which are "?" with the
+// warning.
+struct code_point_range {
+  char32_t first, last;
+  bool held;
+};
+constexpr code_point_range k_double_byte[] = {
+    {0x0416, 0x0416, true},  {0x042B, 0x042B, true},
+    {0x2160, 0x2169, true},  {0x2170, 0x2179, true},  {0x2460, 0x2469, true},  {0x246A, 0x2473, false},
+    {0x203B, 0x203B, true},  {0x2103, 0x2103, true},  {0x2121, 0x2121, true},  {0x212B, 0x212B, true},
+    {0x22BF, 0x22BF, true},  {0x2312, 0x2312, true},  {0x25C6, 0x25C6, true},  {0x2606, 0x2606, true},
+    {0x2501, 0x2501, true},  {0x2503, 0x2503, true},  {0x250F, 0x250F, true},  {0x2513, 0x2513, true},
+    {0x251B, 0x251B, true},  {0x2517, 0x2517, true},  {0x2523, 0x2523, true},  {0x2533, 0x2533, true},
+    {0x252B, 0x252B, true},  {0x253B, 0x253B, true},  {0x254B, 0x254B, true},  {0x2520, 0x2520, true},
+    {0x252F, 0x252F, true},  {0x2528, 0x2528, true},  {0x2537, 0x2537, true},  {0x253F, 0x253F, true},
+    {0x251D, 0x251D, true},  {0x2530, 0x2530, true},  {0x2525, 0x2525, true},  {0x2538, 0x2538, true},
+    {0x2542, 0x2542, true},
+};
+
+// The character as the MathML reader makes it of "<mo>&#x...;</mo>" (the
+// content of its one box): kept without a word when a face holds it, else
+// "?" with the warning that names it.
+std::string read_from_mathml(char32_t c, bool held) {
+  char markup[64];
+  std::snprintf(markup, sizeof markup, "<math><mo>&#x%X;</mo></math>", static_cast<unsigned>(c));
+  std::string native;
+  EXPECT_TRUE(convert_mathml_to_vqf(markup, native, ImportSettings{})) << markup;
+  EXPECT_EQ(CMlWarning::GetInstance().GetWarningText(),
+            held ? std::string() : "The Unicode is not supported. Converted to '?' : " + std::to_string(c) + "\n")
+      << markup;
+  const size_t open = native.find("\\B{");
+  const size_t close = native.rfind('}', native.rfind("\n}") - 1);
+  if (open == std::string::npos || close == std::string::npos || close < open + 3) return {};
+  std::string content = native.substr(open + 3, close - open - 3);
+  if (!held) EXPECT_EQ(content, "\\C(?)") << markup;
+  return content;
+}
 
 std::vector<vq::test::sheet_char> sheet() {
   std::vector<vq::test::sheet_char> chars;
@@ -64,6 +107,12 @@ std::vector<vq::test::sheet_char> sheet() {
     chars.push_back({"\\u(" + std::to_string(c) + ")", label});
     std::snprintf(label, sizeof label, "U+%04X style 6", static_cast<unsigned>(c));
     chars.push_back({"\\u[,,,,,,,6,,](" + std::to_string(c) + ")", label});
+  }
+  for (const code_point_range& r : k_double_byte) {
+    for (char32_t c = r.first; c <= r.last; ++c) {
+      std::snprintf(label, sizeof label, "U+%04X from MathML", static_cast<unsigned>(c));
+      chars.push_back({read_from_mathml(c, r.held), label});
+    }
   }
   return chars;
 }
@@ -150,14 +199,18 @@ class table_characters : public ::testing::Test {
           glyph = vq::test::reference_code_glyph(face, flags & 1, flags & 2, code, em);
           break;
         }
-        case celem_char::unicode: {
+        case celem_char::unicode:
+        case celem_char::wide: {
           // Drawn from the face that holds it, never as "?": the text style's
-          // own face holds each of them.
+          // own face holds each of those in the text style.
           const celem_char::unicode_glyph g = celem_char::unicode_glyph_of(doc, n);
           EXPECT_TRUE(vq::platform::is_unicode_font_code(g.code)) << chars[i].label << " has no face";
           if (chars[i].label.ends_with("text")) EXPECT_TRUE(g.own_face) << chars[i].label << " from " << g.face;
           face = g.face;
-          glyph = vq::test::reference_glyph(face, flags & 1, flags & 2, static_cast<char32_t>(n->value), em);
+          const char32_t c = n->subtype == celem_char::wide
+                                 ? vq::platform::dbcs_to_unicode(static_cast<uint16_t>(n->value))
+                                 : static_cast<char32_t>(n->value);
+          glyph = vq::test::reference_glyph(face, flags & 1, flags & 2, c, em);
           break;
         }
         default: ADD_FAILURE() << chars[i].label << " read as variant " << n->subtype;

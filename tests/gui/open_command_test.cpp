@@ -4,7 +4,11 @@
 // beside the document.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
 #include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +30,9 @@
 #include "app/wx_commands.h"
 #include "core/base/equation_limits.h"
 #include "core/base/input_refusal.h"
+#include "core/model/ceq.h"
+#include "export/eps/eps_tiff_preview.h"
+#include "platform/dc/cairo_dc.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
 
@@ -216,6 +223,69 @@ TEST(OpenCommand, AMathMLEquationItsReaderRefusesIsToldOnce) {
   close_test_documents();
   const std::string reason = "Error while Importing MathML!!\nIllegal MathML format.";
   EXPECT_EQ(said, (std::vector<std::string>{reason, reason}));
+}
+
+// The characters of a node tree, in order, with their boxes in the root's
+// coordinates.
+void collect_chars(const ceq* n, int32_t x, int32_t y, std::vector<std::pair<const ceq*, myrect>>& out) {
+  for (; n != nullptr; n = n->next) {
+    myrect at = n->box;
+    at.offset(x + n->nudge.x, y + n->nudge.y);
+    if (n->kind == ceq_kind_char) out.emplace_back(n, at);
+    collect_chars(n->child, at.left, at.top, out);
+  }
+}
+
+// Dark pixels of the picture within the rectangle.
+int ink_within(cairo_surface_t* picture, const myrect& r) {
+  cairo_surface_flush(picture);
+  const unsigned char* data = cairo_image_surface_get_data(picture);
+  const int stride = cairo_image_surface_get_stride(picture);
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  int dark = 0;
+  for (int y = std::max(0, r.top); y < std::min(h, r.bottom); ++y) {
+    for (int x = std::max(0, r.left); x < std::min(w, r.right); ++x) {
+      const auto* pixel = reinterpret_cast<const std::uint32_t*>(data + y * stride) + x;
+      if (((*pixel >> 8) & 0xFF) < 128) ++dark;  // green channel of ARGB
+    }
+  }
+  return dark;
+}
+
+// A MathML file with characters its text face lacks opens with each drawn from a
+// face that has it, or as "?" where no face has it; a styled letter keeps its
+// weight, and what is lost (the "?", an alphabet) is said once.
+TEST(OpenCommand, CharactersTheTextFaceLacksAreDrawnOrNamed) {
+  close_test_documents();
+  const fs::path dir = sandbox_dir() / "home" / "characters";
+  fs::create_directories(dir);
+  // Heavy horizontal, Roman one, circled eleven, bold digamma, sans-serif bold italic alpha.
+  write(dir / "characters.mml",
+        "<math><mo>&#x2501;</mo><mi>&#x2160;</mi><mi>&#x246A;</mi><mi>&#x1D7CA;</mi><mi>&#x1D7AA;</mi></math>");
+  notes().clear();
+  EXPECT_TRUE(open_file_from_dialog((dir / "characters.mml").string(), 14));
+  pump();
+  CVelmorantDocument* doc = document_named("characters.mml");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(notes().entries().size(), 1u);
+  EXPECT_EQ(notes().entries()[0].text,
+            "The MathML was imported with changes:\nLeft out: the sans-serif style of U+1D7AA\n"
+            "Shown as \"?\": U+246A");
+  // Each character of the picture the view's drawing makes has ink in its box.
+  ceqn_editor& editor = doc->core();
+  constexpr int32_t k_zoom = 400;
+  editor.zoom = k_zoom;
+  editor.relayout_full(editor.root);
+  const myrect& b = editor.root->box;
+  const myrect& x = editor.root->extent;
+  std::vector<std::pair<const ceq*, myrect>> chars;
+  collect_chars(editor.root, -std::min(b.left, b.left + x.left), -std::min(b.top, b.top + x.top), chars);
+  ASSERT_EQ(chars.size(), 5u);
+  EXPECT_EQ(editor.get_node_face_flags(chars[3].first) & myfont::face_bold, myfont::face_bold);
+  const auto picture = render_equation_picture(editor, k_zoom, 0);
+  ASSERT_TRUE(picture);
+  for (const auto& [c, at] : chars) EXPECT_GT(ink_within(picture->surface(), at), 20) << c->subtype << " " << c->value;
+  close_test_documents();
 }
 
 // A file named on the command line (as "VelmorantPro big.tex") that holds more than

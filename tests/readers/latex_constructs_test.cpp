@@ -93,13 +93,22 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
       // else the character itself when a face of the machine holds it
       // (Latin Extended-A, IPA).
       {"$\xCE\xB1+x$", R"(\B{\S(57)\S(378)\C(x)})"},
-      {"$\xE4\xB8\x80$", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
+      {"$\xE2\x91\xA0$", "\\B{\\W[,,,,,,,0,,](\x87@)}"},
       {"$\xC4\x81\xC9\x99$", R"(\B{\u[,,,,,,,0,,](257)\u[,,,,,,,0,,](601)})"},
       {"$\\text{\xC4\x81}$", R"(\B{\u[,,,,,,,0,,](257)})"},
   });
   // No face holds an unassigned code point.
   EXPECT_EQ(latex("$\xCD\xB8$"), R"(\B{\C(?)})");
   EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 888\n");
+  // Nor a character of the double-byte code page (circled 11).
+  EXPECT_EQ(latex("$\xE2\x91\xAA$"), R"(\B{\C(?)})");
+  EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 9322\n");
+  // A styled letter beyond the symbols keeps its weight (bold digamma, typed
+  // or in \mathbf); a Greek one in a letter alphabet is named without it.
+  EXPECT_EQ(latex("$\xF0\x9D\x9F\x8A\\mathbf{\xCF\x9C}$"), R"(\B{\u[,,,,,,,2,0,](988)\u[,,,,,,,2,0,](988)})");
+  EXPECT_EQ(warnings(), "");
+  EXPECT_EQ(latex("$\xF0\x9D\x9E\xAA$"), R"(\B{\S[,,,,,,,6,0,](57)})");
+  EXPECT_EQ(warnings(), "the sans-serif style of U+1D7AA : The alphabet is not supported. Ignored.\n");
   // A command the reader does not know is left out and named, never drawn
   // as its name; the groups after it are its arguments and go with it.
   EXPECT_EQ(latex(R"($\foo$)"), R"(\B{})");

@@ -185,6 +185,27 @@ TEST_F(ReaderTest, ALineBreakOfTheEquationStartsALine) {
   });
 }
 
+TEST_F(ReaderTest, AStyledLetterKeepsItsWeightAndSlantAndNamesAnAlphabetItCannotHave) {
+  const std::string sans = "The MathML was imported with changes:\nLeft out: the sans-serif style of ";
+  expect_losses({
+      // Bold digamma: no symbol, kept as itself in the text face's bold.
+      {"<mi>&#x1D7CA;</mi>", "\\B{\\u[,,,,,,,2,0,](988)}", ""},
+      {"<mi mathvariant=\"bold\">&#x3DC;</mi>", "\\B{\\u[,,,,,,,2,0,](988)}", ""},
+      {"<mi>&#x1D7CB;</mi>", "\\B{\\S[,,,,,,,2,0,](168)}", ""},
+      // Greek of the italic alphabets keeps its slant: a small letter by its
+      // character style, a capital by its own.
+      {"<mi>&#x1D6FE;</mi><mi>&#x1D6E4;</mi><mi>&#x1D6C4;</mi>",
+       "\\B{\\S(197)\\S[,,,,,,,4,0,](14)\\S[,,,,,,,2,0,](197)}", ""},
+      // Sans-serif bold (italic) Greek: the Greek face's bold (italic),
+      // without its sans-serif, named.
+      {"<mi>&#x1D756;</mi>", "\\B{\\S[,,,,,,,2,0,](0)}", sans + "U+1D756"},
+      {"<mi>&#x1D7AA;</mi><mi>&#x1D7C2;</mi>", "\\B{\\S[,,,,,,,6,0,](57)\\S[,,,,,,,6,0,](347)}",
+       sans + "U+1D7AA, the sans-serif style of U+1D7C2"},
+      // A Latin letter has its alphabet.
+      {"<mi>&#x1D5EE;</mi>", "\\B{\\C[,,,36,,,,2,0,](a)}", ""},
+  });
+}
+
 TEST_F(ReaderTest, NearTwinCharactersStayThemselves) {
   expect_mathml({
       // The bullet operator is the bullet, the differential d a double-struck italic d.

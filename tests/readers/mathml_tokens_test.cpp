@@ -40,10 +40,11 @@ TEST_F(ReaderTest, TokensBecomeRunsSymbolsAndCodePoints) {
       {"<mtext>if&#xA0;x&#x2264;y</mtext>", "\\B{\\C[,,,,,,,0,,](if)\\SP(4)\\C[,,,,,,,0,,](x)\\S(257)\\C[,,,,,,,0,,](y)}"},
       {"<mi>|</mi><mi>x</mi><mo>|</mo><mi>&#x2223;</mi><mo>&#x2223;</mo><mi>&#x2225;</mi><mo>&#x2225;</mo>",
        "\\B{\\S(521)\\C(x)\\C(|)\\S(521)\\S(289)\\S(50)\\S(366)}"},
-      // Characters of the East Asian double-byte code page (ideographs,
-      // kana, Cyrillic) are double-byte characters, escaped byte by byte.
-      {"<mi>&#x4E00;</mi>", "\\B{\\W[,,,,,,,0,,](\x88\xEA)}"},
-      {"<mi>&#x30BD;&#x414;</mi>", "\\B{\\W[,,,,,,,0,,](\x83\\\\)\\W[,,,,,,,0,,](\x84" "D)}"},
+      // Characters of the East Asian double-byte code page (Cyrillic,
+      // circled numbers) that a face of the machine holds are double-byte
+      // characters, escaped byte by byte.
+      {"<mi>&#x2460;</mi>", "\\B{\\W[,,,,,,,0,,](\x87@)}"},
+      {"<mi>&#x42B;&#x414;</mi>", "\\B{\\W[,,,,,,,0,,](\x84\\\\)\\W[,,,,,,,0,,](\x84" "D)}"},
       // Characters beyond the tables that faces of the machine hold are kept
       // in the text style (Latin Extended-A and -B, IPA, spacing modifiers);
       // one that no face holds is the "?" it was, with a warning.
@@ -80,7 +81,7 @@ TEST_F(ReaderTest, EveryCharacterTheEditorShowsIsRead) {
       // bold italic Greek, double-struck digits, the italic h.
       {"<mi>&#x1D524;</mi><mi>&#x1D5B3;</mi><mi mathvariant=\"monospace\">x</mi><mi>&#x1D741;</mi><mi>&#x1D7D9;</mi>"
        "<mi>&#x210E;</mi>",
-       "\\B{\\C[,,,35,,,,0,,](g)\\C[,,,36,,,,0,,](T)\\C[,,,37,,,,0,,](x)\\S[,,,,,,,2,0,](294)"
+       "\\B{\\C[,,,35,,,,0,,](g)\\C[,,,36,,,,0,,](T)\\C[,,,37,,,,0,,](x)\\S[,,,,,,,6,0,](294)"
        "\\C[,,,33,,,,0,,](1)\\C(h)}"},
       // An mstyle's alphabet reaches its letters, not its operators.
       {"<mstyle mathvariant=\"double-struck\"><mi>R</mi><mo>+</mo><mi>k</mi></mstyle>",
@@ -98,6 +99,10 @@ TEST_F(ReaderTest, EveryCharacterTheEditorShowsIsRead) {
   EXPECT_EQ(warnings(), "");
   EXPECT_EQ(mathml("<mi>&#xE0080;</mi>"), "\\B{\\C(?)}");
   EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 917632\n");
+  // So is a character of the double-byte code page that no face holds
+  // (circled 11), which a face without it would draw as nothing.
+  EXPECT_EQ(mathml("<mi>&#x246A;</mi>"), "\\B{\\C(?)}");
+  EXPECT_EQ(warnings(), "The Unicode is not supported. Converted to '?' : 9322\n");
 }
 
 TEST_F(ReaderTest, DoubleByteTextTakesTheDefaultFontOfAJapaneseLocale) {
@@ -106,16 +111,16 @@ TEST_F(ReaderTest, DoubleByteTextTakesTheDefaultFontOfAJapaneseLocale) {
   const char* saved = std::getenv("LC_ALL");
   const std::string kept = saved != nullptr ? saved : "";
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
-  std::string japanese = mathml("<mi>&#x4E00;</mi>");
+  std::string japanese = mathml("<mi>&#x2460;</mi>");
   setenv("LC_ALL", "C", 1);
-  std::string plain = mathml("<mi>&#x4E00;</mi>");
+  std::string plain = mathml("<mi>&#x2460;</mi>");
   if (saved != nullptr) {
     setenv("LC_ALL", kept.c_str(), 1);
   } else {
     unsetenv("LC_ALL");
   }
-  EXPECT_EQ(plain, "\\B{\\W[,,,,,,,0,,](\x88\xEA)}");
-  EXPECT_EQ(japanese, "\\B{\\W[,,,,,0,,0,,](\x88\xEA)}");
+  EXPECT_EQ(plain, "\\B{\\W[,,,,,,,0,,](\x87@)}");
+  EXPECT_EQ(japanese, "\\B{\\W[,,,,,0,,0,,](\x87@)}");
 }
 
 TEST_F(ReaderTest, LargeOperatorTakesTheNextElementAsOperand) {

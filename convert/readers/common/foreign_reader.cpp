@@ -160,6 +160,17 @@ void finish_tree(CMlBase* root, double full_size, const std::string& full_unit, 
   reduce_node(root, full_size, full_unit);
 }
 
+CMlAttribute foreign_reader::TextStyleAttribute(const CMlAttribute& attribute) const {
+  constexpr int k_text_style = 7;
+  constexpr int32_t k_weight_and_slant = 2 | 4;
+  CMlAttribute text = StyleAttribute(k_text_style);
+  if (attribute.mode == 1 && attribute.style > 1) {
+    text.style = attribute.style & k_weight_and_slant;
+    text.mode = 1;
+  }
+  return text;
+}
+
 void foreign_reader::FinishTree(bool default_styles) {
   double size = 0;
   std::string unit;

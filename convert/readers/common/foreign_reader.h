@@ -41,6 +41,10 @@ class foreign_reader {
   int Platform() const { return settings_.Platform; }
   int Version() const { return settings_.CreatorVersion; }
   const CMlAttribute& StyleAttribute(int index) const { return style_attributes_[index]; }
+  // The text style in the weight and slant `attribute` carries (style bits 2
+  // bold, 4 italic), for a character kept in the text style: its face, or a
+  // face of the machine that holds it, draws it in them.
+  CMlAttribute TextStyleAttribute(const CMlAttribute& attribute) const;
   const std::string& DefaultFont() const { return default_font_; }
 
  protected:

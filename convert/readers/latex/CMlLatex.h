@@ -154,8 +154,14 @@ class CMlLatex : public foreign_reader {
   // A character of more than one byte: its symbol, its text-style code point,
   // or double-byte text in the locale's East Asian font.
   bool ReadWideCharacter(const std::string& character, const CMlAttribute& attribute, CMlTemplate* parent);
-  // A letter of a mathematical alphabet (bold, script ...) in that style.
-  bool ReadStyledLetter(const math_alphanumeric& letter, const CMlAttribute& attribute, CMlTemplate* parent);
+  // A character beyond the tables kept as itself, in the text style with the
+  // weight and slant `attribute` gives it.
+  bool CreateTextCharacter(int32_t code_point, const CMlAttribute& attribute, CMlTemplate* parent);
+  // A letter of a mathematical alphabet (bold, script ...; `code_point`,
+  // taken apart into `letter`) in that style; a letter alphabet no face
+  // draws it in is named as left out.
+  bool ReadStyledLetter(int32_t code_point, const math_alphanumeric& letter, const CMlAttribute& attribute,
+                        CMlTemplate* parent);
   CMlAttribute GetCharacterAttribute(const CMlAttribute& inherited, const std::string& text);
   // `italic` slants a capital Greek letter, which is upright otherwise.
   bool CreateSymbol(int32_t number, int32_t value, const CMlAttribute& attribute, CMlTemplate* parent,

@@ -189,29 +189,25 @@ bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribut
   // A mathematical bold, italic, script ... letter ("𝐧", as LibreOffice
   // writes bold text) is its letter in that style.
   if (math_alphanumeric letter; decode_math_alphanumeric(code_point, letter)) {
-    return ReadStyledLetter(letter, attribute, parent);
+    return ReadStyledLetter(code_point, letter, attribute, parent);
   }
   // A typed alpha or arrow is the symbol its command gives.
   int32_t symbol = find_symbol_by_unicode(code_point);
   if (symbol != -1) return CreateSymbol(symbol, 0, attribute, parent);
   if (get_legacy_char_code(code_point, Platform(), Version()) != 0) {
-    parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
-    GetPreference()->SetTextStyleFont(Platform(), Version());
-    return true;
+    return CreateTextCharacter(code_point, attribute, parent);
   }
   // Any other character the East Asian double-byte code page has is a
-  // double-byte character (its code, not its UTF-8 bytes) in the locale's font.
+  // double-byte character (its code, not its UTF-8 bytes) in the locale's
+  // font, when a face of the machine can show it.
   const uint16_t dbcs = code_point > 0 && code_point <= 0xFFFF
                             ? vq::platform::unicode_to_dbcs(static_cast<char16_t>(code_point))
                             : 0;
-  if (dbcs <= 0xFF) {
+  const bool shown = any_face_holds(static_cast<char32_t>(code_point));
+  if (dbcs <= 0xFF || !shown) {
     // Any other character is kept, in the text style as the code page's are,
     // when a face of the machine can show it.
-    if (any_face_holds(static_cast<char32_t>(code_point))) {
-      parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
-      GetPreference()->SetTextStyleFont(Platform(), Version());
-      return true;
-    }
+    if (shown) return CreateTextCharacter(code_point, attribute, parent);
     report_warning_number("The Unicode is not supported. Converted to '?'", code_point);
     return ReadText("?", attribute, parent);
   }
@@ -226,7 +222,14 @@ bool CMlLatex::ReadWideCharacter(const std::string& character, const CMlAttribut
   return true;
 }
 
-bool CMlLatex::ReadStyledLetter(const math_alphanumeric& letter, const CMlAttribute& attribute, CMlTemplate* parent) {
+bool CMlLatex::CreateTextCharacter(int32_t code_point, const CMlAttribute& attribute, CMlTemplate* parent) {
+  parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(TextStyleAttribute(attribute));
+  GetPreference()->SetTextStyleFont(Platform(), Version());
+  return true;
+}
+
+bool CMlLatex::ReadStyledLetter(int32_t code_point, const math_alphanumeric& letter, const CMlAttribute& attribute,
+                                CMlTemplate* parent) {
   using a = math_alphabet;
   CMlAttribute styled = attribute;
   styled.mode = 1;
@@ -249,9 +252,14 @@ bool CMlLatex::ReadStyledLetter(const math_alphanumeric& letter, const CMlAttrib
   if (bold) style = (style == 1 ? 0 : style) | 2;
   styled.style = style;
   if (letter.base < 128) return ReadText(std::string(1, static_cast<char>(letter.base)), styled, parent);
+  // A Greek letter (a digamma) in its weight and slant; no face of the set
+  // draws it in a letter alphabet.
+  report_alphabet_lost(code_point, styled.variant);
+  styled.variant = attribute.variant;
   if (int32_t number = find_symbol_by_unicode(letter.base); number != -1) {
     return CreateSymbol(number, 0, styled, parent, italic && is_upper_greek_symbol(number));
   }
+  if (any_face_holds(static_cast<char32_t>(letter.base))) return CreateTextCharacter(letter.base, styled, parent);
   report_warning_number("The Unicode is not supported. Converted to '?'", letter.base);
   return ReadText("?", attribute, parent);
 }

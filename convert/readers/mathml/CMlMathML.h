@@ -184,13 +184,17 @@ class CMlMathML : public foreign_reader {
   // One character above U+007E (`local` its 8-bit text, "?" when it has none).
   bool ReadWideCharacter(int32_t code_point, const std::string& local, const CMlAttribute& attribute,
                          CMlTemplate* parent, const CMlXMLNode* next, bool* consumed, const token_form& form);
-  // A letter or digit of a styled alphabet as that letter in that style.
-  bool ReadStyledAlphanumeric(const math_alphanumeric& letter, const CMlAttribute& attribute,
+  // A letter or digit of a styled alphabet (`code_point`, taken apart into
+  // `letter`) as that letter in that style; a letter alphabet no face draws
+  // it in is named as left out.
+  bool ReadStyledAlphanumeric(int32_t code_point, const math_alphanumeric& letter, const CMlAttribute& attribute,
                               CMlTemplate* parent);
   // `in_text`: the characters of an mtext, whose signs stay characters.
   bool CreateCharacter(const std::string& text, const CMlAttribute& attribute, CMlTemplate* parent,
                        bool in_text = false);
-  bool CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent);
+  // `keep_slant`: a Greek letter keeps the italic bit of its font style (a
+  // letter of an italic alphabet), which is otherwise its character style's.
+  bool CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent, bool keep_slant = false);
   // The binary sign just appended to the parent as the sign of what follows
   // it, where TeX makes it one (after a relation, an opening, ...) or, with
   // `always`, wherever it stands.

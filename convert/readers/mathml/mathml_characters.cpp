@@ -167,8 +167,8 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
   }
 }
 
-bool CMlMathML::ReadStyledAlphanumeric(const math_alphanumeric& letter, const CMlAttribute& attribute,
-                                       CMlTemplate* parent) {
+bool CMlMathML::ReadStyledAlphanumeric(int32_t code_point, const math_alphanumeric& letter,
+                                       const CMlAttribute& attribute, CMlTemplate* parent) {
   CMlAttribute copy = attribute;
   if (letter.style != -1) {
     copy.style = letter.style;
@@ -179,11 +179,13 @@ bool CMlMathML::ReadStyledAlphanumeric(const math_alphanumeric& letter, const CM
     copy.mode = 1;
   }
   if (letter.base <= 0x7E) return CreateCharacter(std::string(1, static_cast<char>(letter.base)), copy, parent);
-  // A Greek letter (or a dotless i or j, a nabla, a partial) in that style.
+  // A Greek letter (or a dotless i or j, a nabla, a partial, a digamma) in
+  // its weight and slant; no face of the set draws it in a letter alphabet.
+  report_alphabet_lost(code_point, copy.variant);
   copy.variant = -1;
   const int32_t symbol = find_symbol_by_unicode(letter.base);
-  if (symbol != -1) return CreateSymbol(symbol, copy, parent);
-  return ReadWideCharacter(letter.base, "?", attribute, parent, nullptr, nullptr, {});
+  if (symbol != -1) return CreateSymbol(symbol, copy, parent, true);
+  return ReadWideCharacter(letter.base, "?", copy, parent, nullptr, nullptr, {});
 }
 
 bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, const CMlAttribute& attribute,
@@ -191,7 +193,7 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
                                   const token_form& form) {
   math_alphanumeric letter;
   if (code_point > 0xFFFF && decompose_math_alphanumeric(code_point, letter)) {
-    return ReadStyledAlphanumeric(letter, attribute, parent);
+    return ReadStyledAlphanumeric(code_point, letter, attribute, parent);
   }
   if (is_invisible(code_point)) return true;
   // Bars written as mathematical characters: ordinary ones outside an operator.
@@ -217,7 +219,7 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
   if (form.is_operator && symbol != -1) return CreateSymbol(symbol, attribute, parent);
   if (get_legacy_char_code(code_point, Platform(), Version()) != 0) {
     CMlUnicode* character = parent->AddChild(new CMlUnicode(code_point, 0));
-    character->SetAttribute(StyleAttribute(7));
+    character->SetAttribute(TextStyleAttribute(attribute));
     GetPreference()->SetTextStyleFont(Platform(), Version());
     return true;
   }
@@ -227,7 +229,9 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
     parent->AddChild(new CMlSpace(space));
     return true;
   }
-  if (decompose_math_alphanumeric(code_point, letter)) return ReadStyledAlphanumeric(letter, attribute, parent);
+  if (decompose_math_alphanumeric(code_point, letter)) {
+    return ReadStyledAlphanumeric(code_point, letter, attribute, parent);
+  }
   struct letters {
     char (*find)(uint16_t, int, int);
     int32_t variant;
@@ -244,9 +248,11 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
   if (special.empty()) return true;
   if (special != "?") return CreateCharacter(special, attribute, parent);
   // A character of the East Asian double-byte code page (Cyrillic, kana,
-  // ideographs...) is a double-byte character in the locale's font.
+  // ideographs...) is a double-byte character in the locale's font, when a
+  // face of the machine can show it.
   const uint16_t dbcs = code_point <= 0xFFFF ? vq::platform::unicode_to_dbcs(static_cast<char16_t>(code_point)) : 0;
-  if (dbcs > 0xFF) {
+  const bool shown = any_face_holds(static_cast<char32_t>(code_point));
+  if (dbcs > 0xFF && shown) {
     CMlAttribute wide = attribute;
     if (!DefaultFont().empty()) {
       wide.mode = 1;
@@ -259,8 +265,8 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
   }
   // Any other character is kept, in the text style as the code page's are,
   // when a face of the machine can show it.
-  if (any_face_holds(static_cast<char32_t>(code_point))) {
-    parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(StyleAttribute(7));
+  if (shown) {
+    parent->AddChild(new CMlUnicode(code_point, 0))->SetAttribute(TextStyleAttribute(attribute));
     GetPreference()->SetTextStyleFont(Platform(), Version());
     return true;
   }

@@ -181,13 +181,13 @@ bool CMlMathML::CreateCharacter(const std::string& text, const CMlAttribute& att
   return true;
 }
 
-bool CMlMathML::CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent) {
+bool CMlMathML::CreateSymbol(int32_t number, const CMlAttribute& attribute, CMlTemplate* parent, bool keep_slant) {
   CMlAttribute copy = without_alphabet(attribute);
   if (copy.mode == 1) {
     int style = 0;
     if (is_upper_greek_symbol(number)) style = 4;
     if (is_lower_greek_symbol(number)) style = 3;
-    if (style != 0 && copy.style != -1) copy.style &= ~4;
+    if (style != 0 && copy.style != -1 && !keep_slant) copy.style &= ~4;
     const CMlAttribute& entry = StyleAttribute(style);
     if (copy.MatchesStyle(entry)) {
       copy.mode = 0;

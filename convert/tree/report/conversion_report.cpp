@@ -1,5 +1,9 @@
 #include "convert/tree/report/conversion_report.h"
 
+#include <iterator>
+
+#include "platform/number_format.h"
+
 int report_error(int32_t code, const std::string& location) {
   CMlError::GetInstance().Set(code, location);
   return 0;
@@ -18,6 +22,15 @@ int report_warning(const std::string& item, const std::string& message) {
 
 void report_warning_number(const std::string& item, int32_t number) {
   CMlWarning::GetInstance().AddNumber(item, number);
+}
+
+void report_alphabet_lost(int32_t code_point, int32_t variant) {
+  static constexpr const char* k_names[] = {"double-struck", "script", "fraktur", "sans-serif", "monospace"};
+  constexpr int32_t k_first = 33;
+  if (variant < k_first || variant >= k_first + static_cast<int32_t>(std::size(k_names))) return;
+  report_warning(vq::platform::format_printf("the %s style of U+%04X", k_names[variant - k_first],
+                                             static_cast<unsigned>(code_point)),
+                 k_alphabet_ignored);
 }
 
 void clear_conversion_reports() {

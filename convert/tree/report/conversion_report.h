@@ -15,6 +15,9 @@ inline constexpr const char* k_attribute_ignored = "The attribute is not support
 inline constexpr const char* k_action_ignored = "The action is not supported. Its selected content was kept.";
 // An entity reference that names no character the reader knows (item: its name).
 inline constexpr const char* k_entity_ignored = "The entity is not defined. Ignored.";
+// A letter alphabet a character cannot be drawn in (item: "the sans-serif
+// style of U+1D7AA").
+inline constexpr const char* k_alphabet_ignored = "The alphabet is not supported. Ignored.";
 
 // Stores the code and location in the error record; returns 0.
 int report_error(int32_t code, const std::string& location);
@@ -25,6 +28,10 @@ int report_refusal(input_refusal why, const std::string& location);
 int report_warning(const std::string& item, const std::string& message);
 // Appends one warning whose message is the number ("%d").
 void report_warning_number(const std::string& item, int32_t number);
+// Warns that the character is drawn without the letter alphabet `variant`
+// (33 double-struck, 34 script, 35 fraktur, 36 sans-serif, 37 monospace) it
+// was given in; nothing for any other variant.
+void report_alphabet_lost(int32_t code_point, int32_t variant);
 // Empties both records (the first step of every entry point).
 void clear_conversion_reports();
 

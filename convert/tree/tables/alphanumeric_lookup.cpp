@@ -71,6 +71,10 @@ bool decode_math_alphanumeric(int32_t cp, math_alphanumeric& out) {
     out = {k_greek_letters[k % 58], k_greek[k / 58]};
     return true;
   }
+  if (cp == 0x1D7CA || cp == 0x1D7CB) {  // bold capital and small digamma
+    out = {cp == 0x1D7CA ? 0x3DC : 0x3DD, math_alphabet::bold};
+    return true;
+  }
   if (cp >= 0x1D7CE && cp <= 0x1D7FF) {
     const int32_t k = cp - 0x1D7CE;
     out = {'0' + k % 10, k_digits[k / 10]};
