@@ -89,15 +89,13 @@ TEST_F(ReaderTest, ADelimiterNoFenceGlyphDrawsIsACharacterOfTheRow) {
   });
 }
 
-TEST_F(ReaderTest, TextBeginningWithAMarkStaysText) {
-  // The editor keeps the run in the text style: its letters are no variables
-  // and no function name is looked for inside its words.
-  for (const char* markup : {"<mi>x</mi><mtext>, minimum x</mtext>", "<mtext>(min)</mtext>"}) {
-    std::string native;
-    ASSERT_TRUE(convert_mathml_to_vqf(math(markup), native, windows())) << markup;
-    const std::string kept = editor_written(native);
-    EXPECT_NE(kept.find("\\C[,,,7,"), std::string::npos) << kept << " / " << content_of(native);
-  }
+TEST_F(ReaderTest, TextIsOneStyleWhateverItBeginsWith) {
+  // Two runs of text with the same properties are written alike: one that
+  // begins with a mark takes no other style or face.
+  expect_mathml({
+      {"<mtext>if x</mtext><mtext>, otherwise</mtext>", "\\B{\\C[,,,,,,,0,,](if x)\\C[,,,,,,,0,,](\\, otherwise)}"},
+      {"<mi>x</mi><mtext>, minimum x</mtext>", "\\B{\\C(x)\\C[,,,,,,,0,,](\\, minimum x)}"},
+  });
 }
 
 TEST_F(ReaderTest, StringQuotesAreTheOnesGiven) {

@@ -171,10 +171,12 @@ class CMlMathML : public foreign_reader {
   bool IsBoldItalicLetter(const CMlXMLNode& element) const;
   // Upright unless the markup gave a style: text.
   static CMlAttribute Upright(const CMlAttribute& attribute);
+  // Letters of an operator ("mod", "lim"): an operator name, upright as
+  // MathML draws an mo; the class they are given as their own (ordinary, as
+  // letters count) writes them back as an mo.
+  static CMlAttribute OperatorLetters(const CMlAttribute& attribute);
   // The attribute of a text in a letter alphabet: letters and digits take it.
   static CMlAttribute LetterStyle(const CMlAttribute& attribute, const std::string& text, int32_t variant);
-  // The text style for a run of text that does not begin with a letter or digit.
-  static CMlAttribute TextStyle(const CMlAttribute& attribute, const std::string& text);
   bool ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
                         const CMlXMLNode* next, bool* consumed);
   // A text or entity-reference child of a content token, every character of it.
@@ -197,6 +199,9 @@ class CMlMathML : public foreign_reader {
   static void MarkUnarySign(CMlTemplate* parent, bool always);
   // An operator the markup gives no room on either side.
   static bool HasNoRoom(const CMlXMLNode& element);
+  // The name just appended to the parent, applied as a function (U+2061
+  // after it), as an operator name: TeX's thin space follows it.
+  void MarkOperatorName(CMlTemplate* parent);
   // The character just appended to the parent spaced as an opening or a
   // closing (`spacing`), as a bracket or bar the markup says is one.
   static void MarkDelimiter(CMlTemplate* parent, int32_t spacing);
@@ -343,5 +348,6 @@ class CMlMathML : public foreign_reader {
   CMlXMLNode small_fraction_;      // the fraction an mstyle sets alone in text style
   int script_positions_ = 0;       // scripts, limits and indexes the element stands in
   display_style display_ = display_style::display;
+  bool operator_names_ = false;    // a name was marked: the tree gets their spaces
   std::unordered_set<const void*> line_breaks_;  // the breaks that start a line of the equation
 };
