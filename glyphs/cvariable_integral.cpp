@@ -25,6 +25,9 @@ constexpr int32_t k_top = 231;     // "\integraltp"
 constexpr int32_t k_ext = 230;     // "\integralex"
 constexpr int32_t k_bottom = 229;  // "\integralbt"
 constexpr int32_t k_variant_count = 9;
+// Half the least height of a sign in sizes: TeX's displayed integral stands
+// 2.22 times the size (twice the size was a size variant too short).
+constexpr float k_least_half = 10.0f / 9.0f;
 
 int32_t t_(float x) { return static_cast<int32_t>(x); }
 
@@ -86,11 +89,13 @@ void cvariable_integral::stretch_to(ceqn& doc, ceq* g, ceq* content) const {
   const int32_t flags = doc.get_node_face_flags(g);
   const float fs = doc.get_node_font_size(g);
 
-  // Twice the larger half of the content about its centre, at least the size.
+  // Twice the larger half of the content about its centre, at least TeX's
+  // displayed integral.
   g->box.left = 0;
   g->box.top = 0;
   const int32_t cy = doc.get_node_center_y(content);
-  const float h = std::max({static_cast<float>(cy), sd, static_cast<float>(content->extent.bottom - cy)});
+  const float h =
+      std::max({static_cast<float>(cy), sd * k_least_half, static_cast<float>(content->extent.bottom - cy)});
   const int32_t k = content->extent.height() / 2;
   const int32_t off = std::abs(cy - k);
   g->box.bottom = t_((h - static_cast<float>(off)) * 2.0f - 1.0f);

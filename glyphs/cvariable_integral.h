@@ -20,7 +20,8 @@ class cvariable_integral : public cvariable {
   static ceq* make_node(int32_t count);
 
   // Sizes the sign to the integrand box: the box height is twice the larger
-  // half of the content about its centre (at least the size), less one; sets
+  // half of the content about its centre, less one, and at least TeX's
+  // displayed integral, 20/9 of the size; sets
   // the box, extent, baseline (on the axis), the cinfo_stretch choice and the
   // measured font record that draw reads. A multi-line integrand also gets
   // its baseline on the axis. Nothing when glyph, parent or content is missing.

@@ -48,6 +48,7 @@ bool is_post_script(int subtype) { return subtype >= 15 && subtype <= 17; }
 bool vqf_reader::ReadAttribute(std::string_view text, CMlAttribute& attribute) {
   attribute.variant = -1;
   attribute.mode = 0;
+  attribute.spacing_class = -1;
   if (text.empty()) return true;
   const leading_arguments<9> fields(text);  // the fields an attribute group has
   attribute = style_attributes_[2];
@@ -58,6 +59,8 @@ bool vqf_reader::ReadAttribute(std::string_view text, CMlAttribute& attribute) {
     if (fields.given(1)) attribute.nudge_y = ReadInt(fields[1]), attribute.mode = 1;
   }
   if (fields.given(3)) attribute.variant = ReadInt(fields[3]), attribute.mode = 1;
+  // The class is no style: a run of the character style keeps it too.
+  if (fields.given(4)) attribute.spacing_class = ReadInt(fields[4]);
   if (fields.given(6)) attribute.size = ReadReal(fields[6]), attribute.mode = 1;
   if (fields.given(7)) attribute.style = ReadInt(fields[7]), attribute.mode = 1;
   if (fields.given(8)) color_index = ReadInt(fields[8]), attribute.mode = 1;

@@ -96,6 +96,7 @@ bool vqf_reader::ReadCharacter(std::string_view attributes, std::string_view arg
       bool plain_style_number = block.variant >= 0 && (block.variant & 0x20) == 0;
       if (policy_.styles_plain_letters && plain_style_number && a.style == 0 && klass == 2) a.style = 1;
     }
+    a.spacing_class = block.spacing_class;
   };
   // A run of characters of one class is one node; a mixed run, a node per character.
   auto add_run = [&](const std::string& run) {

@@ -217,8 +217,8 @@ TEST_F(IntegralTest, HeightFollowsTheContentAboutItsCentre) {
     int32_t sign_height;
   };
   const row rows[] = {
-      {200, 200, 199},  // centred: twice the half, less one
-      {20, 20, 199},    // small content: never below twice the size
+      {240, 240, 239},  // centred: twice the half, less one
+      {20, 20, 221},    // small content: never below TeX's displayed integral, 20/9 of the size
       {100, 300, 299},  // ink beyond the box: twice its half, less one
   };
   for (const row& r : rows) {
@@ -230,13 +230,13 @@ TEST_F(IntegralTest, HeightFollowsTheContentAboutItsCentre) {
 
 TEST_F(IntegralTest, SignsSitOneAdvanceApartOnTheAxis) {
   ceq* g = cvariable_integral::make_node(2);
-  ceq_ptr t = size(g, content(80, 200, 150, 0, 200));
+  ceq_ptr t = size(g, content(80, 240, 190, 0, 240));
   const auto* st = node_info_as<cinfo_stretch>(g);
   EXPECT_EQ(st->whole_glyph, 1);
   EXPECT_EQ(st->variant, 9);
   EXPECT_EQ(g->font.code, 42);
   EXPECT_EQ(g->box.width(), 58 + 87);
-  EXPECT_EQ(g->baseline, 199 / 2 + 35);
+  EXPECT_EQ(g->baseline, 239 / 2 + 35);
   draw(g);
   const std::vector<drawn_text> signs = texts();
   ASSERT_EQ(signs.size(), 2u);

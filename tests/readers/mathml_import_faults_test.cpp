@@ -89,15 +89,13 @@ TEST_F(ReaderTest, ADelimiterNoFenceGlyphDrawsIsACharacterOfTheRow) {
   });
 }
 
-TEST_F(ReaderTest, TextBeginningWithAMarkStaysText) {
-  // The editor keeps the run in the text style: its letters are no variables
-  // and no function name is looked for inside its words.
-  for (const char* markup : {"<mi>x</mi><mtext>, minimum x</mtext>", "<mtext>(min)</mtext>"}) {
-    std::string native;
-    ASSERT_TRUE(convert_mathml_to_vqf(math(markup), native, windows())) << markup;
-    const std::string kept = editor_written(native);
-    EXPECT_NE(kept.find("\\C[,,,7,"), std::string::npos) << kept << " / " << content_of(native);
-  }
+TEST_F(ReaderTest, TextIsOneStyleWhateverItBeginsWith) {
+  // Two runs of text with the same properties are written alike: one that
+  // begins with a mark takes no other style or face.
+  expect_mathml({
+      {"<mtext>if x</mtext><mtext>, otherwise</mtext>", "\\B{\\C[,,,,,,,0,,](if x)\\C[,,,,,,,0,,](\\, otherwise)}"},
+      {"<mi>x</mi><mtext>, minimum x</mtext>", "\\B{\\C(x)\\C[,,,,,,,0,,](\\, minimum x)}"},
+  });
 }
 
 TEST_F(ReaderTest, StringQuotesAreTheOnesGiven) {
@@ -143,6 +141,38 @@ TEST_F(ReaderTest, ColoursOfEveryFormAndBackgroundsNamed) {
        "\\B{\\C(x)\\C(y)}",
        "The MathML was imported with changes:\nLeft out: mathbackground=\"yellow\", mathbackground=\"#ff0\""},
   });
+}
+
+TEST_F(ReaderTest, AColourThatShowsOnlyOnTheLeftOutBackgroundGoesWithIt) {
+  // White text on a blue box would leave the equation blank on the page.
+  expect_losses({
+      {"<mstyle mathbackground=\"blue\" color=\"white\"><mtext>Theorem 1:</mtext></mstyle>",
+       "\\B{\\C[,,,,,,,0,,](Theorem 1:)}",
+       "The MathML was imported with changes:\nLeft out: mathbackground=\"blue\", color=\"white\" (invisible without "
+       "its background)"},
+      // A colour inside the box; one that shows on the page stays.
+      {"<mrow mathbackground=\"black\"><mi mathcolor=\"#ffff00\">x</mi><mi mathcolor=\"red\">y</mi></mrow>",
+       "\\B{\\C(x)\\C[,,,,,,,4,128,](y)}",
+       "The MathML was imported with changes:\nLeft out: mathbackground=\"black\", mathcolor=\"#ffff00\" (invisible "
+       "without its background)"},
+      {"<mtable><mtr mathbackground=\"navy\"><mtd><mi mathcolor=\"white\">x</mi></mtd></mtr></mtable>",
+       "\\B{\\T(47,1,1,0,1){\\R(1,0){\\B{\\C(x)}}}}",
+       "The MathML was imported with changes:\nLeft out: mathbackground=\"navy\", mathcolor=\"white\" (invisible "
+       "without its background)"},
+      // Without a background left out, white is what the markup asks for.
+      {"<mi mathcolor=\"white\">x</mi><mrow mathbackground=\"blue\"><mi>y</mi></mrow><mi mathcolor=\"white\">z</mi>",
+       "\\B{\\C[,,,,,,,4,128,](x)\\C(y)\\C[,,,,,,,4,128,](z)}",
+       "The MathML was imported with changes:\nLeft out: mathbackground=\"blue\""},
+  });
+  // Vanishing on paper: a contrast with white below 1.5 to 1.
+  struct shade {
+    uint32_t rgb;
+    bool vanishes;
+  };
+  for (const shade& s : {shade{0xFFFFFF, true}, shade{0xFFFF00, true}, shade{0xD3D3D3, true}, shade{0xD2D2D2, false},
+                         shade{0xFF0000, false}, shade{0x000000, false}}) {
+    EXPECT_EQ(vanishes_on_paper(s.rgb), s.vanishes) << std::hex << s.rgb;
+  }
 }
 
 TEST_F(ReaderTest, RoomAroundContentIsTheNearestSpaces) {

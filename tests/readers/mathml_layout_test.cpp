@@ -182,7 +182,7 @@ TEST_F(ReaderTest, RealWorldStructuresAreKept) {
        "\\B{\\T(47,1,2,0,1){\\R(1,0){\\B{\\T(0,3){\\B{\\C(x)}\\V(3)\\V(4)}}}\\R(1,0){\\B{}}}}"},
       // More children than places: the last is the script, the rest the base.
       {"<munder><mi>argmin</mi><mo>&#x2061;</mo><mspace width=\"0.1667em\"/><mi>x</mi></munder>",
-       "\\B{\\T(22){\\B{\\C[,,,,,,,0,,](argmin)\\SP(2)}\\B{\\C(x)}}}"},
+       "\\B{\\T(22){\\B{\\C[,,,1,,,,0,,](argmin)\\SP(2)}\\B{\\C(x)}}}"},
       // Padding over a text (spaces only) is no script.
       {"<mover><mo>&#x2192;</mo><mover><mrow><mspace width=\"0.4286em\"/><mi>f</mi></mrow><mspace width=\"3.5em\"/>"
        "</mover></mover>",
@@ -236,11 +236,11 @@ TEST_F(ReaderTest, TablesBecomeMatricesOrLines) {
        "\\B{\\T(47,2,1,0,1){\\R(1,0){\\B{\\C(a)}\\B{\\C(b)}}}\\C(x)}"},
       {"<mtable side=\"left\"><mlabeledtr><mtd><mtext>(1)</mtext></mtd><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd>"
        "</mlabeledtr></mtable>",
-       "\\B{\\T(47,1,1,0,0){\\R(0,0){\\B{\\C[,,,7,,,,0,,](\\(1\\))}}}\\SP(4)\\SP(4)\\SP(4)\\SP(4)\\SP(4)"
+       "\\B{\\T(47,1,1,0,0){\\R(0,0){\\B{\\C(\\(1\\))}}}\\SP(4)\\SP(4)\\SP(4)\\SP(4)\\SP(4)"
        "\\T(47,1,2,0,1){\\R(1,0){\\B{\\C(a)}}\\R(1,0){\\B{\\C(b)}}}}"},
       {"<mtable><mlabeledtr><mtd><mtext>(1)</mtext></mtd><mtd><mi>a</mi></mtd></mlabeledtr></mtable>",
        "\\B{\\T(47,1,1,0,1){\\R(1,0){\\B{\\C(a)}}}\\SP(4)\\SP(4)\\SP(4)\\SP(4)\\SP(4)"
-       "\\T(47,1,1,0,0){\\R(0,0){\\B{\\C[,,,7,,,,0,,](\\(1\\))}}}}"},
+       "\\T(47,1,1,0,0){\\R(0,0){\\B{\\C(\\(1\\))}}}}"},
       // The widest row sets the columns (a short first row loses nothing after
       // it); a cell reads all it holds.
       {"<mtable><mtr><mtd><mi>a</mi><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr>"

@@ -72,7 +72,8 @@ TEST_F(ReaderTest, LimitsMoveToTheSideInTextStyle) {
       // An equation that says nothing of its style keeps every limit where it
       // is written (the editor's own MathML, Word's), but those the markup says move.
       {sum, under_over},
-      {"<munder><mo movablelimits=\"true\">lim</mo><mi>x</mi></munder>", "\\B{\\C(lim)\\T(16){\\B{\\C(x)}}}"},
+      {"<munder><mo movablelimits=\"true\">lim</mo><mi>x</mi></munder>",
+       "\\B{\\C[,,,1,0,,,0,,](lim)\\T(16){\\B{\\C(x)}}}"},
   });
   // MathJax writes an inline sum as a displayed one: its limits move in text style.
   const std::string mathjax = "<munderover><mo data-mjx-texclass=\"OP\">&#x2211;</mo><mi>i</mi><mi>n</mi>"
@@ -88,6 +89,33 @@ TEST_F(ReaderTest, LimitsMoveToTheSideInTextStyle) {
                             "</mtd><mtd>" + mathjax + "</mtd></mtr></mtable></math>")
                 .find("T(37)"),
             std::string::npos);
+}
+
+TEST_F(ReaderTest, ADisplayedIntegralTakesTheTallSign) {
+  // In display style, outside scripts and limits, a single integral is the
+  // sign that stands as tall as TeX's displayed one, as the LaTeX import
+  // makes it; elsewhere the integral symbol of the text.
+  struct integral_case {
+    std::string document;
+    std::string content;
+  };
+  const std::string integral = "<mo>&#x222B;</mo><mi>f</mi>";
+  const integral_case cases[] = {
+      {"<math display=\"block\">" + integral + "</math>", "\\B{\\T(30){\\B{\\C(f)}\\V(1,1)}}"},
+      {"<math displaystyle=\"true\">" + integral + "</math>", "\\B{\\T(30){\\B{\\C(f)}\\V(1,1)}}"},
+      {"<math><mstyle displaystyle=\"true\"><msubsup><mo>&#x222B;</mo><mn>0</mn><mn>1</mn></msubsup><mi>f</mi>"
+       "</mstyle></math>",
+       "\\B{\\T(32){\\B{\\C(f)}\\B{\\C(0)}\\B{\\C(1)}\\V(1,1)}}"},
+      {"<math display=\"block\"><mo>&#x222E;</mo><mi>f</mi></math>", "\\B{\\T(30){\\B{\\C(f)}\\V(2,1)}}"},
+      // Two signs keep the font's own glyph of them.
+      {"<math display=\"block\"><mo>&#x222C;</mo><mi>f</mi></math>", "\\B{\\T(30){\\B{\\C(f)}\\I(0,2)}}"},
+      {"<math display=\"inline\">" + integral + "</math>", "\\B{\\T(30){\\B{\\C(f)}\\I(0,1)}}"},
+      {"<math display=\"block\"><mfrac><mrow>" + integral + "</mrow><mn>2</mn></mfrac></math>",
+       "\\B{\\T(6){\\B{\\C(2)}\\B{\\T(30){\\B{\\C(f)}\\I(0,1)}}\\V(23)}}"},
+      {"<math display=\"block\"><msub><mi>x</mi><mrow>" + integral + "</mrow></msub></math>",
+       "\\B{\\C(x)\\T(16){\\B{\\T(30){\\B{\\C(f)}\\I(0,1)}}}}"},
+  };
+  for (const integral_case& c : cases) EXPECT_EQ(mathml_document(c.document), c.content) << c.document;
 }
 
 TEST_F(ReaderTest, BracketsKeptAtTheirSizeStayCharacters) {

@@ -5,6 +5,7 @@
 
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/mathml/mathml_spaces.h"
+#include "convert/tree/entry/conversion_entry_points.h"
 #include "tests/readers/reader_fixture.h"
 
 namespace {
@@ -130,6 +131,53 @@ TEST_F(ReaderTest, LargeOperatorTakesTheNextElementAsOperand) {
       {"<mo>&#x222E;</mo><mi>f</mi>", "\\B{\\T(30){\\B{\\C(f)}\\I(1,1)}}"},
       {"<mtext>&#x2211;</mtext><mi>x</mi>", "\\B{\\T(35){\\B{}\\L(450,1)}\\C(x)}"},
   });
+}
+
+TEST_F(ReaderTest, ANameAppliedAsAFunctionStandsAThinSpaceFromItsArgument) {
+  // KaTeX, Temml and MathJax write "\det A" as the name, U+2061 and the
+  // argument: an operator name, a thin space before an ordinary atom, as the
+  // LaTeX import sets it.
+  expect_mathml({
+      {"<mi>det</mi><mo>&#x2061;</mo><mi>A</mi>", "\\B{\\C[,,,1,,,,0,,](det)\\SP(2)\\C(A)}"},
+      {"<mi mathvariant=\"normal\">adj</mi><mo>&ApplyFunction;</mo><mi>&#x3B8;</mi>",
+       "\\B{\\C[,,,1,,,,0,,](adj)\\SP(2)\\S(460)}"},
+      // The name under scripts or limits: the space follows them.
+      {"<msup><mrow><mi>sin</mi><mo>&#x2061;</mo></mrow><mn>2</mn></msup><mi>x</mi>",
+       "\\B{\\C[,,,1,,,,0,,](sin)\\T(17){\\B{\\C(2)}}\\SP(2)\\C(x)}"},
+      // None before an opening, nor after a letter that is no name.
+      {"<mi>sin</mi><mo>&#x2061;</mo><mo stretchy=\"false\">(</mo><mi>x</mi><mo stretchy=\"false\">)</mo>",
+       "\\B{\\C[,,,1,,,,0,,](sin)\\C(\\()\\C(x)\\C(\\))}"},
+      {"<mi>f</mi><mo>&#x2061;</mo><mi>x</mi>", "\\B{\\C(f)\\C(x)}"},
+  });
+  // The space the LaTeX import gives the same name.
+  const std::string tex = latex("$\\det A$");
+  EXPECT_NE(tex.find("(det)\\SP(2)\\C(A)"), std::string::npos) << tex;
+}
+
+TEST_F(ReaderTest, LettersOfAnOperatorAreUprightAndWrittenBackAsOne) {
+  expect_mathml({
+      // A name in an operator is an operator name: upright, spaced as one.
+      {"<mi>a</mi><mo>mod</mo><mi>b</mi>", "\\B{\\C(a)\\C[,,,1,0,,,0,,](mod)\\SP(2)\\C(b)}"},
+      {"<mo>x</mo>", "\\B{\\C[,,,1,0,,,0,,](x)}"},
+      {"<mo mathvariant=\"italic\">x</mo>", "\\B{\\C[,,,1,0,,,4,0,](x)}"},
+      {"<mo>lim&#x2006;sup</mo>", "\\B{\\C[,,,1,0,,,0,,](lim)\\SP(2)\\C[,,,1,0,,,0,,](sup)}"},
+      // Greek in an operator is upright; in an identifier it keeps its style.
+      {"<mo>&#x3B1;</mo><mo>&#x393;</mo><mi>&#x3B1;</mi>", "\\B{\\S[,,,,,,,0,,](57)\\S(14)\\S(57)}"},
+  });
+  // Copied from the editor as MathML, each is the operator it was, without a
+  // slant of its own.
+  struct written {
+    const char* markup;
+    const char* token;
+  };
+  for (const written& w : {written{"<mi>a</mi><mo>mod</mo><mi>b</mi>", "<mo>mod</mo>"},
+                           written{"<mo>&#x3B1;</mo>", "<mo>&alpha;</mo>"},
+                           written{"<mi>det</mi><mo>&#x2061;</mo><mi>A</mi>", "<mi>det</mi>"}}) {
+    std::string native, back;
+    ASSERT_TRUE(convert_mathml_to_vqf(math(w.markup), native, windows())) << w.markup;
+    ASSERT_TRUE(convert_vqf_to_mathml(editor_written(native), back, MathMLExportSettings{}, "", "", "")) << w.markup;
+    EXPECT_NE(back.find(w.token), std::string::npos) << w.markup << "\n" << back;
+  }
 }
 
 TEST_F(ReaderTest, MacTargetsWriteTheirAttributeBlocks) {

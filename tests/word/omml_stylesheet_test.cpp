@@ -249,6 +249,23 @@ TEST(omml_stylesheet, FencesAndStylesReachTheEquation) {
   EXPECT_NE(spaced.find("\\SP(6)"), std::string::npos) << spaced;
 }
 
+TEST(omml_stylesheet, NormalTextRunsAreOneStyleWhateverTheyBeginWith) {
+  // Of two runs of normal text with the same properties, the one that begins
+  // with a comma takes no other style or face.
+  struct text_case {
+    const char* properties;
+    const char* content;
+  };
+  for (const text_case& c : {text_case{"<m:nor/>", "\\B{\\C[,,,,,,,0,,](if x)\\C[,,,,,,,0,,](\\, otherwise)}"},
+                             text_case{"<m:nor/><m:sty m:val=\"b\"/>",
+                                       "\\B{\\C[,,,,,,,2,0,](if x)\\C[,,,,,,,2,0,](\\, otherwise)}"}}) {
+    const std::string native = native_of(run(c.properties, "if x") + run(c.properties, ", otherwise"));
+    const size_t row = native.find("\\B{");
+    ASSERT_NE(row, std::string::npos) << native;
+    EXPECT_EQ(native.substr(row, native.find('\n', row) - row), c.content) << c.properties;
+  }
+}
+
 TEST(omml_stylesheet, EquationArraysAlignAtTheirAmpersands) {
   const std::string array =
       "<m:eqArr><m:e><m:r><m:t>x&amp;=1</m:t></m:r></m:e><m:e><m:r><m:t>&amp;=2</m:t></m:r></m:e></m:eqArr>";

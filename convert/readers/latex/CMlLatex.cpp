@@ -9,7 +9,7 @@
 
 #include "convert/readers/common/kept_arguments.h"
 #include "convert/readers/common/text_scanning.h"
-#include "convert/readers/latex/latex_atom_spacing.h"
+#include "convert/readers/common/tex_atom_spacing.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/report/conversion_report.h"

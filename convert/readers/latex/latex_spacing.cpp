@@ -6,9 +6,9 @@
 #include <iterator>
 #include <vector>
 
+#include "convert/readers/common/tex_atom_spacing.h"
 #include "convert/readers/common/text_scanning.h"
 #include "convert/readers/latex/CMlLatex.h"
-#include "convert/readers/latex/latex_atom_spacing.h"
 #include "convert/tree/nodes/CMlBase.h"
 #include "convert/tree/nodes/CMlDecorations.h"
 #include "convert/tree/nodes/CMlFence.h"

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <new>
 
+#include "convert/readers/common/tex_atom_spacing.h"
 #include "convert/readers/mathml/mathml_document.h"
+#include "convert/readers/mathml/mathml_spaces.h"
 #include "convert/tree/nodes/CMlBox.h"
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/conversion_report.h"
@@ -63,8 +65,9 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     CMlAttribute attribute = StyleAttribute(2);
     attribute.style = -1;
     depth_ = 0;
+    operator_names_ = false;
     line_breaks_.clear();
-    NoteBackground(math);
+    const state_scope<bool> background = NoteBackground(math);
     // An equation not displayed is in text style. Only its "displaystyle"
     // declares it: pandoc marks every inline equation so and writes "\limits"
     // as limits below and above that it means to keep.
@@ -77,6 +80,11 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     math_element_ = CMlXMLNode();  // the document goes with this call
     small_fraction_ = CMlXMLNode();
     if (!read) return false;
+    if (operator_names_) {
+      // TeX's thin space, as the reader takes an mspace of that width.
+      const std::vector<int32_t> thin = space_kinds_for_em(1.0 / 6.0, Platform(), Version());
+      space_operator_names(*GetRoot(), thin.size() == 1 ? thin.front() : -1);
+    }
     // Nesting the editor could not read back is refused here, not there.
     if (!WithinDepthLimit("CMlMathML::ReadMathML")) return false;
     FinishTree();

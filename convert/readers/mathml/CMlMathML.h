@@ -94,8 +94,23 @@ class CMlMathML : public foreign_reader {
 
   // --- Style ------------------------------------------------------------------
   void ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& attribute);
-  // Names a background colour the element asks for (every element may carry one).
-  void NoteBackground(const CMlXMLNode& element);
+  // Holds a state of the read at a value for as long as it lives.
+  template <typename T>
+  class state_scope {
+   public:
+    state_scope(T& state, T value) : state_(state), saved_(state) { state_ = value; }
+    ~state_scope() { state_ = saved_; }
+    state_scope(const state_scope&) = delete;
+    state_scope& operator=(const state_scope&) = delete;
+
+   private:
+    T& state_;
+    T saved_;
+  };
+  // Names a background colour the element asks for (every element may carry
+  // one), which the equation cannot hold. While the scope lives, a colour
+  // that would not show on the page without that background is left out too.
+  [[nodiscard]] state_scope<bool> NoteBackground(const CMlXMLNode& element);
   bool ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   // An mstyle's scriptlevel 1 or 2 as the script or sub-script size, where the
   // element does not stand in a script already.
@@ -105,17 +120,8 @@ class CMlMathML : public foreign_reader {
   // and either wherever an element's "displaystyle" says so (declared).
   enum class display_style : uint8_t { display, text, text_declared };
   // Sets the display style for as long as it lives.
-  struct display_scope {
-    display_scope(CMlMathML& reader, display_style style) : reader_(reader), saved_(reader.display_) {
-      reader_.display_ = style;
-    }
-    ~display_scope() { reader_.display_ = saved_; }
-    display_scope(const display_scope&) = delete;
-    display_scope& operator=(const display_scope&) = delete;
-
-   private:
-    CMlMathML& reader_;
-    display_style saved_;
+  struct display_scope : state_scope<display_style> {
+    display_scope(CMlMathML& reader, display_style style) : state_scope(reader.display_, style) {}
   };
   // Text style where the equation is in display style, else the style as it is.
   display_style TextStyleHere() const {
@@ -171,10 +177,12 @@ class CMlMathML : public foreign_reader {
   bool IsBoldItalicLetter(const CMlXMLNode& element) const;
   // Upright unless the markup gave a style: text.
   static CMlAttribute Upright(const CMlAttribute& attribute);
+  // Letters of an operator ("mod", "lim"): an operator name, upright as
+  // MathML draws an mo; the class they are given as their own (ordinary, as
+  // letters count) writes them back as an mo.
+  static CMlAttribute OperatorLetters(const CMlAttribute& attribute);
   // The attribute of a text in a letter alphabet: letters and digits take it.
   static CMlAttribute LetterStyle(const CMlAttribute& attribute, const std::string& text, int32_t variant);
-  // The text style for a run of text that does not begin with a letter or digit.
-  static CMlAttribute TextStyle(const CMlAttribute& attribute, const std::string& text);
   bool ReadTokenElement(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent,
                         const CMlXMLNode* next, bool* consumed);
   // A text or entity-reference child of a content token, every character of it.
@@ -201,6 +209,9 @@ class CMlMathML : public foreign_reader {
   static void MarkUnarySign(CMlTemplate* parent, bool always);
   // An operator the markup gives no room on either side.
   static bool HasNoRoom(const CMlXMLNode& element);
+  // The name just appended to the parent, applied as a function (U+2061
+  // after it), as an operator name: TeX's thin space follows it.
+  void MarkOperatorName(CMlTemplate* parent);
   // The character just appended to the parent spaced as an opening or a
   // closing (`spacing`), as a bracket or bar the markup says is one.
   static void MarkDelimiter(CMlTemplate* parent, int32_t spacing);
@@ -347,5 +358,7 @@ class CMlMathML : public foreign_reader {
   CMlXMLNode small_fraction_;      // the fraction an mstyle sets alone in text style
   int script_positions_ = 0;       // scripts, limits and indexes the element stands in
   display_style display_ = display_style::display;
+  bool operator_names_ = false;    // a name was marked: the tree gets their spaces
+  bool background_left_out_ = false;  // inside an element whose background was left out
   std::unordered_set<const void*> line_breaks_;  // the breaks that start a line of the equation
 };

@@ -2,6 +2,8 @@
 // character, a space, a large operator that takes the next element as its
 // operand, a character beyond the code page, or, when no face of the machine
 // can show it, a "?" with a warning.
+#include <algorithm>
+
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/mathml/math_alphanumerics.h"
 #include "convert/readers/mathml/mathml_spaces.h"
@@ -15,7 +17,9 @@
 #include "convert/tree/tables/extended_char_lookup.h"
 #include "convert/tree/tables/space_lookup.h"
 #include "convert/tree/tables/symbol_lookup.h"
+#include "core/base/ascii_classes.h"
 #include "core/base/font_measure.h"
+#include "core/model/ceqn_element.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -44,8 +48,8 @@ bool is_invisible(int32_t cp) {
          cp == 0xFEFF || cp == 0x2060;
 }
 
+constexpr int32_t k_function_application = 0x2061;
 constexpr int32_t k_vertical_line = 521;
-constexpr int32_t k_text_style = 7;
 
 bool is_upright_name(const std::string& text) {
   if (text.size() < 2 || is_function_name(text)) return false;
@@ -54,6 +58,8 @@ bool is_upright_name(const std::string& text) {
   }
   return true;
 }
+
+bool has_letter(const std::string& text) { return std::any_of(text.begin(), text.end(), is_ascii_letter); }
 
 bool is_letter_or_digit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -70,6 +76,13 @@ CMlAttribute CMlMathML::Upright(const CMlAttribute& attribute) {
   return copy;
 }
 
+CMlAttribute CMlMathML::OperatorLetters(const CMlAttribute& attribute) {
+  CMlAttribute copy = Upright(attribute);
+  copy.variant = k_function_style;
+  copy.spacing_class = ordinary;
+  return copy;
+}
+
 int32_t CMlMathML::NormalizeCodePoint(int32_t code_point) {
   // A character the symbol table holds is its own; the scan of that table is
   // paid only by the few characters of the map.
@@ -77,19 +90,6 @@ int32_t CMlMathML::NormalizeCodePoint(int32_t code_point) {
     if (row.from == code_point) return find_symbol_by_unicode(code_point) != -1 ? code_point : row.to;
   }
   return code_point;
-}
-
-CMlAttribute CMlMathML::TextStyle(const CMlAttribute& attribute, const std::string& text) {
-  // A run takes the style of its first character; text that begins with a
-  // mark (", minimum") would take the automatic one, whose letters are
-  // variables and whose "min" a function name. It is said to be text.
-  CMlAttribute copy = attribute;
-  const size_t first = text.find_first_not_of(' ');
-  if (copy.variant == -1 && first != std::string::npos && !is_letter_or_digit(text[first])) {
-    copy.variant = k_text_style;
-    copy.mode = 1;
-  }
-  return copy;
 }
 
 CMlAttribute CMlMathML::LetterStyle(const CMlAttribute& attribute, const std::string& text, int32_t variant) {
@@ -113,11 +113,16 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
       value.erase(0, value.find_first_not_of("\r\n\t"));
       value.erase(value.find_last_not_of("\r\n\t") + 1);
       if (value.find_first_not_of(' ') == std::string::npos) return true;
-      return CreateCharacter(value, TextStyle(LetterStyle(Upright(attribute), value, form.variant), value), parent,
-                             true);
+      // Text is upright in one style, whatever it begins with: ", otherwise"
+      // is written as "if x" is.
+      return CreateCharacter(value, LetterStyle(Upright(attribute), value, form.variant), parent, true);
     }
     std::string value = TrimBlanks(text.GetNodeValue());
     if (value.empty()) return true;
+    if (form.is_operator && has_letter(value)) {
+      operator_names_ = true;
+      return CreateCharacter(value, LetterStyle(OperatorLetters(attribute), value, form.variant), parent);
+    }
     // An ordinary bar (|x|) is the vertical line symbol, not the relation.
     if (value == "|" && (!form.is_operator || form.delimiter != -1)) {
       return CreateSymbol(k_vertical_line, attribute, parent);
@@ -134,7 +139,10 @@ bool CMlMathML::ReadTextNode(const CMlXMLNode& text, const CMlAttribute& attribu
   std::string run;
   auto flush = [&] {
     if (run.empty()) return true;
-    const bool ok = CreateCharacter(run, LetterStyle(own, run, form.variant), parent, form.is_text);
+    const bool operator_letters = form.is_operator && has_letter(run);
+    operator_names_ = operator_names_ || operator_letters;
+    const CMlAttribute& style = operator_letters ? OperatorLetters(own) : own;
+    const bool ok = CreateCharacter(run, LetterStyle(style, run, form.variant), parent, form.is_text);
     run.clear();
     return ok;
   };
@@ -195,6 +203,7 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
   if (code_point > 0xFFFF && decompose_math_alphanumeric(code_point, letter)) {
     return ReadStyledAlphanumeric(code_point, letter, attribute, parent);
   }
+  if (code_point == k_function_application && form.is_operator) MarkOperatorName(parent);
   if (is_invisible(code_point)) return true;
   // Bars written as mathematical characters: ordinary ones outside an operator.
   const bool bar = !form.is_operator || form.delimiter != -1;
@@ -216,7 +225,11 @@ bool CMlMathML::ReadWideCharacter(int32_t code_point, const std::string& local, 
   // An operator is the symbol it names; elsewhere a character of the
   // platform's 8-bit set is that text character.
   const int32_t symbol = find_symbol_by_unicode(code_point);
-  if (form.is_operator && symbol != -1) return CreateSymbol(symbol, attribute, parent);
+  if (form.is_operator && symbol != -1) {
+    // A Greek letter in an operator is upright, as MathML draws an mo.
+    const bool greek = is_lower_greek_symbol(symbol) || is_upper_greek_symbol(symbol);
+    return CreateSymbol(symbol, greek ? Upright(attribute) : attribute, parent);
+  }
   if (get_legacy_char_code(code_point, Platform(), Version()) != 0) {
     CMlUnicode* character = parent->AddChild(new CMlUnicode(code_point, 0));
     character->SetAttribute(TextStyleAttribute(attribute));
@@ -283,6 +296,8 @@ bool CMlMathML::CreateLargeOperator(int32_t code_point, int integral_kind, int s
     auto* node = parent->AddChild(new CMlIntegral(integral_kind, static_cast<uint8_t>(integral.flag), integral.kind,
                                                   integral.count));
     node->SetAttribute(attribute);
+    // TeX's displayed integral is the tall sign, outside scripts and limits.
+    if (display_ == display_style::display && script_positions_ == 0) node->SetStretchySign();
     operand = node->GetIntegrand();
     lower = node->GetLower();
     upper = node->GetUpper();

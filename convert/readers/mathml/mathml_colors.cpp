@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -94,4 +95,15 @@ bool parse_mathml_color(const std::string& text, uint32_t& value) {
   if (found == end || word != found->name) return false;
   value = found->value;
   return true;
+}
+
+bool vanishes_on_paper(uint32_t rgb) {
+  // Relative luminance of sRGB, and the contrast ratio of the two lights.
+  auto linear = [](uint32_t channel) {
+    const double c = static_cast<double>(channel & 0xFF) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+  constexpr double k_white = 1.0, k_flare = 0.05, k_least_contrast = 1.5;
+  return (k_white + k_flare) / (luminance + k_flare) < k_least_contrast;
 }

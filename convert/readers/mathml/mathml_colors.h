@@ -16,3 +16,7 @@ std::span<const css_color_name> css_color_names();
 
 // The colour a value names; false when it names none.
 bool parse_mathml_color(const std::string& text, uint32_t& value);
+
+// Whether text of the colour would not be seen on white paper: its contrast
+// with white is below 1.5 to 1 (white, yellow, the palest tints).
+bool vanishes_on_paper(uint32_t rgb);

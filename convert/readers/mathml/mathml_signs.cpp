@@ -4,12 +4,15 @@
 // TeX sets such a sign as an ordinary atom, close to its operand; the
 // editor's own rule would space it as an operation ("=− 1"), so the sign is
 // marked ordinary. (A "prefix" form says less: Temml writes it after "∇" too.)
+// A name applied as a function ("det⁡A") is an operator name, which TeX sets a
+// thin space from what follows it.
 #include "convert/readers/common/side_spacing_class.h"
 #include "convert/readers/mathml/CMlMathML.h"
 #include "convert/readers/mathml/mathml_spaces.h"
 #include "convert/tree/nodes/CMlCharacter.h"
 #include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/nodes/CMlTemplate.h"
+#include "core/base/ascii_classes.h"
 #include "core/model/ceqn_element.h"
 
 namespace {
@@ -25,7 +28,30 @@ bool no_room(const CMlXMLNode& element, const char* side) {
   return element.HasAttribute(side) && mathml_length_in_em(element.GetAttribute(side), 12.0, em) && em == 0;
 }
 
+// A name: two letters or more, blanks between words ("arg max").
+bool is_name(const std::string& text) {
+  int letters = 0;
+  for (char c : text) {
+    const bool letter = is_ascii_letter(c);
+    if (!letter && c != ' ') return false;
+    letters += letter ? 1 : 0;
+  }
+  return letters >= 2;
+}
+
 }  // namespace
+
+void CMlMathML::MarkOperatorName(CMlTemplate* parent) {
+  const int count = parent->GetChildCount();
+  if (count == 0) return;
+  CMlBase* name = parent->GetChild(count - 1);
+  if (name->GetKind() != cml_character) return;
+  const auto* run = static_cast<const CMlCharacter*>(name);
+  if (run->GetWordFlag() != 0 || name->Attribute().variant != -1 || !is_name(run->GetText())) return;
+  name->Attribute().variant = k_function_style;
+  name->Attribute().mode = 1;
+  operator_names_ = true;
+}
 
 void CMlMathML::MarkUnarySign(CMlTemplate* parent, bool always) {
   const int count = parent->GetChildCount();

@@ -58,11 +58,17 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
   std::string size = element.GetAttribute("mathsize");
   if (!size.empty()) ParseSize(size, attribute);
 
-  // A value that names no colour leaves the colour as it was, and says so.
+  // A value that names no colour leaves the colour as it was, and says so;
+  // so does a colour that only showed on the background left out.
   auto apply_color = [&](const char* name, const std::string& value) {
     uint32_t rgb = 0;
     if (!parse_mathml_color(value, rgb)) {
       report_warning(std::string(name) + "=\"" + value + "\"", k_attribute_ignored);
+      return;
+    }
+    if (background_left_out_ && vanishes_on_paper(rgb)) {
+      report_warning(std::string(name) + "=\"" + value + "\" (invisible without its background)",
+                     k_attribute_ignored);
       return;
     }
     attribute.color = rgb;
@@ -95,21 +101,26 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
   if (!family.empty()) attribute.font_name = family;
 }
 
-void CMlMathML::NoteBackground(const CMlXMLNode& element) {
+CMlMathML::state_scope<bool> CMlMathML::NoteBackground(const CMlXMLNode& element) {
   // An equation has no background colour of its own: the content is kept,
   // the background is named as left out, whichever element carries it. A
   // space of no width has none to lose (KaTeX's strut in "\vdots").
   if (element.GetNodeName() == "mspace") {
     double width = 0;
     const std::string given = element.GetAttribute("width");
-    if (given.empty() || (mathml_length_in_em(given, 12.0, width) && width == 0)) return;
+    if (given.empty() || (mathml_length_in_em(given, 12.0, width) && width == 0)) {
+      return {background_left_out_, background_left_out_};
+    }
   }
+  bool left_out = false;
   for (const char* name : {"mathbackground", "background"}) {
     const std::string background = element.GetAttribute(name);
     if (!background.empty() && background != "transparent") {
       report_warning(std::string(name) + "=\"" + background + "\"", k_attribute_ignored);
+      left_out = true;
     }
   }
+  return {background_left_out_, background_left_out_ || left_out};
 }
 
 bool CMlMathML::ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent) {

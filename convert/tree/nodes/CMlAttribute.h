@@ -39,5 +39,8 @@ inline void keep_signs_as_text(CMlAttribute& attribute, const std::string& text)
   if (text.find_first_of("+-=*^|<>") != std::string::npos) attribute.spacing_class = 0;
 }
 
+// The character style of operator names in the variant field: the function style.
+inline constexpr int32_t k_function_style = 1;
+
 // The letter alphabets of the variant field (33 to 37: bit value 32 set).
 inline bool is_letter_alphabet(int32_t variant) { return variant >= 33 && variant <= 37; }

@@ -111,6 +111,12 @@ markup_element open_token_spacing(markup_element& parent, int32_t spacing, uint8
 CMlCharacter::CMlCharacter(std::string text, uint8_t word_flag, int32_t token_spacing)
     : CMlBase(cml_character), text_(std::move(text)), word_flag_(word_flag), token_spacing_(token_spacing) {}
 
+bool CMlCharacter::IsOperatorText() const {
+  // An operator name the native text gives a class of its own stood in an
+  // operator ("mod", "lim"); one of the function style alone is a name.
+  return Attribute().variant == k_function_style && Attribute().spacing_class != -1 && contains_letter(text_);
+}
+
 bool CMlCharacter::IsSpecialAlphabet() const {
   return Attribute().mode == 1 && Attribute().variant > 0 && (Attribute().variant & 32) != 0;
 }
@@ -173,7 +179,7 @@ bool CMlCharacter::GenerateMathML(markup_document& doc, markup_element& parent, 
     name = is_digit(first) ? "cn" : "ci";
   } else if (is_digit(first)) {
     name = "mn";
-  } else if (first != 0 && std::string("*+-/<>").find(first) != std::string::npos) {
+  } else if ((first != 0 && std::string("*+-/<>").find(first) != std::string::npos) || IsOperatorText()) {
     name = "mo";
   } else {
     name = "mi";

@@ -25,6 +25,8 @@ class CMlCharacter : public CMlBase {
 
  private:
   bool IsSpecialAlphabet() const;
+  // An operator name the native text gives a class of its own: an "mo".
+  bool IsOperatorText() const;
   std::string SpecialAlphabetSpeech(const SpeechExportSettings& settings) const;
 
   std::string text_;

@@ -1,4 +1,4 @@
-#include "convert/readers/latex/latex_atom_spacing.h"
+#include "convert/readers/common/tex_atom_spacing.h"
 
 #include <memory>
 #include <vector>
@@ -16,9 +16,7 @@ namespace {
 // The atom classes of TeX that decide the room here.
 enum class atom : uint8_t { ordinary, op, binary, relation, opening, closing, punctuation };
 
-// The document styles the LaTeX reader gives operator names and text (their
-// attribute's variant).
-constexpr int32_t k_function_style = 1;
+// The document style the readers give text (its attribute's variant).
 constexpr int32_t k_text_style = 7;
 
 atom atom_of_class(int32_t spacing) {
@@ -98,7 +96,7 @@ bool after_which_a_sign_is_unary(const CMlBase* previous) {
          a == atom::binary;
 }
 
-void space_row(CMlTemplate& row, int32_t thin_space_kind) {
+void space_row(CMlTemplate& row, int32_t thin_space_kind, bool mark_signs) {
   const int count = row.GetChildCount();
 
   // Signs first. A sign of its operand becomes an ordinary atom, as TeX makes
@@ -106,7 +104,7 @@ void space_row(CMlTemplate& row, int32_t thin_space_kind) {
   // where the editor's unary class stands a point from both.
   // Once marked, it is ordinary to the sign after it ("(--1)").
   const CMlBase* previous = nullptr;  // the atom before, spaces passed over
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; mark_signs && i < count; ++i) {
     CMlBase* child = row.GetChild(i);
     if (is_kind(child, cml_space)) continue;
     const bool sign = is_kind(child, cml_symbol) && atom_of(child, true) == atom::binary;
@@ -140,10 +138,10 @@ void space_row(CMlTemplate& row, int32_t thin_space_kind) {
   }
 }
 
-void space_tree(CMlTemplate& node, int32_t thin_space_kind) {
-  space_row(node, thin_space_kind);
+void space_tree(CMlTemplate& node, int32_t thin_space_kind, bool mark_signs) {
+  space_row(node, thin_space_kind, mark_signs);
   for (int i = 0; i < node.GetChildCount(); ++i) {
-    if (auto* inner = as_template(node.GetChild(i))) space_tree(*inner, thin_space_kind);
+    if (auto* inner = as_template(node.GetChild(i))) space_tree(*inner, thin_space_kind, mark_signs);
   }
 }
 
@@ -171,4 +169,6 @@ int evaluated_operand_start(const CMlTemplate& row) {
   return 0;
 }
 
-void space_atoms_as_tex(CMlTemplate& root, int32_t thin_space_kind) { space_tree(root, thin_space_kind); }
+void space_atoms_as_tex(CMlTemplate& root, int32_t thin_space_kind) { space_tree(root, thin_space_kind, true); }
+
+void space_operator_names(CMlTemplate& root, int32_t thin_space_kind) { space_tree(root, thin_space_kind, false); }
