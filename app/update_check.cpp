@@ -13,7 +13,7 @@
 
 #include "app/string_table.h"
 #include "app/web_get_client.h"
-#include "convert/tree/xml/xml_parse_guards.h"
+#include "convert/tree/xml/xml_guarded_parser.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -91,13 +91,17 @@ update_status parse_version_document(std::string_view answer, std::string_view p
   out = version_info{};
   const std::size_t start = answer.find("<?xml");
   if (start == std::string_view::npos) return update_status::no_entry;
-  const std::string_view xml = answer.substr(start);
+  const std::string xml(answer.substr(start));
+  // The answer comes from the network: held to the limits of every document.
+  const xml_parse_plan plan = plan_xml_parse(xml);
+  if (plan.refused()) return update_status::no_entry;
+  const std::string& text = plan.text_for(xml);
   xerces_scope scope;
   {
-    // The answer comes from the network: its entities may not expand without end.
     xc::SecurityManager security;
     security.setEntityExpansionLimit(k_xml_entity_expansion_limit);
-    xc::XercesDOMParser parser;
+    guarded_xml_parser<xc::XercesDOMParser> parser;
+    parser.allow_internal_subset(plan.keeps_internal_subset);
     parser.setSecurityManager(&security);
     parser.setValidationScheme(xc::XercesDOMParser::Val_Never);
     parser.setDoNamespaces(false);
@@ -105,7 +109,7 @@ update_status parse_version_document(std::string_view answer, std::string_view p
     parser.setDisableDefaultEntityResolution(true);
     xc::HandlerBase errors;
     parser.setErrorHandler(&errors);
-    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "version");
+    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "version");
     try {
       parser.parse(source);
     } catch (...) {

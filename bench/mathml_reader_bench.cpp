@@ -18,6 +18,7 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "core/native/native_document_io.h"
 #include "editor/ceqn_editor.h"
+#include "export/svg/svg_writer.h"
 #include "platform/paths.h"
 
 namespace {
@@ -156,5 +157,65 @@ void BM_MegabyteOfAttributes(benchmark::State& state) {
   state.counters["read"] = read ? 1 : 0;
 }
 BENCHMARK(BM_MegabyteOfAttributes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What a few lines of a document type declaration ask for, as the hostile
+// files have it, in MathML (through its reader) and in the program's own SVG
+// picture (through its carrier's read-back). Argument 0: an attribute list of
+// 100,000 attributes (the parser built their defaults with one look-up per
+// attribute among those before it); 1: entities of markup nesting the
+// document 100,000 deep (the parser resolved each element's prefix up its
+// element stack); 2: a document's own entity, read. Each is refused, or read,
+// well under a second; "read" says which.
+std::string declaring(bool svg, int64_t kind) {
+  std::string subset, body = "<mi>x</mi>";
+  if (kind == 0) {
+    subset = std::string("<!ATTLIST ") + (svg ? "svg" : "mi");
+    for (int k = 0; k < 100000; ++k) subset += " a" + std::to_string(k) + " CDATA \"1\"";
+    subset += ">";
+  } else if (kind == 1) {
+    const std::string open = svg ? "<g>" : "<mrow>", close = svg ? "</g>" : "</mrow>";
+    subset = std::string("<!ENTITY e0 \"") + (svg ? "<g/>" : "<mi>x</mi>") + "\">";
+    for (int k = 1; k <= 1000; ++k) {
+      subset += "<!ENTITY e" + std::to_string(k) + " \"";
+      for (int i = 0; i < 100; ++i) subset += open;
+      subset += "&e" + std::to_string(k - 1) + ";";
+      for (int i = 0; i < 100; ++i) subset += close;
+      subset += "\">";
+    }
+    body = "&e1000;";
+  } else {
+    subset = "<!ENTITY myq \"q\">";
+    body = svg ? "<g id=\"&myq;\"/>" : "<mi>a</mi><mi>&myq;</mi>";
+  }
+  if (!svg) {
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE math [" + subset + "]>\n"
+           "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">" + body + "</math>";
+  }
+  std::ifstream in(realworld_dir().parent_path() / "readers" / "document_files" / "sum_row.svg", std::ios::binary);
+  std::string picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  picture.erase(0, 1);  // the fuzz target's choice of reader
+  picture.insert(picture.rfind("</svg>"), body);
+  return picture.insert(picture.find("<svg"), "<!DOCTYPE svg [" + subset + "]>\n");
+}
+
+void BM_DeclarationAsksPastTheLimits(benchmark::State& state) {
+  const bool svg = state.range(0) == 1;
+  const std::string text = declaring(svg, state.range(1));
+  ImportSettings settings;
+  settings.IgnoreDTDPath = 1;  // as the editor's options have it
+  bool read = false;
+  for (auto _ : state) {
+    std::string out;
+    read = svg ? read_svg_embedded_data(text, out) : convert_mathml_to_vqf(text, out, settings);
+    benchmark::DoNotOptimize(read);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["read"] = read ? 1 : 0;
+}
+BENCHMARK(BM_DeclarationAsksPastTheLimits)
+    ->ArgNames({"svg", "kind"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

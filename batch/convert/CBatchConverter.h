@@ -86,9 +86,10 @@ class CBatchConverter {
   int32_t unreadable() const { return unreadable_; }
   int32_t replaced() const { return replaced_; }
   // The equation limits a file may pass, in the order the summary names them.
-  static constexpr std::array<input_refusal, 4> k_limits = {input_refusal::too_large, input_refusal::too_deep,
+  static constexpr std::array<input_refusal, 5> k_limits = {input_refusal::too_large, input_refusal::too_deep,
                                                             input_refusal::table_too_large,
-                                                            input_refusal::too_many_attributes};
+                                                            input_refusal::too_many_attributes,
+                                                            input_refusal::declaration_budget};
   // "3 of 4 files converted", with ", 1 equation could not be read" and
   // ", 2 equations with losses" when there are such equations, and a line
   // for each limit files were refused at: "1 file refused: " and the limit.

@@ -150,7 +150,11 @@ bool CBatchConverter::FromSvg(const std::string& source, const std::string& outp
   std::string file;
   if (!read_source(source, file)) return false;
   std::string armoured, text;
-  if (!read_svg_embedded_data(file, armoured)) return no_equation_data(), false;
+  if (!read_svg_embedded_data(file, armoured)) {
+    // A picture refused at a limit of its XML says the limit.
+    if (peek_input_refusal() != input_refusal::none) return read_failed(), false;
+    return no_equation_data(), false;
+  }
   if (!UnpackNativeText(armoured, text)) return false;
   return ConvertNativeText(std::move(text), output);
 }

@@ -25,3 +25,15 @@ inline constexpr int32_t k_max_table_size = 32;
 // kilobytes.
 inline constexpr int32_t k_max_markup_attributes = 256;
 inline constexpr int32_t k_max_markup_start_tag = 256 * 1024;
+
+// What a document's own document type declaration may add to it: entity
+// references put in place (those inside other entities' texts too), entities
+// opened one within another, text added by entities and attribute defaults,
+// and declarations. A parser builds each of them with a cost of its own (a
+// reader for each reference, a look-up among all declarations before a new
+// one), and a few lines can ask for gigabytes; real documents declare a few
+// entities of a few characters.
+inline constexpr int32_t k_max_entity_references = 20000;
+inline constexpr int32_t k_max_entity_nesting = 32;
+inline constexpr int32_t k_max_declared_text = 4 * 1024 * 1024;
+inline constexpr int32_t k_max_declarations = 8192;

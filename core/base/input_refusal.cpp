@@ -37,6 +37,11 @@ std::string input_refusal_message(input_refusal why) {
       return "An element of the equation has too many attributes: Velmorant reads at most " +
              std::to_string(k_max_markup_attributes) + " attributes on one element, in at most " +
              std::to_string(k_max_markup_start_tag / 1024) + " KB.";
+    case input_refusal::declaration_budget:
+      return "The document type declaration of the file asks for more than Velmorant reads: at most " +
+             std::to_string(k_max_declarations) + " declarations, " + std::to_string(k_max_entity_references) +
+             " entity references, " + std::to_string(k_max_entity_nesting) + " entities one within another and " +
+             std::to_string(k_max_declared_text / (1024 * 1024)) + " MB of text put in place.";
     case input_refusal::none:
       break;
   }

@@ -4,9 +4,9 @@
 // instead of calling the data malformed. One record for each thread.
 #include <string>
 
-enum class input_refusal { none, too_large, too_deep, table_too_large, too_many_attributes };
+enum class input_refusal { none, too_large, too_deep, table_too_large, too_many_attributes, declaration_budget };
 // The last reason, for readers of a reason sent by number.
-inline constexpr input_refusal k_last_input_refusal = input_refusal::too_many_attributes;
+inline constexpr input_refusal k_last_input_refusal = input_refusal::declaration_budget;
 
 // A reader refused its input at a limit.
 void note_input_refusal(input_refusal why);

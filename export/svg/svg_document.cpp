@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "convert/tree/xml/CMlXMLDocument.h"
+#include "core/base/input_refusal.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_color_math.h"
@@ -162,7 +163,11 @@ bool svg_writer::write_document(item_node* root, const std::string& carrier, std
 
 bool read_svg_embedded_data(const std::string& svg, std::string& out) {
   CMlXMLDocument xml;
-  if (!xml.CreateByXML(svg)) return false;
+  if (!xml.CreateByXML(svg)) {
+    // A picture past a limit is refused at it, in its words.
+    if (xml.Refusal() != input_refusal::none) note_input_refusal(xml.Refusal());
+    return false;
+  }
   for (CMlXMLNode n = xml.GetRootElement().GetFirstChild(); !n.IsNull(); n = n.GetNextSibling()) {
     if (n.GetNodeType() != 8) continue;
     const std::string value = n.GetNodeValue();

@@ -26,6 +26,7 @@ std::string format_svg_number(float value);
 
 // The carried text of an SVG this program wrote (still armoured); false when
 // the text does not parse or no direct child comment of the root starts "VQFDATA".
+// A text refused at a limit of every parse notes that limit (input_refusal).
 bool read_svg_embedded_data(const std::string& svg, std::string& out);
 
 // Writers of the stretchy glyphs by subtype; others draw nothing.

@@ -34,6 +34,7 @@
 #include "app/wx_commands.h"
 #include "core/services/import_export_options.h"
 #include "tests/gui/gui_app.h"
+#include "tests/support/declared_markup.h"
 #include "tests/support/process_stat.h"
 #include "tests/support/test_env.h"
 
@@ -434,6 +435,49 @@ TEST(ConvertCommand, ConvertGivesAFileTheVerdictFileOpenGivesIt) {
             std::string::npos)
       << log;
   EXPECT_TRUE(fs::exists(folder / "newer.png"));
+}
+
+// Markup whose own document type declaration asks for something, through
+// File > Convert: a MathML file's own entities are written as their text, and
+// the summary names each limit the other files passed.
+TEST(ConvertCommand, DeclaredMarkupIsWrittenAsItsTextOrRefusedWithTheLimit) {
+  const fs::path folder = sandbox_dir() / "convert-declared";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::vector<declared_markup> texts = declared_markup_texts();
+  for (const auto& m : texts) std::ofstream(folder / m.file, std::ios::binary) << m.text;
+  import_export_options& o = get_import_export_options();
+  o.ConvertFileSaveAsType = 0;
+  o.ConvertFileNamingMode = 0;
+  o.ConvertFileSaveLog = 0;
+  notes().clear();
+  bool ran = false;
+  frame().CallAfter([&] {
+    CConvertFileDialog* dialog = open_convert_dialog();
+    if (!dialog) return;
+    ran = true;
+    dialog->choose_folder(folder.string());
+    dialog->choose_type(0);  // All Readable
+    dialog->select_all_files();
+    dialog->choose_save_as(1);  // Velmorant file
+    EXPECT_TRUE(dialog->convert());
+  });
+  ASSERT_TRUE(send_command(&frame(), cmd::convert));
+  pump();
+  ASSERT_TRUE(ran) << "no batch dialog was opened";
+  ASSERT_FALSE(notes().entries().empty());
+  EXPECT_EQ(notes().entries().back().text,
+            "2 of 7 files converted\n2 files refused: " + input_refusal_message(input_refusal::too_deep) +
+                "\n2 files refused: " + input_refusal_message(input_refusal::too_many_attributes) +
+                "\n1 file refused: " + input_refusal_message(input_refusal::declaration_budget));
+  for (const auto& m : texts) {
+    const fs::path output = folder / fs::path(m.file).replace_extension(".vqf");
+    EXPECT_EQ(fs::exists(output), m.refused == input_refusal::none) << m.what;
+    if (m.refused != input_refusal::none) continue;
+    std::ifstream in(output, std::ios::binary);
+    const std::string native = joined_runs(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_NE(native.find(m.content), std::string::npos) << m.what << native;
+  }
 }
 
 }  // namespace

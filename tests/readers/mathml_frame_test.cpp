@@ -28,6 +28,10 @@ TEST(MathMLText, PreparationReplacesDeclarationsAsTheParserNeedsThem) {
       {"<!DOCTYPE math><math/><?xml", 0, "<!DOCTYPE math><math/><?xml"},
       // A stylesheet instruction without a closing '>' stays.
       {"<?xml-stylesheet x", 1, "<!DOCTYPE math SYSTEM \"mathml.dtd\">\n<?xml-stylesheet x"},
+      // The document's own declarations stay in place of its external DTD,
+      // brackets and quotes in them read over.
+      {"<!DOCTYPE math PUBLIC \"p\" \"q\" [<!ENTITY myq \"]>q\"><?xml x?>]><math/>", 1,
+       "<!DOCTYPE math SYSTEM \"mathml.dtd\" [<!ENTITY myq \"]>q\"><?xml x?>]>\n<math/>"},
   };
   for (const auto& c : cases) {
     ImportSettings s;

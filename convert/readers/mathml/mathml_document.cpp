@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "convert/tree/xml/xml_internal_entities.h"
 #include "convert/tree/xml/xml_text.h"
 #include "platform/resources/embedded_resources.h"
 
@@ -24,16 +25,6 @@ bool is_math_name(const std::string& name) {
 }
 
 std::string raw_name(const DOMNode* node) { return xml_local_text(node->getNodeName()); }
-
-// The '>' that ends the DOCTYPE declaration at `start`: after its internal
-// subset when it has one (whose declarations hold '>' of their own).
-size_t doctype_end(const std::string& text, size_t start) {
-  const size_t close = text.find('>', start);
-  const size_t subset = text.find('[', start);
-  if (subset == std::string::npos || close == std::string::npos || subset > close) return close;
-  const size_t subset_end = text.find(']', subset);
-  return subset_end == std::string::npos ? std::string::npos : text.find('>', subset_end);
-}
 
 // Children of a node pushed so that the first is visited first.
 void push_children(std::vector<DOMNode*>& stack, DOMNode* node) {
@@ -72,15 +63,18 @@ bool prepare_mathml_text(const std::string& text, const ImportSettings& settings
     if (!path.empty() && path.back() != '\\') path += '\\';
     path += "mathml.dtd";
   }
-  const std::string declaration = "<!DOCTYPE math SYSTEM \"" + path + "\">\n";
+  const std::string declaration = "<!DOCTYPE math SYSTEM \"" + path + "\"";
 
   prepared = text;
   if (settings.IgnoreDTDPath != 0) {
     size_t doctype = prepared.find(k_doctype);
     if (doctype != std::string::npos) {
-      size_t close = doctype_end(prepared, doctype);
-      if (close == std::string::npos) return false;
-      prepared.replace(doctype, close - doctype + 1, declaration);
+      doctype_extent extent;
+      if (!read_doctype_extent(prepared, doctype, extent)) return false;
+      // The document's own declarations stay, its entities first among them:
+      // the DTD named in their place only adds the MathML names.
+      const std::string subset = prepared.substr(extent.subset_begin, extent.subset_end - extent.subset_begin);
+      prepared.replace(doctype, extent.end - doctype, declaration + (subset.empty() ? "" : " " + subset) + ">\n");
     }
     size_t sheet = prepared.find("<?xml-stylesheet");
     if (sheet != std::string::npos) {
@@ -88,10 +82,12 @@ bool prepare_mathml_text(const std::string& text, const ImportSettings& settings
       if (close != std::string::npos) prepared.replace(sheet, close - sheet + 1, k_stylesheet_removed);
     }
   }
-  if (prepared.find(k_doctype) == std::string::npos) prepared.insert(0, declaration);
+  if (prepared.find(k_doctype) == std::string::npos) prepared.insert(0, declaration + ">\n");
 
-  // A replacement cannot form a new "<?xml", so the search goes on from it.
+  // A replacement cannot form a new "<?xml", so the search goes on from it;
+  // the internal subset's texts are the document's own.
   size_t from = prepared.find(k_doctype);
+  if (doctype_extent extent; read_doctype_extent(prepared, from, extent)) from = extent.end;
   for (;;) {
     size_t instruction = prepared.find("<?xml", from);
     if (instruction == std::string::npos) break;

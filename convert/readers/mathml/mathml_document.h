@@ -9,7 +9,8 @@
 #include "convert/tree/xml/CMlXMLNode.h"
 
 // The parser's text: the local entity DTD declared (in front, or in place of
-// the document's own with the ignore-DTD-path flag), a stylesheet instruction
+// the document's own external one with the ignore-DTD-path flag, the
+// document's internal subset kept), a stylesheet instruction
 // commented out under that flag, and every XML declaration or instruction
 // after the DOCTYPE commented out. False when, under the flag, a DOCTYPE has
 // no closing '>' (nothing reported here).

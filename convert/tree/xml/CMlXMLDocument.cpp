@@ -12,8 +12,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "convert/tree/report/conversion_report.h"
-#include "convert/tree/xml/xml_internal_entities.h"
-#include "convert/tree/xml/xml_parse_guards.h"
+#include "convert/tree/xml/xml_guarded_parser.h"
 #include "convert/tree/xml/xml_platform.h"
 #include "convert/tree/xml/xml_text.h"
 
@@ -61,12 +60,13 @@ struct reusable_parser {
   xml_fatal_error_flag errors;
   xml_local_resolver resolver;
   SecurityManager security;
-  std::unique_ptr<XercesDOMParser> parser;
+  std::unique_ptr<guarded_xml_parser<XercesDOMParser>> parser;
 
-  XercesDOMParser& get(XMLGrammarPool* grammars) {
+  guarded_xml_parser<XercesDOMParser>& get(XMLGrammarPool* grammars) {
     if (parser != nullptr) return *parser;
     security.setEntityExpansionLimit(k_xml_entity_expansion_limit);
-    parser = std::make_unique<XercesDOMParser>(nullptr, XMLPlatformUtils::fgMemoryManager, grammars);
+    parser = std::make_unique<guarded_xml_parser<XercesDOMParser>>(nullptr, XMLPlatformUtils::fgMemoryManager,
+                                                                   grammars);
     if (grammars != nullptr) {
       parser->cacheGrammarFromParse(true);
       parser->useCachedGrammarInParse(true);
@@ -102,28 +102,35 @@ void CMlXMLDocument::ReplaceDocument(DOMDocument* document) {
   document_ = document;
 }
 
+namespace {
+
+// Where a refusal at a limit is reported from.
+const char* refusal_location(input_refusal why) {
+  switch (why) {
+    case input_refusal::too_deep: return "CMlXMLDocument::CreateByXML nested too deeply";
+    case input_refusal::too_many_attributes: return "CMlXMLDocument::CreateByXML too many attributes";
+    case input_refusal::declaration_budget: return "CMlXMLDocument::CreateByXML entity expansion";
+    default: return "CMlXMLDocument::CreateByXML Parse Error";
+  }
+}
+
+}  // namespace
+
+bool CMlXMLDocument::Refuse(input_refusal why) {
+  refusal_ = why;
+  report_error(2, refusal_location(why));
+  return false;
+}
+
 bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   const char* location = "CMlXMLDocument::CreateByXML Parse Error";
   refusal_ = input_refusal::none;
   if (!platform_->ok()) return report_error(2, location), false;
-  switch (xml_shape_fault_of(xml)) {
-    case xml_shape_fault::too_deep:
-      refusal_ = input_refusal::too_deep;
-      return report_error(2, "CMlXMLDocument::CreateByXML nested too deeply"), false;
-    case xml_shape_fault::too_many_attributes:
-      refusal_ = input_refusal::too_many_attributes;
-      return report_error(2, "CMlXMLDocument::CreateByXML too many attributes"), false;
-    case xml_shape_fault::none:
-      break;
-  }
   // A document with entities of its own (our MathML writer declares them) can
   // still use the kept DTD once they are put in place.
-  std::string inlined;
-  const bool has_subset = declares_internal_subset(xml);
-  const entity_inlining inlining =
-      has_subset ? inline_internal_entities(xml, k_xml_entity_budget, inlined) : entity_inlining::left;
-  if (inlining == entity_inlining::refused) return report_error(2, "CMlXMLDocument::CreateByXML entity expansion"), false;
-  const std::string& text = inlining == entity_inlining::inlined ? inlined : xml;
+  const xml_parse_plan plan = plan_xml_parse(xml);
+  if (plan.refused()) return Refuse(plan.refusal);
+  const std::string& text = plan.text_for(xml);
   MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), u"memory_buffer",
                            false, XMLPlatformUtils::fgMemoryManager);
   DOMDocument* parsed = nullptr;
@@ -136,16 +143,20 @@ bool CMlXMLDocument::CreateByXML(const std::string& xml) {
   // This thread's cache is made before its parsers, which use it, and so goes after them.
   XMLGrammarPool* const cache = platform_->grammar_pool();
   const bool names_a_dtd = xml.find("<!DOCTYPE") != std::string::npos;
-  XMLGrammarPool* grammars = !names_a_dtd || (has_subset && &text == &xml) ? nullptr : cache;
+  XMLGrammarPool* grammars = !names_a_dtd || plan.keeps_internal_subset ? nullptr : cache;
   if (grammars != nullptr && cached_grammar_count(*grammars) > k_max_cached_grammars) grammars->clear();
   thread_local reusable_parser parsers[2];
   reusable_parser& slot = parsers[grammars != nullptr ? 1 : 0];
   try {
-    XercesDOMParser& parser = slot.get(grammars);
+    guarded_xml_parser<XercesDOMParser>& parser = slot.get(grammars);
+    parser.allow_internal_subset(plan.keeps_internal_subset);
     slot.errors.resetErrors();
     parser.parse(source);
     if (slot.errors.failed()) return report_error(2, location), false;
     parsed = parser.adoptDocument();
+  } catch (const xml_limit_reached& limit) {
+    slot.drop();
+    return Refuse(limit.why);
   } catch (const XMLException&) {
     slot.drop();
     return report_error(2, "CMlXMLDocument::CreateByXML XML Exception"), false;

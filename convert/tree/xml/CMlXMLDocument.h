@@ -27,10 +27,12 @@ class CMlXMLDocument {
   // empty. True when the document has a document element; malformed or empty
   // text gives false, error 2 and leaves the wrapper as it was.
   bool CreateByXML(const std::string& xml);
-  // The limit at which the last CreateByXML refused its text unparsed: nesting
-  // deeper than any document the program reads (too_deep), or an element with
-  // more attributes than any (too_many_attributes); none when it did not. The
-  // reader of an equation then names that limit.
+  // The limit at which the last CreateByXML refused its text, before the
+  // parser or as it parsed: nesting deeper than any document the program reads
+  // (too_deep), an element with more attributes than any, defaults included
+  // (too_many_attributes), or a document type declaration asking for more than
+  // the budget of its entities, defaults and declarations (declaration_budget);
+  // none when it did not. The reader of an equation then names that limit.
   input_refusal Refusal() const { return refusal_; }
   // A new, empty document with that root element (no prefix applied).
   bool CreateByRoot(const std::string& qualified_name, const std::string& namespace_uri);
@@ -59,6 +61,8 @@ class CMlXMLDocument {
 
  private:
   void ReplaceDocument(XERCES_CPP_NAMESPACE::DOMDocument* document);
+  // Error 2 from the place that names the limit; false.
+  bool Refuse(input_refusal why);
   std::string Serialize(int pretty_print, bool ascii);
 
   std::unique_ptr<xml_platform_scope> platform_;

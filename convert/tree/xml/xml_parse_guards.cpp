@@ -9,6 +9,7 @@
 
 #include "convert/tree/xml/xml_tag_scan.h"
 #include "convert/tree/xml/xml_text.h"
+#include "platform/codepage.h"
 #include "platform/resources/embedded_resources.h"
 
 using namespace XERCES_CPP_NAMESPACE;
@@ -33,10 +34,9 @@ std::string file_name_of(const XMLCh* system_id) {
 
 namespace {
 
-// A UTF-16 text (by its byte order mark, or the zero byte of its first
-// character) as one byte a unit, every unit past ASCII as 'x': tags, names and
-// quotes where they are, for a scan that reads bytes. Empty for any other text.
-std::string narrowed_utf16(std::string_view text) {
+// The units of a UTF-16 text (by its byte order mark, or the zero byte of its
+// first character); empty for any other text.
+std::u16string utf16_units(std::string_view text) {
   if (text.size() < 2) return {};
   const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
   bool little = false;
@@ -45,12 +45,19 @@ std::string narrowed_utf16(std::string_view text) {
   } else if (!((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0 && byte(1) != 0))) {
     return {};
   }
-  std::string out;
-  out.reserve(text.size() / 2);
+  std::u16string units;
+  units.reserve(text.size() / 2);
   for (std::size_t at = 0; at + 1 < text.size(); at += 2) {
-    const unsigned unit = little ? byte(at) | byte(at + 1) << 8 : byte(at) << 8 | byte(at + 1);
-    out += unit < 0x80 ? static_cast<char>(unit) : 'x';
+    units += static_cast<char16_t>(little ? byte(at) | byte(at + 1) << 8 : byte(at) << 8 | byte(at + 1));
   }
+  return units;
+}
+
+// A UTF-16 text as one byte a unit, every unit past ASCII as 'x': tags, names
+// and quotes where they are, for a scan that reads bytes. Empty for any other text.
+std::string narrowed_utf16(std::string_view text) {
+  std::string out;
+  for (const char16_t unit : utf16_units(text)) out += unit < 0x80 ? static_cast<char>(unit) : 'x';
   return out;
 }
 
@@ -66,10 +73,12 @@ xml_shape_fault xml_shape_fault_of(std::string_view text) {
       if (depth > 0) --depth;
       return true;
     }
-    if (tag.kind == xml_tag::opening && ++depth > k_xml_nesting_limit) {
+    // An empty element is a level too, as the parser tells of it.
+    if (depth + 1 > k_xml_nesting_limit) {
       fault = xml_shape_fault::too_deep;
       return false;
     }
+    if (tag.kind == xml_tag::opening) ++depth;
     const std::string_view start_tag = text.substr(tag.begin, tag.end - tag.begin);
     std::size_t attributes = 0;
     const bool long_tag = start_tag.size() > static_cast<std::size_t>(k_max_markup_start_tag);
@@ -83,11 +92,35 @@ xml_shape_fault xml_shape_fault_of(std::string_view text) {
   return fault;
 }
 
-bool declares_internal_subset(const std::string& xml) {
-  const size_t doctype = xml.find("<!DOCTYPE");
-  if (doctype == std::string::npos) return false;
-  const size_t subset = xml.find('[', doctype);
-  return subset != std::string::npos && subset < xml.find('>', doctype);
+xml_parse_plan plan_xml_parse(const std::string& xml) {
+  xml_parse_plan plan;
+  constexpr std::string_view k_ebcdic_declaration = "\x4C\x6F\xA7\x94";  // "<?xm"
+  plan.may_declare = xml.find("<!DOCTYPE") != std::string::npos || xml.find('\0') != std::string::npos ||
+                     std::string_view(xml).starts_with(k_ebcdic_declaration);
+  switch (xml_shape_fault_of(xml)) {
+    case xml_shape_fault::too_deep: plan.refusal = input_refusal::too_deep; return plan;
+    case xml_shape_fault::too_many_attributes: plan.refusal = input_refusal::too_many_attributes; return plan;
+    case xml_shape_fault::none: break;
+  }
+  // A UTF-16 text's declarations are read in UTF-8; the parser reads the text as it is.
+  const std::u16string units = utf16_units(xml);
+  const std::string utf8 = units.empty() ? std::string() : vq::platform::utf16_to_utf8(units);
+  std::string inlined;
+  switch (inline_internal_entities(units.empty() ? xml : utf8, k_xml_entity_budget, inlined)) {
+    case entity_inlining::left: break;
+    case entity_inlining::inlined:
+      if (units.empty()) {
+        plan.inlined = true;
+        plan.text = std::move(inlined);
+      } else {
+        plan.keeps_internal_subset = true;
+      }
+      break;
+    case entity_inlining::vetted: plan.keeps_internal_subset = true; break;
+    case entity_inlining::refused: plan.refusal = input_refusal::declaration_budget; break;
+    case entity_inlining::unreadable: plan.unreadable = true; break;
+  }
+  return plan;
 }
 
 InputSource* xml_local_resolver::resolveEntity(XMLResourceIdentifier* resource) {

@@ -155,6 +155,11 @@ class string_sink_buffer : public std::streambuf {
 bool xslt_processor::xslt_transform(const std::string& xml, const std::string& stylesheet,
                                     std::string& result) {
   if (!initialised()) return false;
+  // The transformer parses the document with a parser of its own, which cannot
+  // be held to the limits as it parses: a document passing them as written, or
+  // declaring anything for itself (Office Math declares nothing), is refused.
+  const xml_parse_plan plan = plan_xml_parse(xml);
+  if (plan.refused() || plan.inlined || plan.keeps_internal_subset) return false;
   try {
     const compiled_stylesheets::handle compiled = process_stylesheets().of(stylesheet);
     if (compiled == nullptr) return false;

@@ -18,7 +18,9 @@ class xslt_processor {
 
   // True when the stylesheet ran; `result` is then replaced by the output,
   // in UTF-8. A failed transformation leaves `result` as it was. External
-  // documents and imports are not fetched from the network.
+  // documents and imports are not fetched from the network. A document past
+  // the limits of every parse, or with a document type declaration of its
+  // own, is refused.
   bool xslt_transform(const std::string& xml, const std::string& stylesheet, std::string& result);
 
  private:

@@ -31,7 +31,9 @@ TEST(ConversionError, MessageTextByCode) {
       {22, "The table is too large: Velmorant keeps at most 32 rows and 32 columns."},
       {23, "An element of the equation has too many attributes: Velmorant reads at most 256 attributes on one "
            "element, in at most 256 KB."},
-      {24, "Unknown error"},           {-1, "Unknown error"},
+      {24, "The document type declaration of the file asks for more than Velmorant reads: at most 8192 "
+           "declarations, 20000 entity references, 32 entities one within another and 4 MB of text put in place."},
+      {25, "Unknown error"},           {-1, "Unknown error"},
   };
   for (const auto& c : cases) {
     report_error(c.code, "X::Y");
@@ -46,7 +48,8 @@ TEST(ConversionError, ARefusalAtALimitNamesItAndIsNoted) {
   } cases[] = {{input_refusal::too_large, 19},
                {input_refusal::too_deep, 21},
                {input_refusal::table_too_large, 22},
-               {input_refusal::too_many_attributes, 23}};
+               {input_refusal::too_many_attributes, 23},
+               {input_refusal::declaration_budget, 24}};
   for (const auto& c : cases) {
     take_input_refusal();
     report_refusal(c.why, "X::Y");
@@ -55,7 +58,7 @@ TEST(ConversionError, ARefusalAtALimitNamesItAndIsNoted) {
     EXPECT_EQ(CMlError::GetInstance().GetMessageText(), input_refusal_message(c.why));
     EXPECT_EQ(take_input_refusal(), c.why);
   }
-  for (int32_t code : {0, 8, 17, 18, 20, 24}) EXPECT_FALSE(CMlError::IsLimitCode(code)) << code;
+  for (int32_t code : {0, 8, 17, 18, 20, 25}) EXPECT_FALSE(CMlError::IsLimitCode(code)) << code;
 }
 
 TEST(ConversionError, LastReportWinsAndClearResets) {

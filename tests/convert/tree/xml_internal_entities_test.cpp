@@ -1,5 +1,6 @@
 // Entities a document declares for itself, put in place so that the document
-// can be read with the kept DTD; everything else is left to the parser.
+// can be read with the kept DTD; any other subset is read whole, counted
+// within the budget and left to the parser.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,25 +40,95 @@ TEST(XmlInternalEntities, ReferencesArePutInPlaceAndTheSubsetDropped) {
   }
 }
 
-TEST(XmlInternalEntities, AnythingElseIsLeftToTheParser) {
-  const char* cases[] = {
-      "<!DOCTYPE math SYSTEM \"m.dtd\"><math/>",                       // no subset
-      "<math/>",                                                          // no DOCTYPE
-      "<!DOCTYPE a [<!ENTITY % p \"x\">]><a/>",                          // parameter entity
-      "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>",                             // element declaration
-      "<!DOCTYPE a [<!ATTLIST a t CDATA \"d\">]><a/>",                   // default attributes
-      "<!DOCTYPE a [<!ENTITY e SYSTEM \"e.xml\">]><a>&e;</a>",           // external entity
-      "<!DOCTYPE a [<!ENTITY e \"<b/>\">]><a>&e;</a>",                   // markup
-      "<!DOCTYPE a [<!ENTITY e \"&#60;b/>\">]><a>&e;</a>",               // markup by reference
-      "<!DOCTYPE a [<!ENTITY e \"&#x20;\">]><a t=\"&e;\"/>",             // white space by reference
-      "<!DOCTYPE a [<!ENTITY e \"&#xZ;\">]><a/>",                        // broken reference
-      "<!DOCTYPE a [<!ENTITY e \"x\">",                                  // unclosed subset
-      "<!DOCTYPE a [<!ENTITY e \"&f\">]><a>&e;</a>",                    // broken name reference
+TEST(XmlInternalEntities, AnyOtherSubsetIsReadWholeAndLeftToTheParser) {
+  const struct {
+    const char* document;
+    entity_inlining outcome;
+  } cases[] = {
+      {"<!DOCTYPE math SYSTEM \"m.dtd\"><math/>", entity_inlining::left},                  // no subset
+      {"<math/>", entity_inlining::left},                                                     // no DOCTYPE
+      {"<!DOCTYPE a [<!ENTITY e \"x\">", entity_inlining::left},                            // unclosed subset
+      {"<a/><!DOCTYPE a [<!ENTITY e \"&f;\">]>", entity_inlining::left},                    // not in the prolog
+      {"<!-- <!DOCTYPE a [ --><a/>", entity_inlining::left},                                  // in a comment
+      {"<!DOCTYPE a [<!ENTITY % p \"x\">]><a/>", entity_inlining::vetted},                  // parameter entity
+      {"<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", entity_inlining::vetted},                       // element declaration
+      {"<!DOCTYPE a [<!ATTLIST a t CDATA \"d\" u (x|y) #IMPLIED>]><a/>", entity_inlining::vetted},  // defaults
+      {"<!DOCTYPE a [<!NOTATION n SYSTEM \"n\"><?pi x?>]><a/>", entity_inlining::vetted},   // notation, instruction
+      {"<!DOCTYPE a [<!ENTITY e SYSTEM \"e.xml\">]><a>&e;</a>", entity_inlining::vetted},   // external entity
+      {"<!DOCTYPE a [<!ENTITY e PUBLIC \"p\" \"e\" NDATA n>]><a/>", entity_inlining::vetted},  // unparsed entity
+      {"<!DOCTYPE a [<!ENTITY e \"<b/>\">]><a>&e;</a>", entity_inlining::vetted},           // markup
+      {"<!DOCTYPE a [<!ENTITY e \"&#60;b/>\">]><a>&e;</a>", entity_inlining::vetted},       // markup by reference
+      {"<!DOCTYPE a [<!ENTITY e \"&#x20;\">]><a t=\"&e;\"/>", entity_inlining::vetted},   // white space by reference
+      {"<!DOCTYPE a [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]><a>&e;</a>", entity_inlining::vetted},
+      {"<!DOCTYPE a [<!ENTITY e \"&#xZ;\">]><a/>", entity_inlining::unreadable},            // broken reference
+      {"<!DOCTYPE a [<!ENTITY e \"&f\">]><a>&e;</a>", entity_inlining::unreadable},        // broken name reference
+      {"<!DOCTYPE a [%p;]><a/>", entity_inlining::unreadable},                                // undeclared
+      {"<!DOCTYPE a [<!ENTITY % p \"x\"><!ATTLIST a %p; CDATA \"\">]><a/>", entity_inlining::unreadable},
+      {"<!DOCTYPE a [<!ENTITY e \"%p;\">]><a/>", entity_inlining::unreadable},              // inside a value
+      {"<!DOCTYPE a [<!BOGUS>]><a/>", entity_inlining::unreadable},
   };
-  for (const char* document : cases) {
+  for (const auto& c : cases) {
     std::string out = "untouched";
-    EXPECT_EQ(inline_internal_entities(document, k_roomy, out), entity_inlining::left) << document;
+    EXPECT_EQ(inline_internal_entities(c.document, k_roomy, out), c.outcome) << c.document;
     EXPECT_EQ(out, "untouched");
+  }
+}
+
+// A subset left to the parser is held to the same budget, counted as the
+// parser would expand it: in content, in attribute values and in attribute
+// defaults, character references made into references ("&#38;") too, and the
+// declarations its parameter entities make.
+TEST(XmlInternalEntities, ASubsetLeftToTheParserIsCountedAsTheParserExpandsIt) {
+  const std::string markup = "<!DOCTYPE a [<!ELEMENT a ANY><!ENTITY e \"<b/>\">";
+  const struct {
+    const char* what;
+    std::string document;
+    entity_budget at, past;
+  } cases[] = {
+      {"content", markup + "]><a>&e;&e;&e;</a>", {3, 32, 100}, {2, 32, 100}},
+      {"attribute values", markup + "<!ENTITY f \"x\">]><a t=\"&f;&f;\">&e;</a>", {3, 32, 100}, {2, 32, 100}},
+      {"attribute defaults", markup + "<!ENTITY f \"x\"><!ATTLIST a t CDATA \"&f;&f;\">]><a/>", {2, 32, 100},
+       {1, 32, 100}},
+      {"made by a character reference", markup + "<!ENTITY f \"&#38;e;&#38;e;\">]><a>&f;</a>", {3, 32, 100},
+       {2, 32, 100}},
+      {"levels", markup + "<!ENTITY f \"&e;\"><!ENTITY g \"&f;\">]><a>&g;</a>", {100, 3, 100}, {100, 2, 100}},
+      {"parameter entities", "<!DOCTYPE a [<!ENTITY % p \"<!ELEMENT a ANY>\">%p;%p;]><a/>", {2, 32, 100, 3},
+       {1, 32, 100, 3}},
+      {"declarations", "<!DOCTYPE a [<!ENTITY % p \"<!ELEMENT a ANY>\">%p;%p;]><a/>", {100, 32, 100, 3},
+       {100, 32, 100, 2}},
+  };
+  for (const auto& c : cases) {
+    std::string out = "untouched";
+    EXPECT_EQ(inline_internal_entities(c.document, c.at, out), entity_inlining::vetted) << c.what;
+    EXPECT_EQ(inline_internal_entities(c.document, c.past, out), entity_inlining::refused) << c.what;
+    EXPECT_EQ(out, "untouched");
+  }
+  // The text the parser would add: a hundred bytes of markup twice, in place
+  // of two references and of the subset that declares them.
+  const std::string markup_text = "<b>" + std::string(93, 'x') + "</b>";
+  const std::string subset = "[<!ELEMENT a ANY><!ENTITY h \"" + markup_text + "\">]>";
+  const std::string hundred = "<!DOCTYPE a " + subset;
+  const std::string body = "<a>&h;&h;</a>";
+  const std::size_t growth = 2 * markup_text.size() - 2 * std::string("&h;").size() - subset.size();
+  std::string out;
+  EXPECT_EQ(inline_internal_entities(hundred + body, {100, 32, growth}, out), entity_inlining::vetted);
+  EXPECT_EQ(inline_internal_entities(hundred + body, {100, 32, growth - 1}, out), entity_inlining::refused);
+}
+
+TEST(XmlInternalEntities, TheDoctypeIsFoundWholePastTheTextsInIt) {
+  const std::string xml = "<?xml version=\"1.0\"?><!-- <!DOCTYPE no> --><!DOCTYPE a PUBLIC \"p[\" 'q>' "
+                          "[<!ENTITY e \"]>\"><!-- ]> --><?pi ]>?>] ><a/>";
+  doctype_extent extent;
+  ASSERT_TRUE(find_doctype(xml, extent));
+  EXPECT_EQ(xml.substr(extent.begin, extent.end - extent.begin),
+            "<!DOCTYPE a PUBLIC \"p[\" 'q>' [<!ENTITY e \"]>\"><!-- ]> --><?pi ]>?>] >");
+  EXPECT_EQ(xml.substr(extent.subset_begin, extent.subset_end - extent.subset_begin),
+            "[<!ENTITY e \"]>\"><!-- ]> --><?pi ]>?>]");
+  ASSERT_TRUE(find_doctype("<!DOCTYPE a SYSTEM \"a.dtd\"><a/>", extent));
+  EXPECT_EQ(extent.subset_begin, extent.subset_end);
+  EXPECT_EQ(extent.end, std::string("<!DOCTYPE a SYSTEM \"a.dtd\">").size());
+  for (const char* none : {"<a/>", "<!DOCTYPE a [<!ENTITY e \"x\">", "<!DOCTYPE a [] x>", "<!-- <!DOCTYPE a>"}) {
+    EXPECT_FALSE(find_doctype(none, extent)) << none;
   }
 }
 

@@ -188,10 +188,11 @@ TEST_F(XmlWrapper, NestingBeyondTheLimitIsRefusedBeforeParsing) {
     for (std::size_t i = 0; i < n; ++i) out += "</a>";
     return out;
   };
+  // The empty element innermost is a level of its own.
   CMlXMLDocument doc;
-  EXPECT_TRUE(doc.CreateByXML(nested(k_xml_nesting_limit)));
+  EXPECT_TRUE(doc.CreateByXML(nested(k_xml_nesting_limit - 1)));
   EXPECT_EQ(doc.Refusal(), input_refusal::none);
-  EXPECT_FALSE(doc.CreateByXML(nested(k_xml_nesting_limit + 1)));
+  EXPECT_FALSE(doc.CreateByXML(nested(k_xml_nesting_limit)));
   EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlXMLDocument::CreateByXML nested too deeply");
   EXPECT_EQ(doc.Refusal(), input_refusal::too_deep);
   // A hundred thousand levels are refused at once, not parsed.
