@@ -15,6 +15,7 @@
 #include "convert/readers/common/foreign_reader.h"
 #include "convert/readers/latex/latex_atom_spacing.h"
 #include "core/base/block_pool_allocator.h"
+#include "core/base/scoped_value.h"
 
 class CMlBase;
 class CMlFence;
@@ -218,19 +219,6 @@ class CMlLatex : public foreign_reader {
   // box is a script row, and no fraction inside it goes smaller.
   bool ReadScriptPart(const std::string& text, const CMlAttribute& attribute, CMlTemplate* box, int level,
                       bool level_down);
-  // A member of the reader set to a value while it lives, restored after.
-  template <class T>
-  class scoped_value {
-   public:
-    scoped_value(T& member, T value) : member_(member), saved_(member) { member_ = std::move(value); }
-    ~scoped_value() { member_ = std::move(saved_); }
-    scoped_value(const scoped_value&) = delete;
-    scoped_value& operator=(const scoped_value&) = delete;
-
-   private:
-    T& member_;
-    T saved_;
-  };
   // TeX's script size, of the size of its text.
   static constexpr double k_script_size = 0.7;
   // An integral in display style, outside scripts, takes the sign of a
