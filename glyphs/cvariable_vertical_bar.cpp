@@ -12,6 +12,7 @@
 #include "core/services/layout_numbers.h"
 #include "core/tables/spacing_index.h"
 #include "editor/ceqn_editor.h"
+#include "glyphs/fence_sizing.h"
 #include "glyphs/glyph_fit.h"
 #include "glyphs/line_glyph_paint.h"
 
@@ -62,7 +63,8 @@ void cvariable_vertical_bar::stretch_to(ceqn& doc, ceq* glyph, ceq* content) con
   float h = 0;
   switch (mode) {
     case 0:
-      h = std::max(ch + 2 * m + steps, two);
+      h = std::max((fence ? static_cast<float>(trunc_length(balanced_height(content, axis))) : ch) + 2 * m + steps,
+                   two);
       glyph->box.bottom = trunc_length(h);
       // A template other than the fences halves the whole height.
       glyph->baseline = fence ? trunc_length(h * 0.5f + axis)

@@ -1,5 +1,7 @@
 #include "glyphs/fence_sizing.h"
 
+#include <algorithm>
+
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -11,6 +13,15 @@
 namespace {
 int32_t t(float x) { return static_cast<int32_t>(x); }
 }  // namespace
+
+float balanced_height(const ceq* content, float axis) {
+  const auto box = static_cast<float>(content->box.height());
+  if (content->extent.height() <= 0) return box;
+  const auto baseline = static_cast<float>(content->baseline);
+  const float above = baseline - static_cast<float>(content->extent.top) - axis;
+  const float below = static_cast<float>(content->extent.bottom) - baseline + axis;
+  return std::max(box, 2 * std::max(above, below));
+}
 
 fence_sizing fence_sizing::of(const ceqn& doc, const ceq* glyph, const ceq* content) {
   fence_sizing f;
@@ -41,7 +52,7 @@ int32_t fence_sizing::height(const ceq* content, bool float_sum5) const {
   float h = 0;
   switch (mode) {
     case 0:
-      h = static_cast<float>(content->box.height() + 2 * margin + extra);
+      h = static_cast<float>(t(balanced_height(content, axis)) + 2 * margin + extra);
       break;
     case 1:
     case 2:

@@ -9,6 +9,13 @@
 class ceq;
 class ceqn;
 
+// The height a glyph centred `axis` above the baseline takes beside
+// `content` in the balanced mode: the content's box height, or, where the
+// content's ink reaches farther from the axis on one side (a fraction with a
+// tall numerator), twice that reach, so that the glyph passes the ink at both
+// ends as TeX's delimiters do.
+float balanced_height(const ceq* content, float axis);
+
 struct fence_sizing {
   float size_pt = 0;  // S: point size of the template's level
   float dev = 0;      // D: S in device units

@@ -5,6 +5,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/services/layout_numbers.h"
+#include "core/tables/spacing_index.h"
 #include "elements/element_paint.h"
 #include "glyphs/glyph_fit.h"
 #include "glyphs/glyph_value.h"
@@ -14,6 +15,20 @@ namespace {
 
 int32_t t_(float x) { return static_cast<int32_t>(x); }
 bool script_level(int32_t level) { return level == 1 || level == 2 || level == 10; }
+
+// Template subtypes of the radicals: square root, root with an index, and
+// their right-to-left forms.
+bool is_radical(const ceq* n) {
+  return n->kind == ceq_kind_template && (n->subtype == 11 || n->subtype == 12 || n->subtype == 61 || n->subtype == 62);
+}
+
+// Whether the radicand's row holds a radical of its own.
+bool holds_radical(const ceq* radicand) {
+  for (const ceq* c = radicand->child; c; c = c->next) {
+    if (is_radical(c)) return true;
+  }
+  return false;
+}
 // Raw number of a spacing entry as a ratio.
 float ratio(const ceqn& doc, int32_t index) { return doc.get_spacing(index).value / 100.0f; }
 
@@ -52,11 +67,14 @@ void size_radical(ceqn& doc, ceq* g, ceq* rad, bool mirrored) {
       rad->extent.right = rad->extent.left + min_w;
     }
   }
-  g->baseline = std::max(rad->baseline - rad->extent.top + min_gap, height) + t;
+  // A sign round another radical clears it by a size step more at both ends,
+  // so that nested signs differ by a size as TeX's do, not by a hair.
+  const int32_t gap_to_ink = min_gap + (holds_radical(rad) ? std::max(sp(fence_size_step), 0) : 0);
+  g->baseline = std::max(rad->baseline - rad->extent.top + gap_to_ink, height) + t;
   // The least gap holds below the radicand's ink too: a sign round a fraction
   // or another radical reaches below it, as the bar stands above it, so that
   // the signs of nested radicals grow at both ends.
-  const int32_t d = std::max(rad->extent.bottom - rad->baseline + min_gap, depth);
+  const int32_t d = std::max(rad->extent.bottom - rad->baseline + gap_to_ink, depth);
   // The sign widens with the radicand's height above the size, up to w0.
   const float h = static_cast<float>(rad->box.height());
   const float w = std::min(sd * u + (h - sd) * r * u, static_cast<float>(w0));

@@ -57,16 +57,20 @@ void place_index(ceqn& doc, ceq* node, ceq* radicand, ceq* index, ceq* sign, boo
     }
   }
 
-  // A radicand taller than 1.3 em raises the index in proportion.
+  // A radicand taller than 1.3 em raises the index in proportion, as far as
+  // the middle of the sign: higher, the index stands clear of the notch it
+  // belongs to.
   const auto rh = static_cast<float>(radicand->box.height());
+  const auto sign_height = static_cast<float>(sign->box.height());
   if (em > 0.0f && rh > 1.3f * em) {
-    gv = static_cast<float>(
+    const auto raised = static_cast<float>(
         static_cast<int32_t>(gv * (1.0f + (rh / em - 1.0f) * ctempl::number(doc, 120) / 100.0f)));
+    const float to_middle = sign_height * (0.5f - e76 - h77);
+    gv = std::max(gv, std::min(raised, static_cast<float>(static_cast<int32_t>(to_middle))));
   }
   // The index's ink ends gv above the top of the tail end.
-  const auto dy = static_cast<int32_t>(
-      static_cast<float>(index->extent.bottom) + gv -
-      static_cast<float>(sign->box.height()) * (1.0f - e76 - h77));
+  const auto dy =
+      static_cast<int32_t>(static_cast<float>(index->extent.bottom) + gv - sign_height * (1.0f - e76 - h77));
   if (dy > 0) {
     ctempl::move(sign, 0, dy);
     ctempl::move(radicand, 0, dy);

@@ -66,7 +66,9 @@ TEST_F(FenceGlyphTest, HeightAndBaselineByAlignmentMode) {
     int32_t content_base;
   };
   const row rows[] = {
-      {0, 0, 151, 110, 110, 120},  // content height; glyph centred on the axis
+      // Centred on the axis, twice the ink's reach above it (120 - 5 - 35):
+      // the content's height (151) would leave its ink poking out at the top.
+      {0, 0, 160, 115, 115, 120},
       {1, 2, 180, 140, 140, 120},  // ink bottom + 2 steps; half the steps below
       {2, 0, 140, 105, 105, 110},  // the content is centred on the axis too
       {3, 0, 140, 114, 115, 120},  // the size + whole steps of the ink's excess (35 -> 2 x 20)
@@ -107,8 +109,8 @@ TEST_F(FenceGlyphTest, EmptyContentGetsTheLeastHeightAndUnknownModesKeepTheLastL
 TEST_F(FenceGlyphTest, NegativeOverhangNeverSqueezesTheInkBelowTwoPoints) {
   spacing(0, -3);  // -30 units
   ceq* g = cvariable_lparen::make_node();
-  ceq_ptr t = size(cvariable_lparen::instance, g, content(10, 10, 8, 0, 10), 0);
-  // g becomes (20 - 10) / 2 = 5: height 10 + 2 x 5
+  ceq_ptr t = size(cvariable_lparen::instance, g, content(10, 10, 8, 0, 10), 1);
+  // g becomes (20 - 10) / 2 = 5: ink bottom 10 + 2 x 5
   EXPECT_EQ(g->box.height(), 20);
 }
 
@@ -158,9 +160,10 @@ TEST_F(FenceGlyphTest, CeilingsKeepTheWidthOfVariantZero) {
   for (int32_t i = 0; i <= 9; ++i)
     glyph(static_cast<uint16_t>(93 + i), 50, 0, 20 + i, 0, 100 + 20 * i);
   ceq* ceil = cvariable_lceil::make_node();
-  ceq_ptr t1 = size(cvariable_lceil::instance, ceil, content(80, 235, 200, 0, 235), 0);
+  // Content as far above the axis as below it: the glyphs are its height.
+  ceq_ptr t1 = size(cvariable_lceil::instance, ceil, content(80, 235, 153, 1, 235), 0);
   ceq* paren = cvariable_lparen::make_node();
-  ceq_ptr t2 = size(cvariable_lparen::instance, paren, content(80, 235, 200, 0, 235), 0);
+  ceq_ptr t2 = size(cvariable_lparen::instance, paren, content(80, 235, 153, 1, 235), 0);
   EXPECT_EQ(stretch_of(ceil)->whole_glyph, 1);
   EXPECT_EQ(stretch_of(ceil)->variant, 7);
   EXPECT_EQ(ceil->box.width(), 20);
@@ -180,8 +183,8 @@ TEST_F(FenceGlyphTest, LeftDoubleBracketKeepsVariantZeroRightTakesItsVariant) {
   }
   ceq* l = cvariable_lbbracket::make_node();
   ceq* r = cvariable_rbbracket::make_node();
-  ceq_ptr t1 = size(cvariable_lbbracket::instance, l, content(80, 235, 200, 0, 235), 0);
-  ceq_ptr t2 = size(cvariable_rbbracket::instance, r, content(80, 235, 200, 0, 235), 0);
+  ceq_ptr t1 = size(cvariable_lbbracket::instance, l, content(80, 235, 153, 1, 235), 0);
+  ceq_ptr t2 = size(cvariable_rbbracket::instance, r, content(80, 235, 153, 1, 235), 0);
   EXPECT_EQ(stretch_of(l)->variant, 7);
   EXPECT_EQ(l->box.width(), 20);
   EXPECT_EQ(r->box.width(), 47);
@@ -346,14 +349,16 @@ TEST_F(FenceGlyphTest, AngleBracketsShareSizeAndWidenForTallContent) {
   };
   const row rows[] = {
       {0, 0, 135, 25, 151},   // a quarter of the size
-      {0, 0, 280, 40, 151},   // a seventh of the ink height
+      // A seventh of the ink height; the glyphs pass the ink, which reaches
+      // far below the content's box: 2 x (280 - 110 + 35).
+      {0, 0, 280, 40, 410},
       {5, 0, 280, 25, 100},   // mode 5 keeps the quarter
       {5, 1, 135, 25, 120},   // D + n u summed as floats
   };
   for (const row& r : rows) {
     ceq* l = cvariable_langle::make_node();
     ceq* rr = cvariable_rangle::make_node();
-    ceq* c = content(80, 151, 120, 0, r.ink_height);
+    ceq* c = content(80, 151, 110, 0, r.ink_height);
     c->next = l;
     l->prev = c;
     l->next = rr;

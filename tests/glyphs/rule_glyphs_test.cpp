@@ -156,9 +156,12 @@ TEST_F(RuleGlyphs, VerticalBarFollowsTheFenceMode) {
   vq::platform::set_font_service_for_tests(
       std::make_unique<vq::platform::fake_font_engine>(std::vector<vq::platform::fake_face>{face}));
   const bar_case cases[] = {
-      {0, 0, 0, 20, 14, 15},    // content height; trunc(10 + 4.2)
-      {0, 2, 1, 26, 17, 15},    // two steps of 3 units
-      {0, -10, 2, 2, 5, 15},    // never below 2 points; trunc(1 + 4.2)
+      // Twice the ink's reach above the axis, trunc(2 x (15 + 10 - 4.2)), not
+      // the content's height (20), which would leave the ink poking out at
+      // the top; the bar centred on the axis: trunc(20.5 + 4.2).
+      {0, 0, 0, 41, 24, 15},
+      {0, 2, 1, 47, 27, 15},    // two steps of 3 units
+      {0, -20, 2, 2, 5, 15},    // never below 2 points; trunc(1 + 4.2)
       {1, 0, 0, 18, 15, 15},    // ink bottom; the content's baseline
       {1, 2, 0, 24, 18, 15},    // + half the steps
       {2, 0, 0, 18, 13, 14},    // centred; the content re-centred on the axis

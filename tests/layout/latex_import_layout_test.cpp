@@ -174,13 +174,48 @@ TEST_F(latex_import_layout, DelimitersReachPastTallContent) {
 }
 
 TEST_F(latex_import_layout, NestedRadicalsGrowAtBothEnds) {
-  ASSERT_NE(import("$\\sqrt{\\sqrt{x}}$"), nullptr);
-  // The inner sign comes first in the tree's order, inside the outer radicand.
-  const ceq* inner = find(ceq_kind_variable, 0, 0);
-  const ceq* outer = find(ceq_kind_variable, 0, 1);
-  ASSERT_NE(outer, nullptr);
-  EXPECT_LT(in_root(outer).top, in_root(inner).top);
-  EXPECT_GT(in_root(outer).bottom, in_root(inner).bottom);
+  ASSERT_NE(import("$\\sqrt{1+\\sqrt{1+\\sqrt{x}}}$"), nullptr);
+  // The inner signs come first in the tree's order, inside the outer radicands.
+  const ceq* signs[] = {find(ceq_kind_variable, 0, 0), find(ceq_kind_variable, 0, 1), find(ceq_kind_variable, 0, 2)};
+  for (const ceq* sign : signs) ASSERT_NE(sign, nullptr);
+  // Each sign clears the one inside it by the least gap (a tenth of the size)
+  // and a size step (a quarter) at both ends: nested signs differ by a size.
+  for (int i = 0; i + 1 < 3; ++i) {
+    EXPECT_GE(in_root(signs[i]).top - in_root(signs[i + 1]).top, 35) << i;
+    EXPECT_GE(in_root(signs[i + 1]).bottom - in_root(signs[i]).bottom, 35) << i;
+  }
+}
+
+TEST_F(latex_import_layout, AFractionInAFractionIsSetAtTeXsScriptSize) {
+  ASSERT_NE(import("\\[\\frac{\\frac{a}{b}}{c}\\]"), nullptr);
+  const ceq* a = character('a');
+  const ceq* c = character('c');
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(c, nullptr);
+  // Seven tenths of the 12 points the import writes text at (the editor's
+  // script level would be half the document's size).
+  EXPECT_FLOAT_EQ(doc.get_node_font_size(a), 8.4f);
+  EXPECT_GT(doc.get_node_font_size(a), 0.5f * doc.get_node_font_size(c));
+}
+
+TEST_F(latex_import_layout, PunctuationAndDelimitedGroupsStandApart) {
+  ASSERT_NE(import("$(x,y)$"), nullptr);
+  ASSERT_NE(character(','), nullptr);
+  ASSERT_NE(character('y'), nullptr);
+  // A sixth of the em ("M", 100 wide) after the comma.
+  EXPECT_GE(in_root(character('y')).left - in_root(character(',')).right, 16);
+
+  ASSERT_NE(import("\\[\\begin{pmatrix}a\\\\c\\end{pmatrix}\\begin{pmatrix}x\\\\y\\end{pmatrix}\\]"), nullptr);
+  const ceq* first = find(ceq_kind_template, 0, 0);
+  const ceq* second = find(ceq_kind_template, 0, 1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const ceq* closing = first->child->next->next;
+  const ceq* opening = second->child->next;
+  ASSERT_NE(closing, nullptr);
+  ASSERT_NE(opening, nullptr);
+  // TeX's thin space and its delimiters' outer sides: more than half an em.
+  EXPECT_GE(in_root(opening).left - in_root(closing).right, 50);
 }
 
 }  // namespace

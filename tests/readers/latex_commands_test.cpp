@@ -175,8 +175,10 @@ TEST_F(ReaderTest, LatexStylesOfLimitsFractionsAndPhantoms) {
       // Text style puts a sum's limits at its side, also when displayed.
       {R"(\[\textstyle\sum_i a\])", R"(\B{\T(36){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
       {R"(\[\displaystyle\sum_i a\])", R"(\B{\T(38){\B{\C(a)}\B{\C(i)}\L(450,1)}})"},
-      // A fraction in text style inside a fraction is small; a displayed one is not.
-      {R"($\frac{\frac{a}{b}}{c}$)", R"(\B{\T(6){\B{\C(c)}\B{\T(7){\B{\C(b)}\B{\C(a)}\V(23)}}\V(23)}})"},
+      // A fraction in text style inside a fraction is small, its parts at
+      // TeX's script size; a displayed one is not.
+      {R"($\frac{\frac{a}{b}}{c}$)",
+       R"(\B{\T(6){\B{\C(c)}\B{\T(7){\B{\C[,,,,,,8.4,,0,](b)}\B{\C[,,,,,,8.4,,0,](a)}\V(23)}}\V(23)}})"},
       {R"($\frac{\dfrac{a}{b}}{c}$)", R"(\B{\T(6){\B{\C(c)}\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}}\V(23)}})"},
       {R"(\[\dfrac{\frac{a}{b}}{c}\])", R"(\B{\T(6){\B{\C(c)}\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}}\V(23)}})"},
       // A phantom's fraction bar is as invisible as its letters.

@@ -177,7 +177,7 @@ TEST_F(ReaderTest, LatexDotsAreCentredBeforeASignOrARelation) {
       {R"($a_1 + \dots + a_n$)", R"(\B{\C(a)\T(16){\B{\C(1)}}\S(378)\S(130)\S(378)\C(a)\T(16){\B{\C(n)}}})"},
       {R"($x \dots = y \dots \cdot z$)", R"(\B{\C(x)\S(130)\S(187)\C(y)\S(130)\S(129)\C(z)})"},
       {R"($x_1, \dots, x_n \dots)$)",
-       R"(\B{\C(x)\T(16){\B{\C(1)}}\C(\,)\S(246)\C(\,)\C(x)\T(16){\B{\C(n)}}\S(246)\C(\))})"},
+       R"(\B{\C(x)\T(16){\B{\C(1)}}\C(\,)\SP(2)\S(246)\C(\,)\SP(2)\C(x)\T(16){\B{\C(n)}}\S(246)\C(\))})"},
       // amsmath's dots for commas, binary signs, products and integrals.
       {R"($\dotsc\dotsb\dotsm\dotsi\dotso$)", R"(\B{\S(246)\S(130)\S(130)\S(130)\S(246)})"},
   });

@@ -131,13 +131,25 @@ TEST_F(RadicalTest, TailWidensWithTheTemplatesHeightAndSettlesAtOnce) {
   EXPECT_EQ(kid(t, 1)->box.left, first);
 }
 
-TEST_F(RadicalTest, TallRadicandRaisesTheIndex) {
-  ceq_ptr low = root_with(2, 15);  // up to 1.3 em: the plain gap
+TEST_F(RadicalTest, TallRadicandRaisesTheIndexAsFarAsTheMiddleOfTheSign) {
+  spacing_number(77, 5);  // the tail end's top at 35 % of the sign
+  // The index's ink bottom over the sign's middle (positive: below it).
+  auto below_middle = [](ceq* t) {
+    const ceq* sign = kid(t, 2);
+    return kid(t, 1)->box.top + kid(t, 1)->extent.bottom - (sign->box.top + sign->box.height() / 2);
+  };
+  ceq_ptr low = root_with(2, 15);  // up to 1.3 em: the plain gap above the tail end
   lay_out(low->child);
-  EXPECT_NEAR(index_gap(low->child), 2, 1);
-  ceq_ptr tall = root_with(2, 24);  // 2 em: gap x (1 + (2 - 1) x 2)
-  lay_out(tall->child);
-  EXPECT_NEAR(index_gap(tall->child), 6, 1);
+  const ceq* sign = kid(low->child, 2);
+  const int32_t tail_top = sign->box.top + static_cast<int32_t>(static_cast<float>(sign->box.height()) * 0.65f);
+  EXPECT_NEAR(tail_top - (kid(low->child, 1)->box.top + kid(low->child, 1)->extent.bottom), 2, 1);
+  // 2 em: the gap x (1 + (2 - 1) x 2) would lift the index past the middle.
+  // 4 em: far past it. Both stop at the middle.
+  for (int32_t height : {24, 48}) {
+    ceq_ptr tall = root_with(2, height);
+    lay_out(tall->child);
+    EXPECT_NEAR(below_middle(tall->child), 0, 1) << height;
+  }
 }
 
 TEST_F(RadicalTest, RightToLeftIndexSitsInTheTailAtTheRight) {

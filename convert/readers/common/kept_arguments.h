@@ -6,21 +6,11 @@
 // own text, so that a chain ("\sqrt\sqrt ... x") is not cut again level by level.
 #include <string>
 
+#include "core/base/scoped_value.h"
+
 // Makes `element` the one being read while it lives; the one before comes back after.
 template <class Element>
-class reading_element_scope {
- public:
-  reading_element_scope(const Element*& reading, const Element* element) : reading_(reading), saved_(reading) {
-    reading_ = element;
-  }
-  ~reading_element_scope() { reading_ = saved_; }
-  reading_element_scope(const reading_element_scope&) = delete;
-  reading_element_scope& operator=(const reading_element_scope&) = delete;
-
- private:
-  const Element*& reading_;
-  const Element* saved_;
-};
+using reading_element_scope = scoped_value<const Element*>;
 
 // The element kept for `text` when `text` is one of the arguments of the element
 // being read (the same string, not an equal one); null otherwise.

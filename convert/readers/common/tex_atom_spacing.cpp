@@ -89,6 +89,24 @@ bool takes_thin_space_after_name(const CMlBase* next) {
   return a == atom::ordinary || a == atom::op;
 }
 
+// A punctuation mark to TeX: the editor's class, but for the colon, which is
+// a relation to TeX.
+bool ends_in_tex_punctuation(const CMlBase* node) {
+  if (atom_of(node, false) != atom::punctuation) return false;
+  if (!is_kind(node, cml_character)) return true;
+  const std::string& text = static_cast<const CMlCharacter*>(node)->GetText();
+  return text.empty() || text.back() != ':';
+}
+
+// Where TeX sets a thin space in display and text style that the editor's
+// gaps leave out: after an operator name before an ordinary atom or another
+// operator, and after a punctuation mark before any atom ("(x, y)").
+bool takes_thin_space_between(const CMlBase* left, const CMlBase* right) {
+  if (is_kind(right, cml_space)) return false;
+  if (ends_in_operator_name(left) && takes_thin_space_after_name(right)) return true;
+  return ends_in_tex_punctuation(left);
+}
+
 // Whether a binary sign after `previous` is the sign of its operand.
 bool after_which_a_sign_is_unary(const CMlBase* previous) {
   const atom a = atom_of(previous, false);
@@ -96,8 +114,16 @@ bool after_which_a_sign_is_unary(const CMlBase* previous) {
          a == atom::binary;
 }
 
-void space_row(CMlTemplate& row, int32_t thin_space_kind, bool mark_signs) {
+void space_row(CMlTemplate& row, int32_t thin_space_kind, bool mark_signs, bool script, bool scaled) {
   const int count = row.GetChildCount();
+  if (mark_signs && scaled) {
+    for (int i = 0; i < count; ++i) {
+      CMlBase* child = row.GetChild(i);
+      if (!is_kind(child, cml_symbol)) continue;
+      const atom a = atom_of(child, true);
+      if (a == atom::binary || a == atom::relation) child->Attribute().spacing_class = ordinary;
+    }
+  }
 
   // Signs first. A sign of its operand becomes an ordinary atom, as TeX makes
   // it: it hugs its operand and keeps a relation's room before it ("= -x"),
@@ -118,9 +144,13 @@ void space_row(CMlTemplate& row, int32_t thin_space_kind, bool mark_signs) {
   // Most rows take no thin space: nothing is made or copied for them.
   std::vector<int> spaced_after;
   for (int i = 0; i + 1 < count; ++i) {
-    if (ends_in_operator_name(row.GetChild(i)) && takes_thin_space_after_name(row.GetChild(i + 1))) {
-      spaced_after.push_back(i);
-    }
+    const CMlBase* left = row.GetChild(i);
+    const CMlBase* right = row.GetChild(i + 1);
+    // In script style TeX keeps only the operator name's space, as markup
+    // that spaces its signs itself does.
+    const bool spaced = script || !mark_signs ? ends_in_operator_name(left) && takes_thin_space_after_name(right)
+                                              : takes_thin_space_between(left, right);
+    if (spaced) spaced_after.push_back(i);
   }
   if (spaced_after.empty()) return;
   // The spaces are made before the row is taken apart: a node past the read's
@@ -138,10 +168,16 @@ void space_row(CMlTemplate& row, int32_t thin_space_kind, bool mark_signs) {
   }
 }
 
-void space_tree(CMlTemplate& node, int32_t thin_space_kind, bool mark_signs) {
-  space_row(node, thin_space_kind, mark_signs);
+void space_tree(CMlTemplate& node, int32_t thin_space_kind, const script_rows& scripts, bool mark_signs, bool script,
+                bool scaled) {
+  // The editor's script level inside parts at script size scales its own room.
+  if (scripts.at_script_level.contains(&node)) scaled = false;
+  scaled = scaled || scripts.at_script_size.contains(&node);
+  script = script || scaled || scripts.at_script_level.contains(&node);
+  space_row(node, thin_space_kind, mark_signs, script, scaled);
   for (int i = 0; i < node.GetChildCount(); ++i) {
-    if (auto* inner = as_template(node.GetChild(i))) space_tree(*inner, thin_space_kind, mark_signs);
+    if (auto* inner = as_template(node.GetChild(i)))
+      space_tree(*inner, thin_space_kind, scripts, mark_signs, script, scaled);
   }
 }
 
@@ -151,6 +187,27 @@ bool is_bracket(const CMlBase* node) {
 }
 
 }  // namespace
+
+bool is_delimited_group(const CMlBase* node) {
+  return is_kind(node, cml_fence) && static_cast<const CMlFence*>(node)->GetFenceKind() == 0;
+}
+
+double delimited_group_room(const CMlFence& left, const CMlFence& right) {
+  // TeX's delimiters keep room on their outer side (the editor's stretched
+  // ones none): about a tenth of an em at the text's size, a fifth once they
+  // have grown round a fraction, a table or a big operator.
+  auto outer_side = [](const CMlFence& group) {
+    const CMlTemplate* content = group.GetContent();
+    for (int i = 0; i < content->GetChildCount(); ++i) {
+      const CMlBase* child = content->GetChild(i);
+      if (as_template(child) != nullptr && !is_kind(child, cml_multi_script)) return 0.21;
+    }
+    return 0.1;
+  };
+  // Between two inner atoms TeX sets a thin space.
+  constexpr double k_thin_space = 1.0 / 6;
+  return outer_side(left) + k_thin_space + outer_side(right);
+}
 
 int evaluated_operand_start(const CMlTemplate& row) {
   int depth = 0;  // closings passed over that still wait for their openings
@@ -169,6 +226,10 @@ int evaluated_operand_start(const CMlTemplate& row) {
   return 0;
 }
 
-void space_atoms_as_tex(CMlTemplate& root, int32_t thin_space_kind) { space_tree(root, thin_space_kind, true); }
+void space_atoms_as_tex(CMlTemplate& root, int32_t thin_space_kind, const script_rows& scripts) {
+  space_tree(root, thin_space_kind, scripts, true, false, false);
+}
 
-void space_operator_names(CMlTemplate& root, int32_t thin_space_kind) { space_tree(root, thin_space_kind, false); }
+void space_operator_names(CMlTemplate& root, int32_t thin_space_kind) {
+  space_tree(root, thin_space_kind, script_rows{}, false, false, false);
+}

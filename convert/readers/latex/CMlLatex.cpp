@@ -415,6 +415,9 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     reading_ = nullptr;
     fraction_depth_ = 0;
     script_depth_ = 0;
+    cell_depth_ = 0;
+    script_style_of_.reset();
+    script_rows_.clear();
     spacing_left_ = k_most_spacing;
     has_phantom_ = false;
     if (has_blank_after_environment_word(math)) math = environment_names_joined(math);
@@ -425,7 +428,8 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
     const latex_part_count parts;
     if (!ReadElements(math, attribute, GetRoot(), 2, 0, 1)) return false;
     if (!WithinDepthLimit("CMlLatex::ReadLatex")) return false;
-    space_atoms_as_tex(*GetRoot(), thin_space_kind(Platform(), Version()));
+    space_atoms_as_tex(*GetRoot(), thin_space_kind(Platform(), Version()), script_rows_);
+    script_rows_.clear();
     int32_t white = GetPreference()->FindOrAddColor(0xFFFFFF, 1, Platform());
     // Only a phantom's content takes the colour: without one the walk over
     // the whole tree (cold on a long row) would change nothing.

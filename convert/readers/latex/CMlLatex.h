@@ -8,11 +8,14 @@
 // ReadElements; false means an error was reported and the read stops.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "convert/readers/common/foreign_reader.h"
+#include "convert/readers/common/tex_atom_spacing.h"
 #include "core/base/block_pool_allocator.h"
+#include "core/base/scoped_value.h"
 
 class CMlBase;
 class CMlFence;
@@ -116,6 +119,8 @@ class CMlLatex : public foreign_reader {
   static int32_t GetFenceCode(const std::string& text);
   static std::vector<std::string> SplitRows(const std::string& text, size_t start);
   static std::vector<std::string> SplitCells(const std::string& text, size_t start);
+  // The option of a "cases" environment whose cells are display style ("dcases").
+  static constexpr const char* k_display_cells = "display";
 
  private:
   // --- Frame ------------------------------------------------------------------
@@ -222,6 +227,19 @@ class CMlLatex : public foreign_reader {
     int& kind_;
     int saved_;
   };
+  // The attribute of a part one style down from `attribute`'s, at TeX's
+  // second script size (half the text's), which the editor's script level
+  // has. In a piece at TeX's script size by its characters' own size the
+  // part goes back to the size that was scaled, and takes half of it as its
+  // own where its box stands a level below the script level (`level_down`:
+  // a script of the small fraction's parts).
+  CMlAttribute ScriptPartAttribute(const CMlAttribute& attribute, bool level_down) const;
+  // Reads `text` into `box` in script style at TeX's second script size: the
+  // box is a script row, and no fraction inside it goes smaller.
+  bool ReadScriptPart(const std::string& text, const CMlAttribute& attribute, CMlTemplate* box, int level,
+                      bool level_down);
+  // TeX's script size, of the size of its text.
+  static constexpr double k_script_size = 0.7;
   // An integral in display style, outside scripts, takes the sign of a
   // displayed integral: the stretchy one.
   void SizeIntegralSign(CMlBase* node) const;
@@ -292,6 +310,9 @@ class CMlLatex : public foreign_reader {
   // operand moves into its fence, which then stands beside it, not a field's
   // width away ("f(x)\\Big|_{x=0}" as "\\left. f(x) \\right|_{x=0}").
   static void CloseOverOperand(CMlFence& fence);
+  // Once a delimited group is read whole as the last child of `row`: after
+  // another such group it stands TeX's room from it (outside script style).
+  bool SetGroupsApart(CMlTemplate* row);
   // The content of a fence, with a stretched bar at each "\\middle".
   bool ReadFenceContent(const std::string& content, const CMlAttribute& attribute, CMlTemplate* box, int level);
   CMlFence* CreateFence(const std::string& left, const std::string& right, const CMlAttribute& attribute,
@@ -328,6 +349,16 @@ class CMlLatex : public foreign_reader {
   const LatexCommand* reading_ = nullptr;  // the command ReadElement is reading
   int fraction_depth_ = 0;  // fractions being read around the current piece
   int script_depth_ = 0;    // script-size parts (scripts, limits, small fractions) around it
+  int cell_depth_ = 0;      // cells of tables in text style around it
+  // Set while the piece stands at TeX's script size by its characters' own
+  // size: the parts of a fraction in text style (the small fraction's, at
+  // the editor's script level) and the cells of "smallmatrix".
+  struct scaled_parts {
+    double text_size = 0;       // the size that was scaled
+    bool script_level = false;  // in the small fraction's parts
+  };
+  std::optional<scaled_parts> script_style_of_ = std::nullopt;
+  script_rows script_rows_;  // the rows read in script style
   double spacing_left_ = 0;  // em of spacing that lengths may still add to the equation
   bool has_phantom_ = false;  // the colour pass has work only inside a phantom
   // Set by a command no table knows, which is left out: the groups that

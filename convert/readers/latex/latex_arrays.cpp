@@ -176,6 +176,7 @@ bool CMlLatex::ReadRows(std::vector<std::string> rows, const std::string& spec, 
   }
   auto* matrix = parent->AddChild(new CMlMatrix(count, columns, vertical, horizontal));
   matrix->SetAttribute(attribute);
+  scoped_value<int> in_cells(cell_depth_, cell_depth_ + 1);
   for (int32_t h = 0; h < count; ++h) {
     bool rule_below = h + 1 < count && begins_with(trim_text(rows[static_cast<size_t>(h + 1)]), "\\hline");
     std::vector<std::string> cells = SplitCells(row_without_rule(rows[static_cast<size_t>(h)]), 0);
@@ -365,24 +366,31 @@ bool CMlLatex::ReadMatrix(const LatexCommand& command, const CMlAttribute& attri
     report_refusal(input_refusal::table_too_large, "CMlLatex::ReadArray");
     return false;
   }
-  // "smallmatrix" sets its cells at script size.
+  // "smallmatrix" sets its cells at TeX's script size.
   CMlAttribute cells = attribute;
-  if (command.name == "\\begin{smallmatrix}" && cells.size > 0) {
-    cells.size *= 0.7;
+  const bool small = command.name == "\\begin{smallmatrix}" && cells.size > 0;
+  if (small) {
+    cells.size *= k_script_size;
     cells.mode = 1;
   }
+  scoped_value<std::optional<scaled_parts>> scaled(
+      script_style_of_, small ? std::optional<scaled_parts>(scaled_parts{attribute.size, false}) : script_style_of_);
   // The columns of "cases" and "rcases" (a brace on one side) are set flush
   // left; a matrix's are centred.
   const int32_t alignment = found != nullptr && found->kind != 0 ? 0 : 1;
   auto* matrix = target->AddChild(new CMlMatrix(count, columns, 0, alignment));
   matrix->SetAttribute(attribute);
-  style_scope cells_style(*this, false);
+  // The cells are in text style, but those of "dcases" in display style.
+  const bool display = !command.options.empty() && command.options.front() == k_display_cells;
+  style_scope cells_style(*this, display);
+  scoped_value<int> in_cells(cell_depth_, display ? 0 : cell_depth_ + 1);
   for (int32_t h = 0; h < count; ++h) {
     std::vector<std::string> row_cells = SplitCells(trim_text(rows[static_cast<size_t>(h)]), 0);
     for (int32_t i = 0; i < columns && i < static_cast<int32_t>(row_cells.size()); ++i) {
+      if (small) script_rows_.at_script_size.insert(matrix->GetCell(h, i));
       if (!ReadElements(row_cells[static_cast<size_t>(i)], cells, matrix->GetCell(h, i), level, 1, 0)) return false;
       matrix->SetCellFormat(h, i, alignment, 0, 0, 0);
     }
   }
-  return true;
+  return target == parent || SetGroupsApart(parent);
 }

@@ -2,6 +2,8 @@
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/common/kept_arguments.h"
 #include "convert/tree/report/conversion_report.h"
+#include "core/base/ascii_classes.h"
+#include "core/model/ceqn_element.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
         // A group after "\mathop" and its kin is an operator name: upright.
         operator_flag = 0;
         return ReadElements(command.name, Upright(attribute), parent, level, 0, top);
+      }
+      // A group is an ordinary atom to TeX: a punctuation mark braced alone
+      // ("1{,}5", a decimal comma) takes no room of its own.
+      if (command.name.size() == 1 && is_ascii_sign(command.name[0])) {
+        CMlAttribute ordinary_atom = attribute;
+        ordinary_atom.spacing_class = ordinary;
+        return ReadElements(command.name, ordinary_atom, parent, level, 0, top);
       }
       return ReadElements(command.name, attribute, parent, level, 0, top);
     case 2: return ReadFraction(command, attribute, parent, level);

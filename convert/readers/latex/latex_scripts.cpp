@@ -73,12 +73,7 @@ bool CMlLatex::ReadScript(const LatexCommand& base, const LatexCommand* subscrip
   const int32_t shape = both ? 0 : subscript != nullptr ? 1 : 2;  // both, lower only, upper only
   // Scripts and limits are set in text style: a big operator in a limit keeps its limits at the side.
   auto read_script = [&](const LatexCommand* script, CMlTemplate* box) {
-    if (script == nullptr) return true;
-    style_scope text_style(*this, false);
-    ++script_depth_;
-    const bool read = ReadElements(script_text(script), attribute, box, level, 1, 0);
-    --script_depth_;
-    return read;
+    return script == nullptr || ReadScriptPart(script_text(script), attribute, box, level, true);
   };
 
   // Only a command is an integral or a big operator: a character base

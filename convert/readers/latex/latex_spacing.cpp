@@ -433,7 +433,28 @@ bool CMlLatex::ReadFence(const LatexCommand& command, const CMlAttribute& attrib
   if (fence == nullptr) return false;
   // "\\bigl" ... "\\Biggl" are delimiters of a fixed size, whatever they enclose.
   if (int32_t steps = fixed_size_steps(command.name); steps > 0) fence->SetFixedHeight(steps);
-  return ReadFenceContent(argument(command, 0), attribute, fence->GetContent(), level);
+  return ReadFenceContent(argument(command, 0), attribute, fence->GetContent(), level) && SetGroupsApart(parent);
+}
+
+bool CMlLatex::SetGroupsApart(CMlTemplate* row) {
+  const int count = row->GetChildCount();
+  if (count < 2 || script_depth_ > 0 || script_style_of_) return true;
+  const CMlBase* before = row->GetChild(count - 2);
+  const CMlBase* group = row->GetChild(count - 1);
+  if (!is_delimited_group(before) || !is_delimited_group(group)) return true;
+  // The spaces are made after the group, which the row owns while a space
+  // past the read's budget may throw, then the group moves after them.
+  if (!AddSpaces(delimited_group_room(*static_cast<const CMlFence*>(before), *static_cast<const CMlFence*>(group)),
+                 row)) {
+    return true;
+  }
+  std::vector<CMlBase*> spaces;
+  spaces.reserve(static_cast<size_t>(row->GetChildCount() - count));
+  while (row->GetChildCount() > count) spaces.push_back(row->RemoveLastChild());
+  CMlBase* moved = row->RemoveLastChild();
+  for (auto it = spaces.rbegin(); it != spaces.rend(); ++it) row->AddChild(*it);
+  row->AddChild(moved);
+  return true;
 }
 
 bool CMlLatex::ReadFenceContent(const std::string& content, const CMlAttribute& attribute, CMlTemplate* box,

@@ -1,6 +1,7 @@
 // Constructs that become one template node with boxes: fractions, roots,
 // framed boxes, phantoms, strike-throughs, "\oalign" stacks, accents, lines,
 // braces and arrows over or under, stacked relations, extensible arrows.
+#include <cmath>
 #include <cstdlib>
 
 #include "convert/readers/common/text_scanning.h"
@@ -100,29 +101,66 @@ int32_t long_arrow_kind(const std::string& text) {
 bool CMlLatex::ReadFraction(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                            int level) {
   const bool display = command.name == "\\dfrac" || command.name == "\\cfrac";
-  // A fraction in text style inside another fraction is set small, as TeX
-  // sets its parts in script style; an equation's own fractions stay full
-  // size. Among parts of script size already, a fraction keeps their size:
-  // TeX goes no smaller than its second script size, the size of the
-  // editor's first.
-  const bool small =
-      script_depth_ == 0 && (command.name == "\\tfrac" || (!display && fraction_depth_ > 0 && !DisplayStyle()));
+  // A fraction in text style inside another fraction or a table's cell sets
+  // its parts in TeX's script style: the small fraction, its parts' own size
+  // TeX's script size, seven tenths of the text (the editor's script level is
+  // TeX's second script size, half of it). One style further (a fraction
+  // among such parts, "\\tfrac" there) the parts are at that second size;
+  // among parts at that size already (scripts, limits) a fraction keeps
+  // their size: TeX goes no smaller. An equation's own fractions stay full size.
+  enum class parts : uint8_t { same, script_level, script_size, second_script_size };
+  const bool text_style = !display && !DisplayStyle() && (fraction_depth_ > 0 || cell_depth_ > 0);
+  parts how = parts::same;
+  if (script_depth_ == 0 && (command.name == "\\tfrac" || text_style)) {
+    how = script_style_of_                       ? parts::second_script_size
+          : text_style && attribute.size > 0 ? parts::script_size
+                                             : parts::script_level;
+  }
+  // Parts already at the editor's script level stay at it.
+  const bool small = how != parts::same && !(how == parts::second_script_size && script_style_of_->script_level);
   auto* fraction = parent->AddChild(new CMlFraction(small ? 7 : 6, -1));
-  fraction->SetAttribute(attribute);
+  fraction->SetAttribute(how == parts::script_size ? attribute : ScriptPartAttribute(attribute, false));
   // The parts of "\\dfrac" and "\\cfrac" are display style, those of the others text style.
   style_scope style(*this, display);
-  struct nest {
-    int& depth;
-    int step;
-    nest(int& d, int s) : depth(d), step(s) { depth += step; }
-    ~nest() { depth -= step; }
-    nest(const nest&) = delete;
-    nest& operator=(const nest&) = delete;
-  };
-  nest fractions(fraction_depth_, 1);
-  nest scripts(script_depth_, small ? 1 : 0);
-  return ReadElements(argument(command, 0), attribute, fraction->GetNumerator(), level, 1, 0) &&
-         ReadElements(argument(command, 1), attribute, fraction->GetDenominator(), level, 1, 0);
+  scoped_value<int> fractions(fraction_depth_, fraction_depth_ + 1);
+  CMlTemplate* numerator = fraction->GetNumerator();
+  CMlTemplate* denominator = fraction->GetDenominator();
+  switch (how) {
+    case parts::same:
+      return ReadElements(argument(command, 0), attribute, numerator, level, 1, 0) &&
+             ReadElements(argument(command, 1), attribute, denominator, level, 1, 0);
+    case parts::script_size: {
+      CMlAttribute scaled = attribute;
+      scaled.size *= k_script_size;
+      scaled.mode = 1;
+      script_rows_.at_script_size.insert(numerator);
+      script_rows_.at_script_size.insert(denominator);
+      scoped_value<std::optional<scaled_parts>> in_scaled(script_style_of_, scaled_parts{attribute.size, true});
+      return ReadElements(argument(command, 0), scaled, numerator, level, 1, 0) &&
+             ReadElements(argument(command, 1), scaled, denominator, level, 1, 0);
+    }
+    default:
+      return ReadScriptPart(argument(command, 0), attribute, numerator, level, false) &&
+             ReadScriptPart(argument(command, 1), attribute, denominator, level, false);
+  }
+}
+
+CMlAttribute CMlLatex::ScriptPartAttribute(const CMlAttribute& attribute, bool level_down) const {
+  CMlAttribute part = attribute;
+  // A size switch inside the scaled parts keeps its own size.
+  if (!script_style_of_ || std::abs(part.size - script_style_of_->text_size * k_script_size) > 1e-9) return part;
+  part.size = script_style_of_->text_size * (script_style_of_->script_level && level_down ? 0.5 : 1.0);
+  return part;
+}
+
+bool CMlLatex::ReadScriptPart(const std::string& text, const CMlAttribute& attribute, CMlTemplate* box, int level,
+                              bool level_down) {
+  const CMlAttribute part = ScriptPartAttribute(attribute, level_down);
+  style_scope text_style(*this, false);
+  scoped_value<std::optional<scaled_parts>> unscaled(script_style_of_, std::nullopt);
+  scoped_value<int> scripts(script_depth_, script_depth_ + 1);
+  script_rows_.at_script_level.insert(box);
+  return ReadElements(text, part, box, level, 1, 0);
 }
 
 bool CMlLatex::ReadGeneralFraction(const LatexCommand& command, const CMlAttribute& attribute,
@@ -417,7 +455,8 @@ bool CMlLatex::ReadBinom(const LatexCommand& command, const CMlAttribute& attrib
   fence->SetAttribute(attribute);
   fence->SetAlignmentMode(k_tex_fence_mode);
   return ReadPair(argument(command, 0), argument(command, 1), command.name == "\\dbinom", attribute,
-                  fence->GetContent(), level);
+                  fence->GetContent(), level) &&
+         SetGroupsApart(parent);
 }
 
 bool CMlLatex::ReadPair(const std::string& upper, const std::string& lower, bool display,

@@ -356,6 +356,8 @@ bool read_environment(const std::string& text, size_t& position, const std::stri
   command.code = row->code;
   command.name = row->as;
   if (row->code == 20) return read_array_content(content, command);
+  // "dcases" is read as "cases" with cells in display style.
+  if (name.starts_with("dcases") || name.starts_with("drcases")) command.options.push_back(CMlLatex::k_display_cells);
   command.arguments.push_back(content);
   return true;
 }
