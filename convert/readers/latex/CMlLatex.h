@@ -214,18 +214,8 @@ class CMlLatex : public foreign_reader {
   bool DisplayStyle() const { return math_kind_ != 2; }
   // The style of what is read while it lives (TeX sets scripts, fraction
   // parts and the cells of arrays in text style), restored after.
-  class style_scope {
-   public:
-    style_scope(CMlLatex& reader, bool display) : kind_(reader.math_kind_), saved_(kind_) {
-      kind_ = display ? 1 : 2;
-    }
-    ~style_scope() { kind_ = saved_; }
-    style_scope(const style_scope&) = delete;
-    style_scope& operator=(const style_scope&) = delete;
-
-   private:
-    int& kind_;
-    int saved_;
+  struct style_scope : scoped_value<int> {
+    style_scope(CMlLatex& reader, bool display) : scoped_value(reader.math_kind_, display ? 1 : 2) {}
   };
   // The attribute of a part one style down from `attribute`'s, at TeX's
   // second script size (half the text's), which the editor's script level

@@ -67,7 +67,7 @@ bool CMlMathML::ReadMathML(const std::string& text) {
     depth_ = 0;
     operator_names_ = false;
     line_breaks_.clear();
-    const state_scope<bool> background = NoteBackground(math);
+    const scoped_value<bool> background = NoteBackground(math);
     // An equation not displayed is in text style. Only its "displaystyle"
     // declares it: pandoc marks every inline equation so and writes "\limits"
     // as limits below and above that it means to keep.

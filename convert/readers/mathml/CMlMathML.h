@@ -13,6 +13,7 @@
 
 #include "convert/readers/common/foreign_reader.h"
 #include "convert/tree/xml/CMlXMLNode.h"
+#include "core/base/scoped_value.h"
 
 class CMlFence;
 class CMlTemplate;
@@ -94,23 +95,10 @@ class CMlMathML : public foreign_reader {
 
   // --- Style ------------------------------------------------------------------
   void ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& attribute);
-  // Holds a state of the read at a value for as long as it lives.
-  template <typename T>
-  class state_scope {
-   public:
-    state_scope(T& state, T value) : state_(state), saved_(state) { state_ = value; }
-    ~state_scope() { state_ = saved_; }
-    state_scope(const state_scope&) = delete;
-    state_scope& operator=(const state_scope&) = delete;
-
-   private:
-    T& state_;
-    T saved_;
-  };
   // Names a background colour the element asks for (every element may carry
   // one), which the equation cannot hold. While the scope lives, a colour
   // that would not show on the page without that background is left out too.
-  [[nodiscard]] state_scope<bool> NoteBackground(const CMlXMLNode& element);
+  [[nodiscard]] scoped_value<bool> NoteBackground(const CMlXMLNode& element);
   bool ReadMStyle(const CMlXMLNode& element, const CMlAttribute& attribute, CMlTemplate* parent);
   // An mstyle's scriptlevel 1 or 2 as the script or sub-script size, where the
   // element does not stand in a script already.
@@ -120,8 +108,8 @@ class CMlMathML : public foreign_reader {
   // and either wherever an element's "displaystyle" says so (declared).
   enum class display_style : uint8_t { display, text, text_declared };
   // Sets the display style for as long as it lives.
-  struct display_scope : state_scope<display_style> {
-    display_scope(CMlMathML& reader, display_style style) : state_scope(reader.display_, style) {}
+  struct display_scope : scoped_value<display_style> {
+    display_scope(CMlMathML& reader, display_style style) : scoped_value(reader.display_, style) {}
   };
   // Text style where the equation is in display style, else the style as it is.
   display_style TextStyleHere() const {

@@ -185,7 +185,7 @@ bool CMlMathML::ReadPresentation(const CMlXMLNode& element, const CMlAttribute& 
     report_warning(name, "The Tag is not supported. Ignored.");
     return true;
   }
-  const state_scope<bool> background = NoteBackground(element);
+  const scoped_value<bool> background = NoteBackground(element);
   // Any element may set the display style of what it holds.
   const std::string style = element.GetAttribute("displaystyle");
   const display_style set = style == "true"    ? display_style::display

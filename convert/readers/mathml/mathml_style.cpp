@@ -101,7 +101,7 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
   if (!family.empty()) attribute.font_name = family;
 }
 
-CMlMathML::state_scope<bool> CMlMathML::NoteBackground(const CMlXMLNode& element) {
+scoped_value<bool> CMlMathML::NoteBackground(const CMlXMLNode& element) {
   // An equation has no background colour of its own: the content is kept,
   // the background is named as left out, whichever element carries it. A
   // space of no width has none to lose (KaTeX's strut in "\vdots").

@@ -275,7 +275,7 @@ bool CMlMathML::ReadMTable(const CMlXMLNode& element, const CMlAttribute& attrib
     std::string own_columns = row.GetAttribute("columnalign");
     std::vector<std::string> row_list = own_rows.empty() ? table_rows : split_blank_separated(own_rows);
     std::vector<std::string> column_list = own_columns.empty() ? table_columns : split_blank_separated(own_columns);
-    const state_scope<bool> background = NoteBackground(row);
+    const scoped_value<bool> background = NoteBackground(row);
     name_other_alignment(own_rows.empty() ? element : row, row_list, static_cast<size_t>(r));
     int32_t alignment = row_alignment(entry(row_list, static_cast<size_t>(r)));
     const uint8_t row_rule = rule_flag(row_lines, static_cast<size_t>(r));
