@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <map>
@@ -17,13 +18,19 @@
 namespace vq::test {
 namespace {
 
-// fontconfig's answer for a face, with the project's faces added.
-std::string match_face_file(const std::string& family, bool bold, bool italic) {
+// fontconfig with the project's faces added.
+FcConfig* font_config() {
   static FcConfig* config = [] {
     FcConfig* c = FcInitLoadConfigAndFonts();
     FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(project_font_dir().c_str()));
     return c;
   }();
+  return config;
+}
+
+// fontconfig's answer for a face.
+std::string match_face_file(const std::string& family, bool bold, bool italic) {
+  FcConfig* config = font_config();
   FcPattern* p = FcPatternCreate();
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -159,7 +166,54 @@ FT_UInt unicode_index(FT_Face face, char32_t character) {
   return FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0 ? FT_Get_Char_Index(face, character) : 0;
 }
 
+// The generic family of a face's file by its PANOSE numbers: sans-serif for
+// Latin text of a sans serif style, monospace for a fixed pitch, else serif.
+std::string generic_family_of(const std::string& file) {
+  FT_Face face = file.empty() ? nullptr : open_face(file);
+  if (face == nullptr) return "serif";
+  if (FT_IS_FIXED_WIDTH(face)) return "monospace";
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 != nullptr && os2->version != 0xFFFF && os2->panose[0] == 2 && os2->panose[1] >= 11 && os2->panose[1] <= 13)
+    return "sans-serif";
+  return "serif";
+}
+
 }  // namespace
+
+std::string fallback_family(const std::string& family, bool bold, bool italic, char32_t character) {
+  FcConfig* config = font_config();
+  FcPattern* p = FcPatternCreate();
+  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  const std::string generic = generic_family_of(face_file(family, bold, italic));
+  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic.c_str()));
+  FcPatternAddInteger(p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(p, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, character);
+  FcPatternAddCharSet(p, FC_CHARSET, wanted);
+  FcCharSetDestroy(wanted);
+  FcConfigSubstitute(config, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* sorted = FcFontSort(config, p, FcFalse, nullptr, &result);
+  FcPatternDestroy(p);
+  std::string found;
+  for (int i = 0; sorted != nullptr && i < sorted->nfont && found.empty(); ++i) {
+    FcCharSet* has = nullptr;
+    FcChar8* name = nullptr;
+    if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &has) != FcResultMatch ||
+        !FcCharSetHasChar(has, character) ||
+        FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch)
+      continue;
+    // The family's own face for the style must draw it from its Unicode map.
+    const std::string file = face_file(reinterpret_cast<const char*>(name), bold, italic);
+    FT_Face face = file.empty() ? nullptr : open_face(file);
+    if (face != nullptr && unicode_index(face, character) != 0) found = reinterpret_cast<const char*>(name);
+  }
+  if (sorted != nullptr) FcFontSetDestroy(sorted);
+  return found;
+}
 
 ink_mask reference_glyph(const std::string& family, bool bold, bool italic, char32_t character, int32_t em) {
   return render_glyph(family, bold, italic, em, [&](FT_Face face) { return unicode_index(face, character); });

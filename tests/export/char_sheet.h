@@ -41,6 +41,11 @@ ink_mask reference_glyph(const std::string& family, bool bold, bool italic, char
 // The same for the byte code of a face: in a face with a symbol character
 // map at U+F000 + code, in any other at the code's Windows-1252 character.
 ink_mask reference_code_glyph(const std::string& family, bool bold, bool italic, uint8_t code, int32_t em);
+// The family a character that `family`'s face lacks is borrowed from, as
+// fontconfig ranks the faces for the family and then for the generic family
+// its face belongs to (a serif text borrows from a serif face): the first
+// whose face for the style draws the character. Empty when none does.
+std::string fallback_family(const std::string& family, bool bold, bool italic, char32_t character);
 
 // The ink of `picture` in the rectangle (pixels), cut to the ink's own box.
 ink_mask ink_in(const ink_mask& picture, const myrect& rect);

@@ -206,10 +206,15 @@ class table_characters : public ::testing::Test {
           const celem_char::unicode_glyph g = celem_char::unicode_glyph_of(doc, n);
           EXPECT_TRUE(vq::platform::is_unicode_font_code(g.code)) << chars[i].label << " has no face";
           if (chars[i].label.ends_with("text")) EXPECT_TRUE(g.own_face) << chars[i].label << " from " << g.face;
-          face = g.face;
           const char32_t c = n->subtype == celem_char::wide
                                  ? vq::platform::dbcs_to_unicode(static_cast<uint16_t>(n->value))
                                  : static_cast<char32_t>(n->value);
+          // A character its own face lacks is borrowed as fontconfig ranks
+          // the faces that hold it, found here without the program's help.
+          if (!g.own_face) {
+            EXPECT_EQ(g.face, vq::test::fallback_family(face, flags & 1, flags & 2, c)) << chars[i].label;
+          }
+          face = g.face;
           glyph = vq::test::reference_glyph(face, flags & 1, flags & 2, c, em);
           break;
         }
