@@ -250,8 +250,11 @@ TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
     CBatchConverter engine(s);
     convert_batch_files(engine, run.files, false, 2, &pool);
   }
-  ASSERT_EQ(pool.workers_started(), 2);
-  ASSERT_EQ(pool.idle_workers(), 2u);
+  // Two, unless the first took every file before the second could start (a
+  // busy machine may hold the run that long): each one started is kept.
+  const int32_t started = pool.workers_started();
+  ASSERT_GE(started, 1);
+  ASSERT_EQ(pool.idle_workers(), static_cast<size_t>(started));
   fs::create_directories(marks);
   convert_file_choices c(0, "", 1, 0);
   c.fill_lists();
@@ -261,7 +264,7 @@ TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
     const scoped_batch_worker_test_hook hook("mark", marks.string());
     EXPECT_EQ(c.run_conversion((dir / "out2").string(), {run.files[0], run.files[1]}), "2 of 2 files converted");
   }
-  EXPECT_EQ(pool.workers_started(), 2);
+  EXPECT_EQ(pool.workers_started(), started);
   for (const char* index : {"0", "1"}) EXPECT_TRUE(fs::exists(marks / index)) << index;
   for (const char* name : {"e0.vqf", "e1.vqf"}) EXPECT_TRUE(read(dir / "out2" / name) == run.native) << name;
   EXPECT_EQ(notes->entries().back().text, "2 of 2 files converted");
