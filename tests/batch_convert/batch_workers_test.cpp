@@ -627,12 +627,19 @@ TEST_F(batch_workers_test, KeptWorkersAreLetGoOnceTheOptionsChange) {
   batch_settings s;
   s.target = target_mathml;
   run(files, s, 3, &pool);
-  ASSERT_EQ(pool.workers_started(), 3);
+  // Three, unless the first ones took every file before the last could start
+  // (a busy machine may hold the run that long): each one started is kept.
+  const int32_t started = pool.workers_started();
+  const std::vector<pid_t> kept = running_children();
+  ASSERT_GE(started, 1);
+  ASSERT_EQ(kept.size(), static_cast<size_t>(started));
   import_export_options& o = get_import_export_options();
   const int32_t annotation = o.MathMLExpVQFAnno;
   o.MathMLExpVQFAnno = annotation == 1 ? 0 : 1;
   const run_outcome changed = run(files, s, 3, &pool);
-  EXPECT_EQ(pool.workers_started(), 6);
+  // None of the kept ones converted a file of the changed run: new ones did.
+  EXPECT_GT(pool.workers_started(), started);
+  for (const pid_t pid : running_children()) EXPECT_EQ(std::count(kept.begin(), kept.end(), pid), 0) << pid;
   const run_outcome sequential = run(files, s, here);
   o.MathMLExpVQFAnno = annotation;
   expect_same(sequential, changed);
