@@ -148,6 +148,9 @@ class ceq final : public myhash {
   myrect extent;
   mypoint drawn_nudge;
   uint8_t visited = 0;
+  // The kept tail of its row this node belongs to, while the row's tag says
+  // so (core/model/row_tail.h); never copied.
+  uint32_t tail_tag = 0;
 
  private:
   // Serial number of the next node; its id and hash.

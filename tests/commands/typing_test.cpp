@@ -8,6 +8,7 @@
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/editor_conversion_hooks.h"
+#include "core/layout/row_tail.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/char_function_index.h"
@@ -143,6 +144,133 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
       layout_check().layout_mismatches = 0;
     }
   }
+}
+
+// Keys in the middle and at the start of a long row, each laid out in part
+// from the tail the last layout kept (a pending shift of the children after
+// the caret, added when something reads them), leave every box as a full
+// layout places it: letters, a tall child in the tail or far back, a fraction
+// or superscript typed in the middle (the baseline moves), deletions either
+// way, a function name completed across the caret, the caret moved back
+// before the tail or into it, Enter and Undo.
+TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
+  const std::string run = "\\C(" + std::string(200, 'x') + ")";
+  const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
+  struct keys_case {
+    const char* name;
+    std::string row;
+    int caret;  // the child the caret follows; -1: the row's start
+    std::function<void()> keys;
+  };
+  const auto caret_after = [this](int place) {
+    ed->set_caret(ed->root, place < 0 ? nullptr : nth_child(ed->root, place));
+    ed->refresh_caret();
+  };
+  const std::vector<keys_case> cases = {
+      {"letters in the middle", run, 100, [this] { type("abcdefghij"); }},
+      {"letters at the start", run, -1, [this] { type("abcdefghij"); }},
+      {"letters before a tall child in the tail", run + fraction, 60, [this] { type("abcdefgh"); }},
+      {"letters after a tall child far back", fraction + run, 120, [this] { type("abcdefgh"); }},
+      {"a fraction typed in the middle", run, 100,
+       [&] {
+         type("ab");
+         ASSERT_TRUE(ed->insert_template(1, 0));
+         type("1");
+         caret_after(104);
+         type("cd");
+       }},
+      {"a superscript typed in the middle", run, 100,
+       [&] {
+         type("ab");
+         ASSERT_TRUE(ed->insert_template(2, 0));
+         type("2");
+         caret_after(104);
+         type("cd");
+       }},
+      {"letters deleted backwards and forwards", run, 100,
+       [this] {
+         type("abcd");
+         for (int i = 0; i < 6; ++i) ed->delete_backward();
+         for (int i = 0; i < 20; ++i) ed->delete_forward();
+         type("ef");
+       }},
+      {"a function name completed across the caret", run.substr(0, 103) + "inx" + run.substr(103), 99,
+       [this] { type("qs"); }},
+      {"a function name typed before the tail", run, 100, [this] { type("qsinqlimq"); }},
+      {"the caret moved back before the tail", run, 150,
+       [&] {
+         type("abcd");
+         caret_after(20);
+         type("ef");
+         caret_after(10);
+         type("gh");
+       }},
+      {"the caret moved into the tail", run, 50,
+       [&] {
+         type("abcd");
+         caret_after(150);
+         type("ef");
+       }},
+      {"Enter in the middle", run, 100,
+       [this] {
+         type("ab");
+         ed->insert_return();
+         type("cd");
+       }},
+      {"the keys undone", run, 100,
+       [this] {
+         type("abcd");
+         ed->undo();
+         type("ef");
+       }},
+  };
+  // Compared after every key, each key reads what a full layout left;
+  // compared at the end alone, each reads what the last partial one kept.
+  for (const bool every_key : {true, false}) {
+    for (const keys_case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (every_key ? ", compared after every key" : ", compared at the end"));
+      load("\\B{" + c.row + "}");
+      // The keys of the last case are not undone in this tree.
+      ed->actions().forget_history();
+      caret_after(c.caret);
+      layout_check().enabled = every_key;
+      c.keys();
+      layout_check().enabled = true;
+      EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
+      EXPECT_EQ(layout_check().layout_mismatches, 0);
+      layout_check().layout_mismatches = 0;
+    }
+  }
+}
+
+// A key in the middle of a long row leaves the row's tail where the last
+// layout put it, with the distance it still has to move kept aside: the
+// children after the caret are not read again (the test above shows the
+// places agree), and what reads them sees them in their places.
+TEST_F(Typing, AKeyInTheMiddleOfALongRowKeepsItsTailPending) {
+  load("\\B{\\C(" + std::string(300, 'x') + ")}");
+  ed->set_caret(ed->root, nth_child(ed->root, 150));
+  ed->refresh_caret();
+  layout_check().enabled = false;
+  type("ab");
+  ceq* far = nth_child(ed->root, 280);
+  ASSERT_TRUE(in_kept_tail(far));
+  const int32_t pending = pending_tail_shift(far);
+  EXPECT_GT(pending, 0);
+  const myrect before = far->box;
+  const myrect placed = placed_box(far);
+  EXPECT_EQ(placed.left, before.left + pending);
+  myrect abs, extent;
+  ed->get_absolute_rects(far, abs, extent);
+  ed->settle_row_tails();
+  EXPECT_EQ(pending_tail_shift(far), 0);
+  EXPECT_TRUE(in_kept_tail(far));
+  EXPECT_EQ(far->box.left, placed.left);
+  myrect settled_abs;
+  ed->get_absolute_rects(far, settled_abs, extent);
+  EXPECT_EQ(settled_abs.left, abs.left);
+  layout_check().enabled = true;
+  EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
 }
 
 TEST_F(Typing, PlusAndEqualsAreSymbolsToo) {
