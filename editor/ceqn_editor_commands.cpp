@@ -22,9 +22,6 @@ constexpr const char* k_too_deep_message =
 
 bool ceqn_editor::run_plain(std::unique_ptr<ceqn_action> action, bool navigation) {
   if (!action) return false;
-  // A command reads places as they stand: only typing goes on from a tail
-  // whose boxes lag behind (core/layout/row_tail.h).
-  settle_row_tails();
   const bool ok = action->execute();
   if (ok && navigation) action_mgr->merge = 0;
   return ok;
@@ -36,7 +33,6 @@ bool ceqn_editor::run_undoable(std::unique_ptr<ceqn_action> action, bool merge_a
     action_mgr->clear_all();
     return false;
   }
-  settle_row_tails();
   const bool ok = action->execute();
   return finish_undoable(std::move(action), ok, merge_after);
 }
@@ -137,7 +133,6 @@ ceqn_action* ceqn_editor::merge_target(int32_t kind) const {
 }
 
 bool ceqn_editor::undo() {
-  settle_row_tails();
   const bool ok = action_mgr->undo();
   settle_after_edit();
   if (ok) {
@@ -148,7 +143,6 @@ bool ceqn_editor::undo() {
 }
 
 bool ceqn_editor::redo() {
-  settle_row_tails();
   const bool ok = action_mgr->redo();
   settle_after_edit();
   if (ok) {

@@ -44,6 +44,8 @@ ceq* mark_scripts_of_base(ceq* base) {
   auto mark = [](ceq* n) {
     clear(n, k_drawn);
     n->flags |= ceq_flag_needs_layout;
+    // A script may stand past a run of spaces further than a layout reaches
+    // from its base.
     note_tail_touched(n);
   };
   for (ceq* n = base->next; n && !ends_base_search(n); n = n->next) {
@@ -65,7 +67,6 @@ void measure_again(ceq* n) {
   clear(n, k_drawn);
   if (n->kind == ceq_kind_space) clear(n, ceq_flag_laid_out);
   n->flags |= ceq_flag_needs_layout;
-  note_tail_touched(n);
 }
 
 // A negative space takes no room first in its row and a character after a
@@ -114,14 +115,12 @@ ceq* earliest_restart(ceq* row, const ceq* kept, ceq* start) {
 void invalidate_upwards(ceq* node) {
   bool carry = false;
   bool first_step = true;
-  // An edit in a row's kept tail, or one that put a node into it or took one
-  // out, has the row's next layout place the tail anew.
-  note_tail_touched(node);
   for (ceq* p = node; p; p = p->parent, first_step = false) {
     ceq* q = p->parent;
     if (q && q->kind == ceq_kind_box) {
-      note_tail_touched(p->prev);
-      note_tail_touched(p->next);
+      // An edit in a row's kept tail, or one that put a node into it or took
+      // one out, has the row's next layout place the tail anew.
+      for (const ceq* n : {p->prev, p, p->next}) note_tail_touched(n);
       ceq* start = p;
       if (first_step || has_flags(p, ceq_flag_new)) {
         if (ceq* restyled = restyle_around(q, p)) start = restyled;
@@ -139,7 +138,6 @@ void invalidate_upwards(ceq* node) {
       if (s && ink_overhangs(s)) {
         clear(s, k_drawn);
         s->flags |= ceq_flag_needs_layout;
-        note_tail_touched(s);
         start = s;
         carry = true;
       }
@@ -151,7 +149,6 @@ void invalidate_upwards(ceq* node) {
       while (n && n->kind == ceq_kind_hfill) {
         clear(n, k_drawn);
         n->flags |= ceq_flag_needs_layout;
-        note_tail_touched(n);
         n = n->next;
       }
       if (n && is_laid_out(n) && n->kind == ceq_kind_char && (carry || n->font.bearing < 0)) {
@@ -166,13 +163,10 @@ void invalidate_upwards(ceq* node) {
   }
 }
 
-namespace {
-
-void mark_below(ceq* node, uint32_t bits, bool set, bool for_layout) {
+void ceqn::mark_subtree(ceq* node, uint32_t bits, bool set) {
   if (!node) return;
-  auto apply = [bits, set, for_layout](ceq* n) {
+  auto apply = [bits, set](ceq* n) {
     if (!n) return;
-    if (for_layout && in_kept_tail(n)) note_tail_touched(n);
     if (set) {
       n->flags |= bits;
     } else {
@@ -184,7 +178,7 @@ void mark_below(ceq* node, uint32_t bits, bool set, bool for_layout) {
     case ceq_kind_hphantom: {
       auto* ph = node_info_as<cinfo_phantom>(node);
       if (!ph) return;
-      mark_below(ph->content, bits, set, for_layout);
+      mark_subtree(ph->content, bits, set);
       break;
     }
     case ceq_kind_template:
@@ -206,19 +200,7 @@ void mark_below(ceq* node, uint32_t bits, bool set, bool for_layout) {
     default:
       break;
   }
-  for (ceq* c = node->child; c; c = c->next) mark_below(c, bits, set, for_layout);
+  for (ceq* c = node->child; c; c = c->next) mark_subtree(c, bits, set);
   if (!set && (bits & ceq_flag_laid_out)) node->flags |= ceq_flag_needs_layout;
   apply(node);
-}
-
-}  // namespace
-
-void ceqn::mark_subtree(ceq* node, uint32_t bits, bool set) {
-  if (!node) return;
-  // Marks for layout reach into a kept tail the node is part of, or the
-  // tail of a row inside it: the row's next layout places its tail anew.
-  const bool for_layout = set ? (bits & (ceq_flag_needs_layout | ceq_flag_new)) != 0
-                              : (bits & ceq_flag_laid_out) != 0;
-  if (for_layout) note_tail_touched(node->parent);
-  mark_below(node, bits, set, for_layout);
 }

@@ -166,6 +166,17 @@ TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
     ed->set_caret(ed->root, place < 0 ? nullptr : nth_child(ed->root, place));
     ed->refresh_caret();
   };
+  // Letters typed into the boxes at `places` (the box and the child the caret
+  // follows, or null), as paste types a text: one layout after the last.
+  const auto typed_in_at = [this](std::vector<std::pair<ceq*, ceq*>> places) {
+    ed->layout_deferred = 1;
+    for (const auto& [box, after] : places) {
+      ed->set_caret(box, after);
+      ed->type_character('a', ceqn_editor::typed_in_flags);
+    }
+    ed->layout_deferred = 0;
+    ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
+  };
   const std::vector<keys_case> cases = {
       {"letters in the middle", run, 100, [this] { type("abcdefghij"); }},
       {"letters at the start", run, -1, [this] { type("abcdefghij"); }},
@@ -210,6 +221,27 @@ TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
          type("abcd");
          caret_after(150);
          type("ef");
+       }},
+      {"letters laid out at once before the kept tail and in it", run, 50,
+       [&] {
+         type("ab");
+         typed_in_at({{ed->root, nth_child(ed->root, 40)}, {ed->root, nth_child(ed->root, 150)}});
+       }},
+      // The second letter between a digit and a fraction, neither of which
+      // the letter makes measure again.
+      {"letters laid out at once before the kept tail and before a fraction in it",
+       run + "\\C(1)" + fraction + run, 50,
+       [&] {
+         type("ab");
+         ASSERT_EQ(nth_child(ed->root, 203)->kind, ceq_kind_template);
+         typed_in_at({{ed->root, nth_child(ed->root, 40)}, {ed->root, nth_child(ed->root, 202)}});
+       }},
+      {"letters laid out at once before the kept tail and in a fraction of it", run + fraction + run, 50,
+       [&] {
+         type("ab");
+         ASSERT_EQ(nth_child(ed->root, 202)->kind, ceq_kind_template);
+         ceq* numerator = nth_child(ed->root, 202)->child;
+         typed_in_at({{ed->root, nth_child(ed->root, 40)}, {numerator, numerator->child}});
        }},
       {"Enter in the middle", run, 100,
        [this] {
@@ -260,6 +292,16 @@ TEST_F(Typing, AKeyInTheMiddleOfALongRowKeepsItsTailPending) {
   const myrect before = far->box;
   const myrect placed = placed_box(far);
   EXPECT_EQ(placed.left, before.left + pending);
+  // Laid out again with nothing changed, the row and its tail stand as they stood.
+  std::vector<myrect> places;
+  for (const ceq* c = ed->root->child; c; c = c->next) places.push_back(placed_box(c));
+  const myrect row = ed->root->box;
+  ed->root->flags |= ceq_flag_needs_layout;
+  ed->relayout(ed->root);
+  size_t at = 0;
+  for (const ceq* c = ed->root->child; c; c = c->next, ++at) ASSERT_TRUE(placed_box(c).equals_rect(places[at])) << at;
+  EXPECT_TRUE(ed->root->box.equals_rect(row));
+  EXPECT_EQ(pending_tail_shift(far), pending);
   myrect abs, extent;
   ed->get_absolute_rects(far, abs, extent);
   ed->settle_row_tails();
@@ -269,6 +311,25 @@ TEST_F(Typing, AKeyInTheMiddleOfALongRowKeepsItsTailPending) {
   myrect settled_abs;
   ed->get_absolute_rects(far, settled_abs, extent);
   EXPECT_EQ(settled_abs.left, abs.left);
+  // Every command but the keys that extend the typing step finds the places
+  // as they stand; the tail stays kept for the next key.
+  const auto any_pending = [this] {
+    for (const ceq* c = ed->root->child; c; c = c->next) {
+      if (pending_tail_shift(c) != 0) return true;
+    }
+    return false;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"left", [this] { return ed->go_left(); }},
+      {"colour", [this] { return ed->set_colour(2); }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    type("cd");
+    ASSERT_TRUE(any_pending());
+    command();
+    EXPECT_FALSE(any_pending());
+  }
   layout_check().enabled = true;
   EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
 }
