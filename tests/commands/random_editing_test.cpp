@@ -59,6 +59,19 @@ struct command {
   std::function<bool(ceqn_editor&)> run;
 };
 
+// Shift+Left: the selection grows from the caret's place.
+bool extend_left(ceqn_editor& e) {
+  e.extending = e.step_over_items = 1;
+  if (!e.block_sel) {
+    e.anchor_box = e.cur_box;
+    e.anchor_item = e.cur_item;
+  }
+  const bool ok = e.go_left();
+  e.extend_selection_to_caret();
+  e.extending = e.step_over_items = 0;
+  return ok;
+}
+
 TEST_F(RandomEditing, CommandsKeepTheTreeSoundAndUndoExactly) {
   const std::vector<command> commands = {
       {"type a", [](ceqn_editor& e) { return e.type_character('a'); }},
@@ -73,18 +86,7 @@ TEST_F(RandomEditing, CommandsKeepTheTreeSoundAndUndoExactly) {
       {"down", [](ceqn_editor& e) { return e.go_down(); }},
       {"home", [](ceqn_editor& e) { return e.go_home(); }},
       {"tab", [](ceqn_editor& e) { return e.go_tab(); }},
-      {"extend left",
-       [](ceqn_editor& e) {
-         e.extending = e.step_over_items = 1;
-         if (!e.block_sel) {
-           e.anchor_box = e.cur_box;
-           e.anchor_item = e.cur_item;
-         }
-         const bool ok = e.go_left();
-         e.extend_selection_to_caret();
-         e.extending = e.step_over_items = 0;
-         return ok;
-       }},
+      {"extend left", extend_left},
       {"fraction", [](ceqn_editor& e) { return e.insert_template(1, 0); }},
       {"parentheses", [](ceqn_editor& e) { return e.insert_template(0, 0); }},
       {"matrix", [](ceqn_editor& e) { return e.insert_template(13, 5); }},
@@ -156,18 +158,7 @@ TEST_F(RandomEditing, CommandsInALongRowAgreeWithAFullLayoutBetweenChecks) {
       {"end", [](ceqn_editor& e) { return e.go_end(); }},
       {"fraction", [](ceqn_editor& e) { return e.insert_template(1, 0); }},
       {"superscript", [](ceqn_editor& e) { return e.insert_template(2, 0); }},
-      {"extend left",
-       [](ceqn_editor& e) {
-         e.extending = e.step_over_items = 1;
-         if (!e.block_sel) {
-           e.anchor_box = e.cur_box;
-           e.anchor_item = e.cur_item;
-         }
-         const bool ok = e.go_left();
-         e.extend_selection_to_caret();
-         e.extending = e.step_over_items = 0;
-         return ok;
-       }},
+      {"extend left", extend_left},
       {"bold", [](ceqn_editor& e) { return e.apply_face(1, true); }},
       {"enter", [](ceqn_editor& e) { return e.insert_return(); }},
       {"undo", [](ceqn_editor& e) { return e.undo(); }},

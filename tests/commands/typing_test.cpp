@@ -23,7 +23,54 @@
 
 namespace {
 
-using Typing = CommandTest;
+class Typing : public CommandTest {
+ protected:
+  struct keys_case {
+    const char* name;
+    std::string row;  // the root row's content
+    int caret;        // the child the caret follows: -1 the row's start, k_last its last child
+    std::function<void()> keys;
+  };
+  static constexpr int k_last = -2;
+
+  // The caret after the root row's child at `place` (-1: at the row's start).
+  void caret_after(int place) {
+    ed->set_caret(ed->root, place == k_last ? last_sibling(ed->root->child)
+                                            : place < 0 ? nullptr : nth_child(ed->root, place));
+    ed->refresh_caret();
+  }
+  // A letter typed into each box after the child given (null: at its start),
+  // as paste types a text: one layout after the last.
+  void typed_in_at(const std::vector<std::pair<ceq*, ceq*>>& places) {
+    ed->layout_deferred = 1;
+    for (const auto& [box, after] : places) {
+      ed->set_caret(box, after);
+      ed->type_character('a', ceqn_editor::typed_in_flags);
+    }
+    ed->layout_deferred = 0;
+    ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
+  }
+  // Each case's keys on its row, compared with a full layout after every key
+  // (each key then reads what a full layout left), then at the end alone
+  // (each reads what the last partial layout kept).
+  void expect_partial_layouts_agree(const std::vector<keys_case>& cases) {
+    for (const bool every_key : {true, false}) {
+      for (const keys_case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (every_key ? ", compared after every key" : ", compared at the end"));
+        load("\\B{" + c.row + "}");
+        // The keys of the last case are not undone in this tree.
+        ed->actions().forget_history();
+        caret_after(c.caret);
+        layout_check().enabled = every_key;
+        c.keys();
+        layout_check().enabled = true;
+        EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
+        EXPECT_EQ(layout_check().layout_mismatches, 0);
+        layout_check().layout_mismatches = 0;
+      }
+    }
+  }
+};
 
 TEST_F(Typing, MinusBetweenLettersIsTheMinusSymbol) {
   type("a-b");
@@ -79,44 +126,33 @@ TEST_F(Typing, KeysAtTheEndOfALongRowKeepItsShapeAndFindNames) {
 TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
   const std::string run = "\\C(" + std::string(200, 'x') + ")";
   const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
-  struct keys_case {
-    const char* name;
-    std::string row;
-    std::function<void()> keys;
+  // A letter typed after each of the row's children at `places`.
+  const auto typed_after = [this](std::vector<int> places) {
+    std::vector<std::pair<ceq*, ceq*>> at;
+    for (const int place : places) at.emplace_back(ed->root, nth_child(ed->root, place));
+    typed_in_at(at);
   };
-  const auto to_end = [this] { ed->set_caret(ed->root, last_sibling(ed->root->child)); };
-  // A letter typed after each of the row's children at `places`, as paste
-  // types a text: no layout before the one after the last.
-  const auto typed_in_at = [this](std::vector<int> places) {
-    ed->layout_deferred = 1;
-    for (const int place : places) {
-      ed->set_caret(ed->root, nth_child(ed->root, place));
-      ed->type_character('a', ceqn_editor::typed_in_flags);
-    }
-    ed->layout_deferred = 0;
-    ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
-  };
-  const std::vector<keys_case> cases = {
-      {"letters", run, [this] { type("abcdefgh"); }},
-      {"letters after a tall child far back", fraction + run, [this] { type("abcdefgh"); }},
-      {"a function name completed", run, [this] { type("qsinq"); }},
-      {"a fraction typed at the end", run,
+  expect_partial_layouts_agree({
+      {"letters", run, k_last, [this] { type("abcdefgh"); }},
+      {"letters after a tall child far back", fraction + run, k_last, [this] { type("abcdefgh"); }},
+      {"a function name completed", run, k_last, [this] { type("qsinq"); }},
+      {"a fraction typed at the end", run, k_last,
        [&] {
          type("ab");
          ASSERT_TRUE(ed->insert_template(1, 0));
          type("1");
-         to_end();
+         caret_after(k_last);
          type("cd");
        }},
-      {"a superscript typed at the end", run,
+      {"a superscript typed at the end", run, k_last,
        [&] {
          type("ab");
          ASSERT_TRUE(ed->insert_template(2, 0));
          type("2");
-         to_end();
+         caret_after(k_last);
          type("cd");
        }},
-      {"a tall end deleted", run + fraction,
+      {"a tall end deleted", run + fraction, k_last,
        [this] {
          ed->delete_backward();
          ed->delete_backward();
@@ -125,25 +161,10 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
          ed->delete_backward();
          type("cd");
        }},
-      {"two letters laid out at once, the second just after the first", run, [&] { typed_in_at({60, 110}); }},
-      {"two letters laid out at once, the second far after the first", run, [&] { typed_in_at({20, 180}); }},
-      {"two letters laid out at once, the second before the first", run, [&] { typed_in_at({150, 50}); }},
-  };
-  // Compared after every key, each key reads what a full layout kept;
-  // compared at the end alone, each reads what the last partial one kept.
-  for (const bool every_key : {true, false}) {
-    for (const keys_case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (every_key ? ", compared after every key" : ", compared at the end"));
-      load("\\B{" + c.row + "}");
-      to_end();
-      layout_check().enabled = every_key;
-      c.keys();
-      layout_check().enabled = true;
-      EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
-      EXPECT_EQ(layout_check().layout_mismatches, 0);
-      layout_check().layout_mismatches = 0;
-    }
-  }
+      {"two letters laid out at once, the second just after the first", run, k_last, [&] { typed_after({60, 110}); }},
+      {"two letters laid out at once, the second far after the first", run, k_last, [&] { typed_after({20, 180}); }},
+      {"two letters laid out at once, the second before the first", run, k_last, [&] { typed_after({150, 50}); }},
+  });
 }
 
 // Keys in the middle and at the start of a long row, each laid out in part
@@ -156,28 +177,7 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
 TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
   const std::string run = "\\C(" + std::string(200, 'x') + ")";
   const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
-  struct keys_case {
-    const char* name;
-    std::string row;
-    int caret;  // the child the caret follows; -1: the row's start
-    std::function<void()> keys;
-  };
-  const auto caret_after = [this](int place) {
-    ed->set_caret(ed->root, place < 0 ? nullptr : nth_child(ed->root, place));
-    ed->refresh_caret();
-  };
-  // Letters typed into the boxes at `places` (the box and the child the caret
-  // follows, or null), as paste types a text: one layout after the last.
-  const auto typed_in_at = [this](std::vector<std::pair<ceq*, ceq*>> places) {
-    ed->layout_deferred = 1;
-    for (const auto& [box, after] : places) {
-      ed->set_caret(box, after);
-      ed->type_character('a', ceqn_editor::typed_in_flags);
-    }
-    ed->layout_deferred = 0;
-    ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
-  };
-  const std::vector<keys_case> cases = {
+  expect_partial_layouts_agree({
       {"letters in the middle", run, 100, [this] { type("abcdefghij"); }},
       {"letters at the start", run, -1, [this] { type("abcdefghij"); }},
       {"letters before a tall child in the tail", run + fraction, 60, [this] { type("abcdefgh"); }},
@@ -222,6 +222,11 @@ TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
          caret_after(150);
          type("ef");
        }},
+      {"letters laid out at once far before the kept tail and just before it", run, 50,
+       [&] {
+         type("ab");
+         typed_in_at({{ed->root, nth_child(ed->root, 20)}, {ed->root, nth_child(ed->root, 60)}});
+       }},
       {"letters laid out at once before the kept tail and in it", run, 50,
        [&] {
          type("ab");
@@ -255,24 +260,7 @@ TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
          ed->undo();
          type("ef");
        }},
-  };
-  // Compared after every key, each key reads what a full layout left;
-  // compared at the end alone, each reads what the last partial one kept.
-  for (const bool every_key : {true, false}) {
-    for (const keys_case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (every_key ? ", compared after every key" : ", compared at the end"));
-      load("\\B{" + c.row + "}");
-      // The keys of the last case are not undone in this tree.
-      ed->actions().forget_history();
-      caret_after(c.caret);
-      layout_check().enabled = every_key;
-      c.keys();
-      layout_check().enabled = true;
-      EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
-      EXPECT_EQ(layout_check().layout_mismatches, 0);
-      layout_check().layout_mismatches = 0;
-    }
-  }
+  });
 }
 
 // A key in the middle of a long row leaves the row's tail where the last
