@@ -1,6 +1,7 @@
 // Box element: row layout, empty slots, size levels, factory, drawing and
 // writing. The advance rules live in celem_box_pairs.cpp and
-// celem_box_template_pairs.cpp, reading in celem_box_read.cpp.
+// celem_box_template_pairs.cpp, reading in celem_box_read.cpp, the kept tail
+// of a long row in celem_box_tail.cpp.
 #include "elements/celem_box.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@
 #include "core/services/user_settings.h"
 #include "core/tables/spacing_index.h"
 #include "editor/ceqn_editor.h"
-#include "elements/box_row_tail.h"
+#include "elements/celem_box_tail.h"
 #include "platform/dc/dc.h"
 
 const celem_box celem_box::instance;
@@ -154,7 +155,7 @@ const row_prefix* prefix_before(const cinfo_box* info, const ceq* p) {
 // a row whose tallest child was replaced shrinks as a full layout would; what
 // the last layout read of the untouched prefix is kept, so only the children
 // after it are read again. In the document's row, what it read of the
-// untouched children after the change is kept too (elements/box_row_tail.h):
+// untouched children after the change is kept too (elements/celem_box_tail.h):
 // a key in the middle of a long row places only the children near it.
 void celem_box::layout_row(ceqn& doc, ceq* box) {
   if (!box || !box->child) return;
@@ -253,6 +254,7 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   if (info) info->prefix = next;
   box->box.set(0, 0, std::max(end, 0), bottom);
   box->extent = ink.rect();
+  guard_row_tail(box);
 }
 
 // An empty slot is half as wide as the ascent part of its size and exactly

@@ -1,4 +1,6 @@
-// Box element: the row layout's side of a kept tail (elements/box_row_tail.h).
+// Box element: the row layout's side of a kept tail.
+#include "elements/celem_box_tail.h"
+
 #include <memory>
 
 #include "core/layout/node_info.h"
@@ -6,7 +8,6 @@
 #include "core/layout/row_tail.h"
 #include "core/model/ceq.h"
 #include "core/model/row_tail.h"
-#include "elements/box_row_tail.h"
 #include "elements/celem_box.h"
 
 namespace box_tail {

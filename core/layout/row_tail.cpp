@@ -1,6 +1,8 @@
 // A row's kept tail: membership, settling and the hand-over of a walk.
 #include "core/layout/row_tail.h"
 
+#include <atomic>
+
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/cinfo_box.h"
@@ -45,6 +47,7 @@ void settle_row_tail(ceq* row) {
   }
   tail->settled += tail->pending;
   tail->pending = 0;
+  tail->far_off = false;
 }
 
 void drop_row_tail(ceq* row) {
@@ -59,10 +62,29 @@ void note_tail_touched(const ceq* node) {
 }
 
 uint32_t new_tail_tag() {
-  // Only ever compared for equality: any value not handed out before will do.
-  static uint32_t last = 0;
-  if (++last == 0) ++last;
-  return last;
+  // Only ever compared for equality: any value not handed out before will do
+  // (a document may be laid out on any thread).
+  static std::atomic<uint32_t> last{0};
+  uint32_t tag = last.fetch_add(1, std::memory_order_relaxed) + 1;
+  if (tag == 0) tag = last.fetch_add(1, std::memory_order_relaxed) + 1;
+  return tag;
+}
+
+row_tail_guard& tail_guard() {
+  static row_tail_guard guard;
+  return guard;
+}
+
+void guard_row_tail(ceq* row) {
+  row_tail* tail = kept_tail_of(row);
+  if (!tail_guard().far_off || !tail || tail->far_off) return;
+  for (ceq* c = row->child; c; c = c->next) {
+    if (c->tail_tag == tail->tag) c->box.offset(-k_far_off, 0);
+  }
+  // Where each child and each record stands is unchanged: the boxes owe it more.
+  tail->pending += k_far_off;
+  tail->settled -= k_far_off;
+  tail->far_off = true;
 }
 
 tail_takeover::tail_takeover(row_tail* tail) : tail_(tail && !tail->broken ? tail : nullptr) {}

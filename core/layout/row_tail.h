@@ -11,8 +11,10 @@ class ceq;
 struct row_tail;
 
 // How many clean children must stand between the last child an edit marked
-// and the first child of a kept tail: a child's advance reads its neighbours
-// and, inside a function name, letters as far back as the longest name.
+// and the first child of a kept tail: a child's advance reads its left
+// neighbour and, between two copies of a function name, the letters of the
+// name before it (ten at most); an edit marks the letters whose styles it
+// changes, so this is a margin beyond the reach.
 inline constexpr int32_t k_tail_reach = 16;
 
 // The row's kept tail when one is kept and no edit has reached into it; else null.
@@ -36,6 +38,19 @@ void drop_row_tail(ceq* row);
 void note_tail_touched(const ceq* node);
 // A tag no tail carried before.
 uint32_t new_tail_tag();
+
+// The test programs' guard: while a kept tail waits to be settled, its
+// children's boxes stand `k_far_off` further off as well, so that whatever
+// reads them without settling the tail first (or without placed_box) finds
+// nothing where it looks. Off in the program, where it would cost a walk
+// over the tail after each key.
+struct row_tail_guard {
+  bool far_off = false;
+};
+row_tail_guard& tail_guard();
+inline constexpr int32_t k_far_off = 1 << 24;
+// With the guard on: moves the row's kept tail far off, once until it settles.
+void guard_row_tail(ceq* row);
 
 // Where a walk over a row's children, from a child before the row's kept
 // tail, hands over to the tail: at the first child of the tail or after it,

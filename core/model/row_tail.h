@@ -56,6 +56,9 @@ struct row_tail {
   int32_t end = 0;      // the row's right end, in record terms
   // An edit reached into the tail: the next layout of the row places it anew.
   bool broken = false;
+  // The test programs' guard moved the tail's boxes far off until it settles
+  // (core/layout/row_tail.h).
+  bool far_off = false;
   tail_extreme baseline{true};
   tail_extreme bottom{true};
   tail_extreme ink_left{false};

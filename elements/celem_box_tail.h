@@ -23,7 +23,9 @@ struct placed_run {
 // Places the children from `from` on, from its own left. With a usable tail
 // the walk stops where the tail takes over and the tail's pending shift
 // becomes the distance its first child moves; children of the tail the walk
-// passes leave it. A tail found broken is placed to the end with the rest.
+// passes leave it. Clean children well before the tail (the caret moved back)
+// join it instead, when all up to it are clean. A tail found broken is placed
+// to the end with the rest.
 placed_run place_children(const ceqn& doc, ceq* from, row_tail* tail);
 
 // The measures of the tail in the row's coordinates: its ink and right end
