@@ -138,8 +138,8 @@ void relayout_partial(ceqn& doc, ceq* node) {
       if (info->relayout_from && is_laid_out(node)) first = info->relayout_from;
       // The children of the row's kept tail are laid out already: the walk
       // ends where the row layout hands over to the tail.
-      if (is_laid_out(node)) {
-        tail_takeover takeover(usable_tail(node));
+      if (row_tail* tail = usable_tail(node); tail && is_laid_out(node)) {
+        tail_takeover takeover(tail);
         for (ceq* c = first; c && !end; c = c->next) {
           if (takeover.at(c)) end = c;
         }
