@@ -119,6 +119,28 @@ TEST(keys_in_a_long_row, TheViewSeesThePlacesOfAWholeLayout) {
         whole->doc.get_absolute_rects(w, wa, we);
         ASSERT_TRUE(ta.equals_rect(wa)) << index_of(t);
       }
+      // The rectangles of a run of the tail's letters, as a selection reads them.
+      const int32_t run_from = index_of(typed.doc.cur_item) + 30;
+      myrect tb, te, wb, we;
+      typed.doc.get_range_rects(child_at(typed.doc.root, run_from), child_at(typed.doc.root, run_from + 20), tb, te);
+      whole->doc.get_range_rects(child_at(whole->doc.root, run_from), child_at(whole->doc.root, run_from + 20), wb, we);
+      EXPECT_TRUE(tb.equals_rect(wb));
+      EXPECT_TRUE(te.equals_rect(we));
+      if (key == 'e') {
+        // The equation drawn as printing and the exports draw it, around the caret.
+        myrect abs, extent;
+        whole->doc.get_absolute_rects(whole->doc.cur_item, abs, extent);
+        platform::cairo_dc t(k_width, k_height), w(k_width, k_height);
+        for (const auto& [dc, v] : {std::pair{&t, &typed}, std::pair{&w, whole.get()}}) {
+          dc->set_viewport_origin({100 - abs.left, 10});
+          ceqn_draw plain;
+          plain.set_editor(&v->doc);
+          plain.draw_equation(dc, v->doc.root);
+          // The walk noted each node as drawn there: the window draws it anew.
+          v->doc.mark_subtree(v->doc.root, ceq_flag_drawn, false);
+        }
+        EXPECT_EQ(differing_pixels(t, w), 0);
+      }
       // The caret put after a letter of the tail, as a command that reads no
       // other place puts it, and back.
       ceq* typed_caret = typed.doc.cur_item;
@@ -129,6 +151,13 @@ TEST(keys_in_a_long_row, TheViewSeesThePlacesOfAWholeLayout) {
       whole->doc.refresh_caret();
       EXPECT_EQ(typed.doc.caret_offset, whole->doc.caret_offset);
       EXPECT_EQ(typed.doc.caret_x, whole->doc.caret_x);
+      // The view scrolled to that caret from where it stands.
+      const mypoint origin = typed.doc.scroll_origin;
+      whole->doc.scroll_origin = origin;
+      typed.doc.scroll_to_cursor();
+      whole->doc.scroll_to_cursor();
+      EXPECT_EQ(typed.doc.scroll_origin.x, whole->doc.scroll_origin.x);
+      typed.doc.scroll_origin = origin;
       typed.doc.set_caret(typed.doc.root, typed_caret);
       typed.doc.refresh_caret();
       // Hit tests and clicks on the tail's letters, with the shift still
