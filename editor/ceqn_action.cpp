@@ -2,6 +2,12 @@
 
 #include "core/base/myvm_pc.h"
 #include "core/base/vq_error.h"
+#include "editor/ceqn_editor.h"
+
+ceqn_action::ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable)
+    : undoable(undoable ? 1 : 0), kind(kind), editor(editor) {
+  if (editor) editor->settle_row_tails();
+}
 
 void* ceqn_action::operator new(std::size_t size) {
   void* block = operator new(size, std::nothrow);

@@ -81,8 +81,10 @@ enum ceqn_action_kind : int32_t {
 
 class ceqn_action {
  public:
-  ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable)
-      : undoable(undoable ? 1 : 0), kind(kind), editor(editor) {}
+  // A command reads places as they stand: what a key left pending in the
+  // document's row is settled first (core/layout/row_tail.h). Only the keys
+  // that extend the last step go on from a tail whose boxes lag behind.
+  ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable);
   virtual ~ceqn_action() = default;
   ceqn_action(const ceqn_action&) = delete;
   ceqn_action& operator=(const ceqn_action&) = delete;

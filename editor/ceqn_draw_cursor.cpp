@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/layout/row_tail.h"
 #include "core/model/ceq.h"
 #include "core/services/user_settings.h"
 #include "editor/ceqn_draw.h"
@@ -98,7 +99,7 @@ region ceqn_draw::selection_region() const {
     ceq* a = editor_->sel_start_item;
     ceq* b = editor_->sel_end_item;
     if ((a || b) && start->child) {
-      if (a && b && b->box.left < a->box.left) std::swap(a, b);
+      if (a && b && placed_box(b).left < placed_box(a).left) std::swap(a, b);
       if (a && b) {
         if (a != b) range(after(start, a), b);
       } else {

@@ -131,6 +131,8 @@ bool ceqn_draw::resize_images() {
 
 void ceqn_draw::render() {
   if (!valid_ || !current_ || !previous_ || !editor_) return;
+  // The walk reads every child's place: what a key left pending first.
+  editor_->settle_row_tails();
   myrect k = view_.visible;
   k.offset(-editor_->scroll_origin.x, -editor_->scroll_origin.y);
   myrect m = view_.visible;

@@ -89,6 +89,8 @@ ceq* ceqn_draw::walk_plain(dc& d, ceq* node, mypoint origin, const myrect& clip)
   if (!node) return nullptr;
   ceq* const next = node->next;
   if (!editor_) return next;
+  // The walk reads every child's place: what a key left pending first.
+  if (node == editor_->root) editor_->settle_row_tails();
   const mypoint n = device_nudge(node, editor_->zoom);
   const mypoint at{origin.x + n.x, origin.y + n.y};  // the parent's origin, displaced
   myrect b = node->box;

@@ -4,6 +4,7 @@
 
 #include "core/layout/auto_styles.h"
 #include "core/layout/relayout.h"
+#include "core/layout/row_tail.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
 #include "editor/first_editor_setup.h"
@@ -103,7 +104,7 @@ bool ceqn_editor::is_object_selection() const {
 void ceqn_editor::update_caret_rects() {
   if (block_sel || !cur_box) return;
   get_absolute_rects(cur_box, caret_box_rect, caret_box_extent);
-  caret_offset = cur_item ? cur_item->box.right : 0;
+  caret_offset = cur_item ? placed_box(cur_item).right : 0;
 }
 
 void ceqn_editor::remember_caret_x() {

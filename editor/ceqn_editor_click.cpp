@@ -9,6 +9,7 @@ bool ceqn_editor::click(const mypoint& point) {
   ceq* item = nullptr;
   last_nav_key = 0;
   actions().merge = 0;
+  settle_row_tails();
   const auto done = [&](bool hit) {
     attributes_dirty = 1;
     refresh_caret();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/layout/node_info.h"
+#include "core/layout/row_tail.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
@@ -102,7 +103,8 @@ bool ceqn_editor::copy_node_fields(const ceq* source, ceq* target) {
   target->color = source->color;
   target->frame_color = source->frame_color;
   target->value = source->value;
-  target->box = source->box;
+  // Where it stands, with what its row's kept tail still owes it.
+  target->box = placed_box(source);
   target->drawn_box = source->drawn_box;
   target->extent = source->extent;
   target->nudge = source->nudge;

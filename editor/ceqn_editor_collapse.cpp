@@ -1,4 +1,5 @@
 // Collapsing a block selection to the caret at its start or its end.
+#include "core/layout/row_tail.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
@@ -38,7 +39,7 @@ bool ceqn_editor::collapse_selection_to_start() {
     set_caret(sel_start_box, nullptr);
     return true;
   }
-  set_caret(sel_start_box, a->box.right < b->box.right ? a : b);
+  set_caret(sel_start_box, placed_box(a).right < placed_box(b).right ? a : b);
   return true;
 }
 
@@ -71,6 +72,6 @@ bool ceqn_editor::collapse_selection_to_end() {
     set_caret(sel_start_box, a ? a : b);
     return true;
   }
-  set_caret(sel_start_box, a->box.left > b->box.left ? a : b);
+  set_caret(sel_start_box, placed_box(a).left > placed_box(b).left ? a : b);
   return true;
 }

@@ -92,6 +92,8 @@ bool ceqn_editor::hit_test_in_box(ceq* box, const mypoint& origin, const mypoint
                                   bool object_mode, ceq*& out_item) {
   out_item = nullptr;
   if (!is_box(box)) return false;
+  // A hit test reads every child's place: what a key left pending first.
+  settle_row_tails();
   myrect r = moved(box->box, origin.x, origin.y);
   if (!box->parent) {
     r.right = k_far;
@@ -144,6 +146,7 @@ bool ceqn_editor::hit_test_tree(ceq* node, const mypoint& origin, const mypoint&
                                 bool object_mode, ceq*& out_box, ceq*& out_item) {
   out_box = out_item = nullptr;
   if (!node) return false;
+  settle_row_tails();
   tree_hit hit{point, object_mode};
   myrect abs = moved(node->box, origin.x, origin.y);
   if (!node->parent) {
@@ -159,6 +162,7 @@ bool ceqn_editor::hit_test_tree(ceq* node, const mypoint& origin, const mypoint&
 bool ceqn_editor::hit_test_outward(ceq* start_box, const mypoint& point, ceq*& out_box,
                                    ceq*& out_item) {
   out_box = out_item = nullptr;
+  settle_row_tails();
   for (ceq* b = start_box; b; b = b->parent) {
     if (!is_box(b)) continue;
     myrect abs;

@@ -1,5 +1,6 @@
 // Caret moves: Left, Right, Up, Down, Home, End, Top, Bottom, and collapsing
 // a block selection. They change the cursor and selection only, never the tree.
+#include "core/layout/row_tail.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
@@ -181,11 +182,11 @@ bool ceqn_editor::caret_by_x(ceq* box, int32_t x) {
   myrect extent;
   get_absolute_rects(box, abs, extent);
   ceq* c = box->child;
-  if (!c || abs.left + c->box.left >= x) {
+  if (!c || abs.left + placed_box(c).left >= x) {
     set_caret(box, nullptr);
     return true;
   }
-  while (c->next && abs.left + c->box.right < x) c = c->next;
+  while (c->next && abs.left + placed_box(c).right < x) c = c->next;
   set_caret(box, c);
   return true;
 }

@@ -2,6 +2,7 @@
 // stays visible. Device units; the scroll origin never goes below 0.
 #include <algorithm>
 
+#include "core/layout/row_tail.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 
@@ -20,7 +21,7 @@ void ceqn_editor::scroll_to_cursor() {
   myrect extent;
   get_absolute_rects(q, a, extent);
   const myrect& r = root->box;
-  const int32_t x = a.left + (item ? item->box.right : 0);
+  const int32_t x = a.left + (item ? placed_box(item).right : 0);
   const int32_t y = a.top + (item ? item->box.top : 0);
   const int32_t w = view_size.x;
   const int32_t h = view_size.y;

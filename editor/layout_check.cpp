@@ -64,6 +64,8 @@ void reset_layout_check() { state() = layout_check_state{k_default_on, 0, 0, 0};
 
 bool check_against_full_layout(ceqn& doc, ceq* root) {
   if (!root) return true;
+  // Compared where the partial pass leaves every node for its readers.
+  doc.settle_row_tails();
   std::vector<geometry> partial;
   collect(root, partial);
   doc.relayout_full(root);

@@ -1,6 +1,7 @@
 // Box element: row layout, empty slots, size levels, factory, drawing and
 // writing. The advance rules live in celem_box_pairs.cpp and
-// celem_box_template_pairs.cpp, reading in celem_box_read.cpp.
+// celem_box_template_pairs.cpp, reading in celem_box_read.cpp, the kept tail
+// of a long row in celem_box_tail.cpp.
 #include "elements/celem_box.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/layout/auto_styles.h"
 #include "core/layout/node_info.h"
 #include "core/layout/node_measures.h"
+#include "core/layout/row_tail.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_kind_table.h"
@@ -23,6 +25,7 @@
 #include "core/services/user_settings.h"
 #include "core/tables/spacing_index.h"
 #include "editor/ceqn_editor.h"
+#include "elements/celem_box_tail.h"
 #include "platform/dc/dc.h"
 
 const celem_box celem_box::instance;
@@ -124,7 +127,10 @@ void celem_box::layout(ceqn& doc, ceq* node) const {
     layout_row(doc, node);
   } else {
     // An emptied row keeps nothing of the children it had.
-    if (auto* info = node_info_as<cinfo_box>(node)) info->prefix = {};
+    if (auto* info = node_info_as<cinfo_box>(node)) {
+      info->prefix = {};
+      info->tail.reset();
+    }
     layout_empty(doc, node);
   }
 }
@@ -148,21 +154,29 @@ const row_prefix* prefix_before(const cinfo_box* info, const ceq* p) {
 // positions. The baseline and height are always taken over all children, so
 // a row whose tallest child was replaced shrinks as a full layout would; what
 // the last layout read of the untouched prefix is kept, so only the children
-// after it are read again.
+// after it are read again. In the document's row, what it read of the
+// untouched children after the change is kept too (elements/celem_box_tail.h):
+// a key in the middle of a long row places only the children near it.
 void celem_box::layout_row(ceqn& doc, ceq* box) {
   if (!box || !box->child) return;
   auto* info = node_info_as<cinfo_box>(box);
   const auto least = static_cast<int32_t>(row_metrics_of(doc, box).ascent);
   if (!is_laid_out(box)) {
+    // Every child is placed anew: nothing the last layout kept is read.
+    if (info) info->tail.reset();
     layout_row_first(doc, box, row_baseline(box, least));
     return;
   }
+  // Only the document's row keeps a tail: the layout of a row's parent may
+  // read the places of the row's children (alignment marks, kerning into a
+  // template).
+  if (box != doc.root || !usable_tail(box)) drop_row_tail(box);
   ceq* start = box->child;
   if (info && info->relayout_from && info->relayout_from->parent == box) {
     start = info->relayout_from;
   }
   ceq* p = start->prev ? start->prev : start;
-  while (is_clean(p) && p->next && is_clean(p->next)) p = p->next;
+  while (is_clean(p) && p->next && is_clean(p->next) && !in_kept_tail(p->next)) p = p->next;
   // The gap in front of the node before the change may depend on what
   // follows that node (a sign that now has an operand after it): place it
   // anew from its own left neighbour.
@@ -170,24 +184,40 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   // The node before a run of spacers pairs with the node after them, so
   // its advance may have changed too.
   while (p->prev && is_spacer(p)) p = p->prev;
+  if (in_kept_tail(p)) drop_row_tail(box);
   const row_prefix* kept = prefix_before(info, p);
   ceq* rest = kept ? kept->last->next : box->child;
   // A fence may re-set its content box's baseline to centre it: the row's
   // own baseline is where its untouched first child still sits.
   const ceq* first = box->child;
   const int32_t t0 = first != start ? first->box.top + first->baseline : box->baseline;
+  box_tail::placed_run run = box_tail::place_children(doc, p, usable_tail(box));
+  row_tail* tail = run.stop ? info->tail.get() : nullptr;
+  // A tail placed to the end, broken or passed whole, is kept no longer.
+  if (!tail && info) info->tail.reset();
   int32_t t = std::max(least, kept ? kept->baseline : least);
-  for (const ceq* c = rest; c; c = c->next) t = std::max(t, c->baseline);
-  const int32_t x = place_from(doc, p, p->box.left);
+  for (const ceq* c = rest; c != run.stop; c = c->next) t = std::max(t, c->baseline);
+  if (tail) t = std::max(t, tail->baseline.value());
   // A moved baseline moves every child; otherwise only the re-placed run.
   if (t != t0) {
+    if (tail) {
+      info->tail.reset();
+      tail = nullptr;
+      run.x = place_from(doc, run.stop, run.x);
+      run.stop = nullptr;
+    }
     kept = nullptr;
     rest = box->child;
   }
-  for (ceq* c = (t != t0) ? box->child : start; c; c = c->next) place_top(c, t - c->baseline);
+  for (ceq* c = (t != t0) ? box->child : start; c && c != run.stop; c = c->next) place_top(c, t - c->baseline);
   box->baseline = t;
-  for (ceq* c = start; c && !(is_clean(c) && !has_flags(c, ceq_flag_new)); c = c->next) {
-    mark_laid_out(c);
+  if (tail) {
+    // Every child laid out in this pass, up to the tail, is marked.
+    for (ceq* c = start; c && c != run.stop; c = c->next) {
+      if (!is_clean(c) || has_flags(c, ceq_flag_new)) mark_laid_out(c);
+    }
+  } else {
+    for (ceq* c = start; c && !(is_clean(c) && !has_flags(c, ceq_flag_new)); c = c->next) mark_laid_out(c);
   }
   mark_laid_out(box);
   if (info) info->relayout_from = nullptr;
@@ -198,15 +228,33 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   int32_t baseline = kept ? kept->baseline : INT32_MIN;
   int32_t bottom = kept ? kept->bottom : 0;
   children_ink ink = kept ? children_ink(kept->ink) : children_ink();
-  for (const ceq* c = rest; c; c = c->next) {
+  // Read to the row's end, the document's row keeps the children from a few
+  // after the last changed one as its tail, for the next key.
+  const ceq* tail_first = nullptr;
+  if (!tail && box == doc.root && run.last_dirty) {
+    tail_first = run.last_dirty;
+    for (int32_t i = 0; i <= k_tail_reach && tail_first; ++i) tail_first = tail_first->next;
+  }
+  box_tail::tail_builder builder(tail_first);
+  for (ceq* c = rest; c != run.stop; c = c->next) {
     baseline = std::max(baseline, c->baseline);
     bottom = std::max(bottom, c->box.bottom);
     ink.add(c);
     if (c == next_last) next = {c, baseline, bottom, ink.rect()};
+    builder.add(c);
+  }
+  int32_t end = run.x;
+  if (tail) {
+    bottom = std::max(bottom, tail->bottom.value());
+    ink.add_part(box_tail::ink_of(*tail));
+    end = box_tail::end_of(*tail);
+  } else if (info) {
+    info->tail = builder.finish(run.x);
   }
   if (info) info->prefix = next;
-  box->box.set(0, 0, std::max(x, 0), bottom);
+  box->box.set(0, 0, std::max(end, 0), bottom);
   box->extent = ink.rect();
+  guard_row_tail(box);
 }
 
 // An empty slot is half as wide as the ascent part of its size and exactly

@@ -1,6 +1,7 @@
 // Absolute rectangles of nodes and of runs of siblings.
 #include <algorithm>
 
+#include "core/layout/row_tail.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -20,15 +21,20 @@ myrect unite(const myrect& a, const myrect& b) {
 
 }  // namespace
 
+void ceqn::settle_row_tails() { settle_row_tail(root); }
+
 void ceqn::get_absolute_rects(const ceq* node, myrect& box, myrect& extent) const {
   if (!node) {
     box = myrect();
     extent = myrect();
     return;
   }
-  box = node->box;
+  box = placed_box(node);
   extent = node->extent;
-  for (const ceq* p = node->parent; p; p = p->parent) box.offset(p->box.left, p->box.top);
+  for (const ceq* p = node->parent; p; p = p->parent) {
+    const myrect at = placed_box(p);
+    box.offset(at.left, at.top);
+  }
 }
 
 void ceqn::get_absolute_rects_nudged(const ceq* node, myrect& box, myrect& extent) const {
@@ -55,19 +61,23 @@ void ceqn::get_range_rects(const ceq* first, const ceq* last, myrect& box,
   if (!from) return;
   get_absolute_rects(first, box, extent);
   if (first == last) return;
-  myrect b = from->box;
+  myrect b = placed_box(from);
   myrect e = from->extent;
-  e.offset(from->box.left, from->box.top);
+  e.offset(b.left, b.top);
   for (const ceq* n = from->next; n; n = n->next) {
-    b = unite(b, n->box);
+    const myrect nb = placed_box(n);
+    b = unite(b, nb);
     myrect ne = n->extent;
-    ne.offset(n->box.left, n->box.top);
+    ne.offset(nb.left, nb.top);
     e = unite(e, ne);
     if (n == to) break;
   }
   // Back to absolute coordinates for the box; the extent relative to it.
   e.offset(-b.left, -b.top);
-  for (const ceq* p = first->parent; p; p = p->parent) b.offset(p->box.left, p->box.top);
+  for (const ceq* p = first->parent; p; p = p->parent) {
+    const myrect at = placed_box(p);
+    b.offset(at.left, at.top);
+  }
   box = b;
   extent = e;
 }

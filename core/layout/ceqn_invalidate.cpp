@@ -3,6 +3,7 @@
 #include "core/layout/auto_styles.h"
 #include "core/layout/node_info.h"
 #include "core/layout/relayout.h"
+#include "core/layout/row_tail.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
@@ -43,6 +44,9 @@ ceq* mark_scripts_of_base(ceq* base) {
   auto mark = [](ceq* n) {
     clear(n, k_drawn);
     n->flags |= ceq_flag_needs_layout;
+    // A script may stand past a run of spaces further than a layout reaches
+    // from its base.
+    note_tail_touched(n);
   };
   for (ceq* n = base->next; n && !ends_base_search(n); n = n->next) {
     if (is_script_template(n) && !is_left_script(n)) mark(n);
@@ -114,6 +118,9 @@ void invalidate_upwards(ceq* node) {
   for (ceq* p = node; p; p = p->parent, first_step = false) {
     ceq* q = p->parent;
     if (q && q->kind == ceq_kind_box) {
+      // An edit in a row's kept tail, or one that put a node into it or took
+      // one out, has the row's next layout place the tail anew.
+      for (const ceq* n : {p->prev, p, p->next}) note_tail_touched(n);
       ceq* start = p;
       if (first_step || has_flags(p, ceq_flag_new)) {
         if (ceq* restyled = restyle_around(q, p)) start = restyled;

@@ -85,12 +85,18 @@ void update_box_from_children(ceq* node) {
   node->box.set(0, 0, right, bottom);
 }
 
-void children_ink::add(const ceq* c) {
+myrect child_ink(const ceq* c) {
   myrect r = c->box;
   if (!(c->kind == ceq_kind_box && !c->child)) {
     r.top = c->box.top + c->extent.top;
     r.bottom = c->box.top + c->extent.bottom;
   }
+  return r;
+}
+
+void children_ink::add(const ceq* c) { add_part(child_ink(c)); }
+
+void children_ink::add_part(const myrect& r) {
   rect_.left = std::min(rect_.left, r.left);
   rect_.top = std::min(rect_.top, r.top);
   rect_.right = std::max(rect_.right, r.right);

@@ -4,6 +4,7 @@
 
 #include "core/layout/auto_styles.h"
 #include "core/layout/node_info.h"
+#include "core/layout/row_tail.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_kept_format.h"
 #include "core/model/ceqn.h"
@@ -128,15 +129,24 @@ void relayout_partial(ceqn& doc, ceq* node) {
     if (ph->content && !is_laid_out(ph->content)) relayout_partial(doc, ph->content);
   } else {
     ceq* first = node->child;
+    ceq* end = nullptr;
     if (node->kind == ceq_kind_box) {
       auto* info = node_info_as<cinfo_box>(node);
       if (!info) return;
       // A box laid out whole lays out all its children, wherever an edit
       // left its restart point.
       if (info->relayout_from && is_laid_out(node)) first = info->relayout_from;
+      // The children of the row's kept tail are laid out already: the walk
+      // ends where the row layout hands over to the tail.
+      if (row_tail* tail = usable_tail(node); tail && is_laid_out(node)) {
+        tail_takeover takeover(tail);
+        for (ceq* c = first; c && !end; c = c->next) {
+          if (takeover.at(c)) end = c;
+        }
+      }
     }
-    for (ceq* c = first; c; c = c->next) c->visited = 0;
-    for (ceq* c = first; c; c = c->next) {
+    for (ceq* c = first; c != end; c = c->next) c->visited = 0;
+    for (ceq* c = first; c != end; c = c->next) {
       if (!c->visited && (!is_laid_out(c) || has_flags(c, ceq_flag_needs_layout))) {
         relayout_partial(doc, c);
       }

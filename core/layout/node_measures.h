@@ -18,6 +18,8 @@ void update_box_from_children(ceq* node);
 // The node's extent becomes the union of its children's ink (an empty box
 // child counts with its whole box), in the node's box coordinates.
 void update_extent_from_children(ceq* node);
+// The part of the union one child gives, in its parent's box coordinates.
+myrect child_ink(const ceq* child);
 // The same union gathered one child at a time, for a walk over the children
 // that places them as it goes (a long row is then read once, not once more
 // for its ink).
@@ -27,6 +29,8 @@ class children_ink {
   // Goes on from the union of children already gathered.
   explicit children_ink(const myrect& gathered) : rect_(gathered) {}
   void add(const ceq* child);
+  // A part gathered elsewhere, in the same coordinates.
+  void add_part(const myrect& part);
   const myrect& rect() const { return rect_; }
 
  private:

@@ -143,11 +143,17 @@ class ceq final : public myhash {
   ceq* next_accent = nullptr;
   int32_t baseline = 0;
   float spacing_value = 0.0f;
+  // In the parent box's coordinates. A child of the document's row may stand
+  // behind its place while the row keeps a tail (core/layout/row_tail.h):
+  // read places through placed_box() or after ceqn::settle_row_tails().
   myrect box;
   myrect drawn_box;
   myrect extent;
   mypoint drawn_nudge;
   uint8_t visited = 0;
+  // The kept tail of its row this node belongs to, while the row's tag says
+  // so (core/model/row_tail.h); never copied.
+  uint32_t tail_tag = 0;
 
  private:
   // Serial number of the next node; its id and hash.

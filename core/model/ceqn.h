@@ -147,6 +147,11 @@ class ceqn {
   bool find_underline_bottom(const ceq* row_box, int32_t& y) const;
 
   // --- Geometry (core/layout) -------------------------------------------------
+  // A key in the middle of the document's long row leaves the boxes of the
+  // row's kept tail behind their places (core/layout/row_tail.h): whatever
+  // reads children's places reads them after this, or through the
+  // rectangles below, which add what is still pending.
+  void settle_row_tails();
   void get_absolute_rects(const ceq* node, myrect& box, myrect& extent) const;
   void get_absolute_rects_nudged(const ceq* node, myrect& box, myrect& extent) const;
   void get_range_rects(const ceq* first, const ceq* last, myrect& box, myrect& extent) const;

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "core/base/myrect.h"
 #include "core/model/ceq_info.h"
 #include "core/model/cunit.h"
+#include "core/model/row_tail.h"
 
 class ceq;
 
@@ -18,8 +20,9 @@ struct row_prefix {
   myrect ink;                 // the union of their ink
 };
 
-// Box (kind 1): where the row layout restarts and the line spacings before
-// and after the box's line ("\LS" indices 1 and 2).
+// Box (kind 1): where the row layout restarts, what it kept of the row's
+// start and tail, and the line spacings before and after the box's line
+// ("\LS" indices 1 and 2).
 class cinfo_box final : public ceq_info {
  public:
   static constexpr const char* class_name = "cinfo_box";
@@ -31,10 +34,13 @@ class cinfo_box final : public ceq_info {
     line_spacing_2 = src->line_spacing_2;
     relayout_from = nullptr;
     prefix = {};
+    tail.reset();
   }
 
   ceq* relayout_from = nullptr;
   row_prefix prefix;
+  // Null unless the last layout kept the row's tail (core/model/row_tail.h).
+  std::unique_ptr<row_tail> tail;
   cunit line_spacing_1{cunit::points, 0.0f};
   cunit line_spacing_2{cunit::points, 0.0f};
 };

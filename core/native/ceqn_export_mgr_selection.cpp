@@ -1,5 +1,6 @@
 // The selection writer: the selected part of one box, a whole multi-line box,
 // or pieces of several lines of a multi-line box.
+#include "core/layout/row_tail.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
 #include "core/native/ceqn_export_mgr.h"
@@ -30,8 +31,8 @@ void write_box_part(ceqn& doc, mystring& out, ceq* box, ceq* a, ceq* b) {
     write_range(doc, out, box->child, nullptr);
   } else if (!a || !b) {
     write_range(doc, out, box->child, a ? a : b);
-  } else if (a->box.left != b->box.left) {
-    ceq* earlier = a->box.left < b->box.left ? a : b;
+  } else if (placed_box(a).left != placed_box(b).left) {
+    ceq* earlier = placed_box(a).left < placed_box(b).left ? a : b;
     ceq* later = earlier == a ? b : a;
     write_range(doc, out, earlier->next, later);
   }

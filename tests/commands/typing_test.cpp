@@ -8,6 +8,7 @@
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/editor_conversion_hooks.h"
+#include "core/layout/row_tail.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/char_function_index.h"
@@ -22,7 +23,54 @@
 
 namespace {
 
-using Typing = CommandTest;
+class Typing : public CommandTest {
+ protected:
+  struct keys_case {
+    const char* name;
+    std::string row;  // the root row's content
+    int caret;        // the child the caret follows: -1 the row's start, k_last its last child
+    std::function<void()> keys;
+  };
+  static constexpr int k_last = -2;
+
+  // The caret after the root row's child at `place` (-1: at the row's start).
+  void caret_after(int place) {
+    ed->set_caret(ed->root, place == k_last ? last_sibling(ed->root->child)
+                                            : place < 0 ? nullptr : nth_child(ed->root, place));
+    ed->refresh_caret();
+  }
+  // A letter typed into each box after the child given (null: at its start),
+  // as paste types a text: one layout after the last.
+  void typed_in_at(const std::vector<std::pair<ceq*, ceq*>>& places) {
+    ed->layout_deferred = 1;
+    for (const auto& [box, after] : places) {
+      ed->set_caret(box, after);
+      ed->type_character('a', ceqn_editor::typed_in_flags);
+    }
+    ed->layout_deferred = 0;
+    ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
+  }
+  // Each case's keys on its row, compared with a full layout after every key
+  // (each key then reads what a full layout left), then at the end alone
+  // (each reads what the last partial layout kept).
+  void expect_partial_layouts_agree(const std::vector<keys_case>& cases) {
+    for (const bool every_key : {true, false}) {
+      for (const keys_case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (every_key ? ", compared after every key" : ", compared at the end"));
+        load("\\B{" + c.row + "}");
+        // The keys of the last case are not undone in this tree.
+        ed->actions().forget_history();
+        caret_after(c.caret);
+        layout_check().enabled = every_key;
+        c.keys();
+        layout_check().enabled = true;
+        EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
+        EXPECT_EQ(layout_check().layout_mismatches, 0);
+        layout_check().layout_mismatches = 0;
+      }
+    }
+  }
+};
 
 TEST_F(Typing, MinusBetweenLettersIsTheMinusSymbol) {
   type("a-b");
@@ -78,44 +126,33 @@ TEST_F(Typing, KeysAtTheEndOfALongRowKeepItsShapeAndFindNames) {
 TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
   const std::string run = "\\C(" + std::string(200, 'x') + ")";
   const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
-  struct keys_case {
-    const char* name;
-    std::string row;
-    std::function<void()> keys;
+  // A letter typed after each of the row's children at `places`.
+  const auto typed_after = [this](std::vector<int> places) {
+    std::vector<std::pair<ceq*, ceq*>> at;
+    for (const int place : places) at.emplace_back(ed->root, nth_child(ed->root, place));
+    typed_in_at(at);
   };
-  const auto to_end = [this] { ed->set_caret(ed->root, last_sibling(ed->root->child)); };
-  // A letter typed after each of the row's children at `places`, as paste
-  // types a text: no layout before the one after the last.
-  const auto typed_in_at = [this](std::vector<int> places) {
-    ed->layout_deferred = 1;
-    for (const int place : places) {
-      ed->set_caret(ed->root, nth_child(ed->root, place));
-      ed->type_character('a', ceqn_editor::typed_in_flags);
-    }
-    ed->layout_deferred = 0;
-    ed->refresh_after_change(ceqn_editor::refresh_mark::nothing);
-  };
-  const std::vector<keys_case> cases = {
-      {"letters", run, [this] { type("abcdefgh"); }},
-      {"letters after a tall child far back", fraction + run, [this] { type("abcdefgh"); }},
-      {"a function name completed", run, [this] { type("qsinq"); }},
-      {"a fraction typed at the end", run,
+  expect_partial_layouts_agree({
+      {"letters", run, k_last, [this] { type("abcdefgh"); }},
+      {"letters after a tall child far back", fraction + run, k_last, [this] { type("abcdefgh"); }},
+      {"a function name completed", run, k_last, [this] { type("qsinq"); }},
+      {"a fraction typed at the end", run, k_last,
        [&] {
          type("ab");
          ASSERT_TRUE(ed->insert_template(1, 0));
          type("1");
-         to_end();
+         caret_after(k_last);
          type("cd");
        }},
-      {"a superscript typed at the end", run,
+      {"a superscript typed at the end", run, k_last,
        [&] {
          type("ab");
          ASSERT_TRUE(ed->insert_template(2, 0));
          type("2");
-         to_end();
+         caret_after(k_last);
          type("cd");
        }},
-      {"a tall end deleted", run + fraction,
+      {"a tall end deleted", run + fraction, k_last,
        [this] {
          ed->delete_backward();
          ed->delete_backward();
@@ -124,25 +161,165 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
          ed->delete_backward();
          type("cd");
        }},
-      {"two letters laid out at once, the second just after the first", run, [&] { typed_in_at({60, 110}); }},
-      {"two letters laid out at once, the second far after the first", run, [&] { typed_in_at({20, 180}); }},
-      {"two letters laid out at once, the second before the first", run, [&] { typed_in_at({150, 50}); }},
-  };
-  // Compared after every key, each key reads what a full layout kept;
-  // compared at the end alone, each reads what the last partial one kept.
-  for (const bool every_key : {true, false}) {
-    for (const keys_case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (every_key ? ", compared after every key" : ", compared at the end"));
-      load("\\B{" + c.row + "}");
-      to_end();
-      layout_check().enabled = every_key;
-      c.keys();
-      layout_check().enabled = true;
-      EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
-      EXPECT_EQ(layout_check().layout_mismatches, 0);
-      layout_check().layout_mismatches = 0;
+      {"two letters laid out at once, the second just after the first", run, k_last, [&] { typed_after({60, 110}); }},
+      {"two letters laid out at once, the second far after the first", run, k_last, [&] { typed_after({20, 180}); }},
+      {"two letters laid out at once, the second before the first", run, k_last, [&] { typed_after({150, 50}); }},
+  });
+}
+
+// Keys in the middle and at the start of a long row, each laid out in part
+// from the tail the last layout kept (a pending shift of the children after
+// the caret, added when something reads them), leave every box as a full
+// layout places it: letters, a tall child in the tail or far back, a fraction
+// or superscript typed in the middle (the baseline moves), deletions either
+// way, a function name completed across the caret, the caret moved back
+// before the tail or into it, Enter and Undo.
+TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
+  const std::string run = "\\C(" + std::string(200, 'x') + ")";
+  const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
+  expect_partial_layouts_agree({
+      {"letters in the middle", run, 100, [this] { type("abcdefghij"); }},
+      {"letters at the start", run, -1, [this] { type("abcdefghij"); }},
+      {"letters before a tall child in the tail", run + fraction, 60, [this] { type("abcdefgh"); }},
+      {"letters after a tall child far back", fraction + run, 120, [this] { type("abcdefgh"); }},
+      {"a fraction typed in the middle", run, 100,
+       [&] {
+         type("ab");
+         ASSERT_TRUE(ed->insert_template(1, 0));
+         type("1");
+         caret_after(104);
+         type("cd");
+       }},
+      {"a superscript typed in the middle", run, 100,
+       [&] {
+         type("ab");
+         ASSERT_TRUE(ed->insert_template(2, 0));
+         type("2");
+         caret_after(104);
+         type("cd");
+       }},
+      {"letters deleted backwards and forwards", run, 100,
+       [this] {
+         type("abcd");
+         for (int i = 0; i < 6; ++i) ed->delete_backward();
+         for (int i = 0; i < 20; ++i) ed->delete_forward();
+         type("ef");
+       }},
+      {"a function name completed across the caret", run.substr(0, 103) + "inx" + run.substr(103), 99,
+       [this] { type("qs"); }},
+      {"a function name typed before the tail", run, 100, [this] { type("qsinqlimq"); }},
+      {"the caret moved back before the tail", run, 150,
+       [&] {
+         type("abcd");
+         caret_after(20);
+         type("ef");
+         caret_after(10);
+         type("gh");
+       }},
+      {"the caret moved into the tail", run, 50,
+       [&] {
+         type("abcd");
+         caret_after(150);
+         type("ef");
+       }},
+      {"letters laid out at once far before the kept tail and just before it", run, 50,
+       [&] {
+         type("ab");
+         typed_in_at({{ed->root, nth_child(ed->root, 20)}, {ed->root, nth_child(ed->root, 60)}});
+       }},
+      {"letters laid out at once before the kept tail and in it", run, 50,
+       [&] {
+         type("ab");
+         typed_in_at({{ed->root, nth_child(ed->root, 40)}, {ed->root, nth_child(ed->root, 150)}});
+       }},
+      // The second letter between a digit and a fraction, neither of which
+      // the letter makes measure again.
+      {"letters laid out at once before the kept tail and before a fraction in it",
+       run + "\\C(1)" + fraction + run, 50,
+       [&] {
+         type("ab");
+         ASSERT_EQ(nth_child(ed->root, 203)->kind, ceq_kind_template);
+         typed_in_at({{ed->root, nth_child(ed->root, 40)}, {ed->root, nth_child(ed->root, 202)}});
+       }},
+      {"letters laid out at once before the kept tail and in a fraction of it", run + fraction + run, 50,
+       [&] {
+         type("ab");
+         ASSERT_EQ(nth_child(ed->root, 202)->kind, ceq_kind_template);
+         ceq* numerator = nth_child(ed->root, 202)->child;
+         typed_in_at({{ed->root, nth_child(ed->root, 40)}, {numerator, numerator->child}});
+       }},
+      {"Enter in the middle", run, 100,
+       [this] {
+         type("ab");
+         ed->insert_return();
+         type("cd");
+       }},
+      {"the keys undone", run, 100,
+       [this] {
+         type("abcd");
+         ed->undo();
+         type("ef");
+       }},
+  });
+}
+
+// A key in the middle of a long row leaves the row's tail where the last
+// layout put it, with the distance it still has to move kept aside: the
+// children after the caret are not read again (the test above shows the
+// places agree), and what reads them sees them in their places.
+TEST_F(Typing, AKeyInTheMiddleOfALongRowKeepsItsTailPending) {
+  load("\\B{\\C(" + std::string(300, 'x') + ")}");
+  ed->set_caret(ed->root, nth_child(ed->root, 150));
+  ed->refresh_caret();
+  layout_check().enabled = false;
+  type("ab");
+  ceq* far = nth_child(ed->root, 280);
+  ASSERT_TRUE(in_kept_tail(far));
+  const int32_t pending = pending_tail_shift(far);
+  EXPECT_GT(pending, 0);
+  const myrect before = far->box;
+  const myrect placed = placed_box(far);
+  EXPECT_EQ(placed.left, before.left + pending);
+  // Laid out again with nothing changed, the row and its tail stand as they stood.
+  std::vector<myrect> places;
+  for (const ceq* c = ed->root->child; c; c = c->next) places.push_back(placed_box(c));
+  const myrect row = ed->root->box;
+  ed->root->flags |= ceq_flag_needs_layout;
+  ed->relayout(ed->root);
+  size_t at = 0;
+  for (const ceq* c = ed->root->child; c; c = c->next, ++at) ASSERT_TRUE(placed_box(c).equals_rect(places[at])) << at;
+  EXPECT_TRUE(ed->root->box.equals_rect(row));
+  EXPECT_EQ(pending_tail_shift(far), pending);
+  myrect abs, extent;
+  ed->get_absolute_rects(far, abs, extent);
+  ed->settle_row_tails();
+  EXPECT_EQ(pending_tail_shift(far), 0);
+  EXPECT_TRUE(in_kept_tail(far));
+  EXPECT_EQ(far->box.left, placed.left);
+  myrect settled_abs;
+  ed->get_absolute_rects(far, settled_abs, extent);
+  EXPECT_EQ(settled_abs.left, abs.left);
+  // Every command but the keys that extend the typing step finds the places
+  // as they stand; the tail stays kept for the next key.
+  const auto any_pending = [this] {
+    for (const ceq* c = ed->root->child; c; c = c->next) {
+      if (pending_tail_shift(c) != 0) return true;
     }
+    return false;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"left", [this] { return ed->go_left(); }},
+      {"colour", [this] { return ed->set_colour(2); }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    type("cd");
+    ASSERT_TRUE(any_pending());
+    command();
+    EXPECT_FALSE(any_pending());
   }
+  layout_check().enabled = true;
+  EXPECT_TRUE(check_against_full_layout(*ed, ed->root));
 }
 
 TEST_F(Typing, PlusAndEqualsAreSymbolsToo) {

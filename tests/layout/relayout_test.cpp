@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/layout/relayout.h"
+#include "core/layout/row_tail.h"
 #include "core/layout/tree_helpers.h"
 #include "core/model/ceq.h"
 #include "core/model/ceq_tree.h"
@@ -55,13 +56,15 @@ TEST_F(relayout, ZoomChangeLaysOutTheWholeTree) {
   EXPECT_EQ(lefts(box), (std::vector<int32_t>{0, 38, 76}));
 }
 
-// Geometry of a whole tree, for comparing two layouts.
+// Geometry of a whole tree, for comparing two layouts: each child where it
+// stands (a long row's kept tail may still owe its boxes a shift).
 std::vector<int32_t> geometry(const ceq* box) {
   std::vector<int32_t> g{box->box.left, box->box.top, box->box.right, box->box.bottom,
                          box->baseline, box->extent.left, box->extent.top, box->extent.right,
                          box->extent.bottom};
   for (const ceq* c = box->child; c; c = c->next) {
-    for (int32_t v : {c->box.left, c->box.top, c->box.right, c->box.bottom, c->baseline}) {
+    const myrect b = placed_box(c);
+    for (int32_t v : {b.left, b.top, b.right, b.bottom, c->baseline}) {
       g.push_back(v);
     }
   }

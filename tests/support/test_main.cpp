@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "batch/convert/batch_fork_server.h"
+#include "core/layout/row_tail.h"
 #include "platform/fonts/font_service.h"
 #include "tests/support/test_env.h"
 
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
   // Batch workers are forked from a process that runs one thread, as the
   // program's are; it sees the sandbox.
   start_batch_fork_server();
+  // Whatever reads the places of a long row's kept tail without settling it
+  // finds them far off.
+  tail_guard().far_off = true;
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;
