@@ -137,6 +137,18 @@ TEST_F(ReaderTest, LatexCommandsThatChangeHowTheirContentIsDrawnKeepIt) {
       {R"($\newcommand{\my}[1]{(#1)} x$)", R"(\B{\C(x)})", "\\newcommand : The Command was ignored\n"},
       {R"($\renewcommand*{\a}[2][0]{b}\providecommand\c d x$)", R"(\B{\C(x)})",
        "\\renewcommand : The Command was ignored\n\\providecommand : The Command was ignored\n"},
+      // A raise moves a template in a row of its own; letters take the shift,
+      // added to a shift of their own.
+      {R"($\raise1ex\hbox{$\frac{a}{b}$}c$)", R"(\B{\B[,-140,,,,,,,,,]{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}}\C(c)})", ""},
+      {R"($\raisebox{2pt}{$\sqrt{\rlap{x}}$}$)", R"(\B{\B[,-100,,,,,,,,,]{\T(11, 0){\B{\C)" TX R"((x)}\V(0)}}})",
+       "the zero width of \\rlap : The Command was ignored\n"},
+      {R"($\raise1ex\hbox{x\lower2ex\hbox{y}}$)", R"(\B{\C[,-140,,7,,,,,0,](x)\C[,140,,7,,,,,0,](y)})", ""},
+      // The struts are the editor's strut, of the height of the row's font.
+      {R"($\sqrt{\mathstrut a}\strut b$)", R"(\B{\T(11, 0){\B{\MS\C(a)}\V(0)}\MS\C(b)})", ""},
+      // A phantom keeps all the room of its content.
+      {R"($a\vphantom{x}\hphantom{y}$)", R"(\B{\C(a)\B{\C[,,,,,,,,128,](x)}\B{\C[,,,,,,,,128,](y)}})",
+       "the zero width of \\vphantom : The Command was ignored\nthe zero height and depth of \\hphantom : The Command "
+       "was ignored\n"},
       {R"($\DeclareMathOperator*{\tr}{tr}\def\foo#1#2{x#1}\let\a=\b x$)", R"(\B{\C(x)})",
        "\\DeclareMathOperator : The Command was ignored\n\\def : The Command was ignored\n\\let : The Command was "
        "ignored\n"},

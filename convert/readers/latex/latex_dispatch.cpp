@@ -1,6 +1,8 @@
 // The dispatcher: each token goes to the reader of its construct code.
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/common/kept_arguments.h"
+#include "convert/tree/nodes/CMlLeaves.h"
+#include "convert/tree/nodes/CMlTemplate.h"
 #include "convert/tree/report/conversion_report.h"
 #include "core/base/ascii_classes.h"
 #include "core/model/ceqn_element.h"
@@ -132,6 +134,7 @@ bool CMlLatex::ReadElement(const LatexCommand& command, const CMlAttribute& attr
     }
     case 66: return ReadGeneralFraction(command, attribute, parent, level);
     case 67: return ReadLogo(command, attribute, parent);
+    case 70: parent->AddChild(new CMlStrut())->SetAttribute(attribute); return true;
     default: return ignored();
   }
 }

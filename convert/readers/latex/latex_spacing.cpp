@@ -315,18 +315,43 @@ bool CMlLatex::ReadRaise(const LatexCommand& command, const CMlAttribute& attrib
     report_warning(command.name, "The Command was ignored");
     return true;
   }
-  CMlAttribute copy = attribute;
-  if (OldTarget()) {
-    report_warning(command.name, "The Command was ignored");
-  } else {
-    int32_t amount = length_amount(command.options[0], command.options[1]);
-    copy.nudge_y = command.code == 40 ? amount : -amount;
-  }
-  if (command.code != 41) return ReadElements(argument(command, 0), copy, parent, level, 0, 0);
   // "\\raisebox{lift}[height][depth]{text}": the height and depth it gives its
   // box only change the room around it, which the editor sets itself.
-  if (command.options.size() > 2) report_warning("the height of " + command.name, "The Command was ignored");
-  return ReadTextArgument(argument(command, 0), OwnStyle(copy, k_text_style), copy, parent, level);
+  if (command.code == 41 && command.options.size() > 2) {
+    report_warning("the height of " + command.name, "The Command was ignored");
+  }
+  auto read_content = [&](const CMlAttribute& as, CMlTemplate* into) {
+    if (command.code != 41) return ReadElements(argument(command, 0), as, into, level, 0, 0);
+    return ReadTextArgument(argument(command, 0), OwnStyle(as, k_text_style), as, into, level);
+  };
+  if (OldTarget()) {
+    report_warning(command.name, "The Command was ignored");
+    return read_content(attribute, parent);
+  }
+  CMlAttribute moved = attribute;
+  const int32_t amount = length_amount(command.options[0], command.options[1]);
+  // Inside another raise the shifts add up.
+  moved.nudge_y = BoundedLength(static_cast<double>(attribute.nudge_y) + (command.code == 40 ? amount : -amount));
+  // Letters and symbols are read with the shift, which each writes itself.
+  // A template does not write a shift on every target: content that holds one
+  // is read again, unshifted, into a box moved as a whole.
+  auto* row = parent->AddChild(new CMlShiftedRow());
+  row->SetAttribute(moved);
+  const size_t reported = CMlWarning::GetInstance().GetEntries().size();
+  if (!read_content(moved, row)) return false;
+  bool holds_template = false;
+  for (int i = 0; i < row->GetChildCount(); ++i) holds_template = holds_template || row->GetChild(i)->IsComposite();
+  if (holds_template) {
+    while (row->GetChildCount() > 0) delete row->RemoveLastChild();
+    CMlWarning::GetInstance().KeepFirst(reported);
+    return read_content(attribute, row);
+  }
+  if (parent->GetChild(parent->GetChildCount() - 1) != row) return true;
+  std::vector<CMlBase*> children;
+  while (row->GetChildCount() > 0) children.push_back(row->RemoveLastChild());
+  delete parent->RemoveLastChild();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) parent->AddChild(*child);
+  return true;
 }
 
 bool CMlLatex::ReadRule(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent) {

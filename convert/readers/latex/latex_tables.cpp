@@ -83,7 +83,7 @@ constexpr latex_command_row k_commands[] = {
     {"\\mathds", 0, 1, 28}, {"\\textsl", 0, 1, 28}, {"\\textsc", 0, 1, 28},
     {"\\tag*", 0, 1, 61}, {"\\tag", 0, 1, 61},
     {"\\notag", 0, 0, 46}, {"\\nonumber", 0, 0, 46}, {"\\limits", 0, 0, 46}, {"\\nolimits", 0, 0, 46},
-    {"\\displaylimits", 0, 0, 46}, {"\\strut", 0, 0, 46}, {"\\mathstrut", 0, 0, 46}, {"\\hfill", 0, 0, 46},
+    {"\\displaylimits", 0, 0, 46}, {"\\strut", 0, 0, 70}, {"\\mathstrut", 0, 0, 70}, {"\\hfill", 0, 0, 46},
     {"\\hfil", 0, 0, 46}, {"\\allowbreak", 0, 0, 46}, {"\\nobreak", 0, 0, 46}, {"\\relax", 0, 0, 46},
     {"\\-", 0, 0, 46},
     {"\\vspace*", 0, 1, 64}, {"\\vspace", 0, 1, 64},

@@ -377,6 +377,11 @@ bool CMlLatex::ReadUnderOverSet(const LatexCommand& command, const CMlAttribute&
 
 bool CMlLatex::ReadPhantom(const LatexCommand& command, const CMlAttribute& attribute, CMlTemplate* parent,
                            int level) {
+  // The phantom keeps the whole room of its content.
+  if (command.name == "\\vphantom") report_warning("the zero width of " + command.name, "The Command was ignored");
+  if (command.name == "\\hphantom") {
+    report_warning("the zero height and depth of " + command.name, "The Command was ignored");
+  }
   auto* phantom = parent->AddChild(new CMlPhantom());
   phantom->SetAttribute(attribute);
   has_phantom_ = true;

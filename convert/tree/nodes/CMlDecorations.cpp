@@ -228,6 +228,17 @@ void CMlRuleBox::WriteVqf(const ImportSettings& settings, std::string& out) {
   out += '}';
 }
 
+void CMlShiftedRow::WriteVqf(const ImportSettings& settings, std::string& out) {
+  // A box's attribute block with its shift alone.
+  out += "\\B[";
+  if (Attribute().nudge_x != 0) out += format_int(Attribute().nudge_x);
+  out += ",";
+  if (Attribute().nudge_y != 0) out += format_int(Attribute().nudge_y);
+  out += ",,,,,,,,,]{";
+  for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->WriteVqf(settings, out);
+  out += '}';
+}
+
 void CMlRuleBox::PropagateColor(uint32_t color, int32_t color_index, uint8_t apply) {
   CMlTemplate::PropagateColor(color, color_index, apply);
   if (apply == 1 && fill_color_ > 1 && color_index > 1) fill_color_ = color_index;

@@ -81,6 +81,13 @@ class CMlTempBox : public CMlTemplate {
   CMlBox* box_;
 };
 
+// A row moved by the nudge of its attribute: raised or lowered content that
+// holds templates, whose own nudge not every target writes.
+class CMlShiftedRow : public CMlTemplate {
+ public:
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
+};
+
 // A box of a size level of its own, its background filled with a colour or
 // not: as wide as the spaces it holds and as tall as the least height of its
 // level above the baseline, it stands for a rule (filled) or, holding no

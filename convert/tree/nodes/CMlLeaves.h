@@ -63,6 +63,14 @@ class CMlSpace : public CMlBase {
   std::string width_;
 };
 
+// The editor's math strut: no width, the full height of its row's font, as
+// TeX's "\\mathstrut" and "\\strut" give a row the room of a parenthesis.
+class CMlStrut : public CMlBase {
+ public:
+  void WriteVqf(const ImportSettings& settings, std::string& out) override;
+  std::string GenerateLatex(const LatexExportSettings& settings) override;
+};
+
 class CMlComment : public CMlBase {
  public:
   explicit CMlComment(std::string text) : text_(std::move(text)) {}

@@ -74,3 +74,7 @@ std::string CMlAlign::GenerateLatex(const LatexExportSettings& settings) {
   if (settings.LaTeXExpWarningComment != 1) return {};
   return MakeLatexComment(k_not_converted, "align", settings.LineEnd);
 }
+
+void CMlStrut::WriteVqf(const ImportSettings&, std::string& out) { out += "\\MS"; }
+
+std::string CMlStrut::GenerateLatex(const LatexExportSettings&) { return "\\mathstrut "; }
