@@ -169,7 +169,9 @@ std::string CMlBase::ApplyLatexStyle(const std::string& text, const LatexExportS
   if (style) {
     bool bold = a.style > 0 && (a.style & 2) != 0;
     bool italic = a.style > 0 && (a.style & 4) != 0;
-    bool upright_letter = starts_with_letter(result) && a.variant > 0 && (a.variant & 2) != 0;
+    // Letters of an upright character style or of the plain face (a function
+    // style's among them): TeX would set them in italics.
+    bool upright_letter = starts_with_letter(result) && ((a.variant > 0 && (a.variant & 2) != 0) || a.style == 1);
     bool starts_command = !result.empty() && result[0] == '\\';
     if (a.variant > 0 && (a.variant & 32) != 0) {
       bool fancy_fonts = (settings.LaTeXExpPackages & 0x31) != 0;

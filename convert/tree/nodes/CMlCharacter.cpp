@@ -117,6 +117,12 @@ bool CMlCharacter::IsOperatorText() const {
   return Attribute().variant == k_function_style && Attribute().spacing_class != -1 && contains_letter(text_);
 }
 
+bool CMlCharacter::WritesFunctionCommand() const {
+  const CMlAttribute& a = Attribute();
+  if (a.mode != 1 || !is_function_name(text_)) return false;
+  return a.style == 0 || (a.style == 1 && a.variant == k_function_style);
+}
+
 bool CMlCharacter::IsSpecialAlphabet() const {
   return Attribute().mode == 1 && Attribute().variant > 0 && (Attribute().variant & 32) != 0;
 }
@@ -197,7 +203,7 @@ bool CMlCharacter::GenerateMathML(markup_document& doc, markup_element& parent, 
 }
 
 std::string CMlCharacter::GenerateLatex(const LatexExportSettings& settings) {
-  if (Attribute().mode == 1 && Attribute().style == 0 && is_function_name(text_)) return "\\" + text_;
+  if (WritesFunctionCommand()) return "\\" + text_;
   std::string escaped = text_;
   if (word_flag_ == 0) {
     // A backslash character written as itself would start a command (or end

@@ -21,6 +21,9 @@ class CMlCharacter : public CMlBase {
 
   const std::string& GetText() const { return text_; }
   uint8_t GetWordFlag() const { return word_flag_; }
+  // A function name written as its LaTeX command ("\\sin"): a run of no face
+  // of its own, or one of the function style in the plain face.
+  bool WritesFunctionCommand() const;
   int32_t GetTokenSpacing() const { return token_spacing_; }
 
  private:

@@ -1,6 +1,9 @@
 #include "convert/tree/nodes/CMlTemplate.h"
 
+#include <cctype>
+
 #include "convert/tree/nodes/CMlCharacter.h"
+#include "convert/tree/nodes/CMlLeaves.h"
 #include "convert/tree/xml/markup_document.h"
 
 CMlTemplate::~CMlTemplate() {
@@ -91,8 +94,35 @@ void CMlTemplate::PropagateScriptSize(int32_t& level, double script_size, const 
 
 std::string CMlTemplate::GenerateLatex(const LatexExportSettings& settings) {
   std::string text;
-  for (CMlBase* child : children_) text += child->GenerateLatex(settings);
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (IsSpaceTeXMakes(i)) continue;
+    text += children_[i]->GenerateLatex(settings);
+  }
   return text;
+}
+
+namespace {
+// The thin space of the editor's palette (a sixth of an em), which the LaTeX
+// import also writes where TeX sets one after a function name.
+constexpr int32_t k_palette_thin_space = 2;
+}  // namespace
+
+bool CMlTemplate::IsSpaceTeXMakes(size_t index) const {
+  // TeX sets a thin space between a function name and a letter or digit
+  // after it: the one the row holds there would be a second.
+  if (index == 0 || index + 1 >= children_.size()) return false;
+  const CMlBase* space = children_[index];
+  if (space->GetKind() != cml_space || static_cast<const CMlSpace*>(space)->GetSpaceKind() != k_palette_thin_space) {
+    return false;
+  }
+  const CMlBase* before = children_[index - 1];
+  const CMlBase* after = children_[index + 1];
+  if (before->GetKind() != cml_character || !static_cast<const CMlCharacter*>(before)->WritesFunctionCommand()) {
+    return false;
+  }
+  if (after->GetKind() != cml_character) return false;
+  const std::string& next = static_cast<const CMlCharacter*>(after)->GetText();
+  return !next.empty() && std::isalnum(static_cast<unsigned char>(next[0])) != 0;
 }
 
 std::string CMlTemplate::GenerateAsciiMath(const AsciiMathExportSettings& settings) {

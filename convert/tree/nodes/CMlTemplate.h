@@ -52,6 +52,9 @@ class CMlTemplate : public CMlBase {
 
  private:
   void AdoptChild(CMlBase* node);
+  // The child at `index` is a thin space that TeX would set by itself there
+  // (after a function name written as its command): the LaTeX leaves it out.
+  bool IsSpaceTeXMakes(size_t index) const;
 
   pooled_vector<CMlBase*> children_;  // owned
   uint8_t alignment_ = 0;

@@ -28,6 +28,11 @@ constexpr typeset_case k_cases[] = {
     {R"(\B{\C(2x)\S(257)\C(y)\S(464)\C(z)})", R"(2x\leq y\times z)"},
     {R"(\B{\C(n)\S(226)\C(N)\S(129)\C(k)})", R"(n\in N\cdot k)"},
     {R"(\B{\C(a)\S(401)\S(227)\C(\,)\C(b<c)})", R"(a\rightarrow\infty,b<c)"},
+    // Function names as TeX sets them: the name's own command, or upright letters.
+    {R"(\B{\C[,,,1,,,,,0,](sin)\SP(2)\C(x)\S(378)\C[,,,1,,,,,0,](log)\C(\()\C(y)\C(\))})", R"(\sin x+\log(y))"},
+    {R"(\B{\C[,,,1,,,,,0,](foo)\SP(2)\C(x)})", R"(\mathrm{foo}\,x)"},
+    // Letters of the plain face are upright.
+    {R"(\B{\C[,,,,,0,,1,0,](W)\C[,,,,,0,,1,0,](A)\C(x)})", R"(\mathrm{WA}x)"},
 };
 // clang-format on
 
@@ -60,6 +65,25 @@ TEST(LatexTypesetting, OperatorsKeepTheirSpacing) {
     EXPECT_LT(std::fabs(widths[i] - widths[i + 1]) / widths[i + 1], 0.02)
         << widths[i] << "pt against " << widths[i + 1] << "pt";
   }
+}
+
+// A function name is its command, which TeX spaces from a letter or digit
+// after it itself; any other name of the function style is upright letters.
+TEST(LatexTypesetting, FunctionNamesAreTheirCommands) {
+  const struct {
+    const char* content;
+    const char* latex;
+  } cases[] = {
+      {R"(\B{\C[,,,1,,,,,0,](sin)\SP(2)\C(x)})", R"(\sin{x})"},
+      {R"(\B{\C[,,,1,,,,,0,](log)\SP(2)\C(2)})", R"(\log2)"},
+      // A thin space before what TeX does not space from the name stays.
+      {R"(\B{\C[,,,1,,,,,0,](sin)\SP(2)\C(\()\C(y)\C(\))})", R"(\sin\hspace{0.17em}({y}))"},
+      {R"(\B{\C[,,,1,,,,,0,](foo)\SP(2)\C(x)})", R"(\mathrm{foo}\hspace{0.17em}{x})"},
+      {R"(\B{\C[,,,1,,,,,0,](sin)\SP(2)\S(57)})", R"(\sin\hspace{0.17em}\mathit{\alpha})"},
+      // A wider space stays.
+      {R"(\B{\C[,,,1,,,,,0,](sin)\SP(5)\C(x)})", R"(\sin\hspace{0.33em}{x})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(latex_of(c.content), c.latex) << c.content;
 }
 
 // A letter after a command word still stays apart from it.
