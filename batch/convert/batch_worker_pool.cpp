@@ -68,6 +68,11 @@ struct batch_worker_pool::process_state {
   friend bool operator==(const process_state&, const process_state&) = default;
 };
 
+std::chrono::milliseconds& default_slow_file_bound() {
+  static std::chrono::milliseconds bound = std::chrono::seconds(10);
+  return bound;
+}
+
 batch_worker_pool::batch_worker_pool(size_t max_workers) : claims_(max_workers), exchange_(max_workers) {}
 
 batch_worker_pool::~batch_worker_pool() { clear(); }

@@ -85,6 +85,11 @@ class file_claims {
   std::atomic<uint32_t>* taken_ = nullptr;
 };
 
+// The bound new pools name slow files by: ten seconds. The test programs raise
+// it, since on a busy machine any file may keep its worker that long, and
+// they compare a run's summary whole; a test of the naming sets its pool's.
+std::chrono::milliseconds& default_slow_file_bound();
+
 class batch_worker_pool {
  public:
   // Slots for at most `max_workers` workers.
@@ -119,7 +124,8 @@ class batch_worker_pool {
   // cores it may use), so that one slow file does not hold the others.
   std::chrono::milliseconds held_file_bound() const { return held_file_bound_; }
   void set_held_file_bound(std::chrono::milliseconds bound) { held_file_bound_ = bound; }
-  // A file that kept its worker this long is named in the run's summary.
+  // A file that kept its worker this long is named in the run's summary; a
+  // new pool takes default_slow_file_bound().
   std::chrono::milliseconds slow_file_bound() const { return slow_file_bound_; }
   void set_slow_file_bound(std::chrono::milliseconds bound) { slow_file_bound_ = bound; }
 
@@ -168,7 +174,7 @@ class batch_worker_pool {
   int32_t started_ = 0;
   std::chrono::milliseconds silence_limit_ = std::chrono::minutes(1);
   std::chrono::milliseconds held_file_bound_ = std::chrono::seconds(1);
-  std::chrono::milliseconds slow_file_bound_ = std::chrono::seconds(10);
+  std::chrono::milliseconds slow_file_bound_ = default_slow_file_bound();
   // What the last run that chose its workers learnt: a new worker's start, and
   // the cores' load when it ended (the next run tells from it how busy they
   // were in between).

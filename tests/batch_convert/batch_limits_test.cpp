@@ -3,13 +3,11 @@
 // file instead.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "batch/convert/CBatchConverter.h"
-#include "batch/convert/batch_worker_pool.h"
 #include "batch/convert/batch_workers.h"
 #include "core/base/equation_limits.h"
 #include "core/base/input_refusal.h"
@@ -123,12 +121,8 @@ TEST(BatchLimits, WhatARunWritesOpensAgain) {
     for (const std::string& name : run.sources) files.push_back((dir / name).string());
     std::string summary;
     {
-      // Files at the limit are large: on a busy machine, under the sanitizers,
-      // one may keep its worker past the bound the summary names slow files by.
-      batch_worker_pool pool;
-      pool.set_slow_file_bound(std::chrono::hours(24));
       CBatchConverter engine(s);
-      convert_batch_files(engine, files, false, 0, &pool);
+      convert_batch_files(engine, files, false);
       summary = engine.SummaryText();
     }
     const std::string log = read_text(out / "run.log");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "batch/convert/batch_fork_server.h"
+#include "batch/convert/batch_worker_pool.h"
 #include "core/layout/row_tail.h"
 #include "platform/fonts/font_service.h"
 #include "tests/support/test_env.h"
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
   // Whatever reads the places of a long row's kept tail without settling it
   // finds them far off.
   tail_guard().far_off = true;
+  // A busy machine makes any file slow: a run's summary names none but where
+  // a test sets its pool's bound.
+  default_slow_file_bound() = std::chrono::hours(24);
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;
