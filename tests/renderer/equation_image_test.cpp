@@ -1,0 +1,65 @@
+// The render tool's picture of an equation (editor/equation_image.h), which the
+// exported, copied, converted and printed pictures are held to, holds all of the
+// equation's ink, what reaches past the root's box too: a picture cut to the box
+// would be followed by every road held to it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/model/ceq.h"
+#include "core/model/ceq_tree.h"
+#include "core/native/native_document_io.h"
+#include "editor/ceqn_draw.h"
+#include "editor/ceqn_editor.h"
+#include "editor/equation_image.h"
+#include "platform/dc/cairo_dc.h"
+
+namespace {
+
+using vq::platform::cairo_dc;
+
+// Pixels that are not white.
+int ink_of(const cairo_dc& dc) {
+  int ink = 0;
+  for (int32_t y = 0; y < dc.height(); ++y)
+    for (int32_t x = 0; x < dc.width(); ++x) ink += dc.pixel(x, y).value_or(0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+  return ink;
+}
+
+TEST(equation_image, ThePictureHoldsTheInkThatReachesPastTheBox) {
+  // Symbols whose glyphs reach below their box.
+  for (const char* content : {"\\C(x)\\S(646)", "\\S(133)\\C(y)"}) {
+    SCOPED_TRACE(content);
+    ceqn_editor doc;
+    ASSERT_TRUE(read_native_document(doc, std::string("\\INFORMATION{\\VERSION(5, 7, 0)}\\SETTING{}\\CONTENT{\\B{") +
+                                              content + "}}"));
+    ASSERT_NE(doc.root, nullptr);
+    struct owned_root {
+      ceqn_editor& doc;
+      ~owned_root() {
+        delete_node_tree(doc.root);
+        doc.root = nullptr;
+      }
+    } guard{doc};
+    lay_out_for_image(doc, 300, false, false);
+    const myrect box = doc.root->box;
+    ASSERT_GT(box.top + doc.root->extent.bottom, box.bottom);  // the case this is about
+
+    // The same equation drawn from its box with room to spare on every side.
+    constexpr int32_t room = 64;
+    cairo_dc roomy(box.width() + 2 * room, box.height() + 2 * room);
+    roomy.set_bk_mode(vq::platform::background_mode::transparent);
+    ceqn_draw renderer;
+    renderer.set_editor(&doc);
+    renderer.draw_node_plain(roomy, doc.root, {room - box.left, room - box.top},
+                             myrect(-roomy.width(), -roomy.height(), 2 * roomy.width(), 2 * roomy.height()));
+
+    const std::unique_ptr<cairo_dc> picture = draw_equation_image(doc, 0, 20000);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->height(), box.height());
+    EXPECT_EQ(ink_of(*picture), ink_of(roomy));
+  }
+}
+
+}  // namespace
