@@ -387,7 +387,7 @@ class batch_workers {
         w.pidfd = std::move(kept.pidfd);
         w.fd = kept.fd;
         w.began = clock::now();
-        if (w.pid > 0 && !vq::platform::send_all(w.fd, run_message)) stop(w);  // it ended while it waited
+        if (w.pid > 0 && !send_run(w, run_message)) stop(w);  // it ended (or stopped) while it waited
         if (w.pid <= 0) {
           if (kept_only) continue;
           if (stuck_workers_ >= k_most_stuck_workers) break;
@@ -396,7 +396,7 @@ class batch_workers {
           w.began = clock::now();
           if (!start(w, run_message)) break;
           w.fresh = true;
-          if (!vq::platform::send_all(w.fd, run_message)) {
+          if (!send_run(w, run_message)) {
             stop(w);
             continue;  // gone before it took a file: the next wait starts another
           }
@@ -428,6 +428,12 @@ class batch_workers {
     r.test_hook = batch_workers_test_choice().name;
     r.test_hook_argument = batch_workers_test_choice().argument;
     return r;
+  }
+
+  // The run's message outgrows the socket where the files are many: a worker
+  // still starting on a busy machine reads it late, and is waited for.
+  bool send_run(const worker& w, const std::string& run_message) const {
+    return send_to_busy_peer(w.fd, w.pid, run_message, pool_.silence_limit());
   }
 
   static bool send_word(const worker& w, uint32_t word) {
