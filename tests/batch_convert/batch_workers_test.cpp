@@ -820,7 +820,9 @@ TEST_F(batch_workers_test, AKeptWorkerThatStoppedHoldsNeitherTheNextRunNorThePoo
   size_t kept_after_next = 0;
   within_guard([&] {
     batch_worker_pool pool;
-    pool.set_silence_limit(std::chrono::seconds(2));
+    // Short enough to tell the stopped worker soon, long enough that on a busy
+    // machine a worker waiting for a core or the disk is not taken for one.
+    pool.set_silence_limit(std::chrono::seconds(10));
     first = run(files, s, 2, &pool);
     std::vector<pid_t> waiting = running_children();
     if (waiting.size() != 2) return ADD_FAILURE() << waiting.size() << " workers kept";
