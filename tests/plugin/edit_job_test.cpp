@@ -341,6 +341,10 @@ TEST_F(EditJobTest, NoFreePortInTheRangeEndsTheJob) {
   std::vector<int> held;
   for (int port = 10025; port < 10125; ++port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    // A port left waiting by an earlier connection (TIME_WAIT) is taken here
+    // too: it would come free while the job searches.
+    const int reuse = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<std::uint16_t>(port));
