@@ -33,7 +33,7 @@ TEST(BusySilence, AWorkingPeerIsWaitedForPastTheLimitAnIdleOneIsNot) {
     if (peer == 0) {
       // Answers after three limits, on a core all the while or asleep.
       ::close(ends[0]);
-      const auto until = std::chrono::steady_clock::now() + 600ms;
+      const auto until = std::chrono::steady_clock::now() + 3s;
       volatile uint64_t n = 0;
       if (c.works) {
         while (std::chrono::steady_clock::now() < until) n = n + 1;
@@ -45,7 +45,7 @@ TEST(BusySilence, AWorkingPeerIsWaitedForPastTheLimitAnIdleOneIsNot) {
       ::_exit(0);
     }
     ::close(ends[1]);
-    EXPECT_EQ(wait_for_busy_answer(ends[0], peer, 200ms), c.answer) << (c.works ? "working" : "idle");
+    EXPECT_EQ(wait_for_busy_answer(ends[0], peer, 1s), c.answer) << (c.works ? "working" : "idle");
     ::kill(peer, SIGKILL);
     ::waitpid(peer, nullptr, 0);
     ::close(ends[0]);
@@ -69,7 +69,7 @@ TEST(BusySilence, ASendToAWorkingPeerWaitsPastTheLimitToAnIdleOneGivesUp) {
     if (peer == 0) {
       // Reads after three limits, on a core all the while or asleep.
       ::close(ends[0]);
-      const auto until = std::chrono::steady_clock::now() + 600ms;
+      const auto until = std::chrono::steady_clock::now() + 3s;
       volatile uint64_t n = 0;
       if (c.works) {
         while (std::chrono::steady_clock::now() < until) n = n + 1;
@@ -82,7 +82,7 @@ TEST(BusySilence, ASendToAWorkingPeerWaitsPastTheLimitToAnIdleOneGivesUp) {
       ::_exit(0);
     }
     ::close(ends[1]);
-    EXPECT_EQ(send_to_busy_peer(ends[0], peer, message, 200ms), c.sent) << (c.works ? "working" : "idle");
+    EXPECT_EQ(send_to_busy_peer(ends[0], peer, message, 1s), c.sent) << (c.works ? "working" : "idle");
     ::kill(peer, SIGKILL);
     ::waitpid(peer, nullptr, 0);
     ::close(ends[0]);
