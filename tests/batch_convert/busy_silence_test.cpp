@@ -20,35 +20,61 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(BusySilence, AWorkingPeerIsWaitedForPastTheLimitAnIdleOneIsNot) {
-  const struct {
-    bool works;
-    int answer;
-  } cases[] = {{true, 1}, {false, 0}};
-  for (const auto& c : cases) {
-    int ends[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-    const pid_t peer = ::fork();
-    ASSERT_GE(peer, 0);
-    if (peer == 0) {
-      // Answers after three limits, on a core all the while or asleep.
-      ::close(ends[0]);
-      const auto until = std::chrono::steady_clock::now() + 3s;
-      volatile uint64_t n = 0;
-      if (c.works) {
-        while (std::chrono::steady_clock::now() < until) n = n + 1;
-      } else {
-        std::this_thread::sleep_until(until + 1s);
-      }
-      const char answer = 1;
-      (void)!::write(ends[1], &answer, 1);
-      ::_exit(0);
+// A peer on the far end of a socket pair that, after three limits of a second
+// on a core all the while or asleep, answers a byte or reads all it is sent.
+// Killed and waited for, with the near end closed, when it goes.
+class late_peer {
+ public:
+  enum class then { answer, read_all };
+  late_peer(bool works, then what) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends_) != 0) return;
+    pid_ = ::fork();
+    if (pid_ != 0) {
+      ::close(ends_[1]);
+      return;
     }
-    ::close(ends[1]);
-    EXPECT_EQ(wait_for_busy_answer(ends[0], peer, 1s), c.answer) << (c.works ? "working" : "idle");
-    ::kill(peer, SIGKILL);
-    ::waitpid(peer, nullptr, 0);
-    ::close(ends[0]);
+    ::close(ends_[0]);
+    const auto until = std::chrono::steady_clock::now() + 3s;
+    volatile uint64_t n = 0;
+    if (works) {
+      while (std::chrono::steady_clock::now() < until) n = n + 1;
+    } else {
+      std::this_thread::sleep_until(until + 1s);
+    }
+    if (what == then::answer) {
+      const char answer = 1;
+      (void)!::write(ends_[1], &answer, 1);
+    } else {
+      char buffer[1 << 16];
+      while (::read(ends_[1], buffer, sizeof buffer) > 0) {
+      }
+    }
+    ::_exit(0);
+  }
+  ~late_peer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (ends_[0] >= 0) ::close(ends_[0]);
+  }
+  late_peer(const late_peer&) = delete;
+  late_peer& operator=(const late_peer&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  int fd() const { return ends_[0]; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  int ends_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+TEST(BusySilence, AWorkingPeerIsWaitedForPastTheLimitAnIdleOneIsNot) {
+  for (const bool works : {true, false}) {
+    const late_peer peer(works, late_peer::then::answer);
+    ASSERT_TRUE(peer.started());
+    EXPECT_EQ(wait_for_busy_answer(peer.fd(), peer.pid(), 1s), works ? 1 : 0) << (works ? "working" : "idle");
   }
 }
 
@@ -57,35 +83,10 @@ TEST(BusySilence, AWorkingPeerIsWaitedForPastTheLimitAnIdleOneIsNot) {
 // does nothing is given up on.
 TEST(BusySilence, ASendToAWorkingPeerWaitsPastTheLimitToAnIdleOneGivesUp) {
   const std::string message(4 << 20, 'm');
-  const struct {
-    bool works;
-    bool sent;
-  } cases[] = {{true, true}, {false, false}};
-  for (const auto& c : cases) {
-    int ends[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-    const pid_t peer = ::fork();
-    ASSERT_GE(peer, 0);
-    if (peer == 0) {
-      // Reads after three limits, on a core all the while or asleep.
-      ::close(ends[0]);
-      const auto until = std::chrono::steady_clock::now() + 3s;
-      volatile uint64_t n = 0;
-      if (c.works) {
-        while (std::chrono::steady_clock::now() < until) n = n + 1;
-      } else {
-        std::this_thread::sleep_until(until + 1s);
-      }
-      char buffer[1 << 16];
-      while (::read(ends[1], buffer, sizeof buffer) > 0) {
-      }
-      ::_exit(0);
-    }
-    ::close(ends[1]);
-    EXPECT_EQ(send_to_busy_peer(ends[0], peer, message, 1s), c.sent) << (c.works ? "working" : "idle");
-    ::kill(peer, SIGKILL);
-    ::waitpid(peer, nullptr, 0);
-    ::close(ends[0]);
+  for (const bool works : {true, false}) {
+    const late_peer peer(works, late_peer::then::read_all);
+    ASSERT_TRUE(peer.started());
+    EXPECT_EQ(send_to_busy_peer(peer.fd(), peer.pid(), message, 1s), works) << (works ? "working" : "idle");
   }
 }
 
