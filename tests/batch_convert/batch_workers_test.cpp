@@ -832,7 +832,7 @@ TEST_F(batch_workers_test, AKeptWorkerThatStoppedHoldsNeitherTheNextRunNorThePoo
     // Every kept worker stopped: the pool's end ends them all the same.
     for (pid_t pid : running_children()) ::kill(pid, SIGSTOP);
     pool.clear();
-  });
+  }, std::chrono::minutes(4));  // three silences of ten seconds, and two runs on a busy machine
   EXPECT_EQ(first.outputs, sequential.outputs);
   EXPECT_EQ(next.summary, "6 of 1006 files converted");
   EXPECT_EQ(next.outputs, sequential.outputs);
