@@ -243,6 +243,9 @@ TEST(convert_file_choices, TheNextRunConvertsOnTheWorkersOfTheLastOne) {
   // Each worker leaves a mark for each file it takes.
   const fs::path marks = dir / "marks";
   batch_worker_pool pool;
+  // On a busy machine any file may keep its worker past the bound after which
+  // the run starts another in its place: none does here.
+  pool.set_held_file_bound(std::chrono::hours(24));
   {
     batch_settings s;
     s.output_folder = (dir / "out").string() + "/";

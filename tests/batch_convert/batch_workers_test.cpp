@@ -558,6 +558,9 @@ TEST_F(batch_workers_test, AWorkerWithNoFileLeftSleepsUntilWokenAndEndsWithItsRu
 TEST_F(batch_workers_test, WorkersKeptFromARunConvertTheNextOne) {
   const std::vector<std::string> files = mixed_sources();
   batch_worker_pool pool;
+  // On a busy machine any file may keep its worker past the bound after which
+  // the run starts another in its place: none does here.
+  pool.set_held_file_bound(std::chrono::hours(24));
   batch_settings first;
   first.target = target_native;
   const run_outcome kept_first = run(files, first, 3, &pool);
