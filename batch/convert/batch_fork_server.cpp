@@ -275,10 +275,12 @@ namespace {
 // server is gone or did not answer within `limit`.
 pid_t ask(server_link& l, const request_head& head, const std::vector<int>& files, std::string_view run,
           std::chrono::milliseconds limit, vq::platform::unique_fd& attached) {
-  const bool ok = send_with_files(l.fd, &head, sizeof head, files) && vq::platform::send_all(l.fd, run);
-  // It readies itself for the run's files first: that is bounded too, as a
-  // worker's silence is. A fork server given up is given up for good, so one
-  // that is working (late on a busy machine) is waited for.
+  // The run (the names of its files) may outgrow the socket, and the fork
+  // server then reads it only as it gets a core: the send is bounded as the
+  // answer is. It readies itself for the run's files first: that is bounded
+  // too, as a worker's silence is. A fork server given up is given up for
+  // good, so one that is working (late on a busy machine) is waited for.
+  const bool ok = send_with_files(l.fd, &head, sizeof head, files) && send_to_busy_peer(l.fd, l.pid, run, limit);
   const int ready = ok ? wait_for_busy_answer(l.fd, l.pid, limit) : 0;
   int32_t pid = -1;
   int brought[1];
