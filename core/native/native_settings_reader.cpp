@@ -213,7 +213,9 @@ void read_arrowhead(const L& a, ceqn_glyph& out) {
   int32_t length = int_at(a, 2);
   int32_t height = int_at(a, 3);
   size_t pairs = (count_of(a) - 4) / 2;
-  if (n < 2 || static_cast<size_t>(n) > pairs || scale < 1) return;
+  // The sizes are unsigned in the model's terms: a negative one is damage,
+  // and the head it would draw runs off the picture.
+  if (n < 2 || static_cast<size_t>(n) > pairs || scale < 1 || length < 0 || height < 0) return;
   std::vector<mypoint> pts(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) pts[i] = mypoint(int_at(a, 4 + 2 * i), int_at(a, 5 + 2 * i));
   out.set(n, scale, length, height, pts.data(), pts.size());

@@ -21,8 +21,8 @@ struct head {
   bool usable(int32_t points) const { return s > 0 && o.count() >= points; }
   float x(int32_t i) const { return static_cast<float>(o.point(i).x) * s; }
   float y(int32_t i) const { return static_cast<float>(o.point(i).y) * s; }
-  float width() const { return static_cast<float>(static_cast<uint32_t>(o.width())); }
-  float height() const { return static_cast<float>(static_cast<uint32_t>(o.height())); }
+  float width() const { return o.width(); }
+  float height() const { return o.height(); }
 };
 
 // A copy of an item with another box, for the pair writers.

@@ -160,6 +160,9 @@ TEST_F(NativeSettings, ArrowheadsNeedEnoughPointsAndAPositiveScale) {
       {"\\al(5,10,20,30,0,0,5,5)\r", false},     // fewer pairs than points
       {"\\al(2,0,20,30,0,0,5,5)\r", false},      // scale 0 would divide by zero
       {"\\al(1,10,20,30,0,0)\r", false},         // a single point
+      {"\\al(2,10,0,0,0,0,5,5)\r", true},       // a head of no length or height still draws
+      {"\\al(2,10,-1,30,0,0,5,5)\r", false},    // sizes are unsigned: a negative one is damage
+      {"\\al(2,10,20,-1,0,0,5,5)\r", false},
   };
   for (const Case& c : cases) {
     ceqn_import_mgr r;
