@@ -16,7 +16,7 @@ cmake --build "$build" -j "$jobs"
 
 export NO_AT_BRIDGE=1
 export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
-xvfb-run -a ctest --test-dir "$build" --output-on-failure -j "$jobs"
+tools/with-xvfb ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 # A bounded run of each fuzz target.
 if [[ "${VQ_SKIP_FUZZ:-0}" != "1" ]]; then
