@@ -202,8 +202,9 @@ TEST_F(latex_import_layout, PunctuationAndDelimitedGroupsStandApart) {
   ASSERT_NE(import("$(x,y)$"), nullptr);
   ASSERT_NE(character(','), nullptr);
   ASSERT_NE(character('y'), nullptr);
-  // A sixth of the em ("M", 100 wide) after the comma.
-  EXPECT_GE(in_root(character('y')).left - in_root(character(',')).right, 16);
+  // A sixth of the em ("M", 100 wide) after the comma, in place of the
+  // editor's wider room after punctuation.
+  EXPECT_NEAR(in_root(character('y')).left - in_root(character(',')).right, 100.0 / 6, 1.0);
 
   ASSERT_NE(import("\\[\\begin{pmatrix}a\\\\c\\end{pmatrix}\\begin{pmatrix}x\\\\y\\end{pmatrix}\\]"), nullptr);
   const ceq* first = find(ceq_kind_template, 0, 0);
