@@ -173,6 +173,27 @@ TEST_F(latex_import_layout, DelimitersReachPastTallContent) {
   }
 }
 
+TEST_F(latex_import_layout, AStrutMakesItsRowAndTheFencesRoundItTall) {
+  ASSERT_NE(import("$\\left(x\\right)$"), nullptr);
+  const ceq* plain = find(ceq_kind_template, 0);
+  ASSERT_NE(plain, nullptr);
+  const int32_t plain_height = in_root(plain->child->next).height();
+  // The strut's height above the baseline, in hundredths of the em: held
+  // within a tenth, the box of the nearest size level.
+  for (const int32_t hundredths : {100, 120}) {
+    const std::string tex = "$\\left(\\rule{0pt}{" + std::to_string(hundredths / 100.0).substr(0, 3) + "em}x\\right)$";
+    SCOPED_TRACE(tex);
+    ASSERT_NE(import(tex), nullptr);
+    const ceq* fence = find(ceq_kind_template, 0);
+    ASSERT_NE(fence, nullptr);
+    const ceq* row = fence->child;
+    EXPECT_NEAR(row->baseline, hundredths, hundredths / 10);
+    const ceq* opening = row->next;
+    EXPECT_LE(in_root(opening).top, in_root(row).top);
+    EXPECT_GT(in_root(opening).height(), plain_height + 30);
+  }
+}
+
 TEST_F(latex_import_layout, NestedRadicalsGrowAtBothEnds) {
   ASSERT_NE(import("$\\sqrt{1+\\sqrt{1+\\sqrt{x}}}$"), nullptr);
   // The inner signs come first in the tree's order, inside the outer radicands.
