@@ -27,6 +27,34 @@ int ink_of(const cairo_dc& dc) {
   return ink;
 }
 
+TEST(equation_image, TheBoundsHoldTheBoxAndTheInkOnEachSide) {
+  // A box at (10, 20)-(110, 70); the ink (relative to the box's corner) inside
+  // it, then reaching out of it on one side at a time.
+  struct row {
+    const char* side;
+    myrect extent;
+    myrect bounds;
+  };
+  const row rows[] = {
+      {"inside", myrect(5, 5, 95, 45), myrect(10, 20, 110, 70)},
+      {"left", myrect(-7, 5, 95, 45), myrect(3, 20, 110, 70)},
+      {"top", myrect(5, -9, 95, 45), myrect(10, 11, 110, 70)},
+      {"right", myrect(5, 5, 104, 45), myrect(10, 20, 114, 70)},
+      {"bottom", myrect(5, 5, 95, 61), myrect(10, 20, 110, 81)},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.side);
+    ceq root(ceq_kind_box, 0, 0);
+    root.box = myrect(10, 20, 110, 70);
+    root.extent = r.extent;
+    const myrect b = equation_ink_bounds(root);
+    EXPECT_EQ(b.left, r.bounds.left);
+    EXPECT_EQ(b.top, r.bounds.top);
+    EXPECT_EQ(b.right, r.bounds.right);
+    EXPECT_EQ(b.bottom, r.bounds.bottom);
+  }
+}
+
 TEST(equation_image, ThePictureHoldsTheInkThatReachesPastTheBox) {
   // Symbols whose glyphs reach below their box.
   for (const char* content : {"\\C(x)\\S(646)", "\\S(133)\\C(y)"}) {
