@@ -26,6 +26,16 @@ std::pair<int64_t, int64_t> bitmap_size(ceqn_editor& doc, int32_t zoom) {
 
 // Why no picture could be drawn, when the reason is its size: the user can do something about it.
 io_result picture_failure(ceqn_editor& doc, int32_t zoom) {
+  // An equation of nothing but invisible items (a strut, a phantom) is laid
+  // out with no width or no height: no picture can show it.
+  const auto [drawn_width, drawn_height] = equation_picture_size(doc, zoom, 0);
+  if (doc.root && (drawn_width <= 0 || drawn_height <= 0)) {
+    const char* missing = drawn_width > 0 ? "no height" : drawn_height > 0 ? "no width" : "no width and no height";
+    return io_result::failed(vq::platform::format_printf(
+        "This equation has %s to draw, so it has no picture.\n\nPut something visible in it, or save it as EPS, "
+        "PDF or SVG.",
+        missing));
+  }
   const auto [width, height] = bitmap_size(doc, zoom);
   if (width <= k_max_picture_side && height <= k_max_picture_side) return io_result::failed();
   return io_result::failed(vq::platform::format_printf(

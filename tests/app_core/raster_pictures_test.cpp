@@ -122,6 +122,24 @@ uint32_t le32(const std::string& bytes, size_t at) {
          uint32_t(uint8_t(bytes[at + 3])) << 24;
 }
 
+// An equation of a strut alone has no width: Save Copy As to a picture says
+// why, in a message box, and writes nothing.
+TEST_F(RasterPictures, SaveCopyAsOfAnEquationWithNothingToDrawSaysWhy) {
+  CVelmorantDoc& doc = new_document();
+  ASSERT_EQ(doc.LoadFromNativeText("\\INFORMATION{\\VERSION(5, 7, 0)}\\SETTING{}\\CONTENT{\\B{\\MSA}}"), 1);
+  const fs::path path = file("strut.png");
+  EXPECT_FALSE(doc.SaveCopyAs(path.string(), 8));
+  EXPECT_FALSE(fs::exists(path));
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "This equation has no width to draw, so it has no picture.\n\nPut something visible in it, or save it as "
+            "EPS, PDF or SVG.");
+  // The same copy as EPS is written, without a word.
+  EXPECT_TRUE(doc.SaveCopyAs(file("strut.eps").string(), 3));
+  EXPECT_EQ(notes->entries().size(), 1u);
+  frame.close_new_document(doc);
+}
+
 // The EPS carries a TIFF preview of its box in whole points at the export
 // resolution (at least twice the point size): the equation in it is the
 // render tool's at that resolution, where the layout puts it in the box. The

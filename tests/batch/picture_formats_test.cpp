@@ -121,6 +121,24 @@ TEST_F(PictureFormats, AnEquationTooWideForAPictureSaysSo) {
   EXPECT_EQ(write_png_picture_file(empty, temp_path("empty.png")).message, "");
 }
 
+TEST_F(PictureFormats, AnEquationWithNothingToDrawSaysSo) {
+  // A strut alone has the height of its row and no width.
+  const std::size_t content = native.find("\\CONTENT");
+  ASSERT_NE(content, std::string::npos);
+  ceqn_editor strut;
+  ASSERT_TRUE(read_native_document(strut, native.substr(0, content) + "\\CONTENT{\\B{\\MSA}}"));
+  for (const kind& k : k_kinds) {
+    const fs::path path = temp_path(std::string("strut.") + k.name);
+    const io_result r = k.write(strut, path);
+    EXPECT_FALSE(r.succeeded()) << k.name;
+    EXPECT_EQ(r.message,
+              "This equation has no width to draw, so it has no picture.\n\nPut something visible in it, or save it "
+              "as EPS, PDF or SVG.")
+        << k.name;
+    EXPECT_FALSE(fs::exists(path)) << k.name;
+  }
+}
+
 TEST_F(PictureFormats, EachKindOpensAgainAsTheSameEquation) {
   const auto bitmap = render_equation_bitmap(doc, 200);
   ASSERT_TRUE(bitmap);
