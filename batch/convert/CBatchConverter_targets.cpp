@@ -83,8 +83,16 @@ bool CBatchConverter::ToPicture(const std::string& text, const std::string& outp
   if (row == std::end(k_writers)) return false;
   ceqn_editor editor;
   if (!LoadNativeText(text, editor)) return false;
-  if (!row->second(editor, output).succeeded()) {
-    access_failed(5);
+  const io_result written = row->second(editor, output);
+  if (!written.succeeded()) {
+    // A writer that names its reason (a picture too large, or nothing to
+    // draw) was not kept from the file: the log says why, in its first
+    // paragraph. Without a reason the output could not be written.
+    if (written.message.empty()) {
+      access_failed(5);
+    } else {
+      refused(written.message.substr(0, written.message.find("\n\n")));
+    }
     return false;
   }
   return true;

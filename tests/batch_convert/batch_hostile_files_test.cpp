@@ -114,6 +114,25 @@ class file_size_limit {
   void (*old_handler_)(int) = nullptr;
 };
 
+TEST_F(batch_hostile, APictureThatCannotBeDrawnSaysWhyAndAsksNothing) {
+  vq::platform::recording_notifier* notes = vq::test::install_fake_services();
+  const std::string native = corpus_text("quadratic_formula.vqf");
+  const std::size_t content = native.find("\\CONTENT");
+  ASSERT_NE(content, std::string::npos);
+  // A strut alone: no width to draw.
+  write_text(dir_ / "strut.vqf", native.substr(0, content) + "\\CONTENT{\\B{\\MSA}}");
+  for (int32_t target : {target_png, target_bmp, target_gif, target_jpeg}) {
+    SCOPED_TRACE(target);
+    CBatchConverter converter(logged(target));
+    EXPECT_FALSE(converter.ConvertFile((dir_ / "strut.vqf").string()));
+    EXPECT_EQ(converter.ErrorText(), "This equation has no width to draw, so it has no picture.");
+  }
+  EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+  EXPECT_TRUE(notes->entries().empty()) << notes->entries().front().text;
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find("  Error:This equation has no width to draw, so it has no picture.\r\n"), std::string::npos) << log;
+}
+
 TEST_F(batch_hostile, OutputThatCannotBeWrittenWholeLeavesNothingBehind) {
   const std::string native = corpus_text("quadratic_formula.vqf");
   ASSERT_GT(native.size(), 100u);
