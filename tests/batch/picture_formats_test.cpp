@@ -105,6 +105,28 @@ TEST_F(PictureFormats, APictureMayBeTwentyThousandPixelsWideAndNoWider) {
                            "resolution, or save the equation as EPS, PDF or SVG.");
 }
 
+// And 20,000 pixels tall, the top margin making up the rest.
+TEST_F(PictureFormats, APictureMayBeTwentyThousandPixelsTallAndNoTaller) {
+  vq::platform::get_profile().write_int("VQSetting", "ExportRate", 100);
+  for (int32_t s = 57; s <= 60; ++s) doc.get_spacing(s) = cunit(cunit::points, 0.0f);
+  const auto bare = render_equation_picture(doc, 100, 0);
+  ASSERT_TRUE(bare);
+  doc.get_spacing(59) = cunit(cunit::points, float(20000 - bare->height()));
+  const auto tallest = temp_path("tallest.png");
+  ASSERT_TRUE(write_png_picture_file(doc, tallest).succeeded());
+  CRasterImage picture;
+  ASSERT_EQ(picture.LoadFile(tallest, raster_png), 1);
+  EXPECT_EQ(picture.GetWidth(), bare->width());
+  EXPECT_EQ(picture.GetHeight(), 20000);
+  doc.get_spacing(59) = cunit(cunit::points, float(20001 - bare->height()));
+  const io_result r = write_png_picture_file(doc, temp_path("taller.png"));
+  EXPECT_FALSE(r.succeeded());
+  EXPECT_EQ(r.message, "The picture of this equation would be " + std::to_string(bare->width()) +
+                           " x 20001 pixels, larger than the 20000 pixels a side a picture may have.\n\nLower the "
+                           "export resolution, or save the equation as EPS, PDF or SVG.");
+  EXPECT_FALSE(fs::exists(temp_path("taller.png")));
+}
+
 TEST_F(PictureFormats, AnEquationTooWideForAPictureSaysSo) {
   // 3,000 letters at the default export resolution: far wider than a picture may be.
   const std::size_t content = native.find("\\CONTENT");

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <numeric>
+#include <vector>
+
 #include "batch/convert/CBatchConverter.h"
 #include "convert/tree/report/CMlError.h"
+#include "core/armour/armoured_text.h"
+#include "core/armour/eps_data_block.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_data_folders.h"
@@ -318,6 +324,12 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
   write_text(dir_ / "eq.emf", "emf");
   write_text(dir_ / "eq.pict", "pict");
   write_text(dir_ / "bad.vqf", "not native text");
+  // Equation data that unpacks to a text no reader opens, converted after a
+  // native file that did not read: its data is damaged, not its format.
+  std::string digits, block;
+  ASSERT_TRUE(pack_native_text("not native text", digits));
+  write_eps_data_block(digits, block);
+  write_text(dir_ / "carried.eps", "%!PS-Adobe-3.0 EPSF-3.0\r%%BoundingBox: 0 0 10 12\r" + block + "%%EndComments\r");
   write_text(dir_ / "short.svg", "<svg/>");
   write_text(dir_ / "eq.png", "png");
   write_text(dir_ / "plain.pdf", std::string(200, 'x'));
@@ -331,6 +343,7 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
                {"eq.emf", "Does not support this file format"},
                {"eq.pict", "Does not support this file format"},
                {"bad.vqf", "Convert error: This file has incorrect Velmorant Format."},
+               {"carried.eps", "The equation data in the file is damaged"},
                {"short.svg", "No equation data in the file"},
                {"eq.png", "Does not support this file format"},
                {"plain.pdf", "No equation data in the file"},
@@ -341,7 +354,7 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
       EXPECT_FALSE(converter.ConvertFile((dir_ / c.file).string())) << c.file;
       EXPECT_EQ(converter.ErrorText(), c.error) << c.file;
     }
-    EXPECT_EQ(converter.total(), 8);
+    EXPECT_EQ(converter.total(), 9);
     EXPECT_EQ(converter.converted(), 0);
   }
   const std::string log = read_text(dir_ / "run.log");
@@ -359,7 +372,7 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
     EXPECT_EQ(log.find("\r\n Convert: ", named + 2), log.find("\r\n Convert: ", error)) << c.file << ": another file between";
     EXPECT_EQ(log.substr(error + 2, log.find("\r\n", error + 2) - error - 2), std::string("  Error:") + c.error) << c.file;
   }
-  EXPECT_NE(log.find("\r\n0 of 8 files converted\r\n"), std::string::npos);
+  EXPECT_NE(log.find("\r\n0 of 9 files converted\r\n"), std::string::npos);
 }
 
 TEST_F(batch_converter, TheLogHoldsEachFileOnceItIsConverted) {
@@ -508,6 +521,48 @@ TEST_F(batch_converter, WordEquationOutputThatCannotBeWrittenFailsTheDocumentAnd
                       "  Error:A folder has the output file's name\r\n"),
             std::string::npos)
       << read_text(dir_ / "run.log");
+}
+
+TEST_F(batch_converter, AWordDocumentFailsWithTheReasonOfItsFirstFailedEquation) {
+  // The first equation's output is blocked by a folder, the second equation
+  // is damaged: the document says why the first failed.
+  const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
+  fs::create_directories(dir_ / "out" / "two_equations_1.vqf");
+  batch_settings s = settings_for(dir_ / "out", target_native);
+  s.log_on = 1;
+  s.log_file_path = dir_ / "run.log";
+  {
+    CBatchConverter converter(s);
+    EXPECT_FALSE(converter.ConvertFile(doc.string()));
+    EXPECT_EQ(converter.error_code(), 7);
+    EXPECT_EQ(converter.ErrorText(), "A folder has the output file's name");
+  }
+  // The first equation's line, then after the second the document's.
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find((dir_ / "out" / "two_equations_1.vqf").string() +
+                     "\r\n  Error:A folder has the output file's name\r\n      To: " +
+                     (dir_ / "out" / "two_equations_2.vqf").string() +
+                     "\r\n  Error:A folder has the output file's name\r\n\r\n0 of 1 files converted\r\n"),
+            std::string::npos)
+      << log;
+}
+
+// Each output written counts in the run's progress as it is written, a Word
+// document's equations one by one.
+TEST_F(batch_converter, TheProgressCountsEachOutputAsItIsWritten) {
+  write_text(dir_ / "eq.vqf", corpus_text());
+  CBatchConverter converter(settings_for(dir_ / "out", target_native));
+  std::vector<int32_t> told;
+  converter.set_progress_listener([&](const batch_progress& p) { told.push_back(p.outputs); });
+  EXPECT_TRUE(converter.ConvertFile((dir_ / "eq.vqf").string()));
+  EXPECT_EQ(converter.progress().outputs, 1);
+  EXPECT_TRUE(converter.ConvertFile((vq::test::data_dir() / "word" / "one_package.docx").string()));
+  const auto written = static_cast<int32_t>(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()));
+  ASSERT_GT(written, 2);
+  EXPECT_EQ(converter.progress().outputs, written);
+  std::vector<int32_t> each(static_cast<size_t>(written));
+  std::iota(each.begin(), each.end(), 1);
+  EXPECT_EQ(told, each);
 }
 
 TEST_F(batch_converter, WordPicturesThatCannotBeReadAreSkippedAndTheEquationsStillConvert) {

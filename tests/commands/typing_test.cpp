@@ -173,10 +173,13 @@ TEST_F(Typing, PartialLayoutsAtTheEndOfALongRowAgreeWithAFullOne) {
 // layout places it: letters, a tall child in the tail or far back, a fraction
 // or superscript typed in the middle (the baseline moves), deletions either
 // way, a function name completed across the caret, the caret moved back
-// before the tail or into it, Enter and Undo.
+// before the tail (also once the tail moved further than it is long) or into
+// it, a tail that runs left of the row's start, Enter and Undo.
 TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
   const std::string run = "\\C(" + std::string(200, 'x') + ")";
   const std::string fraction = "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}";
+  std::string negative_spaces;
+  for (int i = 0; i < 100; ++i) negative_spaces += "\\SP(35)";
   expect_partial_layouts_agree({
       {"letters in the middle", run, 100, [this] { type("abcdefghij"); }},
       {"letters at the start", run, -1, [this] { type("abcdefghij"); }},
@@ -216,6 +219,18 @@ TEST_F(Typing, PartialLayoutsInTheMiddleOfALongRowAgreeWithAFullOne) {
          caret_after(10);
          type("gh");
        }},
+      // The tail moved further than it is long: the children that join it
+      // from the left are taken back to where its records stand.
+      {"many letters before a short tail, then the caret moved back before it", run, 160,
+       [&] {
+         type(std::string(40, 'a'));
+         caret_after(60);
+         type("ef");
+       }},
+      // Negative spaces carry the tail left of the row's start: its ink is
+      // the leftmost of the row.
+      {"letters at the start of a row the tail runs back left of", "\\C(xxxx)" + negative_spaces + run, -1,
+       [this] { type("abcdefghij"); }},
       {"the caret moved into the tail", run, 50,
        [&] {
          type("abcd");

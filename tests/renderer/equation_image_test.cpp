@@ -4,6 +4,7 @@
 // would be followed by every road held to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,41 @@ TEST(equation_image, ThePictureHoldsTheInkThatReachesPastTheBox) {
     ASSERT_NE(picture, nullptr);
     EXPECT_GT(picture->height(), box.height());
     EXPECT_EQ(ink_of(*picture), ink_of(roomy));
+  }
+}
+
+// A picture may be `max_side` units across and down, and not one more, on
+// either side: a wide row and a tall fraction, each at its longer side.
+TEST(equation_image, ASideMayBeTheLongestAllowedAndNoLonger) {
+  struct row {
+    const char* shape;
+    const char* content;
+    bool wide;
+  };
+  const row rows[] = {{"wide", "\\C(xxxxxxxx)", true}, {"tall", "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}", false}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.shape);
+    ceqn_editor doc;
+    ASSERT_TRUE(read_native_document(doc, std::string("\\INFORMATION{\\VERSION(5, 7, 0)}\\SETTING{}\\CONTENT{\\B{") +
+                                              r.content + "}}"));
+    ASSERT_NE(doc.root, nullptr);
+    struct owned_root {
+      ceqn_editor& doc;
+      ~owned_root() {
+        delete_node_tree(doc.root);
+        doc.root = nullptr;
+      }
+    } guard{doc};
+    lay_out_for_image(doc, 300, false, false);
+    constexpr int32_t margin = 3;
+    const auto [w, h] = equation_image_size(*doc.root, margin);
+    ASSERT_EQ(w > h, r.wide) << w << " x " << h;
+    const auto longest = static_cast<int32_t>(std::max(w, h));
+    const std::unique_ptr<cairo_dc> fits = draw_equation_image(doc, margin, longest);
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(fits->width(), w);
+    EXPECT_EQ(fits->height(), h);
+    EXPECT_EQ(draw_equation_image(doc, margin, longest - 1), nullptr);
   }
 }
 
