@@ -153,6 +153,9 @@ TEST_F(ReaderTest, LatexSpacingLengthsBecomeTheNearestSpaces) {
       // Whole sizes, then the nearest of one or two smaller spaces: 2.37 em.
       {R"($\kern 1cm x$)", R"(\B{\SP(14)\SP(14)\SP(11)\SP(9)\C(x)})"},
       {R"($\hskip 1in x$)", R"(\B{\SP(14)\SP(14)\SP(14)\SP(14)\SP(14)\SP(14)\C(x)})"},
+      // A pica is 12 points, the size; ten millimetres a centimetre.
+      {R"($\hspace{1pc}x$)", R"(\B{\SP(14)\C(x)})"},
+      {R"($\hspace{10mm}x$)", R"(\B{\SP(14)\SP(14)\SP(11)\SP(9)\C(x)})"},
       {R"($\hspace{1ex}x$)", R"(\B{\SP(11)\SP(10)\C(x)})"},
       // An ex is TeX's 0.43 em: ten of them are four sizes and 0.29.
       {R"($\hspace{10ex}x$)", R"(\B{\SP(14)\SP(14)\SP(14)\SP(14)\SP(10)\SP(9)\C(x)})"},

@@ -307,16 +307,27 @@ TEST_F(ReaderTest, LatexSpacesKernsAndRaisedText) {
   };
   std::string many = "$";
   for (int i = 0; i < 3000; ++i) many += "\\kern 222222222222pt";
+  // Backwards as well: 200 em of 4-point steps back in a 12-point equation.
+  std::string back = "$";
+  for (int i = 0; i < 3000; ++i) back += "\\hspace{-1000pt}";
+  std::string steps_back;
+  for (int i = 0; i < 600; ++i) steps_back += "\\SP(35)";
   expect_latex({
       {R"($\kern 222222222222pt x$)", "\\B{" + quads(40) + "\\C(x)}"},
       {R"($\kern -222222222222pt x$)", R"(\B{\C[-1000000,,,,,,,,0,](x)})"},
       {R"($\raise 222222222222pt{y}$)", R"(\B{\C[,-1000000,,,,,,,0,](y)})"},
       {many + " x$", "\\B{" + quads(200) + "\\C(x)}"},
+      {back + " x$", "\\B{" + steps_back + "\\C(x)}"},
   });
   EXPECT_EQ(CMlLatex::BoundedLength(std::nan("")), 0);
   EXPECT_EQ(latex(R"($\hspace{7pt}x$)"), R"(\B{\SP(12)\SP(11)\C(x)})");
   EXPECT_EQ(warnings(), "");
   EXPECT_EQ(latex(R"($\!x$)", windows(300)), R"(\B{\C(x)})");
+  // An old target holds no shift: a step back and a raise are named, their content stays.
+  EXPECT_EQ(latex(R"($\kern -3pt x$)", windows(300)), R"(\B{\C(x)})");
+  EXPECT_EQ(warnings(), "\\kern : The Command was ignored\n");
+  EXPECT_EQ(latex(R"($\raise1ex\hbox{$\frac{a}{b}$}c$)", windows(300)), R"(\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}\C(c)})");
+  EXPECT_EQ(warnings(), "\\raise : The Command was ignored\n");
 }
 
 TEST_F(ReaderTest, LatexFences) {

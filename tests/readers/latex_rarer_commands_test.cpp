@@ -95,6 +95,12 @@ TEST_F(ReaderTest, LatexRules) {
       {R"($a\rule[-1ex]{0pt}{3ex}b$)", R"(\B{\C(a)\B[,,0,,,,,,,,]{\MSA}\C(b)})", "the depth of \\rule"},
       {R"($a\rule[0.5ex]{1em}{0.4pt}b$)", R"(\B{\C(a)\T(45){\B{\SP(14)}\V(23)}\C(b)})", "the lift of \\rule"},
       {R"($a\rule{\linewidth}{1pt}b$)", R"(\B{\C(a)\C(b)})", "\\rule"},
+      // A line is at most a tenth of an em thick and at least a tenth wide;
+      // past either it is a box.
+      {R"($a\rule{1em}{0.1em}b$)", R"(\B{\C(a)\T(45){\B{\SP(14)}\V(23)}\C(b)})", ""},
+      {R"($a\rule{1em}{0.11em}b$)", R"(\B{\C(a)\B[,,10,,,,,,,,128]{\SP(14)}\C(b)})", "the height of \\rule"},
+      {R"($a\rule{0.1em}{0.05em}b$)", R"(\B{\C(a)\T(45){\B{\SP(9)}\V(23)}\C(b)})", ""},
+      {R"($a\rule{0.09em}{0.05em}b$)", R"(\B{\C(a)\B[,,10,,,,,,,,128]{\SP(9)}\C(b)})", "the height of \\rule"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(latex(c.tex), c.content) << c.tex;
@@ -143,6 +149,12 @@ TEST_F(ReaderTest, LatexCommandsThatChangeHowTheirContentIsDrawnKeepIt) {
       {R"($\raisebox{2pt}{$\sqrt{\rlap{x}}$}$)", R"(\B{\B[,-100,,,,,,,,,]{\T(11, 0){\B{\C)" TX R"((x)}\V(0)}}})",
        "the zero width of \\rlap : The Command was ignored\n"},
       {R"($\raise1ex\hbox{x\lower2ex\hbox{y}}$)", R"(\B{\C[,-140,,7,,,,,0,](x)\C[,140,,7,,,,,0,](y)})", ""},
+      // A lapped slash strikes only a character without scripts or primes:
+      // the strike-through would leave them out.
+      {R"($\rlap{/}{x}'$)", R"(\B{\C)" TX R"((/)\T(50){\B{\C(x)}\A(1,5)}})",
+       "the zero width of \\rlap : The Command was ignored\n"},
+      {R"($\rlap{/}{x}_1$)", R"(\B{\C)" TX R"((/)\C(x)\T(16){\B{\C(1)}}})",
+       "the zero width of \\rlap : The Command was ignored\n"},
       // The struts are the editor's strut, of the height of the row's font.
       {R"($\sqrt{\mathstrut a}\strut b$)", R"(\B{\T(11, 0){\B{\MS\C(a)}\V(0)}\MS\C(b)})", ""},
       // A phantom keeps all the room of its content.
@@ -180,6 +192,11 @@ TEST_F(ReaderTest, LatexTextAccentsAndLettersAreTheirCharacters) {
       {R"($\L\l\o\O\ss\ae\AE\oe\OE\aa\AA$)",
        R"(\B{)" CP(321) CP(322) CP(248) CP(216) CP(223) CP(230) CP(198) CP(339) CP(338) CP(229) CP(197) "}"},
       {R"($\i\j$)", R"(\B{\S(225)\S(238)})"},
+      // Over a j too the accent takes the dotless letter's place.
+      {R"($\text{\^\j}$)", R"(\B{)" CP(309) "}"},
+      // Over several letters the accent is on the first; the others stay.
+      {R"($\text{\"{ab}}$)", R"(\B{)" CP(228) R"(\C)" TX R"((b)})"},
+      {R"($\text{\c{ab}}$)", R"(\B{\C)" TX R"((a))" CP(807) R"(\C)" TX R"((b)})"},
   });
   EXPECT_EQ(warnings(), "");
 }

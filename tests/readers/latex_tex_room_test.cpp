@@ -55,6 +55,8 @@ TEST_F(ReaderTest, OperatorNamesStandAThinSpaceFromTheirOperand) {
       {R"($\sin\cos x$)", R"(\B{\C)" FN R"((sin)\C)" FN R"((cos))" THIN R"(\C(x)})"},
       {R"($\sin^2 x$)", R"(\B{\C)" FN R"((sin)\T(17){\B{\C(2)}})" THIN R"(\C(x)})"},
       {R"($\sin\frac{x}{2}$)", R"(\B{\C)" FN R"((sin))" THIN R"(\T(6){\B{\C(2)}\B{\C(x)}\V(23)}})"},
+      // A big operator after a name is an operator too: a thin space.
+      {R"($\sin\sum x$)", R"(\B{\C)" FN R"((sin))" THIN R"(\T(35){\B{\C(x)}\L(450,1)}})"},
       // No room before an opening, a fence, or a space of the text's own.
       {R"($\sin(x)$)", R"(\B{\C)" FN R"((sin)\C(\()\C(x)\C(\))})"},
       {R"($\sin\left(x\right)$)", R"(\B{\C)" FN R"((sin)\T(0,0){\B{\C(x)}\V(3)\V(4)}})"},
@@ -91,6 +93,9 @@ TEST_F(ReaderTest, FractionPartsTakeTeXsScriptSizesAndGoNoSmaller) {
       {R"($e^{\frac{\frac{a}{b}}{c}}$)",
        R"(\B{\C(e)\T(17){\B{\T(6){\B{\C(c)}\B{\T(6){\B{\C(b)}\B{\C(a)}\V(23)}}\V(23)}}}})"},
       // "\tfrac" is small at the size of the text.
+      // A size switch inside the parts keeps its size in a script there.
+      {R"(\[\frac{\frac{\large a^2}{b}}{c}\])",
+       R"(\B{\T(6){\B{\C(c)}\B{\T(7){\B{\C)" SCRIPT R"((b)}\B{\C(a)\T(17){\B{\C(2)}}}\V(23)}}\V(23)}})"},
       {R"($\tfrac{a}{b}^{\tfrac{c}{d}}$)",
        R"(\B{\T(7){\B{\C(b)}\B{\C(a)}\V(23)}\T(17){\B{\T(6){\B{\C(d)}\B{\C(c)}\V(23)}}}})"},
   });
@@ -126,10 +131,15 @@ TEST_F(ReaderTest, PunctuationAndDelimitedGroupsStandApart) {
       // A braced comma is an ordinary atom (a decimal comma); a colon is TeX's relation.
       {R"($1{,}5$)", R"(\B{\C(1)\C)" ORDINARY R"((\,)\C(5)})"},
       {R"($a:b$)", R"(\B{\C(a)\C(:)\C(b)})"},
+      // A space of the text's own after the mark stands alone.
+      {R"($a,\quad b$)", R"(\B{\C(a)\C(\,)\SP(14)\C(b)})"},
       // Two delimited groups: TeX's thin space and the outer sides of their
       // delimiters, wider once they have grown round a fraction or a table.
       {R"($\left(a\right)\left(b\right)$)",
        R"(\B{\T(0,0){\B{\C(a)}\V(3)\V(4)}\SP(11)\SP(9)\T(0,0){\B{\C(b)}\V(3)\V(4)}})"},
+      // A letter with scripts does not make its delimiters grow.
+      {R"($\left(x^2\right)\left(y\right)$)",
+       R"(\B{\T(0,0){\B{\C(x)\T(17){\B{\C(2)}}}\V(3)\V(4)}\SP(11)\SP(9)\T(0,0){\B{\C(y)}\V(3)\V(4)}})"},
       {R"(\[\begin{pmatrix}a\\c\end{pmatrix}\begin{pmatrix}x\\y\end{pmatrix}\])",
        R"(\B{\T(0,0){\B{\T(47,2,1,0,1){\R(1,0){\B{\C(a)}\B{\C(c)}}}}\V(3)\V(4)}\SP(12)\SP(11))"
        R"(\T(0,0){\B{\T(47,2,1,0,1){\R(1,0){\B{\C(x)}\B{\C(y)}}}}\V(3)\V(4)}})"},
@@ -153,6 +163,8 @@ TEST_F(ReaderTest, DisplayedIntegralsTakeTheStretchySign) {
       {R"(\[\frac{\int f}{2}\])", R"(\B{\T(6){\B{\C(2)}\B{\T(30){\B{\C(f)}\I(0,1)}}\V(23)}})"},
       {R"(\[e^{\int f}\])", R"(\B{\C(e)\T(17){\B{\T(30){\B{\C(f)}\I(0,1)}}}})"},
       {R"(\[\textstyle\int f\])", R"(\B{\T(30){\B{\C(f)}\I(0,1)}})"},
+      // Also where display style is asked for inside a script.
+      {R"(\[x_{\displaystyle\int f}\])", R"(\B{\C(x)\T(16){\B{\T(30){\B{\C(f)}\I(0,1)}}}})"},
   });
 }
 

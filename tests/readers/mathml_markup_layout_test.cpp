@@ -114,6 +114,9 @@ TEST_F(ReaderTest, ADisplayedIntegralTakesTheTallSign) {
        "\\B{\\T(6){\\B{\\C(2)}\\B{\\T(30){\\B{\\C(f)}\\I(0,1)}}\\V(23)}}"},
       {"<math display=\"block\"><msub><mi>x</mi><mrow>" + integral + "</mrow></msub></math>",
        "\\B{\\C(x)\\T(16){\\B{\\T(30){\\B{\\C(f)}\\I(0,1)}}}}"},
+      // Also where a script asks for display style.
+      {"<math display=\"block\"><msub><mi>x</mi><mstyle displaystyle=\"true\">" + integral + "</mstyle></msub></math>",
+       "\\B{\\C(x)\\T(16){\\B{\\T(30){\\B{\\C(f)}\\I(0,1)}}}}"},
   };
   for (const integral_case& c : cases) EXPECT_EQ(mathml_document(c.document), c.content) << c.document;
 }
