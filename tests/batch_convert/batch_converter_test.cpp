@@ -34,6 +34,13 @@ class batch_converter : public ::testing::Test {
     vq::platform::reset_clock();
     reset_import_export_options();
   }
+  // Settings for a run into "out" that writes its log to "run.log".
+  batch_settings logged(int32_t target) const {
+    batch_settings s = settings_for(dir_ / "out", target);
+    s.log_on = 1;
+    s.log_file_path = dir_ / "run.log";
+    return s;
+  }
   fs::path dir_;
 };
 
@@ -333,9 +340,7 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
   write_text(dir_ / "short.svg", "<svg/>");
   write_text(dir_ / "eq.png", "png");
   write_text(dir_ / "plain.pdf", std::string(200, 'x'));
-  batch_settings s = settings_for(dir_ / "out", target_eps);
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
+  batch_settings s = logged(target_eps);
   const struct {
     const char* file;
     const char* error;
@@ -380,9 +385,7 @@ TEST_F(batch_converter, TheLogHoldsEachFileOnceItIsConverted) {
   // Word document's included.
   write_text(dir_ / "eq.vqf", corpus_text());
   const fs::path doc = vq::test::data_dir() / "word" / "one_package.docx";
-  batch_settings s = settings_for(dir_ / "out", target_native);
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
+  batch_settings s = logged(target_native);
   CBatchConverter converter(s);
   EXPECT_TRUE(converter.ConvertFile((dir_ / "eq.vqf").string()));
   EXPECT_NE(read_text(dir_ / "run.log").find("\r\n Convert: " + (dir_ / "eq.vqf").string() + "\r\n      To: " +
@@ -398,9 +401,7 @@ TEST_F(batch_converter, EmptyEquationsOfLibreOfficeAreSkippedAndSaidToBeEmpty) {
   // others (tests/data/word/empty_equation.fodt): each document converts its two
   // equations, its log says the second one is empty, and the summary counts
   // nothing as unread.
-  batch_settings s = settings_for(dir_ / "out", target_native);
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
+  batch_settings s = logged(target_native);
   const fs::path word = vq::test::data_dir() / "word";
   const struct {
     const char* fixture;
@@ -443,9 +444,7 @@ TEST_F(batch_converter, RefusalsAtALimitAreLoggedInWords) {
   for (int i = 0; i < 20000; ++i) mtef.insert(mtef.end(), {0x01, 0x00});
   write_text(dir_ / "carrier.tex", "%MathType!MTEF!2!1!+-\n%" + mtef_text_form(mtef) + "!\n$y$\n");
   get_import_export_options().MathTypeImpMTEF = 1;
-  batch_settings s = settings_for(dir_ / "out", target_native);
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
+  batch_settings s = logged(target_native);
   {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile((dir_ / "deep.mml").string()));
@@ -465,9 +464,7 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   // The stored document holds a real equation and a damaged one: the first is
   // written, the document is reported once, with why the second failed.
   const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
-  batch_settings s = settings_for(dir_ / "out", target_eps);
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
+  batch_settings s = logged(target_eps);
   {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
@@ -502,9 +499,7 @@ TEST_F(batch_converter, WordEquationOutputThatCannotBeWrittenFailsTheDocumentAnd
   // converted, and the document fails with the reason its output did.
   const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
   fs::create_directories(dir_ / "out" / "two_equations_2.vqf");
-  batch_settings s = settings_for(dir_ / "out", target_native);
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
+  batch_settings s = logged(target_native);
   {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
@@ -528,9 +523,7 @@ TEST_F(batch_converter, AWordDocumentFailsWithTheReasonOfItsFirstFailedEquation)
   // is damaged: the document says why the first failed.
   const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
   fs::create_directories(dir_ / "out" / "two_equations_1.vqf");
-  batch_settings s = settings_for(dir_ / "out", target_native);
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
+  batch_settings s = logged(target_native);
   {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
@@ -570,10 +563,8 @@ TEST_F(batch_converter, WordPicturesThatCannotBeReadAreSkippedAndTheEquationsSti
   // picture is said to be skipped, and the equations still convert. A skipped
   // picture is no error: the document's one error is its damaged equation's.
   const fs::path doc = vq::test::data_dir() / "word" / "two_equations.doc";
-  batch_settings s = settings_for(dir_ / "out", target_native);
+  batch_settings s = logged(target_native);
   s.extract_images = 1;
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
   {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
@@ -680,9 +671,7 @@ TEST_F(batch_converter, ConverterWarningsReachTheLogAndTheSummary) {
   // its warning is logged, and the summary counts the equation.
   write_text(dir_ / "odd.mml", "<math><mi>x</mi><mi>&#x378;</mi></math>");
   write_text(dir_ / "plain.mml", "<math><mi>x</mi></math>");
-  batch_settings s = settings_for(dir_ / "out", target_native);
-  s.log_on = 1;
-  s.log_file_path = dir_ / "run.log";
+  batch_settings s = logged(target_native);
   {
     CBatchConverter converter(s);
     EXPECT_TRUE(converter.ConvertFile((dir_ / "odd.mml").string()));

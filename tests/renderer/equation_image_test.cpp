@@ -20,6 +20,19 @@ namespace {
 
 using vq::platform::cairo_dc;
 
+// A document of one row's content that deletes its tree when it goes.
+struct row_document {
+  ceqn_editor doc;
+  bool read = false;
+  explicit row_document(const std::string& content)
+      : read(read_native_document(doc, "\\INFORMATION{\\VERSION(5, 7, 0)}\\SETTING{}\\CONTENT{\\B{" + content + "}}") &&
+             doc.root != nullptr) {}
+  ~row_document() {
+    delete_node_tree(doc.root);
+    doc.root = nullptr;
+  }
+};
+
 // Pixels that are not white.
 int ink_of(const cairo_dc& dc) {
   int ink = 0;
@@ -60,17 +73,9 @@ TEST(equation_image, ThePictureHoldsTheInkThatReachesPastTheBox) {
   // Symbols whose glyphs reach below their box.
   for (const char* content : {"\\C(x)\\S(646)", "\\S(133)\\C(y)"}) {
     SCOPED_TRACE(content);
-    ceqn_editor doc;
-    ASSERT_TRUE(read_native_document(doc, std::string("\\INFORMATION{\\VERSION(5, 7, 0)}\\SETTING{}\\CONTENT{\\B{") +
-                                              content + "}}"));
-    ASSERT_NE(doc.root, nullptr);
-    struct owned_root {
-      ceqn_editor& doc;
-      ~owned_root() {
-        delete_node_tree(doc.root);
-        doc.root = nullptr;
-      }
-    } guard{doc};
+    row_document owned(content);
+    ASSERT_TRUE(owned.read);
+    ceqn_editor& doc = owned.doc;
     lay_out_for_image(doc, 300, false, false);
     const myrect box = doc.root->box;
     ASSERT_GT(box.top + doc.root->extent.bottom, box.bottom);  // the case this is about
@@ -102,17 +107,9 @@ TEST(equation_image, ASideMayBeTheLongestAllowedAndNoLonger) {
   const row rows[] = {{"wide", "\\C(xxxxxxxx)", true}, {"tall", "\\T(6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}", false}};
   for (const row& r : rows) {
     SCOPED_TRACE(r.shape);
-    ceqn_editor doc;
-    ASSERT_TRUE(read_native_document(doc, std::string("\\INFORMATION{\\VERSION(5, 7, 0)}\\SETTING{}\\CONTENT{\\B{") +
-                                              r.content + "}}"));
-    ASSERT_NE(doc.root, nullptr);
-    struct owned_root {
-      ceqn_editor& doc;
-      ~owned_root() {
-        delete_node_tree(doc.root);
-        doc.root = nullptr;
-      }
-    } guard{doc};
+    row_document owned(r.content);
+    ASSERT_TRUE(owned.read);
+    ceqn_editor& doc = owned.doc;
     lay_out_for_image(doc, 300, false, false);
     constexpr int32_t margin = 3;
     const auto [w, h] = equation_image_size(*doc.root, margin);
