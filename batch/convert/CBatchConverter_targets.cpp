@@ -85,9 +85,9 @@ bool CBatchConverter::ToPicture(const std::string& text, const std::string& outp
   if (!LoadNativeText(text, editor)) return false;
   const io_result written = row->second(editor, output);
   if (!written.succeeded()) {
-    // A writer that names its reason (a picture too large, or nothing to
-    // draw) was not kept from the file: the log says why, in its first
-    // paragraph. Without a reason the output could not be written.
+    // A writer that says why it drew no picture (too large, nothing to draw)
+    // gives the file's error: its reason's first paragraph. Without a reason
+    // the output could not be written.
     if (written.message.empty()) {
       access_failed(5);
     } else {
