@@ -25,11 +25,10 @@ void check_attributes(std::size_t count) {
 
 void xml_parse_counter::attribute_declared(const void* element) { check_attributes(++declared_[element]); }
 
-void xml_parse_counter::element_started(std::size_t attributes, bool empty) {
+void xml_parse_counter::element_started(std::size_t attributes) {
   check_attributes(attributes);
   if (depth_ + 1 > k_xml_nesting_limit) throw xml_limit_reached{input_refusal::too_deep};
-  // An element told empty gets no end (the parser tells "<a/>" as a start and an end).
-  if (!empty) ++depth_;
+  ++depth_;
 }
 
 void xml_parse_counter::defaults_given(std::size_t characters) {

@@ -35,7 +35,8 @@ class xml_parse_counter {
   void restart(bool internal_subset_read);
   void document_type(bool has_internal_subset) const;
   void attribute_declared(const void* element);
-  void element_started(std::size_t attributes, bool empty);
+  void element_started(std::size_t attributes);
+  std::size_t depth() const { return depth_; }
   void defaults_given(std::size_t characters);
   void element_ended();
   void entity_started();
@@ -84,7 +85,8 @@ class guarded_xml_parser : public Parser {
                     const XMLCh* const prefix,
                     const XERCES_CPP_NAMESPACE::RefVectorOf<XERCES_CPP_NAMESPACE::XMLAttr>& attributes,
                     const XMLSize_t count, const bool empty, const bool root) override {
-    counter_.element_started(count, empty);
+    counter_.element_started(count);
+    const std::size_t depth = counter_.depth();
     std::size_t defaults = 0;
     for (XMLSize_t i = 0; i < count; ++i) {
       const XERCES_CPP_NAMESPACE::XMLAttr* attribute = attributes.elementAt(i);
@@ -92,6 +94,9 @@ class guarded_xml_parser : public Parser {
     }
     if (defaults > 0) counter_.defaults_given(defaults);
     Parser::startElement(element, uri_id, prefix, attributes, count, empty, root);
+    // An element told empty (namespaces off) is ended within that call by
+    // the DOM parser, not by every parser: ended here if it was not.
+    if (empty && counter_.depth() == depth) counter_.element_ended();
   }
   void endElement(const XERCES_CPP_NAMESPACE::XMLElementDecl& element, const unsigned int uri_id, const bool root,
                   const XMLCh* const prefix) override {

@@ -4,13 +4,19 @@
 // the text defaults add and the declarations themselves. At each limit the
 // document reads; one past it, it is refused with the limit.
 #include <gtest/gtest.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 
 #include <algorithm>
 #include <string>
 
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/xml/CMlXMLDocument.h"
+#include "convert/tree/xml/xml_guarded_parser.h"
 #include "convert/tree/xml/xml_parse_guards.h"
+#include "convert/tree/xml/xml_platform.h"
 #include "convert/tree/xml/xml_well_formed.h"
 
 namespace {
@@ -107,6 +113,16 @@ const struct {
     {"one declaration more", declarations(k_max_declarations + 1), input_refusal::declaration_budget},
     {"default text at the limit", defaulted(elements_at_limit, defaults_per_element), input_refusal::none},
     {"one element more", defaulted(elements_at_limit + 1, defaults_per_element), input_refusal::declaration_budget},
+    // Empty elements and entities closed again are no levels for what follows them.
+    {"empty elements and entities side by side past each limit",
+     "<!DOCTYPE a [<!ENTITY e \"<b/>\">]><a>" + repeated("<b/>&e;", deepest + 1) + "</a>", input_refusal::none},
+    // Only the defaults count: text written in the document is its own.
+    {"written attribute text past the default budget",
+     "<!DOCTYPE a [<!ATTLIST b t CDATA \"d\">]><a>" +
+         repeated("<b u=\"" + std::string(k_max_markup_start_tag / 2, 'w') + "\"/>",
+                  k_max_declared_text / (k_max_markup_start_tag / 2) + 1) +
+         "</a>",
+     input_refusal::none},
 };
 
 TEST(XmlDeclaredLimits, EachLimitHoldsWhateverDeclaresIt) {
@@ -174,6 +190,112 @@ TEST(XmlDeclaredLimits, ASubsetIsReadInUtf16AndNotInAnEncodingTheProgramCannotRe
   EXPECT_FALSE(doc.CreateByXML(ucs4be(own)));
   EXPECT_EQ(doc.Refusal(), input_refusal::none);
   EXPECT_EQ(CMlError::GetInstance().GetLocation(), "CMlXMLDocument::CreateByXML Parse Error");
+  // UTF-16 without a byte order mark, known by the zero byte of its first character.
+  for (const bool little : {true, false}) {
+    std::string unmarked;
+    for (char c : "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + own) {
+      unmarked += little ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    ASSERT_TRUE(doc.CreateByXML(unmarked)) << little;
+    EXPECT_EQ(doc.GetRootElement().GetFirstChild().GetNodeName(), "b") << little;
+  }
+}
+
+// Every limit holds the same for a text in UTF-16, for the check without a tree too.
+TEST(XmlDeclaredLimits, EachLimitHoldsInUtf16) {
+  for (const auto& c : k_cases) {
+    CMlXMLDocument doc;
+    EXPECT_EQ(doc.CreateByXML(utf16le(c.text)), c.refusal == input_refusal::none) << c.what;
+    EXPECT_EQ(doc.Refusal(), c.refusal) << c.what;
+    EXPECT_EQ(xml_is_well_formed(utf16le(c.text)), c.refusal == input_refusal::none) << c.what;
+  }
+  // Entities of plain text, put in place in a UTF-8 text, are left to the parser here.
+  CMlXMLDocument doc;
+  ASSERT_TRUE(doc.CreateByXML(utf16le("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>")));
+  EXPECT_EQ(doc.GetRootElement().GetChildNodes().Item(0).GetNodeValue(), "x");
+}
+
+// References to the entities of the DTD a document names (the MathML one) are
+// no declarations of its own: the parser counts them. In content the guard
+// names the budget one past it; in attribute values, where the parser tells
+// the guard nothing, its own limit stops them one further.
+TEST(XmlDeclaredLimits, ReferencesToTheNamedDtdsEntitiesAreHeldToTheBudget) {
+  const std::size_t budget = k_max_entity_references;
+  auto math = [](std::size_t in_attribute, std::size_t in_content) {
+    return "<!DOCTYPE math SYSTEM \"mathml.dtd\"><math><mi t=\"" + repeated("&alpha;", in_attribute) + "\">" +
+           repeated("&alpha;", in_content) + "</mi></math>";
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    bool reads;
+    input_refusal refusal;
+    const char* location;
+  } cases[] = {
+      {"at both limits", math(1, budget), true, input_refusal::none, ""},
+      {"one more in content", math(0, budget + 1), false, input_refusal::declaration_budget,
+       "CMlXMLDocument::CreateByXML entity expansion"},
+      {"one more than the parser's limit", math(k_xml_entity_expansion_limit + 1, 0), false, input_refusal::none,
+       "CMlXMLDocument::CreateByXML Parse Error"},
+  };
+  for (const auto& c : cases) {
+    clear_conversion_reports();
+    CMlXMLDocument doc;
+    EXPECT_EQ(doc.CreateByXML(c.text), c.reads) << c.what;
+    EXPECT_EQ(doc.Refusal(), c.refusal) << c.what;
+    EXPECT_EQ(CMlError::GetInstance().GetLocation(), c.location) << c.what;
+  }
+}
+
+// The limit a guarded parse names for a text given to the parser as it
+// stands (no plan before it); none when it reads.
+template <class Parser>
+input_refusal guarded_refusal(Parser& parser, const std::string& text) {
+  XERCES_CPP_NAMESPACE::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
+                                                 u"memory_buffer", false);
+  try {
+    parser.parse(source);
+  } catch (const xml_limit_reached& limit) {
+    return limit.why;
+  }
+  return input_refusal::none;
+}
+
+// Parsers tell of an empty element each their own way (the DOM parser without
+// namespaces tells "<x/>" empty and ends it, with them as a start and an end):
+// each is a level of its own and no more, whichever parser reads it.
+TEST(XmlDeclaredLimits, TheGuardCountsEmptyElementsAsLevelsWhicheverParserReads) {
+  using namespace XERCES_CPP_NAMESPACE;
+  xml_platform_scope platform;
+  ASSERT_TRUE(platform.ok());
+  // Levels of "<g>" each holding an empty element: the innermost one at `levels`.
+  auto nested = [](std::size_t levels) {
+    return "<a>" + repeated("<g><x/>", levels - 2) + repeated("</g>", levels - 2) + "</a>";
+  };
+  const std::string side_by_side = "<a>" + repeated("<x/>", deepest + 1) + "</a>";
+  const struct {
+    const char* what;
+    std::string text;
+    input_refusal refusal;
+  } cases[] = {
+      {"empty elements at the limit", nested(deepest), input_refusal::none},
+      {"one level more", nested(deepest + 1), input_refusal::too_deep},
+      {"empty elements side by side", side_by_side, input_refusal::none},
+  };
+  for (const auto& c : cases) {
+    for (const bool namespaces : {false, true}) {
+      guarded_xml_parser<XercesDOMParser> dom;
+      dom.setDoNamespaces(namespaces);
+      EXPECT_EQ(guarded_refusal(dom, c.text), c.refusal) << c.what << ", DOM, namespaces " << namespaces;
+      DefaultHandler heard;
+      guarded_xml_parser<SAX2XMLReaderImpl> sax;
+      sax.setFeature(XMLUni::fgSAX2CoreNameSpaces, namespaces);
+      sax.setContentHandler(&heard);
+      sax.setLexicalHandler(&heard);
+      sax.setDeclarationHandler(&heard);
+      EXPECT_EQ(guarded_refusal(sax, c.text), c.refusal) << c.what << ", SAX2, namespaces " << namespaces;
+    }
+  }
 }
 
 }  // namespace

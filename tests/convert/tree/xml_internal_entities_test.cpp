@@ -66,6 +66,7 @@ TEST(XmlInternalEntities, AnyOtherSubsetIsReadWholeAndLeftToTheParser) {
       {"<!DOCTYPE a [<!ENTITY % p \"x\"><!ATTLIST a %p; CDATA \"\">]><a/>", entity_inlining::unreadable},
       {"<!DOCTYPE a [<!ENTITY e \"%p;\">]><a/>", entity_inlining::unreadable},              // inside a value
       {"<!DOCTYPE a [<!BOGUS>]><a/>", entity_inlining::unreadable},
+      {"<!DOCTYPE a [<!ENTITY % p SYSTEM \"p\" NDATA n>]><a/>", entity_inlining::unreadable},  // unparsed parameter
   };
   for (const auto& c : cases) {
     std::string out = "untouched";
@@ -96,6 +97,14 @@ TEST(XmlInternalEntities, ASubsetLeftToTheParserIsCountedAsTheParserExpandsIt) {
        {1, 32, 100, 3}},
       {"declarations", "<!DOCTYPE a [<!ENTITY % p \"<!ELEMENT a ANY>\">%p;%p;]><a/>", {100, 32, 100, 3},
        {100, 32, 100, 2}},
+      {"parameter entity levels",
+       "<!DOCTYPE a [<!ENTITY % p0 \"<!ELEMENT a ANY>\"><!ENTITY % p1 \"&#37;p0;\"><!ENTITY % p2 \"&#37;p1;\">%p2;]><a/>",
+       {100, 3, 100}, {100, 2, 100}},
+      // What the resolver may bring in counts as the most it brings.
+      {"an external parameter entity", "<!DOCTYPE a [<!ENTITY % m SYSTEM \"mathml.dtd\">%m;]><a/>",
+       {100, 32, 100, 4097}, {100, 32, 100, 4096}},
+      // The names the parser knows without a declaration are no references.
+      {"predefined names", markup + "]><a t=\"&amp;&lt;\">&e;&gt;&e;&quot;&apos;</a>", {2, 32, 100}, {1, 32, 100}},
   };
   for (const auto& c : cases) {
     std::string out = "untouched";
@@ -170,6 +179,10 @@ TEST(XmlInternalEntities, AnInliningPastTheBudgetIsRefused) {
   }
   EXPECT_EQ(inline_internal_entities(bomb + "]><a>&l9;</a>", {20000, 32, 4u << 20}, out), entity_inlining::refused);
   EXPECT_EQ(inline_internal_entities("<!DOCTYPE a [<!ENTITY e \"&f;\"><!ENTITY f \"&e;\">]><a>&e;</a>", k_roomy, out),
+            entity_inlining::refused);
+  // A parameter entity that puts itself in place, within a budget of more
+  // references than any stack has room for levels.
+  EXPECT_EQ(inline_internal_entities("<!DOCTYPE a [<!ENTITY % p \"&#37;p;\">%p;]><a/>", {1u << 30, 32, 100}, out),
             entity_inlining::refused);
 }
 

@@ -9,6 +9,7 @@
 #include "convert/tree/xml/xml_node_writer.h"
 #include "convert/tree/xml/xml_parse_guards.h"
 #include "convert/tree/xml/xml_text.h"
+#include "convert/tree/xml/xml_well_formed.h"
 
 namespace {
 
@@ -197,6 +198,10 @@ TEST_F(XmlWrapper, NestingBeyondTheLimitIsRefusedBeforeParsing) {
   EXPECT_EQ(doc.Refusal(), input_refusal::too_deep);
   // A hundred thousand levels are refused at once, not parsed.
   EXPECT_FALSE(doc.CreateByXML(nested(100000)));
+  // The check that reads a text without a tree (a Word part) hears nothing
+  // from the parser of a text that declares nothing: the scan alone holds it.
+  EXPECT_TRUE(xml_is_well_formed(nested(k_xml_nesting_limit - 1)));
+  EXPECT_FALSE(xml_is_well_formed(nested(k_xml_nesting_limit)));
 }
 
 // An element's attributes: as many as the limit and a start tag as long as its
