@@ -4,6 +4,7 @@
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <string>
 
@@ -53,18 +54,44 @@ std::u16string utf16_units(std::string_view text) {
   return units;
 }
 
-// A UTF-16 text as one byte a unit, every unit past ASCII as 'x': tags, names
-// and quotes where they are, for a scan that reads bytes. Empty for any other text.
-std::string narrowed_utf16(std::string_view text) {
+// Whether a text is UCS-4, and in which byte order: by its byte order mark,
+// or the three zero bytes of its first character.
+enum class ucs4_order : uint8_t { none, big, little };
+ucs4_order ucs4_order_of(std::string_view text) {
+  if (text.size() < 4) return ucs4_order::none;
+  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  if (byte(0) == 0 && byte(1) == 0 && (byte(2) == 0 ? byte(3) != 0 : byte(2) == 0xFE && byte(3) == 0xFF)) {
+    return ucs4_order::big;
+  }
+  if (byte(2) == 0 && byte(3) == 0 && (byte(1) == 0 ? byte(0) != 0 : byte(0) == 0xFF && byte(1) == 0xFE)) {
+    return ucs4_order::little;
+  }
+  return ucs4_order::none;
+}
+
+// A UTF-16 or UCS-4 text as one byte a character, every character past ASCII
+// as 'x': tags, names and quotes where they are, for a scan that reads bytes.
+// Empty for any other text. (Read two bytes a unit, a UCS-4 text's closing
+// tags would hide behind their zero bytes and count as openings.)
+std::string narrowed_wide_text(std::string_view text) {
   std::string out;
-  for (const char16_t unit : utf16_units(text)) out += unit < 0x80 ? static_cast<char>(unit) : 'x';
+  const auto narrow = [&out](uint32_t code) { out += code < 0x80 ? static_cast<char>(code) : 'x'; };
+  if (const ucs4_order order = ucs4_order_of(text); order != ucs4_order::none) {
+    const auto byte = [&text](std::size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(text[at])); };
+    for (std::size_t at = 0; at + 3 < text.size(); at += 4) {
+      narrow(order == ucs4_order::big ? byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3)
+                                      : byte(at + 3) << 24 | byte(at + 2) << 16 | byte(at + 1) << 8 | byte(at));
+    }
+    return out;
+  }
+  for (const char16_t unit : utf16_units(text)) narrow(unit);
   return out;
 }
 
 }  // namespace
 
 xml_shape_fault xml_shape_fault_of(std::string_view text) {
-  const std::string narrowed = narrowed_utf16(text);
+  const std::string narrowed = narrowed_wide_text(text);
   if (!narrowed.empty()) text = narrowed;
   std::size_t depth = 0;
   xml_shape_fault fault = xml_shape_fault::none;

@@ -204,6 +204,27 @@ TEST_F(XmlWrapper, NestingBeyondTheLimitIsRefusedBeforeParsing) {
   EXPECT_FALSE(xml_is_well_formed(nested(k_xml_nesting_limit)));
 }
 
+// The same edge in UCS-4, either byte order: its closing tags close levels.
+TEST_F(XmlWrapper, NestingInUcs4IsHeldAtTheSameLimit) {
+  auto nested = [](std::size_t n, bool big) {
+    std::string ascii = big ? "<?xml version=\"1.0\" encoding=\"UCS-4\"?>" : "<?xml version=\"1.0\" encoding=\"UCS-4LE\"?>";
+    for (std::size_t i = 0; i < n; ++i) ascii += "<a>";
+    ascii += "<d/>";
+    for (std::size_t i = 0; i < n; ++i) ascii += "</a>";
+    std::string out;
+    for (const char c : ascii) out += big ? std::string(3, '\0') + c : c + std::string(3, '\0');
+    return out;
+  };
+  for (const bool big : {true, false}) {
+    SCOPED_TRACE(big ? "big-endian" : "little-endian");
+    CMlXMLDocument doc;
+    EXPECT_TRUE(doc.CreateByXML(nested(k_xml_nesting_limit - 1, big))) << CMlError::GetInstance().GetLocation();
+    EXPECT_EQ(doc.Refusal(), input_refusal::none);
+    EXPECT_FALSE(doc.CreateByXML(nested(k_xml_nesting_limit, big)));
+    EXPECT_EQ(doc.Refusal(), input_refusal::too_deep);
+  }
+}
+
 // An element's attributes: as many as the limit and a start tag as long as its
 // limit read; one more of either is refused before the parser, which looked
 // each new attribute up among all before it (a hundred thousand took minutes).
