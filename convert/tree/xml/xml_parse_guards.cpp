@@ -4,8 +4,8 @@
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 
 #include <algorithm>
-#include <cstdint>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "convert/tree/xml/xml_tag_scan.h"
@@ -35,11 +35,14 @@ std::string file_name_of(const XMLCh* system_id) {
 
 namespace {
 
+// Byte `at` of a text as a number.
+uint32_t byte_at(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
+
 // The units of a UTF-16 text (by its byte order mark, or the zero byte of its
 // first character); empty for any other text.
 std::u16string utf16_units(std::string_view text) {
   if (text.size() < 2) return {};
-  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const auto byte = [&text](std::size_t at) { return byte_at(text, at); };
   bool little = false;
   if ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) != 0 && byte(1) == 0)) {
     little = true;
@@ -59,7 +62,7 @@ std::u16string utf16_units(std::string_view text) {
 enum class ucs4_order : uint8_t { none, big, little };
 ucs4_order ucs4_order_of(std::string_view text) {
   if (text.size() < 4) return ucs4_order::none;
-  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const auto byte = [&text](std::size_t at) { return byte_at(text, at); };
   if (byte(0) == 0 && byte(1) == 0 && (byte(2) == 0 ? byte(3) != 0 : byte(2) == 0xFE && byte(3) == 0xFF)) {
     return ucs4_order::big;
   }
@@ -77,7 +80,7 @@ std::string narrowed_wide_text(std::string_view text) {
   std::string out;
   const auto narrow = [&out](uint32_t code) { out += code < 0x80 ? static_cast<char>(code) : 'x'; };
   if (const ucs4_order order = ucs4_order_of(text); order != ucs4_order::none) {
-    const auto byte = [&text](std::size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(text[at])); };
+    const auto byte = [&text](std::size_t at) { return byte_at(text, at); };
     for (std::size_t at = 0; at + 3 < text.size(); at += 4) {
       narrow(order == ucs4_order::big ? byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3)
                                       : byte(at + 3) << 24 | byte(at + 2) << 16 | byte(at + 1) << 8 | byte(at));
