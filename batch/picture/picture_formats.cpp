@@ -17,13 +17,6 @@ namespace {
 using carrier_writer = bool (*)(const std::filesystem::path&, const vq::platform::cairo_dc&, std::string_view);
 using carrier_reader = bool (*)(const std::filesystem::path&, std::string&);
 
-// The picture with its margins, in pixels.
-std::pair<int64_t, int64_t> bitmap_size(ceqn_editor& doc, int32_t zoom) {
-  const auto [width, height] = equation_picture_size(doc, zoom, 0);
-  const myrect m = picture_margins(doc, zoom);
-  return {width + m.left + m.right, height + m.top + m.bottom};
-}
-
 // Why no picture could be drawn, when the reason is its size: the user can do something about it.
 io_result picture_failure(ceqn_editor& doc, int32_t zoom) {
   // An equation of nothing but invisible items (a strut, a phantom) is laid
@@ -36,7 +29,10 @@ io_result picture_failure(ceqn_editor& doc, int32_t zoom) {
         "PDF or SVG.",
         missing));
   }
-  const auto [width, height] = bitmap_size(doc, zoom);
+  // The picture with its margins, in pixels.
+  const myrect m = picture_margins(doc, zoom);
+  const int64_t width = drawn_width + m.left + m.right;
+  const int64_t height = drawn_height + m.top + m.bottom;
   if (width <= k_max_picture_side && height <= k_max_picture_side) return io_result::failed();
   return io_result::failed(vq::platform::format_printf(
       "The picture of this equation would be %lld x %lld pixels, larger than the %d pixels a side a picture "
