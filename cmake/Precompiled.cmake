@@ -12,8 +12,6 @@ set(VQ_PCH_ENGINE ${VQ_PCH_STD}
   ${CMAKE_SOURCE_DIR}/editor/ceqn_editor.h
   ${CMAKE_SOURCE_DIR}/platform/dc/dc.h)
 
-option(VQ_PCH "Use precompiled headers" ON)
-
 if(VQ_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Keeps the header's timestamp out of the precompiled file, so the compiler
   # cache can reuse objects built against it.
