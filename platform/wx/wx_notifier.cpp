@@ -3,8 +3,9 @@
 #include "platform/wx/centred_dialog.h"
 
 #include <wx/app.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/msgdlg.h>
+// After wx/msgdlg.h: the generic box derives from the base class declared there.
+#include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
 
 namespace vq::platform {
