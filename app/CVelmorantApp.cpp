@@ -1,6 +1,7 @@
 #include "app/CVelmorantApp.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -154,7 +155,9 @@ bool CVelmorantApp::init_normal_mode() {
   if (!first && launch_.shell_open && !launch_.files.empty()) {
     handover h;
     h.files = launch_.files;
-    if (instance_->send(write_handover(h), k_handover_timeout)) return false;
+    if (instance_->send(write_handover(h), k_handover_timeout)) return end_at_start(0);
+    // A running editor that does not answer (busy, or ending) does not keep the files from the user.
+    std::fprintf(stderr, "VelmorantPro: the editor already running did not take the files; they open in a new window\n");
   }
   manager_ = new CMyDocManager;
   manager_->SetMaxDocsOpen(launch_.ole_launch() ? 1 : 100000);
@@ -191,11 +194,13 @@ bool CVelmorantApp::init_host_mode() {
   instance_ = std::make_unique<single_instance_channel>("host");
   const bool first = acquire_instance();
   if (!first) {
-    // Only one host-mode editor runs: hand the port to it and end, whether it answered or not.
+    // Only one host-mode editor runs: hand the port to it and end.
     handover h;
     h.host_port = launch_.host_port;
-    instance_->send(write_handover(h), k_handover_timeout);
-    return false;
+    if (instance_->send(write_handover(h), k_handover_timeout)) return end_at_start(0);
+    std::fprintf(stderr, "VelmorantPro: the editor already running in host mode did not take the link on port %d\n",
+                 static_cast<int>(launch_.host_port));
+    return end_at_start(1);
   }
   start_process_state(launch_);
   manager_ = new CMyDocManager;
@@ -223,7 +228,16 @@ void CVelmorantApp::on_handover(const std::string& message) {
   if (frame_) frame_->Raise();
 }
 
+bool CVelmorantApp::end_at_start(int status) {
+  start_status_ = status;
+  return true;
+}
+
+int CVelmorantApp::OnRun() { return start_status_ ? *start_status_ : wxApp::OnRun(); }
+
 int CVelmorantApp::OnExit() {
+  // A start that ended at once keeps nothing: the settings are the running editor's to save.
+  if (start_status_) return wxApp::OnExit();
   if (update_thread_.joinable()) update_thread_.join();
   batch_workers_.reset();
   dialogs_after_main_window_.reset();

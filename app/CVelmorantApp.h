@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +30,9 @@ class CVelmorantApp : public wxApp {
   ~CVelmorantApp() override;
 
   bool OnInit() override;
+  // The main loop; a start that only handed its command line to the editor
+  // already running ends here with its status instead.
+  int OnRun() override;
   int OnExit() override;
 
   const launch_options& launch() const { return launch_; }
@@ -54,6 +58,9 @@ class CVelmorantApp : public wxApp {
 
  private:
   bool acquire_instance();
+  // Ends this start before any window with `status` (OnInit goes on to OnRun,
+  // which returns it: a failed OnInit would end with the toolkit's -1).
+  bool end_at_start(int status);
   bool init_normal_mode();
   bool init_host_mode();
   void install_services();
@@ -68,6 +75,7 @@ class CVelmorantApp : public wxApp {
   CMyDocManager* manager_ = nullptr;  // owned by the toolkit (wxDocManager singleton)
   CMainFrame* frame_ = nullptr;
   std::unique_ptr<single_instance_channel> instance_;
+  std::optional<int> start_status_;  // set by end_at_start
   // Boxes raised while the main window is held back wait until it is on screen.
   std::unique_ptr<wxModalDialogHook> dialogs_after_main_window_;
   std::thread update_thread_;

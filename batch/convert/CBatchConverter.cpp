@@ -70,6 +70,9 @@ constexpr const char* k_access_message =
 // Sources larger than this are no equations.
 constexpr std::uintmax_t k_max_source = 64u << 20;
 
+// A source that an earlier file of the run replaced with its output.
+constexpr const char* k_written_by_run = "This run wrote the file as the output of another file";
+
 // Equation data found in a file that does not unpack.
 constexpr const char* k_damaged_data = "The equation data in the file is damaged";
 
@@ -231,7 +234,7 @@ bool CBatchConverter::convert_file(const std::string& source) {
   std::error_code ec;
   const fs::path where = resolved_path(source, ec);
   if (!ec && written_.contains(where.string())) {
-    error_ = 1;
+    refused(k_written_by_run);
     if (logging()) LogError();
     return false;
   }

@@ -130,9 +130,20 @@ class CBatchConverter {
   // (raising the counter when the name takes it); empty when the file fails
   // before it is named. Word documents number their outputs after it.
   std::string PlannedName(const std::string& source, bool word_entry);
+  // The files of a run's list that it takes as sources, in their order. A
+  // file that the output of another listed file replaces in this run (in the
+  // output folder, under that file's output name; a Word document's outputs
+  // are its output name + "_" + an equation's number) is none: read before
+  // the output replaced it, it would be converted over that output; read
+  // after, it would be the other file's equation again. The log names each
+  // file left out and whose output it is.
+  std::vector<std::string> sources_of_run(const std::vector<std::string>& files, bool word_entry);
 
  private:
   friend class batch_workers;
+
+  // The extension of an output for the target (a source's own under "Same Format").
+  std::string output_extension(const std::string& source_ext, bool from_word) const;
 
   // Log.
   void open_log();

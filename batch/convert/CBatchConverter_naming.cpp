@@ -66,30 +66,31 @@ std::string CBatchConverter::OutputPath(const std::string& source, bool from_wor
   split_path parts;
   if (!split(source, parts)) return {};
   const std::string name = (s_.naming_mode == 1 && !from_word) ? ExpandNameTemplate(parts.name) : parts.name;
+  return s_.output_folder + name + output_extension(parts.ext, from_word);
+}
+
+std::string CBatchConverter::output_extension(const std::string& source_ext, bool from_word) const {
   const import_export_options& options = get_import_export_options();
-  std::string ext;
   switch (s_.target) {
-    case target_same: ext = from_word ? ".vqf" : parts.ext; break;
-    case target_native: ext = ".vqf"; break;
-    case target_wmf: ext = ".wmf"; break;
-    case target_eps: ext = ".eps"; break;
-    case target_pdf: ext = ".pdf"; break;
-    case target_bmp: ext = ".bmp"; break;
-    case target_jpeg: ext = ".jpg"; break;
-    case target_gif: ext = ".gif"; break;
-    case target_png: ext = ".png"; break;
-    case target_svg: ext = ".svg"; break;
+    case target_same: return from_word ? ".vqf" : source_ext;
+    case target_native: return ".vqf";
+    case target_wmf: return ".wmf";
+    case target_eps: return ".eps";
+    case target_pdf: return ".pdf";
+    case target_bmp: return ".bmp";
+    case target_jpeg: return ".jpg";
+    case target_gif: return ".gif";
+    case target_png: return ".png";
+    case target_svg: return ".svg";
     case target_mathml:
-      ext = options.MathMLImpUseMathBlockForMSWord == 1 ? ".xml" : options.MathMLExpHTMLHeader == 1 ? ".html" : ".xml";
-      break;
+      return options.MathMLImpUseMathBlockForMSWord == 1 ? ".xml" : options.MathMLExpHTMLHeader == 1 ? ".html" : ".xml";
     case target_ams_latex:
     case target_latex:
     case target_plain_tex:
-    case target_mediawiki: ext = ".tex"; break;
-    case target_asciimath: ext = ".txt"; break;
-    default: break;
+    case target_mediawiki: return ".tex";
+    case target_asciimath: return ".txt";
+    default: return {};
   }
-  return s_.output_folder + name + ext;
 }
 
 std::string CBatchConverter::PlannedName(const std::string& source, bool word_entry) {

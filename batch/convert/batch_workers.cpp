@@ -989,8 +989,10 @@ bool batch_files_independent(const std::string& output_folder, const std::vector
   return true;
 }
 
-void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& files, bool word_entry,
+void convert_batch_files(CBatchConverter& engine, const std::vector<std::string>& listed, bool word_entry,
                          int32_t workers, batch_worker_pool* pool) {
+  // No listed file that another's output replaces in this run is converted.
+  const std::vector<std::string> files = engine.sources_of_run(listed, word_entry);
   if (files.empty()) return;
   engine.begin_progress(static_cast<int32_t>(files.size()));
   const bool chosen = workers <= 0;

@@ -25,7 +25,8 @@ class batch_worker_pool;
 int32_t batch_worker_count(size_t files);
 
 // Converts every file with `engine` (ConvertWordFile for each when the Word
-// entry is chosen, else ConvertFile), telling the engine's progress listener
+// entry is chosen, else ConvertFile), but those that the outputs of other
+// files replace in the run (CBatchConverter::sources_of_run), telling the engine's progress listener
 // as files finish and outputs are written, on `workers` worker processes, or with
 // 0 on as many as pay for their start (batch_worker_choice.h), up to
 // batch_worker_count. Workers come from `pool` and stay in it for the next

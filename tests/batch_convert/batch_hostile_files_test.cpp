@@ -271,7 +271,7 @@ TEST_F(batch_hostile, SourceReplacedEarlierInTheRunIsNotConvertedAsItself) {
   EXPECT_EQ(read_text(dir_ / "a_Old.txt"), "y-2");
   const std::string from_tex = read_text(dir_ / "a.txt");
   EXPECT_FALSE(converter.ConvertFile((dir_ / "a.txt").string()));
-  EXPECT_EQ(converter.ErrorText(), "File already exist");
+  EXPECT_EQ(converter.ErrorText(), "This run wrote the file as the output of another file");
   EXPECT_EQ(read_text(dir_ / "a.txt"), from_tex);
   EXPECT_EQ(converter.converted(), 1);
   // Its saved copy converts like any other file.

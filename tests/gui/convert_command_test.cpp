@@ -350,6 +350,55 @@ std::string convert_with_log(const fs::path& folder, int type, const std::string
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The lines of a log that start with `prefix`, in order.
+std::vector<std::string> log_lines(const std::string& log, const std::string& prefix) {
+  std::vector<std::string> lines;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(prefix)) lines.push_back(line);
+  return lines;
+}
+
+// A folder converted into itself to PNG with Select All, then again with the
+// same choices: the second run converts the files the first did and not the
+// pictures the first wrote, which its log names; each picture it replaces is
+// set aside.
+TEST(ConvertCommand, ASecondRunOfAFolderIntoItselfConvertsTheSameFiles) {
+  const fs::path folder = sandbox_dir() / "convert-twice";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(startup_file(), folder / "alpha.vqf");
+  std::ofstream(folder / "frac.mml") << "<math><mfrac><mi>x</mi><mn>2</mn></mfrac></math>";
+  std::ofstream(folder / "broken.mml") << "<math><mfrac><mi>x</mi>";
+  get_import_export_options().ConvertFileSaveAsType = 0;
+  const std::string before = convert_with_log(folder, 0, "PNG");  // All Readable
+  const std::string first = before.substr(before.rfind("Conversion Start."));
+  ASSERT_FALSE(notes().entries().empty());
+  EXPECT_EQ(notes().entries().back().text, "2 of 3 files converted") << first;
+  const std::string after = convert_with_log(folder, 0, "PNG");
+  const std::string second = after.substr(before.size());
+  ASSERT_FALSE(notes().entries().empty());
+  EXPECT_EQ(notes().entries().back().text, "2 of 3 files converted") << second;
+  const std::string d = folder.string() + "/";
+  const std::vector<std::string> sources = {" Convert: " + d + "alpha.vqf\r", " Convert: " + d + "broken.mml\r",
+                                            " Convert: " + d + "frac.mml\r"};
+  EXPECT_EQ(log_lines(first, " Convert: "), sources);
+  EXPECT_EQ(log_lines(second, " Convert: "), sources) << second;
+  EXPECT_NE(second.find("    Skip: " + d + "alpha.png\r\n  Reason: It is the output of " + d + "alpha.vqf in this run\r\n"),
+            std::string::npos)
+      << second;
+  EXPECT_NE(second.find("    Skip: " + d + "frac.png\r\n  Reason: It is the output of " + d + "frac.mml in this run\r\n"),
+            std::string::npos)
+      << second;
+  EXPECT_EQ(log_lines(first, "  Error:").size(), 1u);  // the MathML cut short
+  EXPECT_EQ(log_lines(second, "  Error:"), log_lines(first, "  Error:"));
+  EXPECT_NE(second.find("\r\n2 of 3 files converted\r\n"), std::string::npos) << second;
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"alpha.png", "alpha.vqf", "alpha_Old.png", "broken.mml", "frac.mml",
+                                          "frac.png", "frac_Old.png"}));
+}
+
 // Word documents through File > Convert, on the workers a run before kept:
 // every equation is written, a document whose equation cannot be written in
 // the target is named in the log with why, and no equation file is left

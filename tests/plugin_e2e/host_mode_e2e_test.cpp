@@ -155,6 +155,7 @@ TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
   // The job's start returns once the running editor has taken the port over: the
   // plug-in's few connection attempts do not race a start slowed by a busy machine.
   bool handed_over = false;
+  int second_status = -1;  // the job's own start's exit status
   host.shell().hook = [&](const std::string& program, const std::string& parameters) {
     constexpr std::string_view prefix = "-Indesign:";
     if (program != VQ_APP_BINARY || parameters.rfind(prefix, 0) != 0) return 2;
@@ -172,6 +173,7 @@ TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    if (WIFEXITED(status)) second_status = WEXITSTATUS(status);
     handed_over = wait_listening(port, editor);
     return 42;
   };
@@ -210,6 +212,7 @@ TEST_P(HostModeEditor, AStyleSetComesBackAsTheEditorsEps) {
 
   ASSERT_TRUE(ended) << "the job did not end";
   EXPECT_TRUE(handed_over) << "the running editor did not take the port over";
+  EXPECT_EQ(second_status, 0) << "the start that handed its port over did not end successfully";
   EXPECT_EQ(alerts, std::vector<std::string>{});
   const fs::path placed = doc->LinkedPath(frame);
   EXPECT_NE(placed, source);
