@@ -311,8 +311,8 @@ TEST_F(batch_converter, AnAsciiMathFileItsReaderRefusesKeepsItsReason) {
   }
 }
 
-// The files that kept their worker long are named in the summary, the first
-// five of them; past them, how many more.
+// The files that kept their worker long are named in the summary: up to five
+// by name; past five, the first four and how many more.
 TEST_F(batch_converter, TheSummaryNamesTheSlowFiles) {
   CBatchConverter converter(settings_for(dir_ / "out", target_native));
   converter.note_slow_file("a.svg");
