@@ -162,6 +162,7 @@ bool CBatchConverter::FromSvg(const std::string& source, const std::string& outp
 bool CBatchConverter::FromMathML(const std::string& source, const std::string& output) {
   std::string file;
   if (!read_source(source, file)) return false;
+  file = mathml_text_in_utf8(std::move(file));  // UTF-16 and UCS-4 as their UTF-8 twins
   const import_export_options options = get_import_export_options();
   const ImportSettings settings = import_settings(true);
   std::string translator, native_data, tex, text;

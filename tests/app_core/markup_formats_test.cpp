@@ -12,6 +12,7 @@
 #include "tests/app_core/app_fixture.h"
 #include "platform/file_bytes.h"
 #include "tests/support/mtef_bytes.h"
+#include "tests/support/wide_text.h"
 
 namespace {
 
@@ -166,6 +167,12 @@ TEST_F(MarkupFormats, MathTypesMtefInMathMLAndLatexFilesGoesThroughTheConverter)
     r.read(file(r.name), 2, native);
     EXPECT_EQ(native.find("(z)"), std::string::npos) << r.name << native;
   }
+  // A MathML file in UTF-16 carries MathType's data as its UTF-8 twin does.
+  std::ofstream(file("m16.xml"), std::ios::binary) << vq::test::in_wide_form(mathml, vq::test::wide_form::utf16_little);
+  get_import_export_options().MathTypeImpMTEF = 1;
+  std::string native;
+  ASSERT_TRUE(read_mathml_file(file("m16.xml"), 1, native).succeeded());
+  EXPECT_EQ(native, converted_mtef(mathml, true));
 }
 
 // MathType's data nested `levels` deep: fractions in the numerator of fractions.

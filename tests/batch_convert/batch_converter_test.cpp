@@ -17,6 +17,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/mtef_bytes.h"
 #include "tests/support/test_env.h"
+#include "tests/support/wide_text.h"
 
 namespace {
 
@@ -311,8 +312,8 @@ TEST_F(batch_converter, AnAsciiMathFileItsReaderRefusesKeepsItsReason) {
   }
 }
 
-// The files that kept their worker long are named in the summary, the first
-// five of them; past them, how many more.
+// The files that kept their worker long are named in the summary: up to five
+// by name; past five, the first four and how many more.
 TEST_F(batch_converter, TheSummaryNamesTheSlowFiles) {
   CBatchConverter converter(settings_for(dir_ / "out", target_native));
   converter.note_slow_file("a.svg");
@@ -428,6 +429,27 @@ TEST_F(batch_converter, EmptyEquationsOfLibreOfficeAreSkippedAndSaidToBeEmpty) {
         << d.source << "\n"
         << log;
     EXPECT_FALSE(fs::exists(dir_ / "out" / (stem + "_2.vqf"))) << d.source;
+  }
+}
+
+// MathType's data a MathML file in UTF-16 carries is read as in its UTF-8
+// twin: the file's own markup says "y", the data beside it "z".
+TEST_F(batch_converter, MathTypesDataInAMathmlFileInUtf16IsReadAsInItsUtf8Twin) {
+  std::string code = mtef_text_form(cat({v5::header(), v5::line({v5::ch(3, 'z')})}));
+  for (char& c : code) {
+    if (c == '-') c = '=';
+  }
+  const std::string mathml = "<math><semantics><mi>y</mi><annotation encoding='MathType-MTEF'>MathType@MTEF@5@5@+=" +
+                             code + "@</annotation></semantics></math>";
+  write_text(dir_ / "twin.mml", mathml);
+  write_text(dir_ / "wide.mml", vq::test::in_wide_form(mathml, vq::test::wide_form::utf16_little));
+  get_import_export_options().MathTypeImpMTEF = 1;
+  CBatchConverter converter(settings_for(dir_ / "out", target_native));
+  for (const char* name : {"twin.mml", "wide.mml"}) {
+    EXPECT_TRUE(converter.ConvertFile((dir_ / name).string())) << name << converter.ErrorText();
+    const std::string written = read_text(dir_ / "out" / fs::path(name).replace_extension(".vqf"));
+    EXPECT_NE(written.find("(z)"), std::string::npos) << name << written;
+    EXPECT_EQ(written.find("(y)"), std::string::npos) << name << written;
   }
 }
 

@@ -553,6 +553,17 @@ TEST_F(batch_workers_test, AWorkerWithNoFileLeftSleepsUntilWokenAndEndsWithItsRu
   for (int fd : {taken[0], taken[1], never[0], never[1], held[0]}) ::close(fd);
 }
 
+// The summary names a file slow that kept its worker ten seconds: a new pool
+// takes the program's own bound (the test programs raise it for their runs).
+TEST(batch_worker_pool_bounds, ANewPoolNamesAFileSlowAfterTenSeconds) {
+  EXPECT_EQ(vq::test::product_slow_file_bound(), std::chrono::seconds(10));
+  const std::chrono::milliseconds raised = default_slow_file_bound();
+  default_slow_file_bound() = vq::test::product_slow_file_bound();
+  const batch_worker_pool pool;
+  default_slow_file_bound() = raised;
+  EXPECT_EQ(pool.slow_file_bound(), std::chrono::seconds(10));
+}
+
 // Workers kept from a run convert the next one, with its own settings, as a
 // run one after another would: no process is started for it.
 TEST_F(batch_workers_test, WorkersKeptFromARunConvertTheNextOne) {

@@ -147,6 +147,8 @@ TEST(TextHelpers, Table) {
   EXPECT_FALSE(has_list_separator_chars(""));
   EXPECT_TRUE(has_list_separator_chars("Red (dark)"));
   EXPECT_TRUE(has_list_separator_chars("a,b"));
+  EXPECT_TRUE(has_list_separator_chars("(a"));
+  EXPECT_TRUE(has_list_separator_chars("a)"));
   EXPECT_FALSE(has_list_separator_chars("Dark Red"));
   EXPECT_EQ(hex_digit_value('7'), 7);
   EXPECT_EQ(hex_digit_value('c'), 12);

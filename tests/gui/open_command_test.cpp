@@ -35,6 +35,7 @@
 #include "platform/dc/cairo_dc.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
+#include "tests/support/wide_text.h"
 
 namespace {
 
@@ -135,6 +136,9 @@ TEST(OpenCommand, UnderAllFilesTheFilesAUserHasOpen) {
   const fs::path dir = sandbox_dir() / "home" / "mine";
   fs::create_directories(dir);
   write(dir / "fraction.mml", "<math><mfrac><mi>a</mi><mi>b</mi></mfrac></math>");
+  // As Windows programs write MathML: UTF-16 with its byte order mark.
+  write(dir / "fraction-utf16.mml",
+        in_wide_form("<math><mfrac><mi>a</mi><mi>b</mi></mfrac></math>", wide_form::utf16_little));
   // Pictures the program wrote itself, each from a document of its own (a save keeps
   // its kind for the next save of the document).
   for (const char* kind : {"png", "svg", "eps"}) {
@@ -146,7 +150,7 @@ TEST(OpenCommand, UnderAllFilesTheFilesAUserHasOpen) {
     close_test_documents();
   }
   notes().clear();
-  for (const char* name : {"fraction.mml", "written.png", "written.svg", "written.eps"}) {
+  for (const char* name : {"fraction.mml", "fraction-utf16.mml", "written.png", "written.svg", "written.eps"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(open_file_from_dialog((dir / name).string(), 14));
     pump();

@@ -74,6 +74,9 @@ TEST_F(ReaderTest, ScriptsLimitsAndMultiscripts) {
       {"<mover><mrow><mi>x</mi><mi>y</mi></mrow><mo>^</mo></mover>", "\\B{\\T(46){\\B{\\C(x)\\C(y)}\\V(42)}}"},
       {"<mover><mo>&#x2192;</mo><mi>f</mi></mover>", "\\B{\\T(42){\\B{\\C(f)}\\V(30)}}"},
       {"<mover><mi>x</mi><mo>&#x2D9;</mo></mover>", "\\B{\\A(2,8){\\C(x)}}"},
+      // Over a run of letters a marked accent is the accent template: the editor
+      // would hang the accent on the first letter alone.
+      {"<mover accent=\"true\"><mi>ab</mi><mo>&#x2D9;</mo></mover>", "\\B{\\T(49){\\B{\\C[,,,,,,,0,,](ab)}\\A(2,8)}}"},
       {"<mover><mi>x</mi><mi>y</mi></mover>", "\\B{\\T(23){\\B{\\C(x)}\\B{\\C(y)}}}"},
       {"<munder><mi>x</mi><mo>&#x23DF;</mo></munder>", "\\B{\\T(45){\\B{\\C(x)}\\V(16)}}"},
       {"<munder><mo>&#x2192;</mo><mtext>text</mtext></munder>", "\\B{\\T(41){\\B{\\C[,,,,,,,0,,](text)}\\V(30)}}"},

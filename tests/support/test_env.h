@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -32,6 +33,10 @@ std::set<std::string> names_in(const std::filesystem::path& folder);
 
 // A whole file's bytes; empty when it cannot be read.
 std::string read_file(const std::filesystem::path& path);
+
+// The bound after which the program's batch pools name a file slow, as it
+// stood before the test program raised it for every test (test_main).
+std::chrono::milliseconds product_slow_file_bound();
 
 // Ends this process as a crash does (SIGSEGV), leaving no core file.
 [[noreturn]] void crash_without_core();

@@ -11,6 +11,15 @@
 #include "platform/fonts/font_service.h"
 #include "tests/support/test_env.h"
 
+namespace vq::test {
+
+std::chrono::milliseconds product_slow_file_bound() {
+  static const std::chrono::milliseconds bound = default_slow_file_bound();
+  return bound;
+}
+
+}  // namespace vq::test
+
 int main(int argc, char** argv) {
   // Create the sandbox before any test (or static state) can look at HOME.
   const std::filesystem::path sandbox = vq::test::sandbox_dir();
@@ -24,7 +33,8 @@ int main(int argc, char** argv) {
   // finds them far off.
   tail_guard().far_off = true;
   // A busy machine makes any file slow: a run's summary names none but where
-  // a test sets its pool's bound.
+  // a test sets its pool's bound. The program's own bound is kept for the test of it.
+  vq::test::product_slow_file_bound();
   default_slow_file_bound() = std::chrono::hours(24);
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();

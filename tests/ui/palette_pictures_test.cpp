@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/ceqn_do.h"
 #include "editor/ceqn_editor.h"
@@ -149,17 +151,37 @@ TEST(PalettePictures, GroupPicturesShowEachItemAsItInserts) {
   }
 }
 
+// The zoom a card shows a clip at, as the test states it: three times the
+// normal size, or as much less as brings the clip's ink (the render tool's
+// picture of it at three times, without a margin) into the card's picture area.
+constexpr std::int32_t k_card_zoom = 300;
+std::optional<std::int32_t> stated_card_zoom(const std::string& text) {
+  const auto full = vq::test::render_tool_picture(text, k_card_zoom, 0, true, true);
+  if (!full) return std::nullopt;
+  const double w = full->pixels.width, h = full->pixels.height;
+  if (w <= k_card_picture_width && h <= k_card_picture_height) return k_card_zoom;
+  return static_cast<std::int32_t>(k_card_zoom * std::min(k_card_picture_width / w, k_card_picture_height / h));
+}
+
 // A clip's card shows the render tool's picture of the clip centred in its
-// picture area, at the card's zoom (up to three times the normal size, smaller
-// to fit).
+// picture area, at the card's zoom (three times the normal size, smaller to
+// fit): a small clip at three times, the larger ones made smaller.
 TEST(ClipCards, CardsShowTheClipAsTheRenderToolDrawsIt) {
+  std::vector<std::pair<std::string, std::string>> clips = {
+      {"x squared", "\\INFORMATION{\\CREATOR(Velmorant Pro Win v8.42)\\VERSION(5, 7, 0)}\\SETTING{}"
+                    "\\CONTENT{\\B{\\C(x)\\T(17){\\B{\\C(2)}}}}"}};
   for (const char* name : {"sum_row.vqf", "nested_scripts.vqf", "quadratic_formula.vqf", "matrix_parens.vqf"}) {
+    clips.emplace_back(name, vq::test::read_file(vq::test::data_dir() / "render" / name));
+  }
+  int at_full_zoom = 0;
+  for (const auto& [name, text] : clips) {
     SCOPED_TRACE(name);
-    const std::string text = vq::test::read_file(vq::test::data_dir() / "render" / name);
     const auto card = clip_card_picture(text);
     ASSERT_TRUE(card);
-    const std::optional<std::int32_t> zoom = clip_card_zoom(text);
+    const std::optional<std::int32_t> zoom = stated_card_zoom(text);
     ASSERT_TRUE(zoom);
+    EXPECT_EQ(clip_card_zoom(text), zoom);
+    at_full_zoom += *zoom == k_card_zoom ? 1 : 0;
     const auto tool = vq::test::render_tool_picture(text, *zoom, k_margin, true, true);
     ASSERT_TRUE(tool);
     const vq::test::picture area = vq::test::crop(vq::test::picture_of(*card), k_card_picture_left,
@@ -168,6 +190,7 @@ TEST(ClipCards, CardsShowTheClipAsTheRenderToolDrawsIt) {
     EXPECT_LT(m.expected_brightness, 0.99);
     EXPECT_EQ(m.differing, 0) << m.describe();
   }
+  EXPECT_EQ(at_full_zoom, 1);
 }
 
 }  // namespace

@@ -224,12 +224,14 @@ io_result write_speech_file(ceqn_editor& doc, const std::filesystem::path& file)
 
 io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equation,
                            std::string& native_text) {
-  const std::optional<std::string> text = whole_text(file);
-  if (!text) return io_result::failed();
+  const std::optional<std::string> bytes = whole_text(file);
+  if (!bytes) return io_result::failed();
+  // A file in UTF-16 or UCS-4 reads as its UTF-8 twin, MathType's data included.
+  const std::string text = mathml_text_in_utf8(*bytes);
   const ImportSettings settings = markup_import_settings(equation, true);
   std::string translator, native, tex;
   // A document the reader cannot open gets the reader's own message.
-  if (!extract_vqf_from_mathml(*text, settings, translator, native, tex)) return import_failure("MathML");
+  if (!extract_vqf_from_mathml(text, settings, translator, native, tex)) return import_failure("MathML");
   const options_t& o = options();
   if (o.MathMLImpVQFAnno == 1 && !native.empty() &&
       native_from_annotation(native, native_text).succeeded()) {
@@ -240,12 +242,12 @@ io_result read_mathml_file(const std::filesystem::path& file, std::int32_t equat
     return io_result::ok();
   }
   std::string left_out;
-  if (o.MathTypeImpMTEF == 1 && equation == 1 && text->find("MathType@MTEF@") != std::string::npos) {
-    if (native_from_mtef(*text, settings, native_text).succeeded()) return io_result::ok();
+  if (o.MathTypeImpMTEF == 1 && equation == 1 && text.find("MathType@MTEF@") != std::string::npos) {
+    if (native_from_mtef(text, settings, native_text).succeeded()) return io_result::ok();
     left_out = mtef_left_out("MathML");
   }
   // The file's own text: the reader finds equation `equation` in it (the settings name it).
-  if (convert_mathml_to_vqf(*text, native_text, settings) && !native_text.empty()) {
+  if (convert_mathml_to_vqf(text, native_text, settings) && !native_text.empty()) {
     return io_result::ok(left_out);
   }
   return after_mtef_left_out(left_out, import_failure("MathML"));

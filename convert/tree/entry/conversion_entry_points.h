@@ -41,6 +41,11 @@ bool extract_vqf_from_latex(const std::string& latex, const ImportSettings& sett
                             uint8_t& wrapped_flag, std::string& wrapped_text);
 bool convert_mtef_to_vqf(const uint8_t* data, int32_t length, std::string& vqf, const ImportSettings& settings);
 bool count_mathml_equations(const std::string& mathml, const ImportSettings& settings, uint16_t& count);
+// A MathML text in UTF-16 or UCS-4 (by its byte order mark, or as its XML
+// declaration says) as the UTF-8 text it stands for; any other text as it is.
+// The MathML entry points read a text so themselves; a road that searches the
+// text for more (MathType's data) reads it so first.
+std::string mathml_text_in_utf8(std::string text);
 bool count_tex_math(const std::string& tex, const ImportSettings& settings, uint16_t& count, uint8_t retry);
 // A TeX text of math and words as one formula: the segments and the words
 // around and between them as LaTeX's text with math ("\text{Let $x$ be}");

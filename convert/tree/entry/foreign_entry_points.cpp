@@ -1,5 +1,8 @@
 // Entry points of the foreign-format readers (MathML, LaTeX, AsciiMath, speech
 // and MTEF into native text).
+#include <optional>
+#include <string>
+
 #include "convert/readers/asciimath/CMlAsciiMath.h"
 #include "convert/readers/latex/CMlLatex.h"
 #include "convert/readers/mathtype/CMlMathType.h"
@@ -8,12 +11,15 @@
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/entry/node_budget_guard.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/xml/xml_encoding.h"
 
 namespace {
 
-// The MathML text the reader sees: leading blanks, tabs and line ends and one
-// UTF-8 byte-order mark skipped, the rest up to the first NUL.
-std::string mathml_text_of(const std::string& text) {
+// The MathML text the reader sees, in UTF-8: leading blanks, tabs and line
+// ends and one UTF-8 byte-order mark skipped, the rest up to the first NUL.
+std::string mathml_text_of(const std::string& as_given) {
+  const std::optional<std::string> utf8 = wide_xml_as_utf8(as_given);
+  const std::string& text = utf8 ? *utf8 : as_given;
   size_t start = 0;
   while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' ||
                                  text[start] == '\n')) {
@@ -36,6 +42,11 @@ bool is_acceptable_asciimath(const std::string& text) {
 }
 
 }  // namespace
+
+std::string mathml_text_in_utf8(std::string text) {
+  if (std::optional<std::string> utf8 = wide_xml_as_utf8(text)) return std::move(*utf8);
+  return text;
+}
 
 bool convert_mathml_to_vqf(const std::string& mathml, std::string& vqf, const ImportSettings& settings) {
   clear_conversion_reports();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "convert/tree/xml/xml_encoding.h"
 #include "convert/tree/xml/xml_tag_scan.h"
 #include "convert/tree/xml/xml_text.h"
 #include "platform/codepage.h"
@@ -35,59 +36,43 @@ std::string file_name_of(const XMLCh* system_id) {
 
 namespace {
 
-// Byte `at` of a text as a number.
-uint32_t byte_at(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
-
-// The units of a UTF-16 text (by its byte order mark, or the zero byte of its
-// first character); empty for any other text.
-std::u16string utf16_units(std::string_view text) {
-  if (text.size() < 2) return {};
-  const auto byte = [&text](std::size_t at) { return byte_at(text, at); };
-  bool little = false;
-  if ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) != 0 && byte(1) == 0)) {
-    little = true;
-  } else if (!((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0 && byte(1) != 0))) {
-    return {};
+// The form of a text the parser may read in 16- or 32-bit units: by its byte
+// order mark, or by the zero bytes of its first character (UCS-4's three
+// before UTF-16's one).
+xml_wide_form scanned_form(std::string_view text) {
+  if (const xml_wide_form marked = xml_byte_order_mark_form(text); marked != xml_wide_form::none) return marked;
+  const auto zero = [&text](std::size_t at) { return text[at] == '\0'; };
+  if (text.size() >= 4 && zero(1) && zero(2) && zero(0) != zero(3)) {
+    return zero(0) ? xml_wide_form::ucs4_big : xml_wide_form::ucs4_little;
   }
+  if (text.size() >= 2 && zero(0) != zero(1)) return zero(0) ? xml_wide_form::utf16_big : xml_wide_form::utf16_little;
+  return xml_wide_form::none;
+}
+
+// The units of a UTF-16 text; empty for any other text.
+std::u16string utf16_units(std::string_view text) {
+  const xml_wide_form form = scanned_form(text);
+  if (form != xml_wide_form::utf16_big && form != xml_wide_form::utf16_little) return {};
   std::u16string units;
   units.reserve(text.size() / 2);
-  for (std::size_t at = 0; at + 1 < text.size(); at += 2) {
-    units += static_cast<char16_t>(little ? byte(at) | byte(at + 1) << 8 : byte(at) << 8 | byte(at + 1));
-  }
+  for (std::size_t at = 0; at + 1 < text.size(); at += 2) units += static_cast<char16_t>(xml_unit_at(text, at, form));
   return units;
 }
 
-// Whether a text is UCS-4, and in which byte order: by its byte order mark,
-// or the three zero bytes of its first character.
-enum class ucs4_order : uint8_t { none, big, little };
-ucs4_order ucs4_order_of(std::string_view text) {
-  if (text.size() < 4) return ucs4_order::none;
-  const auto byte = [&text](std::size_t at) { return byte_at(text, at); };
-  if (byte(0) == 0 && byte(1) == 0 && (byte(2) == 0 ? byte(3) != 0 : byte(2) == 0xFE && byte(3) == 0xFF)) {
-    return ucs4_order::big;
-  }
-  if (byte(2) == 0 && byte(3) == 0 && (byte(1) == 0 ? byte(0) != 0 : byte(0) == 0xFF && byte(1) == 0xFE)) {
-    return ucs4_order::little;
-  }
-  return ucs4_order::none;
-}
-
-// A UTF-16 or UCS-4 text as one byte a character, every character past ASCII
-// as 'x': tags, names and quotes where they are, for a scan that reads bytes.
-// Empty for any other text. (Read two bytes a unit, a UCS-4 text's closing
-// tags would hide behind their zero bytes and count as openings.)
+// A UTF-16 or UCS-4 text as one byte a unit, every unit past ASCII as 'x':
+// tags, names and quotes where they are, for a scan that reads bytes. Empty
+// for any other text. (Read two bytes a unit, a UCS-4 text's closing tags
+// would hide behind their zero bytes and count as openings.)
 std::string narrowed_wide_text(std::string_view text) {
+  const xml_wide_form form = scanned_form(text);
   std::string out;
-  const auto narrow = [&out](uint32_t code) { out += code < 0x80 ? static_cast<char>(code) : 'x'; };
-  if (const ucs4_order order = ucs4_order_of(text); order != ucs4_order::none) {
-    const auto byte = [&text](std::size_t at) { return byte_at(text, at); };
-    for (std::size_t at = 0; at + 3 < text.size(); at += 4) {
-      narrow(order == ucs4_order::big ? byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3)
-                                      : byte(at + 3) << 24 | byte(at + 2) << 16 | byte(at + 1) << 8 | byte(at));
-    }
-    return out;
+  if (form == xml_wide_form::none) return out;
+  const std::size_t size = xml_unit_size(form);
+  out.reserve(text.size() / size);
+  for (std::size_t at = 0; at + size <= text.size(); at += size) {
+    const uint32_t code = xml_unit_at(text, at, form);
+    out += code < 0x80 ? static_cast<char>(code) : 'x';
   }
-  for (const char16_t unit : utf16_units(text)) narrow(unit);
   return out;
 }
 

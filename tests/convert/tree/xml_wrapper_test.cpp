@@ -217,6 +217,9 @@ TEST_F(XmlWrapper, NestingInUcs4IsHeldAtTheSameLimit) {
   };
   for (const bool big : {true, false}) {
     SCOPED_TRACE(big ? "big-endian" : "little-endian");
+    // The scan before the parser, which the parser's own guard would stand in for.
+    EXPECT_EQ(xml_shape_fault_of(nested(k_xml_nesting_limit - 1, big)), xml_shape_fault::none);
+    EXPECT_EQ(xml_shape_fault_of(nested(k_xml_nesting_limit, big)), xml_shape_fault::too_deep);
     CMlXMLDocument doc;
     EXPECT_TRUE(doc.CreateByXML(nested(k_xml_nesting_limit - 1, big))) << CMlError::GetInstance().GetLocation();
     EXPECT_EQ(doc.Refusal(), input_refusal::none);
