@@ -49,7 +49,7 @@ class CMainFrame : public wxDocParentFrame, public main_frame_interface, public 
   // A host window's result is through: a quit that waited for it goes on.
   void HostResultEnded(bool delivered);
   wxAuiNotebook* notebook() const { return notebook_; }
-  wxAuiManager& aui() { return aui_; }
+  bar_manager& aui() { return aui_; }
   const std::vector<accelerator>& accelerators() const { return accelerators_; }
   CStatusCombo* zoom_combo() const { return zoom_combo_; }
   CEditBar* edit_bar() const { return edit_bar_; }

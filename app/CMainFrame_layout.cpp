@@ -151,7 +151,18 @@ void CMainFrame::tile_default_floating_bars() {
     const wxAuiPaneInfo& pane = aui_.GetPane(name);
     if (strip && pane.IsOk() && pane.IsShown() && pane.IsDocked()) docked.push_back(screen_rect_of(strip->GetScreenRect()));
   }
-  const std::vector<screen_rect> placed = tile_floating_bars(wanted, screen_rect_of(usable_area_of(*this)), docked);
+  // Where the screen has room, the whole main window stays uncovered, the equation's
+  // area above all (a bar over it hid the start of a long equation): the bars go
+  // beside and below it. The window's parts are not where they will be yet (the
+  // desktop has still to put its frame round it); its own rectangle is.
+  const screen_rect screen = screen_rect_of(usable_area_of(*this));
+  std::vector<screen_rect> window_and_docked = docked;
+  window_and_docked.insert(window_and_docked.begin(), screen_rect_of(GetRect()));
+  std::vector<screen_rect> placed = tile_floating_bars(wanted, screen, window_and_docked);
+  const auto on_screen = [&](const screen_rect& r) {
+    return r.left >= screen.left && r.top >= screen.top && r.right <= screen.right && r.bottom <= screen.bottom;
+  };
+  if (!std::all_of(placed.begin(), placed.end(), on_screen)) placed = tile_floating_bars(wanted, screen, docked);
   for (std::size_t i = 0; i < panes.size(); ++i) {
     const wxPoint at(placed[i].left, placed[i].top);
     if (at == panes[i]->frame->GetPosition()) continue;

@@ -14,15 +14,13 @@
 
 namespace {
 
-// A picture of width x height printer pixels, in the pixels of the device context
-// the page is drawn into.
-wxSize dc_page_scale(const wxDC& dc, std::int32_t page_w, std::int32_t page_h, std::int32_t width,
-                     std::int32_t height) {
+// How many pixels of the device context the page is drawn into a printer pixel
+// takes, each way.
+wxRealPoint dc_page_scale(const wxDC& dc, std::int32_t page_w, std::int32_t page_h) {
   int dc_w = 0, dc_h = 0;
   dc.GetSize(&dc_w, &dc_h);
-  const double sx = page_w > 0 && dc_w > 0 ? static_cast<double>(dc_w) / page_w : 1.0;
-  const double sy = page_h > 0 && dc_h > 0 ? static_cast<double>(dc_h) / page_h : 1.0;
-  return {std::max(1, static_cast<int>(width * sx + 0.5)), std::max(1, static_cast<int>(height * sy + 0.5))};
+  return {page_w > 0 && dc_w > 0 ? static_cast<double>(dc_w) / page_w : 1.0,
+          page_h > 0 && dc_h > 0 ? static_cast<double>(dc_h) / page_h : 1.0};
 }
 
 }  // namespace
@@ -54,13 +52,20 @@ void CViewPrintout::restore_screen_layout() {
 void CViewPrintout::OnPreparePrinting() {
   ceqn_editor* ed = view_ ? view_->editor() : nullptr;
   if (!ed || !ed->root) return;
-  int ppi_x = 72, ppi_y = 72, page_w = 0, page_h = 0;
+  int ppi_x = 72, ppi_y = 72;
   GetPPIPrinter(&ppi_x, &ppi_y);
-  GetPageSizePixels(&page_w, &page_h);
   geometry_.zoom = print_zoom(ppi_x);
   lay_out_for_print();
-  geometry_ = make_print_geometry(ed->root->box.height(), ppi_x, ppi_y, page_h);
+  geometry_ = make_print_geometry(ed->root->box.height(), ppi_x, ppi_y, printable().height);
   restore_screen_layout();
+}
+
+page_area CViewPrintout::printable() {
+  int ppi_x = 72, ppi_y = 72, page_w = 0, page_h = 0, mm_w = 0, mm_h = 0;
+  GetPPIPrinter(&ppi_x, &ppi_y);
+  GetPageSizePixels(&page_w, &page_h);
+  GetPageSizeMM(&mm_w, &mm_h);
+  return printable_area(page_w, page_h, ppi_x, ppi_y, toolkit_page_margins(mm_w, mm_h));
 }
 
 void CViewPrintout::GetPageInfo(int* min_page, int* max_page, int* from, int* to) {
@@ -77,12 +82,13 @@ bool CViewPrintout::OnPrintPage(int page) {
   int ppi_x = 72, ppi_y = 72, page_w = 0, page_h = 0;
   GetPPIPrinter(&ppi_x, &ppi_y);
   GetPageSizePixels(&page_w, &page_h);
+  const page_area area = printable();
   lay_out_for_print();
   // The slice of this page, in printer pixels: the root's width by what is left
   // of the printed height. It is drawn unstretched (layout units) and then
   // stretched by the ratio of the resolutions.
   const double stretch = static_cast<double>(ppi_y) / std::max(1, ppi_x);
-  const std::int32_t width = page_picture_width(ed->root->box.width(), page_w);
+  const std::int32_t width = page_picture_width(ed->root->box.width(), area.width);
   const std::int32_t top = (page - 1) * geometry_.page_height;
   const std::int32_t height = std::max(1, std::min(geometry_.page_height, geometry_.printed_height - top));
   const std::int32_t layout_top = static_cast<std::int32_t>(top / stretch);
@@ -104,9 +110,16 @@ bool CViewPrintout::OnPrintPage(int page) {
   }
   // The device context may be smaller than the page (a print preview draws the page
   // into a picture of the screen's size): the picture shrinks with it.
-  const wxSize device = dc_page_scale(*dc, page_w, page_h, width, height);
+  const wxRealPoint scale = dc_page_scale(*dc, page_w, page_h);
+  const wxSize device(std::max(1, static_cast<int>(width * scale.x + 0.5)),
+                      std::max(1, static_cast<int>(height * scale.y + 0.5)));
   if (device.x != width || device.y != layout_height) picture.Rescale(device.x, device.y, wxIMAGE_QUALITY_HIGH);
-  dc->DrawBitmap(wxBitmap(picture), 0, 0);
+  // Printing draws from the corner of the printable area, where the toolkit puts
+  // the origin; a preview's picture is the whole paper, its margins included.
+  const wxPoint at = IsPreview() ? wxPoint(static_cast<int>(area.left * scale.x + 0.5),
+                                           static_cast<int>(area.top * scale.y + 0.5))
+                                 : wxPoint(0, 0);
+  dc->DrawBitmap(wxBitmap(picture), at.x, at.y);
   restore_screen_layout();
   return true;
 }

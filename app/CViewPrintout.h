@@ -18,6 +18,8 @@ class CViewPrintout : public wxPrintout {
   bool OnPrintPage(int page) override;
 
  private:
+  // The page inside its margins, in printer pixels.
+  page_area printable();
   // Sets the print zoom and switches the display aids off; `restore` undoes it.
   void lay_out_for_print();
   void restore_screen_layout();

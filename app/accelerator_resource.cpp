@@ -7,23 +7,48 @@
 #include "platform/number_format.h"
 #include "platform/resources/embedded_resources.h"
 
+namespace {
+
+// clang-format off
+constexpr std::array<std::pair<std::string_view, std::int32_t>, 15> k_key_names{{
+    {"Esc", vk::escape}, {"Del", vk::del}, {"Ins", vk::insert}, {"Tab", vk::tab}, {"Enter", vk::enter},
+    {"Left", vk::left}, {"Right", vk::right}, {"Up", vk::up}, {"Down", vk::down}, {"Home", vk::home},
+    {"End", vk::end}, {"PgUp", vk::prior}, {"PgDn", vk::next}, {"Backspace", vk::back}, {"Back", vk::back},
+}};
+// clang-format on
+
+// The characters that name the printable keys, unshifted.
+constexpr std::string_view k_key_characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ;=,-./`[\\]'";
+
+}  // namespace
+
 std::int32_t virtual_key_of_name(std::string_view name) {
   if (name.size() == 1) return virtual_key_of_char(static_cast<unsigned char>(name[0]));
   if (name.size() >= 2 && name[0] == 'F') {
     const auto n = vq::platform::parse_int32(name.substr(1));
     if (n && *n >= 1 && *n <= 12) return 0x70 + *n - 1;
   }
-  // clang-format off
-  static constexpr std::array<std::pair<std::string_view, std::int32_t>, 14> names{{
-      {"Esc", vk::escape}, {"Del", vk::del}, {"Ins", vk::insert}, {"Tab", vk::tab}, {"Enter", vk::enter},
-      {"Left", vk::left}, {"Right", vk::right}, {"Up", vk::up}, {"Down", vk::down}, {"Home", vk::home},
-      {"End", vk::end}, {"PgUp", vk::prior}, {"PgDn", vk::next}, {"Back", vk::back},
-  }};
-  // clang-format on
-  for (const auto& [n, code] : names) {
+  for (const auto& [n, code] : k_key_names) {
     if (n == name) return code;
   }
   return 0;
+}
+
+std::string virtual_key_name(std::int32_t key) {
+  if (key >= 0x70 && key <= 0x7B) return "F" + std::to_string(key - 0x70 + 1);
+  for (const auto& [n, code] : k_key_names) {
+    if (code == key) return std::string(n);
+  }
+  for (const char c : k_key_characters) {
+    if (virtual_key_of_char(static_cast<unsigned char>(c)) == key) return std::string(1, c);
+  }
+  return {};
+}
+
+std::string key_press_name(const key_press& key) {
+  const std::string name = virtual_key_name(key.key);
+  if (name.empty()) return {};
+  return std::string(key.ctrl ? "Ctrl+" : "") + (key.alt ? "Alt+" : "") + (key.shift ? "Shift+" : "") + name;
 }
 
 std::optional<std::vector<accelerator>> parse_accelerators(std::string_view text) {

@@ -25,5 +25,11 @@ std::optional<std::vector<accelerator>> load_accelerators(std::int32_t id);
 std::int32_t find_accelerator(const std::vector<accelerator>& table, const key_press& key);
 
 // Key names: one printable character, "F1".."F12", "Esc", "Del", "Ins", "Tab",
-// "Enter", "Left", "Right", "Up", "Down", "Home", "End", "PgUp", "PgDn".
+// "Enter", "Left", "Right", "Up", "Down", "Home", "End", "PgUp", "PgDn",
+// "Backspace" (or "Back").
 std::int32_t virtual_key_of_name(std::string_view name);
+// The name of a key as the tables write it (the unshifted character of a printable
+// key); empty for a key without a name.
+std::string virtual_key_name(std::int32_t key);
+// The key with its modifiers ("Ctrl+Alt+Shift+T"); empty for a key without a name.
+std::string key_press_name(const key_press& key);

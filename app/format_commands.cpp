@@ -13,6 +13,13 @@
 #include "editor/ceqn_editor.h"
 #include "editor/shortcut_tables.h"
 
+std::span<const key_input_mode> key_input_modes() {
+  static constexpr std::array<key_input_mode, 3> modes{{{cmd::template_input, k_prefix_template},
+                                                        {cmd::symbol_input, k_prefix_symbol},
+                                                        {cmd::greek_input, k_prefix_greek}}};
+  return modes;
+}
+
 namespace {
 
 // Uniform mask bits of the current attributes.
@@ -373,10 +380,7 @@ void format_commands::add_switches(command_table& t) {
     on = !on;
   }, [this] { return command_state{host_.has_first_view(), get_user_settings().use_application_key, {}}; });
   // The key-input modes: the next key picks a template, a symbol or a Greek letter.
-  static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 3> modes{
-      {{cmd::template_input, k_prefix_template}, {cmd::symbol_input, k_prefix_symbol},
-       {cmd::greek_input, k_prefix_greek}}};
-  for (const auto& [id, mode] : modes) {
+  for (const auto& [id, mode] : key_input_modes()) {
     t.add(id, [this, m = mode] { ed().key_prefix_state = m; });
   }
   static constexpr std::array<std::pair<std::int32_t, user_setting_field>, 3> autos{

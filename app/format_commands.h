@@ -5,6 +5,7 @@
 // Define Style sheet; and the operations the format bars and the colour bar call
 // (font size and face, zoom, colours).
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "app/command_table.h"
@@ -17,6 +18,14 @@ class editor_port;
 inline constexpr const char* k_select_first_message =
     "Please select a part before you apply this command.\n\nVelmorant automatically applies the default setting "
     "while typing. So some settings should be applied after typing.\n";
+
+// The key-input mode commands ("Template Input follows", ...) and the key prefix
+// state each sets: Ctrl+T, Ctrl+K and Ctrl+G start the same states.
+struct key_input_mode {
+  std::int32_t command;
+  std::int32_t prefix_state;
+};
+std::span<const key_input_mode> key_input_modes();
 
 class format_commands {
  public:

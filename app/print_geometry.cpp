@@ -1,6 +1,9 @@
 #include "app/print_geometry.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/services/layout_numbers.h"
 
@@ -20,4 +23,27 @@ print_geometry make_print_geometry(std::int32_t root_height, std::int32_t ppi_x,
 std::int32_t page_picture_width(std::int32_t root_width, std::int32_t page_width) {
   const std::int32_t width = page_width > 0 ? std::min(root_width, page_width) : root_width;
   return std::max(1, width);
+}
+
+page_margins toolkit_page_margins(std::int32_t paper_width_mm, std::int32_t paper_height_mm) {
+  // Letter, Legal and A4, in whole millimetres.
+  static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 3> k_deep_foot{{{216, 279}, {216, 356}, {210, 297}}};
+  const auto near = [](std::int32_t a, std::int32_t b) { return std::abs(a - b) <= 1; };
+  page_margins m;
+  for (const auto& [w, h] : k_deep_foot) {
+    if ((near(paper_width_mm, w) && near(paper_height_mm, h)) || (near(paper_width_mm, h) && near(paper_height_mm, w)))
+      m.bottom = 0.56;
+  }
+  return m;
+}
+
+page_area printable_area(std::int32_t paper_width, std::int32_t paper_height, std::int32_t ppi_x,
+                         std::int32_t ppi_y, const page_margins& margins) {
+  const auto pixels = [](double inches, std::int32_t ppi) { return static_cast<std::int32_t>(std::lround(inches * ppi)); };
+  page_area a;
+  a.left = pixels(margins.left, ppi_x);
+  a.top = pixels(margins.top, ppi_y);
+  if (paper_width > 0) a.width = std::max(1, paper_width - a.left - pixels(margins.right, ppi_x));
+  if (paper_height > 0) a.height = std::max(1, paper_height - a.top - pixels(margins.bottom, ppi_y));
+  return a;
 }

@@ -1,6 +1,7 @@
 #include "app/view_keys.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "app/command_ids.h"
@@ -39,18 +40,45 @@ bool palette_cell_of(std::int32_t key, bool& symbol_strip, std::int32_t& cell) {
   return true;
 }
 
-// Ctrl+key rows that run one editor operation.
+// What a Ctrl or Alt key of the view does: run one editor operation, send a
+// command to the frame and stop, or a case of its own (copy, cut and paste, the
+// file commands). `command` is the menu command the key stands for (0 for keys
+// that move the caret): the help's list of keys is made from these rows.
+enum class key_action { run_op, send_command, own_case };
+struct command_key_row {
+  std::int32_t key;
+  std::int32_t command;
+  key_action action;
+  editor_op op;
+};
+constexpr command_key_row op_row(std::int32_t key, editor_op op, std::int32_t command = 0) {
+  return {key, command, key_action::run_op, op};
+}
+constexpr command_key_row command_row(std::int32_t key, std::int32_t command) {
+  return {key, command, key_action::send_command, editor_op::undo};
+}
+constexpr command_key_row own_row(std::int32_t key, std::int32_t command) {
+  return {key, command, key_action::own_case, editor_op::undo};
+}
+
 // clang-format off
-constexpr std::array<std::pair<std::int32_t, editor_op>, 12> k_ctrl_ops{{
-    {vk::prior, editor_op::go_top}, {vk::home, editor_op::go_top}, {vk::up, editor_op::go_top},
-    {vk::next, editor_op::go_bottom}, {vk::end, editor_op::go_bottom}, {vk::down, editor_op::go_bottom},
-    {vk::left, editor_op::go_home}, {vk::right, editor_op::go_end},
-    {vk::del, editor_op::delete_forward}, {'A', editor_op::select_all},
-    {'Y', editor_op::redo}, {'Z', editor_op::undo},
+constexpr std::array<command_key_row, 22> k_ctrl_rows{{
+    op_row(vk::prior, editor_op::go_top), op_row(vk::home, editor_op::go_top), op_row(vk::up, editor_op::go_top),
+    op_row(vk::next, editor_op::go_bottom), op_row(vk::end, editor_op::go_bottom),
+    op_row(vk::down, editor_op::go_bottom), op_row(vk::left, editor_op::go_home),
+    op_row(vk::right, editor_op::go_end), op_row(vk::del, editor_op::delete_forward),
+    op_row('A', editor_op::select_all, cmd::edit_select_all), op_row('Y', editor_op::redo, cmd::edit_redo),
+    op_row('Z', editor_op::undo, cmd::edit_undo),
+    command_row('D', cmd::refresh), command_row('M', cmd::make_clip), command_row('O', cmd::file_open),
+    command_row('P', cmd::file_print),
+    own_row('C', cmd::edit_copy), own_row('X', cmd::edit_cut), own_row('V', cmd::edit_paste),
+    own_row('N', cmd::file_new), own_row('S', cmd::file_save), own_row('W', cmd::close_document),
 }};
-// Ctrl+key rows that send a command and stop (N, S and W are special).
-constexpr std::array<std::pair<std::int32_t, std::int32_t>, 4> k_ctrl_commands{{
-    {'D', cmd::refresh}, {'M', cmd::make_clip}, {'O', cmd::file_open}, {'P', cmd::file_print},
+// With Alt held (and Ctrl or not): undo and the nudges.
+constexpr std::array<command_key_row, 5> k_alt_rows{{
+    op_row(vk::back, editor_op::undo, cmd::edit_undo), op_row(vk::left, editor_op::nudge_left, cmd::nudge_left),
+    op_row(vk::up, editor_op::nudge_up, cmd::nudge_up), op_row(vk::right, editor_op::nudge_right, cmd::nudge_right),
+    op_row(vk::down, editor_op::nudge_down, cmd::nudge_down),
 }};
 // Keys without Ctrl or Alt (Shift+Tab, Shift+Enter, Shift+PageUp/Down and Shift+Delete are special).
 constexpr std::array<std::pair<std::int32_t, editor_op>, 11> k_plain_ops{{
@@ -67,6 +95,14 @@ const auto* find_row(const Table& table, std::int32_t key) {
     if (row.first == key) return &row;
   }
   return static_cast<const typename Table::value_type*>(nullptr);
+}
+
+template <std::size_t N>
+const command_key_row* find_command_row(const std::array<command_key_row, N>& table, std::int32_t key) {
+  for (const command_key_row& row : table) {
+    if (row.key == key) return &row;
+  }
+  return nullptr;
 }
 
 bool is_char_or_space(const ceq* n) { return n && (n->kind == ceq_kind_char || n->kind == ceq_kind_space); }
@@ -128,10 +164,7 @@ void view_key_dispatcher::on_key_down(const key_press& key) {
     }
   }
   if (key.alt) {
-    static constexpr std::array<std::pair<std::int32_t, editor_op>, 5> alt_ops{{
-        {vk::back, editor_op::undo}, {vk::left, editor_op::nudge_left}, {vk::up, editor_op::nudge_up},
-        {vk::right, editor_op::nudge_right}, {vk::down, editor_op::nudge_down}}};
-    if (const auto* row = find_row(alt_ops, key.key)) port_.run(row->second);
+    if (const command_key_row* row = find_command_row(k_alt_rows, key.key)) port_.run(row->op);
     host_.key_repaint();
     return;
   }
@@ -149,12 +182,14 @@ void view_key_dispatcher::on_key_down(const key_press& key) {
 bool view_key_dispatcher::ctrl_key(const key_press& key) {
   ceqn_editor* ed = editor();
   const bool block = ed && ed->block_sel;
-  if (const auto* row = find_row(k_ctrl_ops, key.key)) {
-    port_.run(row->second);
+  const command_key_row* row = find_command_row(k_ctrl_rows, key.key);
+  if (row == nullptr) return true;
+  if (row->action == key_action::run_op) {
+    port_.run(row->op);
     return true;
   }
-  if (const auto* row = find_row(k_ctrl_commands, key.key)) {
-    host_.send_command(row->second);
+  if (row->action == key_action::send_command) {
+    host_.send_command(row->command);
     return false;
   }
   switch (key.key) {
@@ -170,17 +205,17 @@ bool view_key_dispatcher::ctrl_key(const key_press& key) {
       host_.refresh_bars_after_paste();
       return true;
     case 'N':
-      if (!host_.ole_launch()) host_.send_command(cmd::file_new);
+      if (!host_.ole_launch()) host_.send_command(row->command);
       return false;
     case 'S':
       if (host_.host_mode()) {
         host_.send_command_to_main_frame(cmd::host_update);
       } else {
-        host_.send_command(cmd::file_save);
+        host_.send_command(row->command);
       }
       return false;
     case 'W':
-      host_.send_command(cmd::close_document);
+      host_.send_command(row->command);
       return false;
     default:
       return true;
@@ -282,4 +317,20 @@ bool view_key_dispatcher::convert_inline_tex() {
   port_.run(editor_op::paste_clipboard);
   host_.set_paste_as_tex(false);
   return true;
+}
+
+std::vector<view_command_key> view_command_keys() {
+  std::vector<view_command_key> keys;
+  for (const auto& [table, alt] : {std::pair<std::span<const command_key_row>, bool>{k_ctrl_rows, false},
+                                   std::pair<std::span<const command_key_row>, bool>{k_alt_rows, true}}) {
+    for (const command_key_row& row : table) {
+      if (row.command == 0) continue;
+      key_press press;
+      press.key = row.key;
+      press.ctrl = !alt;
+      press.alt = alt;
+      keys.push_back({press, row.command});
+    }
+  }
+  return keys;
 }

@@ -4,6 +4,7 @@
 // commands to the frames) is reached through view_key_host, the editor through
 // editor_port, so that the whole table can be checked without a window.
 #include <cstdint>
+#include <vector>
 
 #include "app/editor_port.h"
 #include "app/virtual_keys.h"
@@ -72,6 +73,15 @@ class view_key_dispatcher {
   editor_port& port_;
   view_key_host& host_;
 };
+
+// The keys the view takes itself (Ctrl and Alt rows) that stand for a menu command,
+// with that command; after the frame's accelerators and the editor's shortcuts,
+// which come first.
+struct view_command_key {
+  key_press key;
+  std::int32_t command = 0;
+};
+std::vector<view_command_key> view_command_keys();
 
 // Copy command messages shared with the menus.
 inline constexpr const char* k_clipboard_failed = "Could not register Velmorant equation to the Clipboard.";

@@ -162,11 +162,26 @@ std::optional<palette_item> shortcut_item(int32_t state, int32_t key, bool shift
   }
 }
 
+namespace {
+
+constexpr prefix_key k_prefix_keys[] = {
+    {vk::letter('T'), k_prefix_template}, {vk::letter('K'), k_prefix_symbol}, {vk::letter('G'), k_prefix_greek}};
+
+}  // namespace
+
 int32_t prefix_of(int32_t key) {
-  if (key == vk::letter('T')) return k_prefix_template;
-  if (key == vk::letter('K')) return k_prefix_symbol;
-  if (key == vk::letter('G')) return k_prefix_greek;
+  for (const prefix_key& p : k_prefix_keys) {
+    if (p.key == key) return p.state;
+  }
   return k_prefix_none;
+}
+
+std::span<const prefix_key> prefix_keys() { return k_prefix_keys; }
+
+std::vector<int32_t> ctrl_shortcut_keys() {
+  std::vector<int32_t> keys;
+  for (const row& r : k_ctrl) keys.push_back(r.key);
+  return keys;
 }
 
 int32_t palette_key_code(int32_t key) {

@@ -5,6 +5,8 @@
 // the Apps key. Pure lookups; the editor runs the item.
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 enum class palette_kind : int32_t { template_item = 1, symbol_item = 2 };
 
@@ -25,6 +27,15 @@ constexpr int32_t k_prefix_greek = 3;     // after Ctrl+G
 std::optional<palette_item> shortcut_item(int32_t state, int32_t virtual_key, bool shift, bool caps_lock);
 // The prefix state a Ctrl key starts (Ctrl+T, Ctrl+K, Ctrl+G), or 0.
 int32_t prefix_of(int32_t virtual_key);
+
+// What the tables hold, for the list of keys the help shows: the Ctrl keys that
+// start a prefix, and the keys of the Ctrl row (no prefix), in table order.
+struct prefix_key {
+  int32_t key;
+  int32_t state;
+};
+std::span<const prefix_key> prefix_keys();
+std::vector<int32_t> ctrl_shortcut_keys();
 
 // Apps-key addressing: the code of a digit (1..9 -> 1..9, 0 -> 10) or letter
 // (A..Z -> 11..36), else 0. A code names template groups 0..17 (1..18) or

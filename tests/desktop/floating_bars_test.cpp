@@ -9,6 +9,9 @@
 #include <wx/utils.h>
 
 #include "app/CMainFrame.h"
+#include "app/CVelmorantView.h"
+#include "app/CViewCanvas.h"
+#include "app/window_accessors.h"
 #include "tests/desktop/desktop_app.h"
 
 namespace {
@@ -74,6 +77,30 @@ TEST(FloatingBars, AtAFirstStartNoneCoversAnother) {
                                               << " at " << bars[j].x << "," << bars[j].y << " " << bars[j].width
                                               << "x" << bars[j].height;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vq::test;
+
+// At a first start no bar stands over the equation: the view keeps its whole area.
+TEST(FloatingBars, AtAFirstStartNoneCoversTheEquation) {
+  CVelmorantView* view = get_active_view();
+  ASSERT_NE(view, nullptr);
+  const wxRect area = view->canvas()->GetScreenRect();
+  ASSERT_GT(area.width, 300);
+  ASSERT_GT(area.height, 150);
+  for (const char* name : {"Size", "Clips", "Color", "Nudge"}) {
+    screen_window bar;
+    ASSERT_TRUE(pump_until([&] { return (bar = find_window(name)).width > 0; }, std::chrono::minutes(1))) << name;
+    const wxRect frame(bar.x - bar.frame_left, bar.y - bar.frame_top, bar.width + bar.frame_left + bar.frame_right,
+                       bar.height + bar.frame_top + bar.frame_bottom);
+    EXPECT_FALSE(frame.Intersects(area)) << name << " at " << frame.x << "," << frame.y << " " << frame.width << "x"
+                                         << frame.height << " covers the view at " << area.x << "," << area.y << " "
+                                         << area.width << "x" << area.height;
   }
 }
 

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
+#include <wx/minifram.h>
+#include <wx/uiaction.h>
 
 #include "app/CMainFrame.h"
+#include "app/bar_manager.h"
 #include "app/command_ids.h"
 #include "app/wx_commands.h"
 #include "app/floating_bar_bounds.h"
 #include "platform/profile_store.h"
 #include "tests/gui/gui_app.h"
+#include "tests/support/simulated_input.h"
 #include "ui/palettes/CMacroItemDialogBar.h"
 #include "ui/palettes/CToolFloat.h"
 #include "ui/palettes/CToolPalette.h"
@@ -79,6 +83,58 @@ TEST(FloatingBars, TheirFirstPlacesLeaveTheDockedPalettesUncovered) {
     }
   }
   for (const char* name : {"Nudge", "Size", "Color", "Clips"}) aui.GetPane(name).Hide();
+  aui.Update();
+  pump();
+}
+
+// A double click on the title of a floating bar's window, as the mouse gives it.
+void double_click_title(wxAuiPaneInfo& pane) {
+  auto* frame = dynamic_cast<wxMiniFrame*>(pane.frame);
+  ASSERT_NE(frame, nullptr);
+  const wxRect r = frame->GetScreenRect();
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(r.x + r.width / 2, r.y + frame->m_miniEdge + frame->m_miniTitle / 2);
+  handle_simulated_input();
+  mouse.MouseDblClick();
+  handle_simulated_input();
+}
+
+// A double click on the title of a floating bar docks it back at the place it
+// floated from; a bar that never docks stays where it floats.
+TEST(FloatingBars, ADoubleClickOnTheTitleDocksABarBackWhereItWas) {
+  bar_manager& aui = frame().aui();
+  wxAuiPaneInfo& pane = aui.GetPane("Template");
+  ASSERT_TRUE(pane.IsOk());
+  pane.Dock().Bottom().Row(0).Position(0).Show();
+  aui.Update();
+  wxWindow* bar = pane.window;
+  ASSERT_TRUE(pump_until([&] { return bar->IsShownOnScreen(); }));
+  pump();
+  const wxRect docked = bar->GetScreenRect();
+  pane.Float();
+  aui.Update();
+  ASSERT_TRUE(pump_until([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
+  pump();
+  ASSERT_NO_FATAL_FAILURE(double_click_title(pane));
+  EXPECT_TRUE(pump_until([&] { return aui.GetPane("Template").IsDocked(); }, std::chrono::seconds(20)))
+      << "still floating";
+  EXPECT_EQ(aui.GetPane("Template").dock_direction, wxAUI_DOCK_BOTTOM);
+  EXPECT_EQ(aui.GetPane("Template").dock_row, 0);
+  EXPECT_TRUE(pump_until([&] { return bar->GetScreenRect() == docked; }))
+      << bar->GetScreenRect().y << " docked at " << docked.y;
+
+  wxAuiPaneInfo& color = aui.GetPane("Color");
+  color.Float().Show();
+  aui.Update();
+  ASSERT_TRUE(pump_until([&] { return color.frame != nullptr && color.frame->IsShownOnScreen(); }));
+  pump();
+  ASSERT_NO_FATAL_FAILURE(double_click_title(color));
+  pump(std::chrono::milliseconds(300));
+  EXPECT_TRUE(aui.GetPane("Color").IsFloating());
+  EXPECT_FALSE(aui.dock_back(aui.GetPane("Color").window));
+
+  aui.GetPane("Template").Dock().Top().Row(1);
+  aui.GetPane("Color").Hide();
   aui.Update();
   pump();
 }

@@ -70,7 +70,9 @@ TEST(MenuKeys, F1ShowsTheShortcutKeysInAWindowOfTheProgram) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->GetTitle(), "Velmorant Shortcut Keys");
   const std::string text = window->page()->ToText().utf8_string();
-  for (const char* line : {"Ctrl+Shift+K\nFile > Convert...\n", "\nCtrl+O\nFile > Open...\n", "\nF1\nHelp > Velmorant Shortcut Keys\n"})
+  for (const char* line : {"Ctrl+Shift+K\nFile > Convert...\n", "\nCtrl+O\nFile > Open...\n",
+                           "\nF1\nHelp > Velmorant Shortcut Keys\n", "\nCtrl+N\nFile > New\n",
+                           "\nCtrl+D, F5\nEdit > Refresh\n", "\nCtrl+F\nFraction\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   EXPECT_NE(text.find("Ctrl+F puts a fraction at the caret"), std::string::npos) << "the tips are missing";
   // Its links go to the desktop; one that nothing opens is told.

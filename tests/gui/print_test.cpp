@@ -105,6 +105,30 @@ TEST(Print, ThePageShowsTheEquationAsTheRenderToolDrawsIt) {
   }
 }
 
+// A page holds what fits inside its margins: an equation one pixel taller than the
+// paper less its margins prints on two pages, one as tall on one.
+TEST(Print, APageHoldsWhatFitsInsideItsMargins) {
+  const fs::path file = data_dir() / "render" / "quadratic_formula.vqf";
+  const auto tool = render_tool_picture(read_file(file), print_zoom(72), 0);
+  ASSERT_TRUE(tool);
+  const int height = tool->box.height();
+  CVelmorantView* view = open_in_editor(file);
+  ASSERT_NE(view, nullptr);
+  for (const auto& [paper_height, pages] : {std::pair<int, int>{height + 35, 2}, {height + 36, 1}}) {
+    wxBitmap page(600, paper_height);
+    wxMemoryDC dc(page);
+    CViewPrintout printout(view);
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(72, 72);  // a quarter inch: 18 pixels
+    printout.SetPageSizePixels(600, paper_height);
+    printout.OnPreparePrinting();
+    int min_page = 0, max_page = 0, from = 0, to = 0;
+    printout.GetPageInfo(&min_page, &max_page, &from, &to);
+    EXPECT_EQ(max_page, pages) << "paper " << paper_height << " pixels tall, equation " << height;
+  }
+  close_test_documents();
+}
+
 // A preview window stays open when its document closes: it then shows an empty page.
 TEST(Print, APreviewOutlivesItsDocument) {
   CVelmorantView* view = new_document_view();
@@ -170,6 +194,48 @@ TEST(Print, ThePreviewShowsWhatPrintingPrints) {
   const double previewed_share = inked_width_share(page.ConvertToImage());
   EXPECT_NEAR(previewed_share, printed_share, printed_share * 0.01)
       << "previewed " << previewed_share << " of the page width, printed " << printed_share;
+  close_test_documents();
+}
+
+// The inked box of a picture: left, top (the first inked column and row).
+wxPoint first_ink(const wxImage& image) {
+  wxPoint at(image.GetWidth(), image.GetHeight());
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (image.GetRed(x, y) < 230) {
+        at.x = std::min(at.x, x);
+        at.y = std::min(at.y, y);
+      }
+    }
+  }
+  return at;
+}
+
+// Printing puts the equation at the corner of the printable area, inside the
+// margins the toolkit keeps round the paper; the preview, which shows the whole
+// paper, shows it there too and not against the paper's corner.
+TEST(Print, ThePreviewShowsTheEquationInsideThePagesMargins) {
+  CVelmorantView* view = open_in_editor(startup_file());
+  ASSERT_NE(view, nullptr);
+  constexpr int k_ppi = 150, k_page_w = 1240, k_page_h = 1754;  // A4
+  wxBitmap printed(k_page_w, k_page_h);
+  ASSERT_NO_FATAL_FAILURE(print_first_page(view, printed, k_ppi));
+  const wxPoint printed_ink = first_ink(printed.ConvertToImage());
+
+  wxPrintData paper;
+  paper.SetPaperId(wxPAPER_A4);
+  paper.SetOrientation(wxPORTRAIT);
+  wxPrintDialogData data(paper);
+  page_preview preview(new CViewPrintout(view), nullptr, &data);
+  ASSERT_TRUE(preview.IsOk());
+  wxBitmap page(595, 842);  // the A4 page at 72 pixels an inch
+  ASSERT_TRUE(preview.RenderPageIntoBitmap(page, 1));
+  const wxPoint previewed_ink = first_ink(page.ConvertToImage());
+  // A quarter of an inch from the paper's left and top edges, plus the equation's own
+  // white before its ink.
+  const double scale = 595.0 / k_page_w;
+  EXPECT_NEAR(previewed_ink.x, 18 + printed_ink.x * scale, 2.0) << "printed ink at " << printed_ink.x;
+  EXPECT_NEAR(previewed_ink.y, 18 + printed_ink.y * scale, 2.0) << "printed ink at " << printed_ink.y;
   close_test_documents();
 }
 

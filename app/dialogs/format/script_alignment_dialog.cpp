@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "app/core/dialogs/fence_choices.h"
+#include "app/dialogs/wrapped_text.h"
 #include "platform/profile_store.h"
 
 namespace {
@@ -51,11 +52,11 @@ script_alignment_dialog::script_alignment_dialog(wxWindow* parent, std::int32_t 
       opened_shift_(shift),
       apply_(std::move(apply)) {
   auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(new wxStaticText(this, wxID_ANY,
+  top->Add(new_wrapped_text(this,
                             "Select one of the following Alignment options for current box size of subscript or "
                             "superscript box. Each of Subscript, Sub-subscript, and Subsub-subscript size can have "
                             "its own default Alignment option.",
-                            wxDefaultPosition, wxSize(420, -1)),
+                            420),
            0, wxALL, 8);
   auto* kind_row = new wxBoxSizer(wxHORIZONTAL);
   kind_row->Add(new wxStaticText(this, wxID_ANY, "For the current Script box size:"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);

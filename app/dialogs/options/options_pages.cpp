@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "app/core/dialogs/option_page_values.h"
+#include "app/dialogs/wrapped_text.h"
 #include "platform/notifier.h"
 
 using v = import_export_option_values;
@@ -20,9 +21,7 @@ using v = import_export_option_values;
 namespace {
 
 void note(wxStaticBoxSizer* group, const char* text) {
-  group->Add(new wxStaticText(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition,
-                              wxSize(440, -1)),
-             0, wxALL, 3);
+  group->Add(new_wrapped_text(group->GetStaticBox(), wxString::FromUTF8(text), 440), 0, wxALL, 3);
 }
 
 void fill_rates(wxComboBox* box, std::int32_t stored, std::int32_t fallback) {

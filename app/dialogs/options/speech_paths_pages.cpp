@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/options/options_pages.h"
+#include "app/dialogs/wrapped_text.h"
 
 using v = import_export_option_values;
 
@@ -19,10 +20,10 @@ constexpr std::size_t k_link_limit = 127;
 speech_page::speech_page(wxWindow* parent, import_export_option_values& record) : options_page(parent, record) {
   auto* top = new wxBoxSizer(wxVERTICAL);
   wxStaticBoxSizer* text = group(top, "Speech Text Export");
-  text->Add(new wxStaticText(text->GetStaticBox(), wxID_ANY,
+  text->Add(new_wrapped_text(text->GetStaticBox(),
                              "Math Speech Text is a similar expression as Human reads Math in English.  (For "
                              "example, a + b = c : a plus b equals c)",
-                             wxDefaultPosition, wxSize(440, -1)),
+                             440),
             0, wxALL, 3);
   check(text, 1293, "Read by Word for Variables and Text, not by each character", &v::MathSpeechReadByWord);
   check(text, 1294, "Read by Whole Number, not by each digit", &v::MathSpeechReadByWholeNumber);
@@ -30,10 +31,10 @@ speech_page::speech_page(wxWindow* parent, import_export_option_values& record) 
   all_end_ = check(text, 1295, "Add 'end~' clause for all nested blocks", &v::MathSpeechAllEndClause);
   last_end_ = check(text, 1289, "Add 'end~' clause at the end of the last internal block", &v::MathSpeechEndClause);
   wxStaticBoxSizer* tts = group(top, "Text-To-Speech (TTS)");
-  tts->Add(new wxStaticText(tts->GetStaticBox(), wxID_ANY,
+  tts->Add(new_wrapped_text(tts->GetStaticBox(),
                             "It can be used by a TTS utility to read out. This is also useful for learning Math "
                             "reading notation and various symbol names.",
-                            wxDefaultPosition, wxSize(440, -1)),
+                            440),
            0, wxALL, 3);
   const char* labels[3] = {"Use the OS built-in TTS to speak Math Text, if available",
                            "Use the pre-defined link to speak the Math Speech Text",

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/dialogs/wrapped_text.h"
 #include "core/model/ceqn.h"
 #include "core/services/message_texts.h"
 #include "core/services/number_text.h"
@@ -93,10 +94,10 @@ size_unit_dialog::size_unit_dialog(wxWindow* parent, std::int32_t& doc_unit)
   list_->SetSelection(doc_unit >= 2 && doc_unit <= 6 ? doc_unit - 2 : 0);
   row->Add(list_, 0, wxALL, 4);
   top->Add(row, 0, wxALL, 6);
-  top->Add(new wxStaticText(this, wxID_ANY,
+  top->Add(new_wrapped_text(this,
                             "This will be applied to the Size menu for the front window. To make it as a Default unit "
                             "for all upcoming windows, click 'Make Default' button.",
-                            wxDefaultPosition, wxSize(360, -1)),
+                            360),
            0, wxALL, 8);
   auto* buttons = ok_cancel(this);
   buttons->Add(new wxButton(this, 1104, "&Make Default"), 0, wxALL, 3);

@@ -12,6 +12,7 @@
 #include "app/dialogs/style/length_row.h"
 #include "app/dialogs/style/picture_frame.h"
 #include "app/dialogs/style/style_pictures.h"
+#include "app/dialogs/wrapped_text.h"
 #include "core/model/ceqn.h"
 #include "ui/controls/CNumEdit.h"
 
@@ -47,10 +48,18 @@ void CSpacingPage::build_layout() {
           column->Add(new wxStaticLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 4);
           break;
         default: {
-          auto* text = new wxStaticText(this, wxID_ANY, wxString());
-          if (item.what == spacing_layout_item::kind::subheading) text->SetFont(text->GetFont().Bold());
-          text->SetLabel(wxString::FromUTF8(item.text));  // measured in its own font
-          text->Wrap(k_label_width + 140);
+          wxStaticText* text = nullptr;
+          if (item.what == spacing_layout_item::kind::subheading) {
+            // Bold by markup: the toolkit measures a text whose font was changed in the
+            // old font until it is shown, and its bold letters were cut.
+            wxString heading = wxString::FromUTF8(item.text);
+            heading.Replace("&", "&amp;");
+            heading.Replace("<", "&lt;");
+            text = new wxStaticText(this, wxID_ANY, wxString());
+            text->SetLabelMarkup("<b>" + heading + "</b>");
+          } else {
+            text = new_wrapped_text(this, wxString::FromUTF8(item.text), k_label_width + 140);
+          }
           if (item.what == spacing_layout_item::kind::disabled_note) text->Disable();
           column->Add(text, 0, wxALL, 3);
         }

@@ -8,6 +8,7 @@
 #include "app/CVelmorantDocument.h"
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/dialogs/dialog_messages.h"
+#include "app/dialogs/wrapped_text.h"
 #include "app/window_accessors.h"
 #include "core/services/message_texts.h"
 #include "core/services/text_helpers.h"
@@ -32,11 +33,10 @@ style_set_dialog::style_set_dialog(wxWindow* parent, CVelmorantDoc* doc, std::fi
     : wxDialog(parent, wxID_ANY, "StyleSet"), doc_(doc), folder_(std::move(folder)) {
   if (doc_) snapshot_ = std::make_unique<document_style_snapshot>(*doc_);
   auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(new wxStaticText(this, wxID_ANY,
-                            "Before creating a 'New' StyleSet or 'Reassign' settings to an existing list, please make "
-                            "sure that you have the desired settings in the current topmost editor window correctly.",
-                            wxDefaultPosition, wxSize(420, -1)),
-           0, wxALL, 8);
+  const auto add_text = [&](const char* text) { top->Add(new_wrapped_text(this, text, 420), 0, wxALL, 8); };
+  add_text(
+      "Before creating a 'New' StyleSet or 'Reassign' settings to an existing list, please make sure that you have the "
+      "desired settings in the current topmost editor window correctly.");
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   list_ = new CIconListBox(this, 1113, wxSize(220, 220));
   row->Add(list_, 1, wxEXPAND | wxALL, 6);
@@ -48,15 +48,11 @@ style_set_dialog::style_set_dialog(wxWindow* parent, CVelmorantDoc* doc, std::fi
   for (const auto& [id, label] : ids) buttons->Add(new wxButton(this, id, label), 0, wxEXPAND | wxALL, 2);
   row->Add(buttons, 0, wxALL, 6);
   top->Add(row, 1, wxEXPAND);
-  top->Add(new wxStaticText(this, wxID_ANY,
-                            "'New' or 'Reassign' button copies the following settings from the current window and "
-                            "stores the values as a StyleSet: all values specified in Define Spacing, Style, Size and "
-                            "Shape panes in the Equation Preferences dialog, and Document color list.",
-                            wxDefaultPosition, wxSize(420, -1)),
-           0, wxALL, 8);
-  top->Add(new wxStaticText(this, wxID_ANY,
-                            "'Make Default' applies the selected StyleSet item to all upcomming new equation windows."),
-           0, wxALL, 8);
+  add_text(
+      "'New' or 'Reassign' button copies the following settings from the current window and stores the values as a "
+      "StyleSet: all values specified in Define Spacing, Style, Size and Shape panes in the Equation Preferences "
+      "dialog, and Document color list.");
+  add_text("'Make Default' applies the selected StyleSet item to all upcomming new equation windows.");
   SetSizerAndFit(top);
   refill("");
   // The buttons that need an entry wake up when the list is used.

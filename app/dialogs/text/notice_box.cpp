@@ -6,10 +6,11 @@
 #include <wx/stattext.h>
 
 #include "app/core/dialogs/notice_setting.h"
+#include "app/dialogs/wrapped_text.h"
 
 notice_box::notice_box(wxWindow* parent, const std::string& text) : wxDialog(parent, wxID_ANY, "Velmorant Notice") {
   auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(new wxStaticText(this, 1151, wxString::FromUTF8(text), wxDefaultPosition, wxSize(540, 120)), 0, wxALL, 10);
+  top->Add(new_wrapped_text(this, wxString::FromUTF8(text), 540, 1151), 0, wxALL, 10);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   do_not_show_ = new wxCheckBox(this, 1150, "Do not show again.");
   row->Add(do_not_show_, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
