@@ -6,7 +6,8 @@
 #include <vector>
 
 struct conversion_warnings {
-  std::vector<std::string> lines;    // "item : message", in the order reported
+  std::vector<std::string> lines;    // "item : message", one per item in the order first reported; an item
+                                     // reported with several messages names a few ("item : 1, 2, 3, 4 and 9 more")
   bool replaced_characters = false;  // a warning other than advice
 };
 
