@@ -3,8 +3,8 @@
 #include "platform/wx/centred_dialog.h"
 
 #include <wx/app.h>
+#include <wx/msgdlg.h>  // before the generic dialog, which derives from its base
 #include <wx/generic/msgdlgg.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 namespace vq::platform {
