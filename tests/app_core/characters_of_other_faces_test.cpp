@@ -20,6 +20,7 @@ using vq::test::AppCoreTest;
 constexpr std::int32_t k_mathml_filter = 10;
 constexpr std::int32_t k_eps_filter = 3;
 constexpr std::int32_t k_svg_filter = 9;
+constexpr std::int32_t k_asciimath_filter = 15;
 
 // The searches the machine's font service has made so far.
 vq::platform::ft_font_engine::fallback_counts searches() {
@@ -61,14 +62,18 @@ TEST_F(OtherFacesOpen, CharactersNoFaceHoldsOpenAsQuestionMarksNamedFewInTheMess
   EXPECT_EQ(searches().walks, before.walks);
 }
 
-TEST_F(OtherFacesOpen, CharactersOfOtherFacesAreSearchedOnceForEveryLayoutAndExport) {
-  // Armenian, Hebrew and Arabic letters, which the text face lacks and faces
-  // of the machine hold, in four styles.
+// Armenian, Hebrew and Arabic letters, which the text face lacks and faces
+// of the machine hold, in four styles: 91 characters, 364 in all.
+std::string letters_in_four_styles() {
   const std::string letters = entities(0x531, 38) + entities(0x5D0, 27) + entities(0x621, 26);
   std::string mathml = "<math>";
   for (const char* variant : {"normal", "bold", "italic", "bold-italic"})
     mathml += std::string("<mtext mathvariant=\"") + variant + "\">" + letters + "</mtext>";
-  spit(file("letters.mml"), mathml + "</math>");
+  return mathml + "</math>";
+}
+
+TEST_F(OtherFacesOpen, CharactersOfOtherFacesAreSearchedOnceForEveryLayoutAndExport) {
+  spit(file("letters.mml"), letters_in_four_styles());
   const auto before = searches();
   notes->clear();
   ASSERT_TRUE(open_file_from_dialog(file("letters.mml").string(), k_mathml_filter));
@@ -83,6 +88,17 @@ TEST_F(OtherFacesOpen, CharactersOfOtherFacesAreSearchedOnceForEveryLayoutAndExp
   EXPECT_GT(fs::file_size(file("letters.svg")), 0u);
   EXPECT_GT(fs::file_size(file("letters.eps")), 0u);
   EXPECT_EQ(searches().walks, opened.walks);
+}
+
+// A format that has no form for them says so in one line that names four
+// characters and counts the rest, where it gave a line for each of the 364.
+TEST_F(OtherFacesOpen, ExportingCharactersTheFormatLacksNamesAFewAndCountsTheRest) {
+  spit(file("letters.mml"), letters_in_four_styles());
+  ASSERT_TRUE(open_file_from_dialog(file("letters.mml").string(), k_mathml_filter));
+  notes->clear();
+  ASSERT_TRUE(frame.owned.back()->SaveCopyAs(file("letters").string(), k_asciimath_filter));
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "The Unicode was not converted : 1329, 1330, 1331, 1332 and 87 more\n");
 }
 
 }  // namespace

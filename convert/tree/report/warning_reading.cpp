@@ -45,6 +45,15 @@ conversion_warnings read_conversion_warnings() {
   return out;
 }
 
+std::string conversion_warning_text() {
+  std::string text;
+  for (const std::string& line : read_conversion_warnings().lines) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
 std::string conversion_failure_text() {
   const CMlError& error = CMlError::GetInstance();
   if (error.GetCode() == 0) return {};
