@@ -4,7 +4,7 @@
 // the opened document; and the batch's conversion of the file to native text,
 // as a Convert worker does it. The files: 24,000 distinct characters no face
 // holds; 4,500 of them five times; 4,581 characters faces of the machine hold
-// in four styles (tests/data/open).
+// in four styles (tests/data/open); 100,000 no face holds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -42,11 +42,13 @@ struct bench_files {
     fs::create_directories(folder);
     replace_file_atomically(no_face, ideographs(24000, 1));
     replace_file_atomically(no_face_five_times, ideographs(4500, 5));
+    replace_file_atomically(no_face_100000, ideographs(100000, 1));
   }
   vq::platform::scoped_quiet_notifier quiet;  // the messages are made, not shown
   fs::path folder = vq::platform::temp_dir() / "vq_other_faces_bench";
   fs::path no_face = folder / "characters-no-face-holds-24000.mml";
   fs::path no_face_five_times = folder / "characters-no-face-holds-4500-five-times.mml";
+  fs::path no_face_100000 = folder / "characters-no-face-holds-100000.mml";
   fs::path other_faces =
       fs::path(VQ_SOURCE_DIR) / "tests" / "data" / "open" / "characters-of-other-faces-4581-in-four-styles.mml";
 };
@@ -58,7 +60,12 @@ bench_files& files() {
 
 const fs::path& file_of(int64_t which) {
   bench_files& f = files();
-  return which == 0 ? f.no_face : which == 1 ? f.no_face_five_times : f.other_faces;
+  switch (which) {
+    case 0: return f.no_face;
+    case 1: return f.no_face_five_times;
+    case 3: return f.no_face_100000;
+    default: return f.other_faces;
+  }
 }
 
 // A font service with its configuration read and nothing asked of it yet.
@@ -82,6 +89,7 @@ BENCHMARK(BM_OpenCharactersOfOtherFaces)
     ->Arg(0)  // 24,000 no face holds
     ->Arg(1)  // 4,500 no face holds, five times
     ->Arg(2)  // 4,581 other faces hold, four styles
+    ->Arg(3)  // 100,000 no face holds
     ->Unit(benchmark::kMillisecond);
 
 void BM_SaveCopyOfCharactersOfOtherFaces(benchmark::State& state) {
@@ -106,9 +114,11 @@ BENCHMARK(BM_SaveCopyOfCharactersOfOtherFaces)
 void BM_ConvertCharactersOfOtherFaces(benchmark::State& state) {
   const fs::path& file = file_of(state.range(0));
   const fs::path out = files().folder / "out";
-  fs::create_directories(out);
   for (auto _ : state) {
     state.PauseTiming();
+    // A run into a folder that holds the output already would refuse it.
+    fs::remove_all(out);
+    fs::create_directories(out);
     fresh_font_service();
     state.ResumeTiming();
     batch_settings s;
@@ -118,6 +128,6 @@ void BM_ConvertCharactersOfOtherFaces(benchmark::State& state) {
     if (!engine.ConvertFile(file.string())) state.SkipWithError("convert failed");
   }
 }
-BENCHMARK(BM_ConvertCharactersOfOtherFaces)->ArgName("file")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertCharactersOfOtherFaces)->ArgName("file")->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
