@@ -8,7 +8,7 @@
 #include "app/speech_service.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
-#include "convert/tree/report/CMlWarning.h"
+#include "convert/tree/report/warning_reading.h"
 #include "core/model/ceq.h"
 #include "core/services/import_export_options.h"
 #include "editor/ceqn_editor.h"
@@ -85,7 +85,7 @@ void speech_commands::OnWebQuery() {
     show_conversion_error();
     return;
   }
-  const std::string warnings = CMlWarning::GetInstance().GetWarningText();
+  const std::string warnings = conversion_warning_text();
   if (!warnings.empty()) host_.message(warnings);
   if (!address.empty()) host_.open_address(address);
 }

@@ -29,10 +29,10 @@ int32_t spacing_at(const pair_ctx& c, int32_t index);
 // `twice` it is rounded before the scaling as well.
 int32_t gap_width(const pair_ctx& c, int32_t space_type, bool twice = false);
 
-bool is_char(const ceq* n);  // character of variant 0, 2 or 3
+bool is_char(const ceq* n);  // character of variant 0, 2, 3 or 5
 bool is_plain(const ceq* n);
 bool is_symbol(const ceq* n);
-bool is_wide(const ceq* n);
+bool is_wide(const ceq* n);  // variant 3, or 5 (beyond the code page)
 bool is_template(const ceq* n);
 bool is_script_level(int32_t level);
 

@@ -56,7 +56,9 @@ int32_t gap_width(const pair_ctx& c, int32_t space_type, bool twice) {
 
 bool is_plain(const ceq* n) { return n && n->kind == ceq_kind_char && n->subtype == 0; }
 bool is_symbol(const ceq* n) { return n && n->kind == ceq_kind_char && n->subtype == 2; }
-bool is_wide(const ceq* n) { return n && n->kind == ceq_kind_char && n->subtype == 3; }
+// A character beyond the code page is spaced as a wide one: an ordinary
+// character drawn from whichever face holds it.
+bool is_wide(const ceq* n) { return n && n->kind == ceq_kind_char && (n->subtype == 3 || n->subtype == 5); }
 bool is_char(const ceq* n) { return is_plain(n) || is_symbol(n) || is_wide(n); }
 bool is_template(const ceq* n) { return n && n->kind == ceq_kind_template; }
 bool is_script_level(int32_t level) { return level == 1 || level == 2 || level == 10; }

@@ -101,9 +101,9 @@ std::string CBatchConverter::SummaryText() const {
   if (!slow_files_.empty()) {
     const size_t count = slow_files_.size();
     text += "\n" + std::to_string(count) + (count == 1 ? " file" : " files") + " took long to convert: ";
-    const size_t named = count <= k_slow_files_named ? count : k_slow_files_named - 1;
-    for (size_t i = 0; i < named; ++i) text += (i ? ", " : "") + on_one_line(slow_files_[i]);
-    if (named < count) text += " and " + std::to_string(count - named) + " more";
+    std::vector<std::string> names;
+    for (const std::string& file : slow_files_) names.push_back(on_one_line(file));
+    text += names_and_count(names, k_slow_files_named);
   }
   return text;
 }

@@ -108,6 +108,17 @@ std::uint32_t toggle_color_flag(std::uint32_t value) {
   return value < 0x1000000u ? value | 0xFF000000u : value & 0x00FFFFFFu;
 }
 
+std::string names_and_count(const std::vector<std::string>& names, std::size_t most) {
+  const std::size_t named = names.size() <= most || most == 0 ? names.size() : most - 1;
+  std::string text;
+  for (std::size_t i = 0; i < named; ++i) {
+    if (i > 0) text += ", ";
+    text += names[i];
+  }
+  if (named < names.size()) text += " and " + std::to_string(names.size() - named) + " more";
+  return text;
+}
+
 std::string on_one_line(std::string_view text) {
   std::string shown(text);
   for (char& c : shown)

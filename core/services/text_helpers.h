@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text with every control byte (below 0x20, and 0x7F) as '?': a file name
 // that holds a line feed stays on its line of a log.
 std::string on_one_line(std::string_view text);
+// The names joined with ", ": all of them when there are at most `most`, else
+// the first `most` - 1 and " and N more" for the rest, so that a line or a
+// message names a few of a list of any length.
+std::string names_and_count(const std::vector<std::string>& names, std::size_t most);
 // TeX display math: every pair of "$$" delimiters becomes "\[" and "\]", so that
 // the LaTeX reader reads what stands between them as one display equation. An
 // escaped "\$$" is no delimiter; a last "$$" without its pair stays.

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <fontconfig/fontconfig.h>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <strings.h>
 
 #include "platform/codepage.h"
 #include "platform/fonts/code_map.h"
+#include "platform/fonts/fc_face_order.h"
 #include "platform/fonts/ft_font.h"
+#include "platform/lru_map.h"
 
 namespace vq::platform {
 namespace {
@@ -94,13 +97,59 @@ struct ft_font_engine::impl {
   using metrics_key = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, bool>;
   static constexpr std::size_t max_metrics_tables = 1024;
   std::map<metrics_key, std::shared_ptr<glyph_metrics_cache>> glyph_metrics;
+  // fontconfig's faces in rank order for text of a face, weight and slant,
+  // sorted once for each.
+  struct style_key {
+    std::string face;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const style_key&) const = default;
+  };
+  struct style_hash {
+    std::size_t operator()(const style_key& k) const {
+      return std::hash<std::string>()(k.face) ^ (std::size_t(k.bold) << 1) ^ (std::size_t(k.italic) << 2);
+    }
+  };
+  static constexpr std::size_t max_face_orders = 32;
+  lru_map<style_key, std::unique_ptr<fc_face_order>, style_hash> face_orders{max_face_orders};
+  // The family found among them for a character in text of a face, weight
+  // and slant; enough for every character of a few styles of a large file.
+  struct char_key {
+    std::string face;
+    char32_t code_point = 0;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const char_key&) const = default;
+  };
+  struct char_hash {
+    std::size_t operator()(const char_key& k) const {
+      return std::hash<std::string>()(k.face) ^ (std::size_t(k.code_point) << 2 | std::size_t(k.bold) << 1 |
+                                                 std::size_t(k.italic)) * 0x9E3779B97F4A7C15ull;
+    }
+  };
+  static constexpr std::size_t max_char_families = 32768;
+  lru_map<char_key, std::string, char_hash> char_families{max_char_families};
+  ft_font_engine::fallback_counts counts;
+
+  // The order of the request's face and style, sorted at its first use; the
+  // generic family its face falls back on is read from its own font.
+  const fc_face_order* order_for(const font_request& r, const font_handle& own) {
+    const style_key key{r.face, r.weight >= 600, r.italic};
+    if (std::unique_ptr<fc_face_order>* kept = face_orders.find(key)) return kept->get();
+    FcConfig* c = cfg();
+    if (c == nullptr) return nullptr;
+    const auto* ft = dynamic_cast<const ft_font*>(own.get());
+    const std::string family = r.face.empty() ? std::string("serif") : face_utf8(r.face);
+    ++counts.sorts;
+    return face_orders
+        .put(key, std::make_unique<fc_face_order>(c, family, ft != nullptr ? ft->generic_family() : "serif",
+                                                  key.bold, key.italic))
+        .get();
+  }
+
   // The last requests as asked and their fonts: layout measures run after
   // run in a few fonts (text, symbols, their script sizes), and this spares
   // the key's copy and the map's string compares. Replaced in turn.
-  // The family found for a character in text of a face, weight and slant.
-  using char_key = std::tuple<std::string, bool, bool, char32_t>;
-  static constexpr std::size_t max_char_families = 4096;
-  std::map<char_key, std::string> char_families;
   struct recent_font {
     font_request request;
     font_handle font;
@@ -120,6 +169,8 @@ struct ft_font_engine::impl {
   }
 
   ~impl() {
+    // The orders hold faces of the configuration.
+    face_orders.clear();
     if (config != nullptr) FcConfigDestroy(config);
   }
 
@@ -222,6 +273,7 @@ bool ft_font_engine::add_font_dir(const std::filesystem::path& dir) {
   impl_->matches.clear();
   impl_->glyph_metrics.clear();
   impl_->char_families.clear();
+  impl_->face_orders.clear();
   impl_->forget_recent();
   const auto* path = reinterpret_cast<const FcChar8*>(dir.c_str());
   if (FcConfigAppFontAddDir(c, path) != FcTrue) return false;
@@ -238,64 +290,43 @@ std::string ft_font_engine::family_for_char(const font_request& like, char32_t c
   r.height = k_probe_height;
   r.width = 0;
   if (!normalise_font_request(r) || font_code_to_unicode(unicode_font_code(code_point), false) == 0) return {};
-  const impl::char_key key{r.face, r.weight >= 600, r.italic, code_point};
-  if (auto it = impl_->char_families.find(key); it != impl_->char_families.end()) return it->second;
-  std::string family = find_family_for_char(r, code_point);
-  if (impl_->char_families.size() >= impl::max_char_families) impl_->char_families.clear();
-  impl_->char_families.emplace(key, family);
+  // The face asked for first: it holds most characters asked of it, and
+  // asking it costs a glyph lookup.
+  const font_handle own = find_or_open(r);
+  if (draws_char(own, code_point)) return r.face.empty() ? own->family() : r.face;
+  const fc_face_order* order = impl_->order_for(r, own);
+  // A character no installed face holds is answered from their character
+  // sets alone, and not kept: the answer costs no more than finding it kept.
+  if (order == nullptr || !order->any_holds(code_point)) return {};
+  const impl::char_key key{r.face, code_point, r.weight >= 600, r.italic};
+  if (const std::string* kept = impl_->char_families.find(key)) return *kept;
+  std::string family = find_family_for_char(r, *order, code_point);
+  impl_->char_families.put(key, family);
   return family;
 }
 
-std::string ft_font_engine::find_family_for_char(const font_request& request, char32_t code_point) {
-  const font_code code = unicode_font_code(code_point);
-  const auto draws = [&](const font_handle& f) { return f && !f->is_symbol_encoded() && f->glyph_index(code); };
-  const font_handle own = find_or_open(request);
-  if (draws(own)) return request.face.empty() ? own->family() : request.face;
-  FcConfig* c = impl_->cfg();
-  if (c == nullptr) return {};
+bool ft_font_engine::draws_char(const font_handle& f, char32_t code_point) {
+  return f && !f->is_symbol_encoded() && f->glyph_index(unicode_font_code(code_point));
+}
 
-  // The request's family, then the generic family its face belongs to, so
-  // that a serif text borrows from a serif face; the character set ranks
-  // before the family, so every face that holds the character comes first.
-  pattern_ptr pattern(FcPatternCreate());
-  const std::string family = request.face.empty() ? std::string("serif") : face_utf8(request.face);
-  FcPatternAddString(pattern.p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  const auto* ft = dynamic_cast<const ft_font*>(own.get());
-  const char* generic = ft != nullptr ? ft->generic_family() : "serif";
-  FcPatternAddString(pattern.p, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
-  FcPatternAddInteger(pattern.p, FC_WEIGHT, request.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern.p, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(pattern.p, FC_SCALABLE, FcTrue);
-  FcCharSet* wanted = FcCharSetCreate();
-  FcCharSetAddChar(wanted, code_point);
-  FcPatternAddCharSet(pattern.p, FC_CHARSET, wanted);
-  FcCharSetDestroy(wanted);
-  FcConfigSubstitute(c, pattern.p, FcMatchPattern);
-  FcDefaultSubstitute(pattern.p);
-  FcResult result = FcResultNoMatch;
-  font_set_ptr sorted(FcFontSort(c, pattern.p, FcFalse, nullptr, &result));
-  if (sorted.s == nullptr) return {};
-
+std::string ft_font_engine::find_family_for_char(const font_request& request, const fc_face_order& order,
+                                                 char32_t code_point) {
+  ++impl_->counts.walks;
   // A few candidates are opened at most: past the faces that hold the
   // character, none will.
   constexpr int k_tries = 8;
-  int tries = 0;
-  for (int i = 0; i < sorted.s->nfont && tries < k_tries; ++i) {
-    FcCharSet* has = nullptr;
-    FcChar8* name = nullptr;
-    FcPattern* candidate = sorted.s->fonts[i];
-    if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, code_point) ||
-        FcPatternGetString(candidate, FC_FAMILY, 0, &name) != FcResultMatch)
-      continue;
+  std::string found;
+  order.first_holding(code_point, max_face_name_bytes, k_tries, [&](const char* family) {
     font_request probe = request;
-    probe.face = reinterpret_cast<const char*>(name);
-    // A family longer than a request keeps could not be asked for again.
-    if (probe.face.size() > max_face_name_bytes) continue;
-    ++tries;
+    probe.face = family;
     const font_handle f = find_or_open(probe);
-    if (draws(f) && same_name(f->family(), probe.face)) return probe.face;
-  }
-  return {};
+    if (!draws_char(f, code_point) || !same_name(f->family(), probe.face)) return false;
+    found = std::move(probe.face);
+    return true;
+  });
+  return found;
 }
+
+ft_font_engine::fallback_counts ft_font_engine::fallback_searches() const { return impl_->counts; }
 
 }  // namespace vq::platform

@@ -709,4 +709,28 @@ TEST_F(batch_converter, ConverterWarningsReachTheLogAndTheSummary) {
   EXPECT_NE(log.find("\r\n2 of 2 files converted, 1 equation with losses\r\n"), std::string::npos) << log;
 }
 
+// A file of 600 characters no installed face holds, each twice, logs one
+// warning line for its equation, naming four of them and counting the rest,
+// where it wrote a line for each of the 1,200.
+TEST_F(batch_converter, CharactersNoFaceHoldsAreOneLogLineForTheEquation) {
+  std::string mathml = "<math><mtext>";
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 600; ++k) mathml += "&#" + std::to_string(0x20000 + k) + ";";
+  mathml += "</mtext></math>";
+  write_text(dir_ / "ideographs.mml", mathml);
+  {
+    CBatchConverter converter(logged(target_native));
+    ASSERT_TRUE(converter.ConvertFile((dir_ / "ideographs.mml").string())) << converter.ErrorText();
+    EXPECT_EQ(converter.replaced(), 1);
+  }
+  const std::string log = read_text(dir_ / "run.log");
+  const std::string line =
+      "\r\n  Warning:The Unicode is not supported. Converted to '?' : 131072, 131073, 131074, 131075 and 596 "
+      "more\r\n";
+  const size_t at = log.find(line);
+  EXPECT_NE(at, std::string::npos) << log.substr(0, 2000);
+  EXPECT_EQ(log.find("  Warning:", at + line.size()), std::string::npos) << log.substr(0, 2000);
+  EXPECT_EQ(log.find("  Warning:"), at + 2) << log.substr(0, 2000);
+}
+
 }  // namespace

@@ -250,5 +250,27 @@ TEST_F(row_spacing_rules, ThinSpaceCountsOnceAfterATemplateAsAfterACharacter) {
   }
 }
 
+// Characters beyond the code page (drawn from whichever face holds them) are
+// ordinary characters: an operator between two of them, or between one and a
+// letter, is spaced as between letters ("a+b"), where it touched them.
+TEST_F(row_spacing_rules, AnOperatorBetweenCharactersBeyondTheCodePageIsSpacedAsBetweenLetters) {
+  ceq* r = row("\\B{\\C(a)\\S(378)\\C(b)\\S(187)\\C(c)}");
+  ASSERT_NE(r, nullptr);
+  const std::vector<int32_t> letters = lefts(r);
+  ASSERT_EQ(letters.size(), 5u);
+  // Each gap around the operators is wider than the letter before it.
+  for (size_t i = 0; i + 1 < letters.size(); ++i)
+    EXPECT_GT(letters[i + 1] - letters[i], width(nth(r, static_cast<int>(i))->box)) << i;
+  // As the MathML reader writes <mi>&#x531;</mi><mo>+</mo><mi>&#x532;</mi>.
+  for (const char* text : {"\\B{\\u[,,,,,,,0,,](1329)\\S(378)\\u[,,,,,,,0,,](1330)\\S(187)\\u(1331)}",
+                           "\\B{\\u(1329)\\S(378)\\C(b)\\S(187)\\u(1331)}",
+                           "\\B{\\C(a)\\S(378)\\u(1330)\\S(187)\\C(c)}"}) {
+    r = row(text);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(nth(r, 0)->subtype, text[4] == 'u' ? 5 : 0) << text;
+    EXPECT_EQ(lefts(r), letters) << text;
+  }
+}
+
 }  // namespace
 }  // namespace vq::test

@@ -13,7 +13,7 @@
 #include "batch/raster/CRasterImage.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
-#include "convert/tree/report/CMlWarning.h"
+#include "convert/tree/report/warning_reading.h"
 #include "core/armour/armoured_text.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
@@ -53,7 +53,7 @@ bool finish_conversion(bool converted) {
                   vq::platform::message_style::error);
     return false;
   }
-  const std::string warnings = CMlWarning::GetInstance().GetWarningText();
+  const std::string warnings = conversion_warning_text();
   if (!warnings.empty()) notes.show_ok(warnings, vq::platform::message_style::warning);
   return true;
 }

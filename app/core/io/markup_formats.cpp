@@ -5,7 +5,6 @@
 #include "app/core/io/native_formats.h"
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/CMlError.h"
-#include "convert/tree/report/CMlWarning.h"
 #include "convert/tree/report/warning_reading.h"
 #include "core/armour/armoured_text.h"
 #include "core/base/input_refusal.h"
@@ -42,7 +41,7 @@ io_result finish_export(bool converted, const std::string& output,
         "Error while Exporting!!\n%s from %s.", e.GetMessageText().c_str(), e.GetLocation().c_str()));
   }
   if (!write_file_bytes(file, output)) return io_result::failed();
-  return io_result::ok(CMlWarning::GetInstance().GetWarningText());
+  return io_result::ok(conversion_warning_text());
 }
 
 // The reader's reason in words; where in the converter it arose is no concern

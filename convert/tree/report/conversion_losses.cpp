@@ -1,10 +1,11 @@
 #include "convert/tree/report/conversion_losses.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "convert/tree/report/CMlWarning.h"
 #include "convert/tree/report/conversion_report.h"
+#include "core/services/text_helpers.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -38,23 +39,18 @@ conversion_loss loss_of(const CMlWarning::Entry& e) {
 }  // namespace
 
 std::string joined_losses(const std::vector<conversion_loss>& losses, conversion_loss::kind what) {
-  std::string text;
-  for (const conversion_loss& l : losses) {
-    if (l.what != what) continue;
-    if (!text.empty()) text += ", ";
-    text += l.name;
-  }
-  return text;
+  std::vector<std::string> names;
+  for (const conversion_loss& l : losses)
+    if (l.what == what) names.push_back(l.name);
+  return names_and_count(names, k_losses_named);
 }
 
 std::vector<conversion_loss> conversion_losses() {
   std::vector<conversion_loss> losses;
+  std::unordered_set<std::string> known;
   for (const CMlWarning::Entry& e : CMlWarning::GetInstance().GetEntries()) {
     conversion_loss l = loss_of(e);
-    const bool known = std::any_of(losses.begin(), losses.end(), [&](const conversion_loss& seen) {
-      return seen.what == l.what && seen.name == l.name;
-    });
-    if (!known) losses.push_back(std::move(l));
+    if (known.insert(std::to_string(static_cast<int>(l.what)) + l.name).second) losses.push_back(std::move(l));
   }
   return losses;
 }

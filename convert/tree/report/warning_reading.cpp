@@ -1,10 +1,18 @@
 #include "convert/tree/report/warning_reading.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "convert/tree/report/CMlError.h"
 #include "convert/tree/report/CMlWarning.h"
 #include "convert/tree/report/conversion_losses.h"
+#include "core/services/text_helpers.h"
 
 namespace {
+
+// The most messages of one item a line names: past them it names one fewer
+// and counts the rest.
+constexpr std::size_t k_warning_messages_named = 5;
 
 // Warnings that advise and take nothing away from the equation.
 bool is_advice(const CMlWarning::Entry& e) {
@@ -15,11 +23,35 @@ bool is_advice(const CMlWarning::Entry& e) {
 
 conversion_warnings read_conversion_warnings() {
   conversion_warnings out;
+  // One line for each item, in the order first reported, with its messages
+  // named once each: a reader that warned for each of 24,000 characters
+  // gives one line that names a few and counts the rest.
+  struct item_lines {
+    const std::string* item;
+    std::vector<std::string> messages;
+    std::unordered_set<std::string> seen;
+  };
+  std::vector<item_lines> items;
+  std::unordered_map<std::string, std::size_t> index;
   for (const CMlWarning::Entry& e : CMlWarning::GetInstance().GetEntries()) {
-    out.lines.push_back(e.item + " : " + e.message);
     if (!is_advice(e)) out.replaced_characters = true;
+    const auto [at, added] = index.emplace(e.item, items.size());
+    if (added) items.push_back({&e.item, {}, {}});
+    item_lines& lines = items[at->second];
+    if (lines.seen.insert(e.message).second) lines.messages.push_back(e.message);
   }
+  for (const item_lines& lines : items)
+    out.lines.push_back(*lines.item + " : " + names_and_count(lines.messages, k_warning_messages_named));
   return out;
+}
+
+std::string conversion_warning_text() {
+  std::string text;
+  for (const std::string& line : read_conversion_warnings().lines) {
+    text += line;
+    text += '\n';
+  }
+  return text;
 }
 
 std::string conversion_failure_text() {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "convert/tree/report/conversion_losses.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/report/warning_reading.h"
 #include "core/base/input_refusal.h"
 
 namespace {
@@ -102,6 +104,65 @@ TEST(ConversionLosses, CharactersAreNamedByTheirCodePointsInFourDigitsAtLeast) {
             "The MathML was imported with changes:\nLeft out: <mlabeledtr>\nShown as \"?\": U+03A2, U+00AB, U+1F600");
   clear_conversion_reports();
   EXPECT_EQ(describe_conversion_losses(conversion_losses(), "MathML"), "");
+}
+
+// A message names five characters, and of more the first four and how many
+// more: a file of 24,000 of them is said in one line, not 216,000 characters.
+TEST(ConversionLosses, PastFiveOfAKindTheFirstFourAreNamedAndTheRestCounted) {
+  const std::string unicode = "The Unicode is not supported. Converted to '?'";
+  const struct {
+    int count;
+    const char* shown;
+  } cases[] = {
+      {5, "U+20000, U+20001, U+20002, U+20003, U+20004"},
+      {6, "U+20000, U+20001, U+20002, U+20003 and 2 more"},
+      {24000, "U+20000, U+20001, U+20002, U+20003 and 23996 more"},
+  };
+  for (const auto& c : cases) {
+    clear_conversion_reports();
+    // Each character twice, as a file that repeats them: counted once.
+    for (int round = 0; round < 2; ++round)
+      for (int k = 0; k < c.count; ++k) report_warning_number(unicode, 0x20000 + k);
+    for (int k = 0; k < 6; ++k) report_warning("a" + std::to_string(k), k_attribute_ignored);
+    EXPECT_EQ(describe_conversion_losses(conversion_losses(), "MathML"),
+              std::string("The MathML was imported with changes:\nLeft out: a0, a1, a2, a3 and 2 more\n"
+                          "Shown as \"?\": ") +
+                  c.shown)
+        << c.count;
+  }
+  clear_conversion_reports();
+}
+
+// The batch and Word logs write a line for each warning's item, once per
+// equation: its messages named once each, five at most, the rest counted.
+TEST(ConversionWarningLines, AnItemReportedManyTimesIsOneLineThatNamesAFew) {
+  const std::string unicode = "The Unicode is not supported. Converted to '?'";
+  const struct {
+    int count;
+    const char* line;
+  } cases[] = {
+      {1, "The Unicode is not supported. Converted to '?' : 131072"},
+      {5, "The Unicode is not supported. Converted to '?' : 131072, 131073, 131074, 131075, 131076"},
+      {6, "The Unicode is not supported. Converted to '?' : 131072, 131073, 131074, 131075 and 2 more"},
+      {24000, "The Unicode is not supported. Converted to '?' : 131072, 131073, 131074, 131075 and 23996 more"},
+  };
+  for (const auto& c : cases) {
+    clear_conversion_reports();
+    report_warning("The Equation was not converted", "fraction");
+    for (int round = 0; round < 5; ++round)
+      for (int k = 0; k < c.count; ++k) report_warning_number(unicode, 0x20000 + k);
+    report_warning("For better output", "Use the package");
+    report_warning("The Equation was not converted", "fraction");
+    const conversion_warnings w = read_conversion_warnings();
+    EXPECT_EQ(w.lines, (std::vector<std::string>{"The Equation was not converted : fraction", c.line,
+                                                  "For better output : Use the package"}))
+        << c.count;
+    EXPECT_TRUE(w.replaced_characters);
+  }
+  clear_conversion_reports();
+  report_warning("For better output", "Use the package");
+  EXPECT_FALSE(read_conversion_warnings().replaced_characters);
+  clear_conversion_reports();
 }
 
 }  // namespace
