@@ -21,6 +21,12 @@ pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0 gobject-2.0)
 add_library(vq_glib INTERFACE)
 target_link_libraries(vq_glib INTERFACE PkgConfig::GLIB)
 
+# The toolkit itself, for the one thing wx does not pass on: a double click on the
+# title a floating bar's mini frame draws.
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+add_library(vq_gtk INTERFACE)
+target_link_libraries(vq_gtk INTERFACE PkgConfig::GTK3)
+
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 add_library(vq_minizip INTERFACE)
 target_link_libraries(vq_minizip INTERFACE PkgConfig::MINIZIP)
