@@ -109,6 +109,9 @@ class ceqn_action {
   // name them, and the whole tree is checked. A step that only removes nodes
   // or changes attributes names none.
   virtual bool placed_nodes(std::vector<const ceq*>& /*out*/) const { return false; }
+  // True when the step's last run brought no nudged node into the tree and
+  // took none out, so that the document's list of them stands.
+  virtual bool keeps_nudged_nodes() const { return false; }
 
   uint8_t undoable = 0;
   int32_t state = action_new;
