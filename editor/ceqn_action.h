@@ -83,8 +83,9 @@ class ceqn_action {
  public:
   // A command reads places as they stand: what a key left pending in the
   // document's row is settled first (core/layout/row_tail.h). Only the keys
-  // that extend the last step go on from a tail whose boxes lag behind.
-  ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable);
+  // that extend the last step, and a typed character (`reads_places` false),
+  // go on from a tail whose boxes lag behind.
+  ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable, bool reads_places = true);
   virtual ~ceqn_action() = default;
   ceqn_action(const ceqn_action&) = delete;
   ceqn_action& operator=(const ceqn_action&) = delete;
