@@ -394,6 +394,7 @@ class ceqn_editor : public ceqn {
   mypoint scroll_origin;
   mypoint view_size;  // visible width and height of the window, set by the view
   mypoint last_render_origin;  // set_last_render_rect
+  uint32_t last_render = 0;    // the number of the last screen repaint (ceqn_draw)
 
   // Renderer state.
   uint8_t caret_shown = 1;

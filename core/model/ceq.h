@@ -159,6 +159,10 @@ class ceq final : public myhash {
   // The kept tail of its row this node belongs to, while the row's tag says
   // so (core/model/row_tail.h); never copied.
   uint32_t tail_tag = 0;
+  // The number of the last screen repaint that looked at the node
+  // (editor/ceqn_draw.h): a repaint of a long row passes the children far
+  // from the view by, and their remembered places are then not trusted.
+  uint32_t drawn_render = 0;
 
  private:
   // Serial number of the next node; its id and hash.

@@ -48,6 +48,8 @@ class cinfo_box final : public ceq_info {
     prefix = {};
     tail.reset();
     order = {};
+    walked_render = 0;
+    passed_children = false;
   }
 
   ceq* relayout_from = nullptr;
@@ -55,6 +57,11 @@ class cinfo_box final : public ceq_info {
   // Null unless the last layout kept the row's tail (core/model/row_tail.h).
   std::unique_ptr<row_tail> tail;
   row_order order;
+  // The number of the last screen repaint that walked the row's children,
+  // and whether it passed some of them by (editor/ceqn_draw.h): the places
+  // those remember are older than the row's picture.
+  uint32_t walked_render = 0;
+  bool passed_children = false;
   cunit line_spacing_1{cunit::points, 0.0f};
   cunit line_spacing_2{cunit::points, 0.0f};
 };
