@@ -216,6 +216,29 @@ TEST_F(LongRowRepaint, RowsWhoseChildrenStepBackOrMoveDrawWhatTheWholeRowDraws) 
   EXPECT_EQ(partial_, before_nudge);
 }
 
+// Children that leave the view and come back unchanged, as a layout moves
+// them (their look unchanged, so nothing asks for their redraw): a child the
+// last repaint passed by is drawn in full when it comes back, not taken from
+// a picture that no longer shows it there.
+TEST_F(LongRowRepaint, ChildrenMovedOutOfViewAndBackDrawWhatTheWholeRowDraws) {
+  show(letters(1200), 600);
+  const int32_t from = 606;  // a few children after the caret
+  // The children from `from` on moved right by `dx` across, and the row with them.
+  const auto moved = [from](int32_t dx) {
+    return [from, dx](view_window& w) {
+      for (ceq* c = child_at(w.doc.root, from); c; c = c->next) c->box.offset(dx, 0);
+      w.doc.root->box.right += dx;
+      w.doc.root->set_flags(ceq_flag_drawn, false);
+      w.repaint();
+    };
+  };
+  for (const int32_t dx : {700, 40, 350}) {
+    both("moved out", moved(dx));
+    both("moved back", moved(-dx));
+  }
+  EXPECT_TRUE(passed_by(*near_));
+}
+
 // Undo and redo of keys typed into the middle of a long row in the view (the
 // row's tail left pending after each repaint) give the native text of each
 // state back byte for byte.
