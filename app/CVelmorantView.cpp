@@ -43,6 +43,8 @@ bool CVelmorantView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags) || !document()) return false;
   ceqn_editor& ed = *editor();
   renderer_.set_editor(&ed);
+  // Every command leaves the caret in the document's tree.
+  renderer_.caret_kept_in_tree = true;
   document()->core().AddView(this);
   const std::int32_t zoom = vq::platform::get_profile().get_int("VQSetting", "Zoom", 300);
   ed.zoom = ed.layout_zoom = zoom;

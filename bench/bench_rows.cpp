@@ -37,6 +37,18 @@ std::string term_row_text(int64_t n) {
   return text + "}";
 }
 
+std::string letter_run(int64_t size) {
+  static const char* const pieces[] = {"sin", "x", "lim", "q", "ab", "ln", "z", "limsup", "y", "cosh", "w", "Im"};
+  std::string out;
+  uint32_t state = 12345;
+  while (static_cast<int64_t>(out.size()) < size) {
+    state = state * 1103515245u + 12345u;
+    out += pieces[(state >> 16) % (sizeof pieces / sizeof pieces[0])];
+  }
+  out.resize(static_cast<size_t>(size));
+  return out;
+}
+
 int64_t count_nodes(const ceq* node) {
   int64_t n = 0;
   for (; node; node = node->next) n += 1 + count_nodes(node->child);

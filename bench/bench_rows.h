@@ -14,5 +14,9 @@ ceq* long_row(int64_t n);
 // `n` nodes with its box.
 std::string term_row_text(int64_t n);
 
+// Letters as a careless paste brings them, with function names among them
+// ("sin", "lim", "ln" ...) so that the recognition has names to find.
+std::string letter_run(int64_t size);
+
 // Nodes of the tree from `node` on (its following siblings included).
 int64_t count_nodes(const ceq* node);

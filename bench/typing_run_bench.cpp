@@ -10,26 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_rows.h"
 #include "core/model/ceq.h"
 #include "editor/ceqn_editor.h"
 #include "editor/first_editor_setup.h"
 #include "editor/layout_check.h"
 
 namespace {
-
-// Letters as a careless paste brings them, with function names among them
-// ("sin", "lim", "ln" ...) so that the recognition has names to find.
-std::string letter_run(int64_t size) {
-  static const char* const pieces[] = {"sin", "x", "lim", "q", "ab", "ln", "z", "limsup", "y", "cosh", "w", "Im"};
-  std::string out;
-  uint32_t state = 12345;
-  while (static_cast<int64_t>(out.size()) < size) {
-    state = state * 1103515245u + 12345u;
-    out += pieces[(state >> 16) % (sizeof pieces / sizeof pieces[0])];
-  }
-  out.resize(static_cast<size_t>(size));
-  return out;
-}
 
 // As the window sets its editor up: the zoom laid out at is the zoom drawn at,
 // so an edit is laid out again in part (else each key lays the tree out whole).

@@ -73,7 +73,9 @@ ceq* take_insertion(ceqn_do_result& result, std::unique_ptr<ceqn_action>& replac
 
 }  // namespace
 
-caction_char::caction_char(ceqn_editor* editor) : ceqn_action(editor, action_kind_char, true) {}
+// A typed character reads no places: it goes on from a kept tail as the keys
+// that extend a run do (its undo and redo are commands of their own).
+caction_char::caction_char(ceqn_editor* editor) : ceqn_action(editor, action_kind_char, true, false) {}
 
 // The removal of the run goes first: its nodes sit where the replaced ones were.
 caction_char::~caction_char() {

@@ -32,6 +32,7 @@ class caction_char : public ceqn_action {
   // Whether the last character typed replaced something (a selection), which
   // then left the tree.
   bool replaced_on_last_step() const { return replaced_on_last_step_; }
+  bool keeps_nudged_nodes() const override { return !replaced_on_last_step_; }
 
  private:
   ceq* box_ = nullptr;

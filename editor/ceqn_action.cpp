@@ -4,9 +4,9 @@
 #include "core/base/vq_error.h"
 #include "editor/ceqn_editor.h"
 
-ceqn_action::ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable)
+ceqn_action::ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable, bool reads_places)
     : undoable(undoable ? 1 : 0), kind(kind), editor(editor) {
-  if (editor) editor->settle_row_tails();
+  if (editor && reads_places) editor->settle_row_tails();
 }
 
 void* ceqn_action::operator new(std::size_t size) {

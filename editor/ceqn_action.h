@@ -83,8 +83,9 @@ class ceqn_action {
  public:
   // A command reads places as they stand: what a key left pending in the
   // document's row is settled first (core/layout/row_tail.h). Only the keys
-  // that extend the last step go on from a tail whose boxes lag behind.
-  ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable);
+  // that extend the last step, and a typed character (`reads_places` false),
+  // go on from a tail whose boxes lag behind.
+  ceqn_action(ceqn_editor* editor, int32_t kind, bool undoable, bool reads_places = true);
   virtual ~ceqn_action() = default;
   ceqn_action(const ceqn_action&) = delete;
   ceqn_action& operator=(const ceqn_action&) = delete;
@@ -109,6 +110,9 @@ class ceqn_action {
   // name them, and the whole tree is checked. A step that only removes nodes
   // or changes attributes names none.
   virtual bool placed_nodes(std::vector<const ceq*>& /*out*/) const { return false; }
+  // True when the step's last run brought no nudged node into the tree and
+  // took none out, so that the document's list of them stands.
+  virtual bool keeps_nudged_nodes() const { return false; }
 
   uint8_t undoable = 0;
   int32_t state = action_new;

@@ -16,6 +16,8 @@
 
 class ceq;
 class ceqn;
+class cinfo_box;
+struct row_tail;
 class ceqn_editor;
 class myfont;
 namespace vq::platform {
@@ -62,6 +64,13 @@ class ceqn_draw {
   bool cursor_line_shown() const;
   // Caret blink interval, milliseconds (the system setting).
   uint32_t blink_interval_ms = 530;
+  // The owner keeps the editor's caret on a node of the drawn tree whenever
+  // it renders (the view does). A render may then start its walk of a long
+  // row at the caret and look only at the children near the view; otherwise
+  // it looks at every child.
+  bool caret_kept_in_tree = false;
+  // Every child looked at all the same (the test programs' reference).
+  bool looks_at_every_child = false;
 
   void release_images();
   // (Re)creates both images at the visible size; the overlap with the last
@@ -173,8 +182,27 @@ class ceqn_draw {
   // children; `origin` is the template's parent origin.
   void draw_frame_fill(vq::platform::dc& dc, const ceq* node, mypoint origin);
   void fill_document_background(vq::platform::dc& dc, const myrect& rect);
+  // The children of a node the screen walk looks at, [first, stop): all of
+  // them, or in a long row those near the view (row_order). A child of a
+  // row's kept tail stands its pending shift right of its box.
+  struct child_run {
+    ceq* first = nullptr;
+    ceq* stop = nullptr;
+    const row_tail* tail = nullptr;
+    const cinfo_box* row = nullptr;  // the node's, when it is a box
+    bool passes = false;             // children before `first` or from `stop` on are left out
+    int32_t shift_of(const ceq* child) const;
+    // The child was passed by when the row's children were last walked: the
+    // place it remembers is older than the row's picture.
+    bool stale(const ceq* child) const;
+  };
+  child_run children_to_walk(ceq* node, const myrect& b) const;
+  // The child of the root row on the caret's way up, or null.
+  ceq* caret_child(const ceq* row) const;
   // The rectangles (they may overlap) whose pixels the walk will keep.
-  void collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
+  // `shift`: the node's pending shift across; `stale`: its remembered place is
+  // older than its parent's picture.
+  void collect_kept_region(const ceq* node, const myrect& k, const myrect& m, int32_t shift, bool stale,
                            std::vector<vq::platform::irect>& kept) const;
   // Paints white what may hold old pixels: the visible area (within `within`
   // when given, outside which the image is known to be white) minus the
@@ -212,6 +240,13 @@ class ceqn_draw {
 
   image_factory factory_;
   bool valid_ = false;
+  // The number of the render under way (the editor counts them), whether the
+  // document lists no nudged node (so that no child of a row is drawn away
+  // from its place), and whether unchanged nodes may keep their pixels (not
+  // under a document background colour).
+  uint32_t serial_ = 0;
+  bool nudge_free_ = false;
+  bool reuse_ = true;
   std::unique_ptr<vq::platform::dc> current_;
   std::unique_ptr<vq::platform::dc> previous_;
   uint32_t last_blink_ms_ = 0;

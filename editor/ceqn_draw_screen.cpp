@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/layout/node_info.h"
+#include "core/layout/row_tail.h"
 #include "core/model/ceq.h"
+#include "core/model/cinfo_box.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
+#include "core/model/row_tail.h"
 #include "core/services/user_settings.h"
 #include "editor/ceqn_draw.h"
 #include "editor/ceqn_editor.h"
@@ -131,8 +134,15 @@ bool ceqn_draw::resize_images() {
 
 void ceqn_draw::render() {
   if (!valid_ || !current_ || !previous_ || !editor_) return;
-  // The walk reads every child's place: what a key left pending first.
-  editor_->settle_row_tails();
+  // A key may leave the root row's tail pending: the walk adds the shift to
+  // the children it looks at, which are only those near the view.
+  serial_ = editor_->last_render + 1;
+  if (serial_ == 0) serial_ = 1;
+  nudge_free_ = false;
+  if (caret_kept_in_tree) {
+    editor_->nudges.follow_tree_if_changed(editor_->root);
+    nudge_free_ = editor_->nudges.first() == nullptr;
+  }
   myrect k = view_.visible;
   k.offset(-editor_->scroll_origin.x, -editor_->scroll_origin.y);
   myrect m = view_.visible;
@@ -162,48 +172,100 @@ void ceqn_draw::render() {
   inked_.reset();
   if (drawn) inked_ = vq::platform::united(kept, *drawn);
   editor_->set_last_render_rect(editor_->scroll_origin, editor_->zoom);
+  editor_->last_render = serial_;
   view_.last_rendered = view_.visible;
 }
 
-void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myrect& m,
+int32_t ceqn_draw::child_run::shift_of(const ceq* child) const {
+  return tail && child->tail_tag == tail->tag ? tail->pending : 0;
+}
+
+bool ceqn_draw::child_run::stale(const ceq* child) const {
+  return row && row->passed_children && child->drawn_render != row->walked_render;
+}
+
+ceq* ceqn_draw::caret_child(const ceq* row) const {
+  if (editor_->cur_box == row) return editor_->cur_item ? editor_->cur_item : row->child;
+  for (ceq* n = editor_->cur_box; n; n = n->parent) {
+    if (n->parent == row) return n;
+  }
+  return nullptr;
+}
+
+ceqn_draw::child_run ceqn_draw::children_to_walk(ceq* node, const myrect& b) const {
+  child_run run;
+  run.first = node->child;
+  if (node->kind != ceq_kind_box) return run;
+  run.row = node_info_as<const cinfo_box>(node);
+  run.tail = kept_tail_of(node);
+  // In the document's row, when its children stand in order across, the
+  // walk starts at the caret's child and goes either way only as far as a
+  // child may still reach into the view: a key in a long row looks at the
+  // children on the screen, not at the whole row.
+  // Nesting panels are drawn for boxes out of view too, and may reach into it.
+  if (!caret_kept_in_tree || looks_at_every_child || node != editor_->root || !nudge_free_ || !run.row ||
+      !run.row->order.ordered || get_user_settings().SNestingLevel) {
+    return run;
+  }
+  ceq* const from = caret_child(node);
+  if (!from || from->parent != node) return run;
+  const myrect& v = view_.visible;
+  const auto left_of = [&](const ceq* c) { return b.left + c->box.left + run.shift_of(c); };
+  // Every child before `first` ends left of its own left plus the widest
+  // width, which is left of the view.
+  ceq* first = from;
+  while (first->prev && left_of(first) + run.row->order.widest >= v.left) first = first->prev;
+  // Every child from `stop` on starts right of the view.
+  ceq* stop = from;
+  while (stop && left_of(stop) <= v.right) stop = stop->next;
+  run.first = first;
+  run.stop = stop;
+  run.passes = first != node->child || stop != nullptr;
+  return run;
+}
+
+
+
+void ceqn_draw::collect_kept_region(const ceq* node, const myrect& k, const myrect& m, int32_t shift, bool stale,
                                     std::vector<irect>& kept) const {
   const myrect& v = view_.visible;
   const myrect& l = view_.last_rendered;
-  for (; node; node = node->next) {
-    // A nudged node is drawn, and remembered, at its displaced place.
-    myrect b = placed(node->box, k);
-    const mypoint n = device_nudge(node, editor_->zoom);
-    b.offset(n.x, n.y);
-    const myrect q = placed(node->drawn_box, m);
-    if (b.right < v.left || b.left > v.right || b.bottom < v.top || b.top > v.bottom) continue;
-    myrect bv = b, ql = q;
-    bv.offset(-v.left, -v.top);
-    ql.offset(-l.left, -l.top);
-    // Kept only when the walk will skip it too (strictly inside the last
-    // picture); a node it redraws must find its area cleared, or its
-    // anti-aliased ink is painted twice.
-    if ((node->flags & ceq_flag_drawn) && same_rect(bv, ql) && inside(q, l) &&
-        !holds_nudged_part(node)) {
-      for (const ceq* a = first_accent(node); a; a = a->next_accent) {
-        const myrect ab = placed(a->box, b);
-        const myrect aq = placed(a->drawn_box, q);
-        if (same_rect(ab, aq) && ab.right > v.left && ab.left < v.right && ab.bottom > v.top &&
-            ab.top < v.bottom) {
-          kept.push_back(grown(ab));
-        }
+  // A nudged node is drawn, and remembered, at its displaced place.
+  myrect b = placed(node->box, k);
+  const mypoint n = device_nudge(node, editor_->zoom);
+  b.offset(shift + n.x, n.y);
+  const myrect q = placed(node->drawn_box, m);
+  if (b.right < v.left || b.left > v.right || b.bottom < v.top || b.top > v.bottom) return;
+  // Passed by when its row was last walked: nothing of it is where it remembers.
+  if (stale) return;
+  myrect bv = b, ql = q;
+  bv.offset(-v.left, -v.top);
+  ql.offset(-l.left, -l.top);
+  // Kept only when the walk will skip it too (strictly inside the last
+  // picture); a node it redraws must find its area cleared, or its
+  // anti-aliased ink is painted twice.
+  if (reuse_ && (node->flags & ceq_flag_drawn) && same_rect(bv, ql) && inside(q, l) && !holds_nudged_part(node)) {
+    for (const ceq* a = first_accent(node); a; a = a->next_accent) {
+      const myrect ab = placed(a->box, b);
+      const myrect aq = placed(a->drawn_box, q);
+      if (same_rect(ab, aq) && ab.right > v.left && ab.left < v.right && ab.bottom > v.top && ab.top < v.bottom) {
+        kept.push_back(grown(ab));
       }
-      kept.push_back(grown(is_empty_box(node) ? b : placed(node->extent, b)));
-      continue;
     }
-    if (redrawn_whole(node)) continue;
-    collect_kept_region(node->child, b, q, kept);
+    kept.push_back(grown(is_empty_box(node) ? b : placed(node->extent, b)));
+    return;
+  }
+  if (redrawn_whole(node)) return;
+  const child_run run = children_to_walk(const_cast<ceq*>(node), b);
+  for (const ceq* c = run.first; c != run.stop; c = c->next) {
+    collect_kept_region(c, b, q, run.shift_of(c), run.stale(c), kept);
   }
 }
 
 void ceqn_draw::clear_changed_area(const myrect& k, const myrect& m, const std::optional<irect>& within,
                                    irect* kept_bounds) {
   std::vector<irect> kept;
-  collect_kept_region(editor_->root, k, m, kept);
+  if (editor_->root) collect_kept_region(editor_->root, k, m, 0, false, kept);
   irect area = to_irect(view_.visible);
   if (within) {
     area = {std::max(area.left, within->left), std::max(area.top, within->top), std::min(area.right, within->right),
@@ -233,14 +295,10 @@ void ceqn_draw::clear_changed_area(const myrect& k, const myrect& m, const std::
 void ceqn_draw::draw_view(const myrect& k, const myrect& m) {
   // The background goes over kept nodes too; with a background colour the
   // nodes are drawn in full so that none is covered.
-  const bool background = editor_->background_color >= 2;
+  reuse_ = editor_->background_color < 2;
   fill_document_background(*current_, k);
-  if (!editor_->root) return;
-  if (background) {
-    editor_->root->set_flags(ceq_flag_drawn, false);
-    clear_drawn_flags(editor_->root->child);
-  }
-  draw_node(*current_, editor_->root, k, m, view_.visible);
+  if (editor_->root) draw_node(*current_, editor_->root, k, m, view_.visible);
+  reuse_ = true;
 }
 
 void ceqn_draw::clear_drawn_flags(ceq* node) {
@@ -269,7 +327,7 @@ ceq* ceqn_draw::draw_node(dc& d, ceq* node, const myrect& k, const myrect& m, co
   }
   if (!misses(b, clip)) {
     const myrect& l = view_.last_rendered;
-    const bool unchanged = (node->flags & ceq_flag_drawn) != 0 && !holds_nudged_part(node);
+    const bool unchanged = reuse_ && (node->flags & ceq_flag_drawn) != 0 && !holds_nudged_part(node);
     const bool in_place = unchanged && same_rect(b, q) && inside(q, l);
     if (!in_place) {
       if (!(unchanged && copy_moved(d, node, b, q, clip))) {
@@ -285,6 +343,7 @@ ceq* ceqn_draw::draw_node(dc& d, ceq* node, const myrect& k, const myrect& m, co
     }
   }
   remember_drawn_place(node);
+  node->drawn_render = serial_;
   return next;
 }
 
@@ -303,7 +362,26 @@ void ceqn_draw::draw_children(dc& d, ceq* node, const myrect& b, const myrect& q
     }
   }
   draw_frame_fill(d, node, {b.left - node->box.left, b.top - node->box.top});
-  for (ceq* c = node->child; c;) c = draw_node(d, c, b, q, clip);
+  const child_run run = children_to_walk(node, b);
+  for (ceq* c = run.first; c != run.stop;) {
+    if (run.stale(c)) {
+      // Drawn in full, with nothing of it taken from the last picture.
+      c->set_flags(ceq_flag_drawn, false);
+      clear_drawn_flags(c->child);
+    }
+    // A child of a kept tail is drawn, and remembered, where it stands.
+    const int32_t shift = run.shift_of(c);
+    c->box.offset(shift, 0);
+    ceq* const next = draw_node(d, c, b, q, clip);
+    c->box.offset(-shift, 0);
+    c = next;
+  }
+  if (node->kind == ceq_kind_box) {
+    if (auto* row = node_info_as<cinfo_box>(node)) {
+      row->walked_render = serial_;
+      row->passed_children = run.passes;
+    }
+  }
   if (node->kind == ceq_kind_multibox) {
     draw_element(d, node, {b.left - node->box.left, b.top - node->box.top});
   }

@@ -111,6 +111,9 @@ class ceqn_editor : public ceqn {
   // the selection the edit left, or nothing without one, and the nudge list
   // follows the tree (before any step that owns removed nodes is dropped).
   void settle_after_edit();
+  // As settle_after_edit after a step that ran; a step that kept the nudged
+  // nodes leaves a list in step as it is.
+  void settle_after_step(const ceqn_action& step);
   // The anchor's half of it alone, after a step that took no node out of the
   // tree and brought in none that is nudged (a character typed into a run):
   // the nudge list stands, and no walk over the whole tree is needed.
@@ -391,6 +394,7 @@ class ceqn_editor : public ceqn {
   mypoint scroll_origin;
   mypoint view_size;  // visible width and height of the window, set by the view
   mypoint last_render_origin;  // set_last_render_rect
+  uint32_t last_render = 0;    // the number of the last screen repaint (ceqn_draw)
 
   // Renderer state.
   uint8_t caret_shown = 1;

@@ -91,7 +91,7 @@ bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, 
                                          vq::platform::message_style::warning);
     return false;
   }
-  settle_after_edit();
+  settle_after_step(*action);
   if (!ok) {
     action_mgr->merge = 0;
     return false;
@@ -106,6 +106,15 @@ bool ceqn_editor::finish_undoable(std::unique_ptr<ceqn_action> action, bool ok, 
 void ceqn_editor::settle_after_edit() {
   // Nodes the step took out belong to it and die with it: none stays listed.
   nudges.follow_tree(root);
+  settle_anchor();
+}
+
+void ceqn_editor::settle_after_step(const ceqn_action& step) {
+  if (step.keeps_nudged_nodes()) {
+    nudges.follow_tree_if_changed(root);
+  } else {
+    nudges.follow_tree(root);
+  }
   settle_anchor();
 }
 

@@ -16,10 +16,14 @@ bool ceqn_editor::type_character(int32_t character, int32_t key_flags) {
   // started (Paste as Text runs with Shift held).
   const bool shift = key_flags != typed_in_flags &&
                      vq::platform::get_key_state().is_down(vq::platform::modifier_key::shift);
+  // A character typed in brings no nudged node and, unless it replaced a
+  // selection, takes none out: the nudged nodes' list stays as it was, and a
+  // long row costs no walk over the whole tree for each letter (paste types a
+  // text in this way).
+  const bool nudges_in_step = nudges.in_step_with(root);
   if (auto* last = static_cast<caction_char*>(merge_target(action_kind_char))) {
-    // A character added to the run moves no other node: a long run costs no
-    // walk over the whole tree for each letter (paste types a text in this way).
-    if (last->do_action(character, shift) && !last->replaced_on_last_step()) {
+    if (last->do_action(character, shift) && last->keeps_nudged_nodes()) {
+      if (nudges_in_step) nudges.keep_in_step(root);
       settle_anchor();
     } else {
       settle_after_edit();
@@ -29,6 +33,7 @@ bool ceqn_editor::type_character(int32_t character, int32_t key_flags) {
   auto action = make_action<caction_char>(this);
   if (!action) return finish_undoable(nullptr, false, false);
   const bool ok = action->do_action(character, shift);
+  if (ok && nudges_in_step && action->keeps_nudged_nodes()) nudges.keep_in_step(root);
   return finish_undoable(std::move(action), ok, true);
 }
 

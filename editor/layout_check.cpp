@@ -6,6 +6,7 @@
 #include "core/layout/node_info.h"
 #include "core/model/ceq.h"
 #include "core/model/ceqn.h"
+#include "core/model/cinfo_box.h"
 #include "core/model/cinfo_char.h"
 #include "core/model/cinfo_matrix.h"
 #include "core/model/cinfo_phantom.h"
@@ -52,6 +53,19 @@ void collect(const ceq* node, std::vector<geometry>& out) {
   }
 }
 
+// A row whose layout says its children stand in order across must hold them
+// so: the repaint of a long row looks only at the children near the caret on
+// its word.
+bool order_holds(const ceq* row) {
+  const auto* info = row->kind == ceq_kind_box ? node_info_as<cinfo_box>(row) : nullptr;
+  if (!info || !info->order.ordered) return true;
+  for (const ceq* c = row->child; c; c = c->next) {
+    if (c->box.width() > info->order.widest) return false;
+    if (c->prev && c->box.left < c->prev->box.left) return false;
+  }
+  return true;
+}
+
 bool same(const geometry& a, const geometry& b) {
   return a.node == b.node && a.box.equals_rect(b.box) && a.extent.equals_rect(b.extent) && a.baseline == b.baseline;
 }
@@ -68,11 +82,18 @@ bool check_against_full_layout(ceqn& doc, ceq* root) {
   doc.settle_row_tails();
   std::vector<geometry> partial;
   collect(root, partial);
+  bool ordered = true;
+  for (const geometry& g : partial) {
+    if (order_holds(g.node)) continue;
+    ordered = false;
+    std::fprintf(stderr, "layout check: a row said to stand in order across does not\n");
+    break;
+  }
   doc.relayout_full(root);
   std::vector<geometry> full;
   collect(root, full);
   ++state().checks;
-  bool ok = partial.size() == full.size();
+  bool ok = ordered && partial.size() == full.size();
   int reported = 0;
   for (size_t at = 0; at < partial.size() && at < full.size(); ++at) {
     if (same(partial[at], full[at])) continue;

@@ -57,11 +57,19 @@ row_metrics row_metrics_of(const ceqn& doc, const ceq* box) {
 void place_top(ceq* c, int32_t top) { c->box.offset(0, top - c->box.top); }
 void place_left(ceq* c, int32_t left) { c->box.offset(left - c->box.left, 0); }
 
+// Adds a child just placed, with the advance that places the next one.
+void note_placed(row_order& order, const ceq* c, int32_t advance) {
+  if (advance < 0 && c->next) order.ordered = false;
+  order.widest = std::max(order.widest, c->box.width());
+}
+
 // Horizontal walk from `from` to the end of the row; returns the right end.
-int32_t place_from(const ceqn& doc, ceq* from, int32_t x) {
+int32_t place_from(const ceqn& doc, ceq* from, int32_t x, row_order& order) {
   for (ceq* c = from; c; c = c->next) {
     place_left(c, x);
-    x = c->box.left + celem_box::advance(&doc, c);
+    const int32_t advance = celem_box::advance(&doc, c);
+    x = c->box.left + advance;
+    note_placed(order, c, advance);
   }
   return x;
 }
@@ -97,9 +105,12 @@ void layout_row_first(ceqn& doc, ceq* box, int32_t baseline) {
   row_prefix recent[k_first_prefix_margin + 1];
   int32_t greatest = INT32_MIN;
   int64_t count = 0;
+  row_order order{true, 0};
   for (ceq* c = box->child; c; c = c->next) {
     place_left(c, x);
-    x = c->box.left + celem_box::advance(&doc, c);
+    const int32_t advance = celem_box::advance(&doc, c);
+    x = c->box.left + advance;
+    note_placed(order, c, advance);
     place_top(c, baseline - c->baseline);
     bottom = std::max(bottom, c->box.bottom);
     ink.add(c);
@@ -114,6 +125,7 @@ void layout_row_first(ceqn& doc, ceq* box, int32_t baseline) {
   if (info) {
     info->relayout_from = nullptr;
     info->prefix = count > k_first_prefix_margin ? recent[count % (k_first_prefix_margin + 1)] : row_prefix{};
+    info->order = order;
   }
   box->box.set(0, 0, std::max(x, 0), bottom);
   box->extent = ink.rect();
@@ -192,6 +204,11 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   const ceq* first = box->child;
   const int32_t t0 = first != start ? first->box.top + first->baseline : box->baseline;
   box_tail::placed_run run = box_tail::place_children(doc, p, usable_tail(box));
+  // The children before `p` and those of the tail keep their places among
+  // themselves; `p` itself was placed from its own left.
+  row_order order = info ? info->order : row_order{};
+  if (run.steps_back) order.ordered = false;
+  order.widest = std::max(order.widest, run.widest);
   row_tail* tail = run.stop ? info->tail.get() : nullptr;
   // A tail placed to the end, broken or passed whole, is kept no longer.
   if (!tail && info) info->tail.reset();
@@ -203,7 +220,7 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
     if (tail) {
       info->tail.reset();
       tail = nullptr;
-      run.x = place_from(doc, run.stop, run.x);
+      run.x = place_from(doc, run.stop, run.x, order);
       run.stop = nullptr;
     }
     kept = nullptr;
@@ -251,7 +268,10 @@ void celem_box::layout_row(ceqn& doc, ceq* box) {
   } else if (info) {
     info->tail = builder.finish(run.x);
   }
-  if (info) info->prefix = next;
+  if (info) {
+    info->prefix = next;
+    info->order = order;
+  }
   box->box.set(0, 0, std::max(end, 0), bottom);
   box->extent = ink.rect();
   guard_row_tail(box);

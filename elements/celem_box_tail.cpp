@@ -1,6 +1,7 @@
 // Box element: the row layout's side of a kept tail.
 #include "elements/celem_box_tail.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/layout/node_info.h"
@@ -94,7 +95,11 @@ placed_run place_children(const ceqn& doc, ceq* from, row_tail* tail) {
     }
     if (!is_clean(c)) run.last_dirty = c;
     c->box.offset(x - c->box.left, 0);
-    x = c->box.left + celem_box::advance(&doc, c);
+    const int32_t advance = celem_box::advance(&doc, c);
+    x = c->box.left + advance;
+    // The next child stands where this one's advance ends.
+    if (advance < 0 && c->next) run.steps_back = true;
+    run.widest = std::max(run.widest, c->box.width());
   }
   run.x = x;
   if (run.stop) {

@@ -18,6 +18,8 @@ struct placed_run {
   ceq* stop = nullptr;         // the kept tail's first child; null: placed to the row's end
   int32_t x = 0;               // the left of `stop`, or the row's right end
   const ceq* last_dirty = nullptr;  // the last child placed that was not clean
+  bool steps_back = false;          // a child placed left of the one before it
+  int32_t widest = 0;               // the widest child placed
 };
 
 // Places the children from `from` on, from its own left. With a usable tail

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/layout/node_info.h"
 #include "core/model/ceq.h"
+#include "core/model/cinfo_box.h"
 #include "core/model/ceqn.h"
 #include "core/model/ceqn_table.h"
 #include "elements/celem_box.h"
@@ -19,6 +21,8 @@ constexpr int32_t k_relation = 4;
 void move_item(ceq* item, int32_t dx) {
   item->box.offset(dx, 0);
   item->set_flags(ceq_flag_drawn, false);
+  // The line's layout no longer knows the order of its children.
+  if (auto* info = item->parent ? node_info_as<cinfo_box>(item->parent) : nullptr) info->order = {};
 }
 
 int32_t width_of(const ceq* n) { return n->box.right - n->box.left; }

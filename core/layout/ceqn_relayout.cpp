@@ -133,6 +133,10 @@ void relayout_partial(ceqn& doc, ceq* node) {
     if (node->kind == ceq_kind_box) {
       auto* info = node_info_as<cinfo_box>(node);
       if (!info) return;
+      // An edit marks every box above what it changed: a row laid out since
+      // holds nothing to lay out (the view lays the root out again after each
+      // command, and a long row is not walked for it).
+      if (is_clean(node) && !has_flags(node, ceq_flag_new) && !info->relayout_from) return;
       // A box laid out whole lays out all its children, wherever an edit
       // left its restart point.
       if (info->relayout_from && is_laid_out(node)) first = info->relayout_from;

@@ -7,15 +7,11 @@
 #include "core/model/ceq.h"
 #include "core/model/cinfo_box.h"
 
-namespace {
-
 row_tail* kept_tail_of(const ceq* row) {
   if (!row || row->kind != ceq_kind_box) return nullptr;
   auto* info = node_info_as<cinfo_box>(row);
   return info ? info->tail.get() : nullptr;
 }
-
-}  // namespace
 
 row_tail* usable_tail(const ceq* row) {
   row_tail* tail = kept_tail_of(row);

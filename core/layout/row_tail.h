@@ -19,6 +19,8 @@ inline constexpr int32_t k_tail_reach = 16;
 
 // The row's kept tail when one is kept and no edit has reached into it; else null.
 row_tail* usable_tail(const ceq* row);
+// The row's kept tail, broken or not (its pending shift is owed all the same); else null.
+row_tail* kept_tail_of(const ceq* row);
 // True when the node is a child of its row's kept tail.
 bool in_kept_tail(const ceq* node);
 // How far across the node's own box still has to move: its tail's pending

@@ -85,10 +85,12 @@ class ceq final : public myhash {
   ceq(int32_t kind_, int32_t subtype_, int32_t value_)
       : id(s_node_counter++), kind(kind_), subtype(subtype_), value(value_) {
     ++s_live_nodes;
+    ++s_churn;
   }
   // Deletes the info record; links, children and accents are left alone.
   ~ceq() override {
     --s_live_nodes;
+    ++s_churn;
     delete info;
   }
   // Nodes come from the thread's block pool (core/base/block_pool.h).
@@ -117,6 +119,9 @@ class ceq final : public myhash {
   static void reset_id_counter(int32_t value = 0) { s_node_counter = value; }
   // Nodes constructed and not yet destroyed (leak checks in tests).
   static int64_t live_count() { return s_live_nodes; }
+  // Nodes constructed and destroyed so far: while it stands still, no tree
+  // gained or lost a node but by moving nodes it already held.
+  static uint64_t churn() { return s_churn; }
 
   // Fields are grouped by use, so that a walk over a large tree (reading,
   // writing, deleting) touches as few cache lines per node as it can: what
@@ -154,9 +159,14 @@ class ceq final : public myhash {
   // The kept tail of its row this node belongs to, while the row's tag says
   // so (core/model/row_tail.h); never copied.
   uint32_t tail_tag = 0;
+  // The number of the last screen repaint that looked at the node
+  // (editor/ceqn_draw.h): a repaint of a long row passes the children far
+  // from the view by, and their remembered places are then not trusted.
+  uint32_t drawn_render = 0;
 
  private:
   // Serial number of the next node; its id and hash.
   static inline int32_t s_node_counter = 0;
   static inline int64_t s_live_nodes = 0;
+  static inline uint64_t s_churn = 0;
 };

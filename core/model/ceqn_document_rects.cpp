@@ -37,8 +37,9 @@ void ceqn::get_document_rects(myrect& box, myrect& extent) {
     return;
   }
   // Edits and undo steps may have taken listed nodes out of the tree, and
-  // reads, pastes and clones bring nudged ones in.
-  nudges.follow_tree(root);
+  // reads, pastes and clones bring nudged ones in; a list that followed the
+  // tree since (after each key, say) stands.
+  nudges.follow_tree_if_changed(root);
   std::vector<ceq*> nudged;
   for (ceq_nudge* rec = nudges.first(); rec; rec = nudges.after(rec)) {
     if (rec->node) nudged.push_back(rec->node);

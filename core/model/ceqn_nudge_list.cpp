@@ -82,9 +82,14 @@ bool ceqn_nudge_list::remove(ceq* node) {
   return myclasshashtable<ceq_nudge>::remove(node);
 }
 
+void ceqn_nudge_list::follow_tree_if_changed(ceq* root) {
+  if (!in_step_with(root)) follow_tree(root);
+}
+
 void ceqn_nudge_list::follow_tree(ceq* root) {
   std::vector<ceq*> nudged;
   if (root) collect_nudged_nodes(root, nudged);
+  keep_in_step(root);
   // Most trees have no nudge and most lists no record: nothing to follow.
   if (nudged.empty() && count() == 0 && first() == nullptr) return;
   const std::unordered_set<const ceq*> live(nudged.begin(), nudged.end());

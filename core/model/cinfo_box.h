@@ -20,6 +20,18 @@ struct row_prefix {
   myrect ink;                 // the union of their ink
 };
 
+// What the row layout knows of its children's places across, for a walk
+// that looks only at the children near one place (the view's repaint of a
+// long row): while `ordered`, no child stands left of the one before it, and
+// none is wider than `widest`. Kept from layout to layout: a layout that
+// places some children again adds what it saw of them, so a child that once
+// stepped back (a negative space) leaves the row unordered until the next
+// layout of the whole row.
+struct row_order {
+  bool ordered = false;
+  int32_t widest = 0;
+};
+
 // Box (kind 1): where the row layout restarts, what it kept of the row's
 // start and tail, and the line spacings before and after the box's line
 // ("\LS" indices 1 and 2).
@@ -35,12 +47,21 @@ class cinfo_box final : public ceq_info {
     relayout_from = nullptr;
     prefix = {};
     tail.reset();
+    order = {};
+    walked_render = 0;
+    passed_children = false;
   }
 
   ceq* relayout_from = nullptr;
   row_prefix prefix;
   // Null unless the last layout kept the row's tail (core/model/row_tail.h).
   std::unique_ptr<row_tail> tail;
+  row_order order;
+  // The number of the last screen repaint that walked the row's children,
+  // and whether it passed some of them by (editor/ceqn_draw.h): the places
+  // those remember are older than the row's picture.
+  uint32_t walked_render = 0;
+  bool passed_children = false;
   cunit line_spacing_1{cunit::points, 0.0f};
   cunit line_spacing_2{cunit::points, 0.0f};
 };

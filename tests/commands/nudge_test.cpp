@@ -134,6 +134,37 @@ TEST_F(NudgeList, NodesDeletedWithTheirTemplateLeaveTheListBeforeTheyAreFreed) {
   EXPECT_TRUE(listed().empty());
 }
 
+// Keys typed elsewhere keep a nudged node listed, and the document as wide
+// as it makes it; a key typed over a selection holding it takes it out, and
+// once the step is forgotten and the node freed, the document's size and a
+// press read only live nodes.
+TEST_F(NudgeList, TypedKeysKeepTheListAndAKeyOverASelectionTakesItsNodesOut) {
+  load("\\B{\\C(ab)\\C[960,0](d)\\C(e)}");
+  ceq* d = nth_child(ed->root, 2);
+  ASSERT_EQ(d->nudge.x, 960);
+  myrect box, extent;
+  ed->get_document_rects(box, extent);
+  ASSERT_EQ(listed(), std::vector<ceq*>{d});
+  const int32_t sticking_out = box.right - ed->root->box.right;
+  ASSERT_GT(sticking_out, 0);
+  ed->set_caret(ed->root, nth_child(ed->root, 0));
+  type("xy");
+  ed->actions().merge = 0;
+  type("z");
+  ed->get_document_rects(box, extent);
+  EXPECT_EQ(listed(), std::vector<ceq*>{d});
+  EXPECT_EQ(box.right - ed->root->box.right, sticking_out);
+  ed->select_range(ed->root, d->prev, ed->root, d);
+  type("w");
+  EXPECT_TRUE(listed().empty());
+  ed->get_document_rects(box, extent);
+  EXPECT_EQ(box.right, ed->root->box.right);
+  ed->actions().forget_history();
+  ed->get_document_rects(box, extent);
+  EXPECT_TRUE(ed->click({30, 30}));
+  EXPECT_TRUE(listed().empty());
+}
+
 TEST_F(NudgeList, NudgedNodesFromAFileAPasteOrACloneAreListed) {
   // Read from the text: listed, and counted in the document's size.
   load("\\B{\\C(a)\\T[320,0](6){\\B{\\C(1)}\\B{\\C(2)}\\V(23)}}");

@@ -314,8 +314,16 @@ TEST_F(Typing, AKeyInTheMiddleOfALongRowKeepsItsTailPending) {
   myrect settled_abs;
   ed->get_absolute_rects(far, settled_abs, extent);
   EXPECT_EQ(settled_abs.left, abs.left);
-  // Every command but the keys that extend the typing step finds the places
-  // as they stand; the tail stays kept for the next key.
+  // A typed key reads no place: as a step of its own too, it leaves the tail
+  // pending. Every other command finds the places as they stand; the tail
+  // stays kept for the next key.
+  type("zz");
+  const int32_t owed = pending_tail_shift(far);
+  ASSERT_GT(owed, 0);
+  ed->actions().merge = 0;
+  type("i");
+  EXPECT_TRUE(in_kept_tail(far));
+  EXPECT_GT(pending_tail_shift(far), owed);
   const auto any_pending = [this] {
     for (const ceq* c = ed->root->child; c; c = c->next) {
       if (pending_tail_shift(c) != 0) return true;

@@ -15,6 +15,7 @@ struct view_window {
   view_window(int32_t width, int32_t height) : backing{width, height} {
     doc.set_view_rate(300);
     r.set_editor(&doc);
+    r.caret_kept_in_tree = true;
     r.view().visible = myrect(0, 0, width, height);
     doc.view_size = mypoint(width, height);
     r.resize_images();

@@ -247,6 +247,20 @@ TEST(CeqnRects, NudgedNodesWidenTheDocument) {
   EXPECT_EQ(extent.bottom, 20 + 50 + 40);
   EXPECT_EQ(extent.top, 15);
   doc.nudges.remove(ch);  // the list refers to nodes the document deletes
+
+  // A nudged node that came into the tree by a road that did not list it
+  // (put in by hand here) widens the document all the same: the list follows
+  // the tree again once a node was made since it last did.
+  ceq* late = ceq::create(ceq_kind_char, 0, 'y');
+  late->parent = root;
+  ch->next = late;
+  late->prev = ch;
+  late->box = myrect(100, 0, 110, 50);
+  late->nudge = mypoint(32 * 50, 0);
+  doc.get_document_rects(box, extent);
+  EXPECT_EQ(box.right, 10 + 110 + 50);
+  EXPECT_TRUE(doc.nudges.contains(late));
+  doc.nudges.remove(late);
 }
 
 }  // namespace
