@@ -5,6 +5,7 @@
 #include <wx/dir.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 #include "app/CMainFrame.h"
 #include "app/dialogs/style_sets/style_set_dialog.h"

@@ -3,8 +3,9 @@
 #include "platform/wx/centred_dialog.h"
 
 #include <wx/app.h>
-#include <wx/generic/msgdlgg.h>
+// The generic box builds on the base class the platform's header declares.
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
 
 namespace vq::platform {

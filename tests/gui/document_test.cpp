@@ -16,6 +16,7 @@
 #include "app/core/context/app_context.h"
 #include "app/core/document/CVelmorantDoc.h"
 #include "app/core/io/open_dispatch.h"
+#include "core/model/ceq.h"
 #include "core/services/user_data_folders.h"
 #include "core/services/user_settings.h"
 #include "editor/ceqn_editor.h"

@@ -5,6 +5,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 
