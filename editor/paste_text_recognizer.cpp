@@ -70,16 +70,29 @@ bool paste_text_recognizer::unarmour(std::string_view armoured, std::string& nat
   return unarmour_native_text(armoured, native);
 }
 
+namespace {
+
+// What the last reader found wrong, in words ending with one full stop; the
+// converter's place of it means nothing to a user.
+std::string reader_reason() {
+  std::string message;
+  std::string location;
+  get_conversion_hooks().last_error(message, location);
+  if (!message.empty() && message.back() != '.') message += '.';
+  return message;
+}
+
+std::string import_error_sentence(const char* source, const std::string& reason) {
+  return "Error while Importing " + std::string(source) + "!!\n" + reason;
+}
+
+}  // namespace
+
 std::string paste_text_recognizer::import_error_text(const char* source) {
   // A refusal at an equation limit names the limit; any other says what the
   // reader found wrong, not where in the reader it found it.
   if (std::string limit = input_refusal_message(take_input_refusal()); !limit.empty()) return limit;
-  std::string message;
-  std::string location;
-  get_conversion_hooks().last_error(message, location);
-  // The reason in words, ending with one full stop; the converter's place of it means nothing to a user.
-  if (!message.empty() && message.back() != '.') message += '.';
-  return "Error while Importing " + std::string(source) + "!!\n" + message;
+  return import_error_sentence(source, reader_reason());
 }
 
 void paste_text_recognizer::show_import_error(const char* source) {
@@ -197,14 +210,27 @@ bool paste_text_recognizer::asciimath_or_speech(const std::string& text, paste_o
   std::string native;
   const bool spoken_first = sounds_spoken(text);
   bool spoken = false;
+  std::string asciimath_reason;
+  const auto asciimath = [&] {
+    if (conv.asciimath_to_vqf(text, native, s)) return true;
+    asciimath_reason = reader_reason();
+    return false;
+  };
   // A text the first reader refused at an equation limit is not read as the other form.
   const auto not_refused = [] { return peek_input_refusal() == input_refusal::none; };
-  const bool ok =
-      spoken_first
-          ? ((spoken = conv.speech_to_vqf(text, native, s)) || (not_refused() && conv.asciimath_to_vqf(text, native, s)))
-          : (conv.asciimath_to_vqf(text, native, s) || (not_refused() && (spoken = conv.speech_to_vqf(text, native, s))));
-  if (!ok) return refused_at_limit(out);
-  out = converted(std::move(native), spoken ? "spoken math" : "AsciiMath");
+  const bool ok = spoken_first
+                      ? ((spoken = conv.speech_to_vqf(text, native, s)) || (not_refused() && asciimath()))
+                      : (asciimath() || (not_refused() && (spoken = conv.speech_to_vqf(text, native, s))));
+  if (ok) {
+    out = converted(std::move(native), spoken ? "spoken math" : "AsciiMath");
+    return true;
+  }
+  // A text that is no LaTeX is AsciiMath, as a file of it opens: what neither
+  // reader reads is refused with the AsciiMath reader's reason, never read
+  // again as LaTeX (which made letters and signs of broken bytes).
+  if (refused_at_limit(out)) return true;
+  out = {};
+  out.refusal = import_error_sentence("AsciiMath", asciimath_reason);
   return true;
 }
 

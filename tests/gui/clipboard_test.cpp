@@ -193,6 +193,16 @@ TEST(Clipboard, PastedTextWithMathKeepsItsWords) {
   }
 }
 
+// Edit > Paste refuses what File Open refuses, in its words, in a message
+// box: a text that is no LaTeX is AsciiMath's, and characters outside ASCII
+// are not (read as LaTeX, they pasted as signs with no word).
+TEST(Clipboard, APastedTextIsRefusedInTheWordsFileOpenRefusesItIn) {
+  const wxString text = wxString::FromUTF8("a+\xE2\x88\x80\xF0\xA0\x80\x80");
+  const pasted got = paste_into_new_equation(new wxTextDataObject(text));
+  EXPECT_EQ(got.content, "\\CONTENT{\\B{}}");
+  EXPECT_EQ(got.said, std::vector<std::string>{"Error while Importing AsciiMath!!\nNot an ascii math data."});
+}
+
 // A browser offers a copied equation as HTML alone: its MathML is pasted.
 TEST(Clipboard, MathMLOfferedAsHtmlAloneIsPasted) {
   const std::string html =
