@@ -39,6 +39,9 @@ bool fits_paste_as_text(const std::string& text) {
 // A text of one character that the keyboard could type (the editor's 8-bit
 // set): typed in rather than read as markup.
 bool is_one_typed_character(const std::string& utf8) {
+  // One character is at most four bytes of UTF-8: a longer text is not
+  // converted to be measured.
+  if (utf8.size() > 4) return false;
   const std::string typed = paste_text_recognizer::typed_form(utf8);
   return typed.size() == 1 && (typed != "?" || utf8 == "?");
 }

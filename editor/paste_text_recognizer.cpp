@@ -1,8 +1,5 @@
 #include "editor/paste_text_recognizer.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/armour/armoured_text.h"
 #include "core/base/input_refusal.h"
 #include "core/base/mystring.h"
@@ -27,9 +24,12 @@ constexpr std::string_view k_speech_words[] = {"plus",   "minus",   "equals", "t
                                                "divide", "subtract", "square", " over ", "add"};
 
 bool sounds_spoken(std::string_view text) {
+  // ASCII letters alone: the words are ASCII, and the C library's tolower
+  // (a call a byte) took a quarter of a refused paste's time.
   std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   for (std::string_view w : k_speech_words) {
     if (contains(lower, w)) return true;
   }
