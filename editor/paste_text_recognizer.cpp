@@ -61,7 +61,9 @@ namespace {
 
 // A converted equation, with what its converter could not keep.
 paste_outcome converted(std::string native, const char* source) {
-  return {paste_outcome::what::native, std::move(native), false, get_conversion_hooks().last_losses(source)};
+  paste_outcome out{paste_outcome::what::native, std::move(native), false, get_conversion_hooks().last_losses(source)};
+  out.source = source;
+  return out;
 }
 
 }  // namespace
@@ -244,6 +246,7 @@ bool paste_text_recognizer::tex_importer(std::string_view text, paste_outcome& o
   native += content;
   native += "}\r";
   out = {paste_outcome::what::native, std::move(native), false};
+  out.source = "TeX";
   return true;
 }
 

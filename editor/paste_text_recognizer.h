@@ -25,6 +25,7 @@ struct paste_outcome {
   bool marked_native = false;  // keeps its own styles
   std::string losses;          // what the conversion left out or changed, for the user
   std::string refusal;         // why nothing could be pasted, for the user
+  std::string source;          // the reader that made the native text ("LaTeX"); empty for native data
 };
 
 class paste_text_recognizer {

@@ -489,18 +489,21 @@ TEST_F(PasteRecognition, TextWithMathKeepsEveryEquationAndTheWordsAroundThem) {
 }
 
 TEST_F(PasteRecognition, AnEquationItsReaderLeftEmptyTellsWhatWasLeftOut) {
-  // As File > Open says it of such a file; nothing goes in and nothing is recorded.
+  // As File > Open says it of such a file; nothing goes in and nothing is
+  // recorded. 100,000 "$" inserted nothing and said nothing.
   install_editor_conversion_hooks();
   install_importer_hooks();
   const struct {
-    const char* text;
+    std::string text;
     const char* told;
   } cases[] = {
       {"\\newcommand{\\a}{\\a\\a}\\a", "The LaTeX was imported with changes:\nLeft out: \\newcommand, \\a"},
       {"$\\def\\a{\\a}\\a$", "The LaTeX was imported with changes:\nLeft out: \\def, \\a"},
+      // Nothing left out: the reader found nothing to read.
+      {std::string(100000, '$'), "Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 40));
     const pasted got = paste_into_empty(c.text);
     EXPECT_FALSE(got.ok);
     EXPECT_EQ(got.content, "\\B{}");
