@@ -86,6 +86,10 @@ TEST_F(PasteOpenVerdicts, APastedTextIsRefusedAsAFileOfItIs) {
        vq::test::read_file(vq::test::data_dir() / "open" / "asciimath-broken-utf8.amath"), asciimath},
       {"characters no table maps", "unmapped.amath", "x+" + code_points_from(0x20000, 300), asciimath},
       {"a letter of another alphabet in a text file", "alpha.txt", "x + \xCE\xB1", asciimath},
+      // Read as display math (it went to the TeX reader, and File Open said
+      // "Empty file or No error."): all it holds is left out.
+      {"a size command before a line break", "big.tex", "$$\\Big\\\\$$",
+       "Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show. Left out: \\Big."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);

@@ -497,8 +497,11 @@ TEST_F(PasteRecognition, AnEquationItsReaderLeftEmptyTellsWhatWasLeftOut) {
     std::string text;
     const char* told;
   } cases[] = {
-      {"\\newcommand{\\a}{\\a\\a}\\a", "The LaTeX was imported with changes:\nLeft out: \\newcommand, \\a"},
-      {"$\\def\\a{\\a}\\a$", "The LaTeX was imported with changes:\nLeft out: \\def, \\a"},
+      {"\\newcommand{\\a}{\\a\\a}\\a",
+       "Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show. Left out: \\newcommand, "
+       "\\a."},
+      {"$\\def\\a{\\a}\\a$",
+       "Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show. Left out: \\def, \\a."},
       // Nothing left out: the reader found nothing to read.
       {std::string(100000, '$'), "Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show."},
   };

@@ -183,7 +183,8 @@ TEST(Clipboard, PastedTextWithMathKeepsItsWords) {
        "\\CONTENT{\\B{\\C[,,,7,,,,,,](The value )\\C(x)\\C[,,,7,,,,,,]( is positive.)}}", {}},
       {"I paid $5 for it.", "\\CONTENT{\\B{\\C[,,,7,,,,,,](I paid $5 for it.)}}", {}},
       {"\\newcommand{\\a}{\\a\\a}\\a", "\\CONTENT{\\B{}}",
-       {"The LaTeX was imported with changes:\nLeft out: \\newcommand, \\a"}},
+       {"Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show. Left out: "
+        "\\newcommand, \\a."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
