@@ -687,4 +687,19 @@ TEST_F(batch_converter, ConverterWarningsReachTheLogAndTheSummary) {
   EXPECT_NE(log.find("\r\n2 of 2 files converted, 1 equation with losses\r\n"), std::string::npos) << log;
 }
 
+// A colour left out with the background it stood on is logged as that, in
+// the words File Open says it in; it was logged as an attribute not supported.
+TEST_F(batch_converter, AColourLeftOutForItsContrastIsLoggedAsSuch) {
+  write_text(dir_ / "white.mml", "<math><mstyle mathbackground=\"blue\" color=\"white\"><mi>x</mi></mstyle></math>");
+  {
+    CBatchConverter converter(logged(target_native));
+    EXPECT_TRUE(converter.ConvertFile((dir_ / "white.mml").string()));
+  }
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find("\r\n  Warning:mathbackground=\"blue\" : The attribute is not supported. Ignored.\r\n"
+                     "  Warning:color=\"white\" : The colour is invisible without its background. Left out.\r\n"),
+            std::string::npos)
+      << log;
+}
+
 }  // namespace
