@@ -17,3 +17,6 @@ conversion_warnings read_conversion_warnings();
 std::string conversion_failure_text();
 // The same, ending with one full stop, as a log line or a message box says it.
 std::string conversion_failure_sentence();
+// A reader's refusal as File Open tells it: "Error while Importing MathML!!\n"
+// and the reason, ending with one full stop ("Parse error.").
+std::string import_failure_sentence(const std::string& source);
