@@ -6,6 +6,7 @@
 #include "core/model/ceq.h"
 #include "core/model/ceqn_table.h"
 #include "core/services/import_export_options.h"
+#include "core/services/message_texts.h"
 #include "editor/clipboard_hooks.h"
 #include "editor/paste_scan.h"
 #include "editor/paste_text_recognizer.h"
@@ -36,9 +37,19 @@ bool fits_paste_as_text(const std::string& text) {
   return false;
 }
 
+// Why a paste whose text was read as an equation with nothing in it put
+// nothing in: in the reader's words where a reader read it.
+std::string empty_equation_text(const std::string& source) {
+  const std::string reason = load_message_text(msg_empty_equation) + ".";
+  return source.empty() ? reason : "Error while Importing " + source + "!!\n" + reason;
+}
+
 // A text of one character that the keyboard could type (the editor's 8-bit
 // set): typed in rather than read as markup.
 bool is_one_typed_character(const std::string& utf8) {
+  // One character is at most four bytes of UTF-8: a longer text is not
+  // converted to be measured.
+  if (utf8.size() > 4) return false;
   const std::string typed = paste_text_recognizer::typed_form(utf8);
   return typed.size() == 1 && (typed != "?" || utf8 == "?");
 }
@@ -194,8 +205,14 @@ bool caction_paste::execute() {
   native_insertion::options how;
   how.marked_native = got.marked_native;
   if (!insertion_.insert(*editor, got.text, how)) {
-    // An equation its reader left empty puts nothing in: what the reader left out is why.
-    if (insertion_.read_empty()) report_losses();
+    // An equation its reader left empty puts nothing in: what the reader left
+    // out is why, or, when it left nothing out, that there was nothing to read.
+    if (insertion_.read_empty()) {
+      if (got.losses.empty()) {
+        vq::platform::get_notifier().show_ok(empty_equation_text(got.source), vq::platform::message_style::warning);
+      }
+      report_losses();
+    }
     return false;
   }
   state = action_done;

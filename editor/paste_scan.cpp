@@ -65,8 +65,9 @@ std::optional<std::string> png_armoured_text(std::span<const uint8_t> png) {
 std::optional<std::string> url_decoded_math(std::string_view text) {
   constexpr std::string_view k_dollar = "%24";
   const size_t first = text.find(k_dollar);
+  if (first == std::string_view::npos) return std::nullopt;
   const size_t last = text.rfind(k_dollar);
-  if (first == std::string_view::npos || last == first) return std::nullopt;
+  if (last == first) return std::nullopt;
   const std::string_view part = text.substr(first, last + k_dollar.size() - first);
   if (part.size() <= 5) return std::nullopt;
   std::string out;

@@ -1,8 +1,5 @@
 #include "editor/paste_text_recognizer.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/armour/armoured_text.h"
 #include "core/base/input_refusal.h"
 #include "core/base/mystring.h"
@@ -27,9 +24,12 @@ constexpr std::string_view k_speech_words[] = {"plus",   "minus",   "equals", "t
                                                "divide", "subtract", "square", " over ", "add"};
 
 bool sounds_spoken(std::string_view text) {
+  // ASCII letters alone: the words are ASCII, and the C library's tolower
+  // (a call a byte) took a quarter of a refused paste's time.
   std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   for (std::string_view w : k_speech_words) {
     if (contains(lower, w)) return true;
   }
@@ -61,7 +61,9 @@ namespace {
 
 // A converted equation, with what its converter could not keep.
 paste_outcome converted(std::string native, const char* source) {
-  return {paste_outcome::what::native, std::move(native), false, get_conversion_hooks().last_losses(source)};
+  paste_outcome out{paste_outcome::what::native, std::move(native), false, get_conversion_hooks().last_losses(source)};
+  out.source = source;
+  return out;
 }
 
 }  // namespace
@@ -70,16 +72,29 @@ bool paste_text_recognizer::unarmour(std::string_view armoured, std::string& nat
   return unarmour_native_text(armoured, native);
 }
 
+namespace {
+
+// What the last reader found wrong, in words ending with one full stop; the
+// converter's place of it means nothing to a user.
+std::string reader_reason() {
+  std::string message;
+  std::string location;
+  get_conversion_hooks().last_error(message, location);
+  if (!message.empty() && message.back() != '.') message += '.';
+  return message;
+}
+
+std::string import_error_sentence(const char* source, const std::string& reason) {
+  return "Error while Importing " + std::string(source) + "!!\n" + reason;
+}
+
+}  // namespace
+
 std::string paste_text_recognizer::import_error_text(const char* source) {
   // A refusal at an equation limit names the limit; any other says what the
   // reader found wrong, not where in the reader it found it.
   if (std::string limit = input_refusal_message(take_input_refusal()); !limit.empty()) return limit;
-  std::string message;
-  std::string location;
-  get_conversion_hooks().last_error(message, location);
-  // The reason in words, ending with one full stop; the converter's place of it means nothing to a user.
-  if (!message.empty() && message.back() != '.') message += '.';
-  return "Error while Importing " + std::string(source) + "!!\n" + message;
+  return import_error_sentence(source, reader_reason());
 }
 
 void paste_text_recognizer::show_import_error(const char* source) {
@@ -197,14 +212,27 @@ bool paste_text_recognizer::asciimath_or_speech(const std::string& text, paste_o
   std::string native;
   const bool spoken_first = sounds_spoken(text);
   bool spoken = false;
+  std::string asciimath_reason;
+  const auto asciimath = [&] {
+    if (conv.asciimath_to_vqf(text, native, s)) return true;
+    asciimath_reason = reader_reason();
+    return false;
+  };
   // A text the first reader refused at an equation limit is not read as the other form.
   const auto not_refused = [] { return peek_input_refusal() == input_refusal::none; };
-  const bool ok =
-      spoken_first
-          ? ((spoken = conv.speech_to_vqf(text, native, s)) || (not_refused() && conv.asciimath_to_vqf(text, native, s)))
-          : (conv.asciimath_to_vqf(text, native, s) || (not_refused() && (spoken = conv.speech_to_vqf(text, native, s))));
-  if (!ok) return refused_at_limit(out);
-  out = converted(std::move(native), spoken ? "spoken math" : "AsciiMath");
+  const bool ok = spoken_first
+                      ? ((spoken = conv.speech_to_vqf(text, native, s)) || (not_refused() && asciimath()))
+                      : (asciimath() || (not_refused() && (spoken = conv.speech_to_vqf(text, native, s))));
+  if (ok) {
+    out = converted(std::move(native), spoken ? "spoken math" : "AsciiMath");
+    return true;
+  }
+  // A text that is no LaTeX is AsciiMath, as a file of it opens: what neither
+  // reader reads is refused with the AsciiMath reader's reason, never read
+  // again as LaTeX (which made letters and signs of broken bytes).
+  if (refused_at_limit(out)) return true;
+  out = {};
+  out.refusal = import_error_sentence("AsciiMath", asciimath_reason);
   return true;
 }
 
@@ -218,6 +246,7 @@ bool paste_text_recognizer::tex_importer(std::string_view text, paste_outcome& o
   native += content;
   native += "}\r";
   out = {paste_outcome::what::native, std::move(native), false};
+  out.source = "TeX";
   return true;
 }
 

@@ -2,9 +2,10 @@
 // The text forms a paste recognises, tried in a fixed order: MathType data,
 // LaTeX in a wiki or Edmodo tag, MathML (with its native or TeX annotation),
 // armoured native data, native text, URL-encoded math, links and script
-// signs typed as they are, AsciiMath or spoken math, LaTeX, and the direct
-// TeX importer. A text that a reader refuses is not tried as another form
-// nor typed in: the paste inserts nothing and says why.
+// signs typed as they are, AsciiMath or spoken math (a text that is no
+// LaTeX), LaTeX, and the direct TeX importer. A text that a reader refuses is
+// not tried as another form nor typed in: the paste inserts nothing and says
+// why, in the words File Open says it of a file of that text.
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ struct paste_outcome {
   bool marked_native = false;  // keeps its own styles
   std::string losses;          // what the conversion left out or changed, for the user
   std::string refusal;         // why nothing could be pasted, for the user
+  std::string source;          // the reader that made the native text ("LaTeX"); empty for native data
 };
 
 class paste_text_recognizer {

@@ -73,9 +73,6 @@ constexpr std::uintmax_t k_max_source = 64u << 20;
 // A source that an earlier file of the run replaced with its output.
 constexpr const char* k_written_by_run = "This run wrote the file as the output of another file";
 
-// Equation data found in a file that does not unpack.
-constexpr const char* k_damaged_data = "The equation data in the file is damaged";
-
 constexpr std::array<const char*, 9> k_error_texts = {
     "",          "File already exist", "Not enough memory", "File read error", "Convert error",
     "File write error", "Illegal file name", nullptr /* custom */, "Does not support this file format"};
@@ -505,7 +502,7 @@ void CBatchConverter::native_read_failed() {
   // A native file that does not read, at no limit, is refused as File Open
   // refuses it; the text a picture or a document carries is damaged data.
   if (native_file_) refused(std::string(k_error_texts[4]) + ": " + load_message_text(msg_incorrect_format));
-  else refused(k_damaged_data);
+  else refused(load_message_text(msg_damaged_data));
 }
 
 void CBatchConverter::read_failed() {
@@ -527,7 +524,8 @@ void CBatchConverter::no_equation_data() { refused(word_import_error_text(16)); 
 void CBatchConverter::data_damaged() {
   // A block past what any equation needs is refused from its head, at the size limit.
   if (peek_input_refusal() != input_refusal::none) return read_failed();
-  refused(k_damaged_data);
+  // As File Open names it.
+  refused(load_message_text(msg_damaged_data));
 }
 
 bool CBatchConverter::PackNativeText(const std::string& text, std::string& armoured) {

@@ -9,6 +9,7 @@
 #include "core/model/ceq.h"
 #include "core/model/picture_margins.h"
 #include "core/native/native_document_io.h"
+#include "core/services/carried_data.h"
 #include "core/services/import_export_options.h"
 #include "core/services/user_settings.h"
 #include "editor/ceqn_draw.h"
@@ -90,6 +91,8 @@ io_result read_metafile_file(const std::filesystem::path& file, int32_t, std::st
   const std::optional<std::vector<uint8_t>> comment = find_equation_comment(*metafile);
   if (!comment) return io_result::failed();
   std::string refusal;
-  if (!native_text_of_metafile_comment(*comment, native_text, &refusal)) return io_result::failed(refusal);
+  if (!native_text_of_metafile_comment(*comment, native_text, &refusal)) {
+    return refusal.empty() ? carried_data_damaged() : io_result::failed(refusal);
+  }
   return io_result::ok();
 }

@@ -6,6 +6,7 @@
 #include "core/model/ceq.h"
 #include "core/model/picture_margins.h"
 #include "core/native/native_document_io.h"
+#include "core/services/carried_data.h"
 #include "core/services/user_settings.h"
 #include "editor/ceqn_editor.h"
 #include "export/eps/eps_tiff_preview.h"
@@ -52,7 +53,8 @@ io_result write_picture(ceqn_editor& doc, const std::filesystem::path& file, car
 
 io_result read_picture(const std::filesystem::path& file, std::string& native_text, carrier_reader read) {
   std::string payload;
-  if (!read(file, payload) || !unarmour_native_text(payload, native_text)) return io_result::failed();
+  if (!read(file, payload)) return io_result::failed();
+  if (!unarmour_native_text(payload, native_text)) return carried_data_damaged();
   return io_result::ok();
 }
 

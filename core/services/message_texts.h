@@ -21,6 +21,8 @@ enum message_id : std::int32_t {
   msg_cannot_open_file = 41007,
   msg_cannot_save_file = 41008,
   msg_insert_mathml_not_available = 41009,
+  msg_damaged_data = 41010,         // equation data a picture carries that does not unpack or load
+  msg_empty_equation = 41011,       // a reader's equation with nothing in it (no full stop: a reason)
 };
 
 // The text of an id; empty when the table has none.

@@ -79,7 +79,11 @@ std::uint32_t mac_roman_to_unicode(std::uint8_t byte) { return byte < 128 ? byte
 std::string display_dollars_as_brackets(std::string tex) {
   std::vector<size_t> delimiters;
   for (size_t at = tex.find("$$"); at != std::string::npos; at = tex.find("$$", at + 2)) {
-    if (at > 0 && tex[at - 1] == '\\') {
+    // An odd run of backslashes escapes the sign; an even one is escaped
+    // backslashes ("\\" ends a line), and the sign stands.
+    size_t backslashes = 0;
+    while (backslashes < at && tex[at - 1 - backslashes] == '\\') ++backslashes;
+    if (backslashes % 2 == 1) {
       at -= 1;  // "\$" is a dollar sign: the second "$" may open a pair
       continue;
     }

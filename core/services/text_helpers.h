@@ -14,7 +14,8 @@ std::string on_one_line(std::string_view text);
 std::string names_and_count(const std::vector<std::string>& names, std::size_t most);
 // TeX display math: every pair of "$$" delimiters becomes "\[" and "\]", so that
 // the LaTeX reader reads what stands between them as one display equation. An
-// escaped "\$$" is no delimiter; a last "$$" without its pair stays.
+// escaped "\$$" is no delimiter, one after a line break "\\$$" is; a last "$$"
+// without its pair stays.
 std::string display_dollars_as_brackets(std::string tex);
 // Removes leading and trailing blanks (spaces only; tabs stay).
 void trim_blanks(std::string& text);

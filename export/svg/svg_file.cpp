@@ -5,6 +5,7 @@
 
 #include "core/armour/armoured_text.h"
 #include "core/native/native_document_io.h"
+#include "core/services/carried_data.h"
 #include "editor/ceqn_editor.h"
 #include "export/svg/svg_writer.h"
 #include "platform/codepage.h"
@@ -38,8 +39,7 @@ io_result read_svg_native_data(const std::filesystem::path& file, std::int32_t, 
   if (!in) return io_result::failed();
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string carried;
-  if (!read_svg_embedded_data(text, carried) || !unarmour_native_text(carried, native_text)) {
-    return io_result::failed();
-  }
+  if (!read_svg_embedded_data(text, carried)) return io_result::failed();
+  if (!unarmour_native_text(carried, native_text)) return carried_data_damaged();
   return io_result::ok();
 }

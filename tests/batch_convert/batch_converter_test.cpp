@@ -349,7 +349,7 @@ TEST_F(batch_converter, FailuresAndTheirLogLines) {
                {"eq.emf", "Does not support this file format"},
                {"eq.pict", "Does not support this file format"},
                {"bad.vqf", "Convert error: This file has incorrect Velmorant Format."},
-               {"carried.eps", "The equation data in the file is damaged"},
+               {"carried.eps", "The equation data in the file is damaged."},
                {"short.svg", "No equation data in the file"},
                {"eq.png", "Does not support this file format"},
                {"plain.pdf", "No equation data in the file"},
@@ -491,7 +491,7 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
     EXPECT_EQ(converter.error_code(), 7);
-    EXPECT_EQ(converter.ErrorText(), "The equation data in the file is damaged");
+    EXPECT_EQ(converter.ErrorText(), "The equation data in the file is damaged.");
     EXPECT_EQ(converter.total(), 1);
   }
   EXPECT_TRUE(fs::exists(dir_ / "out" / "two_equations_1.eps"));
@@ -501,7 +501,7 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   EXPECT_NE(log.find("\r\n Convert: " + doc.string() + "\r\n      To: " +
                      (dir_ / "out" / "two_equations_1.eps").string() + "\r\n      To: " +
                      (dir_ / "out" / "two_equations_2.eps").string() +
-                     "\r\n  Error:The equation data in the file is damaged\r\n"),
+                     "\r\n  Error:The equation data in the file is damaged.\r\n"),
             std::string::npos)
       << log;
 
@@ -510,7 +510,7 @@ TEST_F(batch_converter, WordDocumentsConvertEachEquation) {
   CBatchConverter native(settings_for(dir_ / "native", target_native));
   fs::create_directories(dir_ / "native");
   EXPECT_FALSE(native.ConvertFile(doc.string()));
-  EXPECT_EQ(native.ErrorText(), "The equation data in the file is damaged");
+  EXPECT_EQ(native.ErrorText(), "The equation data in the file is damaged.");
   EXPECT_EQ(native.converted(), 0);
   EXPECT_EQ(read_text(dir_ / "native" / "two_equations_1.vqf"), corpus_text());
   EXPECT_FALSE(fs::exists(dir_ / "native" / "two_equations_2.vqf"));
@@ -590,7 +590,7 @@ TEST_F(batch_converter, WordPicturesThatCannotBeReadAreSkippedAndTheEquationsSti
   {
     CBatchConverter converter(s);
     EXPECT_FALSE(converter.ConvertFile(doc.string()));
-    EXPECT_EQ(converter.ErrorText(), "The equation data in the file is damaged");
+    EXPECT_EQ(converter.ErrorText(), "The equation data in the file is damaged.");
   }
   EXPECT_EQ(read_text(dir_ / "out" / "two_equations_1.vqf"), corpus_text());
   EXPECT_FALSE(fs::exists(dir_ / "out" / "two_equations_2.vqf"));
@@ -599,7 +599,7 @@ TEST_F(batch_converter, WordPicturesThatCannotBeReadAreSkippedAndTheEquationsSti
                      "\r\n      This Image file format is not supported\r\n"),
             std::string::npos)
       << log;
-  EXPECT_EQ(log.find("  Error:"), log.rfind("  Error:The equation data in the file is damaged\r\n")) << log;
+  EXPECT_EQ(log.find("  Error:"), log.rfind("  Error:The equation data in the file is damaged.\r\n")) << log;
 }
 
 TEST_F(batch_converter, WordPackagesConvertEachEquation) {
@@ -731,6 +731,21 @@ TEST_F(batch_converter, CharactersNoFaceHoldsAreOneLogLineForTheEquation) {
   EXPECT_NE(at, std::string::npos) << log.substr(0, 2000);
   EXPECT_EQ(log.find("  Warning:", at + line.size()), std::string::npos) << log.substr(0, 2000);
   EXPECT_EQ(log.find("  Warning:"), at + 2) << log.substr(0, 2000);
+}
+
+// A colour left out with the background it stood on is logged as that, in
+// the words File Open says it in; it was logged as an attribute not supported.
+TEST_F(batch_converter, AColourLeftOutForItsContrastIsLoggedAsSuch) {
+  write_text(dir_ / "white.mml", "<math><mstyle mathbackground=\"blue\" color=\"white\"><mi>x</mi></mstyle></math>");
+  {
+    CBatchConverter converter(logged(target_native));
+    EXPECT_TRUE(converter.ConvertFile((dir_ / "white.mml").string()));
+  }
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find("\r\n  Warning:mathbackground=\"blue\" : The attribute is not supported. Ignored.\r\n"
+                     "  Warning:color=\"white\" : The colour is invisible without its background. Left out.\r\n"),
+            std::string::npos)
+      << log;
 }
 
 }  // namespace

@@ -91,14 +91,18 @@ TEST_F(PasteRecognition, TextFormsInTheirOrder) {
        {{"asciimath", k_mathml, "\\B{\\C(y)}"}, {"latex", k_mathml, "\\B{\\C(y)}"}}, {}, false, false,
        nullptr, {"mathml:" + k_mathml}, 1},
       {"native text as text", native_of("\\B{\\C(y)}"), {}, {}, false, true, "\\B{\\C(ay)}", {}, 0},
-      {"URL-encoded math", "q=%24x%2By%24&z", {{"latex", "$x+y$", "\\B{\\C(y)}"}}, {}, false, true,
-       "\\B{\\C(ay)}", {"asciimath:$x+y$", "speech:$x+y$", "latex:$x+y$"}, 0},
+      {"URL-encoded math", "q=%24x%2By%24&z", {{"latex", "$x+y$", "\\B{\\C(y)}"}}, {}, true, true,
+       "\\B{\\C(ay)}", {"latex:$x+y$"}, 0},
       {"a link is typed", "  http://ex.com \r\n", {}, {}, false, true, "\\B{\\C(ahttp)\\C(://)\\C(ex)\\C(.)\\C(com)}", {}, 0},
       {"a lone caret sign is typed", " ^ ", {}, {}, false, true, "\\B{\\C(a)\\C(^)}", {}, 0},
       {"spoken words go to speech first", "two plus three", {{"asciimath", "two plus three", "\\B{\\C(y)}"}}, {},
        false, true, "\\B{\\C(ay)}", {"speech:two plus three", "asciimath:two plus three"}, 0},
       {"signs go to AsciiMath first", "2+3", {{"speech", "2+3", "\\B{\\C(y)}"}}, {}, false, true,
        "\\B{\\C(ay)}", {"asciimath:2+3", "speech:2+3"}, 0},
+      // A text that is no LaTeX is AsciiMath, as a file of it opens: what
+      // neither AsciiMath nor speech reads is refused, not read as LaTeX.
+      {"no LaTeX is not read as LaTeX", "2+4", {{"latex", "2+4", "\\B{\\C(y)}"}}, {}, false, false, nullptr,
+       {"asciimath:2+4", "speech:2+4"}, 1},
       {"inverted exclamation marks become stars", "2\xA1" "3", {{"asciimath", "2*3", "\\B{\\C(y)}"}}, {}, false,
        true, "\\B{\\C(ay)}", {"asciimath:2*3"}, 0},
       {"LaTeX skips AsciiMath and speech", "\\alpha+1", {{"latex", "\\alpha+1", "\\B{\\C(y)}"}}, {}, true, true,
@@ -485,18 +489,24 @@ TEST_F(PasteRecognition, TextWithMathKeepsEveryEquationAndTheWordsAroundThem) {
 }
 
 TEST_F(PasteRecognition, AnEquationItsReaderLeftEmptyTellsWhatWasLeftOut) {
-  // As File > Open says it of such a file; nothing goes in and nothing is recorded.
+  // As File > Open says it of such a file; nothing goes in and nothing is
+  // recorded. 100,000 "$" inserted nothing and said nothing.
   install_editor_conversion_hooks();
   install_importer_hooks();
   const struct {
-    const char* text;
+    std::string text;
     const char* told;
   } cases[] = {
-      {"\\newcommand{\\a}{\\a\\a}\\a", "The LaTeX was imported with changes:\nLeft out: \\newcommand, \\a"},
-      {"$\\def\\a{\\a}\\a$", "The LaTeX was imported with changes:\nLeft out: \\def, \\a"},
+      {"\\newcommand{\\a}{\\a\\a}\\a",
+       "Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show. Left out: \\newcommand, "
+       "\\a."},
+      {"$\\def\\a{\\a}\\a$",
+       "Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show. Left out: \\def, \\a."},
+      // Nothing left out: the reader found nothing to read.
+      {std::string(100000, '$'), "Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 40));
     const pasted got = paste_into_empty(c.text);
     EXPECT_FALSE(got.ok);
     EXPECT_EQ(got.content, "\\B{}");

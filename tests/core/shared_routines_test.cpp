@@ -169,6 +169,9 @@ TEST(TextHelpers, DisplayDollarsBecomeBrackets) {
       {"$a$ then $$b$$", "$a$ then \\[b\\]"},               // inline math stays
       {"\\$$$x$$", "\\$\\[x\\]"},  // an escaped dollar sign, then the pair
       {"\\$$x$$", "\\$$x$$"},        // the escaped sign does not open a pair: one "$$" alone
+      // After an escaped backslash (a line break) the sign stands.
+      {"$$\\Big\\\\$$", "\\[\\Big\\\\\\]"},
+      {"\\\\$$x$$", "\\\\\\[x\\]"},
       {"$$x", "$$x"},                    // no pair
       {"no math", "no math"},
   };

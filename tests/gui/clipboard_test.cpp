@@ -183,7 +183,8 @@ TEST(Clipboard, PastedTextWithMathKeepsItsWords) {
        "\\CONTENT{\\B{\\C[,,,7,,,,,,](The value )\\C(x)\\C[,,,7,,,,,,]( is positive.)}}", {}},
       {"I paid $5 for it.", "\\CONTENT{\\B{\\C[,,,7,,,,,,](I paid $5 for it.)}}", {}},
       {"\\newcommand{\\a}{\\a\\a}\\a", "\\CONTENT{\\B{}}",
-       {"The LaTeX was imported with changes:\nLeft out: \\newcommand, \\a"}},
+       {"Error while Importing LaTeX!!\nThe equation is empty: there is nothing in it to show. Left out: "
+        "\\newcommand, \\a."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -191,6 +192,16 @@ TEST(Clipboard, PastedTextWithMathKeepsItsWords) {
     EXPECT_EQ(got.content, c.content);
     EXPECT_EQ(got.said, c.said);
   }
+}
+
+// Edit > Paste refuses what File Open refuses, in its words, in a message
+// box: a text that is no LaTeX is AsciiMath's, and characters outside ASCII
+// are not (read as LaTeX, they pasted as signs with no word).
+TEST(Clipboard, APastedTextIsRefusedInTheWordsFileOpenRefusesItIn) {
+  const wxString text = wxString::FromUTF8("a+\xE2\x88\x80\xF0\xA0\x80\x80");
+  const pasted got = paste_into_new_equation(new wxTextDataObject(text));
+  EXPECT_EQ(got.content, "\\CONTENT{\\B{}}");
+  EXPECT_EQ(got.said, std::vector<std::string>{"Error while Importing AsciiMath!!\nNot an ascii math data."});
 }
 
 // A browser offers a copied equation as HTML alone: its MathML is pasted.

@@ -433,7 +433,7 @@ TEST(ConvertCommand, WordDocumentsConvertEachEquationAndTheLogSaysWhyOneFailed) 
   const std::string no_picture = "\r\n      This Image file format is not supported\r\n";
   EXPECT_NE(log.find("      To: " + (folder / "two_equations_1.eps").string() + no_picture + "      To: " +
                      (folder / "two_equations_2.eps").string() + no_picture +
-                     "  Error:The equation data in the file is damaged\r\n"),
+                     "  Error:The equation data in the file is damaged.\r\n"),
             std::string::npos)
       << log;
   if (on_workers) EXPECT_EQ(kept.pool().workers_started(), started) << "the Word run started workers of its own";

@@ -1,7 +1,7 @@
 // LaTeX as the reader imports it, laid out on the fake fonts (an em of 100
 // units, a point of 10): the room around signs and operator names, quads,
 // fraction sizes, displayed integrals, evaluation bars, fences and radicals
-// come out as TeX sets them.
+// come out as TeX sets them; a sum read from AsciiMath as from displayed LaTeX.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,16 @@ class latex_import_layout : public layout_test {
     std::string native, wrapped;
     uint8_t direct = 0;
     if (!convert_latex_to_vqf(tex, native, ImportSettings{}, direct, wrapped)) return nullptr;
+    return lay_out(native);
+  }
+  // The same of an AsciiMath text.
+  ceq* import_asciimath(const std::string& text) {
+    std::string native;
+    if (!convert_asciimath_to_vqf(text, native, ImportSettings{})) return nullptr;
+    return lay_out(native);
+  }
+  // The equation of a native text made the document's and laid out.
+  ceq* lay_out(const std::string& native) {
     const std::string open = "\\CONTENT\n{\n";
     const size_t start = native.find(open);
     const size_t end = native.rfind("\n}");
@@ -238,6 +248,46 @@ TEST_F(latex_import_layout, PunctuationAndDelimitedGroupsStandApart) {
   ASSERT_NE(opening, nullptr);
   // TeX's thin space and its delimiters' outer sides: more than half an em.
   EXPECT_GE(in_root(opening).left - in_root(closing).right, 50);
+}
+
+}  // namespace
+}  // namespace vq::test
+
+namespace vq::test {
+namespace {
+
+TEST_F(latex_import_layout, AnAsciiMathSumSetsItsLimitsAndItsOperandAsDisplayedLatexDoes) {
+  // The exponent of a letter alone: how far its top stands above the letter's.
+  ASSERT_NE(import_asciimath("i^2"), nullptr);
+  ASSERT_NE(character('2'), nullptr);
+  const int32_t raise = in_root(character('i')).top - in_root(character('2')).top;
+  // Where the limits and the operand's exponent of a displayed LaTeX sum stand.
+  ASSERT_NE(import("\\[\\sum_{i=1}^n i^2\\]"), nullptr);
+  const ceq* latex_n = character('n');
+  const ceq* latex_2 = character('2');
+  ASSERT_NE(latex_n, nullptr);
+  ASSERT_NE(latex_2, nullptr);
+  const auto corners = [](const myrect& r) { return std::vector<int32_t>{r.left, r.top, r.right, r.bottom}; };
+  const std::vector<int32_t> latex_upper = corners(in_root(latex_n));
+  const std::vector<int32_t> latex_exponent = corners(in_root(latex_2));
+
+  ASSERT_NE(import_asciimath("sum_(i=1)^n i^2"), nullptr);
+  const ceq* sign = find(ceq_kind_largeop);
+  const ceq* upper = character('n');
+  const ceq* operand = character('i');  // the operand comes first in the tree
+  const ceq* lower = character('i', 1);
+  const ceq* exponent = character('2');
+  ASSERT_NE(sign, nullptr);
+  ASSERT_NE(upper, nullptr);
+  ASSERT_NE(lower, nullptr);
+  ASSERT_NE(exponent, nullptr);
+  // The limits above and below the sign, the operand's exponent as high over
+  // its letter as alone.
+  EXPECT_LE(in_root(upper).bottom, in_root(sign).top);
+  EXPECT_GE(in_root(lower).top, in_root(sign).bottom);
+  EXPECT_EQ(in_root(operand).top - in_root(exponent).top, raise);
+  EXPECT_EQ(corners(in_root(upper)), latex_upper);
+  EXPECT_EQ(corners(in_root(exponent)), latex_exponent);
 }
 
 }  // namespace

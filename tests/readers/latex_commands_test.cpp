@@ -53,7 +53,8 @@ TEST_F(ReaderTest, LatexCommandsOfAmsmathAndMathtools) {
   // An arrow the editor has no stretching glyph of is drawn as one it has, and said so.
   EXPECT_EQ(latex(R"($\xmapsto{f}$)"), R"(\B{\T(42){\B{\C(f)}\V(30)}})");
   EXPECT_EQ(warnings(), "\\xmapsto : Drawn as \\xrightarrow\n");
-  EXPECT_EQ(latex(R"($\not$)"), R"(\B{})");
+  // All the equation held left out: refused as empty, with what went.
+  EXPECT_EQ(latex(R"($\not$)"), "error 20 at CMlLatex::OutputVqf");
   EXPECT_EQ(warnings(), "\\not : The Command was ignored\n");
 }
 

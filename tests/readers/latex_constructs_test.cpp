@@ -111,7 +111,7 @@ TEST_F(ReaderTest, LatexCharactersSymbolsAndFunctionNames) {
   EXPECT_EQ(warnings(), "the sans-serif style of U+1D7AA : The alphabet is not supported. Ignored.\n");
   // A command the reader does not know is left out and named, never drawn
   // as its name; the groups after it are its arguments and go with it.
-  EXPECT_EQ(latex(R"($\foo$)"), R"(\B{})");
+  EXPECT_EQ(latex(R"($\foo x$)"), R"(\B{\C(x)})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n");
   EXPECT_EQ(latex(R"($\foo{x} + \zap y$)"), R"(\B{\S(378)\C(y)})");
   EXPECT_EQ(warnings(), "\\foo : The Command was ignored\n\\zap : The Command was ignored\n");

@@ -145,9 +145,9 @@ TEST_F(ReaderTest, LatexStylePrefixShapesThePiece) {
       {R"($\scriptstyle x$)", R"(\B{\C[,,,,,,8.4,,0,](x)})"},
   });
   // A style command is a whole word: "\slash" is not "\sl" and "ash".
-  EXPECT_EQ(latex(R"($\slash$)"), R"(\B{})");
+  EXPECT_EQ(latex(R"($\slash x$)"), R"(\B{\C(x)})");
   EXPECT_EQ(warnings(), "\\slash : The Command was ignored\n");
-  EXPECT_EQ(latex(R"($\itemx$)"), R"(\B{})");
+  EXPECT_EQ(latex(R"($\itemx y$)"), R"(\B{\C(y)})");
 }
 
 // A piece that is one group reads as that group's content; a piece of two

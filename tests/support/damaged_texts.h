@@ -35,6 +35,8 @@ inline std::vector<damaged_text> damaged_texts() {
       {"a fraction without its last argument", "fraction.tex", "\\frac{a}{", "LaTeX", latex},
       {"cut before its closing $", "cut.tex", "$\\frac{a}{b}+", "LaTeX", latex},
       {"cut in its second segment", "second.tex", "$x$ and $y+", "LaTeX", latex},
+      // A "$" with TeX after it is math cut short, not the words' dollar sign.
+      {"a price before TeX", "price.tex", "I paid $5\\times 2", "LaTeX", latex},
       {"100,000 unmatched }", "braces.tex", std::string(100000, '}'), "LaTeX", latex, false},
       {"1 MB of NUL bytes", "zeros.tex", std::string(1 << 20, '\0'), "LaTeX", latex, false},
       {"an Office Math file", "office.xml",

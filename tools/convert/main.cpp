@@ -18,6 +18,8 @@
 
 #include "convert/tree/entry/conversion_entry_points.h"
 #include "convert/tree/report/conversion_report.h"
+#include "convert/tree/report/warning_reading.h"
+#include "core/base/input_refusal.h"
 #include "core/model/ceqn.h"
 #include "core/native/native_document_io.h"
 #include "core/services/text_helpers.h"
@@ -46,10 +48,26 @@ bool read_file(const std::string& path, std::string& text) {
   return true;
 }
 
-int report_failure() {
-  std::cerr << "convert: " << CMlError::GetInstance().GetMessageText() << " ("
-            << CMlError::GetInstance().GetLocation() << ")\n";
+// One line on standard error: a message box's line breaks become blanks.
+int report(std::string message) {
+  for (char& c : message) {
+    if (c == '\n') c = ' ';
+  }
+  std::cerr << "convert: " << message << "\n";
   return 1;
+}
+
+// A file the reader refused, as File Open tells it: the limit it passed, or
+// what is wrong with it. Where in the converter it arose means nothing to a user.
+int report_import_failure(const char* source) {
+  if (std::string limit = input_refusal_message(take_input_refusal()); !limit.empty()) return report(limit);
+  return report(import_failure_sentence(source));
+}
+
+int report_export_failure() {
+  std::string reason = conversion_failure_sentence();
+  if (reason.empty()) reason = CMlError::GetInstance().GetMessageText() + ".";
+  return report("Error while Exporting!! " + reason);
 }
 
 // The native text of a LaTeX or MathML text, with the warnings on standard error.
@@ -57,6 +75,7 @@ int import_markup(const std::string& format, const std::string& text) {
   ImportSettings settings;
   std::string native;
   bool ok = false;
+  const char* source = format == "--from-latex" ? "LaTeX" : format == "--from-mathml" ? "MathML" : "Office Math";
   if (format == "--from-mathml") {
     ok = convert_mathml_to_vqf(text, native, settings);
   } else if (format == "--from-office-math") {
@@ -73,7 +92,7 @@ int import_markup(const std::string& format, const std::string& text) {
       return 1;
     }
   }
-  if (!ok) return report_failure();
+  if (!ok) return report_import_failure(source);
   std::cout << native;
   std::string warnings = CMlWarning::GetInstance().GetWarningText();
   if (!warnings.empty()) std::cerr << warnings;
@@ -122,7 +141,7 @@ int main(int argc, char** argv) {
   } else {
     return usage();
   }
-  if (!ok) return report_failure();
+  if (!ok) return report_export_failure();
   std::cout << out;
   if (!out.empty() && out.back() != '\n') std::cout << "\n";
   std::string warnings = CMlWarning::GetInstance().GetWarningText();

@@ -51,8 +51,7 @@ io_result import_failure(const char* kind) {
   // A text refused at an equation limit: the command that read it names the limit,
   // noted by the reader, in the words the user reads for every reader.
   if (e.IsLimit()) return io_result::failed();
-  const std::string reason = e.GetCode() == 0 ? e.GetMessageText() : conversion_failure_text();
-  return io_result::failed(vq::platform::format_printf("Error while Importing %s!!\n%s.", kind, reason.c_str()));
+  return io_result::failed(import_failure_sentence(kind));
 }
 
 std::optional<std::string> whole_text(const std::filesystem::path& file) {

@@ -7,10 +7,12 @@
 #include "app/core/io/save_types.h"
 #include "core/armour/armoured_text.h"
 #include "core/armour/eps_data_block.h"
+#include "core/base/input_refusal.h"
 #include "core/model/ceq.h"
 #include "core/native/ceq_ptr.h"
 #include "core/native/ceqn_import_mgr.h"
 #include "core/native/native_document_io.h"
+#include "core/services/carried_data.h"
 #include "editor/ceqn_editor.h"
 
 namespace {
@@ -36,7 +38,8 @@ std::optional<std::string_view> postscript_of(std::string_view file) {
 }
 
 io_result native_of_block(const std::string& digits, bool found, std::string& native_text) {
-  if (!found || !unarmour_native_text(digits, native_text)) return io_result::failed();
+  if (!found) return io_result::failed();
+  if (!unarmour_native_text(digits, native_text)) return carried_data_damaged();
   return io_result::ok();
 }
 
@@ -79,9 +82,15 @@ io_result read_eps_native_data(const std::filesystem::path& file, std::int32_t,
   if (!postscript) return io_result::failed();
   std::string digits;
   const bool found = extract_first_native_data(*postscript, digits);
-  if (native_of_block(digits, found, native_text).succeeded()) return io_result::ok();
-  // Not ours: an EPS of MathType carries the equation as MathML or MTEF.
-  return read_mathtype_eps(*postscript, native_text);
+  const io_result own = native_of_block(digits, found, native_text);
+  if (own.succeeded()) return own;
+  // A block refused at a limit is not read again as MathType's.
+  if (found && peek_input_refusal() != input_refusal::none) return own;
+  // Not ours: an EPS of MathType carries the equation as MathML or MTEF. When
+  // it carries neither, our own block that did not unpack is the cause.
+  io_result mathtype = read_mathtype_eps(*postscript, native_text);
+  if (mathtype.succeeded() || !found || !mathtype.message.empty()) return mathtype;
+  return own;
 }
 
 io_result read_pdf_native_data(const std::filesystem::path& file, std::int32_t,

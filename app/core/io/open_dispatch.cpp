@@ -16,6 +16,7 @@
 #include "convert/tree/report/conversion_losses.h"
 #include "convert/tree/report/conversion_report.h"
 #include "core/base/input_refusal.h"
+#include "core/services/carried_data.h"
 #include "core/services/import_export_options.h"
 #include "core/services/message_texts.h"
 #include "core/services/run_state.h"
@@ -88,6 +89,21 @@ std::optional<import_kind> import_kind_of(open_step step) {
   return std::nullopt;
 }
 
+// Kinds whose files carry the equation's native text hidden in a picture or a document.
+bool carries_native_data(import_kind kind) {
+  switch (kind) {
+    case import_kind::metafile:
+    case import_kind::eps:
+    case import_kind::pdf:
+    case import_kind::bmp:
+    case import_kind::jpeg:
+    case import_kind::gif:
+    case import_kind::png:
+    case import_kind::svg: return true;
+    default: return false;
+  }
+}
+
 // The most equations of one file that open into windows of their own.
 constexpr std::int32_t k_max_equation_windows = 10;
 constexpr const char* k_many_equations =
@@ -123,7 +139,10 @@ io_result import_equation(CVelmorantDoc& doc, import_kind kind, const std::strin
   clear_conversion_reports();
   io_result r = get_document_formats().read(kind, path, n, text);
   if (!r.succeeded()) return r;
-  if (!doc.LoadFromNativeText(text)) return io_result::failed();
+  if (!doc.LoadFromNativeText(text)) {
+    // A picture's own equation that does not load is damaged data, as Convert names it.
+    return carries_native_data(kind) ? carried_data_damaged() : io_result::failed();
+  }
   const std::string title = equation_title(path, n);
   doc.RefreshViews(&title, true, true, true, false);
   // What a markup reader left out or changed goes to the user with the equation,

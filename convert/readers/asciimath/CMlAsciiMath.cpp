@@ -146,37 +146,53 @@ bool CMlAsciiMath::ReadExpression(const std::string& text, const CMlAttribute& a
 
   AsciiMathElements elements = GetElements(text, attribute, false, array_mode);
   if (refused_) return false;
+  // The scripts from `at` on (a subscript, a superscript, or one of each) into
+  // `sub` and `sup`; the index after them.
+  auto take_scripts = [&elements](size_t at, const AsciiMathElement*& sub, const AsciiMathElement*& sup) {
+    if (at >= elements.size() || !is_script(elements[at])) return at;
+    (elements[at].kind == 7 ? sub : sup) = &elements[at];
+    size_t next = at + 1;
+    if (next < elements.size() && is_script(elements[next]) && elements[next].kind != elements[at].kind) {
+      (elements[next].kind == 7 ? sub : sup) = &elements[next];
+      ++next;
+    }
+    return next;
+  };
+  // The element at `at` with its own scripts, as a large operator's operand;
+  // the index after it. A script there has no element of its own: it stands alone.
+  auto operand_at = [&](size_t at, AsciiMathOperand& operand) {
+    operand = {};
+    if (at >= elements.size()) return at;
+    operand.element = &elements[at];
+    if (is_script(elements[at])) return at + 1;
+    return take_scripts(at + 1, operand.subscript, operand.superscript);
+  };
   for (size_t i = 0; i < elements.size();) {
     const AsciiMathElement* sub = nullptr;
     const AsciiMathElement* sup = nullptr;
-    auto take_scripts = [&](size_t at) {
-      (elements[at].kind == 7 ? sub : sup) = &elements[at];
-      size_t next = at + 1;
-      if (next < elements.size() && is_script(elements[next]) && elements[next].kind != elements[at].kind) {
-        (elements[next].kind == 7 ? sub : sup) = &elements[next];
-        ++next;
-      }
-      return next;
-    };
     if (is_script(elements[i])) {
       AsciiMathElement empty_base;
       empty_base.kind = 1;
-      i = take_scripts(i);
+      i = take_scripts(i, sub, sup);
       if (!ReadScript(empty_base, sub, sup, attribute, parent, nullptr, nullptr)) return false;
       continue;
     }
     if (i + 1 < elements.size() && is_script(elements[i + 1])) {
-      size_t after = take_scripts(i + 1);
-      const AsciiMathElement* following = after < elements.size() ? &elements[after] : nullptr;
+      const size_t after = take_scripts(i + 1, sub, sup);
+      AsciiMathOperand following;
+      const size_t past_operand = operand_at(after, following);
+      const AsciiMathOperand* operand = following.element != nullptr ? &following : nullptr;
       bool consumed = false;
-      if (!ReadScript(elements[i], sub, sup, attribute, parent, following, &consumed)) return false;
-      i = after + (consumed ? 1 : 0);
+      if (!ReadScript(elements[i], sub, sup, attribute, parent, operand, &consumed)) return false;
+      i = consumed ? past_operand : after;
       continue;
     }
     if (elements[i].kind == 11 && i + 1 < elements.size()) {
+      AsciiMathOperand following;
+      const size_t past_operand = operand_at(i + 1, following);
       bool consumed = false;
-      if (!ReadElement(elements[i], attribute, parent, &elements[i + 1], &consumed)) return false;
-      i += consumed ? 2 : 1;
+      if (!ReadElement(elements[i], attribute, parent, &following, &consumed)) return false;
+      i = consumed ? past_operand : i + 1;
       continue;
     }
     if (!ReadElement(elements[i], attribute, parent)) return false;

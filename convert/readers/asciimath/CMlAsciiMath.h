@@ -32,6 +32,14 @@ struct AsciiMathElement {
   std::vector<std::shared_ptr<const AsciiMathElement>> parsed;
 };
 
+// The operand a large operator takes: the element after its scripts, with
+// that element's own scripts ("i^2" after "sum_(i=1)^n").
+struct AsciiMathOperand {
+  const AsciiMathElement* element = nullptr;
+  const AsciiMathElement* subscript = nullptr;
+  const AsciiMathElement* superscript = nullptr;
+};
+
 // The elements of one text, in order. A long row holds hundreds of thousands:
 // kept in blocks, so that growing never moves the ones already cut.
 using AsciiMathElements = std::deque<AsciiMathElement>;
@@ -69,12 +77,14 @@ class CMlAsciiMath : public foreign_reader {
 
   // --- Constructs -------------------------------------------------------------
   bool ReadElement(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
-                   const AsciiMathElement* following = nullptr, bool* consumed = nullptr);
+                   const AsciiMathOperand* following = nullptr, bool* consumed = nullptr);
   bool ReadScript(const AsciiMathElement& base, const AsciiMathElement* subscript,
                   const AsciiMathElement* superscript, const CMlAttribute& attribute, CMlTemplate* parent,
-                  const AsciiMathElement* following, bool* consumed);
+                  const AsciiMathOperand* following, bool* consumed);
   bool ReadSymbol(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
-                  const AsciiMathElement* following, bool* consumed);
+                  const AsciiMathOperand* following, bool* consumed);
+  // A large operator's operand into its box, with its scripts.
+  bool ReadOperand(const AsciiMathOperand& operand, const CMlAttribute& attribute, CMlTemplate* box);
   bool ReadFraction(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadRoot(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);
   bool ReadUnderOver(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent);

@@ -74,7 +74,7 @@ void fold_suffix(CMlAttribute& a, const std::string& suffix, int32_t bits) {
 int32_t CMlAsciiMath::GetFenceCode(const std::string& delimiter) { return code_of(k_fence_codes, delimiter); }
 
 bool CMlAsciiMath::ReadElement(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
-                               const AsciiMathElement* following, bool* consumed) {
+                               const AsciiMathOperand* following, bool* consumed) {
   // The construct readers read this element's arguments: ParsedArgument finds them here.
   const reading_element_scope<AsciiMathElement> scope(reading_, &element);
   switch (element.kind) {
@@ -101,9 +101,16 @@ bool CMlAsciiMath::ReadElement(const AsciiMathElement& element, const CMlAttribu
   }
 }
 
+bool CMlAsciiMath::ReadOperand(const AsciiMathOperand& operand, const CMlAttribute& attribute, CMlTemplate* box) {
+  if (operand.subscript == nullptr && operand.superscript == nullptr) {
+    return ReadElement(*operand.element, attribute, box);
+  }
+  return ReadScript(*operand.element, operand.subscript, operand.superscript, attribute, box, nullptr, nullptr);
+}
+
 bool CMlAsciiMath::ReadScript(const AsciiMathElement& base, const AsciiMathElement* subscript,
                               const AsciiMathElement* superscript, const CMlAttribute& attribute,
-                              CMlTemplate* parent, const AsciiMathElement* following, bool* consumed) {
+                              CMlTemplate* parent, const AsciiMathOperand* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
   AsciiMathElements inner = GetElements(base.text, attribute, true, false, false);
   const bool simple = inner.size() == 1 && (inner[0].kind != 12 || inner[0].text.size() == 1);
@@ -116,7 +123,7 @@ bool CMlAsciiMath::ReadScript(const AsciiMathElement& base, const AsciiMathEleme
   auto take_following = [&](CMlTemplate* operand) {
     if (following == nullptr) return true;
     if (consumed != nullptr) *consumed = true;
-    return ReadElement(*following, attribute, operand);
+    return ReadOperand(*following, attribute, operand);
   };
 
   if (!simple && (Version() < 510 || empty_run)) {
@@ -136,7 +143,9 @@ bool CMlAsciiMath::ReadScript(const AsciiMathElement& base, const AsciiMathEleme
       return fill(node->GetLower(), node->GetUpper()) && take_following(node->GetIntegrand());
     }
     if (find_big_operator_by_asciimath(name, Platform(), Version(), big)) {
-      auto* node = parent->AddChild(new CMlSum(superscript != nullptr ? 37 : 36, big.number));
+      // The limits of a sum go below and above it, as displayed AsciiMath sets
+      // them; an integral's stay at its side.
+      auto* node = parent->AddChild(new CMlSum(superscript != nullptr ? 39 : 38, big.number));
       node->SetAttribute(attribute);
       return fill(node->GetLower(), node->GetUpper()) && take_following(node->GetOperand());
     }
@@ -149,14 +158,14 @@ bool CMlAsciiMath::ReadScript(const AsciiMathElement& base, const AsciiMathEleme
 }
 
 bool CMlAsciiMath::ReadSymbol(const AsciiMathElement& element, const CMlAttribute& attribute, CMlTemplate* parent,
-                              const AsciiMathElement* following, bool* consumed) {
+                              const AsciiMathOperand* following, bool* consumed) {
   if (consumed != nullptr) *consumed = false;
   CMlTemplate* operand = AddLargeOperator(element.text, find_integral_by_asciimath, find_big_operator_by_asciimath,
                                           attribute, parent);
   if (operand != nullptr) {
     if (following == nullptr) return true;
     if (consumed != nullptr) *consumed = true;
-    return ReadElement(*following, attribute, operand);
+    return ReadOperand(*following, attribute, operand);
   }
   std::string matched;
   int32_t number = find_symbol_by_asciimath_prefix(element.text, matched);

@@ -12,6 +12,7 @@
 #include "convert/readers/common/tex_atom_spacing.h"
 #include "convert/readers/latex/latex_tables.h"
 #include "convert/tree/nodes/CMlBox.h"
+#include "convert/tree/report/conversion_losses.h"
 #include "convert/tree/report/conversion_report.h"
 #include "convert/tree/settings/CMlPreference.h"
 #include "convert/tree/tables/space_lookup.h"
@@ -444,7 +445,14 @@ bool CMlLatex::ReadLatex(const std::string& text, uint8_t& flag, std::string& te
 
 bool CMlLatex::OutputVqf(std::string& out) {
   try {
-    // An empty read (blanks only, or math for the TeX importer) is an empty equation.
+    if (JoinVqf(out, false)) return true;
+    // A read the reader left empty by leaving out all it held ("$\Big\\$") is
+    // refused as empty, with what went, as the MathML reader refuses it. An
+    // empty read (blanks only, or math for the TeX importer) is an empty equation.
+    if (!joined_losses(conversion_losses(), conversion_loss::kind::ignored).empty()) {
+      report_error(k_error_empty_equation, "CMlLatex::OutputVqf");
+      return false;
+    }
     return JoinVqf(out, true);
   } catch (const std::bad_alloc&) {
     report_error(1, "CMlLatex::OutputVqf");

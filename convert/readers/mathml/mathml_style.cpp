@@ -67,8 +67,7 @@ void CMlMathML::ReadStyleAttributes(const CMlXMLNode& element, CMlAttribute& att
       return;
     }
     if (background_left_out_ && vanishes_on_paper(rgb)) {
-      report_warning(std::string(name) + "=\"" + value + "\" (invisible without its background)",
-                     k_attribute_ignored);
+      report_warning(std::string(name) + "=\"" + value + "\"", k_colour_unseen);
       return;
     }
     attribute.color = rgb;

@@ -64,13 +64,15 @@ bool CMlMathSpeech::ReadMathSpeech(const std::string& text) {
     line.style = -1;
     line.variant = -1;
 
-    // Multi-word names may be joined with dashes.
-    std::string words = text;
-    std::replace(words.begin(), words.end(), '-', ' ');
-    if (Settings().UncheckedText == 0 && !std::all_of(words.begin(), words.end(), is_speech_character)) {
+    // Multi-word names may be joined with dashes. A pasted text that holds
+    // other characters is refused before it is copied.
+    const auto speech_or_dash = [](char c) { return c == '-' || is_speech_character(c); };
+    if (Settings().UncheckedText == 0 && !std::all_of(text.begin(), text.end(), speech_or_dash)) {
       report_error(18, "CMlMathSpeech::ReadTop");
       return false;
     }
+    std::string words = text;
+    std::replace(words.begin(), words.end(), '-', ' ');
     // Line ends and tabs (a file's last line end, say) end words as blanks do.
     std::replace_if(words.begin(), words.end(), is_blank_or_control, ' ');
     if (!ReadTop(words, line)) return false;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/base/input_refusal.h"
+#include "core/services/message_texts.h"
 
 namespace {
 
@@ -61,7 +62,10 @@ const char* CMlError::MessageTextOf(int32_t code) {
   for (size_t i = 0; i < k_limits.size(); ++i) {
     if (k_limit_codes[i].second == code) return k_limits[i].c_str();
   }
-  if (code == k_error_empty_equation) return "The equation is empty: there is nothing in it to show";
+  if (code == k_error_empty_equation) {
+    static const std::string k_empty = load_message_text(msg_empty_equation);
+    return k_empty.c_str();
+  }
   if (code < 0 || code >= static_cast<int32_t>(k_messages.size())) return "Unknown error";
   return k_messages[static_cast<size_t>(code)];
 }

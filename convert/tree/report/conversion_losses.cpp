@@ -28,6 +28,7 @@ conversion_loss loss_of(const CMlWarning::Entry& e) {
   if (e.message == k_enclosure_message) return {k::ignored, "enclosure \"" + e.item + "\""};
   if (e.message == k_operands_message) return {k::ignored, "operands of <" + e.item + ">"};
   if (e.message == k_attribute_ignored) return {k::ignored, e.item};
+  if (e.message == k_colour_unseen) return {k::ignored, e.item + " (invisible without its background)"};
   if (e.message == k_entity_ignored) return {k::ignored, "the undefined entity &" + e.item + ";"};
   if (e.message == k_alphabet_ignored) return {k::ignored, e.item};
   if (e.message == k_action_ignored) {

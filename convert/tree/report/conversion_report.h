@@ -13,6 +13,9 @@
 // selected content was kept (item: the action's type).
 inline constexpr const char* k_attribute_ignored = "The attribute is not supported. Ignored.";
 inline constexpr const char* k_action_ignored = "The action is not supported. Its selected content was kept.";
+// A colour left out with the background it stood on: on white paper it would
+// not be seen (item: the attribute with its value, mathcolor="white").
+inline constexpr const char* k_colour_unseen = "The colour is invisible without its background. Left out.";
 // An entity reference that names no character the reader knows (item: its name).
 inline constexpr const char* k_entity_ignored = "The entity is not defined. Ignored.";
 // A letter alphabet a character cannot be drawn in (item: "the sans-serif

@@ -71,3 +71,10 @@ std::string conversion_failure_sentence() {
   if (!text.empty() && text.back() != '.') text += '.';
   return text;
 }
+
+std::string import_failure_sentence(const std::string& source) {
+  std::string reason = conversion_failure_text();
+  if (reason.empty()) reason = CMlError::GetInstance().GetMessageText();
+  if (!reason.empty() && reason.back() != '.') reason += '.';
+  return "Error while Importing " + source + "!!\n" + reason;
+}

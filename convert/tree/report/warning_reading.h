@@ -22,3 +22,6 @@ std::string conversion_warning_text();
 std::string conversion_failure_text();
 // The same, ending with one full stop, as a log line or a message box says it.
 std::string conversion_failure_sentence();
+// A reader's refusal as File Open tells it: "Error while Importing MathML!!\n"
+// and the reason, ending with one full stop ("Parse error.").
+std::string import_failure_sentence(const std::string& source);
