@@ -19,6 +19,13 @@ bool contains(std::string_view text, std::string_view what) { return text.find(w
 
 bool starts_with(std::string_view text, std::string_view what) { return text.substr(0, what.size()) == what; }
 
+bool is_ascii_text(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 // Words that make spoken math the first guess.
 constexpr std::string_view k_speech_words[] = {"plus",   "minus",   "equals", "times",  "multipl",
                                                "divide", "subtract", "square", " over ", "add"};
@@ -227,10 +234,12 @@ bool paste_text_recognizer::asciimath_or_speech(const std::string& text, paste_o
     out = converted(std::move(native), spoken ? "spoken math" : "AsciiMath");
     return true;
   }
-  // A text that is no LaTeX is AsciiMath, as a file of it opens: what neither
-  // reader reads is refused with the AsciiMath reader's reason, never read
-  // again as LaTeX (which made letters and signs of broken bytes).
   if (refused_at_limit(out)) return true;
+  // AsciiMath reads ASCII alone: letters and signs of other scripts ("x²+y²",
+  // "x + α") go on to LaTeX, whose reader takes them. An ASCII text neither
+  // reader reads is refused as a ".txt" or ".amath" file of it is, and so are
+  // broken bytes, never read again as LaTeX (which made letters and signs of them).
+  if (!is_ascii_text(text) && vq::platform::is_well_formed_utf8(text)) return false;
   out = {};
   out.refusal = import_error_sentence("AsciiMath", asciimath_reason);
   return true;

@@ -185,6 +185,14 @@ std::u16string utf8_to_utf16(std::string_view utf8) {
   return out;
 }
 
+bool is_well_formed_utf8(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t at = i;
+    if (next_utf8(utf8, i) == k_replacement && utf8.substr(at, 3) != "\xEF\xBF\xBD") return false;
+  }
+  return true;
+}
+
 std::string utf16_to_utf8(std::u16string_view utf16) {
   std::string out;
   out.reserve(utf16.size());

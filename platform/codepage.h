@@ -23,6 +23,9 @@ std::uint16_t unicode_to_cp1252(std::uint16_t code_point);
 // UTF-8, lone surrogates in UTF-16) gives U+FFFD for each bad unit; nothing is dropped
 // silently and nothing throws.
 std::u16string utf8_to_utf16(std::string_view utf8);
+// Whether every byte of the text belongs to a well-formed UTF-8 character (an
+// encoded U+FFFD counts as one).
+bool is_well_formed_utf8(std::string_view utf8);
 // One code point appended to a UTF-8 text.
 void append_utf8(std::string& out, char32_t code_point);
 std::string utf16_to_utf8(std::u16string_view utf16);

@@ -195,13 +195,13 @@ TEST(Clipboard, PastedTextWithMathKeepsItsWords) {
 }
 
 // Edit > Paste refuses what File Open refuses, in its words, in a message
-// box: a text that is no LaTeX is AsciiMath's, and characters outside ASCII
-// are not (read as LaTeX, they pasted as signs with no word).
+// box: a size command before a line break, read as display math, leaves the
+// equation empty (it pasted nothing and said nothing).
 TEST(Clipboard, APastedTextIsRefusedInTheWordsFileOpenRefusesItIn) {
-  const wxString text = wxString::FromUTF8("a+\xE2\x88\x80\xF0\xA0\x80\x80");
-  const pasted got = paste_into_new_equation(new wxTextDataObject(text));
+  const pasted got = paste_into_new_equation(new wxTextDataObject("$$\\Big\\\\$$"));
   EXPECT_EQ(got.content, "\\CONTENT{\\B{}}");
-  EXPECT_EQ(got.said, std::vector<std::string>{"Error while Importing AsciiMath!!\nNot an ascii math data."});
+  EXPECT_EQ(got.said, std::vector<std::string>{"Error while Importing LaTeX!!\nThe equation is empty: there is nothing "
+                                               "in it to show. Left out: \\Big."});
 }
 
 // A browser offers a copied equation as HTML alone: its MathML is pasted.

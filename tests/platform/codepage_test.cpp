@@ -74,6 +74,24 @@ TEST(Utf, MalformedUtf8BecomesReplacementPerBadByte) {
   for (const auto& c : cases) EXPECT_EQ(utf8_to_utf16(c.in), c.out) << c.in;
 }
 
+TEST(Utf, WellFormedUtf8) {
+  struct {
+    const char* in;
+    bool well_formed;
+  } const cases[] = {
+      {"", true},
+      {"x + \xCE\xB1", true},                     // Greek alpha
+      {"\xF0\xA0\x80\x80", true},                 // U+20000
+      {"\xEF\xBF\xBD", true},                     // an encoded U+FFFD is a character
+      {"\xC0\xAF", false},                        // overlong '/'
+      {"\xED\xA0\x80", false},                    // encoded surrogate
+      {"x\xE2\x82", false},                       // truncated at the end
+      {"\xF4\x90\x80\x80", false},                // beyond U+10FFFF
+      {"\x80z", false},                            // stray continuation byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_well_formed_utf8(c.in), c.well_formed) << c.in;
+}
+
 TEST(Utf, LoneSurrogatesBecomeReplacement) {
   EXPECT_EQ(utf16_to_utf8(std::u16string{0xD800, u'a'}), "\xEF\xBF\xBD" "a");
   EXPECT_EQ(utf16_to_utf8(std::u16string{u'a', 0xDC00}), "a\xEF\xBF\xBD");
