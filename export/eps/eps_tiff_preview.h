@@ -8,13 +8,13 @@
 
 #include <utility>
 
+#include "core/base/myrect.h"
+#include "core/model/picture_limits.h"
+
 class ceqn_editor;
 namespace vq::platform {
 class cairo_dc;
 }
-
-// Pictures drawn from an equation have at most this many pixels a side.
-inline constexpr int32_t k_max_picture_side = 20000;
 
 // The width and height in pixels of the picture render_equation_picture makes
 // (0 and 0 for an empty document), also when it is too large to be made.
@@ -23,14 +23,20 @@ std::pair<int64_t, int64_t> equation_picture_size(ceqn_editor& doc, int32_t zoom
 // The equation's box and ink drawn on the document's background colour (white
 // without one) with `margin` device units on every side, without the editing
 // aids (marks of spaces, frames of empty slots); the document's zoom and aids
-// are restored. Null for an empty document or a picture of more than
-// k_max_picture_side units a side.
+// are restored. Null for an empty document or a picture too large
+// (picture_too_large), which is measured before any pixel is taken.
 std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc, int32_t zoom, int32_t margin);
+
+// The same picture without a margin, framed in white by `frame` pixels on each
+// side (its left, top, right and bottom). Null for an empty document, an
+// equation with nothing to draw across or down, or a framed picture too large,
+// each known before any pixel is taken.
+std::unique_ptr<vq::platform::cairo_dc> render_framed_equation_picture(ceqn_editor& doc, int32_t zoom,
+                                                                       const myrect& frame);
 
 // The preview picture: the EPS box in whole points with the margins
 // (compute_eps_bounding_box) at `zoom`, the document's background under all
-// of it. Null for an empty document or a picture of more than 20000 units a
-// side.
+// of it. Null for an empty document or a picture too large.
 std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& doc, int32_t zoom);
 
 bool write_eps_tiff_preview(ceqn_editor& doc, const std::filesystem::path& path, int32_t zoom = 100);

@@ -5,6 +5,8 @@
 // transparent background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +170,29 @@ TEST_F(RasterPictures, SaveCopyAsEpsPreviewsTheEquationAsTheRenderToolDrawsIt) {
                                                    tool.ink.top - round_to_int(box.top * scale), k_edges);
     EXPECT_EQ(m.differing, 0) << m.describe();
   });
+}
+
+// Save Copy As of an equation whose picture passes the pixel count says its
+// size and the limit and leaves no file, where it said only that the file could
+// not be saved.
+TEST_F(RasterPictures, SaveCopyAsOfAPictureTooLargeSaysItsSize) {
+  CVelmorantDoc& doc = new_document();
+  ASSERT_TRUE(doc.OnOpenDocument((vq::test::data_dir() / "export" / "picture-9131x9902.tex").string()));
+  const char* names[] = {"large.png", "large.bmp", "large.jpg", "large.gif"};
+  const std::int32_t filters[] = {8, 5, 6, 7};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(doc.SaveCopyAs(file(names[i]).string(), filters[i])) << names[i];
+    EXPECT_FALSE(fs::exists(file(names[i]))) << names[i];
+  }
+  ASSERT_EQ(notes->entries().size(), 4u);
+  for (const auto& e : notes->entries()) {
+    EXPECT_EQ(e.text,
+              "The picture of this equation would be 9139 x 9906 pixels, more than the 89 million pixels a picture "
+              "may have.\n\nLower the export resolution, or save the equation as EPS, PDF or SVG.");
+  }
+  // Nothing else is left in the folder (no temporary file).
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
+  frame.close_new_document(doc);
 }
 
 }  // namespace
