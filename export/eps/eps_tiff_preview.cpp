@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/model/ceq.h"
@@ -79,10 +80,25 @@ std::unique_ptr<vq::platform::cairo_dc> render_framed_equation_picture(ceqn_edit
   return framed;
 }
 
+int32_t eps_preview_zoom(const myrect& box_points, int32_t zoom) {
+  const auto side = [&](int32_t at) {
+    const double scale = at / 100.0;
+    return std::max(round_to_int(box_points.width() * scale), round_to_int(box_points.height() * scale));
+  };
+  const int32_t longest = side(zoom);
+  if (longest <= k_max_preview_side) return zoom;
+  // The zoom that brings the longer side to the bound, then down past the rounding.
+  int32_t smaller = int32_t(int64_t(zoom) * k_max_preview_side / longest);
+  while (smaller > 0 && side(smaller) > k_max_preview_side) --smaller;
+  return smaller;
+}
+
 std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& doc, int32_t zoom) {
   if (!doc.root || zoom <= 0) return nullptr;
   // The box in whole points with the margins, as the EPS page holds it.
   const myrect box = compute_eps_bounding_box(doc);
+  zoom = eps_preview_zoom(box, zoom);
+  if (zoom <= 0) return nullptr;
   const double scale = zoom / 100.0;
   picture_render_scope scope(doc, zoom);
   return draw_picture(doc, round_to_int(box.width() * scale), round_to_int(box.height() * scale),

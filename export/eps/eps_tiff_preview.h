@@ -16,6 +16,11 @@ namespace vq::platform {
 class cairo_dc;
 }
 
+// The EPS preview has at most this many pixels a side: a larger equation is
+// previewed at the zoom that brings its longer side to this, so that the EPS
+// stays small (an uncompressed preview of at most 12 MB) and still shows it.
+inline constexpr int32_t k_max_preview_side = 2000;
+
 // The width and height in pixels of the picture render_equation_picture makes
 // (0 and 0 for an empty document), also when it is too large to be made.
 std::pair<int64_t, int64_t> equation_picture_size(ceqn_editor& doc, int32_t zoom, int32_t margin);
@@ -35,8 +40,16 @@ std::unique_ptr<vq::platform::cairo_dc> render_framed_equation_picture(ceqn_edit
                                                                        const myrect& frame);
 
 // The preview picture: the EPS box in whole points with the margins
-// (compute_eps_bounding_box) at `zoom`, the document's background under all
-// of it. Null for an empty document or a picture too large.
+// (compute_eps_bounding_box) at `zoom`, or at the lower zoom that keeps it
+// within k_max_preview_side pixels a side; the document's background under
+// all of it. Null for an empty document, or a box too large to preview even
+// at 1 percent.
 std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& doc, int32_t zoom);
+
+// The zoom at which the EPS box of `box_points` (whole points) is previewed
+// when asked for at `zoom`: `zoom`, or the highest below it at which neither
+// side is longer than k_max_preview_side pixels; 0 when no zoom of 1 percent
+// or more is.
+int32_t eps_preview_zoom(const myrect& box_points, int32_t zoom);
 
 bool write_eps_tiff_preview(ceqn_editor& doc, const std::filesystem::path& path, int32_t zoom = 100);
