@@ -36,7 +36,10 @@ enum clipboard_flag : uint32_t {
 class clipboard_writer {
  public:
   virtual ~clipboard_writer() = default;
-  // True when the clipboard was filled with every format the flags select.
+  // True when the clipboard was filled with every format the flags select, or
+  // with all of them but the pictures an equation cannot have (too large,
+  // nothing to draw), which the user is told. False, with the clipboard as it
+  // was, when such pictures were all that was asked for.
   virtual bool write(std::string_view native_text, ceqn_editor& editor, uint32_t flags) = 0;
 };
 

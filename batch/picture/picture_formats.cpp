@@ -4,6 +4,7 @@
 #include "batch/picture/picture_writers.h"
 #include "core/armour/armoured_text.h"
 #include "core/model/ceq.h"
+#include "core/model/picture_limits.h"
 #include "core/model/picture_margins.h"
 #include "core/native/native_document_io.h"
 #include "core/services/carried_data.h"
@@ -18,33 +19,22 @@ namespace {
 using carrier_writer = bool (*)(const std::filesystem::path&, const vq::platform::cairo_dc&, std::string_view);
 using carrier_reader = bool (*)(const std::filesystem::path&, std::string&);
 
-// Why no picture could be drawn, when the reason is its size: the user can do something about it.
-io_result picture_failure(ceqn_editor& doc, int32_t zoom) {
-  // An equation of nothing but invisible items (a strut, a phantom) is laid
-  // out with no width or no height: no picture can show it.
-  const auto [drawn_width, drawn_height] = equation_picture_size(doc, zoom, 0);
-  if (doc.root && (drawn_width <= 0 || drawn_height <= 0)) {
-    const char* missing = drawn_width > 0 ? "no height" : drawn_height > 0 ? "no width" : "no width and no height";
-    return io_result::failed(vq::platform::format_printf(
-        "This equation has %s to draw, so it has no picture.\n\nPut something visible in it, or save it as EPS, "
-        "PDF or SVG.",
-        missing));
+// The advice after each reason, for a picture file.
+std::string picture_file_failure(const picture_refusal& refusal) {
+  switch (refusal.why) {
+    case picture_refusal::nothing_to_draw:
+      return refusal.text + "\n\nPut something visible in it, or save it as EPS, PDF or SVG.";
+    case picture_refusal::too_large:
+      return refusal.text + "\n\nLower the export resolution, or save the equation as EPS, PDF or SVG.";
+    case picture_refusal::none: break;
   }
-  // The picture with its margins, in pixels.
-  const myrect m = picture_margins(doc, zoom);
-  const int64_t width = drawn_width + m.left + m.right;
-  const int64_t height = drawn_height + m.top + m.bottom;
-  if (width <= k_max_picture_side && height <= k_max_picture_side) return io_result::failed();
-  return io_result::failed(vq::platform::format_printf(
-      "The picture of this equation would be %lld x %lld pixels, larger than the %d pixels a side a picture "
-      "may have.\n\nLower the export resolution, or save the equation as EPS, PDF or SVG.",
-      static_cast<long long>(width), static_cast<long long>(height), k_max_picture_side));
+  return {};
 }
 
 io_result write_picture(ceqn_editor& doc, const std::filesystem::path& file, carrier_writer write) {
   const int32_t zoom = get_export_rate();
   const std::unique_ptr<vq::platform::cairo_dc> bitmap = render_equation_bitmap(doc, zoom);
-  if (!bitmap) return picture_failure(doc, zoom);
+  if (!bitmap) return io_result::failed(picture_file_failure(why_no_picture(doc, zoom)));
   std::string payload;
   if (!armour_native_text(write_native_document(doc), payload)) return io_result::failed();
   if (!write(file, *bitmap, payload)) return io_result::failed();
@@ -60,18 +50,24 @@ io_result read_picture(const std::filesystem::path& file, std::string& native_te
 
 }  // namespace
 
-std::unique_ptr<vq::platform::cairo_dc> render_equation_bitmap(ceqn_editor& doc, int32_t zoom) {
+picture_refusal why_no_picture(ceqn_editor& doc, int32_t zoom) {
+  // An equation of nothing but invisible items (a strut, a phantom) is laid
+  // out with no width or no height: no picture can show it.
+  const auto [drawn_width, drawn_height] = equation_picture_size(doc, zoom, 0);
+  if (doc.root && (drawn_width <= 0 || drawn_height <= 0)) {
+    const char* missing = drawn_width > 0 ? "no height" : drawn_height > 0 ? "no width" : "no width and no height";
+    return {picture_refusal::nothing_to_draw,
+            vq::platform::format_printf("This equation has %s to draw, so it has no picture.", missing)};
+  }
+  // The picture with its margins, in pixels.
   const myrect m = picture_margins(doc, zoom);
-  const int32_t left = m.left, right = m.right, top = m.top, bottom = m.bottom;
-  std::unique_ptr<vq::platform::cairo_dc> equation = render_equation_picture(doc, zoom, 0);
-  if (!equation) return nullptr;
-  const int64_t width = int64_t(equation->width()) + left + right;
-  const int64_t height = int64_t(equation->height()) + top + bottom;
-  if (width > k_max_picture_side || height > k_max_picture_side) return nullptr;
-  if (left == 0 && right == 0 && top == 0 && bottom == 0) return equation;
-  auto framed = std::make_unique<vq::platform::cairo_dc>(int32_t(width), int32_t(height));
-  if (!framed->bit_blt(left, top, equation->width(), equation->height(), *equation, 0, 0)) return nullptr;
-  return framed;
+  std::string too_large = picture_too_large_text(drawn_width + m.left + m.right, drawn_height + m.top + m.bottom);
+  if (too_large.empty()) return {};
+  return {picture_refusal::too_large, std::move(too_large)};
+}
+
+std::unique_ptr<vq::platform::cairo_dc> render_equation_bitmap(ceqn_editor& doc, int32_t zoom) {
+  return render_framed_equation_picture(doc, zoom, picture_margins(doc, zoom));
 }
 
 io_result write_bmp_picture_file(ceqn_editor& doc, const std::filesystem::path& file) {

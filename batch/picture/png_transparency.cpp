@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "batch/picture/picture_files.h"
+#include "core/model/picture_limits.h"
 #include "platform/profile_store.h"
 
 namespace {
@@ -56,8 +57,6 @@ void png_write_to_buffer(png_structp png, png_bytep from, png_size_t n) {
   w->output.insert(w->output.end(), from, from + n);
 }
 
-constexpr png_uint_32 k_max_side = 32767;
-constexpr uint64_t k_max_pixel_bytes = 256ull * 1024 * 1024;
 
 bool decode_png_buffer(std::span<const uint8_t> input, png_picture& picture, bool add_alpha) {
   if (input.size() < 8 || png_sig_cmp(input.data(), 0, 8) != 0) return false;
@@ -68,7 +67,7 @@ bool decode_png_buffer(std::span<const uint8_t> input, png_picture& picture, boo
   r->info = png_create_info_struct(r->png);
   if (!r->info) return false;
   if (setjmp(png_jmpbuf(r->png))) return false;
-  png_set_user_limits(r->png, k_max_side, k_max_side);
+  png_set_user_limits(r->png, k_max_picture_side, k_max_picture_side);
   png_set_read_fn(r->png, r.get(), png_read_from_stream);
   png_read_info(r->png, r->info);
   // Palettes and small greys become 8-bit samples (no palette is written
@@ -86,7 +85,9 @@ bool decode_png_buffer(std::span<const uint8_t> input, png_picture& picture, boo
   // The filler byte is not in the header the library reports.
   if (add_alpha && !keyed && picture.color_type == PNG_COLOR_TYPE_RGB) picture.color_type = PNG_COLOR_TYPE_RGB_ALPHA;
   picture.row_bytes = png_get_rowbytes(r->png, r->info);
-  if (uint64_t(picture.row_bytes) * picture.height > k_max_pixel_bytes) return false;
+  // The picture is one the editor drew, within the picture limit: every
+  // picture it may write keeps its transparency (4 bytes a pixel here).
+  if (picture_too_large(picture.width, picture.height)) return false;
   picture.pixels.assign(picture.row_bytes * picture.height, 0);
   r->rows.resize(picture.height);
   for (png_uint_32 y = 0; y < picture.height; ++y) r->rows[y] = &picture.pixels[y * picture.row_bytes];

@@ -38,24 +38,29 @@ int32_t normalized_bits(int32_t bits) {
   return 24;
 }
 
-// The pixels of an image DC as 0x00RRGGBB, row by row from the top.
-std::vector<uint32_t> bitmap_pixels(const vq::platform::cairo_dc& bitmap, int32_t& w, int32_t& h) {
-  cairo_surface_t* s = bitmap.surface();
-  w = bitmap.width();
-  h = bitmap.height();
-  std::vector<uint32_t> pixels;
-  if (!s || w <= 0 || h <= 0) return pixels;
-  cairo_surface_flush(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  if (!data) return pixels;
-  pixels.resize(size_t(w) * size_t(h));
-  for (int32_t y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int32_t x = 0; x < w; ++x) pixels[size_t(y) * size_t(w) + size_t(x)] = row[x] & 0xFFFFFFu;
+// The pixels of an image DC as 0x00RRGGBB, read where the DC keeps them: a
+// picture as large as the editor draws is not copied once more on its way.
+class bitmap_pixels {
+ public:
+  explicit bitmap_pixels(const vq::platform::cairo_dc& bitmap) : width_(bitmap.width()), height_(bitmap.height()) {
+    cairo_surface_t* s = bitmap.surface();
+    if (!s || width_ <= 0 || height_ <= 0) return;
+    cairo_surface_flush(s);
+    data_ = cairo_image_surface_get_data(s);
+    stride_ = size_t(cairo_image_surface_get_stride(s));
   }
-  return pixels;
-}
+  bool empty() const { return data_ == nullptr; }
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+  // Row y from the top.
+  const uint32_t* row(int32_t y) const { return reinterpret_cast<const uint32_t*>(data_ + size_t(y) * stride_); }
+
+ private:
+  int32_t width_;
+  int32_t height_;
+  const unsigned char* data_ = nullptr;
+  size_t stride_ = 0;
+};
 
 }  // namespace
 
@@ -326,13 +331,14 @@ int32_t CRasterImage::LoadFile(const std::filesystem::path& path, int32_t format
 }
 
 bool CRasterImage::FromBitmap24(const vq::platform::cairo_dc& bitmap) {
-  int32_t w = 0, h = 0;
-  const std::vector<uint32_t> pixels = bitmap_pixels(bitmap, w, h);
+  const bitmap_pixels pixels(bitmap);
+  const int32_t w = pixels.width(), h = pixels.height();
   if (pixels.empty() || !Create(w, h, 24)) return false;
   for (int32_t y = 0; y < h; ++y) {
+    const uint32_t* from = pixels.row(y);
     uint8_t* row = GetRow(h - 1 - y);
     for (int32_t x = 0; x < w; ++x) {
-      const uint32_t c = pixels[size_t(y) * size_t(w) + size_t(x)];
+      const uint32_t c = from[x];
       row[3 * x] = uint8_t(c);
       row[3 * x + 1] = uint8_t(c >> 8);
       row[3 * x + 2] = uint8_t(c >> 16);
@@ -342,14 +348,15 @@ bool CRasterImage::FromBitmap24(const vq::platform::cairo_dc& bitmap) {
 }
 
 bool CRasterImage::FromBitmapIndexed(const vq::platform::cairo_dc& bitmap, int32_t bits) {
-  int32_t w = 0, h = 0;
-  const std::vector<uint32_t> pixels = bitmap_pixels(bitmap, w, h);
+  const bitmap_pixels pixels(bitmap);
+  const int32_t w = pixels.width(), h = pixels.height();
   if (pixels.empty() || !Create(w, h, bits)) return false;
   std::unordered_map<uint32_t, int32_t> index_of;
   std::vector<uint8_t> quads;
   for (int32_t y = 0; y < h; ++y) {
+    const uint32_t* from = pixels.row(y);
     for (int32_t x = 0; x < w; ++x) {
-      const uint32_t c = pixels[size_t(y) * size_t(w) + size_t(x)];
+      const uint32_t c = from[x] & 0xFFFFFFu;
       auto [it, added] = index_of.try_emplace(c, int32_t(index_of.size()));
       if (added) {
         if (index_of.size() > header_.colors_used) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "batch/raster/CRasterImageData.h"
+#include "core/model/picture_limits.h"
 
 namespace vq::platform {
 class cairo_dc;
@@ -29,8 +30,11 @@ enum raster_format : int32_t {
 // The picture limit: decoders refuse pictures beyond these sizes (outside files may
 // claim any size). No picture has more pixels a side than the editor writes
 // (k_max_picture_side), nor a block larger than the second.
-inline constexpr int32_t k_max_raster_side = 20000;
+inline constexpr int32_t k_max_raster_side = k_max_picture_side;
 inline constexpr uint64_t k_max_raster_block = 256ull * 1024 * 1024;
+// The largest picture the editor draws fits one 24-bit block at any width: its
+// header, 3 bytes a pixel, and at most 3 bytes of padding on each row.
+static_assert(40 + 3 * uint64_t(k_max_picture_pixels) + 3 * uint64_t(k_max_raster_side) <= k_max_raster_block);
 
 // The 40-byte info header, field by field.
 struct raster_info_header {

@@ -22,8 +22,9 @@
 namespace {
 
 // The DOS EPS of `eps` with the preview at "ExportRate", at least twice the
-// point size; `eps` as it is when no preview file can be made, and without a
-// preview when the picture cannot be drawn.
+// point size, and at most k_max_preview_side pixels a side (a larger box is
+// previewed smaller); `eps` as it is when no preview file can be made, and
+// without a preview when the picture cannot be drawn.
 std::string with_tiff_preview(ceqn_editor& doc, std::string eps) {
   const double scale = std::max(get_export_rate() / 100.0, 2.0);
   const std::filesystem::path tiff = vq::platform::unique_temp_file("eps-preview-", ".tif");

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/model/ceq.h"
@@ -31,11 +32,12 @@ void fill_background(vq::platform::cairo_dc& dc, const ceqn_editor& doc, int32_t
   dc.fill_rect({0, 0, width, height}, vq::platform::solid_brush(c));
 }
 
-// The laid-out equation on a picture of width x height, its origin at `origin`, the
-// document's background under all of it. Null for a picture of more than k_max_picture_side units a side.
+// The laid-out equation on a picture of width x height, its origin at `origin`,
+// the document's background under all of it. Null for a picture too large,
+// measured before its pixels are taken.
 std::unique_ptr<vq::platform::cairo_dc> draw_picture(ceqn_editor& doc, int32_t width, int32_t height,
                                                      mypoint origin) {
-  if (width <= 0 || height <= 0 || width > k_max_picture_side || height > k_max_picture_side) return nullptr;
+  if (width <= 0 || height <= 0 || picture_too_large(width, height)) return nullptr;
   auto dc = std::make_unique<vq::platform::cairo_dc>(width, height);
   fill_background(*dc, doc, width, height);
   dc->set_bk_mode(vq::platform::background_mode::transparent);
@@ -58,14 +60,45 @@ std::unique_ptr<vq::platform::cairo_dc> render_equation_picture(ceqn_editor& doc
   picture_render_scope scope(doc, zoom);
   const myrect r = equation_ink_bounds(*doc.root);
   const auto [width, height] = equation_image_size(*doc.root, margin);
-  if (width > k_max_picture_side || height > k_max_picture_side) return nullptr;
+  if (picture_too_large(width, height)) return nullptr;
   return draw_picture(doc, int32_t(width), int32_t(height), {margin - r.left, margin - r.top});
+}
+
+std::unique_ptr<vq::platform::cairo_dc> render_framed_equation_picture(ceqn_editor& doc, int32_t zoom,
+                                                                       const myrect& frame) {
+  if (!doc.root) return nullptr;
+  picture_render_scope scope(doc, zoom);
+  const myrect r = equation_ink_bounds(*doc.root);
+  const auto [width, height] = equation_image_size(*doc.root, 0);
+  const int64_t framed_width = width + frame.left + frame.right;
+  const int64_t framed_height = height + frame.top + frame.bottom;
+  if (width <= 0 || height <= 0 || picture_too_large(framed_width, framed_height)) return nullptr;
+  auto equation = draw_picture(doc, int32_t(width), int32_t(height), {-r.left, -r.top});
+  if (!equation || (frame.left == 0 && frame.top == 0 && frame.right == 0 && frame.bottom == 0)) return equation;
+  auto framed = std::make_unique<vq::platform::cairo_dc>(int32_t(framed_width), int32_t(framed_height));
+  if (!framed->bit_blt(frame.left, frame.top, int32_t(width), int32_t(height), *equation, 0, 0)) return nullptr;
+  return framed;
+}
+
+int32_t eps_preview_zoom(const myrect& box_points, int32_t zoom) {
+  const auto side = [&](int32_t at) {
+    const double scale = at / 100.0;
+    return std::max(round_to_int(box_points.width() * scale), round_to_int(box_points.height() * scale));
+  };
+  const int32_t longest = side(zoom);
+  if (longest <= k_max_preview_side) return zoom;
+  // The zoom that brings the longer side to the bound, then down past the rounding.
+  int32_t smaller = int32_t(int64_t(zoom) * k_max_preview_side / longest);
+  while (smaller > 0 && side(smaller) > k_max_preview_side) --smaller;
+  return smaller;
 }
 
 std::unique_ptr<vq::platform::cairo_dc> render_eps_preview_picture(ceqn_editor& doc, int32_t zoom) {
   if (!doc.root || zoom <= 0) return nullptr;
   // The box in whole points with the margins, as the EPS page holds it.
   const myrect box = compute_eps_bounding_box(doc);
+  zoom = eps_preview_zoom(box, zoom);
+  if (zoom <= 0) return nullptr;
   const double scale = zoom / 100.0;
   picture_render_scope scope(doc, zoom);
   return draw_picture(doc, round_to_int(box.width() * scale), round_to_int(box.height() * scale),

@@ -5,6 +5,8 @@
 // transparent background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "core/services/user_settings.h"
 #include "editor/clipboard_hooks.h"
 #include "export/eps/eps_geometry.h"
+#include "export/eps/eps_tiff_preview.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/fonts/font_service.h"
 #include "tests/app_core/app_fixture.h"
@@ -168,6 +171,73 @@ TEST_F(RasterPictures, SaveCopyAsEpsPreviewsTheEquationAsTheRenderToolDrawsIt) {
                                                    tool.ink.top - round_to_int(box.top * scale), k_edges);
     EXPECT_EQ(m.differing, 0) << m.describe();
   });
+}
+
+// An equation far larger than a page: its EPS keeps a preview of at most
+// 2,000 pixels a side, drawn at the zoom that brings it there, which shows the
+// equation as the render tool draws it at that zoom; the EPS opens again as
+// the same equation.
+TEST_F(RasterPictures, SaveCopyAsEpsOfALargeEquationKeepsItsPreviewSmall) {
+  ASSERT_EQ(get_import_export_options().EPSIncludeTIFF, 1);
+  CVelmorantDoc& doc = new_document();
+  ASSERT_TRUE(doc.OnOpenDocument((vq::test::data_dir() / "export" / "picture-9131x9902.tex").string()));
+  const myrect box = compute_eps_bounding_box(doc);
+  const std::int32_t asked = round_to_int(std::max(get_export_rate() / 100.0, 2.0) * 100);
+  const std::int32_t zoom = eps_preview_zoom(box, asked);
+  ASSERT_GT(zoom, 0);
+  ASSERT_LT(zoom, asked);
+  const fs::path path = file("large.eps");
+  ASSERT_TRUE(doc.SaveCopyAs(path.string(), 3));
+  EXPECT_TRUE(notes->entries().empty());
+  const std::string eps = slurp(path);
+  ASSERT_GE(eps.size(), 32u);
+  ASSERT_EQ(le32(eps, 0), 0xC6D3D0C5u);
+  const uint32_t at = le32(eps, 20), length = le32(eps, 24);
+  ASSERT_GT(length, 0u);
+  ASSERT_LE(uint64_t(at) + length, eps.size());
+  // An uncompressed preview of at most 2,000 x 2,000 pixels and a header.
+  EXPECT_LE(length, 2000u * 2000u * 3u + 4096u);
+  const fs::path tiff = file("preview.tif");
+  spit(tiff, std::string_view(eps).substr(at, length));
+  const picture p = vq::test::picture_of_file(tiff, raster_tiff);
+  const double scale = zoom / 100.0;
+  EXPECT_EQ(p.width, round_to_int(box.width() * scale));
+  EXPECT_EQ(p.height, round_to_int(box.height() * scale));
+  EXPECT_LE(std::max(p.width, p.height), 2000);
+  const auto tool = vq::test::render_tool_picture(native_of(doc), zoom, 8);
+  ASSERT_TRUE(tool);
+  const picture_match m = vq::test::compare_with(p, tool->pixels, tool->ink.left - round_to_int(box.left * scale),
+                                                 tool->ink.top - round_to_int(box.top * scale), k_edges);
+  EXPECT_EQ(m.differing, 0) << m.describe();
+  CVelmorantDoc& again = new_document();
+  ASSERT_TRUE(again.OnOpenDocument(path.string()));
+  const std::string content = native_of(doc).substr(native_of(doc).find("\\CONTENT"));
+  EXPECT_EQ(native_of(again).substr(native_of(again).find("\\CONTENT")), content);
+  frame.close_new_document(again);
+  frame.close_new_document(doc);
+}
+
+// Save Copy As of an equation whose picture passes the pixel count says its
+// size and the limit and leaves no file, where it said only that the file could
+// not be saved.
+TEST_F(RasterPictures, SaveCopyAsOfAPictureTooLargeSaysItsSize) {
+  CVelmorantDoc& doc = new_document();
+  ASSERT_TRUE(doc.OnOpenDocument((vq::test::data_dir() / "export" / "picture-9131x9902.tex").string()));
+  const char* names[] = {"large.png", "large.bmp", "large.jpg", "large.gif"};
+  const std::int32_t filters[] = {8, 5, 6, 7};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(doc.SaveCopyAs(file(names[i]).string(), filters[i])) << names[i];
+    EXPECT_FALSE(fs::exists(file(names[i]))) << names[i];
+  }
+  ASSERT_EQ(notes->entries().size(), 4u);
+  for (const auto& e : notes->entries()) {
+    EXPECT_EQ(e.text,
+              "The picture of this equation would be 9139 x 9906 pixels, more than the 89 million pixels a picture "
+              "may have.\n\nLower the export resolution, or save the equation as EPS, PDF or SVG.");
+  }
+  // Nothing else is left in the folder (no temporary file).
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
+  frame.close_new_document(doc);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "app/core/clipboard/equation_clipboard_writer.h"
 #include "batch/picture/metafile_carrier.h"
 #include "batch/picture/picture_formats.h"
+#include "core/model/picture_margins.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
 #include "editor/ceqn_editor.h"
+#include "export/eps/eps_tiff_preview.h"
 #include "export/tex/plain_tex_writer.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/fonts/font_service.h"
@@ -139,6 +141,67 @@ TEST_F(ClipboardWriter, RefusalsAndTheWindowsFormats) {
   std::string text;
   ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_TEXT", text));
   EXPECT_EQ(text, "old");  // untouched
+}
+
+// The zoom at which the picture of `doc` is 18,000 pixels wide, with more
+// pixels than a picture may have.
+int32_t zoom_past_the_count(ceqn_editor& doc) {
+  return int32_t(1000 * 18000 / equation_picture_size(doc, 1000, 0).first);
+}
+
+// The sentence that says the size of `doc`'s picture at `zoom`, with its margins, past the pixel count.
+std::string past_the_count(ceqn_editor& doc, int32_t zoom) {
+  const auto [width, height] = equation_picture_size(doc, zoom, 0);
+  const myrect m = picture_margins(doc, zoom);
+  return "The picture of this equation would be " + std::to_string(width + m.left + m.right) + " x " +
+         std::to_string(height + m.top + m.bottom) + " pixels, more than the 89 million pixels a picture may have.";
+}
+
+// Copy of an equation whose picture is too large at the copy resolution: the
+// equation and its text go on the clipboard, its pictures are left out, and
+// the user is told which and why, once; the copy counts as done.
+TEST_F(ClipboardWriter, PicturesTooLargeAreLeftOutAndTheRestIsCopied) {
+  const int32_t zoom = zoom_past_the_count(doc);
+  vq::platform::get_profile().write_int("VQSetting", "CopyRate", zoom);
+  const std::string size = past_the_count(doc, zoom);
+  ASSERT_NE(size.find("more than the 89 million"), std::string::npos) << size;
+  ASSERT_TRUE(writer.write(native, doc, clip_native | clip_png | clip_bitmap | clip_metafile | clip_native_text));
+  EXPECT_EQ(get_clipboard().formats(), (std::vector<std::string>{"CF_VELMORANT", "CF_ENHMETAFILE", "CF_TEXT"}));
+  std::string text;
+  ASSERT_TRUE(vq::platform::get_text(get_clipboard(), "CF_TEXT", text));
+  EXPECT_EQ(text, native);
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "The equation was copied without its PNG and bitmap pictures. " + size +
+                                          "\n\nLower \"Image size for Copy & OLE\" in Import/Export Options to copy "
+                                          "it as a picture.");
+}
+
+// Copy As PNG of such an equation places nothing: the clipboard keeps what it
+// held, and the user is told why.
+TEST_F(ClipboardWriter, CopyAsPngOfAPictureTooLargeLeavesTheClipboardAsItWas) {
+  const int32_t zoom = zoom_past_the_count(doc);
+  vq::platform::get_profile().write_int("VQSetting", "CopyRate", zoom);
+  const std::string size = past_the_count(doc, zoom);
+  ASSERT_NE(size.find("more than the 89 million"), std::string::npos) << size;
+  get_clipboard().set_text("CF_TEXT", "old");
+  EXPECT_FALSE(writer.write(native, doc, clip_png));
+  EXPECT_EQ(get_clipboard().formats(), (std::vector<std::string>{"CF_TEXT"}));
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text, "The equation was not copied as a picture. " + size +
+                                          "\n\nLower \"Image size for Copy & OLE\" in Import/Export Options to copy "
+                                          "it as a picture.");
+}
+
+// A strut alone has nothing to draw: Copy places the equation without its
+// pictures and says why, where it said the clipboard could not be filled.
+TEST_F(ClipboardWriter, AnEquationWithNothingToDrawIsCopiedWithoutItsPictures) {
+  const std::string strut = native.substr(0, native.find("\\CONTENT")) + "\\CONTENT{\\B{\\MSA}}";
+  ASSERT_TRUE(writer.write(strut, doc, clip_native | clip_png | clip_bitmap));
+  EXPECT_EQ(get_clipboard().formats(), (std::vector<std::string>{"CF_VELMORANT"}));
+  ASSERT_EQ(notes->entries().size(), 1u);
+  EXPECT_EQ(notes->entries()[0].text,
+            "The equation was copied without its PNG and bitmap pictures. This equation has no width to draw, so it "
+            "has no picture.");
 }
 
 // The drag's flag word: the object formats first, then the native format.

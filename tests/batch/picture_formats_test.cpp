@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "batch/picture/picture_formats.h"
 #include "batch/raster/CRasterImage.h"
+#include "core/model/picture_limits.h"
 #include "core/model/picture_margins.h"
 #include "core/native/native_document_io.h"
 #include "core/services/import_export_options.h"
@@ -141,6 +143,71 @@ TEST_F(PictureFormats, AnEquationTooWideForAPictureSaysSo) {
   // A failure of another cause keeps its plain message.
   ceqn_editor empty;
   EXPECT_EQ(write_png_picture_file(empty, temp_path("empty.png")).message, "");
+}
+
+// A picture may have 89 million pixels in all, what the raster writers hold,
+// and not one row more; the side limit stays as it was.
+TEST(PictureLimits, APictureMayHave89MillionPixelsAndNotOneRowMore) {
+  const std::string over_count = "more than the 89 million pixels a picture may have.";
+  const std::string over_side = "larger than the 20000 pixels a side a picture may have.";
+  const struct {
+    int64_t width, height;
+    std::string said;
+  } cases[] = {
+      {8900, 10000, ""},
+      {8900, 10001, "The picture of this equation would be 8900 x 10001 pixels, " + over_count},
+      {10001, 8900, "The picture of this equation would be 10001 x 8900 pixels, " + over_count},
+      {9433, 9433, ""},
+      {9434, 9434, "The picture of this equation would be 9434 x 9434 pixels, " + over_count},
+      {20000, 4450, ""},
+      {20000, 4451, "The picture of this equation would be 20000 x 4451 pixels, " + over_count},
+      {20001, 1, "The picture of this equation would be 20001 x 1 pixels, " + over_side},
+      {1, 20001, "The picture of this equation would be 1 x 20001 pixels, " + over_side},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(picture_too_large_text(c.width, c.height), c.said) << c.width << " x " << c.height;
+    EXPECT_EQ(picture_too_large(c.width, c.height), !c.said.empty()) << c.width << " x " << c.height;
+  }
+}
+
+// The largest of a process's resident sizes so far, in kB.
+long peak_rss_kb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// An equation whose picture is within the side limit but past the count is
+// refused by every writer with its size, before a pixel of it is drawn: the
+// process does not grow by its pixels (four bytes each), and no file is left.
+TEST_F(PictureFormats, AnEquationPastThePixelLimitIsRefusedBeforeItIsDrawn) {
+  // A sum with its limits, nearly as tall as wide, at the zoom that makes its
+  // picture 18,000 pixels wide: about twice the pixels a picture may have.
+  std::ifstream in(vq::test::data_dir() / "render" / "sum_with_limits.vqf", std::ios::binary);
+  ceqn_editor sum;
+  ASSERT_TRUE(read_native_document(sum, std::string(std::istreambuf_iterator<char>(in), {})));
+  const int32_t zoom = int32_t(1000 * 18000 / equation_picture_size(sum, 1000, 0).first);
+  vq::platform::get_profile().write_int("VQSetting", "ExportRate", zoom);
+  const auto [drawn_width, drawn_height] = equation_picture_size(sum, zoom, 0);
+  const myrect m = picture_margins(sum, zoom);
+  const int64_t width = drawn_width + m.left + m.right, height = drawn_height + m.top + m.bottom;
+  ASSERT_LE(width, 20000);
+  ASSERT_LE(height, 20000);
+  ASSERT_GT(width * height, 150'000'000);
+  const long before = peak_rss_kb();
+  for (const kind& k : k_kinds) {
+    const fs::path path = temp_path(std::string("past.") + k.name);
+    const io_result r = k.write(sum, path);
+    EXPECT_FALSE(r.succeeded()) << k.name;
+    EXPECT_EQ(r.message, "The picture of this equation would be " + std::to_string(width) + " x " +
+                             std::to_string(height) +
+                             " pixels, more than the 89 million pixels a picture may have.\n\nLower the export "
+                             "resolution, or save the equation as EPS, PDF or SVG.")
+        << k.name;
+    EXPECT_FALSE(fs::exists(path)) << k.name;
+  }
+  EXPECT_EQ(render_equation_bitmap(sum, zoom), nullptr);
+  EXPECT_LT(peak_rss_kb() - before, 128 * 1024);
 }
 
 TEST_F(PictureFormats, AnEquationWithNothingToDrawSaysSo) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "batch/picture/png_transparency.h"
 #include "batch/raster/CRasterImage.h"
@@ -146,6 +148,49 @@ TEST_F(PngTransparency, FallbackNamesWhiteInATrnsChunk) {
   ASSERT_EQ(png.rgba.size(), 8u);
   EXPECT_EQ(png.rgba[3], 0);    // white: transparent through tRNS
   EXPECT_EQ(png.rgba[7], 255);  // black stays
+}
+
+// A white 24-bit PNG of width x height with a black first pixel, written a
+// row at a time.
+std::filesystem::path write_white_png(const char* name, png_uint_32 width, png_uint_32 height) {
+  const auto path = temp_path(name);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  EXPECT_NE(f, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, f);
+  png_set_compression_level(png, 1);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(size_t(width) * 3, 255);
+  row[0] = row[1] = row[2] = 0;
+  png_write_row(png, row.data());
+  row[0] = row[1] = row[2] = 255;
+  for (png_uint_32 y = 1; y < height; ++y) png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+  return path;
+}
+
+// The colour type of a PNG file, from its header.
+int png_color_type(const std::filesystem::path& path) {
+  const std::vector<uint8_t> bytes = read_bytes(path);
+  return bytes.size() > 25 ? bytes[25] : -1;
+}
+
+// The largest picture the editor writes, 89 million pixels, keeps the soft
+// edges of the luminance rule, where past 67 million pixels it fell back to
+// naming white in a tRNS chunk. One row more is no picture of the editor's.
+TEST_F(PngTransparency, TheLargestPictureTheEditorWritesFadesByLuminance) {
+  const auto largest = write_white_png("largest.png", 8900, 10000);
+  ASSERT_EQ(png_color_type(largest), PNG_COLOR_TYPE_RGB);
+  ASSERT_TRUE(make_png_background_transparent(largest));
+  EXPECT_EQ(png_color_type(largest), PNG_COLOR_TYPE_RGB_ALPHA);
+  const auto larger = write_white_png("larger.png", 8900, 10001);
+  EXPECT_FALSE(make_png_background_transparent(larger));
+  EXPECT_EQ(png_color_type(larger), PNG_COLOR_TYPE_RGB);
 }
 
 TEST_F(PngTransparency, PaletteImagesAreExpandedNotBroken) {

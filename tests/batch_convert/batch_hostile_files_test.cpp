@@ -17,6 +17,7 @@
 #include "batch/convert/CBatchConverter.h"
 #include "batch/picture/CImageEquationData.h"
 #include "platform/clock_source.h"
+#include "platform/fonts/font_service.h"
 #include "tests/batch_convert/batch_test_support.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/test_env.h"
@@ -131,6 +132,27 @@ TEST_F(batch_hostile, APictureThatCannotBeDrawnSaysWhyAndAsksNothing) {
   EXPECT_TRUE(notes->entries().empty()) << notes->entries().front().text;
   const std::string log = read_text(dir_ / "run.log");
   EXPECT_NE(log.find("  Error:This equation has no width to draw, so it has no picture.\r\n"), std::string::npos) << log;
+}
+
+// An equation whose picture is within 20,000 pixels a side but has more pixels
+// than the writers hold: each picture target says its size and the limit, as
+// the file's error and in the log, and leaves no file; no box asks anything.
+TEST_F(batch_hostile, APictureWithMorePixelsThanTheWritersHoldSaysItsSize) {
+  vq::platform::recording_notifier* notes = vq::test::install_fake_services();
+  vq::platform::reset_font_service();  // the project's real fonts give the picture its size
+  fs::copy_file(vq::test::data_dir() / "export" / "picture-9131x9902.tex", dir_ / "large.tex");
+  const std::string said =
+      "The picture of this equation would be 9139 x 9906 pixels, more than the 89 million pixels a picture may have.";
+  for (int32_t target : {target_png, target_bmp, target_gif, target_jpeg}) {
+    SCOPED_TRACE(target);
+    CBatchConverter converter(logged(target));
+    EXPECT_FALSE(converter.ConvertFile((dir_ / "large.tex").string()));
+    EXPECT_EQ(converter.ErrorText(), said);
+  }
+  EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+  EXPECT_TRUE(notes->entries().empty()) << notes->entries().front().text;
+  const std::string log = read_text(dir_ / "run.log");
+  EXPECT_NE(log.find("  Error:" + said + "\r\n"), std::string::npos) << log;
 }
 
 TEST_F(batch_hostile, OutputThatCannotBeWrittenWholeLeavesNothingBehind) {

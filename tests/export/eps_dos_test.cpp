@@ -132,6 +132,50 @@ TEST_F(eps_dos, PreviewPlacesTheEquationInsideItsMargins) {
   EXPECT_EQ(b.count(), a.count());
 }
 
+// A preview may be 2,000 pixels a side and not one more: a larger box is
+// previewed at the highest zoom that keeps both sides within that.
+TEST(EpsPreviewZoom, APreviewMayBeTwoThousandPixelsASideAndNoMore) {
+  // At 200 percent a point of the box is two pixels.
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 1000, 500), 200), 200);
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 500, 1000), 200), 200);
+  EXPECT_EQ(eps_preview_zoom(myrect(-10, -20, 990, 480), 200), 200);
+  // 1001 points: 2002 pixels at 200, 1992 at 199.
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 1001, 500), 200), 199);
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 500, 1001), 200), 199);
+  // Rounded: 1333 points are 1999.5 pixels at 150 percent, 2000; 1334 are 2001.
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 1333, 10), 150), 150);
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 1334, 10), 150), 149);
+  // A box of 4,951 points down is previewed at 40 percent, 1,980 pixels.
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 4566, 4951), 200), 40);
+  // A box longer than 200,000 points has no preview even at 1 percent.
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 200000, 10), 200), 1);
+  EXPECT_EQ(eps_preview_zoom(myrect(0, 0, 200100, 10), 200), 0);
+}
+
+// The preview of a box too large for 2,000 pixels a side at its zoom is drawn
+// at the lower zoom, the equation scaled with it.
+TEST_F(eps_dos, ALargePreviewIsDrawnAtTheLowerZoom) {
+  ceqn_editor doc;
+  ASSERT_TRUE(read_native_document(doc, "\\INFORMATION{}\\SETTING{}\\CONTENT{\\B{\\C(xy)\\S(450)}}"));
+  const myrect box = compute_eps_bounding_box(doc);
+  ASSERT_GT(box.width(), 0);
+  // The zoom at which the box is 3,000 pixels wide.
+  const int32_t asked = 300000 / box.width();
+  const int32_t zoom = eps_preview_zoom(box, asked);
+  ASSERT_LT(zoom, asked);
+  const auto preview = render_eps_preview_picture(doc, asked);
+  const auto lower = render_eps_preview_picture(doc, zoom);
+  ASSERT_TRUE(preview && lower);
+  EXPECT_LE(std::max(preview->width(), preview->height()), k_max_preview_side);
+  EXPECT_EQ(preview->width(), lower->width());
+  EXPECT_EQ(preview->height(), lower->height());
+  const vq::test::ink_mask a = vq::test::ink_of(lower->surface());
+  const vq::test::ink_mask b = vq::test::ink_of(preview->surface());
+  ASSERT_GT(a.count(), 0);
+  EXPECT_EQ(b.count(), a.count());
+  EXPECT_EQ(vq::test::compare_ink(a, b, 0, 0, 0).share, 0.0);
+}
+
 TEST_F(eps_dos, UnreadablePreviewsAreLeftOutAndBrokenTargetsFail) {
   const fs::path path = dir() / "missing-preview.eps";
   vq::test::write_file(path, "%!PS\r");

@@ -24,6 +24,7 @@
 #include "editor/ceqn_editor.h"
 #include "editor/clipboard_hooks.h"
 #include "platform/clipboard/memory_clipboard.h"
+#include "platform/profile_store.h"
 #include "tests/gui/gui_app.h"
 #include "tests/support/test_env.h"
 
@@ -97,6 +98,44 @@ TEST(Clipboard, CopyPlacesEveryFormOnTheDesktopClipboard) {
   pump();
   EXPECT_NE(desktop_text().find("<math"), std::string::npos) << desktop_text();
   EXPECT_FALSE(desktop_bytes("CF_VELMORANT").empty());
+  close_test_documents();
+}
+
+// Edit > Copy of an equation whose picture at the copy resolution has more
+// pixels than a picture may have: the equation goes on the desktop clipboard
+// without its PNG and bitmap pictures, and one box says so and why.
+TEST(Clipboard, CopyOfAnEquationTooLargeForAPictureLeavesOutItsPictures) {
+  close_test_documents();
+  // Twice the default copy resolution, for this test only.
+  struct copy_rate {
+    std::int32_t kept = vq::platform::get_profile().get_int("VQSetting", "CopyRate", 100);
+    copy_rate() { vq::platform::get_profile().write_int("VQSetting", "CopyRate", 200); }
+    ~copy_rate() { vq::platform::get_profile().write_int("VQSetting", "CopyRate", kept); }
+  } const doubled;
+  CVelmorantView* view = open_in_editor(data_dir() / "export" / "picture-9131x9902.tex");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  send_command(&frame(), cmd::edit_select_all);
+  pump();
+  ASSERT_TRUE(view->editor()->block_sel);
+  {
+    wxClipboardLocker lock;
+    ASSERT_FALSE(!lock);
+    wxTheClipboard->Clear();
+  }
+  notes().clear();
+  ASSERT_TRUE(send_command(&frame(), cmd::edit_copy));
+  pump();
+  ASSERT_EQ(notes().entries().size(), 1u);
+  EXPECT_EQ(notes().entries()[0].text,
+            "The equation was copied without its PNG and bitmap pictures. The picture of this equation would be 9139 "
+            "x 9906 pixels, more than the 89 million pixels a picture may have.\n\nLower \"Image size for Copy & "
+            "OLE\" in Import/Export Options to copy it as a picture.");
+  const std::vector<std::uint8_t> native = desktop_bytes("CF_VELMORANT");
+  EXPECT_NE(std::string(native.begin(), native.end()).find("\\CONTENT"), std::string::npos);
+  EXPECT_FALSE(desktop_bytes("CF_ENHMETAFILE").empty());
+  EXPECT_TRUE(desktop_bytes("image/png").empty());
+  EXPECT_TRUE(desktop_bytes("CF_BITMAP").empty());
   close_test_documents();
 }
 

@@ -354,4 +354,32 @@ TEST(OpenCommand, SaveCopyAsOpensBesideTheDocument) {
   close_test_documents();
 }
 
+// Save Copy As of an equation whose picture has more pixels than the picture
+// writers hold: the box says its size and the limit, and the folder gets no file.
+TEST(OpenCommand, SaveCopyAsOfAPictureTooLargeSaysItsSizeAndWritesNothing) {
+  close_test_documents();
+  const fs::path dir = sandbox_dir() / "home" / "large";
+  fs::create_directories(dir);
+  fs::copy_file(data_dir() / "export" / "picture-9131x9902.tex", dir / "large.tex",
+                fs::copy_options::overwrite_existing);
+  CVelmorantView* view = open_in_editor(dir / "large.tex");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(focus_view(view));
+  notes().clear();
+  {
+    const file_choice pick(dir / "large.png");
+    send_command(&frame(), cmd::save_copy_as);
+    pump();
+    ASSERT_EQ(pick.asked, 1);
+  }
+  ASSERT_EQ(notes().entries().size(), 1u);
+  EXPECT_EQ(notes().entries()[0].text,
+            "The picture of this equation would be 9139 x 9906 pixels, more than the 89 million pixels a picture may "
+            "have.\n\nLower the export resolution, or save the equation as EPS, PDF or SVG.");
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"large.tex"});
+  close_test_documents();
+}
+
 }  // namespace

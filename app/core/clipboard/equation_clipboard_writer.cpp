@@ -128,6 +128,22 @@ std::optional<std::vector<uint8_t>> png_bytes(const vq::platform::cairo_dc& bitm
   return read_picture_file(temporary.path());
 }
 
+constexpr uint32_t k_picture_bits = clip_png | clip_bitmap;
+
+// What the user is told when the equation's pictures are left off the
+// clipboard: which were, and why. `others` is whether anything else was placed.
+std::string pictures_left_out(uint32_t pictures, const picture_refusal& refusal, bool others) {
+  const char* names = pictures == k_picture_bits ? "PNG and bitmap pictures"
+                      : pictures == clip_png     ? "PNG picture"
+                                                 : "bitmap picture";
+  std::string text = others ? vq::platform::format_printf("The equation was copied without its %s. ", names)
+                            : std::string("The equation was not copied as a picture. ");
+  text += refusal.text;
+  if (refusal.why == picture_refusal::too_large)
+    text += "\n\nLower \"Image size for Copy & OLE\" in Import/Export Options to copy it as a picture.";
+  return text;
+}
+
 }  // namespace
 
 bool convert_clipboard_text(ceqn_editor& doc, std::string_view native_text, uint32_t flags, std::string& text) {
@@ -150,7 +166,26 @@ bool equation_clipboard_writer::write(std::string_view native_text, ceqn_editor&
   const int32_t rate = get_copy_rate();
   const std::optional<std::vector<uint8_t>> metafile = render_equation_metafile(doc, rate);
   if (!metafile) return false;
-  const std::unique_ptr<vq::platform::cairo_dc> bitmap = render_equation_bitmap(doc, rate);
+  // The bitmap only for the pictures. One the equation cannot have (too large,
+  // nothing to draw) is left out, before its pixels are taken, and the user is
+  // told why; the other forms still go on the clipboard.
+  const uint32_t pictures = flags & k_picture_bits;
+  std::unique_ptr<vq::platform::cairo_dc> bitmap;
+  std::string left_out;
+  if (pictures) {
+    bitmap = render_equation_bitmap(doc, rate);
+    const picture_refusal refusal = bitmap ? picture_refusal{} : why_no_picture(doc, rate);
+    if (refusal.why != picture_refusal::none) {
+      const bool others = (flags & ~(k_picture_bits | clip_web_modifier)) != 0;
+      left_out = pictures_left_out(pictures, refusal, others);
+      if (!others) {
+        // Nothing else to place: the clipboard keeps what it held.
+        vq::platform::get_notifier().show_ok(left_out, vq::platform::message_style::warning);
+        return false;
+      }
+      flags &= ~k_picture_bits;
+    }
+  }
 
   auto& board = vq::platform::get_clipboard();
   if (!board.clear()) return false;
@@ -175,6 +210,7 @@ bool equation_clipboard_writer::write(std::string_view native_text, ceqn_editor&
     }
     ok = placed && ok;
   }
+  if (!left_out.empty()) vq::platform::get_notifier().show_ok(left_out, vq::platform::message_style::warning);
   if (flags & clip_metafile) ok = board.set_data(fmt::enhanced_metafile, *metafile) && ok;
 
   constexpr uint32_t k_text_bits = clip_mathml | k_latex_bits | clip_plain_tex | clip_native_text | clip_asciimath |
