@@ -57,6 +57,13 @@ TEST(BatchDeclaredMarkup, OneVerdictAsEveryRoadGivesIt) {
       << log;
 }
 
+// An output without its date: a twin written a second later differs there alone.
+std::string undated(std::string native) {
+  const std::size_t at = native.find("\\DATE(");
+  if (at != std::string::npos) native.erase(at, native.find('\n', at) - at);
+  return native;
+}
+
 // A MathML file in UTF-16 or UCS-4 gives what its UTF-8 twin gives: the same
 // output, or the same refusal at a limit.
 TEST(BatchDeclaredMarkup, MathmlInUtf16OrUcs4ConvertsAsItsUtf8Twin) {
@@ -74,14 +81,15 @@ TEST(BatchDeclaredMarkup, MathmlInUtf16OrUcs4ConvertsAsItsUtf8Twin) {
     write_text(dir / m.file, m.text);
     ASSERT_EQ(converter.ConvertFile((dir / m.file).string()), m.refused == input_refusal::none);
     const fs::path output = dir / "out" / fs::path(m.file).replace_extension(".vqf");
-    const std::string twin = m.refused == input_refusal::none ? read_text(output) : converter.ErrorText();
+    const std::string twin = m.refused == input_refusal::none ? undated(read_text(output)) : converter.ErrorText();
     if (m.refused == input_refusal::none) EXPECT_NE(vq::test::joined_runs(twin).find(m.content), std::string::npos);
     for (const vq::test::wide_form form : vq::test::k_wide_forms) {
       const std::string name = std::string(vq::test::name_of(form)) + "-" + m.file;
       write_text(dir / name, vq::test::in_wide_form(m.text, form));
       EXPECT_EQ(converter.ConvertFile((dir / name).string()), m.refused == input_refusal::none) << name;
-      EXPECT_EQ(m.refused == input_refusal::none ? read_text(dir / "out" / fs::path(name).replace_extension(".vqf"))
-                                                 : converter.ErrorText(),
+      EXPECT_EQ(m.refused == input_refusal::none
+                    ? undated(read_text(dir / "out" / fs::path(name).replace_extension(".vqf")))
+                    : converter.ErrorText(),
                 twin)
           << name;
     }

@@ -63,6 +63,8 @@ TEST_P(export_tree_facts, TheCollectionFindsWhatTheTreeWalksFind) {
     nodes[i]->frame_color = 5000 + static_cast<int32_t>(i);
     if (i % 2 == 1) nodes[i]->nudge = mypoint(40 * static_cast<int32_t>(i), -30 * static_cast<int32_t>(i));
   }
+  // Set behind the editor's back, the nudges reach its list as a file's do.
+  doc.nudges.follow_tree(doc.root);
   doc.relayout_full(doc.root);
 
   eps_item_tree items;
