@@ -1,9 +1,10 @@
 #include "app/print_geometry.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
+
+#include <gtk/gtk.h>
 
 #include "core/services/layout_numbers.h"
 
@@ -26,14 +27,24 @@ std::int32_t page_picture_width(std::int32_t root_width, std::int32_t page_width
 }
 
 page_margins toolkit_page_margins(std::int32_t paper_width_mm, std::int32_t paper_height_mm) {
-  // Letter, Legal and A4, in whole millimetres.
-  static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 3> k_deep_foot{{{216, 279}, {216, 356}, {210, 297}}};
-  const auto near = [](std::int32_t a, std::int32_t b) { return std::abs(a - b) <= 1; };
   page_margins m;
-  for (const auto& [w, h] : k_deep_foot) {
-    if ((near(paper_width_mm, w) && near(paper_height_mm, h)) || (near(paper_width_mm, h) && near(paper_height_mm, w)))
-      m.bottom = 0.56;
+  // The toolkit's own paper table (its default margins by paper), matched to
+  // the whole millimetre either way up.
+  const auto near = [](double a, std::int32_t b) { return std::abs(a - b) <= 1.0; };
+  GList* papers = gtk_paper_size_get_paper_sizes(FALSE);
+  for (GList* at = papers; at; at = at->next) {
+    auto* paper = static_cast<GtkPaperSize*>(at->data);
+    const double w = gtk_paper_size_get_width(paper, GTK_UNIT_MM);
+    const double h = gtk_paper_size_get_height(paper, GTK_UNIT_MM);
+    if ((near(w, paper_width_mm) && near(h, paper_height_mm)) || (near(h, paper_width_mm) && near(w, paper_height_mm))) {
+      m.left = gtk_paper_size_get_default_left_margin(paper, GTK_UNIT_INCH);
+      m.top = gtk_paper_size_get_default_top_margin(paper, GTK_UNIT_INCH);
+      m.right = gtk_paper_size_get_default_right_margin(paper, GTK_UNIT_INCH);
+      m.bottom = gtk_paper_size_get_default_bottom_margin(paper, GTK_UNIT_INCH);
+      break;
+    }
   }
+  g_list_free_full(papers, reinterpret_cast<GDestroyNotify>(gtk_paper_size_free));
   return m;
 }
 

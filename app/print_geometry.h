@@ -30,7 +30,8 @@ print_geometry make_print_geometry(std::int32_t root_height, std::int32_t ppi_x,
 std::int32_t page_picture_width(std::int32_t root_width, std::int32_t page_width);
 
 // The margins, in inches, the toolkit's printing keeps round the paper (its default
-// page setup): a quarter inch, and 0.56 inch at the foot of Letter, Legal and A4.
+// page setup, from its table of papers: a quarter inch, and 0.56 inch at the foot
+// of Letter, Legal and A4); a quarter inch round a paper it does not know.
 // The paper is given in millimetres, either way up; 0 when not known.
 struct page_margins {
   double left = 0.25, top = 0.25, right = 0.25, bottom = 0.25;
